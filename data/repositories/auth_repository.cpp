@@ -27,6 +27,18 @@ QCoro::Task<User> AuthRepository::updateProfile(QJsonObject body)
     co_return User::fromJson(block(answer, { u"user"_s, u"data"_s }));
 }
 
+QCoro::Task<QJsonObject> AuthRepository::sendProfileUpdate(QJsonObject body)
+{
+    QJsonObject answer = co_await client().post(u"/user/profile/update"_s, body);
+    co_return answer;
+}
+
+QCoro::Task<QJsonObject> AuthRepository::uploadProfileImage(QByteArray bytes, QString fileName, std::function<void(qint64, qint64)> progress)
+{
+    QJsonObject answer = co_await client().postFile(u"/user/profile/update"_s, bytes, u"profile_image"_s, fileName, std::nullopt, std::move(progress));
+    co_return answer;
+}
+
 QCoro::Task<AuthResult> AuthRepository::registerAccount(QJsonObject body)
 {
     const QJsonObject answer = co_await client().post(u"/register"_s, body);

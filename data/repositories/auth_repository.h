@@ -8,11 +8,13 @@
 #include "data/models/user_profile.h"
 #include "data/repositories/base_repository.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 /** The account calls around a session: two-factor login, registration, activation, passwords, profile, challenges, default shop. */
@@ -26,6 +28,11 @@ public:
     QCoro::Task<ShopOptions> profileOptions();
     /** POST "/user/profile/update" with the caller's body; the user under "user", "data" or at the top level. */
     QCoro::Task<User> updateProfile(QJsonObject body);
+    /** POST "/user/profile/update" with the caller's body: the answer as it came (the caller reads its "success" and "message"). */
+    QCoro::Task<QJsonObject> sendProfileUpdate(QJsonObject body);
+    /** Multipart POST "/user/profile/update" with the picture alone, as the file part "profile_image" under the file name, reporting the
+     *  upload's progress: the answer as it came. */
+    QCoro::Task<QJsonObject> uploadProfileImage(QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress = {});
     /** POST "/register" with the caller's body (the backend's "register"; the name is a C++ keyword). */
     QCoro::Task<AuthResult> registerAccount(QJsonObject body);
     /** POST "/login" again with the typed code, as "code" or, for a recovery code, "recovery_code"; no code sends neither. */

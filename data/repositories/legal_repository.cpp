@@ -190,6 +190,24 @@ QCoro::Task<std::optional<LegalDocument>> LegalRepository::best(QString slug, QS
     co_return snapshot(slug, locale);
 }
 
+QCoro::Task<QString> LegalRepository::termsOfSaleHtml(QNetworkAccessManager* network, QString publicRoot, std::chrono::milliseconds timeLimit)
+{
+    // The public API takes no token: a client of its own.
+    ApiClient publicClient(network, publicRoot);
+    publicClient.setTimeLimits({ timeLimit, timeLimit, timeLimit });
+    QJsonObject answer;
+    try {
+        answer = co_await publicClient.get(u"/legal/terms_of_sale"_s, ApiQuery { { u"locale"_s, u"fr"_s } });
+    } catch (const ApiException& refused) {
+        throw ApiException(refused.statusCode(), u"HTTP %1"_s.arg(refused.statusCode()));
+    }
+    // A list or any other non-object arrives under "data": then there is no content.
+    const QJsonValue legal = answer.value("legal"_L1);
+    const QJsonObject document = legal.isObject() ? legal.toObject() : answer;
+    const QJsonValue content = document.value("content"_L1);
+    co_return content.isString() ? content.toString() : QString();
+}
+
 QCoro::Task<std::optional<QJsonObject>> LegalRepository::remoteStatus()
 {
     try {

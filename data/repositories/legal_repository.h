@@ -16,6 +16,7 @@
 #include <optional>
 
 class Prefs;
+class QNetworkAccessManager;
 
 /**
  * The service's legal texts and the user's acceptance of them. The texts come from the public legal API
@@ -55,6 +56,12 @@ public:
      * that outlives the limit is not abandoned and still fills the cache. Never fails.
      */
     QCoro::Task<std::optional<LegalDocument>> best(QString slug, QString locale);
+    /**
+     * GET "/legal/terms_of_sale" in French, token-less, from the public legal API at publicRoot, within the time limit: the content of
+     * the answer's "legal" object (else of the answer itself), empty when it is no text. A status of 400 or more fails with "HTTP" and
+     * the status.
+     */
+    static QCoro::Task<QString> termsOfSaleHtml(QNetworkAccessManager* network, QString publicRoot, std::chrono::milliseconds timeLimit);
     /** GET "/legal/status" with the token: the answer, or none on any failure (a 401 included). */
     QCoro::Task<std::optional<QJsonObject>> remoteStatus();
     /** The latest update instant of the documents (the first of equal ones), or "unknown" without any. */

@@ -13,6 +13,12 @@ QCoro::Task<OcrFile> OcrRepository::upload(QByteArray bytes, QString fileName, s
     co_return OcrFile::fromJson(answer);
 }
 
+QCoro::Task<QJsonObject> OcrRepository::job(qint64 jobId)
+{
+    QJsonObject answer = co_await client().get(u"/ocr/jobs/"_s + QString::number(jobId));
+    co_return answer;
+}
+
 QCoro::Task<ApiAck> OcrRepository::createDocument(QJsonObject body)
 {
     const QJsonObject answer = co_await client().post(u"/documents/create-from-ocr"_s, body);

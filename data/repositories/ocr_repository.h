@@ -22,4 +22,6 @@ public:
     QCoro::Task<OcrFile> upload(QByteArray bytes, QString fileName, std::optional<QMap<QString, QString>> fields = std::nullopt);
     /** POST "/documents/create-from-ocr" with the reading assistant's payload, unchanged; the acknowledgement's id is the new document's. */
     QCoro::Task<ApiAck> createDocument(QJsonObject body);
+    /** GET "/ocr/jobs/<id>": the answer as it came (the job under "job", else at the top, with its "result"). */
+    QCoro::Task<QJsonObject> job(qint64 jobId);
 };

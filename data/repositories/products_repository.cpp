@@ -66,6 +66,12 @@ QCoro::Task<ApiAck> ProductsRepository::remove(qint64 id)
     co_return ApiAck::fromJson(answer);
 }
 
+QCoro::Task<QJsonObject> ProductsRepository::uploadImage(qint64 id, QByteArray bytes, QString fileName, std::function<void(qint64, qint64)> progress)
+{
+    QJsonObject answer = co_await client().postFile(u"/products/%1/image"_s.arg(id), bytes, u"image"_s, fileName, std::nullopt, std::move(progress));
+    co_return answer;
+}
+
 QCoro::Task<bool> ProductsRepository::stockEnabled()
 {
     const ApiQuery query { { u"per_page"_s, 1 } };

@@ -6,11 +6,13 @@
 #include "data/models/purchase_category.h"
 #include "data/repositories/base_repository.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 /** The filters of ProductsRepository::list; all are optional. */
@@ -43,6 +45,9 @@ public:
     QCoro::Task<ApiAck> update(qint64 id, QJsonObject body);
     /** DELETE "/products/<id>" (the backend's "delete"; the name is a C++ keyword). */
     QCoro::Task<ApiAck> remove(qint64 id);
+    /** Multipart POST "/products/<id>/image" with the picture as the file part "image" under the file name, reporting the upload's
+     *  progress: the answer as it came. */
+    QCoro::Task<QJsonObject> uploadImage(qint64 id, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress = {});
     /** GET "/products" with "per_page" 1, for the answer's "stock_enabled" flag only (false when absent or unreadable). */
     QCoro::Task<bool> stockEnabled();
 

@@ -17,6 +17,23 @@ ApiQuery RouteSheetsRepository::exportQuery(const QString& format, const std::op
     return clean(ApiQuery { { u"from"_s, dateOrNull(from) }, { u"to"_s, dateOrNull(to) }, { u"format"_s, format } });
 }
 
+QCoro::Task<RouteSheetsIndex> RouteSheetsRepository::index(ApiQuery query)
+{
+    const QJsonObject answer = co_await client().get(u"/route-sheets"_s, std::move(query));
+    co_return RouteSheetsIndex::fromJson(answer);
+}
+
+QCoro::Task<RouteDistanceEstimate> RouteSheetsRepository::distance(std::optional<qint64> customerId, std::optional<qint64> supplierId)
+{
+    ApiQuery query;
+    if (customerId)
+        query.insert(u"customer_id"_s, *customerId);
+    if (supplierId)
+        query.insert(u"supplier_id"_s, *supplierId);
+    const QJsonObject answer = co_await client().get(u"/route-sheets/distance"_s, std::move(query));
+    co_return RouteDistanceEstimate::fromJson(answer);
+}
+
 QCoro::Task<ApiAck> RouteSheetsRepository::create(QJsonObject fields)
 {
     const QJsonObject answer = co_await client().post(u"/route-sheets"_s, fields);

@@ -43,8 +43,14 @@ QCoro::Task<ApiAck> SettingsRepository::updateShop(QJsonObject body)
 
 QCoro::Task<QJsonObject> SettingsRepository::uploadShopImage(QString kind, QByteArray bytes, QString fileName)
 {
-    const QJsonObject answer = co_await client().postFile(u"/shop/update"_s, bytes, kind, fileName);
+    const QJsonObject answer = co_await sendShopImage(kind, bytes, fileName);
     co_return asMap(answer.value("shop"_L1));
+}
+
+QCoro::Task<QJsonObject> SettingsRepository::sendShopImage(QString kind, QByteArray bytes, QString fileName, std::function<void(qint64, qint64)> progress)
+{
+    QJsonObject answer = co_await client().postFile(u"/shop/update"_s, bytes, kind, fileName, std::nullopt, std::move(progress));
+    co_return answer;
 }
 
 QCoro::Task<Shop> SettingsRepository::createShop(QJsonObject body)

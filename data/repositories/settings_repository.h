@@ -17,6 +17,7 @@
 #include <QString>
 #include <qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 /**
@@ -38,6 +39,8 @@ public:
     /** Multipart POST "/shop/update" with the image alone, in the part named after its kind ("logo" or "icon"):
      *  the answer's "shop" object, empty when there is none. */
     QCoro::Task<QJsonObject> uploadShopImage(QString kind, QByteArray bytes, QString fileName);
+    /** The same upload, reporting its progress: the answer as it came (the caller reads its "success", "message" and "shop"). */
+    QCoro::Task<QJsonObject> sendShopImage(QString kind, QByteArray bytes, QString fileName, std::function<void(qint64 sent, qint64 total)> progress = {});
     /** POST "/shops" with the body unchanged: the new shop under "shop", else "data", else the whole answer. */
     QCoro::Task<Shop> createShop(QJsonObject body);
     /** GET "/shop/options": the option lists of the shop and profile forms. */

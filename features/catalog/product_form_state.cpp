@@ -416,13 +416,12 @@ QCoro::Task<> ProductFormPageState::uploadImage(qint64 id)
     Q_EMIT changed();
     bool sent = false;
     try {
-        co_await repositories()->client.postFile(
-            u"/products/%1/image"_s.arg(id), m_pending->bytes, u"image"_s, m_pending->name, std::nullopt, [this, alive](qint64 done, qint64 total) {
-                if (!alive || total <= 0)
-                    return;
-                m_uploadProgress = double(done) / double(total);
-                Q_EMIT changed();
-            });
+        co_await repositories()->products.uploadImage(id, m_pending->bytes, m_pending->name, [this, alive](qint64 done, qint64 total) {
+            if (!alive || total <= 0)
+                return;
+            m_uploadProgress = double(done) / double(total);
+            Q_EMIT changed();
+        });
         sent = true;
     } catch (...) {
     }

@@ -380,7 +380,7 @@ QCoro::Task<> ProfileEditPageState::doSave()
     std::exception_ptr failure;
     try {
         // The answer's user is not used: the reload below reads the server's values.
-        const QJsonObject answer = co_await repos->client.post(u"/user/profile/update"_s, payload);
+        const QJsonObject answer = co_await repos->auth.sendProfileUpdate(payload);
         ProfilePage::requireSuccess(answer);
     } catch (...) {
         failure = std::current_exception();
@@ -469,13 +469,13 @@ QCoro::Task<> ProfileEditPageState::doUpload()
         Q_EMIT changed();
         try {
             // The base name only: the folders stay on this machine.
-            const QJsonObject answer = co_await repos->client.postFile(
-                u"/user/profile/update"_s, bytes, u"profile_image"_s, info.fileName(), std::nullopt, [this, alive = this->guard()](qint64 sent, qint64 total) {
-                    if (!alive || total <= 0)
-                        return;
-                    m_progress = double(sent) / double(total);
-                    Q_EMIT changed();
-                });
+            const QJsonObject answer
+                = co_await repos->auth.uploadProfileImage(bytes, info.fileName(), [this, alive = this->guard()](qint64 sent, qint64 total) {
+                      if (!alive || total <= 0)
+                          return;
+                      m_progress = double(sent) / double(total);
+                      Q_EMIT changed();
+                  });
             ProfilePage::requireSuccess(answer);
         } catch (...) {
             failure = std::current_exception();

@@ -568,7 +568,7 @@ void RouteSheetsPageState::openDocument(qint64 id)
         return;
     for (const LinkedDocumentEntry& entry : m_index->documents.items) {
         if (entry.id == id) {
-            go(entry.documentPath());
+            go(routeDocumentPath(entry));
             return;
         }
     }

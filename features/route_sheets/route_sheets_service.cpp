@@ -96,9 +96,8 @@ RouteSheetsIndex RouteSheetsService::withCountries(RouteSheetsIndex index, const
 QCoro::Task<RouteSheetsIndex> RouteSheetsService::index(RouteSheetsQuery query)
 {
     Repositories* repositories = m_repositories;
-    const QJsonObject answer = co_await repositories->routeSheets.client().get(u"/route-sheets"_s, indexQuery(query));
-    routeSheetsCheckSuccess(answer);
-    RouteSheetsIndex result = RouteSheetsIndex::fromJson(answer);
+    RouteSheetsIndex result = co_await repositories->routeSheets.index(indexQuery(query));
+    routeSheetsCheckSuccess(result.raw);
     if (!needsCountries(result))
         co_return result;
     QList<Country> countries;
@@ -139,13 +138,7 @@ QCoro::Task<KmRateInfo> RouteSheetsService::rate()
 
 QCoro::Task<RouteDistanceEstimate> RouteSheetsService::distance(std::optional<qint64> customerId, std::optional<qint64> supplierId)
 {
-    ApiQuery query;
-    if (customerId)
-        query.insert(u"customer_id"_s, *customerId);
-    if (supplierId)
-        query.insert(u"supplier_id"_s, *supplierId);
-    const QJsonObject answer = co_await m_repositories->routeSheets.client().get(u"/route-sheets/distance"_s, query);
-    co_return RouteDistanceEstimate::fromJson(answer);
+    co_return co_await m_repositories->routeSheets.distance(customerId, supplierId);
 }
 
 QCoro::Task<QList<VehicleView>> RouteSheetsService::vehicles()

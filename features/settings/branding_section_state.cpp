@@ -199,13 +199,12 @@ QCoro::Task<> BrandingSectionState::uploadPath(QString key, QString path)
         try {
             if (!repos)
                 throw std::runtime_error("no repositories");
-            const QJsonObject answer
-                = co_await repos->client.postFile(u"/shop/update"_s, bytes, key, fileName, std::nullopt, [this, alive, key](qint64 sent, qint64 total) {
-                      if (!alive || total <= 0)
-                          return;
-                      tile(key).progress = qreal(sent) / qreal(total);
-                      Q_EMIT changed();
-                  });
+            const QJsonObject answer = co_await repos->settings.sendShopImage(key, bytes, fileName, [this, alive, key](qint64 sent, qint64 total) {
+                if (!alive || total <= 0)
+                    return;
+                tile(key).progress = qreal(sent) / qreal(total);
+                Q_EMIT changed();
+            });
             if (!asBool(answer.value(u"success"_s), true))
                 throw BrandingUpload::Refused(asTextOrNull(answer.value(u"message"_s)).value_or(QString()));
             if (!alive)

@@ -969,7 +969,7 @@ QCoro::Task<std::optional<QJsonObject>> OcrSession::pollJob(QPointer<OcrFileEntr
         QJsonObject answer;
         std::exception_ptr failure;
         try {
-            answer = co_await repos->client.get(u"/ocr/jobs/"_s + QString::number(jobId));
+            answer = co_await repos->ocr.job(jobId);
         } catch (...) {
             failure = std::current_exception();
         }

@@ -131,7 +131,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, row);
         const LinkedDocumentEntry entry = LinkedDocumentEntry::fromJson(routeRecordsJson(row));
         QTEST(entry.title(), "title");
-        QTEST(entry.documentPath(), "path");
+        QTEST(routeDocumentPath(entry), "path");
     }
 
     void formatters_data()
