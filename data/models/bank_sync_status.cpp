@@ -76,13 +76,38 @@ QJsonObject BankAccount::toJson() const
     };
 }
 
+BankExpiredBank BankExpiredBank::fromJson(const QJsonValue& json)
+{
+    BankExpiredBank bank;
+    bank.raw = json;
+    if (!json.isObject()) {
+        bank.aspsp = asText(json);
+        bank.bankName = bank.aspsp;
+        return bank;
+    }
+    const QJsonObject object = json.toObject();
+    bank.aspsp = asText(object.value("aspsp"_L1));
+    bank.country = asTextOrNull(object.value("country"_L1));
+    bank.bankName = asText(firstOf(object, { "bank_name"_L1, "aspsp"_L1 }));
+    bank.bgColor = asTextOrNull(object.value("bg_color"_L1));
+    bank.icon = asTextOrNull(firstOf(object, { "icon_svg"_L1, "icon_png"_L1 }));
+    return bank;
+}
+
 BankSyncStatus BankSyncStatus::fromJson(const QJsonObject& json)
 {
     BankSyncStatus out;
     out.installed = asBool(json.value("installed"_L1), false);
     out.available = asBool(json.value("available"_L1), false);
     out.linked = asBool(json.value("linked"_L1), false);
-    out.expiredBanks = asStringList(json.value("expired_banks"_L1));
+    // A list of banks, or one bank's bare name; empty names and nulls are no bank.
+    const QJsonValue expired = json.value("expired_banks"_L1);
+    if (expired.isString() && !expired.toString().isEmpty())
+        out.expiredBanks.append(BankExpiredBank::fromJson(expired));
+    for (const QJsonValue& bank : expired.toArray()) {
+        if (!bank.isNull() && !bank.isUndefined())
+            out.expiredBanks.append(BankExpiredBank::fromJson(bank));
+    }
     out.accounts = mapList<BankAccount>(json.value("accounts"_L1), &BankAccount::fromJson);
     out.balanceTotal = asDoubleOrNull(json.value("balance_total"_L1));
     out.balanceAt = asDateTime(json.value("balance_at"_L1));
@@ -97,13 +122,39 @@ QJsonObject BankSyncStatus::toJson() const
         { "installed"_L1, installed },
         { "available"_L1, available },
         { "linked"_L1, linked },
-        { "expired_banks"_L1, QJsonArray::fromStringList(expiredBanks) },
+        { "expired_banks"_L1,
+            [this] {
+                QJsonArray banks;
+                for (const BankExpiredBank& bank : expiredBanks)
+                    banks.append(bank.raw);
+                return banks;
+            }() },
         { "accounts"_L1, RecordJson::array(accounts) },
         { "balance_total"_L1, orNull(balanceTotal) },
         { "balance_at"_L1, RecordJson::dateTime(balanceAt) },
         { "last_synced_at"_L1, RecordJson::dateTime(lastSyncedAt) },
         { "unread_count"_L1, unreadCount },
     };
+}
+
+const BankAccount* BankSyncStatus::account(const std::optional<QString>& token) const
+{
+    if (!token)
+        return nullptr;
+    for (const BankAccount& account : accounts) {
+        if (account.token == *token)
+            return &account;
+    }
+    return nullptr;
+}
+
+QStringList BankSyncStatus::expiredBankNames() const
+{
+    QStringList names;
+    names.reserve(expiredBanks.size());
+    for (const BankExpiredBank& bank : expiredBanks)
+        names.append(bank.bankName);
+    return names;
 }
 
 QVariantList BankSyncStatus::accountsValue() const

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -57,6 +58,25 @@ public:
 
     [[nodiscard]] static BankAccount fromJson(const QJsonObject& json);
     [[nodiscard]] QJsonObject toJson() const;
+    // The texts of the optional fields, empty for none.
+    [[nodiscard]] QString tokenText() const { return token.value_or(QString()); }
+    [[nodiscard]] QString bankNameText() const { return bankName.value_or(QString()); }
+    [[nodiscard]] QString ibanText() const { return iban.value_or(QString()); }
+    /** The SVG logo, else the raster one; empty without either. */
+    [[nodiscard]] QString logo() const { return iconSvg.value_or(iconPng.value_or(QString())); }
+};
+
+/** A bank whose consent has expired and has to be renewed: an object of the status's "expired_banks", or a bank's bare name. */
+struct BankExpiredBank {
+    QString aspsp;
+    std::optional<QString> country;
+    QString bankName; // "bank_name", else "aspsp"; a bare name is both
+    std::optional<QString> bgColor;
+    std::optional<QString> icon; // the SVG logo, else the raster one
+    QJsonValue raw; // as received, and written back so
+
+    /** Reads an object, or takes any other value as the bank's name. */
+    [[nodiscard]] static BankExpiredBank fromJson(const QJsonValue& json);
 };
 
 /** The state of the shop's bank synchronisation: whether it can be used, whether a bank is linked, and the synchronised accounts. */
@@ -65,7 +85,7 @@ struct BankSyncStatus {
     Q_PROPERTY(bool installed MEMBER installed)
     Q_PROPERTY(bool available MEMBER available)
     Q_PROPERTY(bool linked MEMBER linked)
-    Q_PROPERTY(QStringList expiredBanks MEMBER expiredBanks)
+    Q_PROPERTY(QStringList expiredBanks READ expiredBankNames)
     Q_PROPERTY(QVariantList accounts READ accountsValue)
     ZV_NULLABLE_PROPERTY(balanceTotal)
     ZV_NULLABLE_PROPERTY(balanceAt)
@@ -76,7 +96,7 @@ public:
     bool installed = false;
     bool available = false; // the shop may use bank synchronisation
     bool linked = false; // at least one bank is connected
-    QStringList expiredBanks; // banks whose consent has expired
+    QList<BankExpiredBank> expiredBanks; // banks whose consent has expired
     QList<BankAccount> accounts;
     std::optional<double> balanceTotal; // of the synchronised accounts, as of balanceAt
     std::optional<QDateTime> balanceAt;
@@ -85,6 +105,10 @@ public:
 
     [[nodiscard]] static BankSyncStatus fromJson(const QJsonObject& json);
     [[nodiscard]] QJsonObject toJson() const;
+    /** The first account with that token; null for no token or no match. */
+    [[nodiscard]] const BankAccount* account(const std::optional<QString>& token) const;
+    /** The expired banks' names, in their order. */
+    [[nodiscard]] QStringList expiredBankNames() const;
 
 private:
     [[nodiscard]] QVariantList accountsValue() const;

@@ -92,6 +92,12 @@ QCoro::Task<BankSyncStatus> BankRepository::recentStatus()
     co_return BankSyncStatus::fromJson(answer);
 }
 
+QCoro::Task<BankSyncStatus> BankRepository::readStatus()
+{
+    const QJsonObject answer = co_await statusRaw();
+    co_return BankSyncStatus::fromJson(answer);
+}
+
 QCoro::Task<QJsonObject> BankRepository::statusRaw()
 {
     co_return co_await client().get(u"/bank-sync/status"_s);

@@ -55,6 +55,8 @@ public:
      *  readers of one event (a shop switch: the shell and the dashboard), which would otherwise each ask. */
     QCoro::Task<BankSyncStatus> recentStatus();
     static constexpr std::chrono::milliseconds kRecentStatus { 30000 };
+    /** GET "/bank-sync/status" sent afresh (it joins no read on its way): the status, its accounts in the answer's order. */
+    QCoro::Task<BankSyncStatus> readStatus();
     /** GET "/bank-sync/status": the answer as it comes. */
     QCoro::Task<QJsonObject> statusRaw();
     /** GET "/bank-sync/transactions" with "page", "per_page" 100, then the further entries (which replace keys of the same

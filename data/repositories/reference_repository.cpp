@@ -74,6 +74,12 @@ QCoro::Task<QJsonObject> ReferenceRepository::checkVat(QString vatNumber)
     co_return co_await client().post(u"/vies/check-vat"_s, vatBody(vatNumber));
 }
 
+QCoro::Task<ViesResult> ReferenceRepository::viesResult(QString vatNumber)
+{
+    const QJsonObject answer = co_await checkVat(vatNumber);
+    co_return ViesResult::fromJson(answer);
+}
+
 QCoro::Task<QJsonObject> ReferenceRepository::checkVatInShops(QString vatNumber)
 {
     co_return co_await client().post(u"/vies/check-vat-in-shops"_s, vatBody(vatNumber));

@@ -11,6 +11,7 @@
 #include "data/models/transaction.h"
 #include "data/models/vat_exemption_article.h"
 #include "data/models/vat_reason.h"
+#include "data/models/vies_result.h"
 #include "data/repositories/base_repository.h"
 
 #include <QHash>
@@ -48,6 +49,8 @@ public:
 
     /** POST "/vies/check-vat": the answer as it came ("valid", "name", "address", "addressParsed"…). */
     QCoro::Task<QJsonObject> checkVat(QString vatNumber);
+    /** The same check, its answer read as the VIES result (validity, registered name and address). */
+    QCoro::Task<ViesResult> viesResult(QString vatNumber);
     /** POST "/vies/check-vat-in-shops": the answer as it came ("exists", "company_name"…). */
     QCoro::Task<QJsonObject> checkVatInShops(QString vatNumber);
     /** GET "/fiduciaries/search?q=…"; the empty text is sent too. */

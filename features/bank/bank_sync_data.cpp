@@ -51,68 +51,22 @@ bool bankCompareByName(const QString& a, const QString& b)
     return a.toLower() < b.toLower();
 }
 
-SyncAccount SyncAccount::fromJson(const QJsonObject& json)
+BankSyncStatus bankSortedByName(BankSyncStatus status)
 {
-    SyncAccount account;
-    account.token = asText(json.value("token"_L1));
-    account.bankName = asText(json.value("bank_name"_L1));
-    account.iban = asText(json.value("iban"_L1));
-    account.bgColor = asTextOrNull(json.value("bg_color"_L1));
-    account.iconSvg = asTextOrNull(json.value("icon_svg"_L1));
-    account.iconPng = asTextOrNull(json.value("icon_png"_L1));
-    account.balance = asDoubleOrNull(json.value("balance"_L1));
-    account.balanceAt = asDateTime(json.value("balance_at"_L1));
-    return account;
-}
-
-ExpiredBank ExpiredBank::fromJson(const QJsonObject& json)
-{
-    ExpiredBank bank;
-    bank.aspsp = asText(json.value("aspsp"_L1));
-    bank.country = asTextOrNull(json.value("country"_L1));
-    bank.bankName = asText(firstOf(json, { "bank_name"_L1, "aspsp"_L1 }));
-    bank.bgColor = asTextOrNull(json.value("bg_color"_L1));
-    bank.icon = asTextOrNull(firstOf(json, { "icon_svg"_L1, "icon_png"_L1 }));
-    return bank;
-}
-
-SyncStatus SyncStatus::fromJson(const QJsonObject& json)
-{
-    SyncStatus status;
-    status.linked = asBool(json.value("linked"_L1));
-    for (const QJsonObject& map : asMapList(json.value("accounts"_L1)))
-        status.accounts.append(SyncAccount::fromJson(map));
-    std::stable_sort(
-        status.accounts.begin(), status.accounts.end(), [](const SyncAccount& a, const SyncAccount& b) { return bankCompareByName(a.bankName, b.bankName); });
-    for (const QJsonObject& map : asMapList(json.value("expired_banks"_L1)))
-        status.expiredBanks.append(ExpiredBank::fromJson(map));
-    status.balanceTotal = asDoubleOrNull(json.value("balance_total"_L1));
-    status.balanceAt = asDateTime(json.value("balance_at"_L1));
-    status.lastSyncedAt = asDateTime(json.value("last_synced_at"_L1));
-    status.unreadCount = asInt(json.value("unread_count"_L1));
+    std::stable_sort(status.accounts.begin(), status.accounts.end(),
+        [](const BankAccount& a, const BankAccount& b) { return bankCompareByName(a.bankName.value_or(QString()), b.bankName.value_or(QString())); });
     return status;
 }
 
-QHash<QString, SyncAccount> SyncStatus::ownIbans() const
+QHash<QString, BankAccount> bankOwnIbans(const BankSyncStatus& status)
 {
-    QHash<QString, SyncAccount> map;
-    for (const SyncAccount& account : accounts) {
+    QHash<QString, BankAccount> map;
+    for (const BankAccount& account : status.accounts) {
         const QString iban = bankNormIban(account.iban);
         if (!iban.isEmpty())
             map.insert(iban, account);
     }
     return map;
-}
-
-const SyncAccount* SyncStatus::account(const std::optional<QString>& token) const
-{
-    if (!token)
-        return nullptr;
-    for (const SyncAccount& account : accounts) {
-        if (account.token == *token)
-            return &account;
-    }
-    return nullptr;
 }
 
 QString SyncAttachment::kind() const
@@ -270,7 +224,7 @@ int SyncLine::linkCount() const
     return hasNoLink() ? 0 : 1;
 }
 
-std::optional<SyncTransfer> SyncLine::transfer(const QHash<QString, SyncAccount>& ownIbans) const
+std::optional<SyncTransfer> SyncLine::transfer(const QHash<QString, BankAccount>& ownIbans) const
 {
     if (ownIbans.isEmpty())
         return std::nullopt;
@@ -281,12 +235,12 @@ std::optional<SyncTransfer> SyncLine::transfer(const QHash<QString, SyncAccount>
     if (found == ownIbans.constEnd())
         return std::nullopt;
     const std::optional<QString> own = accountToken();
-    if (own && found->token == *own)
+    if (own && found->tokenText() == *own)
         return std::nullopt;
     return SyncTransfer { amount() >= 0 ? u"in"_s : u"out"_s, *found };
 }
 
-bool SyncLine::needsJustif(const QHash<QString, SyncAccount>& ownIbans) const
+bool SyncLine::needsJustif(const QHash<QString, BankAccount>& ownIbans) const
 {
     if (remaining() <= 0.009)
         return false;
@@ -519,29 +473,29 @@ QString guarded(const QJsonValue& value)
 } // namespace BankSyncDataHelpers
 } // namespace
 
-BankCsvFile buildBankCsv(const QList<SyncLine>& lines, const SyncStatus& status, const SyncAccount* selected, const QDate& today)
+BankCsvFile buildBankCsv(const QList<SyncLine>& lines, const BankSyncStatus& status, const BankAccount* selected, const QDate& today)
 {
-    const QHash<QString, SyncAccount> ownIbans = status.ownIbans();
+    const QHash<QString, BankAccount> ownIbans = bankOwnIbans(status);
     QString text = QString(QChar(0xFEFF));
     text += bankCsvRow({ u"Date"_s, zvTr(u"Banque"_s), u"IBAN"_s, zvTr(u"Contrepartie"_s), zvTr(u"IBAN contrepartie"_s), zvTr(u"Type"_s),
                 zvTr(u"Communication"_s), zvTr(u"Libellé complet"_s), zvTr(u"Pièce jointe"_s), zvTr(u"Frais PSP"_s), zvTr(u"Montant"_s), zvTr(u"Devise"_s) })
         + u'\n';
     for (const SyncLine& line : lines) {
         const QJsonObject& raw = line.raw();
-        const SyncAccount* account = status.account(line.accountToken());
+        const BankAccount* account = status.account(line.accountToken());
         QString piece = bankLinkedLabels(line);
         if (piece.isEmpty()) {
             if (const std::optional<SyncTransfer> move = line.transfer(ownIbans)) {
                 piece = (move->direction == "in"_L1 ? zvTr(u"Mouvement de trésorerie (depuis {bankName})"_s)
                                                     : zvTr(u"Mouvement de trésorerie (vers {bankName})"_s))
-                            .replace("{bankName}"_L1, move->account.bankName);
+                            .replace("{bankName}"_L1, move->account.bankNameText());
             }
         }
         const double amount = asDouble(raw.value("amount"_L1));
         QString amountText = bankFixed(amount, 2).replace(u'.', u',');
         if (amount < 0)
             amountText.prepend(u'-');
-        text += bankCsvRow({ bankDate(asDateTime(raw.value("date"_L1))), guarded(raw.value("bank_name"_L1)), account ? account->iban : QString(),
+        text += bankCsvRow({ bankDate(asDateTime(raw.value("date"_L1))), guarded(raw.value("bank_name"_L1)), account ? account->ibanText() : QString(),
                     guarded(raw.value("counterpart"_L1)), guarded(raw.value("counterpart_iban"_L1)), guarded(raw.value("operation"_L1)),
                     guarded(raw.value("communication"_L1)), guarded(raw.value("raw_label"_L1)), csvFormulaGuard(piece), QString(), amountText,
                     asText(raw.value("currency"_L1), u"EUR"_s) })
@@ -549,7 +503,7 @@ BankCsvFile buildBankCsv(const QList<SyncLine>& lines, const SyncStatus& status,
     }
     QString name = u"transactions-bancaires-"_s;
     if (selected)
-        name += bankSlug(selected->bankName) + u'-';
+        name += bankSlug(selected->bankNameText()) + u'-';
     name += bankIsoDate(today) + u".csv"_s;
     return BankCsvFile { text, name };
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/models/bank_sync_status.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -13,52 +15,14 @@
 
 class BankRepository;
 
-// The bank pages' own records of the bank-sync answers ("/bank-sync/status", "/bank-sync/transactions"),
-// the value formats every bank screen and export shares, and the gathering of all lines of one filter.
+// The bank pages' view of the bank-sync answers (the status's accounts in their order, the bank lines of
+// "/bank-sync/transactions"), the value formats every bank screen and export shares, and the gathering of all lines of
+// one filter.
 
-/** One synchronised bank account of the status. */
-struct SyncAccount {
-    QString token; // the account's identifier in the query key "account" and in page routes
-    QString bankName;
-    QString iban; // as sent, not normalised
-    std::optional<QString> bgColor;
-    std::optional<QString> iconSvg;
-    std::optional<QString> iconPng;
-    std::optional<double> balance;
-    std::optional<QDateTime> balanceAt;
-
-    [[nodiscard]] static SyncAccount fromJson(const QJsonObject& json);
-    /** The SVG logo, else the raster one; empty without either. */
-    [[nodiscard]] QString logo() const { return iconSvg.value_or(iconPng.value_or(QString())); }
-};
-
-/** A bank whose consent has expired and has to be renewed. */
-struct ExpiredBank {
-    QString aspsp;
-    std::optional<QString> country;
-    QString bankName;
-    std::optional<QString> bgColor;
-    std::optional<QString> icon;
-
-    [[nodiscard]] static ExpiredBank fromJson(const QJsonObject& json);
-};
-
-/** The state of synchronisation with its accounts, sorted by bank name. */
-struct SyncStatus {
-    bool linked = false;
-    QList<SyncAccount> accounts;
-    QList<ExpiredBank> expiredBanks;
-    std::optional<double> balanceTotal;
-    std::optional<QDateTime> balanceAt;
-    std::optional<QDateTime> lastSyncedAt;
-    qint64 unreadCount = 0;
-
-    [[nodiscard]] static SyncStatus fromJson(const QJsonObject& json);
-    /** Normalised IBAN to account, in the accounts' order (a later account with the same IBAN wins); no empty IBAN. */
-    [[nodiscard]] QHash<QString, SyncAccount> ownIbans() const;
-    /** The first account with that token; null for no token or no match. */
-    [[nodiscard]] const SyncAccount* account(const std::optional<QString>& token) const;
-};
+/** The status with its accounts sorted by bank name (a stable sort), as the bank pages list them. */
+[[nodiscard]] BankSyncStatus bankSortedByName(BankSyncStatus status);
+/** Normalised IBAN to account, in the accounts' order (a later account with the same IBAN wins); no empty IBAN. */
+[[nodiscard]] QHash<QString, BankAccount> bankOwnIbans(const BankSyncStatus& status);
 
 /** Lower-cased bank names compared as plain texts: the order of the accounts and of the bank lists. */
 [[nodiscard]] bool bankCompareByName(const QString& a, const QString& b);
@@ -79,7 +43,7 @@ struct SyncAttachment {
 /** A transfer between own accounts, as a line sees it: "in" (money came from `account`) or "out" (went to it). */
 struct SyncTransfer {
     QString direction;
-    SyncAccount account;
+    BankAccount account;
 };
 
 /** One bank line: its JSON map, and the values derived from it when asked (the attachments read once). */
@@ -120,9 +84,9 @@ public:
     /** The attachments' number; without any, 0 when not linked, else 1 (covered without attachments the client sees). */
     [[nodiscard]] int linkCount() const;
     /** A move between two own accounts; none when the counterpart is no own account or is the line's own account. */
-    [[nodiscard]] std::optional<SyncTransfer> transfer(const QHash<QString, SyncAccount>& ownIbans) const;
+    [[nodiscard]] std::optional<SyncTransfer> transfer(const QHash<QString, BankAccount>& ownIbans) const;
     /** Something is left to justify, no reason is set and the line is no transfer. */
-    [[nodiscard]] bool needsJustif(const QHash<QString, SyncAccount>& ownIbans) const;
+    [[nodiscard]] bool needsJustif(const QHash<QString, BankAccount>& ownIbans) const;
 
 private:
     QJsonObject m_raw;
@@ -176,7 +140,7 @@ struct BankCsvFile {
 };
 
 /** The bank lines CSV (with a byte-order mark) and its suggested name; the selected account names the file. */
-[[nodiscard]] BankCsvFile buildBankCsv(const QList<SyncLine>& lines, const SyncStatus& status, const SyncAccount* selected, const QDate& today);
+[[nodiscard]] BankCsvFile buildBankCsv(const QList<SyncLine>& lines, const BankSyncStatus& status, const BankAccount* selected, const QDate& today);
 
 /** The address query of the bank page's filters: empty, or "?" and the form-encoded pairs. */
 [[nodiscard]] QString bankWebQuery(const QList<std::pair<QString, QString>>& pairs);

@@ -93,18 +93,19 @@ QVariantList BankSyncPageState::accounts() const
     QVariantList list;
     if (!m_status)
         return list;
-    for (const SyncAccount& account : m_status->accounts) {
+    for (const BankAccount& account : m_status->accounts) {
         QString tooltip = zvTr(u"Solde"_s);
         if (account.balanceAt && account.balanceAt->isValid()) {
             const QDateTime local = account.balanceAt->toLocalTime();
             tooltip = zvTr(
                 u"Solde au {toLocal} {toLocal2}"_s, { { u"toLocal"_s, opsDateSlash(local.date(), OpsYear::FourDigits) }, { u"toLocal2"_s, opsTime(local) } });
         }
-        list.append(QVariantMap { { u"token"_s, account.token }, { u"bankName"_s, account.bankName }, { u"ibanTail"_s, bankIbanTail(account.iban) },
-            { u"bgColor"_s, account.bgColor.value_or(QString()) }, { u"logo"_s, account.logo() }, { u"balanceKnown"_s, account.balance.has_value() },
-            { u"balanceText"_s, account.balance ? QString(bankAmount(*account.balance) + u" €"_s) : QString() },
-            { u"balanceNegative"_s, account.balance && *account.balance < 0 }, { u"balanceTooltip"_s, tooltip },
-            { u"unread"_s, m_unreadByAccount.value(account.token) } });
+        list.append(
+            QVariantMap { { u"token"_s, account.tokenText() }, { u"bankName"_s, account.bankNameText() }, { u"ibanTail"_s, bankIbanTail(account.ibanText()) },
+                { u"bgColor"_s, account.bgColor.value_or(QString()) }, { u"logo"_s, account.logo() }, { u"balanceKnown"_s, account.balance.has_value() },
+                { u"balanceText"_s, account.balance ? QString(bankAmount(*account.balance) + u" €"_s) : QString() },
+                { u"balanceNegative"_s, account.balance && *account.balance < 0 }, { u"balanceTooltip"_s, tooltip },
+                { u"unread"_s, m_unreadByAccount.value(account.tokenText()) } });
     }
     return list;
 }
@@ -115,18 +116,18 @@ QVariantList BankSyncPageState::connectedBanks() const
     if (!m_status)
         return list;
     QSet<QString> expired;
-    for (const ExpiredBank& bank : m_status->expiredBanks)
+    for (const BankExpiredBank& bank : m_status->expiredBanks)
         expired.insert(bank.bankName.toLower());
     QStringList order;
     QHash<QString, QVariantMap> groups;
-    for (const SyncAccount& account : m_status->accounts) {
-        if (!groups.contains(account.bankName)) {
-            order.append(account.bankName);
-            groups.insert(account.bankName,
-                QVariantMap { { u"name"_s, account.bankName.isEmpty() ? zvTr(u"Banque"_s) : account.bankName }, { u"count"_s, 0 },
+    for (const BankAccount& account : m_status->accounts) {
+        if (!groups.contains(account.bankNameText())) {
+            order.append(account.bankNameText());
+            groups.insert(account.bankNameText(),
+                QVariantMap { { u"name"_s, account.bankNameText().isEmpty() ? zvTr(u"Banque"_s) : account.bankNameText() }, { u"count"_s, 0 },
                     { u"bgColor"_s, account.bgColor.value_or(QString()) }, { u"logo"_s, account.logo() } });
         }
-        groups[account.bankName][u"count"_s] = groups[account.bankName][u"count"_s].toInt() + 1;
+        groups[account.bankNameText()][u"count"_s] = groups[account.bankNameText()][u"count"_s].toInt() + 1;
     }
     for (const QString& name : order) {
         if (!expired.contains(name.toLower()))
@@ -140,7 +141,7 @@ QVariantList BankSyncPageState::expiredBanks() const
     QVariantList list;
     if (!m_status)
         return list;
-    for (const ExpiredBank& bank : m_status->expiredBanks) {
+    for (const BankExpiredBank& bank : m_status->expiredBanks) {
         list.append(QVariantMap { { u"name"_s, bank.bankName.isEmpty() ? zvTr(u"Banque"_s) : bank.bankName }, { u"aspsp"_s, bank.aspsp },
             { u"country"_s, bank.country.value_or(u"BE"_s) }, { u"bgColor"_s, bank.bgColor.value_or(QString()) },
             { u"icon"_s, bank.icon.value_or(QString()) } });
@@ -291,7 +292,7 @@ void BankSyncPageState::rebuildVisible()
 
 void BankSyncPageState::computeVisible()
 {
-    const QHash<QString, SyncAccount> ownIbans = m_status ? m_status->ownIbans() : QHash<QString, SyncAccount>();
+    const QHash<QString, BankAccount> ownIbans = m_status ? bankOwnIbans(*m_status) : QHash<QString, BankAccount>();
     m_visible.clear();
     m_credits = 0.0;
     m_debits = 0.0;
@@ -312,7 +313,7 @@ void BankSyncPageState::rebuildRows()
     const qsizetype count = m_visible.size();
     const qsizetype start = std::clamp<qsizetype>(qsizetype(m_page - 1) * m_perPage, 0, count);
     const qsizetype end = std::clamp<qsizetype>(start + m_perPage, 0, count);
-    const QHash<QString, SyncAccount> ownIbans = m_status ? m_status->ownIbans() : QHash<QString, SyncAccount>();
+    const QHash<QString, BankAccount> ownIbans = m_status ? bankOwnIbans(*m_status) : QHash<QString, BankAccount>();
     QVariantList rows;
     rows.reserve(end - start);
     for (qsizetype i = start; i < end; ++i)
@@ -321,12 +322,12 @@ void BankSyncPageState::rebuildRows()
     Q_EMIT viewChanged();
 }
 
-QVariantMap BankSyncPageState::rowOf(const SyncLine& line, const QHash<QString, SyncAccount>& ownIbans) const
+QVariantMap BankSyncPageState::rowOf(const SyncLine& line, const QHash<QString, BankAccount>& ownIbans) const
 {
     const double amount = line.amount();
     const std::optional<SyncTransfer> move = line.transfer(ownIbans);
     const bool needs = line.needsJustif(ownIbans);
-    const SyncAccount* account = m_status ? m_status->account(line.accountToken()) : nullptr;
+    const BankAccount* account = m_status ? m_status->account(line.accountToken()) : nullptr;
     QString logo = line.bankIcon().value_or(QString());
     if (logo.isEmpty() && account)
         logo = account->logo();
@@ -348,7 +349,7 @@ QVariantMap BankSyncPageState::rowOf(const SyncLine& line, const QHash<QString, 
     const BsColors teal { u"#F0FDFA"_s, u"#99F6E4"_s, u"#115E59"_s };
     if (move) {
         chips.append(chip(zvTr(u"Trésorerie"_s), ZvGlyph::fa(ZvGlyph::FaSolid, 0xF362), teal,
-            (move->direction == "in"_L1 ? u"depuis "_s : u"vers "_s) + move->account.bankName, false, false,
+            (move->direction == "in"_L1 ? u"depuis "_s : u"vers "_s) + move->account.bankNameText(), false, false,
             zvTr(u"Virement entre vos comptes · voir les mouvements de trésorerie"_s), u"treasury"_s));
     }
     for (const SyncAttachment& attachment : line.attachments()) {
@@ -437,7 +438,7 @@ QCoro::Task<> BankSyncPageState::load(bool first)
         setLoading(true);
     setError(std::nullopt);
     try {
-        const SyncStatus status = SyncStatus::fromJson(co_await repository->statusRaw());
+        const BankSyncStatus status = bankSortedByName(co_await repository->readStatus());
         if (!current())
             co_return;
         m_status = status;
@@ -447,12 +448,12 @@ QCoro::Task<> BankSyncPageState::load(bool first)
         if (first && status.unreadCount > 0) {
             std::vector<QCoro::Task<QJsonObject>> requests;
             QStringList tokens;
-            for (const SyncAccount& account : status.accounts) {
+            for (const BankAccount& account : status.accounts) {
                 BankTransactionsPageOptions options;
-                options.accountToken = account.token;
+                options.accountToken = account.tokenText();
                 options.unreadOnly = true;
                 options.perPage = 1;
-                tokens.append(account.token);
+                tokens.append(account.tokenText());
                 requests.push_back(repository->transactionsPage(options));
             }
             std::exception_ptr failure;
@@ -683,10 +684,10 @@ QVariantList BankSyncPageState::codaEntries() const
     QVariantList list;
     if (!m_status)
         return list;
-    for (const SyncAccount& account : m_status->accounts)
-        list.append(
-            QVariantMap { { u"label"_s, QString((account.bankName.isEmpty() ? u"Compte"_s : account.bankName) + u" · …"_s + bankIbanTail(account.iban)) },
-                { u"token"_s, account.token } });
+    for (const BankAccount& account : m_status->accounts)
+        list.append(QVariantMap {
+            { u"label"_s, QString((account.bankNameText().isEmpty() ? u"Compte"_s : account.bankNameText()) + u" · …"_s + bankIbanTail(account.ibanText())) },
+            { u"token"_s, account.tokenText() } });
     return list;
 }
 

@@ -133,12 +133,12 @@ public:
     [[nodiscard]] QVariantList perPageChoices() const;
     [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
 
-    [[nodiscard]] const std::optional<SyncStatus>& status() const { return m_status; }
+    [[nodiscard]] const std::optional<BankSyncStatus>& status() const { return m_status; }
     [[nodiscard]] const QList<SyncLine>& lines() const { return m_lines; }
     /** The lines the table, the sums and the CSV show: all lines, or without the toggle's linked lines and transfers. */
     [[nodiscard]] const QList<SyncLine>& visible() const { return m_visible; }
     /** The display map of one line: the table's cells and the chips of its "Pièce jointe" column. */
-    [[nodiscard]] QVariantMap rowOf(const SyncLine& line, const QHash<QString, SyncAccount>& ownIbans) const;
+    [[nodiscard]] QVariantMap rowOf(const SyncLine& line, const QHash<QString, BankAccount>& ownIbans) const;
     /** The query of the page's filters for the web front end's exports: empty or "?…". */
     [[nodiscard]] QString webQuery() const;
 
@@ -213,7 +213,7 @@ private:
     void rebuildRows();
     void setLinesLoading(bool loading);
 
-    std::optional<SyncStatus> m_status;
+    std::optional<BankSyncStatus> m_status;
     QList<SyncLine> m_lines;
     QList<SyncLine> m_visible;
     double m_credits = 0.0;

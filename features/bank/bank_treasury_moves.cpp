@@ -33,15 +33,15 @@ struct TransferLeg {
     bool dated = false;
 };
 
-std::optional<SyncAccount> accountOf(const SyncStatus& status, const std::optional<QString>& token)
+std::optional<BankAccount> accountOf(const BankSyncStatus& status, const std::optional<QString>& token)
 {
-    const SyncAccount* account = status.account(token);
-    return account ? std::optional<SyncAccount>(*account) : std::nullopt;
+    const BankAccount* account = status.account(token);
+    return account ? std::optional<BankAccount>(*account) : std::nullopt;
 }
 
-bool carries(const std::optional<SyncAccount>& account, const QString& token)
+bool carries(const std::optional<BankAccount>& account, const QString& token)
 {
-    return account && account->token == token;
+    return account && account->tokenText() == token;
 }
 
 } // namespace BankTreasuryHelpers
@@ -63,9 +63,9 @@ QString TreasuryMove::reference() const
     return QString();
 }
 
-QList<TreasuryMove> buildTreasuryMoves(const QList<SyncLine>& lines, const SyncStatus& status, const std::optional<QString>& accountToken)
+QList<TreasuryMove> buildTreasuryMoves(const QList<SyncLine>& lines, const BankSyncStatus& status, const std::optional<QString>& accountToken)
 {
-    const QHash<QString, SyncAccount> ownIbans = status.ownIbans();
+    const QHash<QString, BankAccount> ownIbans = bankOwnIbans(status);
     QList<TransferLeg> outgoing;
     QList<TransferLeg> incoming;
     for (const SyncLine& line : lines) {
@@ -87,12 +87,12 @@ QList<TreasuryMove> buildTreasuryMoves(const QList<SyncLine>& lines, const SyncS
     moves.reserve(outgoing.size() + incoming.size());
     constexpr qint64 dayMs = 24LL * 3600 * 1000;
     for (const TransferLeg& out : outgoing) {
-        const SyncAccount& destination = out.transfer.account;
+        const BankAccount& destination = out.transfer.account;
         const TransferLeg* partner = nullptr;
         for (const TransferLeg& in : incoming) {
             if (used.contains(in.id))
                 continue;
-            if (!in.token || *in.token != destination.token)
+            if (!in.token || *in.token != destination.tokenText())
                 continue;
             if (std::abs(in.amount + out.amount) >= 0.005)
                 continue;
@@ -132,13 +132,13 @@ QList<TreasuryMove> buildTreasuryMoves(const QList<SyncLine>& lines, const SyncS
     return sorted;
 }
 
-TreasuryAccountStats treasuryAccountStats(const QList<TreasuryMove>& moves, const SyncAccount& account)
+TreasuryAccountStats treasuryAccountStats(const QList<TreasuryMove>& moves, const BankAccount& account)
 {
     TreasuryAccountStats stats;
     for (const TreasuryMove& move : moves) {
-        if (carries(move.fromAccount, account.token))
+        if (carries(move.fromAccount, account.tokenText()))
             stats.transferred += move.amount;
-        if (carries(move.toAccount, account.token))
+        if (carries(move.toAccount, account.tokenText()))
             stats.received += move.amount;
     }
     stats.balance = stats.received - stats.transferred;
@@ -155,9 +155,9 @@ BankCsvFile buildTreasuryCsv(const QList<TreasuryMove>& moves, const QDate& toda
         QString reference = move.reference();
         if (reference.size() > 120)
             reference = reference.left(120) + u"..."_s;
-        text += bankCsvRow({ bankDate(move.date), move.fromAccount ? move.fromAccount->bankName : u"-"_s, move.fromAccount ? move.fromAccount->iban : QString(),
-                    move.toAccount ? move.toAccount->bankName : u"-"_s, move.toAccount ? move.toAccount->iban : QString(),
-                    bankFixed(move.amount, 2).replace(u'.', u','), csvFormulaGuard(reference) })
+        text += bankCsvRow({ bankDate(move.date), move.fromAccount ? move.fromAccount->bankNameText() : u"-"_s,
+                    move.fromAccount ? move.fromAccount->ibanText() : QString(), move.toAccount ? move.toAccount->bankNameText() : u"-"_s,
+                    move.toAccount ? move.toAccount->ibanText() : QString(), bankFixed(move.amount, 2).replace(u'.', u','), csvFormulaGuard(reference) })
             + u'\n';
     }
     return BankCsvFile { text, u"mouvements-tresorerie-"_s + bankIsoDate(today) + u".csv"_s };

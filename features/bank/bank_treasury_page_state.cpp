@@ -14,9 +14,9 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace BankTreasuryPageHelpers {
 
-QVariantMap treasuryAccountMap(const SyncAccount& account)
+QVariantMap treasuryAccountMap(const BankAccount& account)
 {
-    return QVariantMap { { u"token"_s, account.token }, { u"bankName"_s, account.bankName }, { u"ibanTail"_s, bankIbanTail(account.iban) },
+    return QVariantMap { { u"token"_s, account.tokenText() }, { u"bankName"_s, account.bankNameText() }, { u"ibanTail"_s, bankIbanTail(account.ibanText()) },
         { u"bgColor"_s, account.bgColor.value_or(QString()) }, { u"logo"_s, account.logo() } };
 }
 
@@ -125,7 +125,7 @@ QCoro::Task<> BankTreasuryPageState::load()
     setLoading(true);
     setError(std::nullopt);
     try {
-        const SyncStatus status = SyncStatus::fromJson(co_await all->bank.statusRaw());
+        const BankSyncStatus status = bankSortedByName(co_await all->bank.readStatus());
         if (!guard)
             co_return;
         const SyncLinesResult result = co_await fetchAllSyncLines(all->bank, m_from.isValid() ? std::optional<QString>(bankIsoDate(m_from)) : std::nullopt,
@@ -153,8 +153,8 @@ QList<TreasuryMove> BankTreasuryPageState::moves() const
 {
     if (!m_status)
         return {};
-    const SyncAccount* selected = m_status->account(m_account);
-    return buildTreasuryMoves(m_lines, *m_status, selected ? std::optional<QString>(selected->token) : std::nullopt);
+    const BankAccount* selected = m_status->account(m_account);
+    return buildTreasuryMoves(m_lines, *m_status, selected ? std::optional<QString>(selected->tokenText()) : std::nullopt);
 }
 
 QVariantList BankTreasuryPageState::accounts() const
@@ -162,9 +162,9 @@ QVariantList BankTreasuryPageState::accounts() const
     QVariantList list;
     if (!m_status)
         return list;
-    for (const SyncAccount& account : m_status->accounts) {
+    for (const BankAccount& account : m_status->accounts) {
         QVariantMap map = treasuryAccountMap(account);
-        map.insert(u"active"_s, m_account == account.token);
+        map.insert(u"active"_s, m_account == account.tokenText());
         list.append(map);
     }
     return list;
@@ -176,10 +176,10 @@ QVariantList BankTreasuryPageState::accountCards() const
     if (!m_status)
         return list;
     const QList<TreasuryMove> shown = moves();
-    for (const SyncAccount& account : m_status->accounts) {
+    for (const BankAccount& account : m_status->accounts) {
         const TreasuryAccountStats stats = treasuryAccountStats(shown, account);
         QVariantMap map = treasuryAccountMap(account);
-        map.insert(u"ibanGroups"_s, txIban(account.iban));
+        map.insert(u"ibanGroups"_s, txIban(account.ibanText()));
         map.insert(u"balanceKnown"_s, account.balance.has_value());
         map.insert(u"balanceText"_s, account.balance ? QString(bankAmount(*account.balance) + u" €"_s) : QString());
         map.insert(u"balanceNegative"_s, account.balance && *account.balance < 0);

@@ -86,7 +86,7 @@ Q_SIGNALS:
 private:
     void syncUrl();
 
-    std::optional<SyncStatus> m_status;
+    std::optional<BankSyncStatus> m_status;
     QList<SyncLine> m_lines;
     std::optional<QString> m_account;
     QDate m_from;

@@ -410,11 +410,11 @@ QCoro::Task<> EnterpriseSectionState::loadVies()
     Guard alive = guard();
     Repositories* repos = repositories();
     std::exception_ptr failure;
-    QJsonObject answer;
+    std::optional<ViesResult> answer;
     try {
         if (!repos)
             throw std::runtime_error("no repositories");
-        answer = co_await repos->reference.checkVat(number);
+        answer = co_await repos->reference.viesResult(number);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -425,7 +425,7 @@ QCoro::Task<> EnterpriseSectionState::loadVies()
         report(failure, QString(), PageContext::Report::Quiet);
         m_viesFailed = true;
     } else {
-        m_vies = ViesResult::fromJson(answer);
+        m_vies = std::move(answer);
     }
     m_viesLoading = false;
     Q_EMIT changed();

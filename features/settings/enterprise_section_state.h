@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/pages/page_state.h"
-#include "features/customers/shared/vies_result.h"
+#include "data/models/vies_result.h"
 #include "peppol_network_lookup.h"
 
 #include <QJsonObject>

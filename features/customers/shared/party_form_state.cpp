@@ -3,9 +3,9 @@
 #include "app/demo/demo_controller.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "data/models/vies_result.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/contacts_format.h"
-#include "features/customers/shared/vies_result.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QRegularExpression>
@@ -301,10 +301,9 @@ QCoro::Task<> PartyFormState::doCheckVies()
     // An answer counts only for the latest lookup, and only while the field still holds the number asked.
     const auto current = [&] { return alive && !m_disposed && generation == m_viesGeneration && cleanVat(m_vatNumber).toUpper() == vat; };
     try {
-        const QJsonObject answer = co_await repositories()->reference.checkVat(vat);
+        const ViesResult result = co_await repositories()->reference.viesResult(vat);
         if (!current())
             co_return;
-        const ViesResult result = ViesResult::fromJson(answer);
         m_viesState = result.valid ? u"valid"_s : u"invalid"_s;
         m_viesName = result.name;
         bool searchAgain = false;

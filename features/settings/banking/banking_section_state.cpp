@@ -125,8 +125,8 @@ bool BankingSectionState::expired(const ShopBankAccount& account) const
     const QString name = account.bankName.value_or(QString()).toLower();
     if (name.isEmpty())
         return false;
-    for (const QString& bank : m_status->expiredBanks) {
-        if (bank.toLower() == name)
+    for (const BankExpiredBank& bank : m_status->expiredBanks) {
+        if (bank.bankName.toLower() == name)
             return true;
     }
     return false;

@@ -82,9 +82,9 @@ private Q_SLOTS:
 
     void pairTransfers()
     {
-        SyncStatus status;
+        BankSyncStatus status;
         for (int i = 0; i < 3; ++i) {
-            SyncAccount account;
+            BankAccount account;
             account.token = QString::fromUtf16(kTokens[i]);
             account.bankName = u"Banque %1"_s.arg(i + 1);
             account.iban = QString::fromUtf16(kIbans[i]);

@@ -26,11 +26,11 @@ SyncLine bankDataLine(const QJsonObject& json)
 }
 
 /** Two own accounts A (BE12 3456 7890 1234) and B, for the transfer cases. */
-SyncStatus bankDataStatus()
+BankSyncStatus bankDataStatus()
 {
-    return SyncStatus::fromJson(QJsonObject { { u"accounts"_s,
+    return bankSortedByName(BankSyncStatus::fromJson(QJsonObject { { u"accounts"_s,
         QJsonArray { QJsonObject { { u"token"_s, u"A"_s }, { u"bank_name"_s, u"Alpha Bank"_s }, { u"iban"_s, u"BE12345678901234"_s } },
-            QJsonObject { { u"token"_s, u"B"_s }, { u"bank_name"_s, u"Beta Bank"_s }, { u"iban"_s, u"BE99 0000 1111 2222"_s } } } } });
+            QJsonObject { { u"token"_s, u"B"_s }, { u"bank_name"_s, u"Beta Bank"_s }, { u"iban"_s, u"BE99 0000 1111 2222"_s } } } } }));
 }
 
 } // namespace
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QFETCH(QJsonArray, attachments);
         const SyncLine line = bankDataLine(
             { { u"amount"_s, -100.0 }, { u"remaining"_s, remaining }, { u"justification"_s, justification }, { u"attachments"_s, attachments } });
-        const QHash<QString, SyncAccount> own = bankDataStatus().ownIbans();
+        const QHash<QString, BankAccount> own = bankOwnIbans(bankDataStatus());
         QTEST(line.hasNoLink(), "noLink");
         QTEST(line.linkCount(), "linkCount");
         QTEST(line.needsJustif(own), "needsJustif");
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QFETCH(QString, other);
         const SyncLine line = bankDataLine({ { u"counterpart_iban"_s, counterpartIban }, { u"account_token"_s, accountToken }, { u"amount"_s, amount },
             { u"remaining"_s, std::abs(amount) } });
-        const QHash<QString, SyncAccount> own = bankDataStatus().ownIbans();
+        const QHash<QString, BankAccount> own = bankOwnIbans(bankDataStatus());
         const std::optional<SyncTransfer> move = line.transfer(own);
         QCOMPARE(move.has_value(), !direction.isEmpty());
         if (move) {
@@ -194,25 +194,25 @@ private Q_SLOTS:
 
     void statusOrderAndLookups()
     {
-        const SyncStatus status = SyncStatus::fromJson(QJsonObject { { u"unread_count"_s, u"3"_s },
+        const BankSyncStatus status = bankSortedByName(BankSyncStatus::fromJson(QJsonObject { { u"unread_count"_s, u"3"_s },
             { u"accounts"_s,
                 QJsonArray { QJsonObject { { u"token"_s, u"g"_s }, { u"bank_name"_s, u"Gamma"_s }, { u"iban"_s, u"BE01"_s } },
                     QJsonObject { { u"token"_s, u"a"_s }, { u"bank_name"_s, u"alpha"_s }, { u"iban"_s, u""_s } },
-                    QJsonObject { { u"token"_s, u"b"_s }, { u"bank_name"_s, u"Beta"_s }, { u"iban"_s, u"be 01"_s }, { u"balance"_s, u"12,5"_s } } } } });
+                    QJsonObject { { u"token"_s, u"b"_s }, { u"bank_name"_s, u"Beta"_s }, { u"iban"_s, u"be 01"_s }, { u"balance"_s, u"12,5"_s } } } } }));
         QStringList names;
-        for (const SyncAccount& account : status.accounts)
-            names.append(account.bankName);
+        for (const BankAccount& account : status.accounts)
+            names.append(account.bankNameText());
         QCOMPARE(names, (QStringList { u"alpha"_s, u"Beta"_s, u"Gamma"_s }));
         QCOMPARE(status.unreadCount, 3);
         QCOMPARE(status.accounts.at(1).balance, std::optional<double>(12.5));
         // The empty IBAN is left out, and of two accounts with one IBAN the later in the sorted order wins.
-        const QHash<QString, SyncAccount> own = status.ownIbans();
+        const QHash<QString, BankAccount> own = bankOwnIbans(status);
         QCOMPARE(own.size(), 1);
         QCOMPARE(own.value(u"BE01"_s).token, u"g"_s);
         QVERIFY(status.account(std::nullopt) == nullptr);
         QVERIFY(status.account(u"zz"_s) == nullptr);
         QCOMPARE(status.account(u"b"_s)->bankName, u"Beta"_s);
-        const ExpiredBank expired = ExpiredBank::fromJson(QJsonObject { { u"aspsp"_s, u"KBC"_s }, { u"icon_png"_s, u"k.png"_s } });
+        const BankExpiredBank expired = BankExpiredBank::fromJson(QJsonObject { { u"aspsp"_s, u"KBC"_s }, { u"icon_png"_s, u"k.png"_s } });
         QCOMPARE(expired.bankName, u"KBC"_s);
         QCOMPARE(expired.icon, std::optional<QString>(u"k.png"_s));
     }
@@ -352,7 +352,7 @@ private Q_SLOTS:
 
     void bankCsvMatchesTheGoldenFile()
     {
-        const SyncStatus status = bankDataStatus();
+        const BankSyncStatus status = bankDataStatus();
         const QList<SyncLine> lines {
             bankDataLine({ { u"date"_s, u"2026-03-05"_s }, { u"bank_name"_s, u"Alpha Bank"_s }, { u"account_token"_s, u"A"_s },
                 { u"counterpart"_s, u"Dupont; \"et fils\""_s }, { u"counterpart_iban"_s, u"BE00111122223333"_s }, { u"operation"_s, u"Virement"_s },

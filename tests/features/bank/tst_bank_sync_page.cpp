@@ -376,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->page(), 1);
         QVERIFY(f.state->visibleCount() < 5000);
         QVERIFY(f.state->creditsText() != allCredits); // the sums follow the visible lines
-        const QHash<QString, SyncAccount> own = f.state->status()->ownIbans();
+        const QHash<QString, BankAccount> own = bankOwnIbans(*f.state->status());
         for (const SyncLine& line : f.state->visible())
             QVERIFY(line.hasNoLink() && !line.transfer(own));
         // A fetch that leaves fewer pages (a change of one line refetches without going back to page 1) brings the page
@@ -440,7 +440,7 @@ private Q_SLOTS:
         QFETCH(QStringList, actions);
         BankPageFixture f(m_backend, prefsPath());
         QVERIFY(f.settle([&] { f.state->start(); }));
-        const QVariantMap row = f.state->rowOf(SyncLine(line), f.state->status()->ownIbans());
+        const QVariantMap row = f.state->rowOf(SyncLine(line), bankOwnIbans(*f.state->status()));
         QStringList got;
         for (const QVariant& chip : row.value(u"chips"_s).toList())
             got.append(chip.toMap().value(u"action"_s).toString());
@@ -474,7 +474,7 @@ private Q_SLOTS:
         QVERIFY(f.settle([&] { f.state->start(); }));
         const SyncLine line({ { u"id"_s, 1 }, { u"amount"_s, -100.0 }, { u"remaining"_s, 0.0 },
             { u"attachments"_s, QJsonArray { QJsonObject { { u"kind"_s, u"document"_s }, { u"id"_s, 18 }, { u"label"_s, u"HY/2026/1187"_s } } } } });
-        const QVariantMap chip = f.state->rowOf(line, f.state->status()->ownIbans()).value(u"chips"_s).toList().first().toMap();
+        const QVariantMap chip = f.state->rowOf(line, bankOwnIbans(*f.state->status())).value(u"chips"_s).toList().first().toMap();
         QCOMPARE(chip.value(u"action"_s).toString(), u"document"_s);
         const QString path = u"/api/mobile/documents/18"_s;
         if (status == 401)
@@ -502,7 +502,7 @@ private Q_SLOTS:
     {
         BankPageFixture f(m_backend, prefsPath());
         QVERIFY(f.settle([&] { f.state->start(); }));
-        const QHash<QString, SyncAccount> own = f.state->status()->ownIbans();
+        const QHash<QString, BankAccount> own = bankOwnIbans(*f.state->status());
         QCOMPARE(f.state->rowOf(SyncLine({ { u"amount"_s, 12 }, { u"currency"_s, u"USD"_s } }), own).value(u"amountText"_s).toString(), u"+12,00 USD"_s);
         QCOMPARE(f.state->rowOf(SyncLine({ { u"amount"_s, 12 } }), own).value(u"amountText"_s).toString(), u"+12,00 €"_s);
         QCOMPARE(f.state->rowOf(SyncLine({ { u"amount"_s, -12 } }), own).value(u"amountText"_s).toString(), u"-12,00 €"_s);

@@ -23,12 +23,12 @@ namespace {
 const QString kTreasuryLines = u"/api/mobile/bank-sync/transactions"_s;
 
 /** Own accounts A, B and C (C without an IBAN of its own in some cases). */
-SyncStatus treasuryStatus()
+BankSyncStatus treasuryStatus()
 {
-    return SyncStatus::fromJson(QJsonObject { { u"accounts"_s,
+    return bankSortedByName(BankSyncStatus::fromJson(QJsonObject { { u"accounts"_s,
         QJsonArray { QJsonObject { { u"token"_s, u"A"_s }, { u"bank_name"_s, u"Alpha"_s }, { u"iban"_s, u"BE11 1111 1111 1111"_s } },
             QJsonObject { { u"token"_s, u"B"_s }, { u"bank_name"_s, u"Beta Bank"_s }, { u"iban"_s, u"BE22222222222222"_s } },
-            QJsonObject { { u"token"_s, u"C"_s }, { u"bank_name"_s, u"Gamma"_s }, { u"iban"_s, u"BE33333333333333"_s } } } } });
+            QJsonObject { { u"token"_s, u"C"_s }, { u"bank_name"_s, u"Gamma"_s }, { u"iban"_s, u"BE33333333333333"_s } } } } }));
 }
 
 const QString kIbanA = u"BE11111111111111"_s;
@@ -51,7 +51,7 @@ QString treasuryShape(const QList<TreasuryMove>& moves)
     QStringList parts;
     for (const TreasuryMove& move : moves) {
         parts.append((move.outLine ? QString::number(move.outLine->id()) : u"-"_s) + u'/' + (move.inLine ? QString::number(move.inLine->id()) : u"-"_s) + u':'
-            + (move.fromAccount ? move.fromAccount->token : u"?"_s) + u'>' + (move.toAccount ? move.toAccount->token : u"?"_s));
+            + (move.fromAccount ? move.fromAccount->tokenText() : u"?"_s) + u'>' + (move.toAccount ? move.toAccount->tokenText() : u"?"_s));
     }
     return parts.join(u' ');
 }
@@ -114,7 +114,7 @@ private Q_SLOTS:
     {
         const QList<SyncLine> lines { treasuryLine(1, u"A"_s, kIbanB, -100, u"2026-03-03T10:00:00"_s, u"+++111/2222/33333+++"_s),
             treasuryLine(2, u"B"_s, kIbanA, 100, u"2026-03-03T11:00:00"_s), treasuryLine(3, u"C"_s, kIbanA, -40, u"2026-03-05T10:00:00"_s) };
-        const SyncStatus status = treasuryStatus();
+        const BankSyncStatus status = treasuryStatus();
         const QList<TreasuryMove> all = buildTreasuryMoves(lines, status, std::nullopt);
         QCOMPARE(all.size(), 2);
         QCOMPARE(all.last().reference(), u"+++111/2222/33333+++"_s);
@@ -152,7 +152,7 @@ private Q_SLOTS:
             lines.append(treasuryLine(20000 + i, u"A"_s, kIbanB, -10.0 - i, day));
             lines.append(treasuryLine(30000 + i, u"B"_s, kIbanA, 10.0 + i, day));
         }
-        const SyncStatus status = treasuryStatus();
+        const BankSyncStatus status = treasuryStatus();
         QList<TreasuryMove> moves;
         QBENCHMARK
         {

@@ -1,4 +1,4 @@
-#include "vies_result.h"
+#include "data/models/vies_result.h"
 
 #include <QJsonValue>
 #include <QRegularExpression>
