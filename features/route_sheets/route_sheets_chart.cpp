@@ -2,6 +2,8 @@
 
 #include "core/i18n.h"
 #include "route_sheets_model.h"
+#include "ui/components/charts/chart_axis.h"
+#include "ui/components/charts/chart_paint.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -18,47 +20,6 @@ namespace {
 const QColor kRouteChartIndigo(0x63, 0x66, 0xF1);
 const QColor kRouteChartEmerald(0x10, 0xB9, 0x81);
 
-QColor routeChartAlpha(QColor colour, int alpha)
-{
-    colour.setAlpha(alpha);
-    return colour;
-}
-
-QPainterPath routeChartTopRounded(const QRectF& rect, qreal radius)
-{
-    const qreal r = std::min({ radius, rect.width() / 2, rect.height() });
-    QPainterPath path;
-    path.moveTo(rect.bottomLeft());
-    path.lineTo(rect.left(), rect.top() + r);
-    path.quadTo(rect.topLeft(), QPointF(rect.left() + r, rect.top()));
-    path.lineTo(rect.right() - r, rect.top());
-    path.quadTo(rect.topRight(), QPointF(rect.right(), rect.top() + r));
-    path.lineTo(rect.bottomRight());
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath routeChartCurve(const QList<QPointF>& points, bool curved)
-{
-    QPainterPath path;
-    if (points.isEmpty())
-        return path;
-    path.moveTo(points.first());
-    for (qsizetype i = 0; i + 1 < points.size(); ++i) {
-        if (!curved) {
-            path.lineTo(points.at(i + 1));
-            continue;
-        }
-        const QPointF p0 = points.at(std::max<qsizetype>(0, i - 1));
-        const QPointF p1 = points.at(i);
-        const QPointF p2 = points.at(i + 1);
-        const QPointF p3 = points.at(std::min(points.size() - 1, i + 2));
-        constexpr qreal smooth = 0.35 / 2;
-        path.cubicTo(p1 + (p2 - p0) * smooth, p2 - (p3 - p1) * smooth, p2);
-    }
-    return path;
-}
-
 /** Whole values as integers, others with one decimal and a comma. */
 QString routeChartNumber(double value)
 {
@@ -72,26 +33,13 @@ QString routeChartNumber(double value)
 
 double RouteChart::niceInterval(double value)
 {
-    const double x = value / 4.0;
-    double b = 1;
-    while (b * 10 <= x)
-        b *= 10;
-    while (b > x && b > 0.1)
-        b /= 10;
-    for (const double factor : { 1.0, 2.0, 2.5, 5.0, 10.0 }) {
-        const double step = b * factor;
-        // The tolerance keeps 0.1 × 2.5 from missing 0.25 by a binary hair.
-        if (step >= x - 1e-12)
-            return std::round(step * 1e9) / 1e9;
-    }
-    return b * 10;
+    return ChartAxis::niceInterval(value, 0.1);
 }
 
 double RouteChart::axisTop(double largest)
 {
     const double m = largest > 0 ? largest : 1;
-    const double step = niceInterval(m);
-    return std::ceil(m / step - 1e-9) * step;
+    return ChartAxis::axisTop(m, niceInterval(m));
 }
 
 QString RouteChart::compact(double value)
@@ -99,20 +47,6 @@ QString RouteChart::compact(double value)
     if (value >= 1000)
         return routeChartNumber(value / 1000.0) + u"k"_s;
     return routeChartNumber(value);
-}
-
-int RouteChart::labelStep(int count)
-{
-    return std::clamp(int(std::ceil(count / 10.0)), 1, 100);
-}
-
-bool RouteChart::showsLabel(int index, int count, int step)
-{
-    if (index < 0 || index >= count)
-        return false;
-    if (index == 0 || index == count - 1)
-        return true;
-    return index % step == 0 && (count - 1 - index) >= step / 2.0;
 }
 
 int RouteChart::barWidth(int count)
@@ -325,9 +259,9 @@ void RouteChartItem::paint(QPainter* painter)
         painter->drawText(QRectF(0, y - 8, leftReserve - 6, 16), Qt::AlignRight | Qt::AlignVCenter, RouteChart::compact(value));
     }
     // Bottom labels.
-    const int labelEvery = RouteChart::labelStep(n);
+    const int labelEvery = ChartAxis::labelStep(n);
     for (int i = 0; i < n; ++i) {
-        if (!RouteChart::showsLabel(i, n, labelEvery))
+        if (!ChartAxis::showsLabel(i, n, labelEvery))
             continue;
         const QString text = RouteChart::label(m_keys.at(i), m_range);
         const qreal w = metrics.horizontalAdvance(text) + 2;
@@ -342,22 +276,22 @@ void RouteChartItem::paint(QPainter* painter)
             continue;
         const QRectF bar(xOf(i) - barWidth / 2, area.bottom() - h, barWidth, h);
         QLinearGradient fill(bar.topLeft(), bar.bottomLeft());
-        fill.setColorAt(0, routeChartAlpha(kRouteChartEmerald, i == m_highlighted ? 255 : 220));
-        fill.setColorAt(1, routeChartAlpha(kRouteChartEmerald, 70));
-        painter->fillPath(routeChartTopRounded(bar, 4), fill);
+        fill.setColorAt(0, ChartPaint::withAlpha(kRouteChartEmerald, i == m_highlighted ? 255 : 220));
+        fill.setColorAt(1, ChartPaint::withAlpha(kRouteChartEmerald, 70));
+        painter->fillPath(ChartPaint::topRounded(bar, 4), fill);
     }
     // Distance line with its fading area and a dot per point.
     QList<QPointF> points;
     for (int i = 0; i < n; ++i)
         points.append(QPointF(xOf(i), area.bottom() - area.height() * (dTop > 0 ? m_distances.value(i) * m_progress / dTop : 0)));
-    const QPainterPath line = routeChartCurve(points, n > 2);
+    const QPainterPath line = ChartPaint::curveThrough(points, n > 2);
     QPainterPath under = line;
     under.lineTo(points.last().x(), area.bottom());
     under.lineTo(points.first().x(), area.bottom());
     under.closeSubpath();
     QLinearGradient shade(area.topLeft(), area.bottomLeft());
-    shade.setColorAt(0, routeChartAlpha(kRouteChartIndigo, 70));
-    shade.setColorAt(1, routeChartAlpha(kRouteChartIndigo, 0));
+    shade.setColorAt(0, ChartPaint::withAlpha(kRouteChartIndigo, 70));
+    shade.setColorAt(1, ChartPaint::withAlpha(kRouteChartIndigo, 0));
     painter->save();
     painter->setClipRect(QRectF(0, 0, width(), area.bottom()));
     painter->fillPath(under, shade);

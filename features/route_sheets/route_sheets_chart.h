@@ -8,18 +8,17 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-/** The maths of the route sheets chart: axis steps and tops, axis numbers, point labels, label thinning and bar widths. */
+/**
+ * The route sheets chart's own choices over the kit's axis arithmetic (ChartAxis, which also thins the labels): its
+ * steps and tops, axis numbers, point labels and bar widths.
+ */
 namespace RouteChart {
-/** The axis step of a largest value: v / 4 brought to 1, 2, 2.5, 5 or 10 times a power of ten. */
+/** The axis step of a largest value: the kit's nice interval, its power of ten at least 0.1. */
 [[nodiscard]] double niceInterval(double value);
 /** The axis top: the largest value (1 when 0 or less) rounded up to a whole number of steps. */
 [[nodiscard]] double axisTop(double largest);
 /** "1,5k", "2k", "40", "12,5". */
 [[nodiscard]] QString compact(double value);
-/** ceil(n / 10) within 1..100. */
-[[nodiscard]] int labelStep(int count);
-/** Whether the bottom label of point i is drawn: the first and the last always, others on the step with half a step left. */
-[[nodiscard]] bool showsLabel(int index, int count, int step);
 /** 28 up to 8 points, 16 up to 20, 8 up to 40, 4 above. */
 [[nodiscard]] int barWidth(int count);
 /** The point label of a key for a range ("thisMonth", "month", "year"). */

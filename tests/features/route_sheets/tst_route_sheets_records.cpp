@@ -7,6 +7,7 @@
 #include "features/route_sheets/route_sheets_model.h"
 #include "features/route_sheets/route_sheets_service.h"
 #include "test_env.h"
+#include "ui/components/charts/chart_axis.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -252,9 +253,9 @@ private Q_SLOTS:
     {
         QFETCH(int, count);
         QList<int> shown;
-        const int step = RouteChart::labelStep(count);
+        const int step = ChartAxis::labelStep(count);
         for (int i = 0; i < count; ++i) {
-            if (RouteChart::showsLabel(i, count, step))
+            if (ChartAxis::showsLabel(i, count, step))
                 shown.append(i);
         }
         QTEST(shown, "labelled");

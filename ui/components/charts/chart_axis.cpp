@@ -21,7 +21,7 @@ QString money(double value)
     return number(value, 2) + QStringLiteral(" €");
 }
 
-double niceInterval(double largest)
+double niceInterval(double largest, double smallestPower)
 {
     const double raw = largest / 4.0;
     double magnitude = 1.0;
@@ -29,7 +29,7 @@ double niceInterval(double largest)
         while (magnitude * 10.0 <= raw)
             magnitude *= 10.0;
     } else {
-        while (magnitude > raw && magnitude > 0.000001)
+        while (magnitude > raw && magnitude > smallestPower)
             magnitude /= 10.0;
     }
     const double q = raw / magnitude;

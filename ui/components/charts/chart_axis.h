@@ -9,8 +9,9 @@
 /** The arithmetic of the evolution chart's axes: the grid step, the value labels, which period labels are written, bar widths. */
 namespace ChartAxis {
 
-/** A round step giving about four grid lines up to `largest` (1, 2, 2.5, 5 or 10 times a power of ten). */
-[[nodiscard]] double niceInterval(double largest);
+/** A round step giving about four grid lines up to `largest` (1, 2, 2.5, 5 or 10 times a power of ten, the power at least
+ *  `smallestPower`). */
+[[nodiscard]] double niceInterval(double largest, double smallestPower = 0.000001);
 /** The first multiple of `interval` at or above `largest`. */
 [[nodiscard]] double axisTop(double largest, double interval);
 /** The value axis text: "1,5 k", "2,5 M", "250", "2,5". */

@@ -1,6 +1,7 @@
 #include "chart_evolution_item.h"
 
 #include "chart_axis.h"
+#include "chart_paint.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -18,45 +19,6 @@ const QColor kSales(0x63, 0x66, 0xF1);
 const QColor kSalesTop(0x8B, 0x5C, 0xF6);
 const QColor kPurchases(0xF4, 0x3F, 0x5E);
 const QColor kPurchasesTop(0xFB, 0x71, 0x85);
-
-QColor withAlpha(QColor colour, int alpha)
-{
-    colour.setAlpha(alpha);
-    return colour;
-}
-
-/** A bar whose two top corners are rounded. */
-QPainterPath topRounded(const QRectF& rect, qreal radius)
-{
-    const qreal r = std::min({ radius, rect.width() / 2, rect.height() });
-    QPainterPath path;
-    path.moveTo(rect.bottomLeft());
-    path.lineTo(rect.left(), rect.top() + r);
-    path.quadTo(rect.topLeft(), QPointF(rect.left() + r, rect.top()));
-    path.lineTo(rect.right() - r, rect.top());
-    path.quadTo(rect.topRight(), QPointF(rect.right(), rect.top() + r));
-    path.lineTo(rect.bottomRight());
-    path.closeSubpath();
-    return path;
-}
-
-/** A smooth curve through the points (Catmull-Rom turned into cubic Béziers). */
-QPainterPath curveThrough(const QList<QPointF>& points)
-{
-    QPainterPath path;
-    if (points.isEmpty())
-        return path;
-    path.moveTo(points.first());
-    for (qsizetype i = 0; i + 1 < points.size(); ++i) {
-        const QPointF p0 = points.at(std::max<qsizetype>(0, i - 1));
-        const QPointF p1 = points.at(i);
-        const QPointF p2 = points.at(i + 1);
-        const QPointF p3 = points.at(std::min(points.size() - 1, i + 2));
-        constexpr qreal smooth = 0.35 / 2;
-        path.cubicTo(p1 + (p2 - p0) * smooth, p2 - (p3 - p1) * smooth, p2);
-    }
-    return path;
-}
 
 } // namespace
 
@@ -317,14 +279,14 @@ void ChartEvolutionItem::paint(QPainter* painter)
             QList<QPointF> points;
             for (int i = 0; i < n; ++i)
                 points.append(QPointF(xOf(i), yOf(drawnValue(line.series, i))));
-            const QPainterPath curve = curveThrough(points);
+            const QPainterPath curve = ChartPaint::curveThrough(points);
             QPainterPath fill = curve;
             fill.lineTo(points.last().x(), area.bottom());
             fill.lineTo(points.first().x(), area.bottom());
             fill.closeSubpath();
             QLinearGradient gradient(0, area.top(), 0, area.bottom());
-            gradient.setColorAt(0, withAlpha(line.line, line.alpha));
-            gradient.setColorAt(1, withAlpha(line.line, std::max(1, line.alpha * 2 / 100)));
+            gradient.setColorAt(0, ChartPaint::withAlpha(line.line, line.alpha));
+            gradient.setColorAt(1, ChartPaint::withAlpha(line.line, std::max(1, line.alpha * 2 / 100)));
             painter->fillPath(fill, gradient);
             painter->setPen(QPen(line.line, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             painter->setBrush(Qt::NoBrush);
@@ -350,7 +312,7 @@ void ChartEvolutionItem::paint(QPainter* painter)
                 painter->setPen(Qt::NoPen);
                 painter->setBrush(gradient);
                 painter->setOpacity(m_highlighted < 0 || m_highlighted == i ? 1.0 : 0.55);
-                painter->drawPath(topRounded(rod, 6));
+                painter->drawPath(ChartPaint::topRounded(rod, 6));
             }
         }
         painter->setOpacity(1.0);
