@@ -2,7 +2,10 @@
 """Fails when a feature area's code goes around the page foundation or reaches into another area, or a QML file
 takes a Qt class's name.
 
-Three rules over features/:
+Four rules over features/:
+- requests: no API request of a feature's own: no request method called on the API client (`client().get(...)`,
+  `repositories()->client.post(...)`), no API client of its own, and no literal backend path ("/...") handed to a
+  request method; a page asks its area's repository, which names the paths (data/repositories);
 - uses: no global of the composition root or the kit (AppServices::instance(), ZvToasts::instance(),
   ZvOverlays::instance(), ZvI18n::instance()), no repositories holder, no session setter, none of the
   ops helpers that navigate, open addresses or report failures, and no desktop file dialog of its own
@@ -45,6 +48,14 @@ FORBIDDEN = [
     (re.compile(r"\bsetSession\("), "a session setter"),
     (re.compile(r"\bops(Go|OpenUrl|ReportError)\("), "an ops helper that navigates, opens or reports"),
     (re.compile(r"\bZv(Save|Open)Dialog\b"), "a desktop file dialog of its own"),
+]
+
+# A request goes through a repository: the API client's request methods are called in data/repositories only.
+REQUEST_METHODS = r"(?:get|getShared|post|put|deleteResource|postFile|getBytes)"
+FORBIDDEN_REQUESTS = [
+    (re.compile(r"\b(?:client|Client)\s*(?:\(\s*\))?\s*(?:\.|->)\s*" + REQUEST_METHODS + r"\s*\("), "a request on the API client"),
+    (re.compile(r"\bApiClient\s+\w+\s*[({]"), "an API client of its own"),
+    (re.compile(r"(?:\.|->)\s*" + REQUEST_METHODS + r"\s*\(\s*(?:u|QStringLiteral\(\s*)?\"/"), "a literal backend path in a request"),
 ]
 
 # In a view the global context is only bound, never used: a member after it is a use.
@@ -97,6 +108,15 @@ def views(folder: pathlib.Path):
 def strip_comments(text: str) -> str:
     text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
     return re.sub(r"//[^\n]*", "", text)
+
+
+def check_requests(faults):
+    for path in sources(FEATURES):
+        text = strip_comments(path.read_text(encoding="utf-8"))
+        for number, line in enumerate(text.splitlines(), 1):
+            for pattern, what in FORBIDDEN_REQUESTS:
+                if pattern.search(line):
+                    faults.append(f"{path.relative_to(ROOT)}:{number}: makes {what}; the area's repository in data/repositories names the API paths")
 
 
 def check_uses(faults):
@@ -234,6 +254,7 @@ def main() -> int:
             print(f"{area} -> {', '.join(sorted(targets))}")
         return 0
     faults = []
+    check_requests(faults)
     check_uses(faults)
     check_states(faults)
     graph = include_graph(faults)

@@ -58,6 +58,27 @@ class CheckPagesTest(unittest.TestCase):
         code, out = run({**BASE, "features/customers/customers_list_state.cpp": "// opsGo(u\"/x\"_s) in a comment is no use\n"})
         self.assertEqual(code, 0, out)
 
+    def test_an_api_request_of_a_feature_is_refused(self):
+        cases = {
+            "repository's client": ("co_await repositories->routeSheets.client().get(query);\n", "a request on the API client"),
+            "registry's client": ("co_await repos->client.postFile(path, bytes, key, name);\n", "a request on the API client"),
+            "client of its own": ("ApiClient publicClient(network, root);\n", "an API client of its own"),
+            "literal path": ("co_await publicClient.get(u\"/legal/terms_of_sale\"_s, query);\n", "a literal backend path in a request"),
+        }
+        for what, (text, fault) in cases.items():
+            with self.subTest(what):
+                code, out = run({**BASE, "features/customers/customers_list_state.cpp": text})
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"customers_list_state.cpp:1: makes {fault}", out)
+        clean = (
+            "const Paginated<Customer> page = co_await repositories()->customers.list(options);\n"
+            "QNetworkAccessManager* network = repositories()->client.network();\n"
+            "go(u\"/customers/create\"_s);\n"
+            "// client().get(u\"/customers\"_s) in a comment is no request\n"
+        )
+        code, out = run({**BASE, "features/customers/customers_list_state.cpp": clean})
+        self.assertEqual(code, 0, out)
+
     def test_a_view_binds_the_global_context_and_uses_none_of_it(self):
         page = "features/customers/CustomersListPage.qml"
         cases = {
