@@ -75,8 +75,9 @@ SHARED = {
     "settings": ["frame/"],
     # the quick justification menu and link modal, and the bank lines' formats, reused by the transactions listing
     "bank": ["bank_justify_modal.h", "bank_sync_data.h"],
-    # the route sheets service, its records and the vehicle view and form, reused by the shop settings' vehicles section
-    "route_sheets": ["route_sheets_service.h", "route_sheets_model.h", "vehicle_modal.h"],
+    # the route sheets service, its records, the vehicle view and form and the vehicle fleet, reused by the shop settings'
+    # vehicles section
+    "route_sheets": ["route_sheets_service.h", "route_sheets_model.h", "vehicle_modal.h", "vehicle_fleet.h"],
     # the legal HTML model and its layout, reused by the shop settings' terms section and editor
     "legal_pages": ["legal_html_document.h", "legal_html_layout.h", "legal_html_style.h"],
 }

@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 
 VehiclesPageState::VehiclesPageState(QObject* parent)
     : PageState(parent)
+    , m_fleet(new VehicleFleet(this))
     , m_rows(ZvRowsModel::forGadget<VehicleView>("id", this))
 {
     m_rows->setLoading(true);
@@ -22,6 +23,7 @@ VehiclesPageState::~VehiclesPageState() = default;
 
 void VehiclesPageState::contextReady()
 {
+    m_fleet->setRepositories(repositories());
     start();
 }
 
@@ -31,14 +33,7 @@ void VehiclesPageState::start()
         return;
     m_started = true;
     load();
-    (void)brandsTask();
-}
-
-RouteSheetsService& VehiclesPageState::service()
-{
-    if (!m_service)
-        m_service = std::make_unique<RouteSheetsService>(*repositories());
-    return *m_service;
+    (void)m_fleet->prefetchBrands();
 }
 
 void VehiclesPageState::load()
@@ -49,25 +44,24 @@ void VehiclesPageState::load()
 
 QCoro::Task<> VehiclesPageState::loadTask()
 {
-    const Guard current = newGeneration();
-    if (!m_vehicles)
+    const Guard alive = guard();
+    if (!m_fleet->vehicles())
         setLoading(true);
     setError(std::nullopt);
     m_rows->setLoading(loading());
     Q_EMIT changed();
     try {
-        QList<VehicleView> answer = co_await service().vehicles();
-        if (!current)
+        const bool current = co_await m_fleet->load();
+        if (!alive || !current)
             co_return;
-        m_vehicles = std::move(answer);
         setLoading(false);
         ++m_loadCount;
         m_rows->setLoading(false);
-        m_rows->replaceWith(*m_vehicles);
+        m_rows->replaceWith(m_fleet->list());
         Q_EMIT changed();
         Q_EMIT loaded();
     } catch (...) {
-        if (!current)
+        if (!alive)
             co_return;
         const auto message = report(std::current_exception(), zvTr(u"Impossible de charger les véhicules."_s), PageContext::Report::Quiet);
         if (!message)
@@ -80,47 +74,14 @@ QCoro::Task<> VehiclesPageState::loadTask()
     }
 }
 
-QCoro::Task<> VehiclesPageState::brandsTask()
-{
-    const Guard alive = guard();
-    try {
-        QList<VehicleBrand> answer = co_await service().brands();
-        if (alive)
-            m_brands = std::move(answer);
-    } catch (...) {
-        // Asked again when the form opens.
-    }
-}
-
-QCoro::Task<> VehiclesPageState::brandsOrLoad()
-{
-    if (m_brands)
-        co_return;
-    const Guard alive = guard();
-    try {
-        QList<VehicleBrand> answer = co_await service().brands();
-        if (alive)
-            m_brands = std::move(answer);
-    } catch (...) {
-        if (alive)
-            m_brands = QList<VehicleBrand>();
-    }
-}
-
 int VehiclesPageState::activeCount() const
 {
-    int count = 0;
-    for (const VehicleView& view : m_vehicles.value_or(QList<VehicleView>()))
-        count += view.isActive() ? 1 : 0;
-    return count;
+    return m_fleet->activeCount();
 }
 
 int VehiclesPageState::electrifiedCount() const
 {
-    int count = 0;
-    for (const VehicleView& view : m_vehicles.value_or(QList<VehicleView>()))
-        count += (view.fuelType() == "electric"_L1 || view.fuelType() == "hybrid"_L1) ? 1 : 0;
-    return count;
+    return m_fleet->electrifiedCount();
 }
 
 QString VehiclesPageState::activeSubtitle() const
@@ -131,12 +92,7 @@ QString VehiclesPageState::activeSubtitle() const
 
 std::optional<VehicleView> VehiclesPageState::defaultVehicle() const
 {
-    std::optional<VehicleView> found;
-    for (const VehicleView& view : m_vehicles.value_or(QList<VehicleView>())) {
-        if (view.isDefault())
-            found = view;
-    }
-    return found;
+    return m_fleet->defaultVehicle();
 }
 
 QString VehiclesPageState::defaultTitle() const
@@ -157,15 +113,6 @@ QString VehiclesPageState::countText() const
     return zvTr(u"{rowsCount} véhicule{s}"_s, { { u"rowsCount"_s, count }, { u"s"_s, count < 2 ? QString() : u"s"_s } });
 }
 
-std::optional<VehicleView> VehiclesPageState::byId(qint64 id) const
-{
-    for (const VehicleView& view : m_vehicles.value_or(QList<VehicleView>())) {
-        if (view.id() == id)
-            return view;
-    }
-    return std::nullopt;
-}
-
 void VehiclesPageState::add()
 {
     (void)openModal(std::nullopt);
@@ -173,7 +120,7 @@ void VehiclesPageState::add()
 
 void VehiclesPageState::edit(qint64 id)
 {
-    if (const auto view = byId(id))
+    if (const auto view = m_fleet->byId(id))
         (void)openModal(*view);
 }
 
@@ -182,16 +129,15 @@ QCoro::Task<> VehiclesPageState::openModal(std::optional<VehicleView> vehicle)
     if (!context())
         co_return;
     const Guard self = guard();
-    co_await brandsOrLoad();
+    const QList<VehicleBrand> brands = co_await m_fleet->ensureBrands();
     if (!self)
         co_return;
-    const QList<VehicleBrand> brands = m_brands.value_or(QList<VehicleBrand>());
     const bool hasVehicles = vehicle || vehicleCount() > 0;
     std::optional<bool> result;
     if (m_modalOpener)
         result = co_await m_modalOpener(brands, hasVehicles, vehicle);
     else
-        result = co_await showVehicleModal(context(), brands, hasVehicles, service(), vehicle);
+        result = co_await showVehicleModal(context(), brands, hasVehicles, m_fleet->service(), vehicle);
     if (!self)
         co_return;
     Q_EMIT modalClosed();
@@ -208,14 +154,14 @@ void VehiclesPageState::setDefault(qint64 id)
 
 QCoro::Task<> VehiclesPageState::setDefaultTask(qint64 id)
 {
-    const auto view = byId(id);
+    const auto view = m_fleet->byId(id);
     if (!view || m_pendingDefault)
         co_return;
     const Guard self = guard();
     m_pendingDefault = id;
     Q_EMIT changed();
     try {
-        (void)co_await service().setDefaultVehicle(id);
+        co_await m_fleet->setDefault(id);
         if (!self)
             co_return;
         toast(zvTr(u"{title} est maintenant le véhicule par défaut"_s, { { u"title"_s, view->title() } }), ZvToasts::Success);
@@ -238,7 +184,7 @@ void VehiclesPageState::remove(qint64 id)
 
 QCoro::Task<> VehiclesPageState::removeTask(qint64 id)
 {
-    const auto view = byId(id);
+    const auto view = m_fleet->byId(id);
     if (!view)
         co_return;
     const Guard self = guard();
@@ -252,7 +198,7 @@ QCoro::Task<> VehiclesPageState::removeTask(qint64 id)
     if (!yes || !self)
         co_return;
     try {
-        (void)co_await service().deleteVehicle(id);
+        co_await m_fleet->remove(id);
         if (!self)
             co_return;
         toast(zvTr(u"Véhicule supprimé"_s), ZvToasts::Success);

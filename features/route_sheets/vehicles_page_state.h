@@ -2,7 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "route_sheets_model.h"
-#include "route_sheets_service.h"
+#include "vehicle_fleet.h"
 
 #include <QObject>
 #include <QString>
@@ -17,8 +17,8 @@
 
 /**
  * The vehicles page ("/vehicles"): the shop's vehicles with their key figures, and adding, editing, deleting and
- * choosing the default vehicle. Loads carry a generation, so a reload started after a change always wins over an
- * older answer; one default request runs at a time.
+ * choosing the default vehicle, over the fleet it shares with the shop settings' vehicles section (whose loads carry a
+ * generation, so a reload started after a change always wins over an older answer); one default request runs at a time.
  */
 class VehiclesPageState : public PageState {
     Q_OBJECT
@@ -39,7 +39,7 @@ public:
     ~VehiclesPageState() override;
 
     [[nodiscard]] int loadCount() const { return m_loadCount; }
-    [[nodiscard]] int vehicleCount() const { return int(m_vehicles.value_or(QList<VehicleView>()).size()); }
+    [[nodiscard]] int vehicleCount() const { return m_fleet->count(); }
     [[nodiscard]] int activeCount() const;
     [[nodiscard]] int electrifiedCount() const;
     [[nodiscard]] QString activeSubtitle() const;
@@ -50,8 +50,8 @@ public:
     [[nodiscard]] QString countText() const;
     [[nodiscard]] QVariant pendingDefaultValue() const { return m_pendingDefault ? QVariant(*m_pendingDefault) : QVariant(); }
     [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
-    [[nodiscard]] const std::optional<QList<VehicleView>>& vehicles() const { return m_vehicles; }
-    [[nodiscard]] const std::optional<QList<VehicleBrand>>& brands() const { return m_brands; }
+    [[nodiscard]] const std::optional<QList<VehicleView>>& vehicles() const { return m_fleet->vehicles(); }
+    [[nodiscard]] const std::optional<QList<VehicleBrand>>& brands() const { return m_fleet->brands(); }
 
     /** The modal opener (tests): brands, has-vehicles and the edited vehicle give the modal's result. */
     using ModalOpener = std::function<QCoro::Task<std::optional<bool>>(QList<VehicleBrand>, bool, std::optional<VehicleView>)>;
@@ -81,16 +81,10 @@ protected:
 
 private:
     void start();
-    QCoro::Task<> brandsTask();
-    QCoro::Task<> brandsOrLoad();
-    [[nodiscard]] std::optional<VehicleView> byId(qint64 id) const;
-    [[nodiscard]] RouteSheetsService& service();
 
-    std::unique_ptr<RouteSheetsService> m_service;
+    VehicleFleet* m_fleet;
     ZvRowsModel* m_rows;
     ModalOpener m_modalOpener;
-    std::optional<QList<VehicleView>> m_vehicles;
-    std::optional<QList<VehicleBrand>> m_brands;
     bool m_started = false;
     int m_loadCount = 0;
     std::optional<qint64> m_pendingDefault;

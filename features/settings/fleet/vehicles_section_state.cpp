@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 
 VehiclesSectionState::VehiclesSectionState(QObject* parent)
     : PageState(parent)
+    , m_fleet(new VehicleFleet(this))
 {
     setLoading(true);
 }
@@ -20,18 +21,12 @@ VehiclesSectionState::~VehiclesSectionState() = default;
 
 void VehiclesSectionState::contextReady()
 {
+    m_fleet->setRepositories(repositories());
     if (m_started)
         return;
     m_started = true;
     load();
     (void)prefetchBrands();
-}
-
-RouteSheetsService& VehiclesSectionState::service()
-{
-    if (!m_service)
-        m_service = std::make_unique<RouteSheetsService>(*repositories());
-    return *m_service;
 }
 
 QVariantMap VehiclesSectionState::typeTag(const QString& type)
@@ -68,20 +63,12 @@ QVariantMap VehiclesSectionState::fuelTag(const QString& fuel)
 
 int VehiclesSectionState::activeCount() const
 {
-    int count = 0;
-    for (const VehicleView& view : m_vehicles)
-        count += view.isActive() ? 1 : 0;
-    return count;
+    return m_fleet->activeCount();
 }
 
 std::optional<VehicleView> VehiclesSectionState::defaultVehicle() const
 {
-    std::optional<VehicleView> found;
-    for (const VehicleView& view : m_vehicles) {
-        if (view.isDefault())
-            found = view;
-    }
-    return found;
+    return m_fleet->defaultVehicle();
 }
 
 QString VehiclesSectionState::defaultTitle() const
@@ -93,7 +80,7 @@ QString VehiclesSectionState::defaultTitle() const
 QVariantList VehiclesSectionState::cards() const
 {
     QVariantList out;
-    for (const VehicleView& view : m_vehicles) {
+    for (const VehicleView& view : m_fleet->list()) {
         QVariantList tags { typeTag(view.type()), fuelTag(view.fuelType()) };
         if (view.vehicle.year)
             tags.append(QVariantMap { { u"label"_s, QString::number(*view.vehicle.year) }, { u"icon"_s, 0xF133 }, { u"neutral"_s, true } });
@@ -111,15 +98,6 @@ QVariantList VehiclesSectionState::cards() const
     return out;
 }
 
-std::optional<VehicleView> VehiclesSectionState::byId(qint64 id) const
-{
-    for (const VehicleView& view : m_vehicles) {
-        if (view.id() == id)
-            return view;
-    }
-    return std::nullopt;
-}
-
 void VehiclesSectionState::load()
 {
     if (context())
@@ -128,24 +106,21 @@ void VehiclesSectionState::load()
 
 QCoro::Task<> VehiclesSectionState::loadTask()
 {
-    const Guard current = newGeneration();
     const Guard alive = guard();
-    setLoading(m_vehicles.isEmpty());
+    setLoading(m_fleet->list().isEmpty());
     setError(std::nullopt);
     Q_EMIT changed();
     try {
-        QList<VehicleView> answer = co_await service().vehicles();
+        const bool current = co_await m_fleet->load();
         if (alive)
             Q_EMIT answered();
-        if (!current)
+        if (!alive || !current)
             co_return;
-        m_vehicles = std::move(answer);
         setLoading(false);
     } catch (...) {
-        if (alive)
-            Q_EMIT answered();
-        if (!current)
+        if (!alive)
             co_return;
+        Q_EMIT answered();
         const auto message = report(std::current_exception(), zvTr(u"Impossible de charger les véhicules."_s), PageContext::Report::Quiet);
         if (!message)
             co_return; // the session ended
@@ -159,31 +134,14 @@ QCoro::Task<> VehiclesSectionState::loadTask()
 QCoro::Task<> VehiclesSectionState::prefetchBrands()
 {
     const Guard alive = guard();
-    try {
-        QList<VehicleBrand> answer = co_await service().brands();
-        if (alive && !m_brands) {
-            m_brands = std::move(answer);
-            Q_EMIT changed();
-        }
-    } catch (...) {
-        // Asked again when a form opens.
-    }
+    const bool filled = co_await m_fleet->prefetchBrands();
+    if (alive && filled)
+        Q_EMIT changed();
 }
 
 QCoro::Task<QList<VehicleBrand>> VehiclesSectionState::ensureBrands()
 {
-    if (m_brands)
-        co_return QList<VehicleBrand>(*m_brands);
-    const Guard alive = guard();
-    QList<VehicleBrand> answer;
-    try {
-        answer = co_await service().brands();
-    } catch (...) {
-        answer.clear(); // from now on the forms of this visit offer no brands
-    }
-    if (alive && !m_brands)
-        m_brands = answer;
-    co_return answer;
+    co_return co_await m_fleet->ensureBrands();
 }
 
 void VehiclesSectionState::add()
@@ -193,7 +151,7 @@ void VehiclesSectionState::add()
 
 void VehiclesSectionState::edit(qint64 id)
 {
-    if (const auto view = byId(id))
+    if (const auto view = m_fleet->byId(id))
         (void)openForm(*view);
 }
 
@@ -205,12 +163,12 @@ QCoro::Task<> VehiclesSectionState::openForm(std::optional<VehicleView> vehicle)
     const QList<VehicleBrand> brands = co_await ensureBrands();
     if (!alive)
         co_return;
-    const bool hasVehicles = vehicle.has_value() || !m_vehicles.isEmpty();
+    const bool hasVehicles = vehicle.has_value() || !m_fleet->list().isEmpty();
     std::optional<bool> saved;
     if (m_formOpener)
         saved = co_await m_formOpener(brands, hasVehicles, vehicle);
     else
-        saved = co_await showVehicleModal(context(), brands, hasVehicles, service(), vehicle);
+        saved = co_await showVehicleModal(context(), brands, hasVehicles, m_fleet->service(), vehicle);
     if (!alive)
         co_return;
     Q_EMIT formClosed();
@@ -225,7 +183,7 @@ void VehiclesSectionState::remove(qint64 id)
 
 QCoro::Task<> VehiclesSectionState::removeTask(qint64 id)
 {
-    const auto view = byId(id);
+    const auto view = m_fleet->byId(id);
     if (!view)
         co_return;
     const Guard alive = guard();
@@ -240,7 +198,7 @@ QCoro::Task<> VehiclesSectionState::removeTask(qint64 id)
         co_return;
     if (yes) {
         try {
-            (void)co_await service().deleteVehicle(id);
+            co_await m_fleet->remove(id);
             if (!alive)
                 co_return;
             toast(zvTr(u"Véhicule supprimé"_s), ZvToasts::Success);
@@ -262,13 +220,13 @@ void VehiclesSectionState::setDefault(qint64 id)
 
 QCoro::Task<> VehiclesSectionState::setDefaultTask(qint64 id)
 {
-    if (m_busy || !byId(id))
+    if (m_busy || !m_fleet->byId(id))
         co_return;
     const Guard alive = guard();
     m_busy = id;
     Q_EMIT changed();
     try {
-        (void)co_await service().setDefaultVehicle(id);
+        co_await m_fleet->setDefault(id);
         if (!alive)
             co_return;
         toast(zvTr(u"Véhicule par défaut mis à jour"_s), ZvToasts::Success);

@@ -2,7 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "features/route_sheets/route_sheets_model.h"
-#include "features/route_sheets/route_sheets_service.h"
+#include "features/route_sheets/vehicle_fleet.h"
 
 #include <QList>
 #include <QString>
@@ -17,8 +17,9 @@
 
 /**
  * The fleet in the shop settings: the vehicles with their figures, and adding, editing, deleting and choosing the
- * default one through the route sheets' service and vehicle form, each change followed by a reload. Loads carry a
- * generation, so when a delete's and a save's reloads overlap the later one wins whatever the order of the answers.
+ * default one through the route sheets' vehicle fleet and vehicle form, each change followed by a reload. The fleet's
+ * loads carry a generation, so when a delete's and a save's reloads overlap the later one wins whatever the order of
+ * the answers.
  */
 class VehiclesSectionState : public PageState {
     Q_OBJECT
@@ -43,7 +44,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static int cardsPerRow(qreal width) { return width >= 640 ? 2 : 1; }
     Q_INVOKABLE [[nodiscard]] static qreal itemWidth(qreal width, int perRow, qreal gap) { return (width - gap * (perRow - 1)) / perRow; }
 
-    [[nodiscard]] int vehicleCount() const { return int(m_vehicles.size()); }
+    [[nodiscard]] int vehicleCount() const { return m_fleet->count(); }
     [[nodiscard]] int activeCount() const;
     /** The last vehicle of the list flagged default. */
     [[nodiscard]] std::optional<VehicleView> defaultVehicle() const;
@@ -51,8 +52,8 @@ public:
     [[nodiscard]] QString defaultTitle() const;
     [[nodiscard]] QVariantList cards() const;
     [[nodiscard]] QVariant busyValue() const { return m_busy ? QVariant(*m_busy) : QVariant(); }
-    [[nodiscard]] const QList<VehicleView>& vehicles() const { return m_vehicles; }
-    [[nodiscard]] const std::optional<QList<VehicleBrand>>& brands() const { return m_brands; }
+    [[nodiscard]] const QList<VehicleView>& vehicles() const { return m_fleet->list(); }
+    [[nodiscard]] const std::optional<QList<VehicleBrand>>& brands() const { return m_fleet->brands(); }
 
     /** Opens the vehicle form (tests give theirs): brands, has-vehicles and the edited vehicle give its result. */
     using FormOpener = std::function<QCoro::Task<std::optional<bool>>(QList<VehicleBrand>, bool, std::optional<VehicleView>)>;
@@ -83,13 +84,9 @@ protected:
 
 private:
     QCoro::Task<> prefetchBrands();
-    [[nodiscard]] std::optional<VehicleView> byId(qint64 id) const;
-    [[nodiscard]] RouteSheetsService& service();
 
-    std::unique_ptr<RouteSheetsService> m_service;
+    VehicleFleet* m_fleet;
     FormOpener m_formOpener;
-    QList<VehicleView> m_vehicles;
-    std::optional<QList<VehicleBrand>> m_brands;
     bool m_started = false;
     std::optional<qint64> m_busy;
 };
