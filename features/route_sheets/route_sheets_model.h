@@ -34,6 +34,7 @@ struct Shop;
 [[nodiscard]] QString fmtAmount(const Decimal& value, const QString& symbol);
 /** Kilometres to one decimal (halves away from zero), written whole when whole, then " km". */
 [[nodiscard]] QString fmtKmShort(double km);
+
 // ---- the listing ----
 
 /** The shop's deductible amount per kilometre and its currency symbol. */
