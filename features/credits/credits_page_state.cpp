@@ -105,7 +105,7 @@ QList<int> CreditsPageState::computeOrder() const
 
 QList<Credit> CreditsPageState::pageRows() const
 {
-    const auto [from, to] = pageSpan();
+    const auto [from, to] = pageSlice(int(order().size()));
     return m_records.pick(order(), from, to);
 }
 

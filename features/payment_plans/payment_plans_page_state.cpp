@@ -106,7 +106,7 @@ QList<int> PaymentPlansPageState::computeOrder() const
 
 QList<PaymentPlan> PaymentPlansPageState::pageRows() const
 {
-    const auto [from, to] = pageSpan();
+    const auto [from, to] = pageSlice(int(order().size()));
     return m_records.pick(order(), from, to);
 }
 

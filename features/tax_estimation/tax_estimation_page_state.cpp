@@ -1,6 +1,5 @@
 #include "tax_estimation_page_state.h"
 
-#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "tax_estimation_modals.h"
@@ -16,27 +15,24 @@ using namespace Qt::StringLiterals;
 TaxEstimationPageState::TaxEstimationPageState(QObject* parent)
     : SchedListState(ZvRowsModel::forGadget<TaxEstimation>("id", nullptr), parent)
 {
-    // A load or a detail may leave fewer rows than the page shows.
-    connect(this, &SchedListState::loaded, this, &TaxEstimationPageState::clampPage);
-    connect(this, &SchedListState::detailArrived, this, &TaxEstimationPageState::clampPage);
+    // A load or a detail may leave fewer rows than the page shows: back onto the last page.
+    const auto keepPageInRange = [this] {
+        if (clampPage())
+            refreshRows(false);
+    };
+    connect(this, &SchedListState::loaded, this, keepPageInRange);
+    connect(this, &SchedListState::detailArrived, this, keepPageInRange);
 }
 
 TaxEstimationPageState::~TaxEstimationPageState() = default;
 
 void TaxEstimationPageState::contextReady()
 {
+    if (!m_foldersStarted) {
+        m_foldersStarted = true;
+        loadFolders();
+    }
     SchedListState::contextReady();
-    if (m_foldersStarted)
-        return;
-    m_foldersStarted = true;
-    loadFolders();
-}
-
-void TaxEstimationPageState::clampPage()
-{
-    const int pages = std::max(1, int((total() + perPage() - 1) / perPage()));
-    if (page() > pages)
-        setPage(pages);
 }
 
 QString TaxEstimationPageState::emptyMessage() const
@@ -115,7 +111,7 @@ QList<int> TaxEstimationPageState::computeOrder() const
 
 QList<TaxEstimation> TaxEstimationPageState::pageRows() const
 {
-    const auto [from, to] = pageSpan();
+    const auto [from, to] = pageSlice(int(order().size()));
     return m_records.pick(order(), from, to);
 }
 
@@ -187,16 +183,14 @@ QCoro::Task<> TaxEstimationPageState::loadFoldersTask()
         co_return;
     }
     if (failure) {
-        const ApiFailure read = readApiFailure(failure);
-        if (read.unauthorized()) {
-            (void)report(failure);
+        // A refused session ends the sign-in and shows nothing; else the backend's message or "Erreur".
+        std::optional<QString> message = report(failure, zvTr(u"Erreur"_s), PageContext::Report::Quiet);
+        if (!message) {
             Q_EMIT foldersLoaded();
             co_return;
         }
         m_foldersLoading = false;
-        m_foldersError = read.status ? read.message : zvTr(u"Erreur"_s);
-        if (m_foldersError->isEmpty())
-            m_foldersError = zvTr(u"Erreur"_s);
+        m_foldersError = std::move(message);
     } else {
         m_folders = folders;
         m_foldersLoading = false;

@@ -100,8 +100,6 @@ protected:
 
 private:
     QCoro::Task<> createTask();
-    /** Back onto the last page when the rows shrank under the current one. */
-    void clampPage();
 
     SchedRecords<TaxEstimation> m_records;
     QList<IncomeCategory> m_folders;

@@ -1,6 +1,5 @@
 #include "sched_list_state.h"
 
-#include "core/api_exception.h"
 #include "sched_kit.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
@@ -10,20 +9,20 @@
 using namespace Qt::StringLiterals;
 
 SchedListState::SchedListState(ZvRowsModel* rows, QObject* parent)
-    : PageState(parent)
+    : PagedListState(25, { 25, 50, 100 }, parent)
     , m_rows(rows)
 {
     m_rows->setParent(this);
     m_sort.key = u"created_at"_s;
     m_sort.ascending = false;
+    setLoading(true); // until the first load has answered
     m_rows->setLoading(true);
 }
 
 SchedListState::~SchedListState() = default;
 
-void SchedListState::componentComplete()
+void SchedListState::contextReady()
 {
-    PageState::componentComplete();
     if (m_started)
         return;
     m_started = true;
@@ -40,51 +39,27 @@ void SchedListState::setOpenCreate(bool open)
     Q_EMIT changed();
 }
 
-std::pair<qsizetype, qsizetype> SchedListState::pageSpan() const
-{
-    const qsizetype from = qsizetype(m_page - 1) * m_perPage;
-    if (from < 0 || from >= m_order.size())
-        return { 0, 0 };
-    return { from, std::min<qsizetype>(m_order.size(), from + m_perPage) };
-}
-
 void SchedListState::refreshRows(bool refilter)
 {
     if (refilter)
         m_order = computeOrder();
-    m_rows->setLoading(m_loading);
-    const auto [from, to] = pageSpan();
+    m_rows->setLoading(loading());
+    const auto [from, to] = pageSlice(int(m_order.size()));
     showRows(m_rows, from, to);
+    if (refilter)
+        Q_EMIT pagingChanged(); // the total follows the filters
     Q_EMIT changed();
-}
-
-void SchedListState::setPage(int page)
-{
-    const int value = std::max(1, page);
-    if (value == m_page)
-        return;
-    m_page = value;
-    refreshRows(false);
-}
-
-void SchedListState::setPerPage(int perPage)
-{
-    if (perPage <= 0 || (perPage == m_perPage && m_page == 1))
-        return;
-    m_perPage = perPage;
-    m_page = 1;
-    refreshRows(false);
 }
 
 void SchedListState::reloadFromFirstPage(bool initial)
 {
-    m_page = 1;
+    resetPage(1);
     load(initial);
 }
 
 void SchedListState::refilterFromFirstPage()
 {
-    m_page = 1;
+    resetPage(1);
     refreshRows();
 }
 
@@ -112,8 +87,8 @@ QCoro::Task<> SchedListState::loadTask(bool initial)
 {
     const Guard g = newGeneration();
     if (initial)
-        m_loading = true;
-    m_error.reset();
+        setLoading(true);
+    setError(std::nullopt);
     refreshRows();
     if (!repositories())
         co_return;
@@ -128,18 +103,19 @@ QCoro::Task<> SchedListState::loadTask(bool initial)
     if (!g)
         co_return;
     if (failure) {
-        if (readApiFailure(failure).unauthorized()) {
-            (void)report(failure);
+        // A refused session ends the sign-in (no message, the page stays as it is); else the backend's message or
+        // the kind's fallback.
+        std::optional<QString> message = report(failure, loadFailureText(), PageContext::Report::Quiet);
+        if (!message)
             co_return;
-        }
-        m_loading = false;
-        m_error = SchedLoadError::messageOr(failure, loadFailureText());
+        setError(std::move(message));
+        setLoading(false);
         refreshRows();
         Q_EMIT loaded();
         co_return;
     }
     store();
-    m_loading = false;
+    setLoading(false);
     ++m_revision;
     refreshRows();
     Q_EMIT loaded();
@@ -162,8 +138,7 @@ QCoro::Task<> SchedListState::fetchDetail(qint64 id, Guard guard)
         co_return;
     if (failure) {
         // A failed detail leaves the list row, but a refused session still ends the sign-in.
-        if (readApiFailure(failure).unauthorized())
-            (void)report(failure);
+        (void)report(failure, QString(), PageContext::Report::Quiet);
         co_return;
     }
     store();

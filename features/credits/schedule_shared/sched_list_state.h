@@ -1,13 +1,12 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "sched_kit.h"
 #include "ui/components/data_table/zv_sort.h"
 
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -88,22 +87,16 @@ template <class T> [[nodiscard]] std::optional<int> schedCompareShared(const QSt
 
 /**
  * The state of a financing list page: loads a list, then the full records of its first 60 in parallel, each
- * shown in place of its row as it lands; searches, sorts and pages the merged rows in memory. Every load carries
- * a generation: answers of an older load, or arriving after the page left, are dropped. A kind says how its list
- * and a full record are read, which rows pass the search and how two rows compare.
+ * shown in place of its row as it lands; searches, sorts and pages the merged rows in memory (the paging is the
+ * base's). Every load carries a generation: answers of an older load, or arriving after the page left, are dropped.
+ * A kind says how its list and a full record are read, which rows pass the search and how two rows compare.
  */
-class SchedListState : public PageState {
+class SchedListState : public PagedListState {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
     Q_PROPERTY(QString search READ search NOTIFY changed)
     Q_PROPERTY(ZvSort sort READ sort NOTIFY changed)
-    Q_PROPERTY(int page READ page WRITE setPage NOTIFY changed)
-    Q_PROPERTY(int perPage READ perPage WRITE setPerPage NOTIFY changed)
-    Q_PROPERTY(int total READ total NOTIFY changed)
     Q_PROPERTY(bool showPagination READ showPagination NOTIFY changed)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
@@ -113,29 +106,21 @@ class SchedListState : public PageState {
 public:
     ~SchedListState() override;
 
-    void componentComplete() override;
-
     /** The most records whose full record is fetched after a load. */
     static constexpr int kDetailFetches = 60;
 
     [[nodiscard]] bool openCreate() const { return m_openCreate; }
     void setOpenCreate(bool open);
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] const QString& search() const { return m_search; }
     [[nodiscard]] ZvSort sort() const { return m_sort; }
-    [[nodiscard]] int page() const { return m_page; }
-    [[nodiscard]] int perPage() const { return m_perPage; }
-    [[nodiscard]] int total() const { return int(m_order.size()); }
+    /** The rows that pass the filters and the search. */
+    [[nodiscard]] int total() const override { return int(m_order.size()); }
     [[nodiscard]] bool showPagination() const { return total() > 25; }
     [[nodiscard]] int revision() const { return m_revision; }
     [[nodiscard]] virtual QString emptyMessage() const = 0;
     [[nodiscard]] ZvRowsModel* rowModel() const { return m_rows; }
     [[nodiscard]] int loadCount() const { return m_loadCount; }
 
-    void setPage(int page);
-    void setPerPage(int perPage);
     /** Loads the list; `initial` shows the skeletons (first load, retry, a change of tab), else the rows stay. */
     Q_INVOKABLE void load(bool initial = false);
     QCoro::Task<> loadTask(bool initial);
@@ -162,6 +147,10 @@ protected:
 
     explicit SchedListState(ZvRowsModel* rows, QObject* parent);
 
+    /** The first load, and the creation wizard after the first frame when the page was opened for it. Once. */
+    void contextReady() override;
+    void pageMoved() override { refreshRows(false); }
+
     /** Reads the list; the returned step stores it (and returns nothing else). */
     virtual QCoro::Task<Apply> readList() = 0;
     /** Reads one full record; the returned step stores it. */
@@ -183,8 +172,6 @@ protected:
     }
     /** Refilters and sorts the rows (unless only the page moved), then refreshes the page's model. */
     void refreshRows(bool refilter = true);
-    /** The first and past-the-last positions in `order` of the current page. */
-    [[nodiscard]] std::pair<qsizetype, qsizetype> pageSpan() const;
     [[nodiscard]] const QList<int>& order() const { return m_order; }
     /** Back to the first page, then a load (a filter sent to the backend changed). */
     void reloadFromFirstPage(bool initial);
@@ -200,11 +187,7 @@ private:
     ZvRowsModel* m_rows;
     bool m_openCreate = false;
     bool m_started = false;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     QList<int> m_order;
-    int m_page = 1;
-    int m_perPage = 25;
     int m_revision = 0;
     int m_loadCount = 0;
 };

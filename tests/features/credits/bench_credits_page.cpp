@@ -41,11 +41,12 @@ private Q_SLOTS:
         // Reading 10,000 credits from the unoptimised stand-in takes seconds, many more on a loaded machine.
         m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.ini"_s), 180000ms);
         m_state = std::make_unique<CreditsPageState>();
+        m_state->classBegin();
         m_state->setContext(&m_page->context);
         QSignalSpy loaded(m_state.get(), &CreditsPageState::loaded);
         m_state->componentComplete();
         QVERIFY(loaded.wait(180000));
-        QVERIFY2(m_state->total() == 10000, qPrintable(m_state->errorText()));
+        QVERIFY2(m_state->total() == 10000, qPrintable(m_state->error()));
     }
     void cleanupTestCase()
     {

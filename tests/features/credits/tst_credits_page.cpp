@@ -35,6 +35,8 @@ struct CreditsPageFixture : TestPageContext {
     CreditsPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
+        // Made as QML makes it: the context is heard, and the first load starts, once the state is complete.
+        state->classBegin();
         state->setContext(&context);
     }
     /** Starts the page as QML does and waits for its first load to end. */
@@ -134,7 +136,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         QVERIFY(f.session.state() == SessionState::signedIn);
         // Retry shows the skeletons again and leaves the failed state.
         m_backend.clearFaults();
@@ -152,7 +154,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kCreditsExtPath, Fault::delay(TestLimits::beyond(300ms)));
         CreditsPageFixture f(m_backend, prefsPath(), 300ms);
         QVERIFY(f.start());
-        QCOMPARE(f.state->errorText(), u"Impossible de charger les crédits."_s);
+        QCOMPARE(f.state->error(), u"Impossible de charger les crédits."_s);
     }
 
     void unauthorizedExpiresTheSession()

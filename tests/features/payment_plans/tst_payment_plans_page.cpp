@@ -32,6 +32,8 @@ struct PlansPageFixture : TestPageContext {
     PlansPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
+        // Made as QML makes it: the context is heard, and the first load starts, once the state is complete.
+        state->classBegin();
         state->setContext(&context);
     }
     /** Starts the page as QML does and waits for its first load to end. */
@@ -132,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         QVERIFY(f.session.state() == SessionState::signedIn);
         m_backend.clearFaults();
         QSignalSpy loaded(f.state.get(), &PaymentPlansPageState::loaded);
@@ -148,7 +150,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kPlansPath, Fault::delay(TestLimits::beyond(300ms)));
         PlansPageFixture f(m_backend, prefsPath(), 300ms);
         QVERIFY(f.start());
-        QCOMPARE(f.state->errorText(), u"Impossible de charger les plans de paiement."_s);
+        QCOMPARE(f.state->error(), u"Impossible de charger les plans de paiement."_s);
     }
 
     void unauthorizedExpiresTheSession_data()

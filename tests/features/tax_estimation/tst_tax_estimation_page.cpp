@@ -32,6 +32,8 @@ struct TaxPageFixture : TestPageContext {
     TaxPageFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
+        // Made as QML makes it: the context is heard, and the first load starts, once the state is complete.
+        state->classBegin();
         state->setContext(&context);
     }
     bool start()
@@ -158,7 +160,7 @@ private Q_SLOTS:
         TaxPageFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         QVERIFY(f.state->hasError());
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         QVERIFY(f.session.state() == SessionState::signedIn);
         m_backend.clearFaults();
         QSignalSpy loaded(f.state.get(), &SchedListState::loaded);
