@@ -1,6 +1,5 @@
 #include "depreciations_page_state.h"
 
-#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "depreciation_detail_state.h"
@@ -23,11 +22,12 @@
 using namespace Qt::StringLiterals;
 
 DepreciationsPageState::DepreciationsPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(25, { 25, 50, 100 }, parent)
     , m_model(ZvRowsModel::forGadget<Depreciation>("id", this))
 {
     m_model->setLoading(true);
     setLoading(true); // the skeletons show until the first answer
+    connect(this, &PageState::loadingChanged, this, [this] { m_model->setLoading(loading()); });
 }
 
 DepreciationsPageState::~DepreciationsPageState() = default;
@@ -74,16 +74,9 @@ QList<Depreciation> DepreciationsPageState::rowsOfYear(const QList<Depreciation>
     return out;
 }
 
-std::pair<qsizetype, qsizetype> DepreciationsPageState::pageSpan(qsizetype count, int page, int perPage)
-{
-    const qsizetype from = std::clamp<qsizetype>(qsizetype(page - 1) * perPage, 0, count);
-    const qsizetype to = std::clamp<qsizetype>(from + perPage, 0, count);
-    return { from, to };
-}
-
 QList<Depreciation> DepreciationsPageState::pageRows() const
 {
-    const auto [from, to] = pageSpan(m_rows.size(), m_page, m_perPage);
+    const auto [from, to] = pageSlice(int(m_rows.size()));
     return m_rows.mid(from, to - from);
 }
 
@@ -105,23 +98,12 @@ QSet<qint64> DepreciationsPageState::depreciatedDocIds() const
 
 void DepreciationsPageState::refreshRows()
 {
+    const int before = total();
     m_rows = rowsOfYear(m_feed ? m_feed->depreciations : QList<Depreciation>(), m_year);
-    m_model->setLoading(loading());
     m_model->replaceWith(pageRows());
+    if (total() != before)
+        Q_EMIT pagingChanged();
     Q_EMIT changed();
-}
-
-void DepreciationsPageState::setPage(int page)
-{
-    m_page = std::max(1, page);
-    refreshRows();
-}
-
-void DepreciationsPageState::setPerPage(int perPage)
-{
-    m_perPage = perPage;
-    m_page = 1;
-    refreshRows();
 }
 
 void DepreciationsPageState::load(bool initial)
@@ -131,39 +113,27 @@ void DepreciationsPageState::load(bool initial)
 
 QCoro::Task<> DepreciationsPageState::loadTask(bool initial)
 {
-    const Guard g = newGeneration();
-    if (initial)
-        setLoading(true);
-    setError(std::nullopt);
-    m_model->setLoading(loading());
-    Q_EMIT changed();
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    std::exception_ptr failure;
-    DepreciationsFeed feed;
-    try {
-        feed = co_await repos->depreciations.list(m_category, m_search, m_status);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // A reload keeps the rows and their counters until its answer (silent), but not the error of the last one.
+    if (!initial)
+        setError(std::nullopt);
+    QCoro::Task<std::optional<DepreciationsFeed>> pending = PageState::load(
+        repos->depreciations.list(m_category, m_search, m_status), zvTr(u"Impossible de charger les amortissements."_s), { .silent = !initial });
+    const Guard g = currentGeneration();
+    Q_EMIT changed();
+    std::optional<DepreciationsFeed> feed = co_await std::move(pending);
     if (!g)
         co_return;
-    if (failure) {
-        const ApiFailure read = readApiFailure(failure);
-        if (read.unauthorized()) {
-            (void)report(failure);
-            co_return;
-        }
-        setLoading(false);
-        setError(read.status && !read.message.isEmpty() ? read.message : zvTr(u"Impossible de charger les amortissements."_s));
-        m_model->setLoading(false);
+    if (!feed) {
+        if (!hasError())
+            co_return; // a 401 ended the session
         Q_EMIT changed();
         Q_EMIT loaded();
         co_return;
     }
-    m_feed = feed;
-    setLoading(false);
+    m_feed = std::move(feed);
     ++m_revealGeneration;
     refreshRows();
     Q_EMIT loaded();
@@ -177,21 +147,21 @@ QCoro::Task<> DepreciationsPageState::loadTask(bool initial)
 void DepreciationsPageState::setSearch(const QString& text)
 {
     m_search = text;
-    m_page = 1;
+    resetPage(1);
     load(false);
 }
 
 void DepreciationsPageState::setStatusFilter(const QVariant& status)
 {
     m_status = depOptionalText(status);
-    m_page = 1;
+    resetPage(1);
     load(false);
 }
 
 void DepreciationsPageState::setCategoryFilter(const QVariant& category)
 {
     m_category = depOptionalText(category);
-    m_page = 1;
+    resetPage(1);
     load(false);
 }
 
@@ -200,7 +170,7 @@ void DepreciationsPageState::setYearFilter(const QVariant& year)
     bool ok = false;
     const int value = year.isValid() && !year.isNull() ? year.toInt(&ok) : 0;
     m_year = ok && value > 0 ? std::optional<int>(value) : std::nullopt;
-    m_page = 1;
+    resetPage(1);
     refreshRows();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "data/models/depreciation.h"
 #include "depreciation_wizard_state.h"
 #include "ui/components/data_table/zv_rows_model.h"
@@ -22,7 +22,7 @@ class QNetworkAccessManager;
  * counters, filtered by status, category and search at the backend and by acquisition year and paged here; the
  * wizard (also from a detected purchase), the detail and the source document's preview, PDF and page.
  */
-class DepreciationsPageState : public PageState {
+class DepreciationsPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY changed)
@@ -33,9 +33,6 @@ class DepreciationsPageState : public PageState {
     Q_PROPERTY(QVariant status READ statusValue NOTIFY changed)
     Q_PROPERTY(QVariant category READ categoryValue NOTIFY changed)
     Q_PROPERTY(QVariant year READ yearValue NOTIFY changed)
-    Q_PROPERTY(int page READ page WRITE setPage NOTIFY changed)
-    Q_PROPERTY(int perPage READ perPage WRITE setPerPage NOTIFY changed)
-    Q_PROPERTY(int total READ total NOTIFY changed)
     Q_PROPERTY(bool filtered READ filtered NOTIFY changed)
     /** [{ value, label }]: next year down to ten years back. */
     Q_PROPERTY(QVariantList yearItems READ yearItems CONSTANT)
@@ -54,10 +51,8 @@ public:
     [[nodiscard]] QVariant statusValue() const { return m_status ? QVariant(*m_status) : QVariant(); }
     [[nodiscard]] QVariant categoryValue() const { return m_category ? QVariant(*m_category) : QVariant(); }
     [[nodiscard]] QVariant yearValue() const { return m_year ? QVariant(*m_year) : QVariant(); }
-    [[nodiscard]] int page() const { return m_page; }
-    [[nodiscard]] int perPage() const { return m_perPage; }
     /** The rows after the year filter. */
-    [[nodiscard]] int total() const { return int(m_rows.size()); }
+    [[nodiscard]] int total() const override { return int(m_rows.size()); }
     [[nodiscard]] bool filtered() const;
     [[nodiscard]] QVariantList yearItems() const;
     [[nodiscard]] ZvRowsModel* rowModel() const { return m_model; }
@@ -69,11 +64,7 @@ public:
     [[nodiscard]] static QSet<qint64> depreciatedDocIdsOf(const QList<Depreciation>& assets);
     /** The rows of a list that fall in `year` (all of them without one), in their order. */
     [[nodiscard]] static QList<Depreciation> rowsOfYear(const QList<Depreciation>& assets, std::optional<int> year);
-    /** [from, to) of page `page` of `count` rows at `perPage` a page, both clamped to 0..count. */
-    [[nodiscard]] static std::pair<qsizetype, qsizetype> pageSpan(qsizetype count, int page, int perPage);
 
-    void setPage(int page);
-    void setPerPage(int perPage);
     Q_INVOKABLE void load(bool initial = false);
     QCoro::Task<> loadTask(bool initial);
     Q_INVOKABLE void retry() { load(true); }
@@ -108,6 +99,7 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    void pageMoved() override { refreshRows(); }
 
 private:
     void refreshRows();
@@ -124,7 +116,5 @@ private:
     std::optional<QString> m_status;
     std::optional<QString> m_category;
     std::optional<int> m_year;
-    int m_page = 1;
-    int m_perPage = 25;
     QNetworkAccessManager* m_network = nullptr;
 };

@@ -180,7 +180,10 @@ private Q_SLOTS:
         QFETCH(int, perPage);
         QFETCH(int, from);
         QFETCH(int, to);
-        const auto span = DepreciationsPageState::pageSpan(count, page, perPage);
+        DepreciationsPageState state;
+        state.setPerPage(perPage);
+        state.setPage(page);
+        const auto span = state.pageSlice(count);
         QCOMPARE(int(span.first), from);
         QCOMPARE(int(span.second), to);
     }
