@@ -28,7 +28,7 @@ FixedChargesFeed fcEmptyFeed()
 }
 
 FixedChargesPageState::FixedChargesPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(25, { 25, 50, 100 }, parent)
     , m_rows(ZvRowsModel::forGadget<FixedCharge>("id", this))
     , m_feed(fcEmptyFeed())
 {
@@ -87,22 +87,9 @@ QString FixedChargesPageState::webHost() const
     return fcWebHost();
 }
 
-void FixedChargesPageState::setPage(int page)
-{
-    m_page = std::max(1, page);
-    load(false);
-}
-
-void FixedChargesPageState::setPerPage(int perPage)
-{
-    m_perPage = perPage;
-    m_page = 1;
-    load(false);
-}
-
 void FixedChargesPageState::reloadFromFirstPage()
 {
-    m_page = 1;
+    resetPage(1);
     load(false);
 }
 
@@ -129,31 +116,31 @@ QCoro::Task<> FixedChargesPageState::loadTask(bool initial)
     filter.frequency = m_frequency;
     filter.sort = m_sort.key;
     filter.ascending = m_sort.ascending;
-    filter.page = m_page;
-    const qint64 asked = m_page;
+    filter.page = page();
+    const qint64 asked = page();
     std::exception_ptr failure;
     FixedChargesFeed feed;
     try {
-        feed = co_await repos->fixedCharges.feed(m_perPage, m_status, filter);
+        feed = co_await repos->fixedCharges.feed(perPage(), m_status, filter);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!g)
         co_return;
     if (failure) {
-        const ApiFailure read = readApiFailure(failure);
-        if (read.unauthorized()) {
-            (void)report(failure);
-            co_return;
-        }
-        setLoading(false);
-        if (read.status == 404) {
+        if (readApiFailure(failure).status == 404) {
             m_unavailable = true;
             m_feed = fcEmptyFeed();
+            setTotal(int(m_feed.total));
             m_rows->replaceWith(m_feed.charges);
         } else {
-            setError(SchedLoadError::messageOr(failure, zvTr(u"Impossible de charger les charges fixes."_s)));
+            // A refused session ends the sign-in and shows nothing more.
+            std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les charges fixes."_s), PageContext::Report::Quiet);
+            if (!message)
+                co_return;
+            setError(std::move(message));
         }
+        setLoading(false);
         m_rows->setLoading(false);
         Q_EMIT changed();
         Q_EMIT loaded();
@@ -162,11 +149,12 @@ QCoro::Task<> FixedChargesPageState::loadTask(bool initial)
     // A page past the last one (its only row was deleted): the last page instead, else the user stays on an empty
     // page that the pagination, hidden at 25 or fewer, cannot leave.
     if (feed.charges.isEmpty() && asked > 1 && feed.total > 0 && feed.lastPage >= 1 && feed.lastPage < asked) {
-        m_page = int(feed.lastPage);
+        resetPage(int(feed.lastPage));
         loadTask(false);
         co_return;
     }
     m_feed = feed;
+    setTotal(int(m_feed.total));
     setLoading(false);
     m_unavailable = false;
     ++m_loadCount;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "data/models/fixed_charge.h"
 #include "data/models/supplier.h"
 #include "data/repositories/fixed_charges_repository.h"
@@ -20,9 +20,10 @@
 /**
  * The fixed charges page ("/fixed-charges"): one server page of charges with its counters, the category tabs, the
  * search, status, frequency and supplier filters and the sort, all sent to the backend; creation, edition (also
- * from the detection) and deletion. A 404 of the list turns the page web-only. Every load carries a generation.
+ * from the detection) and deletion. A 404 of the list turns the page web-only. Every load carries a generation. The
+ * paging is the base's, paged by the backend: a new page or page size loads it.
  */
-class FixedChargesPageState : public PageState {
+class FixedChargesPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY changed)
@@ -36,9 +37,6 @@ class FixedChargesPageState : public PageState {
     Q_PROPERTY(QVariant supplierId READ supplierIdValue NOTIFY changed)
     Q_PROPERTY(QString search READ search NOTIFY changed)
     Q_PROPERTY(ZvSort sort READ sort NOTIFY changed)
-    Q_PROPERTY(int page READ page WRITE setPage NOTIFY changed)
-    Q_PROPERTY(int perPage READ perPage WRITE setPerPage NOTIFY changed)
-    Q_PROPERTY(int total READ total NOTIFY changed)
     Q_PROPERTY(bool showPagination READ showPagination NOTIFY changed)
     Q_PROPERTY(FixedChargeStats stats READ stats NOTIFY changed)
     /** [{ value, label }]: "Tous les fournisseurs" (0), then the suppliers by name. */
@@ -65,11 +63,8 @@ public:
     [[nodiscard]] QVariant supplierIdValue() const { return QVariant(m_supplierId.value_or(0)); }
     [[nodiscard]] const QString& search() const { return m_search; }
     [[nodiscard]] ZvSort sort() const { return m_sort; }
-    [[nodiscard]] int page() const { return m_page; }
-    [[nodiscard]] int perPage() const { return m_perPage; }
-    [[nodiscard]] int total() const { return int(m_feed.total); }
     /** Only past 25 charges in all, whatever the rows per page. */
-    [[nodiscard]] bool showPagination() const { return m_feed.total > 25; }
+    [[nodiscard]] bool showPagination() const { return total() > 25; }
     [[nodiscard]] const FixedChargeStats& stats() const { return m_feed.stats; }
     [[nodiscard]] const FixedChargesFeed& feed() const { return m_feed; }
     [[nodiscard]] const QList<Supplier>& suppliers() const { return m_suppliers; }
@@ -78,8 +73,6 @@ public:
     [[nodiscard]] QString webHost() const;
     [[nodiscard]] ZvRowsModel* rowModel() const { return m_rows; }
 
-    void setPage(int page);
-    void setPerPage(int perPage);
     /** Loads the current page; `initial` shows the skeletons (first load, retry), else the rows stay until the answer. */
     Q_INVOKABLE void load(bool initial = false);
     QCoro::Task<> loadTask(bool initial);
@@ -123,6 +116,7 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    void pageMoved() override { load(false); }
 
 private:
     [[nodiscard]] std::optional<FixedCharge> find(qint64 id) const;
@@ -144,8 +138,6 @@ private:
     std::optional<qint64> m_supplierId;
     QString m_search;
     ZvSort m_sort;
-    int m_page = 1;
-    int m_perPage = 25;
 };
 
 /** The empty feed a page starts from: no charges, zero counters, page 1 of 1 at 25 per page. */
