@@ -44,8 +44,8 @@ ZvCard {
             page: root.pageState ? root.pageState.page : 1
             pageSize: root.pageState ? root.pageState.perPage : 25
             total: root.pageState ? root.pageState.total : 0
-            onPageRequested: (page) => root.pageState.setPage(page)
-            onPageSizeRequested: (size) => root.pageState.setPerPage(size)
+            onPageRequested: (page) => root.pageState.page = page
+            onPageSizeRequested: (size) => root.pageState.perPage = size
         }
         ScEmpty { visible: !root.loading && root.count === 0; width: parent.width; pageState: root.pageState }
     }

@@ -38,8 +38,8 @@ ZvDataTable {
             page: table.pageState.page
             pageSize: table.pageState.perPage
             total: table.pageState.total
-            onPageRequested: (page) => table.pageState.setPage(page)
-            onPageSizeRequested: (size) => table.pageState.setPerPage(size)
+            onPageRequested: (page) => table.pageState.page = page
+            onPageSizeRequested: (size) => table.pageState.perPage = size
         }
     }
 

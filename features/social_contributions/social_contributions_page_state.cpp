@@ -15,7 +15,7 @@
 using namespace Qt::StringLiterals;
 
 SocialContributionsPageState::SocialContributionsPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(25, { 25, 50, 100 }, parent)
     , m_rows(ZvRowsModel::forGadget<SocialContribution>("id", this))
 {
     setLoading(true); // the page opens on its skeletons
@@ -93,8 +93,8 @@ QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
         co_return;
     SocialContributionsQuery query;
     query.ascending = m_sort.ascending;
-    query.page = m_page;
-    query.perPage = m_perPage;
+    query.page = page();
+    query.perPage = perPage();
     query.search = m_search;
     query.sort = m_sort.key;
     query.status = m_status;
@@ -123,8 +123,7 @@ QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
             m_webOnly = true;
             m_contributions.clear();
             m_stats = {};
-            m_total = 0;
-            m_lastPage = 1;
+            setTotal(0);
             m_rows->replaceWith(m_contributions);
         } else {
             // A 401 ends the session and gives no message: the page stays as it is.
@@ -139,15 +138,14 @@ QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
         co_return;
     }
     // A page past the last one (its only row was deleted, or the rows per page grew): the last page instead.
-    if (feed.contributions.isEmpty() && m_page > 1 && feed.lastPage >= 1 && m_page > feed.lastPage) {
-        m_page = int(feed.lastPage);
+    if (feed.contributions.isEmpty() && page() > 1 && feed.lastPage >= 1 && page() > feed.lastPage) {
+        resetPage(int(feed.lastPage));
         co_await loadTask(initial);
         co_return;
     }
     m_contributions = feed.contributions;
     m_stats = feed.stats;
-    m_total = feed.total;
-    m_lastPage = std::max<qint64>(1, feed.lastPage);
+    setTotal(int(feed.total));
     setLoading(false);
     m_webOnly = false;
     ++m_revision;
@@ -158,7 +156,7 @@ QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
 
 void SocialContributionsPageState::reload()
 {
-    m_page = 1;
+    resetPage(1);
     load(false);
 }
 
@@ -191,19 +189,6 @@ void SocialContributionsPageState::setSort(const QString& key, bool ascending)
 {
     m_sort = ZvSort { key, ascending };
     reload();
-}
-
-void SocialContributionsPageState::setPage(int page)
-{
-    m_page = std::max(1, page);
-    load(false);
-}
-
-void SocialContributionsPageState::setPerPage(int perPage)
-{
-    m_perPage = std::max(1, perPage);
-    m_page = 1;
-    load(false);
 }
 
 void SocialContributionsPageState::webOnlyToast(const QString& label) const

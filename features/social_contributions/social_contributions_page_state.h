@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "data/models/social_contribution.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/data_table/zv_sort.h"
@@ -19,9 +19,10 @@ class ZvRowsModel;
 /**
  * The social contributions page ("/social-contributions"): one page of contributions as the backend searched,
  * filtered, sorted and paged it, with its counters. Every load carries a generation; a 404 turns the page
- * web-only until the next answer; a reload past the last page asks for the last page.
+ * web-only until the next answer; a reload past the last page asks for the last page. The paging is the base's, paged
+ * by the backend: a new page or page size loads it.
  */
-class SocialContributionsPageState : public PageState {
+class SocialContributionsPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY changed)
@@ -33,9 +34,6 @@ class SocialContributionsPageState : public PageState {
     Q_PROPERTY(int yearFilter READ yearFilterValue NOTIFY changed)
     Q_PROPERTY(QString search READ search NOTIFY changed)
     Q_PROPERTY(ZvSort sort READ sort NOTIFY changed)
-    Q_PROPERTY(int page READ page NOTIFY changed)
-    Q_PROPERTY(int perPage READ perPage NOTIFY changed)
-    Q_PROPERTY(int total READ total NOTIFY changed)
     Q_PROPERTY(bool showPagination READ showPagination NOTIFY changed)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(SocialContributionStats stats READ stats NOTIFY changed)
@@ -62,11 +60,7 @@ public:
     [[nodiscard]] int yearFilterValue() const { return m_year.value_or(0); }
     [[nodiscard]] const QString& search() const { return m_search; }
     [[nodiscard]] ZvSort sort() const { return m_sort; }
-    [[nodiscard]] int page() const { return m_page; }
-    [[nodiscard]] int perPage() const { return m_perPage; }
-    [[nodiscard]] int total() const { return int(m_total); }
-    [[nodiscard]] int lastPage() const { return int(m_lastPage); }
-    [[nodiscard]] bool showPagination() const { return m_total > 25; }
+    [[nodiscard]] bool showPagination() const { return total() > 25; }
     [[nodiscard]] int revision() const { return m_revision; }
     [[nodiscard]] const SocialContributionStats& stats() const { return m_stats; }
     [[nodiscard]] int statsYear() const;
@@ -88,8 +82,6 @@ public:
     /** 0 clears it. */
     Q_INVOKABLE void setYearFilter(int year);
     Q_INVOKABLE void setSort(const QString& key, bool ascending);
-    Q_INVOKABLE void setPage(int page);
-    Q_INVOKABLE void setPerPage(int perPage);
 
     Q_INVOKABLE void requestCreate();
     Q_INVOKABLE void requestRecap();
@@ -110,6 +102,7 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    void pageMoved() override { load(false); }
 
 private:
     QCoro::Task<> createTask();
@@ -121,8 +114,6 @@ private:
     ZvRowsModel* m_rows;
     QList<SocialContribution> m_contributions;
     SocialContributionStats m_stats;
-    qint64 m_total = 0;
-    qint64 m_lastPage = 1;
     bool m_openCreate = false;
     bool m_started = false;
     bool m_webOnly = false;
@@ -132,6 +123,4 @@ private:
     std::optional<int> m_year;
     QString m_search;
     ZvSort m_sort { QStringLiteral("created_at"), false };
-    int m_page = 1;
-    int m_perPage = 25;
 };

@@ -237,7 +237,8 @@ private Q_SLOTS:
     {
         ScPageFixture f(backend(), prefsPath());
         QVERIFY(f.start());
-        QVERIFY(f.after([&] { f.state->setPerPage(25); }));
+        f.state->setPerPage(25); // the size it has on page 1: nothing to load
+        QCOMPARE(f.state->perPage(), 25);
         QVERIFY(f.after([&] { f.state->setPage(2); }));
         QCOMPARE(f.state->contributions().size(), 5);
         // Five deleted elsewhere: page 2 no longer exists.
