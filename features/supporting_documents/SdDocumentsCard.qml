@@ -196,7 +196,7 @@ ZvCard {
                 lineHeight: 18
             }
             Loader {
-                active: root.mobile && !root.pageState.loading && root.pageState.documents.length === 0
+                active: root.mobile && !root.pageState.loading && root.pageState.documents.count === 0
                 visible: active
                 width: parent.width
                 sourceComponent: emptyComponent
@@ -262,13 +262,13 @@ ZvCard {
             objectName: "sdPagination"
             width: root.width
             page: root.pageState.page
-            pageSize: root.pageState.pageSize
+            pageSize: root.pageState.perPage
             total: root.pageState.total
             pageSizeChoices: [25, 50, 100]
             leadingLabel: qsTr("Afficher")
             trailingLabel: qsTr("par page")
-            onPageRequested: (page) => root.pageState.setPage(page)
-            onPageSizeRequested: (size) => root.pageState.setPageSize(size)
+            onPageRequested: (page) => root.pageState.page = page
+            onPageSizeRequested: (size) => root.pageState.perPage = size
         }
     }
 }

@@ -16,9 +16,14 @@
 using namespace Qt::StringLiterals;
 
 SupportingDocumentsPageState::SupportingDocumentsPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(25, { 25, 50, 100 }, parent)
+    , m_documents(new ZvRowsModel({ "id", "label", "dateText", "category", "categoryLabel", "purchaseCategoryName", "counterpartyText", "subline", "amountText",
+                                      "hasFile", "linked", "links" },
+          "id", this))
 {
     setLoading(true); // the skeletons show until the first answer
+    m_documents->setLoading(true);
+    connect(this, &PageState::loadingChanged, this, [this] { m_documents->setLoading(loading()); });
 }
 
 void SupportingDocumentsPageState::setUploadOnStart(bool on)
@@ -49,7 +54,7 @@ QCoro::Task<> SupportingDocumentsPageState::start()
 bool SupportingDocumentsPageState::showPagination() const
 {
     // 25 is the smallest page size: with fewer documents there is never a second page.
-    return m_availability == Availability::Available && m_feed.total > 25;
+    return m_availability == Availability::Available && total() > 25;
 }
 
 QString SupportingDocumentsPageState::emptyKind() const
@@ -66,12 +71,14 @@ QList<PendingAssignment> SupportingDocumentsPageState::pendingLines() const
     return m_availability == Availability::Available ? m_feed.pending : m_fallbackLines;
 }
 
-QVariantList SupportingDocumentsPageState::documents() const
+void SupportingDocumentsPageState::showFeed()
 {
-    QVariantList out;
+    QVariantList rows;
+    rows.reserve(m_feed.documents.size());
     for (const SupportingDocument& document : m_feed.documents)
-        out.append(sdDocumentRow(document));
-    return out;
+        rows.append(sdDocumentRow(document));
+    m_documents->replace(std::move(rows));
+    setTotal(int(m_feed.total));
 }
 
 QVariantList SupportingDocumentsPageState::accounts() const
@@ -146,7 +153,7 @@ QCoro::Task<> SupportingDocumentsPageState::load(bool initial)
     Q_EMIT changed();
     std::exception_ptr failure;
     try {
-        const SupportingFeed feed = co_await repositories->supportingDocuments.feed(m_category, m_page, m_pageSize, m_search);
+        const SupportingFeed feed = co_await repositories->supportingDocuments.feed(m_category, page(), perPage(), m_search);
         if (!g) {
             if (alive)
                 Q_EMIT loaded(); // dropped: a newer load started
@@ -154,13 +161,14 @@ QCoro::Task<> SupportingDocumentsPageState::load(bool initial)
         }
         // A page past the last one (the last document of the last page went, or the filters shrank the list) shows
         // the last page instead of an empty one.
-        if (m_page > 1 && feed.lastPage >= 1 && feed.lastPage < m_page && feed.documents.isEmpty()) {
-            m_page = int(feed.lastPage);
+        if (page() > 1 && feed.lastPage >= 1 && feed.lastPage < page() && feed.documents.isEmpty()) {
+            resetPage(int(feed.lastPage));
             co_await load(false);
             co_return;
         }
         m_feed = feed;
         m_availability = Availability::Available;
+        showFeed();
         setLoading(false);
         ++m_reveal;
         Q_EMIT changed();
@@ -209,6 +217,7 @@ QCoro::Task<> SupportingDocumentsPageState::loadFallback(Guard generation)
         co_return;
     m_availability = Availability::Unavailable;
     m_feed = SupportingFeed();
+    showFeed();
     m_fallbackLines = lines;
     setLoading(false);
     ++m_reveal;
@@ -221,7 +230,7 @@ void SupportingDocumentsPageState::setSearch(const QString& text)
     if (webOnly() || text == m_search)
         return;
     m_search = text;
-    m_page = 1;
+    resetPage(1);
     load(false);
 }
 
@@ -230,24 +239,7 @@ void SupportingDocumentsPageState::setCategory(const QString& key)
     if (webOnly() || key == m_category)
         return;
     m_category = key;
-    m_page = 1;
-    load(false);
-}
-
-void SupportingDocumentsPageState::setPage(int page)
-{
-    if (page < 1 || page == m_page)
-        return;
-    m_page = page;
-    load(false);
-}
-
-void SupportingDocumentsPageState::setPageSize(int size)
-{
-    if (size < 1 || size == m_pageSize)
-        return;
-    m_pageSize = size;
-    m_page = 1;
+    resetPage(1);
     load(false);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "data/models/api_ack.h"
 #include "data/models/supporting_document.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QHash>
 #include <QList>
@@ -16,9 +17,10 @@
 /**
  * The supporting documents page ("/supporting-documents"): one page of documents with the current accounts, the lines
  * to assign and the counters in one feed; web-only mode when the list route is missing (the lines then come from the
- * synchronised bank lines); the document, line and account actions, and the forms it opens.
+ * synchronised bank lines); the document, line and account actions, and the forms it opens. The paging is the base's,
+ * paged by the backend: a new page or page size loads it.
  */
-class SupportingDocumentsPageState : public PageState {
+class SupportingDocumentsPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
     /** Open the upload form once the first load has ended. */
@@ -29,13 +31,11 @@ class SupportingDocumentsPageState : public PageState {
     Q_PROPERTY(int revealCounter READ revealCounter NOTIFY changed)
     Q_PROPERTY(QString search READ search NOTIFY changed)
     Q_PROPERTY(QString category READ category NOTIFY changed)
-    Q_PROPERTY(int page READ page NOTIFY changed)
-    Q_PROPERTY(int pageSize READ pageSize NOTIFY changed)
-    Q_PROPERTY(int total READ total NOTIFY changed)
     Q_PROPERTY(bool showPagination READ showPagination NOTIFY changed)
     /** "webOnly", "noResults" or "empty". */
     Q_PROPERTY(QString emptyKind READ emptyKind NOTIFY changed)
-    Q_PROPERTY(QVariantList documents READ documents NOTIFY changed)
+    /** The documents of the current page, one row each (sdDocumentRow). */
+    Q_PROPERTY(ZvRowsModel* documents READ documentModel CONSTANT)
     Q_PROPERTY(QVariantList accounts READ accounts NOTIFY changed)
     Q_PROPERTY(QVariantList accountOptions READ accountOptions NOTIFY changed)
     Q_PROPERTY(bool accountsSearchable READ accountsSearchable NOTIFY changed)
@@ -57,15 +57,14 @@ public:
     [[nodiscard]] int revealCounter() const { return m_reveal; }
     [[nodiscard]] const QString& search() const { return m_search; }
     [[nodiscard]] const QString& category() const { return m_category; }
-    [[nodiscard]] int page() const { return m_page; }
-    [[nodiscard]] int pageSize() const { return m_pageSize; }
-    [[nodiscard]] int total() const { return int(m_feed.total); }
     [[nodiscard]] bool showPagination() const;
     [[nodiscard]] QString emptyKind() const;
     [[nodiscard]] const SupportingFeed& feed() const { return m_feed; }
     /** The lines to assign: the feed's, else (web-only) those read from the bank lines. */
     [[nodiscard]] QList<PendingAssignment> pendingLines() const;
-    [[nodiscard]] QVariantList documents() const;
+    [[nodiscard]] ZvRowsModel* documentModel() const { return m_documents; }
+    /** The rows of `documents`. */
+    [[nodiscard]] const QVariantList& documents() const { return m_documents->values(); }
     [[nodiscard]] QVariantList accounts() const;
     [[nodiscard]] QVariantList accountOptions() const;
     [[nodiscard]] bool accountsSearchable() const { return m_feed.accounts.size() > 8; }
@@ -76,8 +75,6 @@ public:
     Q_INVOKABLE void reload(bool initial = false);
     Q_INVOKABLE void setSearch(const QString& text);
     Q_INVOKABLE void setCategory(const QString& key);
-    Q_INVOKABLE void setPage(int page);
-    Q_INVOKABLE void setPageSize(int size);
     Q_INVOKABLE void upload();
     Q_INVOKABLE void link(qint64 documentId);
     Q_INVOKABLE void openFile(qint64 documentId);
@@ -100,6 +97,7 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    void pageMoved() override { load(false); }
 
 private:
     QCoro::Task<> start();
@@ -114,17 +112,18 @@ private:
     QCoro::Task<> deleteAccountTask(CurrentAccount account);
     QCoro::Task<> newAccountTask();
     [[nodiscard]] std::optional<SupportingDocument> findDocument(qint64 id) const;
+    /** The feed's documents into `documents`, and its count as the total. */
+    void showFeed();
 
     bool m_uploadOnStart = false;
     bool m_started = false;
+    ZvRowsModel* m_documents;
     SupportingFeed m_feed;
     Availability m_availability = Availability::Undecided;
     QList<PendingAssignment> m_fallbackLines;
     int m_reveal = 0;
     QString m_search;
     QString m_category;
-    int m_page = 1;
-    int m_pageSize = 25;
     QHash<qint64, qint64> m_chosenAccount;
     QSet<qint64> m_assigning;
 };

@@ -148,7 +148,7 @@ private Q_SLOTS:
         SdPageFixture f(backend(), prefsPath());
         QVERIFY(f.start());
         if (pageSize != 25)
-            QVERIFY(f.reloadAfter([&] { f.state->setPageSize(pageSize); }));
+            QVERIFY(f.reloadAfter([&] { f.state->setPerPage(pageSize); }));
         QCOMPARE(f.state->showPagination(), shown);
         QCOMPARE(f.state->page(), 1);
     }
