@@ -170,12 +170,12 @@ Rectangle {
                 ZvPagination {
                     width: parent.width
                     page: listState.page
-                    pageSize: 25
+                    pageSize: listState.perPage
                     total: listState.total
                     pageSizeChoices: [25]
                     leadingLabel: "Afficher"
                     trailingLabel: "par page"
-                    onPageRequested: (page) => listState.setPage(page)
+                    onPageRequested: (page) => listState.page = page
                 }
             }
         }

@@ -14,16 +14,10 @@
 using namespace Qt::StringLiterals;
 
 CustomerGroupsPageState::CustomerGroupsPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(25, { 25 }, parent)
 {
     // Nothing loaded yet: the skeleton shows until the first answer.
     setLoading(true);
-}
-
-void CustomerGroupsPageState::contextReady()
-{
-    // Queued: the shop and the route's search bound beside the context are set by then.
-    QMetaObject::invokeMethod(this, &CustomerGroupsPageState::start, Qt::QueuedConnection);
 }
 
 void CustomerGroupsPageState::setShopKey(const QVariant& key)
@@ -70,12 +64,13 @@ QCoro::Task<> CustomerGroupsPageState::doLoad()
     const QVariant shop = m_shopKey;
     std::exception_ptr failure;
     try {
-        Paginated<CustomerGroup> answer = co_await repositories->customerGroups.list(m_page, m_search);
+        Paginated<CustomerGroup> answer = co_await repositories->customerGroups.list(page(), m_search);
         if (!guard)
             co_return;
         CustomerGroupsCache::useShop(shop);
         CustomerGroupsCache::putAll(answer.items);
         m_result = std::move(answer);
+        setTotal(int(m_result->total));
         setLoading(false);
         m_unavailable = false;
         ++m_revealKey;
@@ -97,6 +92,7 @@ QCoro::Task<> CustomerGroupsPageState::doLoad()
     setLoading(false);
     m_unavailable = customerGroupsUnavailable(failure);
     m_result.reset();
+    setTotal(0);
     m_rows->setLoading(false);
     m_rows->clear();
     setError(m_unavailable ? std::nullopt : message);
@@ -110,16 +106,8 @@ void CustomerGroupsPageState::setSearchText(const QString& text)
     if (trimmed == m_search)
         return;
     m_search = trimmed;
-    m_page = 1;
+    resetPage(1);
     Q_EMIT searchChanged();
-    Q_EMIT pageChanged();
-    load();
-}
-
-void CustomerGroupsPageState::setPage(int page)
-{
-    m_page = qMax(1, page);
-    Q_EMIT pageChanged();
     load();
 }
 
@@ -167,10 +155,8 @@ QCoro::Task<> CustomerGroupsPageState::doDelete(CustomerGroup group)
     }
     CustomerGroupsCache::remove(group.token);
     toast(zvTr(u"Groupe supprimé"_s), ZvToasts::Success);
-    if (m_result && m_result->items.size() <= 1 && m_page > 1) {
-        --m_page;
-        Q_EMIT pageChanged();
-    }
+    if (m_result && m_result->items.size() <= 1 && page() > 1)
+        resetPage(page() - 1);
     Q_EMIT deleteFinished(true);
     load();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "data/models/customer_group.h"
 #include "data/models/paginated.h"
 #include "ui/components/data_table/zv_rows_model.h"
@@ -18,9 +18,10 @@
 /**
  * The state of the customer groups list ("/customer-groups"): one page of groups for the search text, loaded with a
  * generation counter so that the last started load wins, the unavailable case of a backend without the endpoint,
- * and the deletion. Every listed group goes into CustomerGroupsCache.
+ * and the deletion. Every listed group goes into CustomerGroupsCache. The page and the total are the base's, paged by
+ * the backend at its own page size: a new page loads it.
  */
-class CustomerGroupsPageState : public PageState {
+class CustomerGroupsPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
 
@@ -33,13 +34,11 @@ class CustomerGroupsPageState : public PageState {
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY stateChanged)
     /** The groups of the page (CustomerGroup rows keyed by id), in the answer's order. */
     Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
-    Q_PROPERTY(qint64 total READ total NOTIFY stateChanged)
-    Q_PROPERTY(qint64 lastPage READ lastPage NOTIFY stateChanged)
+    /** Past one page of the backend's. */
     Q_PROPERTY(bool showsPagination READ showsPagination NOTIFY stateChanged)
     /** Skeleton rows: a load runs and nothing is known yet. */
     Q_PROPERTY(bool showsSkeleton READ showsSkeleton NOTIFY stateChanged)
     Q_PROPERTY(QString search READ search NOTIFY searchChanged)
-    Q_PROPERTY(int page READ page NOTIFY pageChanged)
     /** Increased after each successful load; the rows replay their entrance. */
     Q_PROPERTY(int revealKey READ revealKey NOTIFY stateChanged)
 
@@ -56,12 +55,11 @@ public:
     [[nodiscard]] const std::optional<Paginated<CustomerGroup>>& result() const { return m_result; }
     [[nodiscard]] QList<CustomerGroup> rows() const { return m_result ? m_result->items : QList<CustomerGroup> {}; }
     [[nodiscard]] ZvRowsModel* rowModel() const { return m_rows; }
-    [[nodiscard]] qint64 total() const { return m_result ? m_result->total : 0; }
+    /** The backend's count of pages, at its own page size. */
     [[nodiscard]] qint64 lastPage() const { return m_result ? m_result->lastPage : 1; }
     [[nodiscard]] bool showsPagination() const { return lastPage() >= 2; }
     [[nodiscard]] bool showsSkeleton() const { return loading() && !m_result; }
     [[nodiscard]] QString search() const { return m_search; }
-    [[nodiscard]] int page() const { return m_page; }
     [[nodiscard]] int revealKey() const { return m_revealKey; }
 
     /** The search text and the first load (once; started by the context's arrival). */
@@ -69,7 +67,6 @@ public:
     Q_INVOKABLE void load();
     /** The search field's report: a changed trimmed text goes back to page 1 and loads. */
     Q_INVOKABLE void setSearchText(const QString& text);
-    Q_INVOKABLE void setPage(int page);
     /** Asks, then deletes the group of the row (refused in the client while it has members). */
     Q_INVOKABLE void deleteGroup(int row);
     Q_INVOKABLE void create();
@@ -86,7 +83,6 @@ Q_SIGNALS:
     void initialSearchChanged();
     void stateChanged();
     void searchChanged();
-    void pageChanged();
     /** A load ended (applied or failed); not sent for a dropped answer. */
     void loaded();
     /** A deletion ended: true when the group was deleted. */
@@ -94,7 +90,8 @@ Q_SIGNALS:
 
 private:
     /** The first load, once the inputs bound with the context are set. */
-    void contextReady() override;
+    void contextReady() override { start(); }
+    void pageMoved() override { load(); }
     QCoro::Task<> doLoad();
     QCoro::Task<> doDelete(CustomerGroup group);
     /** A failed action: the unavailable warning, else the report with the fallback. */
@@ -108,6 +105,5 @@ private:
     ZvRowsModel* m_rows = ZvRowsModel::forGadget<CustomerGroup>("id", this);
     bool m_unavailable = false;
     QString m_search;
-    int m_page = 1;
     int m_revealKey = 0;
 };

@@ -34,6 +34,8 @@ struct GroupsListFixture : TestPageContext {
     GroupsListFixture(StandInBackend& backend, const QString& prefsPath, const QString& search = {})
         : TestPageContext(backend, prefsPath)
     {
+        // Made as QML makes it: the context is heard, and the first load starts, once the state is complete.
+        state->classBegin();
         state->setContext(&context);
         state->setShopKey(1);
         state->setInitialSearch(search);
@@ -47,7 +49,7 @@ struct GroupsListFixture : TestPageContext {
     }
     bool open()
     {
-        return loadAfter([this] { state->start(); });
+        return loadAfter([this] { state->componentComplete(); });
     }
 };
 
@@ -338,7 +340,7 @@ private Q_SLOTS:
         GroupsListFixture f(m_backend, prefsPath());
         QAbstractItemModelTester tester(f.state->rowModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.open());
-        QCOMPARE(f.state->total(), qint64(21));
+        QCOMPARE(f.state->total(), 21);
         QVERIFY(f.state->showsPagination());
         QVERIFY(f.loadAfter([&] { f.state->setPage(3); }));
         QCOMPARE(f.state->rows().size(), 1);
