@@ -77,7 +77,7 @@ Column {
                             tag: entry.modelData
                             pageState: root.pageState
                             selected: root.pageState.selectedIds.indexOf(entry.modelData.id) >= 0
-                            onSelectToggled: (on) => root.pageState.setSelected(entry.modelData.id, on)
+                            onSelectToggled: (on) => root.pageState.setRowSelected(entry.modelData.id, on)
                             onTapped: root.pageState.edit(entry.modelData)
                         }
                     }

@@ -45,7 +45,7 @@ ZvCard {
                             tag: entry.modelData
                             pageState: root.pageState
                             selected: root.pageState.selectedIds.indexOf(entry.modelData.id) >= 0
-                            onSelectToggled: (on) => root.pageState.setSelected(entry.modelData.id, on)
+                            onSelectToggled: (on) => root.pageState.setRowSelected(entry.modelData.id, on)
                             onTapped: root.pageState.edit(entry.modelData)
                         }
                     }
@@ -68,7 +68,7 @@ ZvCard {
             width: parent.width
             page: root.pageState ? root.pageState.page : 1
             pageSize: root.pageState ? root.pageState.perPage : 25
-            total: root.pageState ? root.pageState.filteredCount : 0
+            total: root.pageState ? root.pageState.total : 0
             pageSizeChoices: root.pageState ? root.pageState.perPageChoices : [25]
             onPageRequested: (page) => root.pageState.page = page
             onPageSizeRequested: (size) => root.pageState.perPage = size

@@ -26,7 +26,7 @@ ZvDataTable {
     actionsWidth: 112
     actionsLabel: qsTr("Actions")
 
-    onSelectionChanged: (keys) => { if (pageState) pageState.setSelectedIds(keys); }
+    onSelectionChanged: (keys) => { if (pageState) pageState.selectedIds = keys; }
     onRowTapped: (row, index) => { if (pageState) pageState.edit(row); }
 
     columns: [nameColumn, documentColumn, productColumn, customerColumn, supplierColumn, fileColumn, createdColumn]
@@ -40,7 +40,7 @@ ZvDataTable {
             objectName: "tagsPagination"
             page: table.pageState.page
             pageSize: table.pageState.perPage
-            total: table.pageState.filteredCount
+            total: table.pageState.total
             pageSizeChoices: table.pageState.perPageChoices
             onPageRequested: (page) => table.pageState.page = page
             onPageSizeRequested: (size) => table.pageState.perPage = size

@@ -14,7 +14,6 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QLoggingCategory>
-#include <QTimer>
 
 #include <algorithm>
 #include <limits>
@@ -90,9 +89,13 @@ TagsPageOpeners& TagsPageOpeners::defaults()
 // ---- state ----
 
 TagsPageState::TagsPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(defaultPerPage, { 25, 50, 100, 500 }, parent)
     , m_openers(TagsPageOpeners::defaults())
 {
+    connect(this, &PageState::loadingChanged, this, [this] {
+        m_rows->setLoading(loading());
+        m_groups->setLoading(loading());
+    });
     // Nothing loaded yet: the table shows its placeholder until the first answer.
     setLoading(true);
 }
@@ -102,8 +105,7 @@ TagsPageState::~TagsPageState() = default;
 void TagsPageState::contextReady()
 {
     watchRepository();
-    // Queued: the view's other bindings are set by then.
-    QTimer::singleShot(0, this, [this] { start(); });
+    load(true);
 }
 
 void TagsPageState::watchRepository()
@@ -142,9 +144,7 @@ void TagsPageState::setSearch(const QString& search)
         return;
     m_search = search;
     Q_EMIT filtersChanged();
-    backToFirstPage();
-    showView();
-    Q_EMIT selectionChanged();
+    filtersMoved();
 }
 
 void TagsPageState::setUsageFilter(const QString& filter)
@@ -153,9 +153,7 @@ void TagsPageState::setUsageFilter(const QString& filter)
         return;
     m_usageFilter = filter;
     Q_EMIT filtersChanged();
-    backToFirstPage();
-    showView();
-    Q_EMIT selectionChanged();
+    filtersMoved();
 }
 
 void TagsPageState::setSortKey(const QString& key)
@@ -165,17 +163,14 @@ void TagsPageState::setSortKey(const QString& key)
         return;
     m_sortKey = value;
     Q_EMIT filtersChanged();
-    showView();
-    Q_EMIT selectionChanged();
+    filtersMoved(true);
 }
 
 void TagsPageState::toggleColor(const QString& hex)
 {
     m_colorFilter = m_colorFilter == hex ? QString() : hex;
     Q_EMIT filtersChanged();
-    backToFirstPage();
-    showView();
-    Q_EMIT selectionChanged();
+    filtersMoved();
 }
 
 void TagsPageState::clearColor()
@@ -184,8 +179,7 @@ void TagsPageState::clearColor()
         return;
     m_colorFilter.clear();
     Q_EMIT filtersChanged();
-    showView();
-    Q_EMIT selectionChanged();
+    filtersMoved(true);
 }
 
 void TagsPageState::setGroupByColor(bool on)
@@ -260,72 +254,27 @@ QList<Tag> TagsPageState::filtered() const
 
 // ---- pages ----
 
-void TagsPageState::setPage(int page)
+void TagsPageState::filtersMoved(bool keepPage)
 {
-    const int value = std::max(1, page);
-    if (value == m_page)
-        return;
-    m_page = value;
-    Q_EMIT pageChanged();
+    if (!keepPage)
+        resetPage();
+    Q_EMIT pagingChanged(); // the total follows the filters
     showView();
-    Q_EMIT selectionChanged();
-}
-
-void TagsPageState::setPerPage(int perPage)
-{
-    if (perPage <= 0 || perPage == m_perPage)
-        return;
-    m_perPage = perPage;
-    m_page = 1;
-    Q_EMIT pageChanged();
-    showView();
-    Q_EMIT selectionChanged();
-}
-
-QVariantList TagsPageState::perPageChoices()
-{
-    return { 25, 50, 100, 500 };
-}
-
-void TagsPageState::backToFirstPage()
-{
-    if (m_page == 1)
-        return;
-    m_page = 1;
-    Q_EMIT pageChanged();
-}
-
-void TagsPageState::clampPage()
-{
-    const int last = pageCount();
-    if (m_page > last) {
-        m_page = last;
-        Q_EMIT pageChanged();
-    }
-}
-
-int TagsPageState::pageCount() const
-{
-    const int count = filteredCount();
-    return std::max(1, (count + m_perPage - 1) / m_perPage);
 }
 
 QList<Tag> TagsPageState::pageRows() const
 {
     const QList<Tag> all = filtered();
-    const qsizetype start = qsizetype(m_page - 1) * m_perPage;
-    if (start >= all.size())
-        return {};
-    return all.mid(start, m_perPage);
+    const auto [first, end] = pageSlice(int(all.size()));
+    return all.mid(first, end - first);
 }
 
 void TagsPageState::showView()
 {
-    m_rows->setLoading(loading());
-    m_groups->setLoading(loading());
     m_rows->replaceWith(pageRows());
     m_groups->replace(groups());
     Q_EMIT viewChanged();
+    Q_EMIT selectionChanged(); // the page's boxes follow its rows
 }
 
 QVariantList TagsPageState::groups() const
@@ -365,44 +314,6 @@ QVariantList TagsPageState::colorBar() const
 
 // ---- selection ----
 
-QVariantList TagsPageState::selectedIdList() const
-{
-    QVariantList out;
-    for (qint64 id : m_selected)
-        out.append(id);
-    return out;
-}
-
-void TagsPageState::setSelection(QList<qint64> ids)
-{
-    if (ids == m_selected)
-        return;
-    m_selected = std::move(ids);
-    Q_EMIT selectionChanged();
-}
-
-void TagsPageState::setSelected(qint64 id, bool on)
-{
-    QList<qint64> ids = m_selected;
-    if (on && !ids.contains(id))
-        ids.append(id);
-    else if (!on)
-        ids.removeAll(id);
-    setSelection(ids);
-}
-
-void TagsPageState::setSelectedIds(const QVariantList& ids)
-{
-    QList<qint64> out;
-    for (const QVariant& id : ids) {
-        bool ok = false;
-        const qint64 value = id.toLongLong(&ok);
-        if (ok && !out.contains(value))
-            out.append(value);
-    }
-    setSelection(out);
-}
-
 void TagsPageState::selectPage(bool on)
 {
     QList<qint64> ids;
@@ -421,23 +332,18 @@ void TagsPageState::selectAllFiltered()
     setSelection(ids);
 }
 
-void TagsPageState::clearSelection()
-{
-    setSelection({});
-}
-
 bool TagsPageState::pageAllSelected() const
 {
     const QList<Tag> rows = pageRows();
     if (rows.isEmpty())
         return false;
-    return std::all_of(rows.cbegin(), rows.cend(), [this](const Tag& tag) { return m_selected.contains(tag.id); });
+    return std::all_of(rows.cbegin(), rows.cend(), [this](const Tag& tag) { return isSelected(tag.id); });
 }
 
 bool TagsPageState::pagePartlySelected() const
 {
     const QList<Tag> rows = pageRows();
-    const bool any = std::any_of(rows.cbegin(), rows.cend(), [this](const Tag& tag) { return m_selected.contains(tag.id); });
+    const bool any = std::any_of(rows.cbegin(), rows.cend(), [this](const Tag& tag) { return isSelected(tag.id); });
     return any && !pageAllSelected();
 }
 
@@ -503,14 +409,6 @@ QVariantList TagsPageState::sortOptions()
 
 // ---- load ----
 
-void TagsPageState::start()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    load(true);
-}
-
 void TagsPageState::load(bool initial)
 {
     (void)doLoad(initial);
@@ -518,16 +416,11 @@ void TagsPageState::load(bool initial)
 
 QCoro::Task<> TagsPageState::doLoad(bool initial)
 {
+    // Not PageState::load: a failure shows the page's own text, never the backend's message.
     const Guard current = newGeneration();
-    const bool changes = hasError() || (initial && !loading());
     setError(std::nullopt);
-    if (initial) {
+    if (initial)
         setLoading(true);
-        m_rows->setLoading(true);
-        m_groups->setLoading(true);
-    }
-    if (changes)
-        Q_EMIT loadStateChanged();
     TagsRepository* tags = tagsRepository();
     if (!tags) {
         qCWarning(lcTagsPage) << "the tags page has no repositories";
@@ -541,15 +434,16 @@ QCoro::Task<> TagsPageState::doLoad(bool initial)
         setLoading(false);
         ++m_revealGeneration;
         QList<qint64> kept;
-        for (qint64 id : std::as_const(m_selected)) {
+        for (qint64 id : selectionOrder()) {
             if (std::any_of(m_tags.cbegin(), m_tags.cend(), [id](const Tag& tag) { return tag.id == id; }))
                 kept.append(id);
         }
-        m_selected = kept;
+        setSelection(kept);
+        // The page is kept as the user set it, brought back within what is now shown.
         clampPage();
         Q_EMIT loadStateChanged();
+        Q_EMIT pagingChanged();
         showView();
-        Q_EMIT selectionChanged();
         Q_EMIT loaded();
     } catch (const std::exception& error) {
         if (!current)
@@ -561,7 +455,6 @@ QCoro::Task<> TagsPageState::doLoad(bool initial)
         qCInfo(lcTagsPage) << "tags load failed:" << error.what();
         setLoading(false);
         setError(zvTr(u"Impossible de charger les tags."_s));
-        Q_EMIT loadStateChanged();
         showView();
         Q_EMIT loaded();
     }
@@ -654,11 +547,11 @@ QCoro::Task<> TagsPageState::doBulkDelete()
         soon();
         co_return;
     }
-    if (m_selected.isEmpty()) {
+    if (selectionCount() == 0) {
         toast(zvTr(u"Veuillez sélectionner au moins un tag"_s), ZvToasts::Warning);
         co_return;
     }
-    const QList<qint64> ids = m_selected;
+    const QList<qint64> ids = selectionOrder();
     const QString count = QString::number(ids.size());
     const Guard guard = this->guard();
     ZvConfirmOptions options;

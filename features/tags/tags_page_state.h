@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/demo/page_demo_handle.h"
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "data/models/tag.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
@@ -39,10 +39,11 @@ struct TagsPageOpeners {
 /**
  * The state of the tags page: loads every tag of the shop, filters them by text, usage, kind and
  * palette colour, sorts them by one of seven keys, pages them, groups them by colour, keeps the
- * selection across pages and runs the page's writes (create, edit, delete, bulk delete). All of it
- * works on the loaded list; only the load and the writes reach the backend.
+ * selection across pages (in the order the tags were chosen) and runs the page's writes (create,
+ * edit, delete, bulk delete). All of it works on the loaded list; only the load and the writes reach
+ * the backend. The page, its size and the selection are the list base's; `total` is the filtered tags.
  */
-class TagsPageState : public PageState {
+class TagsPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
 
@@ -66,19 +67,10 @@ class TagsPageState : public PageState {
     /** The search has text (spaces count), a usage filter or a colour is chosen. */
     Q_PROPERTY(bool filtersActive READ filtersActive NOTIFY filtersChanged)
 
-    // ---- pages ----
-    /** 1-based; kept as set by the user, brought back to the last page after a reload leaves fewer rows. */
-    Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
-    /** 25, 50, 100 or 500; a change goes back to page 1. */
-    Q_PROPERTY(int perPage READ perPage WRITE setPerPage NOTIFY pageChanged)
-    Q_PROPERTY(QVariantList perPageChoices READ perPageChoices CONSTANT)
-
     // ---- what the views show ----
     /** The filtered and sorted tags of the current page (Tag rows, keyed by id; loading with the page). */
     Q_PROPERTY(ZvRowsModel* rows READ rows CONSTANT)
-    Q_PROPERTY(int filteredCount READ filteredCount NOTIFY viewChanged)
     Q_PROPERTY(int loadedCount READ loadedCount NOTIFY viewChanged)
-    Q_PROPERTY(int pageCount READ pageCount NOTIFY viewChanged)
     /** More than 25 filtered tags, whatever the page size. */
     Q_PROPERTY(bool paginationVisible READ paginationVisible NOTIFY viewChanged)
     /** The colour groups of the filtered tags in palette order, keyed by hex: maps of hex, label (French), tags, tagCount, itemCount. */
@@ -86,9 +78,7 @@ class TagsPageState : public PageState {
     /** The twelve swatches: maps of hex, label (French), count (over all loaded tags), chosen. */
     Q_PROPERTY(QVariantList colorBar READ colorBar NOTIFY viewChanged)
 
-    // ---- selection ----
-    Q_PROPERTY(QVariantList selectedIds READ selectedIdList NOTIFY selectionChanged)
-    Q_PROPERTY(int selectionCount READ selectionCount NOTIFY selectionChanged)
+    // ---- selection (the page's boxes follow the selection and the page's rows) ----
     Q_PROPERTY(bool pageAllSelected READ pageAllSelected NOTIFY selectionChanged)
     Q_PROPERTY(bool pagePartlySelected READ pagePartlySelected NOTIFY selectionChanged)
 
@@ -118,31 +108,22 @@ public:
     void setGroupByColor(bool on);
     [[nodiscard]] bool filtersActive() const;
 
-    [[nodiscard]] int page() const { return m_page; }
-    void setPage(int page);
-    [[nodiscard]] int perPage() const { return m_perPage; }
-    void setPerPage(int perPage);
-    [[nodiscard]] static QVariantList perPageChoices();
-
     /** The tags of the last successful load, in the answer's order. */
     [[nodiscard]] const QList<Tag>& tags() const { return m_tags; }
     /** The loaded tags that pass the filters, sorted by the sort key. */
     [[nodiscard]] QList<Tag> filtered() const;
     /** The filtered tags of the current page. */
     [[nodiscard]] QList<Tag> pageRows() const;
-    [[nodiscard]] int filteredCount() const { return int(filtered().size()); }
+    /** The number of filtered tags. */
+    [[nodiscard]] int total() const override { return int(filtered().size()); }
     [[nodiscard]] int loadedCount() const { return int(m_tags.size()); }
-    [[nodiscard]] int pageCount() const;
-    [[nodiscard]] bool paginationVisible() const { return filteredCount() > paginationThreshold; }
+    [[nodiscard]] bool paginationVisible() const { return total() > paginationThreshold; }
     /** The colour groups as their rows hold them. */
     [[nodiscard]] QVariantList groups() const;
     [[nodiscard]] QVariantList colorBar() const;
     [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
     [[nodiscard]] ZvRowsModel* groupsModel() const { return m_groups; }
 
-    /** The selection in the order the ids were selected. */
-    [[nodiscard]] const QList<qint64>& selected() const { return m_selected; }
-    [[nodiscard]] int selectionCount() const { return int(m_selected.size()); }
     [[nodiscard]] bool pageAllSelected() const;
     [[nodiscard]] bool pagePartlySelected() const;
 
@@ -159,15 +140,10 @@ public:
     Q_INVOKABLE void toggleColor(const QString& hex);
     /** "Toutes les couleurs": no colour, the page kept. */
     Q_INVOKABLE void clearColor();
-    Q_INVOKABLE bool isSelected(qint64 id) const { return m_selected.contains(id); }
-    Q_INVOKABLE void setSelected(qint64 id, bool on);
-    /** The table's new set (its row and header boxes): it replaces the selection. */
-    Q_INVOKABLE void setSelectedIds(const QVariantList& ids);
     /** The table header's box: the selection becomes the current page's ids, or empty. */
     Q_INVOKABLE void selectPage(bool on);
     /** "Tout sélectionner": every filtered tag, on all pages. */
     Q_INVOKABLE void selectAllFiltered();
-    Q_INVOKABLE void clearSelection();
     /** The usage counts a row shows: maps of type (backend name), label (French plural) and count, the kinds above 0 in order. */
     Q_INVOKABLE static QVariantList usageParts(const Tag& tag);
     Q_INVOKABLE static qint64 countFor(const Tag& tag, const QString& typeName);
@@ -202,37 +178,30 @@ public:
     /** The global search (the tours' "openSearch"). */
     void openSearch();
 
-    /** Starts the first load (once; the context's arrival does it once the view's inputs are set). */
-    Q_INVOKABLE void start();
-
 Q_SIGNALS:
     void loadStateChanged();
     void availabilityChanged();
     void filtersChanged();
-    void pageChanged();
     void viewChanged();
-    void selectionChanged();
     /** A load finished, with or without success (tests, tours). */
     void loaded();
 
 protected:
+    /** Follows the repository's availability, then the first load. */
     void contextReady() override;
+    void pageMoved() override { showView(); }
 
 private:
     [[nodiscard]] TagsRepository* tagsRepository() const;
-    /** The rows and groups for what the view now shows, then viewChanged. */
+    /** The rows and groups for what the view now shows, then viewChanged (and the page's boxes). */
     void showView();
-    [[nodiscard]] QVariantList selectedIdList() const;
+    /** The filters changed: back to page 1 (unless `keepPage`), a new total, a new view. */
+    void filtersMoved(bool keepPage = false);
     void watchRepository();
     QCoro::Task<> doLoad(bool initial);
-    void setSelection(QList<qint64> ids);
-    void backToFirstPage();
-    /** After a reload: the page no further than the last page of what is now shown. */
-    void clampPage();
 
     QPointer<TagsRepository> m_watched;
     TagsPageOpeners m_openers;
-    bool m_started = false;
 
     QList<Tag> m_tags;
     int m_revealGeneration = 0;
@@ -242,9 +211,6 @@ private:
     QString m_sortKey = QStringLiteral("name_asc");
     QString m_colorFilter;
     bool m_groupByColor = false;
-    QList<qint64> m_selected;
-    int m_page = 1;
-    int m_perPage = defaultPerPage;
     ZvRowsModel* m_rows = ZvRowsModel::forGadget<Tag>("id", this);
     ZvRowsModel* m_groups = new ZvRowsModel({ "hex", "label", "tags", "tagCount", "itemCount" }, "hex", this);
 };

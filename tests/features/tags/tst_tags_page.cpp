@@ -74,6 +74,8 @@ struct TagsPageFixture : TestPageContext {
     TagsPageFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
+        // Made as QML makes it: the openers and the answers are set before it is complete (`start`).
+        state->classBegin();
         state->setContext(&context);
         TagsPageOpeners openers;
         openers.form = [this](std::optional<Tag> tag, QString name) -> QCoro::Task<std::optional<Tag>> {
@@ -93,7 +95,7 @@ struct TagsPageFixture : TestPageContext {
     }
     bool start()
     {
-        return settle([this] { state->start(); });
+        return settle([this] { state->componentComplete(); });
     }
 };
 
@@ -220,7 +222,7 @@ private Q_SLOTS:
         slow.times = 1;
         m_backend.setFault(u"GET"_s, kTagsPageList, slow);
         QSignalSpy done(f.state.get(), &TagsPageState::loaded);
-        f.state->start();
+        f.state->componentComplete();
         QTest::qWait(100);
         f.state->load(false); // the stand-in's own list, at once
         QVERIFY(done.wait(5000));
@@ -237,16 +239,16 @@ private Q_SLOTS:
         QAbstractItemModelTester tester(f.state->rows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         answerList(tagsPageSmallAnswer());
         QVERIFY(f.start());
-        f.state->setSelected(4, true);
-        f.state->setSelected(2, true);
-        f.state->setSelected(5, true);
+        f.state->setRowSelected(4, true);
+        f.state->setRowSelected(2, true);
+        f.state->setRowSelected(5, true);
         QJsonObject answer = tagsPageSmallAnswer();
         QJsonArray rows = answer.value(u"data"_s).toArray();
         rows.removeAt(1); // beta is gone
         answer.insert(u"data"_s, rows);
         answerList(answer);
         QVERIFY(f.settle([&] { f.state->load(false); }));
-        QCOMPARE(f.state->selected(), QList<qint64>({ 4, 5 }));
+        QCOMPARE(f.state->selectionOrder(), QList<qint64>({ 4, 5 }));
         QCOMPARE(tagsPageIds(f.state->pageRows()), QList<qint64>({ 1, 4, 3, 5 }));
     }
 
@@ -470,11 +472,11 @@ private Q_SLOTS:
         QVERIFY(f.state->pageAllSelected());
         f.state->selectPage(true); // the header box: only this page's 25
         QCOMPARE(f.state->selectionCount(), 25);
-        QCOMPARE(f.state->selected().first(), 126);
+        QCOMPARE(f.state->selectionOrder().first(), 126);
         f.state->setPage(1);
         QVERIFY(!f.state->pageAllSelected());
         QVERIFY(!f.state->pagePartlySelected());
-        f.state->setSelected(101, true);
+        f.state->setRowSelected(101, true);
         QVERIFY(f.state->pagePartlySelected());
         f.state->setSearch(u"Tag 0"_s); // filters leave the selection alone
         QCOMPARE(f.state->selectionCount(), 26);
@@ -546,9 +548,9 @@ private Q_SLOTS:
         TagsPageFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         const QList<Tag> rows = f.state->filtered();
-        f.state->setSelected(rows.at(2).id, true);
-        f.state->setSelected(rows.at(0).id, true);
-        f.state->setSelected(rows.at(1).id, true);
+        f.state->setRowSelected(rows.at(2).id, true);
+        f.state->setRowSelected(rows.at(0).id, true);
+        f.state->setRowSelected(rows.at(1).id, true);
         QVERIFY(f.settle([&] { f.state->bulkDelete(); }));
         QCOMPARE(m_dialogs.confirmMessage, u"Êtes-vous sûr de vouloir supprimer 3 tag(s) ?"_s);
         const auto sent = m_backend.requestsTo(u"POST"_s, kTagsPageBulk);
@@ -566,12 +568,12 @@ private Q_SLOTS:
         const QList<Tag> rows = f.state->filtered();
         QVERIFY(m_backend.data().update(u"tags"_s, rows.at(1).id, QJsonObject { { u"protected"_s, true } }));
         for (int i = 0; i < 3; ++i)
-            f.state->setSelected(rows.at(i).id, true);
+            f.state->setRowSelected(rows.at(i).id, true);
         QVERIFY(f.settle([&] { f.state->bulkDelete(); }));
         QCOMPARE(lastToast(), u"1 étiquette(s) n'ont pas pu être supprimée(s)."_s);
         // The list shows what the backend kept, and the selection the selected tag that is left.
         QCOMPARE(f.state->loadedCount(), 7);
-        QCOMPARE(f.state->selected(), QList<qint64>({ rows.at(1).id }));
+        QCOMPARE(f.state->selectionOrder(), QList<qint64>({ rows.at(1).id }));
     }
 
     void bulkDeleteThatSendsNothing_data()
@@ -597,7 +599,7 @@ private Q_SLOTS:
             m_backend.setFault(u"GET"_s, kTagsPageList, Fault::json(405, QJsonObject { { u"message"_s, u"Method not allowed"_s } }));
         QVERIFY(f.start());
         if (select)
-            f.state->setSelected(1, true);
+            f.state->setRowSelected(1, true);
         m_dialogs.answer = answer;
         const ToastsSince toasts;
         await(f.state->doBulkDelete());
