@@ -36,8 +36,8 @@ Column {
         page: root.pageState ? root.pageState.page : 1
         pageSize: root.pageState ? root.pageState.perPage : 25
         total: root.pageState ? root.pageState.total : 0
-        pageSizeChoices: [25, 50, 100, 500]
-        onPageRequested: (page) => root.pageState.setPage(page)
-        onPageSizeRequested: (size) => root.pageState.setPerPage(size)
+        pageSizeChoices: root.pageState ? root.pageState.perPageChoices : [25]
+        onPageRequested: (page) => root.pageState.page = page
+        onPageSizeRequested: (size) => root.pageState.perPage = size
     }
 }

@@ -10,7 +10,6 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -43,7 +42,7 @@ std::optional<StockOption> optionWithId(const QList<StockOption>& options, qint6
 } // namespace
 
 InventoryPageState::InventoryPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(25, { 25, 50, 100, 500 }, parent)
     , m_sort { u"name"_s, true }
     , m_date(QDate::currentDate())
 {
@@ -52,15 +51,6 @@ InventoryPageState::InventoryPageState(QObject* parent)
 }
 
 InventoryPageState::~InventoryPageState() = default;
-
-void InventoryPageState::contextReady()
-{
-    // Queued, as the view's other bindings are set by then; a load already started is the first.
-    QTimer::singleShot(0, this, [this] {
-        if (generation() == 0)
-            load();
-    });
-}
 
 // ---- outputs ----
 
@@ -145,17 +135,28 @@ void InventoryPageState::load()
 
 void InventoryPageState::reload()
 {
-    m_page = 1;
+    resetPage();
     load();
 }
 
+namespace {
+/** The overview, or none when the backend has no stock API (a 404); other failures go on. */
+QCoro::Task<std::optional<StockOverview>> overviewOrMissing(Repositories* repositories, StockOverviewOptions options)
+{
+    std::exception_ptr failure;
+    try {
+        co_return co_await repositories->stock.overview(options);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (readApiFailure(failure).status == 404)
+        co_return std::nullopt;
+    std::rethrow_exception(failure);
+}
+} // namespace
+
 QCoro::Task<> InventoryPageState::loadTask()
 {
-    const Guard guard = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
-    m_products->setLoading(true);
-    Q_EMIT changed();
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
@@ -167,38 +168,26 @@ QCoro::Task<> InventoryPageState::loadTask()
     options.date = m_date.startOfDay();
     options.sort = m_sort.key;
     options.ascending = m_sort.ascending;
-    options.page = m_page;
-    options.perPage = m_perPage;
+    options.page = page();
+    options.perPage = perPage();
 
-    std::exception_ptr failure;
-    try {
-        StockOverview overview = co_await repositories->stock.overview(options);
-        if (!guard)
-            co_return;
-        m_overview = std::move(overview);
-        setLoading(false);
-        m_apiMissing = false;
-        ++m_revealGeneration;
-        refreshProducts();
-        Q_EMIT changed();
-        Q_EMIT loaded();
+    QCoro::Task<std::optional<std::optional<StockOverview>>> loading
+        = PageState::load(overviewOrMissing(repositories, std::move(options)), zvTr(u"Impossible de charger l'inventaire."_s));
+    const Guard current = currentGeneration();
+    m_products->setLoading(true);
+    Q_EMIT changed();
+    const std::optional<std::optional<StockOverview>> answer = co_await std::move(loading);
+    // A 401 ended the session and the router leaves for the sign-in page: nothing more here.
+    if (!current || (!answer && !hasError()))
         co_return;
-    } catch (...) {
-        failure = std::current_exception();
+    if (answer) {
+        m_apiMissing = !answer->has_value();
+        if (!m_apiMissing) {
+            m_overview = **answer;
+            setTotal(int(m_overview->total));
+            ++m_revealGeneration;
+        }
     }
-    if (!guard)
-        co_return;
-    // A 401 ends the session and the router leaves for the sign-in page: nothing more here.
-    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger l'inventaire."_s), PageContext::Report::Quiet);
-    if (!message)
-        co_return;
-    if (readApiFailure(failure).status == 404) {
-        m_apiMissing = true;
-        setError(std::nullopt);
-    } else {
-        setError(message);
-    }
-    setLoading(false);
     refreshProducts();
     Q_EMIT changed();
     Q_EMIT loaded();
@@ -229,18 +218,6 @@ void InventoryPageState::setDate(const QDate& date)
 void InventoryPageState::setSort(const QString& key, bool ascending)
 {
     m_sort = ZvSort { key, ascending };
-    reload();
-}
-
-void InventoryPageState::setPage(int page)
-{
-    m_page = std::max(1, page);
-    load();
-}
-
-void InventoryPageState::setPerPage(int perPage)
-{
-    m_perPage = perPage > 0 ? perPage : 25;
     reload();
 }
 

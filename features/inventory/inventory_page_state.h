@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "data/models/stock.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/data_table/zv_sort.h"
@@ -20,9 +20,10 @@ class SaveFileDialog;
 /**
  * The state of the inventory page ("/inventory"): the criteria of the stock overview (warehouse, date, search, category,
  * status, sort, page and page size), the last page the backend computed for them, the key figures, the filter tags and the
- * PDF and spreadsheet exports. Every load carries a generation: only the answer of the latest one is applied.
+ * PDF and spreadsheet exports. The page, its size and the total are the list base's, the backend pages the rows. Every
+ * load carries a generation: only the answer of the latest one is applied.
  */
-class InventoryPageState : public PageState {
+class InventoryPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
 
@@ -32,8 +33,6 @@ class InventoryPageState : public PageState {
     /** "pdf" or "excel" while an export runs, else empty. */
     Q_PROPERTY(QString exporting READ exporting NOTIFY changed)
 
-    Q_PROPERTY(int page READ page NOTIFY changed)
-    Q_PROPERTY(int perPage READ perPage NOTIFY changed)
     Q_PROPERTY(ZvSort sort READ sort NOTIFY changed)
     Q_PROPERTY(QString search READ search NOTIFY changed)
     /** 0: every warehouse. */
@@ -47,7 +46,6 @@ class InventoryPageState : public PageState {
     Q_PROPERTY(ZvRowsModel* products READ productModel CONSTANT)
     Q_PROPERTY(StockStats stats READ stats NOTIFY changed)
     Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed)
-    Q_PROPERTY(qint64 total READ total NOTIFY changed)
     Q_PROPERTY(qint64 from READ from NOTIFY changed)
     Q_PROPERTY(qint64 to READ to NOTIFY changed)
     Q_PROPERTY(double pageStockTotal READ pageStockTotal NOTIFY changed)
@@ -73,8 +71,6 @@ public:
     [[nodiscard]] const std::optional<StockOverview>& overview() const { return m_overview; }
     [[nodiscard]] int revealGeneration() const { return m_revealGeneration; }
     [[nodiscard]] const QString& exporting() const { return m_exporting; }
-    [[nodiscard]] int page() const { return m_page; }
-    [[nodiscard]] int perPage() const { return m_perPage; }
     [[nodiscard]] ZvSort sort() const { return m_sort; }
     [[nodiscard]] const QString& search() const { return m_search; }
     [[nodiscard]] const std::optional<qint64>& warehouseId() const { return m_warehouseId; }
@@ -90,7 +86,6 @@ public:
     [[nodiscard]] ZvRowsModel* productModel() const { return m_products; }
     [[nodiscard]] StockStats stats() const { return m_overview ? m_overview->stats : StockStats {}; }
     [[nodiscard]] QString currencySymbol() const;
-    [[nodiscard]] qint64 total() const { return m_overview ? m_overview->total : 0; }
     [[nodiscard]] qint64 from() const { return m_overview ? m_overview->from : 0; }
     [[nodiscard]] qint64 to() const { return m_overview ? m_overview->to : 0; }
     [[nodiscard]] double pageStockTotal() const { return m_overview ? m_overview->pageStockTotal : 0.0; }
@@ -115,9 +110,6 @@ public:
     Q_INVOKABLE void setWarehouse(qint64 id);
     Q_INVOKABLE void setDate(const QDate& date);
     Q_INVOKABLE void setSort(const QString& key, bool ascending);
-    /** The pager: keeps the criteria, loads the page. */
-    Q_INVOKABLE void setPage(int page);
-    Q_INVOKABLE void setPerPage(int perPage);
     /** The filter dialog's answer: the category (0: none) and the status (empty: all). */
     Q_INVOKABLE void applyFilters(qint64 categoryId, const QString& status);
     /** Removes a filter tag: "warehouse", "category", "status" or "date". */
@@ -138,17 +130,18 @@ Q_SIGNALS:
     /** A load ended and was applied (overview, API missing or error). */
     void loaded();
 
-private:
+protected:
     /** The first load, once the context is there. */
-    void contextReady() override;
+    void contextReady() override { load(); }
+    /** The pager: keeps the criteria, loads the page (a new page size from page 1). */
+    void pageMoved() override { load(); }
 
+private:
     std::optional<StockOverview> m_overview;
     ZvRowsModel* m_products = ZvRowsModel::forGadget<StockProduct>("id", this);
     bool m_apiMissing = false;
     int m_revealGeneration = 0;
     QString m_exporting;
-    int m_page = 1;
-    int m_perPage = 25;
     ZvSort m_sort;
     QString m_search;
     std::optional<qint64> m_warehouseId;

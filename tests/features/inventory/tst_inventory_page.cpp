@@ -40,6 +40,8 @@ struct InventoryPageFixture : TestPageContext {
     InventoryPageFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
+        // Made as QML makes it but left incomplete: no first load of its own, each test starts its loads.
+        state->classBegin();
         state->setContext(&context);
     }
     bool settle(const std::function<void()>& action)
