@@ -103,7 +103,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         size: 16
                         value: card.selected
-                        onToggled: (next) => root.pageState.setSelected(card.documentId, next === true)
+                        onToggled: (next) => root.pageState.setRowSelected(card.documentId, next === true)
                     }
                     Column {
                         width: parent.width - 16 - 32 - 24

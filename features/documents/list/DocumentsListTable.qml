@@ -67,10 +67,10 @@ ZvDataTable {
         const after = keys.map(Number);
         for (const id of after)
             if (before.indexOf(id) < 0)
-                pageState.setSelected(id, true);
+                pageState.setRowSelected(id, true);
         for (const id of before)
             if (after.indexOf(id) < 0)
-                pageState.setSelected(id, false);
+                pageState.setRowSelected(id, false);
     }
     onRowTapped: (row, index) => { if (type) pageState.go(type.showPath(row.documentId)); }
 

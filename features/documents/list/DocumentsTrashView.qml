@@ -60,10 +60,10 @@ ZvDataTable {
         }
         for (const id of after)
             if (before.indexOf(id) < 0)
-                pageState.setSelected(id, true);
+                pageState.setRowSelected(id, true);
         for (const id of before)
             if (after.indexOf(id) < 0)
-                pageState.setSelected(id, false);
+                pageState.setRowSelected(id, false);
     }
 
     columns: [numberColumn, partyColumn, dateColumn, deletedColumn, amountColumn]

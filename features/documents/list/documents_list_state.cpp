@@ -12,7 +12,6 @@
 #include <QDate>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -43,10 +42,12 @@ std::optional<double> ownHt(const DocumentSummary& row)
 } // namespace
 
 DocumentsListPageState::DocumentsListPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(25, { 25, 50, 100, 500 }, parent)
     , m_type(DocumentTypeMeta::of(QString()))
     , m_rows(new DocumentsListModel(this))
 {
+    // The rows shown carry their box: the model follows the selection.
+    connect(this, &PagedListState::selectionChanged, this, [this] { m_rows->markSelected(selected()); });
     // Nothing loaded yet: the skeleton until the first answer.
     setLoading(true);
 }
@@ -57,8 +58,6 @@ DocumentsListPageState::~DocumentsListPageState() = default;
 
 void DocumentsListPageState::contextReady()
 {
-    // The first load, queued: the view's inputs bound beside the context are set by then.
-    QTimer::singleShot(0, this, [this] { start(); });
     // The type's titles are translated when read, the rows' status labels when the rows arrive: both follow a
     // language change.
     disconnect(m_languageFollower);
@@ -84,6 +83,12 @@ void DocumentsListPageState::contextReady()
         });
     }
     updateScope();
+    // The first load (the inputs bound beside the context are set by then).
+    if (!m_started) {
+        m_started = true;
+        updateScope();
+        startLoadAndAux();
+    }
 }
 
 void DocumentsListPageState::setShopKey(const QVariant& key)
@@ -118,15 +123,13 @@ void DocumentsListPageState::setTypeSlug(const QString& slug)
     m_type = next;
     // Another type: back to its first page, no selection, no trash view, no filters; the search, tags, sort, rows
     // per page and date preset stay.
-    m_page = 1;
-    m_selected.clear();
+    resetPage();
+    clearSelection();
     m_trash = false;
     m_filters = DocumentListFilters();
     m_items.clear();
     m_trashed.clear();
     Q_EMIT typeChanged();
-    Q_EMIT pageChanged();
-    Q_EMIT selectionChanged();
     Q_EMIT trashChanged();
     Q_EMIT filtersChanged();
     if (m_started)
@@ -135,43 +138,13 @@ void DocumentsListPageState::setTypeSlug(const QString& slug)
 
 // ---- what the user chose ----
 
-void DocumentsListPageState::setPage(int page)
+void DocumentsListPageState::pageMoved()
 {
-    const int clamped = std::clamp(page, 1, pageCount());
-    if (clamped == m_page)
-        return;
-    m_page = clamped;
+    clampPage();
     rebuildPage();
-    Q_EMIT pageChanged();
     Q_EMIT rowsChanged();
-    Q_EMIT selectionChanged();
+    Q_EMIT selectionChanged(); // the page's boxes
     Q_EMIT rowsReplayed();
-}
-
-void DocumentsListPageState::setPerPage(int perPage)
-{
-    if (perPage < 1 || perPage == m_perPage)
-        return;
-    m_perPage = perPage;
-    m_page = 1;
-    rebuildPage();
-    Q_EMIT pageChanged();
-    Q_EMIT rowsChanged();
-    Q_EMIT selectionChanged();
-    Q_EMIT rowsReplayed();
-}
-
-QVariantList DocumentsListPageState::perPageChoices()
-{
-    return { 25, 50, 100, 500 };
-}
-
-void DocumentsListPageState::backToFirstPage()
-{
-    if (m_page == 1)
-        return;
-    m_page = 1;
-    Q_EMIT pageChanged();
 }
 
 void DocumentsListPageState::setSearch(const QString& search)
@@ -179,7 +152,7 @@ void DocumentsListPageState::setSearch(const QString& search)
     if (search == m_search)
         return;
     m_search = search;
-    backToFirstPage();
+    resetPage();
     Q_EMIT searchChanged();
     if (m_started)
         load(true);
@@ -190,7 +163,7 @@ void DocumentsListPageState::setTagIds(const QSet<qint64>& ids)
     if (ids == m_tagIds)
         return;
     m_tagIds = ids;
-    backToFirstPage();
+    resetPage();
     Q_EMIT tagIdsChanged();
     if (m_started)
         load(false);
@@ -224,9 +197,8 @@ void DocumentsListPageState::setFilters(const DocumentListFilters& filters)
         return;
     const bool sentChanges = filters.toQuery(m_type) != m_filters.toQuery(m_type) || filters.serverStatus() != m_filters.serverStatus();
     m_filters = filters;
-    m_page = 1;
+    resetPage();
     Q_EMIT filtersChanged();
-    Q_EMIT pageChanged();
     if (sentChanges && m_started) {
         load(false);
         return;
@@ -246,9 +218,8 @@ void DocumentsListPageState::setSource(const QString& source)
     }
     // The duplicates tab only filters the rows already loaded (those of the tab it leaves), with no request.
     m_filters = next;
-    m_page = 1;
+    resetPage();
     Q_EMIT filtersChanged();
-    Q_EMIT pageChanged();
     recompute();
     Q_EMIT rowsReplayed();
 }
@@ -262,7 +233,7 @@ void DocumentsListPageState::clearFilters()
 {
     setDatePreset(u"all"_s);
     if (m_filters == m_filters.cleared()) {
-        backToFirstPage();
+        resetPage();
         return;
     }
     setFilters(m_filters.cleared());
@@ -281,11 +252,9 @@ void DocumentsListPageState::setTrash(bool trash)
     if (trash == m_trash)
         return;
     m_trash = trash;
-    m_selected.clear();
-    m_page = 1;
+    clearSelection();
+    resetPage();
     Q_EMIT trashChanged();
-    Q_EMIT selectionChanged();
-    Q_EMIT pageChanged();
     if (m_started)
         load(false);
     else
@@ -352,26 +321,20 @@ int DocumentsListPageState::total() const
     return m_trash ? clampCount(m_trashed.size()) : clampCount(m_sorted.size());
 }
 
-int DocumentsListPageState::pageCount() const
-{
-    const int n = m_trash ? 0 : clampCount(m_sorted.size());
-    return std::max(1, (n + m_perPage - 1) / m_perPage);
-}
-
 int DocumentsListPageState::pageFirst() const
 {
     if (m_trash)
         return m_trashed.isEmpty() ? 0 : 1;
     if (m_sorted.isEmpty())
         return 0;
-    return (m_page - 1) * m_perPage + 1;
+    return pageSlice(clampCount(m_sorted.size())).first + 1;
 }
 
 int DocumentsListPageState::pageLast() const
 {
     if (m_trash)
         return clampCount(m_trashed.size());
-    return std::min(clampCount(m_sorted.size()), m_page * m_perPage);
+    return pageSlice(clampCount(m_sorted.size())).second;
 }
 
 bool DocumentsListPageState::paginationVisible() const
@@ -448,12 +411,9 @@ void DocumentsListPageState::resort()
 void DocumentsListPageState::publish()
 {
     // The page never points past the rows: after a delete or a filter it shows the last page there is.
-    const int lastPage = pageCount();
-    if (m_page > lastPage) {
-        m_page = lastPage;
-        Q_EMIT pageChanged();
-    }
+    clampPage();
     rebuildPage();
+    Q_EMIT pagingChanged(); // the total follows the rows
     Q_EMIT rowsChanged();
     Q_EMIT kpisChanged();
     Q_EMIT selectionChanged();
@@ -463,13 +423,12 @@ void DocumentsListPageState::rebuildPage()
 {
     QList<DocumentsListModel::Row> rows;
     if (!m_trash) {
-        const qsizetype first = qsizetype(m_page - 1) * m_perPage;
-        const qsizetype last = std::min<qsizetype>(m_sorted.size(), qsizetype(m_page) * m_perPage);
+        const auto [first, last] = pageSlice(clampCount(m_sorted.size()));
         const DocumentsHtCache& cache = DocumentsHtCache::shared();
         for (qsizetype i = first; i < last; ++i) {
             const qsizetype index = m_sorted.at(i);
             const DocumentSummary& row = m_items.at(index);
-            rows.append({ row, m_derived.at(index).status, cache.value(row.id, row.total), m_selected.contains(row.id) });
+            rows.append({ row, m_derived.at(index).status, cache.value(row.id, row.total), isSelected(row.id) });
         }
     }
     m_rows->replace(std::move(rows));
@@ -482,12 +441,12 @@ bool DocumentsListPageState::pageAllSelected() const
     if (m_trash) {
         if (m_trashed.isEmpty())
             return false;
-        return std::all_of(m_trashed.cbegin(), m_trashed.cend(), [this](const TrashedDocument& d) { return m_selected.contains(d.id); });
+        return std::all_of(m_trashed.cbegin(), m_trashed.cend(), [this](const TrashedDocument& d) { return isSelected(d.id); });
     }
     const auto& rows = m_rows->rows();
     if (rows.isEmpty())
         return false;
-    return std::all_of(rows.cbegin(), rows.cend(), [](const DocumentsListModel::Row& r) { return r.selected; });
+    return std::all_of(rows.cbegin(), rows.cend(), [this](const DocumentsListModel::Row& r) { return isSelected(r.summary.id); });
 }
 
 bool DocumentsListPageState::pagePartlySelected() const
@@ -495,72 +454,36 @@ bool DocumentsListPageState::pagePartlySelected() const
     if (pageAllSelected())
         return false;
     if (m_trash)
-        return std::any_of(m_trashed.cbegin(), m_trashed.cend(), [this](const TrashedDocument& d) { return m_selected.contains(d.id); });
+        return std::any_of(m_trashed.cbegin(), m_trashed.cend(), [this](const TrashedDocument& d) { return isSelected(d.id); });
     const auto& rows = m_rows->rows();
-    return std::any_of(rows.cbegin(), rows.cend(), [](const DocumentsListModel::Row& r) { return r.selected; });
-}
-
-QVariantList DocumentsListPageState::selectedIdList() const
-{
-    QList<qint64> ids(m_selected.cbegin(), m_selected.cend());
-    std::sort(ids.begin(), ids.end());
-    QVariantList out;
-    for (const qint64 id : ids)
-        out.append(id);
-    return out;
-}
-
-void DocumentsListPageState::setSelected(qint64 documentId, bool on)
-{
-    if (on == m_selected.contains(documentId))
-        return;
-    if (on)
-        m_selected.insert(documentId);
-    else
-        m_selected.remove(documentId);
-    m_rows->markSelected(m_selected);
-    Q_EMIT selectionChanged();
+    return std::any_of(rows.cbegin(), rows.cend(), [this](const DocumentsListModel::Row& r) { return isSelected(r.summary.id); });
 }
 
 void DocumentsListPageState::selectPage(bool on)
 {
-    const QSet<qint64> before = m_selected;
+    QSet<qint64> ids = selected();
     if (m_trash) {
         for (const TrashedDocument& d : std::as_const(m_trashed))
-            on ? void(m_selected.insert(d.id)) : void(m_selected.remove(d.id));
+            on ? void(ids.insert(d.id)) : void(ids.remove(d.id));
     } else {
         for (const DocumentsListModel::Row& r : m_rows->rows())
-            on ? void(m_selected.insert(r.summary.id)) : void(m_selected.remove(r.summary.id));
+            on ? void(ids.insert(r.summary.id)) : void(ids.remove(r.summary.id));
     }
-    if (before == m_selected)
-        return;
-    m_rows->markSelected(m_selected);
-    Q_EMIT selectionChanged();
-}
-
-void DocumentsListPageState::clearSelection()
-{
-    if (m_selected.isEmpty())
-        return;
-    m_selected.clear();
-    m_rows->markSelected(m_selected);
-    Q_EMIT selectionChanged();
+    setSelection(QList<qint64>(ids.cbegin(), ids.cend()));
 }
 
 int DocumentsListPageState::selectFirst(int n)
 {
-    QSet<qint64> ids;
+    QList<qint64> ids;
     if (m_trash) {
         for (qsizetype i = 0; i < m_trashed.size() && i < n; ++i)
-            ids.insert(m_trashed.at(i).id);
+            ids.append(m_trashed.at(i).id);
     } else {
         const auto& rows = m_rows->rows();
         for (qsizetype i = 0; i < rows.size() && i < n; ++i)
-            ids.insert(rows.at(i).summary.id);
+            ids.append(rows.at(i).summary.id);
     }
-    m_selected = ids;
-    m_rows->markSelected(m_selected);
-    Q_EMIT selectionChanged();
+    setSelection(ids);
     return int(ids.size());
 }
 
@@ -577,7 +500,7 @@ QVariantList DocumentsListPageState::selectedRows() const
 {
     QVariantList out;
     for (const qsizetype index : m_sorted) {
-        if (m_selected.contains(m_items.at(index).id))
+        if (isSelected(m_items.at(index).id))
             out.append(QVariant::fromValue(m_items.at(index)));
     }
     return out;
@@ -737,15 +660,6 @@ void DocumentsListPageState::takeRows(QList<DocumentSummary> rows)
     Q_EMIT loadStateChanged();
 }
 
-void DocumentsListPageState::start()
-{
-    if (m_started)
-        return;
-    m_started = true;
-    updateScope();
-    startLoadAndAux();
-}
-
 void DocumentsListPageState::startLoadAndAux()
 {
     load(false);
@@ -763,15 +677,10 @@ void DocumentsListPageState::refresh()
     loadAux();
 }
 
-void DocumentsListPageState::handleLoadFailure(std::exception_ptr error, const Guard& current)
+void DocumentsListPageState::loadFailed()
 {
-    if (!current)
-        return;
-    // A 401 ends the session; the page keeps an error until it goes.
-    const std::optional<QString> message = report(error, zvTr(u"Impossible de charger les documents."_s), PageContext::Report::Quiet);
-    setLoading(false);
+    // A 401 ended the session; the page keeps the base's error until it goes.
     m_ready = true;
-    setError(message.value_or(QString()));
     Q_EMIT loadStateChanged();
     Q_EMIT rowsChanged();
     Q_EMIT loaded();
@@ -779,21 +688,13 @@ void DocumentsListPageState::handleLoadFailure(std::exception_ptr error, const G
 
 QCoro::Task<> DocumentsListPageState::doLoad(bool silent)
 {
-    const Guard current = newGeneration();
-    if (!silent) {
-        const bool changes = !loading() || hasError();
-        setLoading(true);
-        setError(std::nullopt);
-        if (changes)
-            Q_EMIT loadStateChanged();
-    }
     Repositories* repositories = this->repositories();
     if (!repositories) {
         qCWarning(lcDocumentsList) << "the documents list has no repositories";
         co_return;
     }
     if (m_trash) {
-        co_await loadTrash(current, silent);
+        co_await loadTrash(silent);
         co_return;
     }
 
@@ -813,62 +714,64 @@ QCoro::Task<> DocumentsListPageState::doLoad(bool silent)
     options.limit = listLimit;
     options.offset = 0;
 
-    try {
-        Paginated<DocumentSummary> answer = co_await repositories->documents.list(options);
-        if (!current)
-            co_return;
-        setItems(std::move(answer.items));
-        m_sourceCounts.clear();
-        const QJsonObject counts = asMap(answer.raw.value(u"source_counts"_s));
-        for (auto it = counts.begin(); it != counts.end(); ++it)
-            m_sourceCounts.insert(it.key(), int(asIntOrNull(it.value()).value_or(0)));
-        m_duplicateCount = int(asIntOrNull(answer.raw.value(u"duplicate_count"_s)).value_or(0));
-        setLoading(false);
-        m_ready = true;
-        setError(std::nullopt);
-        QSet<qint64> present;
-        for (const DocumentSummary& row : std::as_const(m_items))
-            present.insert(row.id);
-        m_selected.intersect(present);
-        recompute();
+    const bool changes = !silent && (!loading() || hasError());
+    QCoro::Task<std::optional<Paginated<DocumentSummary>>> call
+        = PageState::load(repositories->documents.list(options), zvTr(u"Impossible de charger les documents."_s), { .silent = silent });
+    const Guard current = currentGeneration();
+    if (changes)
         Q_EMIT loadStateChanged();
-        Q_EMIT rowsReplayed();
-        Q_EMIT loaded();
-        loadHt(m_items, current);
-    } catch (...) {
-        handleLoadFailure(std::current_exception(), current);
+    std::optional<Paginated<DocumentSummary>> answer = co_await std::move(call);
+    if (!current)
+        co_return;
+    if (!answer) {
+        loadFailed();
+        co_return;
     }
+    setItems(std::move(answer->items));
+    m_sourceCounts.clear();
+    const QJsonObject counts = asMap(answer->raw.value(u"source_counts"_s));
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        m_sourceCounts.insert(it.key(), int(asIntOrNull(it.value()).value_or(0)));
+    m_duplicateCount = int(asIntOrNull(answer->raw.value(u"duplicate_count"_s)).value_or(0));
+    m_ready = true;
+    keepSelectionOf(m_items);
+    recompute();
+    Q_EMIT loadStateChanged();
+    Q_EMIT rowsReplayed();
+    Q_EMIT loaded();
+    loadHt(m_items, current);
 }
 
-QCoro::Task<> DocumentsListPageState::loadTrash(Guard current, bool)
+QCoro::Task<> DocumentsListPageState::loadTrash(bool silent)
 {
-    try {
-        QList<TrashedDocument> all = co_await repositories()->documents.trash();
-        if (!current)
-            co_return;
-        QList<TrashedDocument> mine;
-        for (TrashedDocument& row : all) {
-            const bool sameType = row.documentTypeId ? *row.documentTypeId == m_type.documentTypeId() : row.typeSlug == m_type.slug();
-            if (sameType)
-                mine.append(std::move(row));
-        }
-        m_trashed = std::move(mine);
-        m_trashCount = int(m_trashed.size());
-        QSet<qint64> present;
-        for (const TrashedDocument& row : std::as_const(m_trashed))
-            present.insert(row.id);
-        m_selected.intersect(present);
-        setLoading(false);
-        m_ready = true;
-        setError(std::nullopt);
-        Q_EMIT trashedChanged();
-        recompute();
+    const bool changes = !silent && (!loading() || hasError());
+    QCoro::Task<std::optional<QList<TrashedDocument>>> call
+        = PageState::load(repositories()->documents.trash(), zvTr(u"Impossible de charger les documents."_s), { .silent = silent });
+    const Guard current = currentGeneration();
+    if (changes)
         Q_EMIT loadStateChanged();
-        Q_EMIT rowsReplayed();
-        Q_EMIT loaded();
-    } catch (...) {
-        handleLoadFailure(std::current_exception(), current);
+    std::optional<QList<TrashedDocument>> all = co_await std::move(call);
+    if (!current)
+        co_return;
+    if (!all) {
+        loadFailed();
+        co_return;
     }
+    QList<TrashedDocument> mine;
+    for (TrashedDocument& row : *all) {
+        const bool sameType = row.documentTypeId ? *row.documentTypeId == m_type.documentTypeId() : row.typeSlug == m_type.slug();
+        if (sameType)
+            mine.append(std::move(row));
+    }
+    m_trashed = std::move(mine);
+    m_trashCount = int(m_trashed.size());
+    keepSelectionOf(m_trashed);
+    m_ready = true;
+    Q_EMIT trashedChanged();
+    recompute();
+    Q_EMIT loadStateChanged();
+    Q_EMIT rowsReplayed();
+    Q_EMIT loaded();
 }
 
 QCoro::Task<> DocumentsListPageState::loadHt(QList<DocumentSummary> rows, Guard current)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "core/app_session.h"
 #include "data/models/dashboard_summary.h"
 #include "data/models/document_detail.h"
@@ -23,16 +23,18 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
+#include <algorithm>
 #include <optional>
 
 class Repositories;
 
 /**
  * The state of the documents list page of one document type: loads the whole list of the type (or its trash), filters,
- * sorts and pages it in memory, keeps the selection across pages and the figures of the KPI strip. The page QML creates
- * it with the page context and binds its views to it. It starts loading when the QML has set it up (or on start()).
+ * sorts and pages it in memory, keeps the selection across pages and the figures of the KPI strip. The page, its size and
+ * the selection are the list base's; `total` is the visible rows (the trashed ones in the trash view). The page QML
+ * creates it with the page context and binds its views to it. It starts loading when its context is heard.
  */
-class DocumentsListPageState : public PageState {
+class DocumentsListPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
 
@@ -44,11 +46,6 @@ class DocumentsListPageState : public PageState {
     Q_PROPERTY(DocumentTypeMeta type READ type NOTIFY typeChanged)
 
     // ---- what the user chose ----
-    /** 1-based; clamped to the last page when set. */
-    Q_PROPERTY(int page READ page WRITE setPage NOTIFY pageChanged)
-    /** 25, 50, 100 or 500; a change goes back to page 1. */
-    Q_PROPERTY(int perPage READ perPage WRITE setPerPage NOTIFY pageChanged)
-    Q_PROPERTY(QVariantList perPageChoices READ perPageChoices CONSTANT)
     /** The quick search; sent with the list request (a silent reload), back to page 1. */
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     /** The tag filter's tag ids; a change reloads, back to page 1. */
@@ -66,7 +63,6 @@ class DocumentsListPageState : public PageState {
     // ---- load state ----
     /** The first load has finished, with or without success. */
     Q_PROPERTY(bool ready READ ready NOTIFY loadStateChanged)
-    /** The message of the last failed list load; empty when none. */
     /** A bulk action runs: the busy overlay covers the page. Set by the actions. */
     Q_PROPERTY(bool busy READ busy WRITE setBusy NOTIFY busyChanged)
 
@@ -76,9 +72,6 @@ class DocumentsListPageState : public PageState {
     /** The trashed documents of the type (TrashedDocument values), in the backend's order. */
     Q_PROPERTY(QVariantList trashedRows READ trashedRows NOTIFY trashedChanged)
     Q_PROPERTY(int trashCount READ trashCount NOTIFY trashedChanged)
-    /** The number of visible rows, or of trashed documents in the trash view. */
-    Q_PROPERTY(int total READ total NOTIFY rowsChanged)
-    Q_PROPERTY(int pageCount READ pageCount NOTIFY rowsChanged)
     /** 1-based position of the first and last row of the page shown; 0 when empty. */
     Q_PROPERTY(int pageFirst READ pageFirst NOTIFY rowsChanged)
     Q_PROPERTY(int pageLast READ pageLast NOTIFY rowsChanged)
@@ -88,9 +81,7 @@ class DocumentsListPageState : public PageState {
     Q_PROPERTY(QVariantMap sourceCounts READ sourceCounts NOTIFY rowsChanged)
     Q_PROPERTY(int duplicateCount READ duplicateCount NOTIFY rowsChanged)
 
-    // ---- selection ----
-    Q_PROPERTY(QVariantList selectedIds READ selectedIdList NOTIFY selectionChanged)
-    Q_PROPERTY(int selectionCount READ selectionCount NOTIFY selectionChanged)
+    // ---- selection (the page's boxes) ----
     /** Every row of the page shown is selected (and there is one). */
     Q_PROPERTY(bool pageAllSelected READ pageAllSelected NOTIFY selectionChanged)
     /** Some but not all rows of the page shown are selected. */
@@ -143,11 +134,8 @@ public:
     void setTypeSlug(const QString& slug);
     [[nodiscard]] DocumentTypeMeta type() const { return m_type; }
 
-    [[nodiscard]] int page() const { return m_page; }
-    void setPage(int page);
-    [[nodiscard]] int perPage() const { return m_perPage; }
-    void setPerPage(int perPage);
-    [[nodiscard]] static QVariantList perPageChoices();
+    /** Another page, clamped to the pages there are (the base refuses a page below 1; here it is page 1). */
+    void setPage(int page) { PagedListState::setPage(std::clamp(page, 1, pageCount())); }
     [[nodiscard]] QString search() const { return m_search; }
     void setSearch(const QString& search);
     [[nodiscard]] QSet<qint64> tagIds() const { return m_tagIds; }
@@ -169,16 +157,14 @@ public:
     [[nodiscard]] QVariantList trashedRows() const;
     [[nodiscard]] const QList<TrashedDocument>& trashed() const { return m_trashed; }
     [[nodiscard]] int trashCount() const { return m_trashCount; }
-    [[nodiscard]] int total() const;
-    [[nodiscard]] int pageCount() const;
+    /** The number of visible rows, or of trashed documents in the trash view. */
+    [[nodiscard]] int total() const override;
     [[nodiscard]] int pageFirst() const;
     [[nodiscard]] int pageLast() const;
     [[nodiscard]] bool paginationVisible() const;
     [[nodiscard]] QVariantMap sourceCounts() const { return m_sourceCounts; }
     [[nodiscard]] int duplicateCount() const { return m_duplicateCount; }
 
-    [[nodiscard]] QSet<qint64> selected() const { return m_selected; }
-    [[nodiscard]] int selectionCount() const { return int(m_selected.size()); }
     [[nodiscard]] bool pageAllSelected() const;
     [[nodiscard]] bool pagePartlySelected() const;
 
@@ -208,8 +194,6 @@ public:
     /** Shows the rows as a list answer would bring them, without a request (the benchmark feeds its rows this way). */
     void takeRows(QList<DocumentSummary> rows);
 
-    /** Starts the first load (the QML does it once it has set the inputs). */
-    Q_INVOKABLE void start();
     /** Reloads the list; a silent load keeps the rows and shows no loading state. */
     Q_INVOKABLE void load(bool silent = false);
     /** After an action: a silent load, then the auxiliary figures. */
@@ -230,12 +214,9 @@ public:
     /** The header's date range: its start and end (dates, or undefined for none) and its preset. */
     Q_INVOKABLE void setDateRange(const QVariant& from, const QVariant& to, const QString& preset);
 
-    Q_INVOKABLE bool isSelected(qint64 documentId) const { return m_selected.contains(documentId); }
-    Q_INVOKABLE void setSelected(qint64 documentId, bool on);
-    Q_INVOKABLE void toggleSelected(qint64 documentId) { setSelected(documentId, !isSelected(documentId)); }
+    Q_INVOKABLE void toggleSelected(qint64 documentId) { setRowSelected(documentId, !isSelected(documentId)); }
     /** The header's check box: selects or unselects every row of the page shown (trash rows in the trash view). */
     Q_INVOKABLE void selectPage(bool on);
-    Q_INVOKABLE void clearSelection();
     /** The guided tour: selects the first n rows of the page shown; the number selected. */
     Q_INVOKABLE int selectFirst(int n);
 
@@ -255,7 +236,6 @@ public:
 Q_SIGNALS:
     void shopKeyChanged();
     void typeChanged();
-    void pageChanged();
     void searchChanged();
     void tagIdsChanged();
     void sortChanged();
@@ -266,28 +246,45 @@ Q_SIGNALS:
     void busyChanged();
     void trashedChanged();
     void rowsChanged();
-    void selectionChanged();
     void kpisChanged();
     /** The rows' fade-in starts again from its beginning (after a load, a local change, a page change). */
     void rowsReplayed();
     /** A load finished (successfully or not); for tests and the tours. */
     void loaded();
 
+protected:
+    /** The first load once the context is heard (with the inputs QML binds set), and what follows the context. */
+    void contextReady() override;
+    /** The rows of the new page, within the pages there are. */
+    void pageMoved() override;
+
 private:
     [[nodiscard]] QVariantList tagIdList() const;
     void setTagIdList(const QVariantList& ids);
     [[nodiscard]] QVariant htSumValue() const { return m_htSum ? QVariant(*m_htSum) : QVariant(); }
     [[nodiscard]] QVariant vatAmountValue() const;
-    [[nodiscard]] QVariantList selectedIdList() const;
 
     QCoro::Task<> doLoad(bool silent);
-    QCoro::Task<> loadTrash(Guard current, bool silent);
+    QCoro::Task<> loadTrash(bool silent);
     QCoro::Task<> loadAux();
     QCoro::Task<> loadHt(QList<DocumentSummary> rows, Guard current);
     void startLoadAndAux();
     void setItems(QList<DocumentSummary> rows);
-    void handleLoadFailure(std::exception_ptr error, const Guard& current);
-    void contextReady() override;
+    /** A load of the list or the trash ended without rows (a failure: its error is the base's). */
+    void loadFailed();
+    /** The selection keeps the ids of these rows only. */
+    template <class Row> void keepSelectionOf(const QList<Row>& rows)
+    {
+        QSet<qint64> present;
+        for (const Row& row : rows)
+            present.insert(row.id);
+        QList<qint64> kept;
+        for (qint64 id : selectionOrder()) {
+            if (present.contains(id))
+                kept.append(id);
+        }
+        setSelection(kept);
+    }
     /** Recomputes the visible and sorted rows, the sums and the page, then the model. */
     void recompute();
     /** The visible rows and their sums. */
@@ -299,22 +296,18 @@ private:
     /** Rebuilds the page's rows in the model from the sorted rows. */
     void rebuildPage();
     void updateScope();
-    void backToFirstPage();
 
     QPointer<AppSession> m_session; // the context's, followed for sign-outs
     QVariant m_shopKey;
     DocumentTypeMeta m_type;
     bool m_started = false;
 
-    int m_page = 1;
-    int m_perPage = 25;
     QString m_search;
     QSet<qint64> m_tagIds;
     QString m_sortKey = QStringLiteral("issue_date");
     bool m_sortAscending = false;
     DocumentListFilters m_filters;
     QString m_datePreset = QStringLiteral("all");
-    QSet<qint64> m_selected;
     bool m_trash = false;
 
     QList<DocumentSummary> m_items;

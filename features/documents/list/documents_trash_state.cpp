@@ -22,9 +22,10 @@ void DocumentsTrashState::setPageState(DocumentsListPageState* page)
     m_connections.clear();
     m_page = page;
     if (page) {
-        for (const auto signal : { &DocumentsListPageState::trashedChanged, &DocumentsListPageState::selectionChanged, &DocumentsListPageState::typeChanged,
-                 &DocumentsListPageState::loadStateChanged, &DocumentsListPageState::trashChanged })
+        for (const auto signal : { &DocumentsListPageState::trashedChanged, &DocumentsListPageState::typeChanged, &DocumentsListPageState::loadStateChanged,
+                 &DocumentsListPageState::trashChanged })
             m_connections.append(connect(page, signal, this, &DocumentsTrashState::changed));
+        m_connections.append(connect(page, &PagedListState::selectionChanged, this, &DocumentsTrashState::changed));
     }
     Q_EMIT pageStateChanged();
     Q_EMIT changed();
@@ -125,7 +126,7 @@ QVariantList DocumentsTrashState::trashedById(qint64 documentId) const
 void DocumentsTrashState::setSelected(qint64 documentId, bool on)
 {
     if (m_page)
-        m_page->setSelected(documentId, on);
+        m_page->setRowSelected(documentId, on);
 }
 
 void DocumentsTrashState::selectAll(bool on)

@@ -45,10 +45,11 @@ private:
     std::unique_ptr<DocumentsListPageState> openList(const QString& slug = u"invoices"_s)
     {
         auto page = std::make_unique<DocumentsListPageState>();
+        page->classBegin();
         page->setContext(&m_page->context);
         page->setTypeSlug(slug);
         QSignalSpy loaded(page.get(), &DocumentsListPageState::loaded);
-        page->start();
+        page->componentComplete();
         [&] { QTRY_VERIFY(loaded.size() >= 1); }();
         [&] { QTRY_VERIFY(!page->loading()); }();
         return page;
@@ -321,7 +322,7 @@ private Q_SLOTS:
         QTRY_VERIFY(chips.trashCount() >= 3);
         QVERIFY(chips.showTrashLink());
 
-        page->setSelected(page->items().at(0).id, true);
+        page->setRowSelected(page->items().at(0).id, true);
         QVERIFY(reloads(page.get(), [&] { chips.toggleTrash(); }));
         QVERIFY(chips.trash());
         QCOMPARE(page->selectionCount(), 0);

@@ -31,6 +31,8 @@ struct ListFixture : TestPageContext {
         // no test here is about them, and a load cut short would leave the page empty.
         : TestPageContext(backend, prefsPath, { .apiBaseUrl = base })
     {
+        // Made as QML makes it: the shop and the type are set before it is complete (`start`).
+        state->classBegin();
         state->setContext(&context);
         state->setShopKey(1);
         state->setTypeSlug(type);
@@ -45,7 +47,7 @@ struct ListFixture : TestPageContext {
     /** The first load, which must end without an error. */
     bool start()
     {
-        return settle([this] { state->start(); }) && !state->hasError();
+        return settle([this] { state->componentComplete(); }) && !state->hasError();
     }
 };
 
@@ -334,7 +336,7 @@ private Q_SLOTS:
         Fault slow = Fault::delay(600);
         slow.times = 1;
         m_backend.setFault(u"GET"_s, kList, slow);
-        f.state->start(); // the whole list, answered late
+        f.state->componentComplete(); // the whole list, answered late
         QVERIFY(f.settle([&] { f.state->setFilters(f.state->filters().copyWith({ { u"statuses"_s, QStringList { u"paid"_s } } })); }));
         QTest::qWait(900);
         QVERIFY(!f.state->items().isEmpty());
@@ -346,7 +348,7 @@ private Q_SLOTS:
     {
         ListFixture f(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, kList, Fault::delay(300));
-        f.state->start();
+        f.state->componentComplete();
         f.state.reset();
         QTest::qWait(500);
         QCOMPARE(f.session.state(), SessionState::signedIn);
@@ -382,7 +384,7 @@ private Q_SLOTS:
             m_backend.setFault(u"GET"_s, kList, Fault::json(500, QJsonObject { { u"message"_s, message } }));
             QVERIFY(f.settle([&] { f.state->retry(); }));
         } else {
-            QVERIFY(f.settle([&] { f.state->start(); }));
+            QVERIFY(f.settle([&] { f.state->componentComplete(); }));
         }
         QVERIFY(f.state->hasError());
         QCOMPARE(f.state->error(), message);
