@@ -480,11 +480,11 @@ ListPageScaffold {
                     page: st.page
                     pageSize: st.perPage
                     total: st.total
-                    pageSizeChoices: [25, 50, 100, 500]
+                    pageSizeChoices: st.perPageChoices
                     leadingLabel: qsTr("Afficher")
                     trailingLabel: qsTr("par page")
-                    onPageRequested: (page) => st.goToPage(page)
-                    onPageSizeRequested: (size) => st.setPageSize(size)
+                    onPageRequested: (page) => st.page = page
+                    onPageSizeRequested: (size) => st.perPage = size
                 }
             }
         }

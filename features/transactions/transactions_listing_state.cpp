@@ -95,8 +95,14 @@ QStringList txSourceTabKeys()
 }
 
 TransactionsListingPageState::TransactionsListingPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(25, { 25, 50, 100, 500 }, parent)
+    , m_rows(new ZvRowsModel(
+          { "id", "position", "dateText", "timeText", "amountText", "negative", "paymentTypeName", "contactName", "contactInitials", "contactLogo", "docPath",
+              "documentNumber", "reason", "sourceLabel", "isBankSync", "isStripe", "isMollie", "canDelete", "justification", "needsJustif", "tint", "note",
+              "paymentCell", "sourceBadge", "cell", "previewId", "canLink", "noteTooltip", "treasuryAccount" },
+          "id", this))
 {
+    connect(this, &PageState::loadingChanged, this, [this] { m_rows->setLoading(loading()); });
     setLoading(true); // the skeletons show until the first answer
 }
 
@@ -126,8 +132,8 @@ std::pair<std::optional<QDate>, std::optional<QDate>> TransactionsListingPageSta
 TransactionListOptions TransactionsListingPageState::listOptions() const
 {
     TransactionListOptions options;
-    options.page = m_page;
-    options.perPage = m_perPage;
+    options.page = page();
+    options.perPage = perPage();
     const auto [from, to] = span();
     if (from)
         options.from = txDay(*from);
@@ -156,7 +162,13 @@ void TransactionsListingPageState::load()
 
 void TransactionsListingPageState::reload()
 {
-    m_page = 1;
+    resetPage();
+    Q_EMIT criteriaChanged();
+    load();
+}
+
+void TransactionsListingPageState::pageMoved()
+{
     Q_EMIT criteriaChanged();
     load();
 }
@@ -166,35 +178,27 @@ QCoro::Task<> TransactionsListingPageState::loadTask()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const Guard guard = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    QCoro::Task<std::optional<Paginated<Transaction>>> call
+        = PageState::load(repos->transactions.list(listOptions()), zvTr(u"Impossible de charger les transactions."_s));
+    const Guard guard = currentGeneration();
     Q_EMIT loadStateChanged();
-
-    const TransactionListOptions options = listOptions();
-    try {
-        Paginated<Transaction> answer = co_await repos->transactions.list(options);
-        if (!guard)
-            co_return;
-        m_result = answer;
-        m_meta = TransactionsMeta::fromJson(answer.raw.value(u"meta"_s).toObject());
-        setLoading(false);
+    const std::optional<Paginated<Transaction>> answer = co_await std::move(call);
+    if (!guard)
+        co_return;
+    if (answer) {
+        m_result = *answer;
+        m_meta = TransactionsMeta::fromJson(answer->raw.value(u"meta"_s).toObject());
+        setTotal(int(answer->total));
         ++m_dataVersion;
         rebuildRows();
         Q_EMIT loadStateChanged();
         Q_EMIT sideChanged();
         Q_EMIT loaded();
-        (void)loadBankLines(answer.items, guard);
-    } catch (...) {
-        if (!guard)
-            co_return;
-        const std::optional<QString> message = report(std::current_exception(), zvTr(u"Impossible de charger les transactions."_s), PageContext::Report::Quiet);
-        setLoading(false);
-        if (message)
-            setError(message);
-        Q_EMIT loadStateChanged();
-        Q_EMIT loaded();
+        (void)loadBankLines(answer->items, guard);
+        co_return;
     }
+    Q_EMIT loadStateChanged();
+    Q_EMIT loaded();
 }
 
 QCoro::Task<> TransactionsListingPageState::loadBankLines(QList<Transaction> items, Guard guard)
@@ -318,25 +322,6 @@ QCoro::Task<> TransactionsListingPageState::openFiltersTask()
     if (!alive || !chosen)
         co_return;
     setFilters(*chosen);
-}
-
-void TransactionsListingPageState::goToPage(int page)
-{
-    if (page < 1)
-        return;
-    m_page = page;
-    Q_EMIT criteriaChanged();
-    load();
-}
-
-void TransactionsListingPageState::setPageSize(int perPage)
-{
-    if (perPage < 1)
-        return;
-    m_perPage = perPage;
-    m_page = 1;
-    Q_EMIT criteriaChanged();
-    load();
 }
 
 void TransactionsListingPageState::sortBy(const QString& key, bool ascending)
@@ -502,7 +487,8 @@ QList<Transaction> TransactionsListingPageState::visibleOf(const QList<Transacti
 void TransactionsListingPageState::rebuildRows()
 {
     const QList<Transaction> visible = visibleRows();
-    m_rows.clear();
+    QVariantList rows;
+    rows.reserve(visible.size());
     m_totalAmount = 0.0;
     m_internalCount = 0;
     m_bankCount = 0;
@@ -513,8 +499,9 @@ void TransactionsListingPageState::rebuildRows()
             ++m_internalCount;
         if (txSourceMatches(row.source, u"bank_sync"_s))
             ++m_bankCount;
-        m_rows.append(rowValues(row, i));
+        rows.append(rowValues(row, i));
     }
+    m_rows->replace(std::move(rows));
     Q_EMIT rowsChanged();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "data/models/bank_sync_status.h"
 #include "data/models/paginated.h"
 #include "data/models/transaction.h"
 #include "data/models/transactions_meta.h"
 #include "tx_filters.h"
+#include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/data_table/zv_sort.h"
 
 #include <QDate>
@@ -31,9 +32,10 @@ struct TransactionListOptions;
 /**
  * The transactions listing ("/transactions/listing"): one server page of the shop's money movements under the source
  * tab, search, period, advanced filters and sort; the bank lines the rows name (at most six pages of them), the
- * payment types and the bank status; the visible rows (filtered and sorted again in the client) and their KPIs.
+ * payment types and the bank status; the visible rows (filtered and sorted again in the client) and their KPIs. The
+ * page, its size and the total are the list base's: the backend pages the rows.
  */
-class TransactionsListingPageState : public PageState {
+class TransactionsListingPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY criteriaChanged)
@@ -42,16 +44,13 @@ class TransactionsListingPageState : public PageState {
     Q_PROPERTY(QDate periodFrom READ periodFrom NOTIFY criteriaChanged)
     Q_PROPERTY(QDate periodTo READ periodTo NOTIFY criteriaChanged)
     Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY criteriaChanged)
-    Q_PROPERTY(int page READ page NOTIFY criteriaChanged)
-    Q_PROPERTY(int perPage READ perPage NOTIFY criteriaChanged)
     Q_PROPERTY(QString sortKey READ sortKey NOTIFY criteriaChanged)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY criteriaChanged)
     Q_PROPERTY(ZvSort sort READ sort NOTIFY criteriaChanged)
     Q_PROPERTY(bool hasResult READ hasResult NOTIFY loadStateChanged)
     Q_PROPERTY(int dataVersion READ dataVersion NOTIFY loadStateChanged)
-    Q_PROPERTY(qint64 total READ total NOTIFY loadStateChanged)
-    /** The visible rows as the table shows them (see rowValues). */
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY rowsChanged)
+    /** The visible rows as the table shows them (maps of rowValues, keyed by id). */
+    Q_PROPERTY(ZvRowsModel* rows READ rows CONSTANT)
     Q_PROPERTY(double totalAmount READ totalAmount NOTIFY rowsChanged)
     Q_PROPERTY(int internalCount READ internalCount NOTIFY rowsChanged)
     Q_PROPERTY(int bankCount READ bankCount NOTIFY rowsChanged)
@@ -73,14 +72,11 @@ public:
     [[nodiscard]] QDate periodTo() const { return m_periodTo; }
     [[nodiscard]] const TxFilters& filters() const { return m_filters; }
     [[nodiscard]] int activeFilterCount() const { return m_filters.activeCount(); }
-    [[nodiscard]] int page() const { return m_page; }
-    [[nodiscard]] int perPage() const { return m_perPage; }
     [[nodiscard]] const QString& sortKey() const { return m_sortKey; }
     [[nodiscard]] bool sortAscending() const { return m_sortAscending; }
     [[nodiscard]] ZvSort sort() const { return ZvSort { m_sortKey, m_sortAscending }; }
     [[nodiscard]] bool hasResult() const { return m_result.has_value(); }
     [[nodiscard]] int dataVersion() const { return m_dataVersion; }
-    [[nodiscard]] qint64 total() const { return m_result ? m_result->total : 0; }
     [[nodiscard]] const std::optional<TransactionsMeta>& meta() const { return m_meta; }
     [[nodiscard]] const std::optional<BankSyncStatus>& bankStatus() const { return m_bankStatus; }
     [[nodiscard]] const QList<PaymentType>& paymentTypeList() const { return m_paymentTypes; }
@@ -90,7 +86,7 @@ public:
     [[nodiscard]] QList<Transaction> visibleRows() const;
     /** Any rows under the same client filter and order as the visible ones. */
     [[nodiscard]] QList<Transaction> visibleOf(const QList<Transaction>& items) const;
-    [[nodiscard]] QVariantList rows() const { return m_rows; }
+    [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
     [[nodiscard]] double totalAmount() const { return m_totalAmount; }
     [[nodiscard]] int internalCount() const { return m_internalCount; }
     [[nodiscard]] int bankCount() const { return m_bankCount; }
@@ -117,8 +113,6 @@ public:
     /** A period from the period button; invalid dates clear it. */
     Q_INVOKABLE void setPeriod(const QDate& from, const QDate& to);
     void setFilters(const TxFilters& filters);
-    Q_INVOKABLE void goToPage(int page);
-    Q_INVOKABLE void setPageSize(int perPage);
     /** The table's sort: the page at hand is sorted again; the next load sends it. */
     Q_INVOKABLE void sortBy(const QString& key, bool ascending);
 
@@ -182,6 +176,8 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    /** The pager: the criteria kept, the new page loaded (a new page size from page 1). */
+    void pageMoved() override;
 
 private:
     QCoro::Task<> openFiltersTask();
@@ -202,8 +198,6 @@ private:
     QDate m_periodFrom;
     QDate m_periodTo;
     TxFilters m_filters;
-    int m_page = 1;
-    int m_perPage = 25;
     QString m_sortKey = QStringLiteral("date");
     bool m_sortAscending = false;
     std::optional<Paginated<Transaction>> m_result;
@@ -212,7 +206,7 @@ private:
     QList<PaymentType> m_paymentTypes;
     int m_dataVersion = 0;
     QHash<qint64, QJsonObject> m_bankLines;
-    QVariantList m_rows;
+    ZvRowsModel* m_rows;
     double m_totalAmount = 0.0;
     int m_internalCount = 0;
     int m_bankCount = 0;

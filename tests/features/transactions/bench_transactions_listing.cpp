@@ -76,7 +76,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, u"/api/mobile/transactions"_s, Fault::json(200, benchTxPage()));
         m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.ini"_s), std::chrono::milliseconds(30000));
         QVERIFY(settle([this] { m_state.setContext(&m_page->context); }));
-        QVERIFY(settle([this] { m_state.setPageSize(500); }));
+        QVERIFY(settle([this] { m_state.setPerPage(500); }));
         QSignalSpy lines(&m_state, &TransactionsListingPageState::bankLinesLoaded);
         QVERIFY(settle([this] { m_state.setFilters(TxFilters {}.copyWith({ .direction = u"in"_s })); }));
         QVERIFY(lines.count() > 0 || lines.wait(60000));
@@ -94,7 +94,7 @@ private Q_SLOTS:
         QFETCH(int, tab);
         if (m_state.tabIndex() != tab)
             QVERIFY(settle([this, tab] { m_state.selectTab(tab); }));
-        QVERIFY(!m_state.rows().isEmpty());
+        QVERIFY(!m_state.rows()->empty());
         bool byAmount = false;
         QBENCHMARK
         {

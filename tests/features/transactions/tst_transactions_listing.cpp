@@ -143,7 +143,7 @@ private Q_SLOTS:
         QVERIFY(sent.queryValue(u"source").isEmpty());
         QVERIFY(f.state.total() > 0);
         const QList<Transaction> rows = f.state.visibleRows();
-        QCOMPARE(f.state.rows().size(), rows.size());
+        QCOMPARE(f.state.rows()->count(), rows.size());
         double sum = 0;
         int bank = 0;
         for (const Transaction& row : rows) {
@@ -171,7 +171,7 @@ private Q_SLOTS:
         TxListingFixture f(m_backend, prefsPath());
         QSignalSpy lines(&f.state, &TransactionsListingPageState::bankLinesLoaded);
         QVERIFY(f.start());
-        QVERIFY(f.state.rows().isEmpty());
+        QVERIFY(f.state.rows()->empty());
         QCOMPARE(f.state.total(), 0);
         QCOMPARE(f.state.treasury(), 1500.5);
         QVERIFY(lines.count() > 0 || lines.wait(10000));
@@ -207,7 +207,7 @@ private Q_SLOTS:
         TxListingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         QVERIFY(f.state.hasError());
-        QVERIFY(f.state.rows().isEmpty());
+        QVERIFY(f.state.rows()->empty());
     }
 
     void staleFirstLoadIsDropped()
@@ -326,13 +326,13 @@ private Q_SLOTS:
 
         // A page change keeps the criteria; a new page size goes back to page 1.
         QVERIFY(f.settle([&]() { f.state.setSearch(u"loyer"_s); }));
-        QVERIFY(f.settle([&]() { f.state.goToPage(3); }));
+        QVERIFY(f.settle([&]() { f.state.setPage(3); }));
         RecordedRequest last = m_backend.requestsTo(u"GET"_s, kTxList).last();
         QCOMPARE(last.queryValue(u"page"), u"3"_s);
         QCOMPARE(last.queryValue(u"search"), u"loyer"_s);
         QCOMPARE(last.queryValue(u"sort"), u"amount"_s);
         QCOMPARE(last.queryValue(u"order"), u"desc"_s);
-        QVERIFY(f.settle([&]() { f.state.setPageSize(100); }));
+        QVERIFY(f.settle([&]() { f.state.setPerPage(100); }));
         last = m_backend.requestsTo(u"GET"_s, kTxList).last();
         QCOMPARE(last.queryValue(u"page"), u"1"_s);
         QCOMPARE(last.queryValue(u"per_page"), u"100"_s);
@@ -634,7 +634,7 @@ private Q_SLOTS:
         QVERIFY(lines.count() > 0 || lines.wait(20000));
         QTRY_VERIFY(f.state.bankStatus().has_value());
         const auto cell = [&f](qint64 id) {
-            for (const QVariant& row : f.state.rows()) {
+            for (const QVariant& row : f.state.rows()->values()) {
                 if (row.toMap().value(u"id"_s).toLongLong() == id)
                     return row.toMap().value(u"cell"_s).toList();
             }

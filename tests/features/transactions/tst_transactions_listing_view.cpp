@@ -95,7 +95,7 @@ private Q_SLOTS:
         TransactionsListingPageState* state = stateOf(*scene);
         QVERIFY(state);
         QTRY_VERIFY_WITH_TIMEOUT(state->hasResult(), 10000);
-        const qsizetype rows = state->rows().size();
+        const qsizetype rows = state->rows()->count();
         QVERIFY(rows > 0);
         // The table builds the rows in view: each of those has its cells.
         QQuickItem* list = findVisibleItem(scene->root(), u"rows"_s);
