@@ -263,7 +263,7 @@ Rectangle {
 
             ZvCard {
                 objectName: "peppolBulkBar"
-                visible: boxState.selectedCount > 0
+                visible: boxState.selectionCount > 0
                 width: column.width
                 padding: 12
                 Item {
@@ -273,7 +273,7 @@ Rectangle {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 8
                         ZvIconBox { anchors.verticalCenter: parent.verticalCenter; size: 28; radius: 8; icon: ZvIcons.regular(0xF14A); iconSize: 13 }
-                        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: boxState.selectedCount; textStyle: ZvText.sm("#4338CA", 700) }
+                        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: boxState.selectionCount; textStyle: ZvText.sm("#4338CA", 700) }
                         ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr(" sélectionné(s)"); textStyle: ZvText.sm(ZvTheme.textPrimary) }
                     }
                     Row {
@@ -322,7 +322,7 @@ Rectangle {
 
             ZvCard {
                 objectName: "peppolEmpty"
-                visible: !boxState.hasError && !boxState.loading && boxState.filteredCount === 0
+                visible: !boxState.hasError && !boxState.loading && boxState.total === 0
                 width: column.width
                 leftPadding: 24; rightPadding: 24; topPadding: 28; bottomPadding: 28
                 Column {
@@ -353,14 +353,14 @@ Rectangle {
             }
 
             PeppolBoxMobileList {
-                visible: !boxState.hasError && root.mobile && (boxState.loading || boxState.filteredCount > 0)
+                visible: !boxState.hasError && root.mobile && (boxState.loading || boxState.total > 0)
                 width: column.width
                 pageState: boxState
                 fadeTime: root.fadeTime
             }
             ZvDemoTarget {
                 targetId: "peppol.table"
-                visible: !boxState.hasError && !root.mobile && (boxState.loading || boxState.filteredCount > 0)
+                visible: !boxState.hasError && !root.mobile && (boxState.loading || boxState.total > 0)
                 width: column.width
                 height: visible ? table.implicitHeight : 0
                 PeppolBoxTable {
@@ -374,7 +374,7 @@ Rectangle {
 
             ZvCard {
                 objectName: "peppolPaginationCard"
-                visible: !boxState.hasError && ((!boxState.loading && boxState.perPage < boxState.filteredCount) || boxState.page > 1)
+                visible: !boxState.hasError && ((!boxState.loading && boxState.perPage < boxState.total) || boxState.page > 1)
                 width: column.width
                 padding: 0
                 ZvPagination {
@@ -382,12 +382,12 @@ Rectangle {
                     width: parent.width
                     page: boxState.page
                     pageSize: boxState.perPage
-                    total: boxState.filteredCount
-                    pageSizeChoices: [25, 50, 100, 500]
+                    total: boxState.total
+                    pageSizeChoices: boxState.perPageChoices
                     leadingLabel: "Afficher"
                     trailingLabel: "par page"
-                    onPageRequested: (page) => boxState.setPageNumber(page)
-                    onPageSizeRequested: (size) => boxState.setPerPageValue(size)
+                    onPageRequested: (page) => boxState.page = page
+                    onPageSizeRequested: (size) => boxState.perPage = size
                 }
             }
         }

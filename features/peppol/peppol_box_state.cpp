@@ -82,7 +82,7 @@ qint64 peppolDateKey(const std::optional<QDateTime>& date)
 using namespace PeppolBoxParts;
 
 PeppolBoxPageState::PeppolBoxPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(25, { 25, 50, 100, 500 }, parent)
     , m_pageRows(new ZvRowsModel({ "id", "position", "number", "name", "vat", "logo", "initials", "avatarColor", "dateText", "amountText", "subtotalText",
                                      "statusKey", "statusLabel", "statusBackground", "statusForeground", "statusAccent", "statusIcon", "stateText", "pending",
                                      "imported", "importedNumber", "hasImportedDocument", "creditNote", "duplicates", "importing", "canMarkAs" },
@@ -128,11 +128,8 @@ void PeppolBoxPageState::contextReady()
     if (m_started)
         return;
     m_started = true;
-    // The view's bindings (the outgoing flag, the demo data) are all set once the current event is done.
-    QTimer::singleShot(0, this, [this] {
-        load();
-        startPolling();
-    });
+    load();
+    startPolling();
 }
 
 // ---- inputs ----
@@ -382,7 +379,7 @@ void PeppolBoxPageState::flashNewRows(QSet<qint64> ids)
 {
     const int count = int(ids.size());
     m_flashIds = std::move(ids);
-    m_page = 1;
+    resetPage();
     Q_EMIT flashChanged();
     refilter();
     Q_EMIT rowsFlashed();
@@ -397,12 +394,11 @@ void PeppolBoxPageState::setTab(int tab)
     if (tab == m_tab || (tab != 0 && tab != 1))
         return;
     m_tab = tab;
-    m_page = 1;
-    m_selected.clear();
+    resetPage();
+    clearSelection();
     m_sortKey = u"issued_at"_s;
     m_sortAscending = false;
     Q_EMIT tabChanged();
-    Q_EMIT selectionChanged();
     Q_EMIT changed();
     refilter();
     Q_EMIT replayRows();
@@ -413,7 +409,7 @@ void PeppolBoxPageState::setSearch(const QString& search)
     if (search == m_search)
         return;
     m_search = search;
-    m_page = 1;
+    resetPage();
     Q_EMIT filtersChanged();
     refilter();
 }
@@ -429,21 +425,8 @@ void PeppolBoxPageState::sortBy(const QString& key)
     refilter();
 }
 
-void PeppolBoxPageState::setPageNumber(int page)
+void PeppolBoxPageState::pageMoved()
 {
-    if (page < 1)
-        return;
-    m_page = page;
-    rebuildPage();
-    Q_EMIT replayRows();
-}
-
-void PeppolBoxPageState::setPerPageValue(int perPage)
-{
-    if (perPage < 1)
-        return;
-    m_perPage = perPage;
-    m_page = 1;
     rebuildPage();
     Q_EMIT replayRows();
 }
@@ -455,7 +438,7 @@ void PeppolBoxPageState::setPeriod(const QDate& start, const QDate& end)
         return;
     }
     m_period = std::pair(start, end);
-    m_page = 1;
+    resetPage();
     Q_EMIT filtersChanged();
     refilter();
     Q_EMIT replayRows();
@@ -466,7 +449,7 @@ void PeppolBoxPageState::setPeriodRange(const ZvDateRange& range, int preset)
     if (preset == ZvDatePreset::All || !range.isValid()) {
         if (m_period) {
             m_period.reset();
-            m_page = 1;
+            resetPage();
             Q_EMIT filtersChanged();
             refilter();
             Q_EMIT replayRows();
@@ -504,7 +487,7 @@ void PeppolBoxPageState::applyFilters(const QString& status, const QString& impo
         m_period = std::pair(start, end);
     else
         m_period.reset();
-    m_page = 1;
+    resetPage();
     Q_EMIT filtersChanged();
     refilter();
     if (statusChanged)
@@ -734,63 +717,45 @@ QVariantMap PeppolBoxPageState::rowValues(const PeppolDocument& doc, int positio
 
 void PeppolBoxPageState::rebuildPage()
 {
-    const qsizetype n = m_filtered.size();
-    qsizetype start = qsizetype(m_page - 1) * m_perPage;
-    qsizetype end = std::min(n, qsizetype(m_page) * m_perPage);
+    const int n = int(m_filtered.size());
+    auto [start, end] = pageSlice(n);
     if (start >= n) {
         // A page past the last row shows the first one; the page number stays as chosen.
         start = 0;
-        end = std::min<qsizetype>(n, m_perPage);
+        end = std::min(n, perPage());
     }
     QVariantList rows;
     rows.reserve(end - start);
-    for (qsizetype i = start; i < end; ++i)
-        rows.append(rowValues(m_filtered.at(i), int(i - start)));
+    for (int i = start; i < end; ++i)
+        rows.append(rowValues(m_filtered.at(i), i - start));
     m_pageRows->replace(std::move(rows));
+    Q_EMIT pagingChanged(); // the total follows the filters
     Q_EMIT rowsChanged();
 }
 
 // ---- selection ----
 
-QVariantList PeppolBoxPageState::selectedIds() const
-{
-    QVariantList out;
-    for (qint64 id : m_selected)
-        out.append(id);
-    return out;
-}
-
 int PeppolBoxPageState::importableSelected() const
 {
     if (m_tab != 0)
         return 0;
-    return int(std::count_if(
-        m_inbox.cbegin(), m_inbox.cend(), [this](const PeppolDocument& doc) { return m_selected.contains(doc.id) && !PeppolRow(doc, true).imported(); }));
+    return int(
+        std::count_if(m_inbox.cbegin(), m_inbox.cend(), [this](const PeppolDocument& doc) { return isSelected(doc.id) && !PeppolRow(doc, true).imported(); }));
 }
 
 void PeppolBoxPageState::toggleSelected(qint64 id)
 {
-    if (!m_selected.remove(id))
-        m_selected.insert(id);
-    Q_EMIT selectionChanged();
+    setRowSelected(id, !isSelected(id));
 }
 
 void PeppolBoxPageState::selectPage(bool ticked)
 {
-    m_selected.clear();
+    QList<qint64> ids;
     if (ticked) {
         for (const QVariant& row : m_pageRows->values())
-            m_selected.insert(row.toMap().value(u"id"_s).toLongLong());
+            ids.append(row.toMap().value(u"id"_s).toLongLong());
     }
-    Q_EMIT selectionChanged();
-}
-
-void PeppolBoxPageState::clearSelection()
-{
-    if (m_selected.isEmpty())
-        return;
-    m_selected.clear();
-    Q_EMIT selectionChanged();
+    setSelection(ids);
 }
 
 QVariantList PeppolBoxPageState::flashIds() const
@@ -1014,7 +979,7 @@ QCoro::Task<> PeppolBoxPageState::importSelectionTask()
     const Guard alive = guard();
     QList<qint64> ids;
     for (const PeppolDocument& doc : box()) {
-        if (m_selected.contains(doc.id) && !PeppolRow(doc, m_tab == 0).imported())
+        if (isSelected(doc.id) && !PeppolRow(doc, m_tab == 0).imported())
             ids.append(doc.id);
     }
     if (ids.isEmpty())

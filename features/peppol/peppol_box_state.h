@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/demo/page_demo_handle.h"
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "data/models/peppol_document.h"
 #include "data/models/peppol_stats.h"
 #include "ui/components/dates/zv_dates.h"
@@ -28,7 +28,7 @@ class ZvRowsModel;
  * seen, the client-side search, filters, sort and paging that give the rows shown, the selection and the actions
  * (imports, manual states, PDF preview, opening the created purchase, the detail drawer).
  */
-class PeppolBoxPageState : public PageState {
+class PeppolBoxPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool outgoing READ outgoing WRITE setOutgoing NOTIFY tabChanged)
@@ -60,12 +60,7 @@ class PeppolBoxPageState : public PageState {
     Q_PROPERTY(QString statusFilterLabel READ statusFilterLabel NOTIFY filtersChanged)
     Q_PROPERTY(QString sortKey READ sortKey NOTIFY rowsChanged)
     Q_PROPERTY(bool sortAscending READ sortAscending NOTIFY rowsChanged)
-    Q_PROPERTY(int page READ page NOTIFY rowsChanged)
-    Q_PROPERTY(int perPage READ perPage NOTIFY rowsChanged)
-    Q_PROPERTY(int filteredCount READ filteredCount NOTIFY rowsChanged)
     Q_PROPERTY(ZvRowsModel* pageRows READ pageRows CONSTANT)
-    Q_PROPERTY(QVariantList selectedIds READ selectedIds NOTIFY selectionChanged)
-    Q_PROPERTY(int selectedCount READ selectedCount NOTIFY selectionChanged)
     Q_PROPERTY(int importableSelected READ importableSelected NOTIFY selectionChanged)
     Q_PROPERTY(QVariantList flashIds READ flashIds NOTIFY flashChanged)
     Q_PROPERTY(bool drawerOpen READ drawerOpen NOTIFY drawerOpenChanged)
@@ -123,12 +118,9 @@ public:
     [[nodiscard]] QString statusFilterLabel() const;
     [[nodiscard]] QString sortKey() const { return m_sortKey; }
     [[nodiscard]] bool sortAscending() const { return m_sortAscending; }
-    [[nodiscard]] int page() const { return m_page; }
-    [[nodiscard]] int perPage() const { return m_perPage; }
-    [[nodiscard]] int filteredCount() const { return int(m_filtered.size()); }
+    /** The number of the current box's documents that pass the filters. */
+    [[nodiscard]] int total() const override { return int(m_filtered.size()); }
     [[nodiscard]] ZvRowsModel* pageRows() const { return m_pageRows; }
-    [[nodiscard]] QVariantList selectedIds() const;
-    [[nodiscard]] int selectedCount() const { return int(m_selected.size()); }
     [[nodiscard]] int importableSelected() const;
     [[nodiscard]] QVariantList flashIds() const;
     [[nodiscard]] bool drawerOpen() const { return m_drawerOpen; }
@@ -153,8 +145,6 @@ public:
     Q_INVOKABLE void reload();
     Q_INVOKABLE void setTab(int tab);
     Q_INVOKABLE void sortBy(const QString& key);
-    Q_INVOKABLE void setPageNumber(int page);
-    Q_INVOKABLE void setPerPageValue(int perPage);
     Q_INVOKABLE void setPeriod(const QDate& start, const QDate& end);
     Q_INVOKABLE void clearPeriod();
     /** The header's date-range button: the preset "all" (or no range) clears the period. */
@@ -166,8 +156,6 @@ public:
     Q_INVOKABLE void toggleSelected(qint64 id);
     /** The header box: ticked, the page's rows replace the selection; cleared, the selection empties. */
     Q_INVOKABLE void selectPage(bool ticked);
-    Q_INVOKABLE void clearSelection();
-    [[nodiscard]] Q_INVOKABLE bool isSelected(qint64 id) const { return m_selected.contains(id); }
 
     Q_INVOKABLE void importDocument(qint64 id);
     /** The import without its confirmation (the detail drawer, the tours); importFinished tells its end. */
@@ -212,7 +200,6 @@ Q_SIGNALS:
     void demoDataChanged();
     void filtersChanged();
     void rowsChanged();
-    void selectionChanged();
     void flashChanged();
     void drawerOpenChanged();
     /** The rows' entrance is to be replayed. */
@@ -225,7 +212,10 @@ Q_SIGNALS:
     void importFinished(qint64 id);
 
 protected:
+    /** The first load and the polls, once the context is heard (with the tab and the demo data QML binds set). */
     void contextReady() override;
+    /** The rows of the new page. */
+    void pageMoved() override;
 
 private:
     void startPolling();
@@ -258,9 +248,6 @@ private:
     std::optional<std::pair<QDate, QDate>> m_period;
     QString m_sortKey = QStringLiteral("issued_at");
     bool m_sortAscending = false;
-    int m_page = 1;
-    int m_perPage = 25;
-    QSet<qint64> m_selected;
     QSet<qint64> m_importing;
     QSet<qint64> m_confirming; // imports waiting for their confirmation
     QSet<qint64> m_flashIds;

@@ -51,7 +51,7 @@ private Q_SLOTS:
                 m_state->sortBy(u"counterparty"_s);
                 break;
             case 2:
-                m_state->setPageNumber(step % 3 + 1);
+                m_state->setPage(step % 3 + 1);
                 break;
             default:
                 m_state->setSearch(QString());

@@ -31,11 +31,12 @@ const QString kPeppolStatsPath = u"/api/mobile/peppol/stats"_s;
 struct PeppolBoxFixture : TestPageContext {
     std::unique_ptr<PeppolBoxPageState> state = std::make_unique<PeppolBoxPageState>();
 
-    PeppolBoxFixture(StandInBackend& backend, const QString& prefsPath, bool outgoing = false)
+    PeppolBoxFixture(StandInBackend& backend, const QString& prefsPath, bool outgoing = false, PeppolDemoData* demo = nullptr)
         : TestPageContext(backend, prefsPath)
     {
         state->setTimings({ 1h, 1h, 1300ms });
         state->setOutgoing(outgoing);
+        state->setDemoData(demo); // before the context, as a page binds it: the first load is the demo's
         state->setContext(&context);
     }
     bool started()
@@ -122,7 +123,7 @@ private Q_SLOTS:
         PeppolBoxFixture f(m_backend, prefsPath());
         QVERIFY(f.started());
         QVERIFY(!f.state->hasError());
-        QCOMPARE(f.state->filteredCount(), 0);
+        QCOMPARE(f.state->total(), 0);
         QCOMPARE(f.state->inboxCount(), 0);
         // A poll that then finds documents flashes nothing: there were no known rows.
         m_backend.clearFaults();
@@ -231,7 +232,7 @@ private Q_SLOTS:
             addDocument(peppolBoxReceived(1, u"LOT-%1"_s.arg(i, 2, 10, QChar(u'0')), u"2025-01-%1T08:00:00.000000Z"_s.arg(i % 28 + 1, 2, 10, QChar(u'0'))));
         PeppolBoxFixture f(m_backend, prefsPath());
         QVERIFY(f.started());
-        f.state->setPageNumber(3);
+        f.state->setPage(3);
         QCOMPARE(f.state->page(), 3);
         const qint64 a = receivePeppolDocument(m_backend.data(), 1, u"NEW-A"_s, u"2020-01-01T08:00:00.000000Z"_s);
         const qint64 b = receivePeppolDocument(m_backend.data(), 1, u"NEW-B"_s, u"2020-01-02T08:00:00.000000Z"_s);
@@ -434,11 +435,11 @@ private Q_SLOTS:
         f.state->toggleSelected(401); // imported
         f.state->toggleSelected(a);
         f.state->toggleSelected(b);
-        QCOMPARE(f.state->selectedCount(), 3);
+        QCOMPARE(f.state->selectionCount(), 3);
         QCOMPARE(f.state->importableSelected(), 2);
         m_dialogs.answer = true;
         f.state->importSelection();
-        QTRY_COMPARE_WITH_TIMEOUT(f.state->selectedCount(), 0, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->selectionCount(), 0, 10000);
         QCOMPARE(m_dialogs.confirmMessage, u"2 document(s) seront importés comme achats."_s);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/peppol/inbox/%1/import"_s.arg(a)).size(), 1);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/peppol/inbox/%1/import"_s.arg(b)).size(), 1);
@@ -513,13 +514,13 @@ private Q_SLOTS:
         f.state->setSearch(u"508.2"_s);
         QCOMPARE(f.ids(f.state->filtered()), (QList<qint64> { 404 }));
         f.state->setSearch(u"508,20"_s);
-        QCOMPARE(f.state->filteredCount(), 0);
+        QCOMPARE(f.state->total(), 0);
         f.state->setSearch(u"à importer"_s); // the two pending ones and the refused one, none imported
-        QCOMPARE(f.state->filteredCount(), 3);
+        QCOMPARE(f.state->total(), 3);
         f.state->setSearch(u"-96.8"_s); // the credit note by its negative amount, not the refused invoice of 96.80
         QCOMPARE(f.ids(f.state->filtered()), (QList<qint64> { 406 }));
         f.state->setSearch(u"   "_s);
-        QCOMPARE(f.state->filteredCount(), 6);
+        QCOMPARE(f.state->total(), 6);
         QCOMPARE(PeppolBoxPageState::amountSearchText(100), u"100.0"_s);
         QCOMPARE(PeppolBoxPageState::amountSearchText(-42.5), u"-42.5"_s);
     }
@@ -619,8 +620,7 @@ private Q_SLOTS:
     void demoModeAsksNothing()
     {
         PeppolDemoData demo([] { return true; }, [](qint64, const QString&) {});
-        PeppolBoxFixture f(m_backend, prefsPath());
-        f.state->setDemoData(&demo);
+        PeppolBoxFixture f(m_backend, prefsPath(), false, &demo);
         QVERIFY(f.started());
         m_backend.clearRequests();
         QCOMPARE(f.ids(f.state->inbox()), (QList<qint64> { 9101, 9102, 9103 }));
