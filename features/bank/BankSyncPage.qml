@@ -23,7 +23,6 @@ OpsPage {
         account: root.account
         connect: root.connect
     }
-    Component.onCompleted: syncState.start()
 
     Column {
         objectName: "bankSyncSkeleton"

@@ -13,7 +13,7 @@ Item {
     readonly property var cards: {
         if (!pageState)
             return [];
-        const list = [{ key: "transactions", label: qsTr("Transactions"), value: Ops.number(pageState.total), gradient: ["#FF6366F1", "#FF8B5CF6"], pill: pageState.newCount }];
+        const list = [{ key: "transactions", label: qsTr("Transactions"), value: Ops.number(pageState.transactionCount), gradient: ["#FF6366F1", "#FF8B5CF6"], pill: pageState.newCount }];
         if (pageState.balanceTotalText !== "")
             list.push({ key: "balance", label: qsTr("Total en banque"), value: pageState.balanceTotalText, gradient: ["#FF10B981", "#FF14B8A6"],
                         sub: pageState.balanceAtText !== "" ? qsTr("solde au %1").arg(pageState.balanceAtText) : "" });

@@ -285,7 +285,7 @@ Column {
                         anchors.left: parent.left
                         anchors.leftMargin: 16
                         anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("%1 transaction(s)").arg(root.pageState ? root.pageState.visibleCount : 0)
+                        text: qsTr("%1 transaction(s)").arg(root.pageState ? root.pageState.total : 0)
                         textStyle: ZvText.sans(ZvTheme.textMuted, 12)
                     }
                     Row {
@@ -317,8 +317,8 @@ Column {
             width: parent.width
             page: root.pageState ? root.pageState.page : 1
             pageSize: root.pageState ? root.pageState.perPage : 25
-            total: root.pageState ? root.pageState.visibleCount : 0
-            pageSizeChoices: [25, 50, 100, 500]
+            total: root.pageState ? root.pageState.total : 0
+            pageSizeChoices: root.pageState ? root.pageState.perPageChoices : [25]
             leadingLabel: qsTr("Afficher")
             trailingLabel: qsTr("par page")
             onPageRequested: (page) => root.pageState.page = page

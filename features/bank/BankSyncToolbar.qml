@@ -85,7 +85,7 @@ Rectangle {
             id: strip
             width: parent.width
             spacing: 8
-            readonly property bool hasLines: root.pageState && root.pageState.total > 0
+            readonly property bool hasLines: root.pageState && root.pageState.transactionCount > 0
 
             BsToolbarButton {
                 objectName: "bankSyncReview"

@@ -52,7 +52,7 @@ QVariantMap chip(const QString& label, const ZvGlyph& icon, const BsColors& colo
 using namespace BankSyncPageHelpers;
 
 BankSyncPageState::BankSyncPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(25, { 25, 50, 100, 500 }, parent)
     , m_rows(new ZvRowsModel(QList<QByteArray> { "id", "dateText", "unread", "tint", "bankBg", "bankLogo", "bankName", "ibanTail", "counterpart",
                                  "counterpartIban", "operation", "operationColor", "operationIcon", "communication", "structured", "rawLabel", "amountText",
                                  "amountPositive", "chips", "linkCount", "justification" },
@@ -165,11 +165,6 @@ QString BankSyncPageState::debitsText() const
     return bankAmount(m_debits) + u" €"_s;
 }
 
-QVariantList BankSyncPageState::perPageChoices() const
-{
-    return { 25, 50, 100, 500 };
-}
-
 // ---- filters and paging ----
 
 void BankSyncPageState::selectAccount(const QString& token)
@@ -201,7 +196,7 @@ void BankSyncPageState::setWithoutAttachment(bool on)
     if (on == m_withoutAttachment)
         return;
     m_withoutAttachment = on;
-    m_page = 1;
+    resetPage();
     Q_EMIT filtersChanged();
     rebuildVisible();
 }
@@ -222,21 +217,8 @@ bool BankSyncPageState::takeConnect()
     return true;
 }
 
-void BankSyncPageState::setPage(int page)
+void BankSyncPageState::pageMoved()
 {
-    if (page < 1 || page == m_page)
-        return;
-    m_page = page;
-    ++m_linesVersion;
-    rebuildRows();
-}
-
-void BankSyncPageState::setPerPage(int perPage)
-{
-    if (perPage < 1)
-        return;
-    m_perPage = perPage;
-    m_page = 1;
     ++m_linesVersion;
     rebuildRows();
 }
@@ -274,7 +256,7 @@ void BankSyncPageState::resetFilters()
 
 void BankSyncPageState::refilter()
 {
-    m_page = 1;
+    resetPage();
     (void)loadLines();
 }
 
@@ -310,15 +292,14 @@ void BankSyncPageState::computeVisible()
 
 void BankSyncPageState::rebuildRows()
 {
-    const qsizetype count = m_visible.size();
-    const qsizetype start = std::clamp<qsizetype>(qsizetype(m_page - 1) * m_perPage, 0, count);
-    const qsizetype end = std::clamp<qsizetype>(start + m_perPage, 0, count);
+    const auto [start, end] = pageSlice(int(m_visible.size()));
     const QHash<QString, BankAccount> ownIbans = m_status ? bankOwnIbans(*m_status) : QHash<QString, BankAccount>();
     QVariantList rows;
     rows.reserve(end - start);
-    for (qsizetype i = start; i < end; ++i)
+    for (int i = start; i < end; ++i)
         rows.append(rowOf(m_visible.at(i), ownIbans));
     m_rows->replace(std::move(rows));
+    Q_EMIT pagingChanged(); // the total follows the visible lines
     Q_EMIT viewChanged();
 }
 
@@ -526,9 +507,8 @@ QCoro::Task<> BankSyncPageState::loadLines()
         ++m_linesVersion;
         setLinesLoading(false);
         computeVisible();
-        const int pageCount = int((m_visible.size() + m_perPage - 1) / m_perPage);
-        if (pageCount < m_page)
-            m_page = pageCount > 0 ? pageCount : 1;
+        // A fetch that leaves fewer pages (a change of one line keeps the page) brings the page back to the last one.
+        clampPage();
         rebuildRows();
         Q_EMIT linesLoaded();
     } catch (...) {

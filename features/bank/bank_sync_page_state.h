@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "bank_sync_data.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
@@ -35,8 +35,9 @@ class SaveFileDialog;
  * every line of the current account, period and search (all pages), the review items, the client-side filter
  * "Sans pièce jointe", the sums, the table's page of rows and the exports. A first load shows the skeleton; a
  * silent reload keeps the content. Each load and each line fetch has its own generation, so only the newest writes.
+ * The table's page, its size and `total` (the visible lines) are the list base's.
  */
-class BankSyncPageState : public PageState {
+class BankSyncPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
 
@@ -48,7 +49,8 @@ class BankSyncPageState : public PageState {
 
     // ---- status ----
     Q_PROPERTY(bool linked READ linked NOTIFY statusChanged)
-    Q_PROPERTY(int total READ total NOTIFY statusChanged)
+    /** The shop's bank lines over every account (the backend's count). */
+    Q_PROPERTY(int transactionCount READ transactionCount NOTIFY statusChanged)
     Q_PROPERTY(int newCount READ newCount NOTIFY statusChanged)
     Q_PROPERTY(int accountCount READ accountCount NOTIFY statusChanged)
     /** "18 432,57 €"; empty without a total balance. */
@@ -77,12 +79,8 @@ class BankSyncPageState : public PageState {
     Q_PROPERTY(bool connect READ connect WRITE setConnect NOTIFY connectChanged)
 
     // ---- the visible lines ----
-    Q_PROPERTY(int visibleCount READ visibleCount NOTIFY viewChanged)
     Q_PROPERTY(QString creditsText READ creditsText NOTIFY viewChanged)
     Q_PROPERTY(QString debitsText READ debitsText NOTIFY viewChanged)
-    Q_PROPERTY(int page READ page WRITE setPage NOTIFY viewChanged)
-    Q_PROPERTY(int perPage READ perPage WRITE setPerPage NOTIFY viewChanged)
-    Q_PROPERTY(QVariantList perPageChoices READ perPageChoices CONSTANT)
     /** The current page's rows, keyed by "id" (display-ready maps, see rowOf). */
     Q_PROPERTY(ZvRowsModel* rows READ rows CONSTANT)
 
@@ -97,7 +95,7 @@ public:
     [[nodiscard]] int linesVersion() const { return m_linesVersion; }
 
     [[nodiscard]] bool linked() const { return m_status && m_status->linked; }
-    [[nodiscard]] int total() const { return int(m_total); }
+    [[nodiscard]] int transactionCount() const { return int(m_total); }
     [[nodiscard]] int newCount() const { return int(m_newCount); }
     [[nodiscard]] int accountCount() const { return m_status ? int(m_status->accounts.size()) : 0; }
     [[nodiscard]] QString balanceTotalText() const;
@@ -123,14 +121,10 @@ public:
     [[nodiscard]] bool connect() const { return m_connect; }
     void setConnect(bool connect);
 
-    [[nodiscard]] int visibleCount() const { return int(m_visible.size()); }
+    /** The number of visible lines (see visible). */
+    [[nodiscard]] int total() const override { return int(m_visible.size()); }
     [[nodiscard]] QString creditsText() const;
     [[nodiscard]] QString debitsText() const;
-    [[nodiscard]] int page() const { return m_page; }
-    void setPage(int page);
-    [[nodiscard]] int perPage() const { return m_perPage; }
-    void setPerPage(int perPage);
-    [[nodiscard]] QVariantList perPageChoices() const;
     [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
 
     [[nodiscard]] const std::optional<BankSyncStatus>& status() const { return m_status; }
@@ -142,7 +136,7 @@ public:
     /** The query of the page's filters for the web front end's exports: empty or "?…". */
     [[nodiscard]] QString webQuery() const;
 
-    /** The first load (skeleton, new-line counts, mark-read). */
+    /** A first load (skeleton, new-line counts, mark-read); the page's own starts when its context is heard. */
     Q_INVOKABLE void start();
     /** "Actualiser": the silent reload (no skeleton, no counts, no mark-read). */
     Q_INVOKABLE void reloadAll();
@@ -205,6 +199,12 @@ Q_SIGNALS:
     /** A line fetch ended, whichever way. */
     void linesLoaded();
 
+protected:
+    /** The first load. */
+    void contextReady() override { start(); }
+    /** The table's new page: its rows, their entrance again. */
+    void pageMoved() override;
+
 private:
     [[nodiscard]] BankRepository* bank() const;
     void refilter();
@@ -224,6 +224,7 @@ private:
     QList<QJsonObject> m_reviewItems;
     bool m_linesLoading = false;
     int m_linesVersion = 0;
+    // The line fetches' own generation: the status load awaits one, so they cannot take the page's (a newer fetch would drop that load).
     quint64 m_linesGeneration = 0;
     std::optional<QString> m_account;
     QString m_query;
@@ -231,8 +232,6 @@ private:
     QDate m_to;
     bool m_withoutAttachment = false;
     bool m_connect = false;
-    int m_page = 1;
-    int m_perPage = 25;
     ZvRowsModel* m_rows;
     std::unique_ptr<OpsDebouncer> m_debouncer;
     QString m_webBaseUrl;

@@ -47,8 +47,8 @@ private Q_SLOTS:
         m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"prefs.ini"_s), std::chrono::milliseconds(180000));
         m_state = std::make_unique<BankSyncPageState>();
         QSignalSpy loaded(m_state.get(), &BankSyncPageState::loaded);
-        m_state->setContext(&m_page->context);
-        m_state->start();
+        m_state->setContext(&m_page->context); // the first load
+
         QVERIFY(loaded.wait(240000));
         // The page reads at most 5,000 lines of one filter.
         QVERIFY2(m_state->lines().size() == 5000, qPrintable(QString::number(m_state->lines().size())));

@@ -39,6 +39,8 @@ struct BankPageFixture : TestPageContext {
     BankPageFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath, std::chrono::milliseconds(30000))
     {
+        // Made as QML makes it but left incomplete: each test starts its first load itself (start).
+        state->classBegin();
         state->setContext(&context);
     }
     bool settle(const std::function<void()>& action)
@@ -144,8 +146,8 @@ private Q_SLOTS:
         QCOMPARE(count(u"GET"_s, kBankPageReview), 1);
         QTRY_COMPARE(count(u"POST"_s, kBankPageMarkRead), 1);
         QCOMPARE(f.state->newCount(), 3);
+        QCOMPARE(f.state->transactionCount(), 13);
         QCOMPARE(f.state->total(), 13);
-        QCOMPARE(f.state->visibleCount(), 13);
         QCOMPARE(f.state->rows()->count(), 13);
         const QVariantList tabs = f.state->accounts();
         QCOMPARE(tabs.size(), 2);
@@ -195,8 +197,8 @@ private Q_SLOTS:
         QVERIFY(f.settle([&] { f.state->start(); }));
         QVERIFY(f.state->hasStatus());
         QCOMPARE(f.state->linked(), linked);
-        QCOMPARE(f.state->visibleCount(), 0);
         QCOMPARE(f.state->total(), 0);
+        QCOMPARE(f.state->transactionCount(), 0);
         QVERIFY(f.state->accounts().isEmpty());
         QCOMPARE(f.state->balanceTotalText(), QString());
     }
@@ -298,7 +300,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->query(), u"Lemaire"_s);
         QTRY_COMPARE_WITH_TIMEOUT(count(u"GET"_s, kBankPageLines), 2, 5000);
         QTRY_VERIFY(!f.state->linesLoading());
-        QCOMPARE(f.state->visibleCount(), 1);
+        QCOMPARE(f.state->total(), 1);
     }
 
     void resetKeepsAccountAndToggle()
@@ -355,11 +357,11 @@ private Q_SLOTS:
         m_backend.clearRequests();
         QVERIFY(f.settleLines([&] { QVERIFY(tapItem(scene.window(), filter)); }));
         QCOMPARE(f.state->query(), u"Lemaire"_s);
-        QCOMPARE(f.state->visibleCount(), 1);
+        QCOMPARE(f.state->total(), 1);
         QVERIFY(f.settleLines([&] { QVERIFY(tapItem(scene.window(), reset)); }));
         QCOMPARE(search->property("text").toString(), QString());
         QCOMPARE(f.state->query(), QString());
-        QCOMPARE(f.state->visibleCount(), 13);
+        QCOMPARE(f.state->total(), 13);
     }
 
     void withoutAttachmentAndPaging()
@@ -367,14 +369,14 @@ private Q_SLOTS:
         useGeneratedLines();
         BankPageFixture f(m_backend, prefsPath());
         QVERIFY(f.settle([&] { f.state->start(); }));
-        QCOMPARE(f.state->visibleCount(), 5000); // the page cap: 50 pages of 100
+        QCOMPARE(f.state->total(), 5000); // the page cap: 50 pages of 100
         QCOMPARE(f.state->rows()->count(), 25);
         f.state->setPage(4);
         QCOMPARE(f.state->page(), 4);
         const QString allCredits = f.state->creditsText();
         f.state->setWithoutAttachment(true);
         QCOMPARE(f.state->page(), 1);
-        QVERIFY(f.state->visibleCount() < 5000);
+        QVERIFY(f.state->total() < 5000);
         QVERIFY(f.state->creditsText() != allCredits); // the sums follow the visible lines
         const QHash<QString, BankAccount> own = bankOwnIbans(*f.state->status());
         for (const SyncLine& line : f.state->visible())
@@ -383,14 +385,14 @@ private Q_SLOTS:
         // back to the last one; a new search starts on page 1.
         f.state->setWithoutAttachment(false);
         QVERIFY(f.settleLines([&] { f.state->submitSearch(u"Renard"_s); }));
-        const int pages = int((f.state->visibleCount() + 24) / 25);
+        const int pages = int((f.state->total() + 24) / 25);
         QVERIFY(pages > 1 && pages < 200);
         f.state->setPage(200);
         QVERIFY(f.settleLines([&] { f.state->afterChange(); }));
         QCOMPARE(f.state->page(), pages);
         f.state->setPage(3);
         QVERIFY(f.settleLines([&] { f.state->submitSearch(u"nobody at all"_s); }));
-        QCOMPARE(f.state->visibleCount(), 0);
+        QCOMPARE(f.state->total(), 0);
         QCOMPARE(f.state->page(), 1);
     }
 
@@ -399,7 +401,7 @@ private Q_SLOTS:
         useGeneratedLines();
         BankPageFixture f(m_backend, prefsPath());
         QVERIFY(f.settle([&] { f.state->start(); }));
-        QCOMPARE(f.state->visibleCount(), 5000);
+        QCOMPARE(f.state->total(), 5000);
         bool on = false;
         QBENCHMARK
         {
