@@ -181,7 +181,6 @@ QCoro::Task<> TransactionsListingPageState::loadTask()
     QCoro::Task<std::optional<Paginated<Transaction>>> call
         = PageState::load(repos->transactions.list(listOptions()), zvTr(u"Impossible de charger les transactions."_s));
     const Guard guard = currentGeneration();
-    Q_EMIT loadStateChanged();
     const std::optional<Paginated<Transaction>> answer = co_await std::move(call);
     if (!guard)
         co_return;
@@ -197,7 +196,6 @@ QCoro::Task<> TransactionsListingPageState::loadTask()
         (void)loadBankLines(answer->items, guard);
         co_return;
     }
-    Q_EMIT loadStateChanged();
     Q_EMIT loaded();
 }
 

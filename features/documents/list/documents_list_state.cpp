@@ -69,21 +69,21 @@ void DocumentsListPageState::contextReady()
         recompute();
     });
     AppSession* current = session();
-    if (current == m_session)
-        return;
-    if (m_session)
-        disconnect(m_session, nullptr, this, nullptr);
-    m_session = current;
-    if (m_session) {
-        connect(m_session, &AppSession::changed, this, [this] {
-            // Signed out: nothing read for this user may stay.
-            if (m_session && m_session->state() == SessionState::signedOut)
-                DocumentsHtCache::shared().clear();
-            updateScope();
-        });
+    if (current != m_session) {
+        if (m_session)
+            disconnect(m_session, nullptr, this, nullptr);
+        m_session = current;
+        if (m_session) {
+            connect(m_session, &AppSession::changed, this, [this] {
+                // Signed out: nothing read for this user may stay.
+                if (m_session && m_session->state() == SessionState::signedOut)
+                    DocumentsHtCache::shared().clear();
+                updateScope();
+            });
+        }
+        updateScope();
     }
-    updateScope();
-    // The first load (the inputs bound beside the context are set by then).
+    // The first load (the inputs bound beside the context are set by then), in the scope of its user and shop.
     if (!m_started) {
         m_started = true;
         updateScope();
