@@ -17,7 +17,7 @@ Rectangle {
                 if (!page.pageState.trash) {
                     page.pageState.trash = true;
                 } else if (page.pageState.trashedRows.length > 0 && page.pageState.selectionCount === 0) {
-                    page.pageState.setSelected(page.pageState.trashedRows[0].id, true);
+                    page.pageState.setRowSelected(page.pageState.trashedRows[0].id, true);
                 }
             }
         }

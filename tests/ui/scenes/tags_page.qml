@@ -20,7 +20,7 @@ Rectangle {
                 page.pageState.groupByColor = scene.grouped;
                 const rows = page.pageState.rows;
                 for (let i = 0; i < Math.min(scene.selectFirst, rows.count); ++i)
-                    page.pageState.setSelected(rows.get(i).id, true);
+                    page.pageState.setRowSelected(rows.get(i).id, true);
             }
         }
     }

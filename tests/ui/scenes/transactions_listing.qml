@@ -31,10 +31,10 @@ Rectangle {
                     page.openTreasury(null);
                 else if (scene.detail) {
                     const rows = page.pageState.rows;
-                    let pick = rows.length > 0 ? rows[0] : null;
-                    for (let i = rows.length - 1; i >= 0; --i) {
-                        if (rows[i].reason !== "" && rows[i].docPath !== "")
-                            pick = rows[i];
+                    let pick = rows.count > 0 ? rows.get(0) : null;
+                    for (let i = rows.count - 1; i >= 0; --i) {
+                        if (rows.get(i).reason !== "" && rows.get(i).docPath !== "")
+                            pick = rows.get(i);
                     }
                     if (pick)
                         page.pageState.showDetail(pick.id);
