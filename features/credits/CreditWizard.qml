@@ -42,14 +42,14 @@ Column {
         sourceComponent: wizard.step === 1 ? stepOne : wizard.step === 2 ? stepTwo : stepThree
     }
 
-    Item { width: 1; height: wizard.error.length > 0 ? 12 : 0 }
+    Item { width: 1; height: wizard.stepError.length > 0 ? 12 : 0 }
     ZvBanner {
         objectName: "creditWizardError"
-        visible: wizard.error.length > 0
+        visible: wizard.stepError.length > 0
         width: parent.width
         variant: ZvBannerVariant.Danger
         title: qsTr("Champ requis")
-        message: wizard.error
+        message: wizard.stepError
         icon: ZvIcons.solid(0xF071)
     }
     Item { width: 1; height: 20 }

@@ -1,6 +1,5 @@
 #include "sched_detail_state.h"
 
-#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/models/installment.h"
 #include "data/repositories/repositories.h"
@@ -18,46 +17,27 @@ SchedDetailState::SchedDetailState(QObject* parent)
 {
 }
 
-void SchedDetailState::start()
+void SchedDetailState::contextReady()
 {
     if (m_started)
         return;
     m_started = true;
-    load();
+    loadTask(false);
 }
 
 void SchedDetailState::load()
 {
-    loadTask();
+    loadTask(true);
 }
 
-QCoro::Task<> SchedDetailState::loadTask()
+QCoro::Task<> SchedDetailState::loadTask(bool silent)
 {
     if (!repositories())
         co_return;
-    const Guard g = newGeneration();
-    std::exception_ptr failure;
-    Apply store;
-    try {
-        store = co_await readRecord();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
+    const std::optional<Apply> store = co_await PageState::load(readRecord(), notFoundText(), { .silent = silent, .how = PageContext::Report::Quiet });
+    if (!store)
         co_return;
-    m_loading = false;
-    if (failure) {
-        if (readApiFailure(failure).unauthorized()) {
-            (void)report(failure);
-            Q_EMIT changedState();
-            co_return;
-        }
-        m_error = SchedLoadError::messageOr(failure, notFoundText());
-        Q_EMIT changedState();
-        co_return;
-    }
-    store();
-    m_error.reset();
+    (*store)();
     Q_EMIT changedState();
     recordLoaded();
 }

@@ -6,7 +6,6 @@
 #include <QDate>
 #include <QJsonObject>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QUrl>
 #include <QVariant>
@@ -29,27 +28,15 @@ class Repositories;
 class SchedDetailState : public PageState {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(bool loading READ loading NOTIFY changedState)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changedState)
-    Q_PROPERTY(QString error READ errorText NOTIFY changedState)
     Q_PROPERTY(bool changed READ changed NOTIFY changedState)
 
 public:
-    void componentComplete() override
-    {
-        PageState::componentComplete();
-        start();
-    }
-    /** The first load (once). */
-    void start();
-
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool changed() const { return m_changed; }
 
+    /** Loads the record again over what is shown (the error view's retry, a recorded payment). */
     Q_INVOKABLE void load();
-    QCoro::Task<> loadTask();
+    /** One load of the record: the first shows the loading view, a silent one keeps what is shown until its answer. */
+    QCoro::Task<> loadTask(bool silent = true);
     /** Records a payment already asked (the mark-paid form's answer); true when it went through. */
     QCoro::Task<bool> sendPayment(qint64 installmentId, double amount, QDate date);
     /** An info toast: the label, " : ", the web-only text and ".". */
@@ -71,6 +58,9 @@ protected:
 
     explicit SchedDetailState(QObject* parent);
 
+    /** The first load (once). */
+    void contextReady() override;
+
     virtual QCoro::Task<Apply> readRecord() = 0;
     /** The message of a failed load that gave none. */
     [[nodiscard]] virtual QString notFoundText() const = 0;
@@ -84,7 +74,5 @@ protected:
 
 private:
     bool m_started = false;
-    bool m_loading = true;
     bool m_changed = false;
-    std::optional<QString> m_error;
 };

@@ -11,7 +11,7 @@ SchedWizardState::SchedWizardState(QObject* parent)
 {
 }
 
-void SchedWizardState::start()
+void SchedWizardState::contextReady()
 {
     if (m_started)
         return;
@@ -79,9 +79,9 @@ void SchedWizardState::next()
 {
     const std::optional<QString> failure = stepFailure(m_step);
     if (failure) {
-        m_error = failure;
+        m_stepError = failure;
     } else {
-        m_error.reset();
+        m_stepError.reset();
         m_step = std::min(3, m_step + 1);
     }
     Q_EMIT changed();
@@ -97,7 +97,7 @@ void SchedWizardState::back()
 
 void SchedWizardState::clearError()
 {
-    m_error.reset();
+    m_stepError.reset();
 }
 
 QJsonValue SchedWizardState::optionalText(const QString& text)
@@ -129,13 +129,13 @@ QCoro::Task<> SchedWizardState::submitTask()
     if (!repos || m_submitting)
         co_return;
     if (const std::optional<QString> blocker = submitBlocker()) {
-        m_error = blocker;
+        m_stepError = blocker;
         Q_EMIT changed();
         co_return;
     }
     const Guard g = guard();
     m_submitting = true;
-    m_error.reset();
+    m_stepError.reset();
     Q_EMIT changed();
     const QString fallback = submitFailureText();
     std::exception_ptr failure;

@@ -8,7 +8,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QObject>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -32,7 +31,8 @@ class SchedWizardState : public PageState {
     Q_PROPERTY(QString frequency READ frequency WRITE setFrequency NOTIFY changed)
     Q_PROPERTY(QDate startDate READ startDate WRITE setStartDate NOTIFY changed)
     Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    /** The failed check of the step, or what keeps the body from being posted; empty when none. */
+    Q_PROPERTY(QString stepError READ stepError NOTIFY changed)
     Q_PROPERTY(QString countText MEMBER m_count NOTIFY changed)
     Q_PROPERTY(QString rateText MEMBER m_rate NOTIFY changed)
     Q_PROPERTY(QString desiredText READ desiredText WRITE setDesiredText NOTIFY changed)
@@ -40,21 +40,13 @@ class SchedWizardState : public PageState {
     Q_PROPERTY(QVariantList previewRows READ previewRows NOTIFY changed)
 
 public:
-    void componentComplete() override
-    {
-        PageState::componentComplete();
-        start();
-    }
-    /** Loads the wizard's choices, once. */
-    void start();
-
     [[nodiscard]] int step() const { return m_step; }
     [[nodiscard]] const QString& frequency() const { return m_frequency; }
     void setFrequency(const QString& frequency);
     [[nodiscard]] QDate startDate() const { return m_start; }
     void setStartDate(const QDate& date);
     [[nodiscard]] bool submitting() const { return m_submitting; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] QString stepError() const { return m_stepError.value_or(QString()); }
     [[nodiscard]] const QString& desiredText() const { return m_desired; }
     /** The wished-for instalment: the kind derives another figure from it. */
     virtual void setDesiredText(const QString& text) = 0;
@@ -85,6 +77,9 @@ Q_SIGNALS:
 protected:
     explicit SchedWizardState(QObject* parent);
 
+    /** Loads the wizard's choices, once. */
+    void contextReady() override;
+
     /** Starts the loads of the wizard's choices. */
     virtual void loadChoices() = 0;
     /** The error of the first failed check of that step, none when it passes. */
@@ -107,7 +102,7 @@ protected:
     [[nodiscard]] static QJsonValue optionalId(const std::optional<qint64>& id);
     /** A select's value as an id: none for an empty or non-numeric value. */
     [[nodiscard]] static std::optional<qint64> idOf(const QVariant& value);
-    /** Clears the error after a choice changed. */
+    /** Clears the step error after a choice changed. */
     void clearError();
 
     QString m_count = QStringLiteral("12");
@@ -120,5 +115,5 @@ private:
     QString m_frequency = QStringLiteral("monthly");
     QDate m_start = QDate::currentDate();
     bool m_submitting = false;
-    std::optional<QString> m_error;
+    std::optional<QString> m_stepError;
 };

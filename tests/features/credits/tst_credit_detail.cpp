@@ -37,7 +37,6 @@ struct CreditDetailFixture : TestPageContext {
     }
     bool start()
     {
-        state->start();
         return QTest::qWaitFor([this] { return !state->loading(); }, 10000);
     }
 };
@@ -105,7 +104,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, u"/api/mobile/credits/1"_s, Fault::raw(status, body));
         CreditDetailFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         QVERIFY(f.session.state() == SessionState::signedIn);
     }
 
@@ -120,7 +119,6 @@ private Q_SLOTS:
         QFETCH(QString, path);
         m_backend.setFault(u"GET"_s, path, Fault::unauthorized());
         CreditDetailFixture f(m_backend, prefsPath());
-        f.state->start();
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
     }
 

@@ -66,7 +66,6 @@ private Q_SLOTS:
     void opensOnStepOneWithDefaults()
     {
         CreditWizardFixture f(m_backend, prefsPath());
-        f.state->start();
         QCOMPARE(f.state->step(), 1);
         QCOMPARE(f.state->property("rateText").toString(), u"0"_s);
         QCOMPARE(f.state->count(), 12);
@@ -109,7 +108,7 @@ private Q_SLOTS:
         if (f.state->step() == 2 && error != u"Type de crédit"_s && error != u"Organisme prêteur"_s)
             f.state->next();
         QCOMPARE(f.state->step(), step);
-        QCOMPARE(f.state->error(), error);
+        QCOMPARE(f.state->stepError(), error);
     }
 
     void errorStaysWhenGoingBack()
@@ -117,12 +116,12 @@ private Q_SLOTS:
         CreditWizardFixture f(m_backend, prefsPath());
         f.toStepTwo();
         f.state->next();
-        QVERIFY(!f.state->error().isEmpty());
+        QVERIFY(!f.state->stepError().isEmpty());
         f.state->back();
         QCOMPARE(f.state->step(), 1);
-        QVERIFY(!f.state->error().isEmpty());
+        QVERIFY(!f.state->stepError().isEmpty());
         f.state->setCreditType(u"auto"_s);
-        QVERIFY(f.state->error().isEmpty());
+        QVERIFY(f.state->stepError().isEmpty());
     }
 
     void totals_data()

@@ -39,7 +39,6 @@ struct PlanDetailFixture : TestPageContext {
     }
     bool start()
     {
-        state->start();
         return QTest::qWaitFor([this] { return !state->loading(); }, 10000);
     }
 };
@@ -96,7 +95,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kPlanOnePath, Fault::raw(status, body));
         PlanDetailFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        QCOMPARE(f.state->errorText(), message);
+        QCOMPARE(f.state->error(), message);
         QVERIFY(f.session.state() == SessionState::signedIn);
     }
 
@@ -104,7 +103,6 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, kPlanOnePath, Fault::unauthorized());
         PlanDetailFixture f(m_backend, prefsPath());
-        f.state->start();
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
         QVERIFY(!f.state->hasError());
     }

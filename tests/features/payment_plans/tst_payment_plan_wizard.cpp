@@ -134,7 +134,6 @@ private Q_SLOTS:
     {
         PlanWizardFixture f(m_backend, prefsPath());
         QSignalSpy loaded(f.state.get(), &PaymentPlanWizardState::choicesLoaded);
-        f.state->componentComplete();
         QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 3, 10000);
         QVERIFY(!f.state->supplierItems().isEmpty());
         QVERIFY(!f.state->customerItems().isEmpty());
@@ -162,16 +161,16 @@ private Q_SLOTS:
         PlanWizardFixture f(m_backend, prefsPath());
         f.state->next();
         QCOMPARE(f.state->step(), 1);
-        QCOMPARE(f.state->error(), u"Sélectionnez un type de plan"_s);
+        QCOMPARE(f.state->stepError(), u"Sélectionnez un type de plan"_s);
         // A kind without a counterparty moves on: the counterparty is checked on creation.
         f.state->setKind(u"customer"_s);
-        QVERIFY(f.state->error().isEmpty());
+        QVERIFY(f.state->stepError().isEmpty());
         f.state->next();
         QCOMPARE(f.state->step(), 2);
         f.state->setProperty("totalText", total);
         f.state->setProperty("countText", count);
         f.state->next();
-        QCOMPARE(f.state->error(), error);
+        QCOMPARE(f.state->stepError(), error);
         QCOMPARE(f.state->step(), error.isEmpty() ? 3 : 2);
     }
 
@@ -234,7 +233,7 @@ private Q_SLOTS:
         f.toStepThree(3);
         f.state->setKind(u"customer"_s);
         f.state->submit();
-        QCOMPARE(f.state->error(), u"Un fournisseur, client ou nom manuel est requis."_s);
+        QCOMPARE(f.state->stepError(), u"Un fournisseur, client ou nom manuel est requis."_s);
         QVERIFY(!f.state->submitting());
         QVERIFY(m_backend.requestsTo(u"POST"_s, kPlanCreatePath).isEmpty());
         QCOMPARE(f.state->supplierId(), QVariant(qint64(3)));
