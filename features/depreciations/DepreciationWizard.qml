@@ -305,11 +305,11 @@ Column {
             }
             ZvBanner {
                 objectName: "depreciationWizardError"
-                visible: wizard.error.length > 0
+                visible: wizard.saveError.length > 0
                 width: parent.width
                 variant: ZvBannerVariant.Danger
                 title: qsTr("Formulaire incomplet")
-                message: wizard.error
+                message: wizard.saveError
                 icon: ZvIcons.solid(0xF06A)
             }
             Row {

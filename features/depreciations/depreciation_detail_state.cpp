@@ -40,9 +40,8 @@ DepreciationDetailState::DepreciationDetailState(QObject* parent)
     setLoading(true);
 }
 
-void DepreciationDetailState::componentComplete()
+void DepreciationDetailState::contextReady()
 {
-    PageState::componentComplete();
     if (m_started)
         return;
     m_started = true;
@@ -113,29 +112,15 @@ QCoro::Task<> DepreciationDetailState::loadTask()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    setLoading(true);
-    setError(std::nullopt);
+    QCoro::Task<std::optional<DepreciationDetail>> loading
+        = PageState::load(repos->depreciations.show(m_row.id), zvTr(u"Impossible de charger l'amortissement."_s), { .how = PageContext::Report::Quiet });
     Q_EMIT changed();
-    const Guard g = guard();
-    std::exception_ptr failure;
-    DepreciationDetail detail;
-    try {
-        detail = co_await repos->depreciations.show(m_row.id);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const Guard g = currentGeneration();
+    const std::optional<DepreciationDetail> detail = co_await std::move(loading);
     if (!g)
         co_return;
-    setLoading(false);
-    if (failure) {
-        const ApiFailure read = readApiFailure(failure, zvTr(u"Impossible de charger l'amortissement."_s));
-        setError(read.message.isEmpty() ? zvTr(u"Impossible de charger l'amortissement."_s) : read.message);
-        // A 401 ends the session: the sign-in page follows.
-        if (read.unauthorized())
-            (void)report(failure);
-    } else {
+    if (detail)
         m_detail = detail;
-    }
     Q_EMIT changed();
     Q_EMIT loaded();
 }

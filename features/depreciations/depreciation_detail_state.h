@@ -35,8 +35,6 @@ class DepreciationDetailState : public PageState {
 public:
     explicit DepreciationDetailState(QObject* parent = nullptr);
 
-    void componentComplete() override;
-
     [[nodiscard]] QVariant rowValue() const { return QVariant::fromValue(m_row); }
     void setRowValue(const QVariant& value);
     void setRow(Depreciation row) { m_row = std::move(row); }
@@ -71,6 +69,10 @@ Q_SIGNALS:
     void loaded();
     /** The asset was deleted: the modal closes with true. */
     void finished(bool deleted);
+
+protected:
+    /** The first load (once), the row set. */
+    void contextReady() override;
 
 private:
     Depreciation m_row;

@@ -1,6 +1,5 @@
 #include "depreciation_detect_state.h"
 
-#include "core/api_exception.h"
 #include "core/decimal.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
@@ -63,28 +62,20 @@ QCoro::Task<> DepreciationDetectState::loadTask()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    setLoading(true);
+    QCoro::Task<std::optional<DepreciationSuggestions>> loading
+        = PageState::load(repos->depreciations.detect(), QString(), { .how = PageContext::Report::Quiet });
     m_failed = false;
     Q_EMIT changed();
-    const Guard g = guard();
-    std::exception_ptr failure;
-    DepreciationSuggestions answer;
-    try {
-        answer = co_await repos->depreciations.detect();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const Guard g = currentGeneration();
+    const std::optional<DepreciationSuggestions> answer = co_await std::move(loading);
     if (!g)
         co_return;
-    setLoading(false);
-    if (failure) {
-        m_failed = true;
-        if (readApiFailure(failure).unauthorized())
-            (void)report(failure);
+    if (!answer) {
+        m_failed = true; // the retry view, whatever the failure (a 401 also ended the session)
     } else {
-        m_suggestions = answer.suggestions;
-        m_sector = answer.sectorLabel;
-        m_currency = answer.currency.isEmpty() ? u"€"_s : answer.currency;
+        m_suggestions = answer->suggestions;
+        m_sector = answer->sectorLabel;
+        m_currency = answer->currency.isEmpty() ? u"€"_s : answer->currency;
     }
     Q_EMIT changed();
     Q_EMIT loaded();

@@ -50,9 +50,8 @@ DepreciationWizardState::DepreciationWizardState(QObject* parent)
 
 DepreciationWizardState::~DepreciationWizardState() = default;
 
-void DepreciationWizardState::componentComplete()
+void DepreciationWizardState::contextReady()
 {
-    PageState::componentComplete();
     if (m_started)
         return;
     m_started = true;
@@ -302,7 +301,7 @@ QCoro::Task<> DepreciationWizardState::searchTask(QString text)
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const quint64 generation = ++m_searchGeneration;
+    const Guard current = newGeneration(); // the latest search wins
     const Guard g = guard();
     m_searching = true;
     Q_EMIT changed();
@@ -323,7 +322,7 @@ QCoro::Task<> DepreciationWizardState::searchTask(QString text)
     } catch (...) {
         items.reset();
     }
-    if (!g || generation != m_searchGeneration)
+    if (!current)
         co_return;
     m_searching = false;
     m_options = items ? readOptions(*items, m_excluded) : QList<DepDocOption>();
@@ -417,12 +416,12 @@ QCoro::Task<> DepreciationWizardState::saveTask()
     const QString name = m_name.trimmed();
     const std::optional<Decimal> cost = parse(m_cost);
     if (name.isEmpty()) {
-        m_error = zvTr(u"La description du bien est obligatoire."_s);
+        m_saveError = zvTr(u"La description du bien est obligatoire."_s);
         Q_EMIT changed();
         co_return;
     }
     if (!cost || *cost < Decimal::fromScaled(1, 2)) {
-        m_error = zvTr(u"Indiquez le coût d'acquisition (HT)."_s);
+        m_saveError = zvTr(u"Indiquez le coût d'acquisition (HT)."_s);
         Q_EMIT changed();
         co_return;
     }
@@ -440,7 +439,7 @@ QCoro::Task<> DepreciationWizardState::saveTask()
     if (!repos)
         co_return;
     m_saving = true;
-    m_error.reset();
+    m_saveError.reset();
     Q_EMIT changed();
     const Guard g = guard();
     std::exception_ptr failure;

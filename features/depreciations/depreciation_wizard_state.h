@@ -65,7 +65,8 @@ class DepreciationWizardState : public PageState {
     Q_PROPERTY(int step READ step WRITE setStep NOTIFY changed)
     Q_PROPERTY(bool manual READ manual WRITE setManual NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    /** The save's check or failure beside the form; empty when none. */
+    Q_PROPERTY(QString saveError READ saveError NOTIFY changed)
     Q_PROPERTY(bool searching READ searching NOTIFY changed)
     Q_PROPERTY(bool menuOpen READ menuOpen WRITE setMenuOpen NOTIFY changed)
     /** [{ id, label, detail }] */
@@ -93,9 +94,6 @@ public:
     explicit DepreciationWizardState(QObject* parent = nullptr);
     ~DepreciationWizardState() override;
 
-    /** Applies the prefill, then runs the first search at once. */
-    void componentComplete() override;
-
     [[nodiscard]] const QString& currency() const { return m_currency; }
     void setCurrency(const QString& currency);
     [[nodiscard]] QVariantList excludedValue() const;
@@ -110,7 +108,7 @@ public:
     /** Manual entry drops the document and the line from the record. */
     void setManual(bool manual);
     [[nodiscard]] bool saving() const { return m_saving; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
+    [[nodiscard]] QString saveError() const { return m_saveError.value_or(QString()); }
     [[nodiscard]] bool searching() const { return m_searching; }
     [[nodiscard]] bool menuOpen() const { return m_menuOpen; }
     void setMenuOpen(bool open);
@@ -162,6 +160,10 @@ Q_SIGNALS:
     void searched();
     void linesLoaded();
 
+protected:
+    /** Applies the prefill, then runs the first search at once. */
+    void contextReady() override;
+
 private:
     QCoro::Task<qint64> resolvePurchaseType();
     void setCost(const Decimal& amount);
@@ -178,7 +180,7 @@ private:
     int m_step = 1;
     bool m_manual = false;
     bool m_saving = false;
-    std::optional<QString> m_error;
+    std::optional<QString> m_saveError;
     std::optional<qint64> m_purchaseTypeId;
     bool m_searching = false;
     bool m_menuOpen = false;
@@ -187,7 +189,6 @@ private:
     std::optional<QString> m_docLabel;
     QTimer m_debounce;
     QString m_pendingSearch;
-    quint64 m_searchGeneration = 0;
     bool m_linesLoading = false;
     QList<DepLineOption> m_lines;
     std::optional<qint64> m_selectedLineId;

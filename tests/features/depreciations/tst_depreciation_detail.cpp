@@ -31,12 +31,12 @@ struct DetailFixture : TestPageContext {
         row.name = u"Ligne du tableau"_s;
         row.acquisitionCost = 100;
         detail->setRow(row);
-        detail->setContext(&context);
     }
+    /** Gives the context, the row set: the first load starts. */
     bool open()
     {
         QSignalSpy loaded(detail.get(), &DepreciationDetailState::loaded);
-        detail->componentComplete();
+        detail->setContext(&context);
         return loaded.wait(10000);
     }
 };

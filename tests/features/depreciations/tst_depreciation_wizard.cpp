@@ -32,12 +32,13 @@ struct WizardFixture : TestPageContext {
     WizardFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
-        wizard->setContext(&context);
     }
+    /** Gives the context, its inputs set: the prefill applies and the first search runs. */
+    void start() { wizard->setContext(&context); }
     bool open()
     {
         QSignalSpy searched(wizard.get(), &DepreciationWizardState::searched);
-        wizard->componentComplete();
+        start();
         return searched.wait(10000);
     }
     QStringList labels() const
@@ -266,9 +267,10 @@ private Q_SLOTS:
         prefill.date = QDateTime(QDate(2026, 11, 4), QTime(0, 0));
         prefill.category = category;
         prefill.usefulLifeYears = life;
-        DepreciationWizardState wizard;
+        WizardFixture f(m_backend, prefsPath());
+        DepreciationWizardState& wizard = *f.wizard;
         wizard.setPrefill(prefill);
-        wizard.componentComplete();
+        f.start();
         QCOMPARE(wizard.step(), step);
         QCOMPARE(wizard.category(), expectedCategory);
         QCOMPARE(wizard.usefulLifeYears(), expectedLife);
@@ -303,11 +305,12 @@ private Q_SLOTS:
         QFETCH(QString, cost);
         QFETCH(QString, error);
         WizardFixture f(m_backend, prefsPath());
+        f.start();
         f.wizard->setProperty("name", name);
         f.wizard->setProperty("costText", cost);
         m_backend.clearRequests();
         await(f.wizard->saveTask());
-        QCOMPARE(f.wizard->error(), error);
+        QCOMPARE(f.wizard->saveError(), error);
         QVERIFY(m_backend.requestsTo(u"POST"_s, u"/api/mobile/depreciations"_s).isEmpty());
     }
 
@@ -324,6 +327,7 @@ private Q_SLOTS:
         QFETCH(QString, cost);
         QFETCH(double, sent);
         WizardFixture f(m_backend, prefsPath());
+        f.start();
         f.wizard->setManual(true);
         f.wizard->setProperty("name", u"  Écran  "_s);
         f.wizard->setProperty("costText", cost);
@@ -331,7 +335,7 @@ private Q_SLOTS:
         f.wizard->setProperty("notes", u"  "_s);
         m_backend.clearRequests();
         await(f.wizard->saveTask());
-        QCOMPARE(f.wizard->error(), QString());
+        QCOMPARE(f.wizard->saveError(), QString());
         const QJsonObject body = QJsonDocument::fromJson(m_backend.requestsTo(u"POST"_s, u"/api/mobile/depreciations"_s).last().body).object();
         QCOMPARE(body.value(u"acquisition_cost"_s).toDouble(), sent);
         QCOMPARE(body.value(u"name"_s).toString(), u"Écran"_s);
@@ -349,9 +353,10 @@ private Q_SLOTS:
         DepreciationPrefill prefill;
         prefill.documentId = 21;
         prefill.documentLabel = u"HY"_s;
-        DepreciationWizardState wizard;
+        WizardFixture f(m_backend, prefsPath());
+        DepreciationWizardState& wizard = *f.wizard;
         wizard.setPrefill(prefill);
-        wizard.componentComplete();
+        f.start();
         QCOMPARE(wizard.draft().documentId, std::optional<qint64>(21));
         wizard.setManual(true);
         QCOMPARE(wizard.draft().documentId, std::nullopt);
@@ -374,6 +379,7 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         m_backend.setFault(u"POST"_s, u"/api/mobile/depreciations"_s, Fault::raw(status, body));
         WizardFixture f(m_backend, prefsPath());
+        f.start();
         f.wizard->setProperty("name", u"Écran"_s);
         f.wizard->setProperty("costText", u"100"_s);
         QSignalSpy finished(f.wizard.get(), &DepreciationWizardState::finished);
@@ -388,6 +394,7 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"POST"_s, u"/api/mobile/depreciations"_s, Fault::unauthorized());
         WizardFixture f(m_backend, prefsPath());
+        f.start();
         f.wizard->setProperty("name", u"Écran"_s);
         f.wizard->setProperty("costText", u"100"_s);
         await(f.wizard->saveTask());
