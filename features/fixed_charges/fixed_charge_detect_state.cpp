@@ -46,14 +46,11 @@ QCoro::Task<> FixedChargeDetectState::loadTask()
         co_return;
     setLoading(false);
     if (failure) {
-        const ApiFailure read = readApiFailure(failure);
-        if (read.unauthorized()) {
-            (void)report(failure);
-        } else if (read.status == 404) {
+        // A 404 says the route is web-only; the report ends the session on a 401 (no message), else the network text.
+        if (readApiFailure(failure).status == 404)
             setError(zvTr(u"{kFcWebOnly} (route absente de l'API mobile)."_s, { { u"kFcWebOnly"_s, kFcWebOnly() } }));
-        } else {
+        else if (report(failure, QString(), PageContext::Report::Quiet))
             setError(zvTr(u"Erreur réseau, réessayez."_s));
-        }
     } else {
         m_suggestions = rows;
     }

@@ -61,9 +61,8 @@ QString FixedChargeFormState::fmt(double amount)
     return exact ? exact->toFixed(2).replace(u'.', u',') : u"0,00"_s;
 }
 
-void FixedChargeFormState::componentComplete()
+void FixedChargeFormState::contextReady()
 {
-    PageState::componentComplete();
     if (m_started)
         return;
     m_started = true;

@@ -55,9 +55,6 @@ class FixedChargeFormState : public PageState {
 public:
     explicit FixedChargeFormState(QObject* parent = nullptr);
 
-    /** Sets the start values, then starts the choice lists. */
-    void componentComplete() override;
-
     [[nodiscard]] QVariant chargeValue() const { return m_charge ? QVariant::fromValue(*m_charge) : QVariant(); }
     void setChargeValue(const QVariant& value);
     [[nodiscard]] QVariant suggestionValue() const { return m_suggestion ? QVariant::fromValue(*m_suggestion) : QVariant(); }
@@ -112,6 +109,10 @@ Q_SIGNALS:
     void finished(bool saved);
     /** A choice list arrived. */
     void choicesLoaded();
+
+protected:
+    /** Sets the start values, then starts the choice lists (once). */
+    void contextReady() override;
 
 private:
     void applyStartValues();

@@ -32,13 +32,14 @@ struct FormFixture : TestPageContext {
     FormFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
         : TestPageContext(backend, prefsPath, limit)
     {
-        form->setContext(&context);
     }
+    /** Gives the form its context, its inputs set: the start values apply and the choice lists load. */
+    void start() { form->setContext(&context); }
     /** Opens the form and waits for its choice lists (three, or two when suppliers were given). */
     bool open(int lists)
     {
         QSignalSpy loaded(form.get(), &FixedChargeFormState::choicesLoaded);
-        form->componentComplete();
+        start();
         for (int i = 0; i < 50 && loaded.count() < lists; ++i)
             loaded.wait(200);
         return loaded.count() >= lists;
@@ -177,8 +178,9 @@ private Q_SLOTS:
 
     void newBodyKeepsNullsWithoutStatus()
     {
-        FixedChargeFormState form;
-        form.componentComplete();
+        FormFixture f(m_backend, prefsPath());
+        FixedChargeFormState& form = *f.form;
+        f.start();
         form.setProperty("name", u"  Loyer bureau "_s);
         form.setProperty("amountText", u"1234,56"_s);
         const QJsonObject body = form.payload();
@@ -190,9 +192,10 @@ private Q_SLOTS:
 
     void editStartsFromTheCharge()
     {
-        FixedChargeFormState form;
+        FormFixture f(m_backend, prefsPath());
+        FixedChargeFormState& form = *f.form;
         form.setCharge(formCharge());
-        form.componentComplete();
+        f.start();
         QVERIFY(form.isEdit());
         QCOMPARE(form.property("name").toString(), u"Internet et téléphonie"_s);
         QCOMPARE(form.property("amountText").toString(), u"1234,50"_s);
@@ -247,9 +250,10 @@ private Q_SLOTS:
         s.occurrences = 6;
         s.confidence = 88;
         s.firstDate = u"2025-12-01"_s;
-        FixedChargeFormState form;
+        FormFixture f(m_backend, prefsPath());
+        FixedChargeFormState& form = *f.form;
         form.setSuggestion(s);
-        form.componentComplete();
+        f.start();
         QVERIFY(!form.isEdit());
         QCOMPARE(form.frequency(), expectedFrequency);
         QCOMPARE(form.property("amountText").toString(), expectedAmount);
@@ -320,7 +324,7 @@ private Q_SLOTS:
         // The late answer writes nothing: the backend outlives this test.
         m_backend.setFault(u"POST"_s, kFormChargesPath, Fault { .status = 200, .body = "{}", .delayMs = TestLimits::beyond(300ms) });
         FormFixture f(m_backend, prefsPath(), 300ms);
-        f.form->componentComplete();
+        f.start();
         f.form->setProperty("name", u"Loyer"_s);
         f.form->setProperty("amountText", u"950"_s);
         QVERIFY(f.save());
