@@ -29,7 +29,7 @@ Column {
             initialValue: ZvSchedule.fieldAmount(root.amount)
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             inputFilters: ZvSchedule.decimalInput
-            errorText: root.form.error
+            errorText: root.form.submitError
             onChanged: text => root.form.amountText = text
         }
         OpsDateField {

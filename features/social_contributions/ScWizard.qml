@@ -294,12 +294,12 @@ Column {
 
     ZvBanner {
         objectName: "scWizardError"
-        visible: wizard.error.length > 0
+        visible: wizard.stepError.length > 0
         width: parent.width
         variant: ZvBannerVariant.Danger
         icon: ZvIcons.solid(0xF06A)
         title: qsTr("Champ requis")
-        message: wizard.error
+        message: wizard.stepError
     }
 
     ZvDivider { width: parent.width }

@@ -111,7 +111,7 @@ std::optional<QJsonObject> ScMarkPaidFormState::body()
 {
     const double amount = schedParse(m_amountText).toDouble();
     if (!(amount > 0.0) || !m_date.isValid()) {
-        m_error = zvTr(u"Le montant et la date sont requis"_s);
+        m_submitError = zvTr(u"Le montant et la date sont requis"_s);
         Q_EMIT changedState();
         return std::nullopt;
     }

@@ -32,7 +32,7 @@ class ScMarkPaidFormState : public PageState {
     Q_PROPERTY(qint64 bankAccountId READ bankAccountIdValue NOTIFY changedState)
     Q_PROPERTY(qint64 bankCardId READ bankCardIdValue NOTIFY changedState)
     Q_PROPERTY(bool isCard READ isCard NOTIFY changedState)
-    Q_PROPERTY(QString error READ errorText NOTIFY changedState)
+    Q_PROPERTY(QString submitError READ submitError NOTIFY changedState)
 
 public:
     explicit ScMarkPaidFormState(QObject* parent = nullptr);
@@ -51,7 +51,7 @@ public:
     [[nodiscard]] qint64 bankAccountIdValue() const { return m_bankAccountId.value_or(0); }
     [[nodiscard]] qint64 bankCardIdValue() const { return m_bankCardId.value_or(0); }
     [[nodiscard]] bool isCard() const;
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
+    [[nodiscard]] QString submitError() const { return m_submitError.value_or(QString()); }
     [[nodiscard]] const QList<PaymentType>& paymentTypes() const { return m_types; }
     [[nodiscard]] const QList<ShopBankAccount>& accounts() const { return m_accounts; }
     [[nodiscard]] const QList<ShopBankCard>& cards() const { return m_cards; }
@@ -60,9 +60,9 @@ public:
     /** 0 clears it. */
     Q_INVOKABLE void chooseBankAccount(qint64 id);
     Q_INVOKABLE void chooseBankCard(qint64 id);
-    /** The body of a valid form, none (with the error set) otherwise. */
+    /** The body of a valid form, none (with the submit error set) otherwise. */
     [[nodiscard]] std::optional<QJsonObject> body();
-    /** `body` for QML: the map, or an empty one after setting the error. */
+    /** `body` for QML: the map, or an empty one after setting the submit error. */
     Q_INVOKABLE QVariant submit();
 
     QCoro::Task<> loadPaymentTypes();
@@ -87,7 +87,7 @@ private:
     std::optional<qint64> m_paymentTypeId;
     std::optional<qint64> m_bankAccountId;
     std::optional<qint64> m_bankCardId;
-    std::optional<QString> m_error;
+    std::optional<QString> m_submitError;
     bool m_started = false;
 };
 

@@ -196,7 +196,7 @@ void ScWizardState::setQuarter(int quarter)
 void ScWizardState::chooseType(const QString& slug)
 {
     m_type = slug;
-    m_error.reset();
+    m_stepError.reset();
     Q_EMIT changedState();
 }
 
@@ -235,13 +235,13 @@ void ScWizardState::chooseBankCard(qint64 id)
 void ScWizardState::next()
 {
     if (m_step == 1 && m_type.isEmpty()) {
-        m_error = zvTr(u"Type de cotisation"_s);
+        m_stepError = zvTr(u"Type de cotisation"_s);
     } else if (m_step == 2 && (!(totalValue() > 0.0) || countValue() < 1)) {
-        m_error = zvTr(u"Montant total"_s);
+        m_stepError = zvTr(u"Montant total"_s);
     } else if (m_step == 2 && countValue() > 48) {
-        m_error = zvTr(u"Nombre d'échéances : 48 maximum"_s);
+        m_stepError = zvTr(u"Nombre d'échéances : 48 maximum"_s);
     } else {
-        m_error.reset();
+        m_stepError.reset();
         m_step = std::min(4, m_step + 1);
     }
     Q_EMIT changedState();
@@ -320,7 +320,7 @@ QCoro::Task<> ScWizardState::submitTask()
     if (!repos)
         co_return;
     m_submitting = true;
-    m_error.reset();
+    m_stepError.reset();
     Q_EMIT changedState();
     ApiAck ack;
     try {

@@ -49,7 +49,7 @@ class ScWizardState : public PageState {
     Q_PROPERTY(bool isCard READ isCard NOTIFY changedState)
     Q_PROPERTY(bool submitting READ submitting NOTIFY changedState)
     Q_PROPERTY(double uploadProgress READ uploadProgress NOTIFY changedState)
-    Q_PROPERTY(QString error READ errorText NOTIFY changedState)
+    Q_PROPERTY(QString stepError READ stepError NOTIFY changedState)
     Q_PROPERTY(QVariantList counterItems READ counterItems NOTIFY changedState)
     Q_PROPERTY(QVariantList paymentTypes READ paymentTypesValue NOTIFY changedState)
     Q_PROPERTY(QVariantList accountItems READ accountItems NOTIFY changedState)
@@ -82,7 +82,7 @@ public:
     [[nodiscard]] bool isCard() const;
     [[nodiscard]] bool submitting() const { return m_submitting; }
     [[nodiscard]] double uploadProgress() const { return m_uploadProgress; }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
+    [[nodiscard]] QString stepError() const { return m_stepError.value_or(QString()); }
     [[nodiscard]] QVariantList counterItems() const;
     [[nodiscard]] QVariantList paymentTypesValue() const;
     [[nodiscard]] QVariantList accountItems() const;
@@ -154,7 +154,7 @@ private:
     std::optional<qint64> m_bankCardId;
     bool m_submitting = false;
     double m_uploadProgress = 0.0;
-    std::optional<QString> m_error;
+    std::optional<QString> m_stepError;
     QList<EnterpriseCounter> m_counters;
     QList<PaymentType> m_types;
     QList<ShopBankAccount> m_accounts;

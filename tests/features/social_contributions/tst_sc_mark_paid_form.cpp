@@ -101,7 +101,7 @@ private Q_SLOTS:
         const std::optional<QJsonObject> out = f.state->body();
         if (json.isEmpty()) {
             QVERIFY(!out);
-            QCOMPARE(f.state->errorText(), u"Le montant et la date sont requis"_s);
+            QCOMPARE(f.state->submitError(), u"Le montant et la date sont requis"_s);
             return;
         }
         QVERIFY(out);

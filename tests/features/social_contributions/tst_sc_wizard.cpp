@@ -115,16 +115,16 @@ private Q_SLOTS:
         ScWizardState state;
         state.next();
         QCOMPARE(state.step(), 1);
-        QCOMPARE(state.errorText(), u"Type de cotisation"_s);
+        QCOMPARE(state.stepError(), u"Type de cotisation"_s);
         state.chooseType(u"provisional"_s);
-        QCOMPARE(state.errorText(), QString());
+        QCOMPARE(state.stepError(), QString());
         state.next();
         QCOMPARE(state.step(), 2);
         state.setTotalText(total);
         state.setCountText(count);
         state.next();
         QCOMPARE(state.step(), step);
-        QCOMPARE(state.errorText(), error);
+        QCOMPARE(state.stepError(), error);
         // Back keeps everything.
         state.back();
         QCOMPARE(state.totalText(), total);
