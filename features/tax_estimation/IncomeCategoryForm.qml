@@ -46,7 +46,7 @@ Column {
             placeholder: qsTr("Ex. : Primes d'assurance")
             maxLength: 80
             text: form.name
-            errorText: form.error
+            errorText: form.saveError
             onChanged: (text) => form.name = text
             onSubmitted: form.save()
         }

@@ -34,7 +34,6 @@ Column {
         context: AppServices.pageContext
         onFinished: (outcome) => { if (root.request) root.request.close(outcome); }
     }
-    Component.onCompleted: panel.start()
 
     // The progress view.
     Column {

@@ -85,7 +85,7 @@ Column {
         Money { objectName: "slipFormWithholding"; label: qsTr("Précompte"); text: form.withholding; onChanged: (text) => form.withholding = text }
         Money { objectName: "slipFormSocial"; label: qsTr("Cotisations"); required: false; text: form.social; onChanged: (text) => form.social = text }
     }
-    ZvLabel { objectName: "slipFormError"; visible: form.hasError; width: parent.width; wrapMode: Text.Wrap; text: form.error; textFormat: Text.PlainText; textStyle: ZvText.sm("#DC2626") }
+    ZvLabel { objectName: "slipFormError"; visible: form.hasSaveError; width: parent.width; wrapMode: Text.Wrap; text: form.saveError; textFormat: Text.PlainText; textStyle: ZvText.sm("#DC2626") }
     ZvLabel { visible: form.editing; width: parent.width; wrapMode: Text.Wrap; text: qsTr("Le mois et l'année d'une fiche existante ne sont pas modifiables."); textStyle: ZvText.xs(ZvTheme.textSecondary) }
     Row {
         width: parent.width

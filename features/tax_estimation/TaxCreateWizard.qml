@@ -180,8 +180,8 @@ Column {
 
     InfoBox {
         objectName: "taxWizardError"
-        visible: wizard.hasError
-        icon: ZvIcons.solid(0xF06A); tone: "#DC2626"; text: wizard.error
+        visible: wizard.hasSubmitError
+        icon: ZvIcons.solid(0xF06A); tone: "#DC2626"; text: wizard.submitError
     }
 
     Item {

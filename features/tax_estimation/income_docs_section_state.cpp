@@ -1,6 +1,5 @@
 #include "income_docs_section_state.h"
 
-#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "tax_kit.h"
@@ -173,9 +172,8 @@ QCoro::Task<> IncomeDocsSectionState::process()
             co_return;
         const qsizetype i = indexOf(id);
         if (failure) {
-            // A refused session still ends the sign-in; the card shows the failure either way.
-            if (readApiFailure(failure).unauthorized())
-                (void)report(failure);
+            // A refused session still ends the sign-in (the quiet report shows nothing else); the card shows the failure.
+            (void)report(failure, QString(), PageContext::Report::Quiet);
             if (i >= 0)
                 m_cards[i].state = CardState::Error;
             Q_EMIT cardsChanged();

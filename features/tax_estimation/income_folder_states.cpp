@@ -1,6 +1,5 @@
 #include "income_folder_states.h"
 
-#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/preview/document_file_preview.h"
@@ -431,7 +430,7 @@ QCoro::Task<> IncomeCategoryFormState::saveTask()
     const Guard g = guard();
     const QString name = m_name.trimmed();
     if (name.isEmpty()) {
-        m_error = zvTr(u"Le nom est requis"_s);
+        m_saveError = zvTr(u"Le nom est requis"_s);
         Q_EMIT stateChanged();
         co_return;
     }
@@ -439,7 +438,7 @@ QCoro::Task<> IncomeCategoryFormState::saveTask()
     if (!repos)
         co_return;
     m_saving = true;
-    m_error.reset();
+    m_saveError.reset();
     Q_EMIT stateChanged();
     const bool creating = !m_folder;
     std::exception_ptr failure;
@@ -453,13 +452,12 @@ QCoro::Task<> IncomeCategoryFormState::saveTask()
     if (!g)
         co_return;
     if (failure) {
-        const ApiFailure read = readApiFailure(failure);
-        if (read.unauthorized()) {
-            (void)report(failure);
+        // The backend's message, else "Erreur", beside the form; a 401 ends the session (no message).
+        const std::optional<QString> message = report(failure, zvTr(u"Erreur"_s), PageContext::Report::Quiet);
+        if (!message)
             co_return;
-        }
         m_saving = false;
-        m_error = read.status && !read.message.isEmpty() ? read.message : zvTr(u"Erreur"_s);
+        m_saveError = *message;
         Q_EMIT stateChanged();
         co_return;
     }

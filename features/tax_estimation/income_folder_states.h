@@ -105,8 +105,9 @@ class IncomeCategoryFormState : public PageState {
     Q_PROPERTY(QString iconQuery READ iconQuery WRITE setIconQuery NOTIFY stateChanged)
     Q_PROPERTY(QStringList iconKeys READ iconKeys NOTIFY stateChanged)
     Q_PROPERTY(QStringList colors READ colors CONSTANT)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
+    /** The save's check or refusal beside the form; empty when none. */
+    Q_PROPERTY(QString saveError READ saveError NOTIFY stateChanged)
+    Q_PROPERTY(bool hasSaveError READ hasSaveError NOTIFY stateChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY stateChanged)
 
 public:
@@ -126,8 +127,8 @@ public:
     void setIconQuery(const QString& query);
     [[nodiscard]] QStringList iconKeys() const;
     [[nodiscard]] static QStringList colors();
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString saveError() const { return m_saveError.value_or(QString()); }
+    [[nodiscard]] bool hasSaveError() const { return m_saveError.has_value(); }
     [[nodiscard]] bool saving() const { return m_saving; }
     /** Whether a swatch is the chosen colour (compared lower-cased). */
     Q_INVOKABLE bool isChosenColor(const QString& swatch) const { return m_color.toLower() == swatch; }
@@ -145,6 +146,6 @@ private:
     QString m_icon = QStringLiteral("fa-solid fa-folder-open");
     QString m_color = QStringLiteral("#6366f1");
     QString m_query;
-    std::optional<QString> m_error;
+    std::optional<QString> m_saveError;
     bool m_saving = false;
 };

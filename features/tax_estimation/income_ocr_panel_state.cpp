@@ -84,7 +84,7 @@ QVariantList IncomeOcrPanelState::periods() const
     return out;
 }
 
-void IncomeOcrPanelState::start()
+void IncomeOcrPanelState::contextReady()
 {
     if (m_started)
         return;
@@ -111,10 +111,9 @@ QCoro::Task<> IncomeOcrPanelState::run()
         co_return;
     stopTimers();
     if (failure) {
-        const ApiFailure read = readApiFailure(failure);
-        if (read.unauthorized()) {
-            (void)report(failure);
-        } else {
+        // A 401 ends the session through the report (no message); else a 422's message, or the engine's text.
+        if (report(failure, QString(), PageContext::Report::Quiet)) {
+            const ApiFailure read = readApiFailure(failure);
             toast(read.status == 422 && !read.message.isEmpty() ? read.message : zvTr(u"Moteur d'analyse indisponible, réessayez."_s), ZvToasts::Error);
         }
         Q_EMIT finished({});
@@ -200,9 +199,8 @@ QCoro::Task<> IncomeOcrPanelState::addAllTask()
             co_return;
         if (!failure) {
             ++added;
-        } else if (readApiFailure(failure).unauthorized()) {
-            (void)report(failure);
-            co_return;
+        } else if (!report(failure, QString(), PageContext::Report::Quiet)) {
+            co_return; // a 401 ended the session: no more creations
         }
     }
     toast(zvTr(u"{added} fiche(s) ajoutée(s)"_s, { { u"added"_s, added } }), ZvToasts::Success);

@@ -64,8 +64,6 @@ public:
     /** Whether the estimation already holds a slip of that period (and type, for indemnities). */
     [[nodiscard]] bool exists(const IncomeOcrPeriod& period) const;
 
-    /** Starts the steps and the reading (the view calls it once). */
-    Q_INVOKABLE void start();
     Q_INVOKABLE void use(int index);
     Q_INVOKABLE void addAll();
     QCoro::Task<> addAllTask();
@@ -74,6 +72,10 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void finished(const QVariantMap& outcome);
+
+protected:
+    /** Starts the steps and the reading, once. */
+    void contextReady() override;
 
 private:
     QCoro::Task<> run();

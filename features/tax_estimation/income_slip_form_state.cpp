@@ -1,6 +1,5 @@
 #include "income_slip_form_state.h"
 
-#include "core/api_exception.h"
 #include "core/decimal.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
@@ -201,7 +200,7 @@ QCoro::Task<> IncomeSlipFormState::saveTask()
     const Guard g = guard();
     const std::variant<IncomeSlip, QString> made = built();
     if (const QString* problem = std::get_if<QString>(&made)) {
-        m_error = *problem;
+        m_saveError = *problem;
         Q_EMIT stateChanged();
         co_return;
     }
@@ -210,7 +209,7 @@ QCoro::Task<> IncomeSlipFormState::saveTask()
         co_return;
     const IncomeSlip slip = std::get<IncomeSlip>(made);
     m_saving = true;
-    m_error.reset();
+    m_saveError.reset();
     Q_EMIT stateChanged();
     const bool editingNow = editing();
     std::exception_ptr failure;
@@ -229,13 +228,12 @@ QCoro::Task<> IncomeSlipFormState::saveTask()
     if (!g)
         co_return;
     if (failure) {
-        const ApiFailure read = readApiFailure(failure);
-        if (read.unauthorized()) {
-            (void)report(failure);
+        // The backend's message, else "Erreur", beside the form; a 401 ends the session (no message).
+        const std::optional<QString> message = report(failure, zvTr(u"Erreur"_s), PageContext::Report::Quiet);
+        if (!message)
             co_return;
-        }
         m_saving = false;
-        m_error = read.status && !read.message.isEmpty() ? read.message : zvTr(u"Erreur"_s);
+        m_saveError = *message;
         Q_EMIT stateChanged();
         co_return;
     }

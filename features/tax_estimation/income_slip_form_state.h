@@ -35,8 +35,9 @@ class IncomeSlipFormState : public PageState {
     Q_PROPERTY(QString social READ social WRITE setSocial NOTIFY stateChanged)
     Q_PROPERTY(QString indemnityType READ indemnityType WRITE setIndemnityType NOTIFY stateChanged)
     Q_PROPERTY(bool saving READ saving NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
+    /** The save's check or refusal beside the form; empty when none. */
+    Q_PROPERTY(QString saveError READ saveError NOTIFY stateChanged)
+    Q_PROPERTY(bool hasSaveError READ hasSaveError NOTIFY stateChanged)
 
 public:
     explicit IncomeSlipFormState(QObject* parent = nullptr);
@@ -73,8 +74,8 @@ public:
     [[nodiscard]] const QString& indemnityType() const { return m_type; }
     void setIndemnityType(const QString& type);
     [[nodiscard]] bool saving() const { return m_saving; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString saveError() const { return m_saveError.value_or(QString()); }
+    [[nodiscard]] bool hasSaveError() const { return m_saveError.has_value(); }
 
     /** An amount as the field shows it: two decimals, a comma, no thousands separator. */
     [[nodiscard]] static QString amountText(double amount);
@@ -107,5 +108,5 @@ private:
     QString m_social;
     QString m_type = QStringLiteral("incapacity");
     bool m_saving = false;
-    std::optional<QString> m_error;
+    std::optional<QString> m_saveError;
 };

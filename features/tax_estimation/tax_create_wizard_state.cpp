@@ -1,6 +1,5 @@
 #include "tax_create_wizard_state.h"
 
-#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "tax_estimation_modals.h"
@@ -95,7 +94,7 @@ QCoro::Task<> TaxCreateWizardState::submitTask()
     if (!repos)
         co_return;
     m_submitting = true;
-    m_error.reset();
+    m_submitError.reset();
     Q_EMIT stateChanged();
     std::exception_ptr failure;
     TaxEstimation estimation;
@@ -107,13 +106,12 @@ QCoro::Task<> TaxCreateWizardState::submitTask()
     if (!g)
         co_return;
     if (failure) {
-        const ApiFailure read = readApiFailure(failure);
-        if (read.unauthorized()) {
-            (void)report(failure);
+        // The backend's message, else the fallback, in the wizard; a 401 ends the session (no message).
+        const std::optional<QString> message = report(failure, zvTr(u"Erreur lors de la création de l'estimation."_s), PageContext::Report::Quiet);
+        if (!message)
             co_return;
-        }
         m_submitting = false;
-        m_error = read.status && !read.message.isEmpty() ? read.message : zvTr(u"Erreur lors de la création de l'estimation."_s);
+        m_submitError = *message;
         Q_EMIT stateChanged();
         Q_EMIT failed();
         co_return;

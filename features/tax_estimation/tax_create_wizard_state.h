@@ -23,8 +23,9 @@ class TaxCreateWizardState : public PageState {
     Q_PROPERTY(bool submitting READ submitting NOTIFY stateChanged)
     Q_PROPERTY(int year READ year WRITE setYear NOTIFY stateChanged)
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY stateChanged)
-    Q_PROPERTY(QString error READ error NOTIFY stateChanged)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY stateChanged)
+    /** The creation's refusal shown in the wizard; empty when none. */
+    Q_PROPERTY(QString submitError READ submitError NOTIFY stateChanged)
+    Q_PROPERTY(bool hasSubmitError READ hasSubmitError NOTIFY stateChanged)
     Q_PROPERTY(QVariantList years READ years CONSTANT)
 
 public:
@@ -41,8 +42,8 @@ public:
     void setYear(int year);
     [[nodiscard]] const QString& notes() const { return m_notes; }
     void setNotes(const QString& notes);
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] QString submitError() const { return m_submitError.value_or(QString()); }
+    [[nodiscard]] bool hasSubmitError() const { return m_submitError.has_value(); }
     [[nodiscard]] QVariantList years() const;
 
     Q_INVOKABLE void next();
@@ -64,5 +65,5 @@ private:
     bool m_submitting = false;
     int m_year;
     QString m_notes;
-    std::optional<QString> m_error;
+    std::optional<QString> m_submitError;
 };

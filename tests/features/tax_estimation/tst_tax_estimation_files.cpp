@@ -384,7 +384,7 @@ private Q_SLOTS:
         QSignalSpy saved(&form, &IncomeCategoryFormState::saved);
         form.save();
         if (!error.isEmpty()) {
-            QTRY_COMPARE_WITH_TIMEOUT(form.error(), error, 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(form.saveError(), error, 10000);
             QVERIFY(!form.saving());
             QVERIFY(saved.isEmpty());
             return;

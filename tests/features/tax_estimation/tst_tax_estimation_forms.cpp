@@ -132,11 +132,11 @@ private Q_SLOTS:
         f.state.submit();
         QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 10000);
         QVERIFY(!f.state.submitting());
-        QVERIFY(f.state.hasError());
+        QVERIFY(f.state.hasSubmitError());
         m_backend.clearFaults();
         QSignalSpy created(&f.state, &TaxCreateWizardState::created);
         f.state.submit();
-        QVERIFY(!f.state.hasError());
+        QVERIFY(!f.state.hasSubmitError());
         QTRY_VERIFY_WITH_TIMEOUT(!created.isEmpty(), 10000);
         QCOMPARE(lastToast(), u"Estimation fiscale créée avec succès."_s);
     }
@@ -265,7 +265,7 @@ private Q_SLOTS:
         QSignalSpy changed(&f.state, &IncomeSlipFormState::stateChanged);
         f.state.save();
         QTRY_VERIFY_WITH_TIMEOUT(!f.state.saving(), 10000);
-        QCOMPARE(f.state.error(), error);
+        QCOMPARE(f.state.saveError(), error);
         QCOMPARE(f.state.gross(), u"10"_s);
     }
 
@@ -470,13 +470,12 @@ private Q_SLOTS:
         QFETCH(QString, mode);
         QFETCH(bool, indemnity);
         StateFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
-        f.bind();
         f.state.setBytes("%PDF-1.4");
         f.state.setFileName(file);
         f.state.setIndemnity(defaultIndemnity);
         QSignalSpy finished(&f.state, &IncomeOcrPanelState::finished);
         QSignalSpy changed(&f.state, &IncomeOcrPanelState::stateChanged);
-        f.state.start();
+        f.bind(); // the reading starts
         if (mode.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(f.state.hasResult(), 10000);
             QCOMPARE(f.state.step(), 5);
@@ -506,11 +505,10 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, toast);
         StateFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
-        f.bind();
         f.state.setFileName(u"a.pdf"_s);
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/ocr/analyze"_s, Fault::json(status, QJsonObject { { u"message"_s, u"Fichier illisible."_s } }));
         QSignalSpy finished(&f.state, &IncomeOcrPanelState::finished);
-        f.state.start();
+        f.bind(); // the reading starts
         QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
         QVERIFY(finished.first().first().toMap().isEmpty());
         QCOMPARE(lastToast(), toast);
@@ -519,10 +517,9 @@ private Q_SLOTS:
     void panel401EndsTheSession()
     {
         StateFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
-        f.bind();
         f.state.setFileName(u"a.pdf"_s);
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/ocr/analyze"_s, Fault::unauthorized());
-        f.state.start();
+        f.bind(); // the reading starts
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
         QVERIFY(lastToast() != u"Moteur d'analyse indisponible, réessayez."_s);
     }
@@ -530,11 +527,10 @@ private Q_SLOTS:
     void panelStepsUntilTheAnswer()
     {
         StateFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
-        f.bind();
         f.state.setFileName(u"releve-trimestre.pdf"_s);
         // The answer comes after the first step moved (1.2 s) and before the second (5 s).
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/ocr/analyze"_s, Fault::delay(3000));
-        f.state.start();
+        f.bind(); // the reading starts
         QCOMPARE(f.state.step(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(f.state.step(), 2, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(f.state.hasResult(), 10000);
@@ -544,7 +540,6 @@ private Q_SLOTS:
     void addAllCountsRealCreations()
     {
         StateFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
-        f.bind();
         // The estimation already holds January 2026 of this type.
         TaxEstimation e = TaxEstimation::withId(1);
         IncomeSlip jan;
@@ -555,7 +550,7 @@ private Q_SLOTS:
         e.indemnitySlips = { jan };
         f.state.setEstimation(e);
         f.state.setFileName(u"releve-trimestre.pdf"_s);
-        f.state.start();
+        f.bind(); // the reading starts
         QTRY_VERIFY_WITH_TIMEOUT(f.state.hasResult(), 10000);
         const QVariantList periods = f.state.periods();
         QVERIFY(periods.at(0).toMap().value(u"exists"_s).toBool());
