@@ -66,9 +66,11 @@ struct LinesRun {
     std::vector<std::exception_ptr> failures;
 };
 
-QCoro::Task<> fetchLinesWorker(QPointer<DashboardController> self, Repositories* repositories, std::shared_ptr<LinesRun> run, int generation, QString scope)
+QCoro::Task<> fetchLinesWorker(
+    const DashboardController* self, PageState::Guard current, Repositories* repositories, std::shared_ptr<LinesRun> run, QString scope)
 {
-    while (!run->queue.isEmpty() && self && self->generation() == generation && !self->isDisposed()) {
+    // Until the queue is empty, a newer load started, the dashboard went or was disposed.
+    while (!run->queue.isEmpty() && current && !self->isDisposed()) {
         const qint64 id = run->queue.takeFirst();
         DashboardCaches& caches = cachesFor(scope);
         if (const auto cached = caches.lines.constFind(id); cached != caches.lines.constEnd()) {
@@ -153,6 +155,8 @@ void DashboardController::contextReady()
     // The texts the cards show follow the interface's language.
     disconnect(m_languageConnection);
     m_languageConnection = connect(&context()->i18n(), &ZvI18n::changed, this, &DashboardController::languageChanged);
+    if (!m_started)
+        init();
 }
 
 void DashboardController::setShopKey(const QVariant& key)
@@ -173,12 +177,6 @@ QString DashboardController::scope() const
     const QString backend = all ? all->client.baseUrl() : QString();
     const QString user = signedIn ? QString::number(signedIn->user().value(u"id"_s).toInteger()) : QString();
     return backend + u'|' + user + u'|' + (m_shopKey.isNull() ? u"-"_s : m_shopKey.toString());
-}
-
-void DashboardController::componentComplete()
-{
-    PageState::componentComplete();
-    init();
 }
 
 void DashboardController::resetBlocks()
@@ -422,7 +420,6 @@ QVariant DashboardController::fixedChargeStatsValue() const
 QCoro::Task<> DashboardController::init()
 {
     m_started = true;
-    QPointer<DashboardController> self(this);
     if (Prefs* store = prefs(); store && store->isReadable()) {
         const QString stored = store->getString(chartTypeKey).value_or(QString());
         if (!stored.isEmpty() && stored != m_chartType) {
@@ -441,10 +438,10 @@ void DashboardController::reportOnce(std::exception_ptr failure)
         m_expired = true;
 }
 
-void DashboardController::handleFailure(std::exception_ptr failure, int generation, const RunOptions& options)
+void DashboardController::handleFailure(std::exception_ptr failure, const Guard& current, const RunOptions& options)
 {
     reportOnce(failure);
-    if (generation != m_generation)
+    if (!current)
         return;
     try {
         std::rethrow_exception(failure);
@@ -467,16 +464,16 @@ void DashboardController::handleFailure(std::exception_ptr failure, int generati
     }
 }
 
-template <class Job> QCoro::Task<> DashboardController::run(int generation, RunOptions options, Job job)
+template <class Job> QCoro::Task<> DashboardController::run(Guard current, RunOptions options, Job job)
 {
-    QPointer<DashboardController> self(this);
+    const Guard alive = guard();
     try {
-        co_await job(self, generation);
-        if (self && generation == self->m_generation && !options.forbiddenKey.isEmpty() && self->m_forbidden.remove(options.forbiddenKey))
-            self->touch(Block::Forbidden);
+        co_await job(this, current);
+        if (current && !options.forbiddenKey.isEmpty() && m_forbidden.remove(options.forbiddenKey))
+            touch(Block::Forbidden);
     } catch (const std::exception&) {
-        if (self)
-            self->handleFailure(std::current_exception(), generation, options);
+        if (alive)
+            handleFailure(std::current_exception(), current, options);
     }
 }
 
@@ -498,8 +495,9 @@ QCoro::Task<> DashboardController::load()
         qCWarning(lcDashboard) << "the dashboard has no repositories";
         co_return;
     }
-    QPointer<DashboardController> self(this);
-    const int g = ++m_generation;
+    const Guard alive = guard();
+    const Guard current = newGeneration();
+    const int g = generation();
     setLoading(true);
     setError(std::nullopt);
     m_expired = false;
@@ -511,62 +509,61 @@ QCoro::Task<> DashboardController::load()
     const ZvDateRange previous = previousRange();
     const QDateTime from = midnight(m_start);
     const QDateTime to = midnight(m_end);
-    using Self = QPointer<DashboardController>;
-    // Each job stores its answer only while its load is the newest one.
-    const auto current = [](const Self& s, int generation) { return s && s->m_generation == generation; };
+    using Self = DashboardController*;
+    // Each job stores its answer only while its load is the newest one (its guard).
 
-    loadAnalytics(g);
+    loadAnalytics(current, g);
 
     std::vector<QCoro::Task<>> jobs;
-    jobs.push_back(run(g, { true, {} }, [r, from, to, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, { true, {} }, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
         DashboardSummary summary = co_await r->dashboard.summary(from, to, u"custom"_s);
-        if (current(s, gen)) {
+        if (current) {
             s->m_summary = std::move(summary);
             s->touch(Block::Summary);
         }
     }));
-    jobs.push_back(run(g, {}, [r, from, to, groupBy, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, {}, [r, from, to, groupBy](Self s, Guard current) -> QCoro::Task<> {
         FinancialsReport report = co_await r->dashboard.financials(from, to, groupBy);
-        if (current(s, gen)) {
+        if (current) {
             s->m_financials = std::move(report);
             s->touch(Block::Financials);
         }
     }));
-    jobs.push_back(run(g, {}, [r, previous, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, {}, [r, previous](Self s, Guard current) -> QCoro::Task<> {
         FinancialsReport report = co_await r->dashboard.financials(midnight(previous.first), midnight(previous.last), u"month"_s);
-        if (current(s, gen)) {
+        if (current) {
             s->m_previousFinancials = std::move(report);
             s->touch(Block::PreviousFinancials);
         }
     }));
-    jobs.push_back(run(g, {}, [r, today, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, {}, [r, today](Self s, Guard current) -> QCoro::Task<> {
         const FinancialsReport report = co_await r->dashboard.financials(midnight(today), midnight(today), u"day"_s);
-        if (current(s, gen)) {
+        if (current) {
             s->m_todaySales = report.stats.totalSalesTtc;
             s->touch(Block::TodaySales);
         }
     }));
-    jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, {}, [r](Self s, Guard current) -> QCoro::Task<> {
         BankSyncStatus status = co_await r->bank.recentStatus();
-        if (current(s, gen)) {
+        if (current) {
             s->m_bankStatus = std::move(status);
             s->touch(Block::BankStatus);
         }
     }));
-    jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, {}, [r](Self s, Guard current) -> QCoro::Task<> {
         TransactionsMeta meta = co_await r->transactions.meta();
-        if (current(s, gen)) {
+        if (current) {
             s->m_transactionsMeta = std::move(meta);
             s->touch(Block::TransactionsMeta);
         }
     }));
-    jobs.push_back(run(g, {}, [r, from, to, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, {}, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
         TransactionListOptions options;
         options.perPage = 100;
         options.from = from;
         options.to = to;
         const Paginated<Transaction> page = co_await r->transactions.list(options);
-        if (!current(s, gen))
+        if (!current)
             co_return;
         double total = 0.0;
         for (const Transaction& transaction : page.items)
@@ -575,61 +572,59 @@ QCoro::Task<> DashboardController::load()
         s->m_transactionsTotal = total;
         s->touch(Block::Transactions);
     }));
-    jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, {}, [r](Self s, Guard current) -> QCoro::Task<> {
         QList<UnpaidDocument> unpaid = co_await r->dashboard.unpaidInvoices();
-        if (current(s, gen)) {
+        if (current) {
             s->m_unpaidInvoices = std::move(unpaid);
             s->touch(Block::UnpaidInvoices);
         }
     }));
-    jobs.push_back(run(g, { false, u"todo"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, { false, u"todo"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         TodoFeed feed = co_await r->todo.list();
-        if (current(s, gen)) {
+        if (current) {
             s->m_todoFeed = std::move(feed);
             s->touch(Block::Todo);
         }
     }));
-    jobs.push_back(run(g, { false, u"agenda"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, { false, u"agenda"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         AgendaFeed feed = co_await r->agenda.events();
-        if (current(s, gen)) {
+        if (current) {
             s->m_agendaFeed = std::move(feed);
             s->touch(Block::Agenda);
         }
     }));
-    jobs.push_back(run(g, { false, u"vat"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, { false, u"vat"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         VatDeclarationsFeed feed = co_await r->vatDeclarations.list();
-        if (current(s, gen)) {
+        if (current) {
             s->m_vatFeed = std::move(feed);
             s->touch(Block::Vat);
         }
     }));
-    jobs.push_back(run(g, { false, u"credits"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, { false, u"credits"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         CreditsFeed feed = co_await r->credits.feed(u"active"_s);
-        if (current(s, gen)) {
+        if (current) {
             s->m_creditsFeed = std::move(feed);
             s->touch(Block::Credits);
         }
     }));
-    jobs.push_back(run(g, { false, u"payment-plans"_s }, [r, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, { false, u"payment-plans"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         PaymentPlansFeed feed = co_await r->paymentPlans.feed(u"active"_s);
-        if (current(s, gen)) {
+        if (current) {
             s->m_paymentPlansFeed = std::move(feed);
             s->touch(Block::PaymentPlans);
         }
     }));
-    jobs.push_back(run(g, {}, [r, current](Self s, int gen) -> QCoro::Task<> {
+    jobs.push_back(run(current, {}, [r](Self s, Guard current) -> QCoro::Task<> {
         FixedChargesFeed feed = co_await r->fixedCharges.feed(100, u"active"_s);
-        if (current(s, gen)) {
+        if (current) {
             s->m_fixedChargesFeed = std::move(feed);
             s->touch(Block::FixedCharges);
         }
     }));
-    jobs.push_back(run(g, {}, [r, from, to, current](Self s, int gen) -> QCoro::Task<> {
-        if (!s)
-            co_return;
+    jobs.push_back(run(current, {}, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
         const std::optional<qint64> typeId = co_await s->invoiceTypeId();
         // Gone or superseded while the document types were read: its repositories may be gone too.
-        if (!typeId || !current(s, gen))
+        if (!typeId || !current)
             co_return;
         DocumentListOptions options;
         options.documentTypeId = *typeId;
@@ -637,7 +632,7 @@ QCoro::Task<> DashboardController::load()
         options.to = to;
         options.limit = 1;
         const Paginated<DocumentSummary> page = co_await r->documents.list(options);
-        if (current(s, gen)) {
+        if (current) {
             s->m_invoiceCount = int(page.total);
             s->touch(Block::InvoiceCount);
         }
@@ -646,9 +641,9 @@ QCoro::Task<> DashboardController::load()
     for (auto& job : jobs)
         co_await job;
 
-    if (!self)
+    if (!alive)
         co_return;
-    if (m_generation == g) {
+    if (current) {
         setLoading(false);
         touch(Block::Loading);
         notify();
@@ -656,15 +651,15 @@ QCoro::Task<> DashboardController::load()
     Q_EMIT loadFinished(g);
 }
 
-QCoro::Task<> DashboardController::loadAnalytics(int g)
+QCoro::Task<> DashboardController::loadAnalytics(Guard load, int g)
 {
-    QPointer<DashboardController> self(this);
+    const Guard alive = guard();
     Repositories* r = repositories();
     const QString cacheScope = scope();
     const QString key = rangeKey(m_start, m_end);
     const QDate start = m_start;
     const QDate end = m_end;
-    const auto current = [&self, g] { return self && self->m_generation == g && !self->m_disposed; };
+    const auto current = [this, &load] { return load && !m_disposed; };
 
     {
         DashboardCaches& caches = cachesFor(cacheScope);
@@ -717,35 +712,35 @@ QCoro::Task<> DashboardController::loadAnalytics(int g)
                 linesRun->queue.append(documents.at(i).id);
             std::vector<QCoro::Task<>> workers;
             for (int w = 0; w < 4; ++w)
-                workers.push_back(fetchLinesWorker(self, r, linesRun, g, cacheScope));
+                workers.push_back(fetchLinesWorker(this, load, r, linesRun, cacheScope));
             for (auto& worker : workers)
                 co_await worker;
-            if (self) {
+            if (alive) {
                 for (const std::exception_ptr& failure : linesRun->failures)
-                    self->reportOnce(failure);
+                    reportOnce(failure);
             }
 
             if (current()) {
                 SalesAnalytics result = SalesAnalytics::compute(customers, documents, linesRun->result, products);
                 cachesFor(cacheScope).analytics.insert(key, { QDateTime::currentDateTime(), result });
-                self->m_analytics = std::move(result);
-                self->touch(Block::Analytics);
+                m_analytics = std::move(result);
+                touch(Block::Analytics);
             }
         }
     } catch (const std::exception& error) {
         qCDebug(lcDashboard).noquote() << u"dashboard analytics: "_s + QString::fromUtf8(error.what());
-        if (self)
-            self->reportOnce(std::current_exception());
-        if (self && self->m_generation == g) {
-            self->m_analytics = {};
-            self->touch(Block::Analytics);
+        if (alive)
+            reportOnce(std::current_exception());
+        if (load) {
+            m_analytics = {};
+            touch(Block::Analytics);
         }
     }
-    if (self && self->m_generation == g) {
-        self->m_analyticsLoading = false;
-        self->touch(Block::Analytics);
-        self->notify();
-        Q_EMIT self->analyticsFinished(g);
+    if (load) {
+        m_analyticsLoading = false;
+        touch(Block::Analytics);
+        notify();
+        Q_EMIT analyticsFinished(g);
     }
 }
 
@@ -761,17 +756,17 @@ QCoro::Task<> DashboardController::setRange(ZvDateRange range, int preset)
 
 QCoro::Task<bool> DashboardController::completeTask(qint64 taskId)
 {
-    QPointer<DashboardController> self(this);
+    const Guard alive = guard();
     Repositories* r = repositories();
     try {
         co_await r->todo.toggle(taskId);
     } catch (const std::exception& error) {
         qCDebug(lcDashboard).noquote() << u"dashboard todo toggle: "_s + QString::fromUtf8(error.what());
-        if (self)
-            (void)self->report(std::current_exception(), QString(), PageContext::Report::Quiet);
+        if (alive)
+            (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
         co_return false;
     }
-    if (!self)
+    if (!alive)
         co_return true;
     if (m_todoFeed) {
         TodoFeed feed = *m_todoFeed;
@@ -787,17 +782,17 @@ QCoro::Task<bool> DashboardController::completeTask(qint64 taskId)
 
 QCoro::Task<bool> DashboardController::deleteEvent(qint64 eventId)
 {
-    QPointer<DashboardController> self(this);
+    const Guard alive = guard();
     Repositories* r = repositories();
     try {
         co_await r->agenda.remove(eventId);
     } catch (const std::exception& error) {
         qCDebug(lcDashboard).noquote() << u"dashboard agenda delete: "_s + QString::fromUtf8(error.what());
-        if (self)
-            (void)self->report(std::current_exception(), QString(), PageContext::Report::Quiet);
+        if (alive)
+            (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
         co_return false;
     }
-    if (!self)
+    if (!alive)
         co_return true;
     if (m_agendaFeed) {
         AgendaFeed feed = *m_agendaFeed;
@@ -830,20 +825,20 @@ void DashboardController::applyRange(const ZvDateRange& range, int preset)
 
 void DashboardController::requestCompleteTask(qint64 taskId)
 {
-    [](QPointer<DashboardController> self, qint64 id) -> QCoro::Task<> {
+    [](DashboardController* self, Guard alive, qint64 id) -> QCoro::Task<> {
         const bool ok = co_await self->completeTask(id);
-        if (self)
+        if (alive)
             Q_EMIT self->taskCompleted(id, ok);
-    }(this, taskId);
+    }(this, guard(), taskId);
 }
 
 void DashboardController::requestDeleteEvent(qint64 eventId)
 {
-    [](QPointer<DashboardController> self, qint64 id) -> QCoro::Task<> {
+    [](DashboardController* self, Guard alive, qint64 id) -> QCoro::Task<> {
         const bool ok = co_await self->deleteEvent(id);
-        if (self)
+        if (alive)
             Q_EMIT self->eventDeleted(id, ok);
-    }(this, eventId);
+    }(this, guard(), eventId);
 }
 
 void DashboardController::setChartTab(int tab)

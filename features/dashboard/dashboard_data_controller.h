@@ -19,7 +19,6 @@
 
 #include <QDate>
 #include <QObject>
-#include <QPointer>
 #include <QQmlParserStatus>
 #include <QSet>
 #include <QString>
@@ -146,9 +145,6 @@ public:
     [[nodiscard]] QVariant shopKey() const { return m_shopKey; }
     void setShopKey(const QVariant& key);
 
-    /** Starts `init` once QML has set the inputs and the context. */
-    void componentComplete() override;
-
     // ---- the period ----
     [[nodiscard]] ZvDateRange range() const { return { m_start, m_end }; }
     [[nodiscard]] QDate rangeStart() const { return m_start; }
@@ -164,7 +160,8 @@ public:
     [[nodiscard]] static ZvDateRange effectiveRange(const ZvDateRange& range, QDate today);
 
     // ---- load state and blocks ----
-    [[nodiscard]] int generation() const { return m_generation; }
+    /** The current load's generation (the page state's). */
+    [[nodiscard]] int generation() const { return int(PageState::generation()); }
     [[nodiscard]] bool isDisposed() const { return m_disposed; }
 
     [[nodiscard]] const std::optional<DashboardSummary>& summary() const { return m_summary; }
@@ -227,8 +224,6 @@ public:
     [[nodiscard]] QVariant fixedChargeStatsValue() const;
 
     // ---- operations ----
-    /** Reads the chart type preference, then loads. */
-    QCoro::Task<> init();
     /** Reloads every block for the current period. */
     QCoro::Task<> load();
     /** Sets the period (an invalid range: 1 January 2020 to today) and reloads. */
@@ -295,6 +290,7 @@ Q_SIGNALS:
     void eventDeleted(qint64 eventId, bool ok);
 
 protected:
+    /** Follows the interface's language; the first time, reads the chart type preference, then loads. */
     void contextReady() override;
 
 private:
@@ -311,9 +307,11 @@ private:
     void resetBlocks();
     /** Reports a failure quietly, at most once per load ending the session (a 401); the rest is the page's. */
     void reportOnce(std::exception_ptr failure);
-    void handleFailure(std::exception_ptr failure, int generation, const RunOptions& options);
-    template <class Job> QCoro::Task<> run(int generation, RunOptions options, Job job);
-    QCoro::Task<> loadAnalytics(int generation);
+    /** Reports the failure; while its load is the current one, marks what it forbade or the error it set. */
+    void handleFailure(std::exception_ptr failure, const Guard& current, const RunOptions& options);
+    template <class Job> QCoro::Task<> run(Guard current, RunOptions options, Job job);
+    QCoro::Task<> loadAnalytics(Guard load, int generation);
+    QCoro::Task<> init();
     QCoro::Task<std::optional<qint64>> invoiceTypeId();
 
     QMetaObject::Connection m_languageConnection;
@@ -322,7 +320,6 @@ private:
 
     QDate m_start;
     QDate m_end;
-    int m_generation = 0;
     bool m_disposed = false;
     bool m_expired = false; // the session was expired by one of this load's answers
 

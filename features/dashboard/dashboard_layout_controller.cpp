@@ -483,9 +483,9 @@ void DashboardLayoutController::hideWithUndo(const QString& id)
     ZvToastOptions options;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF070));
     options.duration = std::chrono::milliseconds(6000);
-    options.onTap = [guard = QPointer(this), id] {
-        if (guard && !guard->m_disposed)
-            guard->show(id);
+    options.onTap = [this, alive = guard(), id] {
+        if (alive && !m_disposed)
+            show(id);
     };
     const QString title = tileInfo ? tileInfo->title : id;
     if (context())

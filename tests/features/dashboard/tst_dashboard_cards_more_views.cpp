@@ -68,7 +68,6 @@ struct CardsMoreFixture : TestPageContext {
     CardsMoreFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
-        controller.setContext(&context);
         controller.setShopKey(1);
     }
 
@@ -77,7 +76,7 @@ struct CardsMoreFixture : TestPageContext {
     {
         QSignalSpy loads(&controller, &DashboardController::loadFinished);
         QSignalSpy analytics(&controller, &DashboardController::analyticsFinished);
-        controller.init();
+        controller.setContext(&context);
         if (!wait)
             return true;
         if (!loads.wait(8000) && loads.isEmpty())

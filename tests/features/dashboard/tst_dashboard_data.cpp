@@ -28,7 +28,6 @@ struct DataFixture : TestPageContext {
     DataFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
-        controller->setContext(&context);
         controller->setShopKey(1);
     }
     /** Runs the action and waits until the load it starts and its analytics have ended. */
@@ -42,9 +41,10 @@ struct DataFixture : TestPageContext {
             return false;
         return !analytics.isEmpty() || analytics.wait(8000);
     }
+    /** Gives the context, the inputs set: the first load starts. */
     bool start()
     {
-        return settle([this] { controller->init(); });
+        return settle([this] { controller->setContext(&context); });
     }
 };
 
