@@ -36,6 +36,7 @@ void EntityTagsCardState::contextReady()
     if (repository)
         m_connection = connect(repository, &TagsRepository::availabilityChanged, this, &EntityTagsCardState::availableChanged);
     Q_EMIT availableChanged();
+    start();
 }
 
 void EntityTagsCardState::setTaggableType(TaggableType type)
@@ -75,12 +76,6 @@ void EntityTagsCardState::setInitialTags(const QVariant& tags)
 bool EntityTagsCardState::available() const
 {
     return m_repository && m_repository->apiAvailable();
-}
-
-void EntityTagsCardState::componentComplete()
-{
-    PageState::componentComplete();
-    start();
 }
 
 void EntityTagsCardState::start()

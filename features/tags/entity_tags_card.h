@@ -49,8 +49,6 @@ public:
     Q_INVOKABLE void panelClosed();
     QCoro::Task<> save();
 
-    void componentComplete() override;
-
 Q_SIGNALS:
     void inputsChanged();
     void savingChanged();

@@ -345,7 +345,6 @@ void GlobalSearchPanelState::componentComplete()
     PageState::componentComplete();
     m_completed = true;
     reregister();
-    warmTags();
 }
 
 void GlobalSearchPanelState::reregister()
@@ -356,7 +355,7 @@ void GlobalSearchPanelState::reregister()
 void GlobalSearchPanelState::warmTags()
 {
     Repositories* repos = repositories();
-    if (!m_completed || m_warmed || !repos)
+    if (m_warmed || !repos)
         return;
     m_warmed = true;
     [](Repositories* repositories) -> QCoro::Task<> {

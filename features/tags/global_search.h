@@ -169,6 +169,7 @@ public:
     /** Asks the view to close the modal that holds the panel. */
     Q_INVOKABLE void close();
 
+    /** Registers the tours' handle once complete (the first load is contextReady's). */
     void componentComplete() override;
 
 Q_SIGNALS:

@@ -60,6 +60,7 @@ TagFormState::~TagFormState()
 void TagFormState::contextReady()
 {
     followRepository(&repositories()->tags);
+    start();
 }
 
 void TagFormState::followRepository(TagsRepository* repository)
@@ -185,7 +186,6 @@ void TagFormState::componentComplete()
 {
     PageState::componentComplete();
     m_complete = true;
-    start();
     reregister();
 }
 

@@ -103,12 +103,11 @@ public:
     [[nodiscard]] qint64 usageCount() const { return m_tag ? m_tag->totalCount() : 0; }
     [[nodiscard]] TagFormDemoHandle* demoHandle();
 
-    /** Fills the fields from the tag or the initial name (the colour of a new tag: the first one the cached tags leave free). Once. */
-    Q_INVOKABLE void start();
     /** Checks the name, then creates or updates the tag; ends with `saved`, or with the error under the name. */
     Q_INVOKABLE void submit();
     QCoro::Task<> doSubmit();
 
+    /** Registers the tours' handle once complete (the fields are filled in contextReady). */
     void componentComplete() override;
 
 Q_SIGNALS:
@@ -126,9 +125,12 @@ Q_SIGNALS:
     void closeRequested();
 
 protected:
+    /** Follows the context's tags, then fills the fields (once). */
     void contextReady() override;
 
 private:
+    /** Fills the fields from the tag or the initial name (the colour of a new tag: the first one the cached tags leave free). Once. */
+    void start();
     void setNameError(const QString& error);
     void setSaving(bool saving);
     void followRepository(TagsRepository* repository);

@@ -7,7 +7,6 @@
 #include "features/tags/tag_colors.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QTimer>
 #include <QVariantMap>
 
 #include <exception>
@@ -116,8 +115,7 @@ void TagSelectPanelState::contextReady()
     if (m_started)
         return;
     m_started = true;
-    // Queued: the selected ids bound beside the context are set by then.
-    QTimer::singleShot(0, this, [this] { start(); });
+    start();
 }
 
 QVariantList TagSelectPanelState::selectedIdList() const

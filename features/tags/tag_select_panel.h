@@ -109,7 +109,7 @@ public:
     [[nodiscard]] QString createName() const { return m_query.trimmed(); }
     [[nodiscard]] bool showClear() const { return m_clearable && !m_ticked.isEmpty(); }
 
-    /** Ticks the selected ids and loads the tags (the repository's cached list when it has one); the context's arrival starts it. */
+    /** Ticks the selected ids and loads the tags (the repository's cached list when it has one); contextReady starts it, the inputs set. */
     Q_INVOKABLE void start();
     QCoro::Task<> load();
     /** Flips the tag's tick, then tells `toggled`. */

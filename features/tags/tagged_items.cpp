@@ -10,7 +10,6 @@
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QJsonObject>
-#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -167,7 +166,7 @@ void TaggedItemsState::showState()
 
 void TaggedItemsState::contextReady()
 {
-    QTimer::singleShot(0, this, [this] { start(); });
+    start();
 }
 
 void TaggedItemsState::start()

@@ -95,7 +95,7 @@ Q_SIGNALS:
     void stateChanged();
 
 private:
-    /** The first load, once the tag bound beside the context is set. */
+    /** The first load, the tag set. */
     void contextReady() override;
     /** A failure's message: shown as the error, the load over (an empty one leaves the placeholder). */
     void fail(const QString& message);

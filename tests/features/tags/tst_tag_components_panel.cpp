@@ -83,10 +83,9 @@ private:
     std::unique_ptr<TagSelectPanelState> openPanel(bool creationAllowed, QSet<qint64> selected = {})
     {
         auto panel = std::make_unique<TagSelectPanelState>();
-        panel->setContext(&m_services->pageContext());
         panel->setCreationAllowed(creationAllowed);
         panel->setSelectedIds(selected);
-        panel->start();
+        panel->setContext(&m_services->pageContext()); // the tags load
         [&] { QTRY_VERIFY(!panel->loading()); }();
         return panel;
     }
