@@ -34,7 +34,7 @@ QCoro::Task<> QuizController::detectBank()
 {
     if (!repositories() || m_data.iban.isEmpty())
         co_return;
-    QPointer<QuizController> self(this);
+    const Guard alive = guard();
     const quint64 generation = m_ibanGeneration;
     m_detectingBank = true;
     notify();
@@ -45,7 +45,7 @@ QCoro::Task<> QuizController::detectBank()
         detection.reset();
     }
     // An answer for an IBAN edited meanwhile is dropped; the newer IBAN's own detection follows.
-    if (!self || m_disposed || generation != m_ibanGeneration)
+    if (!alive || m_disposed || generation != m_ibanGeneration)
         co_return;
     if (detection) {
         const std::optional<QString> rawBic = asTextOrNull(detection->raw.value(u"bic"_s));

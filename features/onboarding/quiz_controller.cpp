@@ -120,7 +120,7 @@ void QuizController::setLanguage(const QString& code)
 
 void QuizController::contextReady()
 {
-    QTimer::singleShot(0, this, [this] { loadReferenceData(); });
+    loadReferenceData();
 }
 
 void QuizController::dispose()

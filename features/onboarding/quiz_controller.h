@@ -114,7 +114,7 @@ class QuizController : public PageState {
     Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
     Q_PROPERTY(bool userRegistered READ userRegistered NOTIFY changed)
     /** The last submission's error; empty when there is none. */
-    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)
+    Q_PROPERTY(QString submitError READ submitError NOTIFY changed)
 
 public:
     /** The step identifiers, in order. */
@@ -182,9 +182,9 @@ public:
     [[nodiscard]] bool searched() const { return m_searched; }
     [[nodiscard]] bool submitting() const { return m_submitting; }
     [[nodiscard]] bool userRegistered() const { return m_userRegistered; }
-    [[nodiscard]] QString errorMessage() const { return m_errorMessage.value_or(QString()); }
+    [[nodiscard]] QString submitError() const { return m_submitError.value_or(QString()); }
 
-    /** Runs the six reference loads together; each failure leaves its list empty. Done by itself when QML completes the controller. */
+    /** Runs the six reference loads together, once; each failure leaves its list empty. contextReady starts it. */
     Q_INVOKABLE void loadReferenceData();
     QCoro::Task<> loadReferenceDataAsync();
 
@@ -282,7 +282,7 @@ private:
     bool m_detectingBank = false;
     bool m_submitting = false;
     bool m_userRegistered = false;
-    std::optional<QString> m_errorMessage;
+    std::optional<QString> m_submitError;
     int m_stepIndex = 0;
     bool m_movingForward = true;
     int m_transition = 0;

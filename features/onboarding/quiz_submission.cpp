@@ -160,12 +160,11 @@ QJsonObject QuizController::invitationBody() const
 
 void QuizController::submit()
 {
-    [](QuizController* self) -> QCoro::Task<> {
-        QPointer<QuizController> guard(self);
+    [](QuizController* self, Guard alive) -> QCoro::Task<> {
         const bool ok = co_await self->submitAsync();
-        if (guard)
-            Q_EMIT guard->submitted(ok);
-    }(this);
+        if (alive)
+            Q_EMIT self->submitted(ok);
+    }(this, guard());
 }
 
 QCoro::Task<bool> QuizController::submitAsync()
@@ -174,7 +173,7 @@ QCoro::Task<bool> QuizController::submitAsync()
         co_return false;
     const Guard alive = guard();
     m_submitting = true;
-    m_errorMessage.reset();
+    m_submitError.reset();
     notify();
     std::optional<QString> failure;
     try {
@@ -225,7 +224,7 @@ QCoro::Task<bool> QuizController::submitAsync()
         co_return false;
     m_submitting = false;
     if (failure)
-        m_errorMessage = *failure;
+        m_submitError = *failure;
     notify();
     co_return !failure;
 }

@@ -216,9 +216,9 @@ QCoro::Task<> QuizController::checkVat()
 {
     if (m_data.vatInput.isEmpty() || !repositories())
         co_return;
-    QPointer<QuizController> self(this);
+    const Guard alive = guard();
     const quint64 generation = m_vatGeneration;
-    const auto current = [&]() { return self && !m_disposed && generation == m_vatGeneration; };
+    const auto current = [&]() { return alive && !m_disposed && generation == m_vatGeneration; };
     ReferenceRepository& reference = repositories()->reference;
     const QString full = m_data.vatCountryCode + m_data.vatInput;
     m_data.vatStatus = VatStatus::Checking;
@@ -312,13 +312,13 @@ QCoro::Task<> QuizController::checkVat()
 
 QCoro::Task<> QuizController::clearAfterDuplicate(quint64 generation)
 {
-    QPointer<QuizController> self(this);
+    const Guard alive = guard();
     QTimer timer;
     timer.setSingleShot(true);
     timer.start(1s);
     co_await timer;
     // A new input meanwhile keeps what the user typed.
-    if (!self || m_disposed || generation != m_vatGeneration)
+    if (!alive || m_disposed || generation != m_vatGeneration)
         co_return;
     m_data.vatInput.clear();
     m_data.vatNumber.clear();

@@ -92,7 +92,7 @@ Column {
                 ZvToasts.show(qsTr("Votre espace Orvantis est prêt."), ZvToasts.Success);
                 step.finished();
             } else {
-                const message = step.controller.errorMessage.length > 0 ? step.controller.errorMessage : AuthStrings.formError;
+                const message = step.controller.submitError.length > 0 ? step.controller.submitError : AuthStrings.formError;
                 ZvToasts.show(message, ZvToasts.Error, { duration: 6000 });
             }
         }
@@ -246,7 +246,7 @@ Column {
         onClicked: step.submit()
     }
     Column {
-        visible: step.controller.errorMessage.length > 0
+        visible: step.controller.submitError.length > 0
         width: parent.width
         spacing: 8
         ZvLabel {
@@ -254,7 +254,7 @@ Column {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: step.controller.errorMessage
+            text: step.controller.submitError
             textStyle: QuizKit.qText(13, { color: "#F87171" })
         }
         QuizNextButton {

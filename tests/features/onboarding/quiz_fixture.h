@@ -7,22 +7,25 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 /** A questionnaire controller on a signed-out page context of its own, pointed at the stand-in or at any other address. */
 struct QuizFixture : SignedOutPageContext {
     std::unique_ptr<QuizController> quiz = std::make_unique<QuizController>();
 
-    QuizFixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath)
+    /** Sets the inputs, then gives the context: the reference lists start loading. */
+    QuizFixture(QNetworkAccessManager* network, const QString& base, const QString& prefsPath, const std::function<void(QuizController&)>& inputs = {})
         : SignedOutPageContext(network, base, prefsPath)
     {
+        if (inputs)
+            inputs(*quiz);
         quiz->setContext(&context);
     }
 
-    /** Loads the reference lists and waits for them. */
+    /** Waits for the reference lists. */
     bool loaded()
     {
-        quiz->loadReferenceData();
         return QTest::qWaitFor([this] { return quiz->referenceLoaded(); }, 8000);
     }
 

@@ -30,10 +30,10 @@ private:
 
     std::unique_ptr<QuizFixture> make()
     {
-        auto f = std::make_unique<QuizFixture>(&m_network, m_backend.apiBaseUrl(), m_dir.filePath(u"prefs%1.ini"_s.arg(++m_serial)));
-        f->quiz->setReferralCode(u"AMI42"_s);
-        f->quiz->setLanguage(u"nl"_s);
-        return f;
+        return std::make_unique<QuizFixture>(&m_network, m_backend.apiBaseUrl(), m_dir.filePath(u"prefs%1.ini"_s.arg(++m_serial)), [](QuizController& quiz) {
+            quiz.setReferralCode(u"AMI42"_s);
+            quiz.setLanguage(u"nl"_s);
+        });
     }
     QVariantMap person()
     {
@@ -96,7 +96,7 @@ private Q_SLOTS:
         f->quiz->submit();
         QVERIFY(done.wait(10000));
         QCOMPARE(done.first().first().toBool(), true);
-        QCOMPARE(f->quiz->errorMessage(), QString());
+        QCOMPARE(f->quiz->submitError(), QString());
         QCOMPARE(f->session.state(), SessionState::signedIn);
 
         QJsonObject user = m_backend.requestsTo(u"POST"_s, kRegister).last().json();
@@ -152,7 +152,7 @@ private Q_SLOTS:
         f->quiz->submit();
         QVERIFY(done.wait(10000));
         QCOMPARE(done.first().first().toBool(), false);
-        QCOMPARE(f->quiz->errorMessage(), u"Erreur interne"_s);
+        QCOMPARE(f->quiz->submitError(), u"Erreur interne"_s);
         QVERIFY(f->quiz->userRegistered());
         QVERIFY(!f->quiz->submitting());
         QCOMPARE(f->quiz->step(), u"recap"_s);
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(done.last().first().toBool(), true);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kRegister).size(), 1);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kShops).size(), 2);
-        QCOMPARE(f->quiz->errorMessage(), QString());
+        QCOMPARE(f->quiz->submitError(), QString());
     }
 
     void refusedRegistration_data()
@@ -197,7 +197,7 @@ private Q_SLOTS:
         QCOMPARE(done.at(0).first().toBool(), false);
         QCOMPARE(done.at(1).first().toBool(), false);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kRegister).size(), 1);
-        QCOMPARE(f->quiz->errorMessage(), message);
+        QCOMPARE(f->quiz->submitError(), message);
         QVERIFY(!f->quiz->userRegistered());
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kShops).size(), 0);
     }
