@@ -185,11 +185,10 @@ void AuthRegisterState::chooseCountry(qint64 id)
 
 void AuthRegisterState::contextReady()
 {
-    // The view sets the language beside the context: the countries are asked once the bindings of the same turn are in.
     if (m_countriesAsked)
         return;
     m_countriesAsked = true;
-    QMetaObject::invokeMethod(this, &AuthRegisterState::loadCountries, Qt::QueuedConnection);
+    loadCountries();
 }
 
 void AuthRegisterState::loadCountries()

@@ -84,8 +84,6 @@ public:
     [[nodiscard]] QString language() const { return m_language; }
     void setLanguage(const QString& language);
 
-    /** Reads the countries offered; done once when QML completes the state. */
-    void loadCountries();
     /** Chooses the offered country with that id; an id not offered changes nothing. */
     Q_INVOKABLE void chooseCountry(qint64 id);
     /** Checks the form, recording the field errors, the terms error and the form message; true when it may be sent. */
@@ -121,6 +119,8 @@ protected:
     void contextReady() override;
 
 private:
+    /** Reads the countries offered (once, in contextReady). */
+    void loadCountries();
     QCoro::Task<> doLoadCountries();
     QCoro::Task<> doSubmit(QJsonObject body, QString email, QString password);
     void setCountry(const Country& country);

@@ -181,7 +181,6 @@ private Q_SLOTS:
         QFETCH(QString, phone);
         QFETCH(QString, sent);
         auto f = make();
-        f->state->loadCountries();
         QVERIFY(f->countriesLoaded(3));
         QSignalSpy countryChanges(f->state.get(), &AuthRegisterState::countryChanged);
         f->state->chooseCountry(countryId);
@@ -436,7 +435,6 @@ private Q_SLOTS:
         QCOMPARE(f->state->countries().size(), 1);
         QCOMPARE(f->state->countryCode(), u"BE"_s);
         QCOMPARE(f->state->countryId(), 22);
-        f->state->loadCountries();
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kCountriesPath).size(), 1);
         const auto codes = [&f] {
             QStringList out;
@@ -454,7 +452,6 @@ private Q_SLOTS:
         auto f = make();
         f->state->chooseCountry(75); // only Belgium is offered before the list comes
         QCOMPARE(f->state->countryId(), 22);
-        f->state->loadCountries();
         QVERIFY(f->countriesLoaded(3));
         f->state->chooseCountry(999);
         QCOMPARE(f->state->countryId(), 22);
