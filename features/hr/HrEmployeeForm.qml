@@ -25,12 +25,12 @@ Column {
     }
 
     ZvBanner {
-        visible: form.error.length > 0
+        visible: form.saveError.length > 0
         width: parent.width
         variant: ZvBannerVariant.Danger
-        title: form.error
+        title: form.saveError
         closable: true
-        onCloseAction: form.clearError()
+        onCloseAction: form.clearSaveError()
     }
 
     HrCols {

@@ -162,14 +162,11 @@ void HrEmployeeFormState::contextReady()
     if (m_started)
         return;
     m_started = true;
-    // The box and the bank line show for the stored values once the form is up (its employee is set beside the
-    // context).
-    QTimer::singleShot(0, this, [this] {
-        if (!m_employee)
-            return;
-        refreshScale();
-        detectBank();
-    });
+    // The box and the bank line show for the stored values of the employee edited.
+    if (!m_employee)
+        return;
+    refreshScale();
+    detectBank();
 }
 
 QVariantList HrEmployeeFormState::programmes() const
@@ -276,9 +273,9 @@ void HrEmployeeFormState::clearHiredAt()
     Q_EMIT changed();
 }
 
-void HrEmployeeFormState::clearError()
+void HrEmployeeFormState::clearSaveError()
 {
-    m_error.clear();
+    m_saveError.clear();
     Q_EMIT changed();
 }
 
@@ -352,7 +349,7 @@ QCoro::Task<> HrEmployeeFormState::submitTask()
     if (!repos)
         co_return;
     m_busy = true;
-    m_error.clear();
+    m_saveError.clear();
     m_firstNameMissing = false;
     Q_EMIT changed();
     const HrEmployee employee = record();
@@ -375,14 +372,13 @@ QCoro::Task<> HrEmployeeFormState::submitTask()
         co_return;
     }
     // A 401 ends the session like everywhere else; the banner still says why the save failed.
-    if (HrAccess::of(failure) == HrAccessState::unauthenticated)
-        (void)report(failure, QString(), PageContext::Report::Quiet);
-    m_error = zvTr(u"Erreur."_s);
+    (void)report(failure, QString(), PageContext::Report::Quiet);
+    m_saveError = zvTr(u"Erreur."_s);
     try {
         std::rethrow_exception(failure);
     } catch (const ApiException& apiError) {
         if (!apiError.message().isEmpty())
-            m_error = apiError.message();
+            m_saveError = apiError.message();
     } catch (...) {
     }
     Q_EMIT changed();

@@ -41,7 +41,7 @@ class HrEmployeeFormState : public PageState {
     Q_PROPERTY(QString userAvatar READ userAvatar NOTIFY changed)
     Q_PROPERTY(bool locked READ locked WRITE setLocked NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString saveError READ saveError NOTIFY changed)
     Q_PROPERTY(bool firstNameMissing READ firstNameMissing NOTIFY changed)
     Q_PROPERTY(QString ageText READ ageText NOTIFY fieldsChanged)
     Q_PROPERTY(QVariantList positions READ positions NOTIFY lookupsChanged)
@@ -90,7 +90,7 @@ public:
     [[nodiscard]] bool locked() const { return m_locked; }
     void setLocked(bool locked);
     [[nodiscard]] bool busy() const { return m_busy; }
-    [[nodiscard]] const QString& error() const { return m_error; }
+    [[nodiscard]] const QString& saveError() const { return m_saveError; }
     [[nodiscard]] bool firstNameMissing() const { return m_firstNameMissing; }
     [[nodiscard]] QString ageText() const;
     [[nodiscard]] const QVariantList& positions() const { return m_positions; }
@@ -116,7 +116,7 @@ public:
     Q_INVOKABLE void setCommittee(const QString& code, const QString& label);
     Q_INVOKABLE void setHiredAt(const QDate& date);
     Q_INVOKABLE void clearHiredAt();
-    Q_INVOKABLE void clearError();
+    Q_INVOKABLE void clearSaveError();
     Q_INVOKABLE void applyScale();
     /** Saves the employee; closeRequested(true) after a success. */
     Q_INVOKABLE void submit();
@@ -169,7 +169,7 @@ private:
     QString m_userAvatar;
     bool m_locked = false;
     bool m_busy = false;
-    QString m_error;
+    QString m_saveError;
     bool m_firstNameMissing = false;
     bool m_started = false;
     bool m_committeeFocused = false;

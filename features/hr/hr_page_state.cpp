@@ -186,8 +186,7 @@ QCoro::Task<> HrPageState::loadTask(bool silent)
         ++m_revision;
     } else {
         const HrAccessState state = HrAccess::of(failure);
-        if (state == HrAccessState::unauthenticated)
-            (void)report(failure, QString(), PageContext::Report::Quiet);
+        (void)report(failure, QString(), PageContext::Report::Quiet); // a 401 ends the session; nothing else shows
         if (!(silent && m_data)) {
             m_access = hrPageAccessOf(state);
             std::optional<QString> message;

@@ -79,16 +79,10 @@ QString HrPayslipState::zoomText() const
 
 void HrPayslipState::contextReady()
 {
-    // The view sets the employee and the month beside the context: the first fetch waits for the bindings of the same turn.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_started)
-                return;
-            m_started = true;
-            fetch();
-        },
-        Qt::QueuedConnection);
+    if (m_started)
+        return;
+    m_started = true;
+    fetch();
 }
 
 void HrPayslipState::fetch()
@@ -121,8 +115,7 @@ QCoro::Task<> HrPayslipState::fetchTask()
         m_file = std::move(file);
     } else {
         // The wording stays the modal's; a 401 still ends the session.
-        if (HrAccess::of(failure) == HrAccessState::unauthenticated)
-            (void)report(failure, QString(), PageContext::Report::Quiet);
+        (void)report(failure, QString(), PageContext::Report::Quiet);
         setError(hrToolsErrorText(failure));
     }
     Q_EMIT fileChanged();

@@ -166,16 +166,10 @@ void HrPrestationsState::rebuildRows()
 
 void HrPrestationsState::contextReady()
 {
-    // The view sets the employee and the month beside the context: the first load waits for the bindings of the same turn.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (m_started)
-                return;
-            m_started = true;
-            load();
-        },
-        Qt::QueuedConnection);
+    if (m_started)
+        return;
+    m_started = true;
+    load();
 }
 
 // ---- loading ----
@@ -228,8 +222,7 @@ QCoro::Task<> HrPrestationsState::loadTask()
         m_summary = answer->summary;
         rebuildRows();
     } else {
-        if (HrAccess::of(failure) == HrAccessState::unauthenticated)
-            (void)report(failure, QString(), PageContext::Report::Quiet);
+        (void)report(failure, QString(), PageContext::Report::Quiet); // a 401 ends the session; nothing else shows
         setError(hrToolsErrorText(failure));
     }
     setLoading(false);
@@ -319,8 +312,7 @@ QCoro::Task<> HrPrestationsState::saveTask(int day, QString code, QString hoursT
     if (!alive || m_closed)
         co_return;
     if (failure) {
-        if (HrAccess::of(failure) == HrAccessState::unauthenticated)
-            (void)report(failure, QString(), PageContext::Report::Quiet);
+        (void)report(failure, QString(), PageContext::Report::Quiet); // a 401 ends the session; nothing else shows
         if (context()) {
             ZvToastOptions options;
             options.title = zvTr(u"Enregistrement impossible"_s);

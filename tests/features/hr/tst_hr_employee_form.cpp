@@ -29,9 +29,9 @@ struct HrFormFixture : TestPageContext {
     HrFormFixture(StandInBackend& backend, const QString& prefsPath, bool belgium = true, std::optional<HrEmployee> employee = std::nullopt)
         : TestPageContext(backend, prefsPath)
     {
-        state->setContext(&context);
         state->setBelgium(belgium);
         state->setEmployee(employee);
+        state->setContext(&context);
     }
     /** Waits for the named lookup's next answer. */
     bool waitLookup(const QString& lookup)
@@ -282,7 +282,7 @@ private Q_SLOTS:
         f.state->submit(); // one save at a time
         QTRY_VERIFY_WITH_TIMEOUT(!f.state->busy(), 10000);
         QCOMPARE(m_backend.requestsTo(method, path).size(), 1);
-        QCOMPARE(f.state->error(), error);
+        QCOMPARE(f.state->saveError(), error);
         QCOMPARE(closed.size(), error.isEmpty() ? 1 : 0);
     }
 
@@ -293,7 +293,7 @@ private Q_SLOTS:
         f.state->setField(u"firstName"_s, u"Anne"_s);
         f.state->submit();
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
-        QVERIFY(!f.state->error().isEmpty());
+        QVERIFY(!f.state->saveError().isEmpty());
     }
 
     void positionsDebounceAndLateAnswer()

@@ -56,14 +56,14 @@ struct CardFixture : TestPageContext {
         : TestPageContext(backend, prefsPath, 60000ms)
         , reader(std::make_unique<HrEidLoopbackReader>(readerPort, 800ms))
     {
-        form->setContext(&context);
         form->setBelgium(true);
         form->setEmployee(employee);
         form->setLocked(employee && employee->cardLocked);
+        form->setContext(&context);
         section->setLocalReader(reader.get());
         section->setPollInterval(30ms);
-        section->setContext(&context);
         section->setForm(form.get());
+        section->setContext(&context);
     }
     [[nodiscard]] QString content(bool back = false) const { return (back ? section->back() : section->front()).value(u"content"_s).toString(); }
     [[nodiscard]] QString sideError(bool back = false) const { return (back ? section->back() : section->front()).value(u"error"_s).toString(); }
