@@ -99,8 +99,7 @@ void MessengerThreadState::setConversationValue(const QVariant& value)
 
 void MessengerThreadState::contextReady()
 {
-    // The view sets the conversation beside the context: the first load waits for the bindings of the same turn.
-    QMetaObject::invokeMethod(this, &MessengerThreadState::start, Qt::QueuedConnection);
+    start();
 }
 
 void MessengerThreadState::start()

@@ -70,7 +70,7 @@ public:
     [[nodiscard]] const std::optional<SupportTicket>& ticket() const { return m_ticket; }
     [[nodiscard]] bool polling() const { return m_timer.isActive(); }
 
-    /** The first load and the poll timer (once, with a context; the view calls it once its inputs are set). */
+    /** The first load and the poll timer (once, with a context; contextReady starts it, the inputs set). */
     Q_INVOKABLE void start();
     Q_INVOKABLE void load();
     Q_INVOKABLE void poll();
