@@ -22,7 +22,7 @@ Column {
 
     ScWizardState {
         id: wizard
-        Component.onCompleted: context = AppServices.pageContext
+        context: AppServices.pageContext
         onCreated: if (root.request) root.request.close(true)
     }
 
