@@ -474,7 +474,7 @@ void AgendaEventFormState::setInviteQuery(const QString& text)
         m_inviteSearching = false;
     }
     // Any answer still on its way is for an older text.
-    ++m_searchGeneration;
+    (void)newGeneration();
     Q_EMIT inviteChanged();
 }
 
@@ -485,8 +485,7 @@ bool AgendaEventFormState::invitePanel() const
 
 QCoro::Task<> AgendaEventFormState::search(QString query)
 {
-    const Guard alive = guard();
-    const quint64 generation = ++m_searchGeneration;
+    const Guard current = newGeneration();
     std::exception_ptr failure;
     QList<AgendaContact> found;
     try {
@@ -495,7 +494,7 @@ QCoro::Task<> AgendaEventFormState::search(QString query)
         failure = std::current_exception();
     }
     // An answer for an older text, good or bad, is dropped.
-    if (!alive || generation != m_searchGeneration || m_inviteQuery.trimmed() != query)
+    if (!current || m_inviteQuery.trimmed() != query)
         co_return;
     m_inviteSearching = false;
     if (failure) {
@@ -548,7 +547,7 @@ void AgendaEventFormState::addRecipient(const AgendaFormRecipient& recipient)
     if (!known)
         m_recipients.append(recipient);
     m_inviteDebounce.stop();
-    ++m_searchGeneration;
+    (void)newGeneration();
     m_inviteQuery.clear();
     m_inviteResults.reset();
     m_inviteSearching = false;

@@ -198,5 +198,4 @@ private:
     QList<AgendaFormRecipient> m_recipients;
     bool m_sending = false;
     QTimer m_inviteDebounce;
-    quint64 m_searchGeneration = 0;
 };
