@@ -264,19 +264,19 @@ void ProductsListPageState::preload()
     // The categories once for the page, not again with every search.
     if (!m_categoriesAsked) {
         m_categoriesAsked = true;
-        [](QPointer<ProductsListPageState> self, Repositories* repositories) -> QCoro::Task<> {
+        [](ProductsListPageState* self, Guard alive, Repositories* repositories) -> QCoro::Task<> {
             try {
                 QList<ProductCategory> tree = co_await repositories->products.categories();
-                if (self) {
+                if (alive) {
                     self->m_categories = std::move(tree);
                     self->rebuild();
                 }
             } catch (...) {
                 // The category options keep what they had; the next load asks again.
-                if (self)
+                if (alive)
                     self->m_categoriesAsked = false;
             }
-        }(this, repos());
+        }(this, guard(), repos());
     }
     preloadTags();
 }
