@@ -228,7 +228,7 @@ Item {
             anchors.rightMargin: footer.narrow ? 20 : 8
             y: footer.narrow ? 13 : 1 + (footer.height - 1 - implicitHeight) / 2
             wrapMode: Text.Wrap
-            text: st.error
+            text: st.saveError
             textStyle: ZvText.sm("#FFDC2626")
         }
         Row {

@@ -174,7 +174,7 @@ void BankJustifyState::open()
 void BankJustifyState::selectTab(int tab)
 {
     m_tab = std::clamp(tab, 0, 2);
-    m_error.clear();
+    m_saveError.clear();
     Q_EMIT changed();
     if (m_tab != 0)
         (void)loadVat();
@@ -311,7 +311,7 @@ QVariantList BankJustifyState::allocation() const
 
 void BankJustifyState::fail(const QString& message)
 {
-    m_error = message;
+    m_saveError = message;
     m_saving = false;
     Q_EMIT changed();
 }
@@ -329,7 +329,7 @@ QCoro::Task<> BankJustifyState::saveTask()
     BankRepository* repository = bank();
     if (!repository)
         co_return;
-    m_error.clear();
+    m_saveError.clear();
     m_saving = true;
     Q_EMIT changed();
     const Guard guard = this->guard();

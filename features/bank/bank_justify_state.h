@@ -52,7 +52,7 @@ class BankJustifyState : public PageState {
     Q_PROPERTY(QString balanceAmount READ balanceAmount WRITE setBalanceAmount NOTIFY changed)
     Q_PROPERTY(bool optionsLoaded READ optionsLoaded NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
+    Q_PROPERTY(QString saveError READ saveError NOTIFY changed)
     Q_PROPERTY(QStringList presets READ presets NOTIFY inputsChanged)
     /** The declaration select's options: maps of value and label. */
     Q_PROPERTY(QVariantList declarationChoices READ declarationChoices NOTIFY changed)
@@ -91,7 +91,7 @@ public:
     void setBalanceAmount(const QString& text);
     [[nodiscard]] bool optionsLoaded() const { return m_options.has_value(); }
     [[nodiscard]] bool saving() const { return m_saving; }
-    [[nodiscard]] QString error() const { return m_error; }
+    [[nodiscard]] QString saveError() const { return m_saveError; }
     [[nodiscard]] QStringList presets() const;
     [[nodiscard]] QVariantList declarationChoices() const;
     [[nodiscard]] QVariant declarationId() const;
@@ -140,5 +140,5 @@ private:
     bool m_vatLoading = false;
     std::optional<qint64> m_declarationId;
     bool m_saving = false;
-    QString m_error;
+    QString m_saveError;
 };

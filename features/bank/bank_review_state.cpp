@@ -207,11 +207,10 @@ QCoro::Task<> BankReviewItem::runSearch()
             co_return;
         m_documents = asMapList(answer.value("documents"_L1));
         Q_EMIT changed();
-    } catch (const ApiException& failure) {
-        // Searches fail silently, but a 401 ends the session like every other answer.
-        if (self && m_review && failure.statusCode() == 401)
-            (void)m_review->reportFailure(std::current_exception());
     } catch (...) {
+        // Searches fail silently, but a 401 ends the session like every other answer.
+        if (self && m_review)
+            (void)m_review->reportFailure(std::current_exception(), QString(), PageContext::Report::Quiet);
     }
 }
 
@@ -282,18 +281,11 @@ QCoro::Task<> BankReviewItem::run(QString key, std::function<QCoro::Task<>()> ac
             m_review->lineDone(m_lineId);
         co_return;
     }
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& error) {
-        if (error.statusCode() == 401) {
-            if (m_review)
-                (void)m_review->reportFailure(failure);
-        } else {
-            m_errors.insert(key, error.message().isEmpty() ? zvTr(u"Erreur"_s) : error.message());
-        }
-    } catch (...) {
-        m_errors.insert(key, zvTr(u"Erreur"_s));
-    }
+    // The backend's message or "Erreur" stays on the line; a 401 ends the session and leaves none.
+    const QString fallback = zvTr(u"Erreur"_s);
+    const std::optional<QString> message = m_review ? m_review->reportFailure(failure, fallback, PageContext::Report::Quiet) : std::optional<QString>(fallback);
+    if (message)
+        m_errors.insert(key, *message);
     Q_EMIT changed();
 }
 
@@ -351,11 +343,8 @@ void BankReviewState::open()
     Q_EMIT rowsChanged();
     if (!m_focusTx)
         return;
-    QPointer<BankReviewState> self(this);
-    QTimer::singleShot(1800, this, [self]() {
-        if (!self)
-            return;
-        for (BankReviewItem* row : self->m_rows)
+    QTimer::singleShot(1800, this, [this]() {
+        for (BankReviewItem* row : m_rows)
             row->setFocused(false);
     });
 }
@@ -365,22 +354,19 @@ void BankReviewState::lineDone(qint64 lineId)
     for (BankReviewItem* row : m_rows)
         if (row->lineId() == lineId)
             row->setRemoving(true);
-    QPointer<BankReviewState> self(this);
-    QTimer::singleShot(280, this, [self, lineId]() {
-        if (!self)
-            return;
+    QTimer::singleShot(280, this, [this, lineId]() {
         QList<BankReviewItem*> kept;
         QList<BankReviewItem*> gone;
-        for (BankReviewItem* row : self->m_rows)
+        for (BankReviewItem* row : m_rows)
             (row->lineId() == lineId ? gone : kept).append(row);
         if (gone.isEmpty())
             return;
-        self->m_rows = kept;
-        Q_EMIT self->rowsChanged();
+        m_rows = kept;
+        Q_EMIT rowsChanged();
         for (BankReviewItem* row : gone)
             row->deleteLater();
-        if (self->m_rows.isEmpty())
-            Q_EMIT self->allLinked();
+        if (m_rows.isEmpty())
+            Q_EMIT allLinked();
     });
 }
 

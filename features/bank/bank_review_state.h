@@ -134,7 +134,10 @@ public:
     void lineDone(qint64 lineId);
     /** The rows' way to the repositories and to the session's report (a 401 ends it). */
     [[nodiscard]] Repositories* reviewRepositories() const { return repositories(); }
-    void reportFailure(std::exception_ptr failure) const { (void)report(failure); }
+    std::optional<QString> reportFailure(std::exception_ptr failure, const QString& fallback, PageContext::Report how) const
+    {
+        return report(std::move(failure), fallback, how);
+    }
 
 Q_SIGNALS:
     void inputsChanged();

@@ -247,7 +247,7 @@ private Q_SLOTS:
             f.state.setDeclarationAmount(typed);
         QSignalSpy saved(&f.state, &BankJustifyState::saved);
         await(f.state.saveTask());
-        QCOMPARE(f.state.error(), error);
+        QCOMPARE(f.state.saveError(), error);
         QVERIFY(!f.state.saving());
         QCOMPARE(saved.count(), 0);
         QVERIFY(m_backend.requestsTo(u"POST"_s, kJustifyReason).isEmpty());
@@ -276,7 +276,7 @@ private Q_SLOTS:
         QSignalSpy saved(&f.state, &BankJustifyState::saved);
         await(f.state.saveTask());
         QCOMPARE(saved.count(), closes ? 1 : 0);
-        QCOMPARE(f.state.error(), error);
+        QCOMPARE(f.state.saveError(), error);
         QVERIFY(!f.state.saving());
         QCOMPARE(f.state.motif(), u"  Frais bancaires "_s);
         QCOMPARE(bankJustifyBody(m_backend.requestsTo(u"POST"_s, kJustifyReason).last()).value(u"label"_s).toString(), u"Frais bancaires"_s);
@@ -291,7 +291,7 @@ private Q_SLOTS:
         f.state.setMotif(u"Frais"_s);
         await(f.state.saveTask());
         QTRY_VERIFY(!(f.session.state() == SessionState::signedIn));
-        QCOMPARE(f.state.error(), QString());
+        QCOMPARE(f.state.saveError(), QString());
     }
 
     void secondEnterWhileSavingSendsOnce()
@@ -302,7 +302,7 @@ private Q_SLOTS:
         QSignalSpy saved(&f.state, &BankJustifyState::saved);
         f.state.save();
         f.state.save();
-        QTRY_VERIFY_WITH_TIMEOUT(saved.count() == 1 || !f.state.error().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(saved.count() == 1 || !f.state.saveError().isEmpty(), 10000);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kJustifyReason).size(), 1);
     }
 
