@@ -23,7 +23,6 @@ Rectangle {
         demoController: AppServices.demo
         customerId: root.customerId
     }
-    Component.onCompleted: form.start()
     Component.onDestruction: form.dispose()
 
     ListPageScaffold {
@@ -34,7 +33,7 @@ Rectangle {
 
         ZvDemoTarget {
             targetId: "customers.form.header"
-            visible: form.loadError.length === 0
+            visible: form.error.length === 0
             width: parent.width
             height: header.implicitHeight
             FormHeaderCard {
@@ -59,16 +58,16 @@ Rectangle {
 
         ListErrorState {
             objectName: "customerFormError"
-            visible: form.loadError.length > 0
+            visible: form.error.length > 0
             width: parent.width
             title: qsTr("Chargement impossible")
-            message: form.loadError
+            message: form.error
             onRetryRequested: form.load()
         }
 
         ZvCard {
             objectName: "customerFormLoading"
-            visible: form.loading && form.loadError.length === 0
+            visible: form.loading && form.error.length === 0
             width: parent.width
             ZvSkeletonLines {
                 width: parent.width
@@ -78,7 +77,7 @@ Rectangle {
 
         TwoColumn {
             objectName: "customerFormColumns"
-            visible: !form.loading && form.loadError.length === 0
+            visible: !form.loading && form.error.length === 0
             width: parent.width
             leftParts: [
                 CustomerFormMain { formState: form }
@@ -90,7 +89,7 @@ Rectangle {
 
         Item {
             objectName: "customerFormActions"
-            visible: !form.loading && form.loadError.length === 0
+            visible: !form.loading && form.error.length === 0
             width: parent.width
             implicitHeight: actions.implicitHeight
             Row {

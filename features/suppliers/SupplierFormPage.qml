@@ -28,7 +28,6 @@ Rectangle {
         demoController: AppServices.demo
         supplierId: root.supplierId
     }
-    Component.onCompleted: form.start()
     Component.onDestruction: form.dispose()
 
     Flickable {
@@ -50,7 +49,7 @@ Rectangle {
 
             ZvDemoTarget {
                 targetId: "suppliers.form.header"
-                visible: !form.hasLoadError
+                visible: !form.hasError
                 width: body.width
                 height: header.implicitHeight
                 FormHeaderCard {
@@ -75,16 +74,16 @@ Rectangle {
 
             ListErrorState {
                 objectName: "supplierFormError"
-                visible: form.hasLoadError
+                visible: form.hasError
                 width: body.width
                 title: qsTr("Chargement impossible")
-                message: form.loadError
+                message: form.error
                 onRetryRequested: form.load()
             }
 
             ZvCard {
                 objectName: "supplierFormLoading"
-                visible: form.loading && !form.hasLoadError
+                visible: form.loading && !form.hasError
                 width: body.width
                 ZvSkeletonLines {
                     width: parent.width
@@ -94,7 +93,7 @@ Rectangle {
 
             TwoColumn {
                 objectName: "supplierFormColumns"
-                visible: !form.loading && !form.hasLoadError
+                visible: !form.loading && !form.hasError
                 width: body.width
                 breakpoint: 1024
                 rightFraction: 0.34
@@ -108,7 +107,7 @@ Rectangle {
             }
 
             Row {
-                visible: !form.loading && !form.hasLoadError
+                visible: !form.loading && !form.hasError
                 anchors.right: parent.right
                 spacing: 10
                 ZvButton {

@@ -51,6 +51,8 @@ PartyFormState::PartyFormState(PartyKind kind, QLatin1StringView handleId, QObje
             controller->confirm();
     };
     m_demoHandle->saveSlot = [this] { return doSave(); };
+    // Nothing loaded yet: the form waits for its first answer.
+    setLoading(true);
 }
 
 PartyFormState::~PartyFormState()
@@ -179,10 +181,15 @@ QVariantList PartyFormState::countries() const
 
 bool PartyFormState::saveEnabled() const
 {
-    return !m_loading && !(m_dup && m_dup->blocks());
+    return !loading() && !(m_dup && m_dup->blocks());
 }
 
 // ---- opening and loading -------------------------------------------------------------------------
+
+void PartyFormState::contextReady()
+{
+    QTimer::singleShot(0, this, [this] { start(); });
+}
 
 void PartyFormState::start()
 {
@@ -204,8 +211,8 @@ QCoro::Task<> PartyFormState::doLoad()
     if (!repositories() || m_disposed)
         co_return;
     const Guard latest = newGeneration();
-    m_loading = true;
-    m_loadError.reset();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     // Only the latest load of a form still shown counts.
     const auto current = [&] { return latest && !m_disposed; };
@@ -219,7 +226,7 @@ QCoro::Task<> PartyFormState::doLoad()
             co_return;
         m_refs = std::move(refs);
         showRecord();
-        m_loading = false;
+        setLoading(false);
         Q_EMIT refsChanged();
         Q_EMIT changed();
     } catch (const std::exception& failure) {
@@ -249,8 +256,8 @@ void PartyFormState::handleFailure(const std::exception& failure, bool load)
     if (!message)
         return;
     if (load) {
-        m_loadError = api ? api->message() : *message;
-        m_loading = false;
+        setError(api ? api->message() : *message);
+        setLoading(false);
         Q_EMIT changed();
         return;
     }
@@ -376,7 +383,7 @@ void PartyFormState::save()
 QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
 {
     const Guard alive = guard();
-    if (!repositories() || m_disposed || m_saving || m_loading)
+    if (!repositories() || m_disposed || m_saving || loading())
         co_return std::nullopt;
     if (const std::optional<QString> missing = missingNameMessage()) {
         toast(*missing, ZvToasts::Warning);

@@ -61,10 +61,7 @@ class PartyFormState : public PageState {
     Q_PROPERTY(QVariantList countries READ countries NOTIFY refsChanged)
 
     Q_PROPERTY(bool editing READ editing NOTIFY inputsChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    Q_PROPERTY(QString loadError READ loadError NOTIFY changed)
-    Q_PROPERTY(bool hasLoadError READ hasLoadError NOTIFY changed)
     /** The loaded record's display name, "" while none is loaded. */
     Q_PROPERTY(QString displayName READ displayName NOTIFY changed)
     Q_PROPERTY(QString initial READ initial NOTIFY changed)
@@ -107,10 +104,7 @@ public:
     [[nodiscard]] QVariantList countries() const;
 
     [[nodiscard]] bool editing() const { return m_partyId.has_value(); }
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool saving() const { return m_saving; }
-    [[nodiscard]] QString loadError() const { return m_loadError.value_or(QString()); }
-    [[nodiscard]] bool hasLoadError() const { return m_loadError.has_value(); }
     [[nodiscard]] virtual QString displayName() const = 0;
     [[nodiscard]] virtual QString initial() const = 0;
     [[nodiscard]] virtual QString pictureUrl() const = 0;
@@ -121,8 +115,8 @@ public:
     [[nodiscard]] bool saveEnabled() const;
     [[nodiscard]] bool viesPending() const { return m_viesTimer.isActive(); }
 
-    /** The page is shown: registers the tour handle and loads. */
-    Q_INVOKABLE void start();
+    /** The page is shown: registers the tour handle and loads (once; the context's arrival starts it). */
+    void start();
     /** "Réessayer" after a failed load. */
     Q_INVOKABLE void load();
     QCoro::Task<> doLoad();
@@ -159,6 +153,9 @@ protected:
     using BodyEntry = std::pair<QString, QJsonValue>;
 
     PartyFormState(PartyKind kind, QLatin1StringView handleId, QObject* parent);
+
+    /** The first load, once the record's id bound beside the context is set. */
+    void contextReady() override;
 
     [[nodiscard]] std::optional<qint64> partyId() const { return m_partyId; }
     void setPartyId(qint64 id);
@@ -223,9 +220,7 @@ private:
     DemoHandleRegistration m_registration;
 
     bool m_started = false;
-    bool m_loading = true;
     bool m_saving = false;
-    std::optional<QString> m_loadError;
     QString m_viesState = QStringLiteral("idle");
     std::optional<QString> m_viesName;
     QTimer m_viesTimer;

@@ -42,7 +42,7 @@ template <typename State, void (State::*setId)(qint64)> struct PartyFormFixture 
     bool open()
     {
         state->start();
-        return QTest::qWaitFor([this] { return !state->loading() || state->hasLoadError(); }, 5000);
+        return QTest::qWaitFor([this] { return !state->loading() || state->hasError(); }, 5000);
     }
     /** The messages of the toasts shown, oldest first. */
     QStringList toasts() const
@@ -119,12 +119,12 @@ template <typename Fixture> void partyFormCheckFailedLoadThenRetry(Fixture& f, c
     failure.times = 1;
     f.backend.setFault(QStringLiteral("GET"), path, failure);
     QVERIFY(f.open());
-    QCOMPARE(f.state->loadError(), QStringLiteral("Base indisponible"));
-    QVERIFY(f.state->hasLoadError());
+    QCOMPARE(f.state->error(), QStringLiteral("Base indisponible"));
+    QVERIFY(f.state->hasError());
     QVERIFY(!f.state->loading());
     f.state->load();
     QVERIFY(f.state->loading()); // the skeleton again
-    QVERIFY(!f.state->hasLoadError());
+    QVERIFY(!f.state->hasError());
     QTRY_VERIFY_WITH_TIMEOUT(!f.state->loading(), 5000);
     QCOMPARE(f.state->company(), company);
 }
@@ -136,6 +136,6 @@ template <typename Fixture> void partyFormCheckUnauthorizedLoad(Fixture& f, cons
     f.state->start();
     QTRY_COMPARE_WITH_TIMEOUT(f.session.state(), SessionState::signedOut, 5000);
     QVERIFY(f.state->loading());
-    QVERIFY(!f.state->hasLoadError());
-    QVERIFY(f.state->loadError().isEmpty());
+    QVERIFY(!f.state->hasError());
+    QVERIFY(f.state->error().isEmpty());
 }

@@ -43,7 +43,7 @@ private Q_SLOTS:
     {
         cf::Fixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        QVERIFY(f.state->loadError().isEmpty());
+        QVERIFY(f.state->error().isEmpty());
         QVERIFY(!f.state->editing());
         QVERIFY(!f.state->individual());
         QCOMPARE(f.state->countryId(), 22); // Belgium

@@ -42,7 +42,7 @@ private Q_SLOTS:
     {
         sf::Fixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        QVERIFY(!f.state->hasLoadError());
+        QVERIFY(!f.state->hasError());
         QVERIFY(!f.state->editing());
         QCOMPARE(f.state->vatNumber(), u"BE"_s);
         QCOMPARE(f.state->phoneCountry(), u"be"_s);

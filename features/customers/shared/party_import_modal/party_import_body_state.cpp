@@ -269,7 +269,7 @@ void PartyImportBodyState::pick()
 
 QCoro::Task<> PartyImportBodyState::doPick()
 {
-    QPointer<PartyImportBodyState> self(this);
+    const Guard self = guard();
     OpenFileDialog* dialog = &openFileDialog();
     QString path;
     try {
@@ -341,7 +341,7 @@ void PartyImportBodyState::analyze()
 
 QCoro::Task<> PartyImportBodyState::doAnalyze()
 {
-    QPointer<PartyImportBodyState> self(this);
+    const Guard self = guard();
     m_busy = true;
     m_errorText.reset();
     m_readPerMille = std::make_shared<std::atomic<int>>(0);
@@ -484,7 +484,7 @@ void PartyImportBodyState::run()
 
 QCoro::Task<> PartyImportBodyState::doRun()
 {
-    QPointer<PartyImportBodyState> self(this);
+    const Guard self = guard();
     QList<ImportRow> rows;
     for (const ImportRow& row : std::as_const(m_plan->rows)) {
         if (row.action == ImportAction::create || row.action == ImportAction::update)
@@ -594,16 +594,15 @@ void PartyImportBodyState::downloadReport()
         table.append({ line.line, line.name, line.status, line.detail });
     const QString text = encodeCsv(table);
     const QString name = u"rapport_import_"_s + (supplier() ? u"fournisseurs"_s : u"clients"_s) + u'_' + PartyIo::exportStamp() + u".csv"_s;
-    QPointer<PartyImportBodyState> self(this);
     SaveFileDialog* dialog = &saveFileDialog();
-    [](QPointer<PartyImportBodyState> self, SaveFileDialog* dialog, QString text, QString name) -> QCoro::Task<> {
+    [](PartyImportBodyState* self, Guard alive, SaveFileDialog* dialog, QString text, QString name) -> QCoro::Task<> {
         try {
             (void)co_await saveTextFileImpl(*dialog, text, name);
         } catch (...) {
-            if (self && self->onScreen())
+            if (alive && self->onScreen())
                 self->toast(zvTr(u"Export impossible."_s), ZvToasts::Error);
         }
-    }(self, dialog, text, name);
+    }(this, guard(), dialog, text, name);
 }
 
 void PartyImportBodyState::downloadTemplate(const QString& format)
