@@ -46,7 +46,6 @@ SettingsSectionShell {
         objectName: "enterpriseSectionState"
         context: AppServices.pageContext
         controller: root.controller
-        autoStart: true
     }
 
     Column {

@@ -126,18 +126,9 @@ void EnterpriseSectionState::setController(ShopSettingsController* controller)
     maybeStart();
 }
 
-void EnterpriseSectionState::setAutoStart(bool autoStart)
-{
-    if (autoStart == m_autoStart)
-        return;
-    m_autoStart = autoStart;
-    Q_EMIT changed();
-    maybeStart();
-}
-
 void EnterpriseSectionState::maybeStart()
 {
-    if (m_started || !m_autoStart || !m_controller || !context())
+    if (m_started || !m_controller || !context())
         return;
     m_started = true;
     refresh();

@@ -21,7 +21,6 @@ class EnterpriseSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ShopSettingsController* controller READ controller WRITE setController NOTIFY changed)
-    Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY changed)
     Q_PROPERTY(bool viesLoading READ viesLoading NOTIFY changed)
     Q_PROPERTY(bool viesFailed READ viesFailed NOTIFY changed)
     Q_PROPERTY(bool peppolLoading READ peppolLoading NOTIFY changed)
@@ -64,10 +63,6 @@ public:
 
     [[nodiscard]] ShopSettingsController* controller() const { return m_controller; }
     void setController(ShopSettingsController* controller);
-
-    /** Whether the checks start by themselves once the controller and the context are there (the section's first showing). */
-    [[nodiscard]] bool autoStart() const { return m_autoStart; }
-    void setAutoStart(bool autoStart);
 
     [[nodiscard]] bool viesLoading() const { return m_viesLoading; }
     [[nodiscard]] bool viesFailed() const { return m_viesFailed; }
@@ -116,7 +111,6 @@ private:
 
     ShopSettingsController* m_controller = nullptr;
     QMetaObject::Connection m_follow;
-    bool m_autoStart = false;
     bool m_started = false;
     bool m_viesLoading = true;
     bool m_viesFailed = false;

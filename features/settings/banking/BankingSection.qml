@@ -22,7 +22,6 @@ Column {
         objectName: "bankingSectionState"
         context: AppServices.pageContext
         controller: root.controller
-        autoStart: true
     }
 
     // Children laid out in a wrapping flow of `columns` columns.

@@ -59,18 +59,9 @@ void BankingSectionState::setController(ShopSettingsController* controller)
     maybeStart();
 }
 
-void BankingSectionState::setAutoStart(bool autoStart)
-{
-    if (autoStart == m_autoStart)
-        return;
-    m_autoStart = autoStart;
-    Q_EMIT changed();
-    maybeStart();
-}
-
 void BankingSectionState::maybeStart()
 {
-    if (m_started || !m_autoStart || !context())
+    if (m_started || !context())
         return;
     m_started = true;
     load();

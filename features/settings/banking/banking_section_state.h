@@ -23,7 +23,6 @@ class BankingSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ShopSettingsController* controller READ controller WRITE setController NOTIFY controllerChanged)
-    Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY changed)
     Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY changed)
     Q_PROPERTY(QVariantList accounts READ accountRows NOTIFY changed)
     Q_PROPERTY(QVariantList cards READ cardRows NOTIFY changed)
@@ -37,8 +36,6 @@ public:
 
     [[nodiscard]] ShopSettingsController* controller() const { return m_controller; }
     void setController(ShopSettingsController* controller);
-    [[nodiscard]] bool autoStart() const { return m_autoStart; }
-    void setAutoStart(bool autoStart);
 
     [[nodiscard]] bool hasStatus() const { return m_status.has_value(); }
     [[nodiscard]] const QList<ShopBankAccount>& accountList() const { return m_accounts; }
@@ -101,7 +98,6 @@ private:
 
     ShopSettingsController* m_controller = nullptr;
     QMetaObject::Connection m_follow;
-    bool m_autoStart = false;
     bool m_started = false;
     QList<ShopBankAccount> m_accounts;
     QList<ShopBankCard> m_cards;

@@ -372,6 +372,8 @@ BeneficiaryUserSearchState::BeneficiaryUserSearchState(PageContext* context, QSe
     : PageState(parent)
     , m_excluded(std::move(excluded))
 {
+    // The first search is the dialog's: it shows loading until that answer.
+    setLoading(true);
     setContext(context);
 }
 
@@ -408,7 +410,7 @@ QCoro::Task<> BeneficiaryUserSearchState::searchTask(QString query)
     // Each search is a generation: the answer of an older one, however late, never replaces a newer one's.
     const Guard current = newGeneration();
     const Guard alive = guard();
-    m_loading = true;
+    setLoading(true);
     Q_EMIT changed();
     Repositories* repos = repositories();
     std::optional<QList<AccountantContact>> list;
@@ -442,7 +444,7 @@ QCoro::Task<> BeneficiaryUserSearchState::searchTask(QString query)
     } else if (failure) {
         (void)report(failure);
     }
-    m_loading = false;
+    setLoading(false);
     Q_EMIT changed();
     Q_EMIT searched();
 }

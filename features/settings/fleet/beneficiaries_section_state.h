@@ -128,7 +128,6 @@ class BeneficiaryUserSearchState : public PageState {
     QML_ELEMENT
     QML_UNCREATABLE("Opened by the beneficiaries section.")
     Q_PROPERTY(QVariantList results READ resultList NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
 
 public:
     BeneficiaryUserSearchState(PageContext* context, QSet<qint64> excluded, QObject* parent = nullptr);
@@ -138,7 +137,6 @@ public:
 
     [[nodiscard]] const QList<AccountantContact>& results() const { return m_results; }
     [[nodiscard]] QVariantList resultList() const;
-    [[nodiscard]] bool loading() const { return m_loading; }
 
     Q_INVOKABLE void search(const QString& query);
     QCoro::Task<> searchTask(QString query);
@@ -156,7 +154,6 @@ Q_SIGNALS:
 private:
     QSet<qint64> m_excluded;
     QList<AccountantContact> m_results;
-    bool m_loading = true;
 };
 
 /** Opens the add dialog; the chosen contact, none when dismissed. */

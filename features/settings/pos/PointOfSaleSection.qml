@@ -23,7 +23,6 @@ SettingsSectionShell {
         id: pos
         objectName: "pointOfSaleSectionState"
         context: AppServices.pageContext
-        autoStart: true
     }
 
     ZvLoadingState {

@@ -25,7 +25,6 @@ Loader {
         context: AppServices.pageContext
         embedded: root.embedded
         selection: root.selection
-        autoStart: true
     }
 
     Component {

@@ -27,7 +27,6 @@ SettingsSectionShell {
         id: warehouses
         objectName: "warehousesSectionState"
         context: AppServices.pageContext
-        autoStart: true
     }
 
     ZvLoadingState {

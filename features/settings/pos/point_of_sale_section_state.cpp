@@ -14,18 +14,9 @@ PointOfSaleSectionState::PointOfSaleSectionState(QObject* parent)
     setLoading(true);
 }
 
-void PointOfSaleSectionState::setAutoStart(bool autoStart)
-{
-    if (autoStart == m_autoStart)
-        return;
-    m_autoStart = autoStart;
-    Q_EMIT changed();
-    maybeStart();
-}
-
 void PointOfSaleSectionState::maybeStart()
 {
-    if (m_started || !m_autoStart || !context())
+    if (m_started || !context())
         return;
     m_started = true;
     reload();
@@ -95,9 +86,11 @@ QCoro::Task<> PointOfSaleSectionState::loadNow()
         m_warehouses = warehouses;
         Q_EMIT changed();
     } catch (...) {
-        if (alive)
-            report(std::current_exception(), QString(), PageContext::Report::Quiet);
+        if (!alive)
+            co_return;
+        report(std::current_exception(), QString(), PageContext::Report::Quiet);
     }
+    Q_EMIT loaded();
 }
 
 QVariantList PointOfSaleSectionState::tiles() const

@@ -19,7 +19,6 @@
 class PointOfSaleSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY changed)
     Q_PROPERTY(bool soon READ soon NOTIFY changed)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY changed)
     Q_PROPERTY(bool multi READ multi NOTIFY changed)
@@ -34,9 +33,6 @@ class PointOfSaleSectionState : public PageState {
 
 public:
     explicit PointOfSaleSectionState(QObject* parent = nullptr);
-
-    [[nodiscard]] bool autoStart() const { return m_autoStart; }
-    void setAutoStart(bool autoStart);
 
     [[nodiscard]] bool soon() const { return m_soon; }
     [[nodiscard]] const StoreLocationList& list() const { return m_list; }
@@ -67,6 +63,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    /** A load ended, its two side reads included. */
+    void loaded();
 
 protected:
     void contextReady() override { maybeStart(); }
@@ -74,7 +72,6 @@ protected:
 private:
     void maybeStart();
 
-    bool m_autoStart = false;
     bool m_started = false;
     bool m_soon = false;
     StoreLocationList m_list;

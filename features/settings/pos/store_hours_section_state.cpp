@@ -4,6 +4,8 @@
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -12,15 +14,6 @@ StoreHoursSectionState::StoreHoursSectionState(QObject* parent)
     : PageState(parent)
 {
     setLoading(true);
-}
-
-void StoreHoursSectionState::setAutoStart(bool autoStart)
-{
-    if (autoStart == m_autoStart)
-        return;
-    m_autoStart = autoStart;
-    Q_EMIT changed();
-    maybeStart();
 }
 
 void StoreHoursSectionState::setEmbedded(bool embedded)
@@ -40,7 +33,11 @@ void StoreHoursSectionState::setSelection(StoreHoursSelection* selection)
     if (m_started)
         follow();
     Q_EMIT changed();
-    maybeStart();
+}
+
+void StoreHoursSectionState::contextReady()
+{
+    QTimer::singleShot(0, this, [this] { maybeStart(); });
 }
 
 void StoreHoursSectionState::follow()
@@ -52,7 +49,7 @@ void StoreHoursSectionState::follow()
 
 void StoreHoursSectionState::maybeStart()
 {
-    if (m_started || !m_autoStart || !context())
+    if (m_started || !context())
         return;
     m_started = true;
     if (m_selection)

@@ -19,7 +19,6 @@
 class StoreHoursSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY changed)
     Q_PROPERTY(bool embedded READ embedded WRITE setEmbedded NOTIFY changed)
     Q_PROPERTY(StoreHoursSelection* selection READ selection WRITE setSelection NOTIFY changed)
     Q_PROPERTY(bool hoursLoading READ hoursLoading NOTIFY changed)
@@ -36,8 +35,6 @@ class StoreHoursSectionState : public PageState {
 public:
     explicit StoreHoursSectionState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool autoStart() const { return m_autoStart; }
-    void setAutoStart(bool autoStart);
     [[nodiscard]] bool embedded() const { return m_embedded; }
     void setEmbedded(bool embedded);
     [[nodiscard]] StoreHoursSelection* selection() const { return m_selection; }
@@ -75,7 +72,8 @@ Q_SIGNALS:
     void hoursAnswered(qint64 id, bool kept);
 
 protected:
-    void contextReady() override { maybeStart(); }
+    /** The first load, once the selection bound beside the context is set. */
+    void contextReady() override;
 
 private:
     void maybeStart();
@@ -83,7 +81,6 @@ private:
     void onExternalSelection();
     QCoro::Task<> loadHours();
 
-    bool m_autoStart = false;
     bool m_started = false;
     bool m_embedded = false;
     QPointer<StoreHoursSelection> m_selection;

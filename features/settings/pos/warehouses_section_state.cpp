@@ -12,18 +12,9 @@ WarehousesSectionState::WarehousesSectionState(QObject* parent)
     setLoading(true);
 }
 
-void WarehousesSectionState::setAutoStart(bool autoStart)
-{
-    if (autoStart == m_autoStart)
-        return;
-    m_autoStart = autoStart;
-    Q_EMIT changed();
-    maybeStart();
-}
-
 void WarehousesSectionState::maybeStart()
 {
-    if (m_started || !m_autoStart || !context())
+    if (m_started || !context())
         return;
     m_started = true;
     reload();

@@ -12,15 +12,11 @@
 class WarehousesSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY changed)
     Q_PROPERTY(bool soon READ soon NOTIFY changed)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 
 public:
     explicit WarehousesSectionState(QObject* parent = nullptr);
-
-    [[nodiscard]] bool autoStart() const { return m_autoStart; }
-    void setAutoStart(bool autoStart);
 
     [[nodiscard]] bool soon() const { return m_soon; }
     [[nodiscard]] const QList<Warehouse>& warehouses() const { return m_warehouses; }
@@ -40,7 +36,6 @@ protected:
 private:
     void maybeStart();
 
-    bool m_autoStart = false;
     bool m_started = false;
     bool m_soon = false;
     QList<Warehouse> m_warehouses;

@@ -22,7 +22,6 @@ SettingsSectionShell {
         objectName: "peppolSectionState"
         context: AppServices.pageContext
         controller: root.controller
-        autoStart: true
     }
 
     ZvLoadingState {

@@ -48,7 +48,8 @@ QVariantMap info(const QString& label, const QString& value, bool mono = false, 
 PeppolSectionState::PeppolSectionState(QObject* parent)
     : PageState(parent)
 {
-    connect(this, &PageState::contextChanged, this, &PeppolSectionState::start);
+    // Nothing loaded yet: the section shows its loading until the first answer.
+    setLoading(true);
 }
 
 PeppolSectionState::~PeppolSectionState() = default;
@@ -101,18 +102,9 @@ void PeppolSectionState::setController(ShopSettingsController* controller)
     start();
 }
 
-void PeppolSectionState::setAutoStart(bool autoStart)
-{
-    if (m_autoStart == autoStart)
-        return;
-    m_autoStart = autoStart;
-    Q_EMIT changed();
-    start();
-}
-
 void PeppolSectionState::start()
 {
-    if (!m_autoStart || m_started || !context() || !m_controller)
+    if (m_started || !context() || !m_controller)
         return;
     m_started = true;
     load();
@@ -248,31 +240,32 @@ void PeppolSectionState::load()
     loadNow();
 }
 
+namespace {
+
+/** The shop's Peppol settings; an answer with success false is a failure with its message. */
+QCoro::Task<PeppolSettings> peppolSettingsOf(Repositories* repos)
+{
+    if (!repos)
+        throw std::runtime_error("no repositories");
+    PeppolSettings loaded = co_await repos->peppol.settings();
+    if (loaded.raw.value("success"_L1) == QJsonValue(false))
+        PeppolSectionRules::refuse(asTextOrNull(loaded.raw.value("message"_L1)).value_or(QString()));
+    co_return loaded;
+}
+
+} // namespace
+
 QCoro::Task<> PeppolSectionState::loadNow()
 {
-    m_loading = true;
-    m_error.reset();
+    // A 401 ends the session; any other failure stays in the section with its retry.
+    QCoro::Task<std::optional<PeppolSettings>> loading
+        = PageState::load(peppolSettingsOf(repositories()), zvTr(u"Impossible de charger les paramètres Peppol."_s), { .how = PageContext::Report::Quiet });
+    const Guard alive = guard();
     Q_EMIT changed();
-    Guard alive = guard();
-    std::exception_ptr failure;
-    std::optional<PeppolSettings> loaded;
-    try {
-        Repositories* repos = repositories();
-        if (!repos)
-            throw std::runtime_error("no repositories");
-        loaded = co_await repos->peppol.settings();
-        if (loaded->raw.value("success"_L1) == QJsonValue(false))
-            PeppolSectionRules::refuse(asTextOrNull(loaded->raw.value("message"_L1)).value_or(QString()));
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<PeppolSettings> loaded = co_await std::move(loading);
     if (!alive)
         co_return;
-    m_loading = false;
-    if (failure) {
-        // A 401 ends the session; any other failure stays in the section with its retry.
-        m_error = report(failure, zvTr(u"Impossible de charger les paramètres Peppol."_s), PageContext::Report::Quiet).value_or(QString());
-    } else {
+    if (loaded) {
         m_settings = loaded;
         m_autoImportOn = loaded->autoImport.enabled;
         m_notifyEmailOn = loaded->autoImport.notifyEmail;

@@ -25,10 +25,6 @@ class PeppolSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ShopSettingsController* controller READ controller WRITE setController NOTIFY changed)
-    Q_PROPERTY(bool autoStart READ autoStart WRITE setAutoStart NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(bool hasIdentity READ hasIdentity NOTIFY changed)
     Q_PROPERTY(bool reviewPending READ reviewPending NOTIFY changed)
     Q_PROPERTY(bool deletePending READ deletePending NOTIFY changed)
@@ -71,12 +67,7 @@ public:
 
     [[nodiscard]] ShopSettingsController* controller() const { return m_controller; }
     void setController(ShopSettingsController* controller);
-    [[nodiscard]] bool autoStart() const { return m_autoStart; }
-    void setAutoStart(bool autoStart);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return !m_loading && (m_error.has_value() || !m_settings); }
     [[nodiscard]] bool hasIdentity() const { return identity().has_value(); }
     [[nodiscard]] bool reviewPending() const { return pending().has_value() && !deletePending(); }
     [[nodiscard]] bool deletePending() const;
@@ -105,6 +96,7 @@ public:
     [[nodiscard]] QString formFileSize() const { return m_formFile ? sizeText(m_formFile->size()) : QString(); }
     [[nodiscard]] bool picking() const { return m_picking; }
 
+    /** Loads the settings again (the error view's retry); the first load starts once the context and the controller are there. */
     Q_INVOKABLE void load();
     QCoro::Task<> loadNow();
     Q_INVOKABLE void saveAutoImport();
@@ -125,6 +117,9 @@ Q_SIGNALS:
     void changed();
     void formChanged();
 
+protected:
+    void contextReady() override { start(); }
+
 private:
     [[nodiscard]] std::optional<QJsonObject> identity() const;
     [[nodiscard]] std::optional<QJsonObject> pending() const;
@@ -132,11 +127,8 @@ private:
     void resetForm();
 
     ShopSettingsController* m_controller = nullptr;
-    bool m_autoStart = false;
     bool m_started = false;
     std::optional<PeppolSettings> m_settings;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     bool m_autoImportOn = false;
     bool m_notifyEmailOn = false;
     bool m_savingAutoImport = false;

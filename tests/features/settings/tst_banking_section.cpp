@@ -57,10 +57,10 @@ struct BankingFixture : TestPageContext {
     {
         section.setContext(&context);
     }
+    /** Waits for the first load, which the context started; whether it ended without an error. */
     bool load()
     {
-        await(section.loadNow());
-        return !section.loading() && !section.hasError();
+        return QTest::qWaitFor([this] { return !section.loading(); }, 5000) && !section.hasError();
     }
 };
 
@@ -300,7 +300,7 @@ private Q_SLOTS:
         QFETCH(int, cards);
         backend().setFault(u"GET"_s, path, Fault::raw(status, body));
         BankingFixture f(backend(), prefsPath());
-        await(f.section.loadNow());
+        (void)f.load();
         QVERIFY(!f.section.loading());
         if (error.isEmpty()) {
             QVERIFY(!f.section.hasError());
@@ -327,7 +327,7 @@ private Q_SLOTS:
         }
         backend().setFault(u"GET"_s, kAccounts, Fault::unauthorized());
         BankingFixture f(backend(), prefsPath());
-        await(f.section.loadNow());
+        (void)f.load();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
     }
 

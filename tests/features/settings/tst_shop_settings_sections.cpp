@@ -50,7 +50,6 @@ struct SectionFixture : TestPageContext {
         : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
     {
         controller.setContext(&context);
-        enterprise.setContext(&context);
         general.setContext(&context);
         enterprise.setController(&controller);
         general.setController(&controller);
@@ -60,6 +59,12 @@ struct SectionFixture : TestPageContext {
         QSignalSpy loaded(&controller, &ShopSettingsController::loaded);
         controller.load();
         return loaded.wait(5000);
+    }
+    /** The enterprise section gets its context, which starts its checks; whether both ended within five seconds. */
+    bool openEnterprise()
+    {
+        enterprise.setContext(&context);
+        return QTest::qWaitFor([this] { return !enterprise.busy(); }, 5000);
     }
     void set(const QString& key, const QJsonValue& value)
     {
@@ -246,7 +251,7 @@ private Q_SLOTS:
     {
         SectionFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        await(f.enterprise.refreshNow());
+        QVERIFY(f.openEnterprise());
         QVERIFY(f.enterprise.hasRegister());
         QCOMPARE(f.enterprise.statusLabel(), u"Actif"_s);
         QCOMPARE(f.enterprise.statusValid(), QVariant(true));
@@ -278,7 +283,7 @@ private Q_SLOTS:
         SectionFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         f.set(u"company_search"_s, QJsonObject { { u"contacts"_s, QJsonObject { { u"email"_s, u"bce@dubois.be"_s } } }, { u"start_date"_s, u"??"_s } });
-        await(f.enterprise.refreshNow());
+        QVERIFY(f.openEnterprise());
         QCOMPARE(f.enterprise.contacts().size(), 1);
         QCOMPARE(f.enterprise.contacts().first().toMap().value(u"value"_s).toString(), u"bce@dubois.be"_s);
         QCOMPARE(f.enterprise.address().value(u"street"_s).toString(), u"Rue de Fer 27"_s);
@@ -295,7 +300,7 @@ private Q_SLOTS:
             QVERIFY(f.load());
             f.controller.removeValue(u"company_search"_s);
             m_backend.setFault(u"POST"_s, u"/api/mobile/vies/check-vat"_s, Fault::json(503, QJsonObject { { u"message"_s, u"VIES down"_s } }));
-            await(f.enterprise.refreshNow());
+            QVERIFY(f.openEnterprise());
             QVERIFY(f.enterprise.viesFailed());
             QVERIFY(!f.enterprise.viesLoading());
             QCOMPARE(f.enterprise.footnote(), u"VIES indisponible pour le moment · données de votre fiche entreprise"_s);
@@ -303,7 +308,7 @@ private Q_SLOTS:
         SectionFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         m_backend.setFault(u"POST"_s, u"/api/mobile/vies/check-vat"_s, Fault::unauthorized());
-        await(f.enterprise.refreshNow());
+        QVERIFY(f.openEnterprise());
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
     }
 
@@ -313,7 +318,7 @@ private Q_SLOTS:
         SectionFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         QCOMPARE(f.enterprise.peppolStatusLabel(), u"Vérification…"_s);
-        await(f.enterprise.refreshNow());
+        QVERIFY(f.openEnterprise());
         QCOMPARE(FakePeppolLookup::asked, QStringList { u"0208:0712345630"_s });
         QCOMPARE(f.enterprise.peppolStatusLabel(), u"Indisponible"_s);
         QCOMPARE(f.enterprise.peppolErrorText(), u"Vérification du réseau Peppol impossible pour le moment."_s);

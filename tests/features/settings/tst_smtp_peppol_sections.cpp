@@ -37,7 +37,6 @@ struct Fixture : TestPageContext {
     {
         controller.setContext(&context);
         smtp.setContext(&context);
-        peppol.setContext(&context);
         smtp.setController(&controller);
         peppol.setController(&controller);
         smtp.setResolverUrl(backend.origin());
@@ -48,6 +47,12 @@ struct Fixture : TestPageContext {
         QSignalSpy loaded(&controller, &ShopSettingsController::loaded);
         controller.load();
         return loaded.wait(5000);
+    }
+    /** The Peppol section gets its context, which starts its first load; whether that load ended within five seconds. */
+    bool openPeppol()
+    {
+        peppol.setContext(&context);
+        return QTest::qWaitFor([this] { return !peppol.loading(); }, 5000);
     }
     void set(const QString& key, const QJsonValue& value)
     {
@@ -183,7 +188,10 @@ private Q_SLOTS:
         QVERIFY2(f.opener.opened.first().toString().endsWith(u"/settings/shop/edit#smtp"_s), qPrintable(f.opener.opened.first().toString()));
         f.smtp.copyRecommended();
         QCOMPARE(lastToastMessage(), u"Copié"_s);
-        f.peppol.openDocumentation();
+        // A section without its controller loads nothing.
+        PeppolSectionState peppol;
+        peppol.setContext(&f.context);
+        peppol.openDocumentation();
         QCOMPARE(f.lastLocation(), u"/peppol/inbox"_s);
         QVERIFY(m_backend.requests().isEmpty());
     }
@@ -376,7 +384,7 @@ private Q_SLOTS:
         Fixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         f.set(u"peppol_full_id"_s, fullId);
-        await(f.peppol.loadNow());
+        QVERIFY(f.openPeppol());
         QVERIFY(!f.peppol.loading());
         QVERIFY(!f.peppol.hasError());
         QTEST(f.peppol.hasIdentity(), "identity");
@@ -404,7 +412,7 @@ private Q_SLOTS:
         setPeppol({ { u"receivable_documents"_s, receivable }, { u"reception_enabled"_s, reception } });
         Fixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        await(f.peppol.loadNow());
+        QVERIFY(f.openPeppol());
         QTEST(f.peppol.receivableChips(), "chips");
     }
 
@@ -412,7 +420,7 @@ private Q_SLOTS:
     {
         Fixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        await(f.peppol.loadNow());
+        QVERIFY(f.openPeppol());
         QVERIFY(!f.peppol.french());
         QVERIFY(!f.peppol.missingVat());
         f.set(u"country_id"_s, 75);
@@ -437,7 +445,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         Fixture f(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, u"/api/mobile/peppol/settings"_s, Fault::json(status, body));
-        await(f.peppol.loadNow());
+        QVERIFY(f.openPeppol());
         if (status == 200 && error.isEmpty()) {
             // A string answer is read as {"data": ...}: settings without identity, not an error.
             QVERIFY(!f.peppol.hasError());
@@ -452,7 +460,7 @@ private Q_SLOTS:
     {
         Fixture f(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, u"/api/mobile/peppol/settings"_s, Fault::unauthorized());
-        await(f.peppol.loadNow());
+        QVERIFY(f.openPeppol());
         QTRY_VERIFY(!(f.session.state() == SessionState::signedIn));
     }
 
@@ -460,7 +468,7 @@ private Q_SLOTS:
     {
         Fixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        await(f.peppol.loadNow());
+        QVERIFY(f.openPeppol());
         QVERIFY(f.peppol.autoImportOn());
         QVERIFY(f.peppol.notifyEmailOn());
         QVERIFY(!f.peppol.autoImportDirty());
@@ -500,7 +508,7 @@ private Q_SLOTS:
         QFETCH(QJsonValue, body);
         Fixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        await(f.peppol.loadNow());
+        QVERIFY(f.openPeppol());
         m_backend.setFault(u"POST"_s, u"/api/mobile/peppol/auto-import"_s, Fault::json(status, body));
         f.peppol.setAutoImportOn(false);
         await(f.peppol.saveAutoImportNow());
@@ -552,7 +560,7 @@ private Q_SLOTS:
         setPeppol({ { u"identity"_s, QJsonValue() }, { u"pending_request"_s, QJsonValue() } });
         Fixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        await(f.peppol.loadNow());
+        QVERIFY(f.openPeppol());
         f.peppol.generate();
         QPointer<ZvOverlayRequest> form = nextDialog();
         QVERIFY(form);
@@ -581,7 +589,7 @@ private Q_SLOTS:
         Fixture f(m_backend, prefsPath());
         f.openDialog.answer = fileOf(u"extrait-%1.pdf"_s.arg(size), size);
         QVERIFY(f.load());
-        await(f.peppol.loadNow());
+        QVERIFY(f.openPeppol());
         f.peppol.generate();
         QPointer<ZvOverlayRequest> form = nextDialog();
         QVERIFY(form);
@@ -625,7 +633,7 @@ private Q_SLOTS:
         setPeppol({ { u"identity"_s, QJsonValue() }, { u"pending_request"_s, QJsonValue() } });
         Fixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        await(f.peppol.loadNow());
+        QVERIFY(f.openPeppol());
         m_backend.setFault(u"POST"_s, u"/api/mobile/peppol/request"_s, Fault::json(status, body));
         f.peppol.generate();
         QPointer<ZvOverlayRequest> form = nextDialog();
@@ -651,7 +659,7 @@ private Q_SLOTS:
         QFETCH(bool, sent);
         Fixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        await(f.peppol.loadNow());
+        QVERIFY(f.openPeppol());
         QVERIFY(f.peppol.hasIdentity());
         f.peppol.deleteAccount();
         QPointer<ZvOverlayRequest> form = nextDialog();
@@ -689,7 +697,7 @@ private Q_SLOTS:
         QFETCH(QJsonValue, body);
         Fixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        await(f.peppol.loadNow());
+        QVERIFY(f.openPeppol());
         m_backend.setFault(u"POST"_s, u"/api/mobile/peppol/request/delete"_s, Fault::json(status, body));
         f.peppol.deleteAccount();
         QPointer<ZvOverlayRequest> form = nextDialog();

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -66,10 +68,27 @@ QStringList namesOf(const QVariantList& list, const QString& field = u"name"_s)
 
 template <class State> struct StateFixture : TestPageContext {
     State state;
+    std::optional<QSignalSpy> ended; // the points of sale's whole loads, their side reads included
     StateFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
+        if constexpr (std::is_same_v<State, PointOfSaleSectionState>)
+            ended.emplace(&state, &PointOfSaleSectionState::loaded);
         state.setContext(&context);
+    }
+    /** Waits for the first load, which the context started (with the chosen point of sale's hours, for the hours). */
+    bool loaded()
+    {
+        return QTest::qWaitFor(
+            [this] {
+                if constexpr (std::is_same_v<State, PointOfSaleSectionState>)
+                    return !ended->isEmpty();
+                else if constexpr (requires { state.hoursLoading(); })
+                    return !state.loading() && !state.hoursLoading();
+                else
+                    return !state.loading();
+            },
+            5000);
     }
 };
 
@@ -142,7 +161,7 @@ private Q_SLOTS:
         setActive(84, secondActive);
         setMode(mode);
         StateFixture<PointOfSaleSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         QVERIFY(!f.state.hasError());
         QTEST(f.state.multi(), "multi");
         QTEST(f.state.perLocation(), "perLocation");
@@ -162,7 +181,7 @@ private Q_SLOTS:
     void posTiles()
     {
         StateFixture<PointOfSaleSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         QCOMPARE(namesOf(f.state.tiles()), (QStringList { u"Atelier de Namur"_s, u"Stand Marché de Noël"_s, u"Comptoir de Dinant"_s }));
         const QVariantMap namur = tileOf(f.state.tiles(), 81);
         QVERIFY(namur.value(u"isDefault"_s).toBool());
@@ -208,7 +227,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         backend().setFault(u"GET"_s, kLocations, faultNamed(fault));
         StateFixture<PointOfSaleSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         QCOMPARE(f.state.soon(), soon);
         QCOMPARE(f.state.hasError(), !error.isEmpty());
         QCOMPARE(f.state.error(), error);
@@ -231,7 +250,7 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, kBankAccounts, faultNamed(u"500"_s));
         backend().setFault(u"GET"_s, kWarehouses, faultNamed(u"500"_s));
         StateFixture<PointOfSaleSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         QVERIFY(!f.state.hasError());
         QVERIFY(f.state.bankAccounts().isEmpty());
         QVERIFY(tileOf(f.state.tiles(), 81).value(u"warehouses"_s).toList().isEmpty());
@@ -244,7 +263,7 @@ private Q_SLOTS:
     void posOnePanelAtATime()
     {
         StateFixture<PointOfSaleSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         f.state.togglePanel(81);
         QCOMPARE(f.state.openPanel(), QVariant(qint64(81)));
         QVariantMap editor = f.state.editor();
@@ -305,7 +324,7 @@ private Q_SLOTS:
     void hoursDefaultChoice()
     {
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         QCOMPARE(f.state.selectedId(), std::optional<qint64>(81));
         QCOMPARE(namesOf(f.state.pickerItems(), u"label"_s), (QStringList { u"Atelier de Namur (par défaut)"_s, u"Comptoir de Dinant"_s }));
         QCOMPARE(namesOf(f.state.pickerItems(), u"subtitle"_s), (QStringList { u"NAM · Rue de Fer 27, 5000 Namur"_s, u"Rue Grande 64, 5500 Dinant"_s }));
@@ -321,7 +340,7 @@ private Q_SLOTS:
     void hoursWithoutSunday()
     {
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         QSignalSpy answered(&f.state, &StoreHoursSectionState::hoursAnswered);
         f.state.choose(qint64(84));
         QTRY_COMPARE(answered.size(), 1);
@@ -366,7 +385,7 @@ private Q_SLOTS:
         for (const qint64 id : inactive)
             setActive(id, false);
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         QTEST(namesOf(f.state.pickerItems(), u"label"_s), "offered");
         QFETCH(qint64, selected);
         QCOMPARE(f.state.selectedId(), std::optional<qint64>(selected));
@@ -379,7 +398,7 @@ private Q_SLOTS:
         for (const qint64 id : { 81, 82, 84 })
             QVERIFY(backend().data().remove(u"locations_store_locations"_s, id));
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         QVERIFY(f.state.showEmpty());
         QVERIFY(!f.state.selectedId());
         QVERIFY(backend().requestsTo(u"GET"_s, hoursPath(81)).isEmpty());
@@ -400,7 +419,6 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, hoursPath(81), slow);
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
         QSignalSpy answered(&f.state, &StoreHoursSectionState::hoursAnswered);
-        f.state.setAutoStart(true);
         QTRY_VERIFY(f.state.hoursLoading());
         QCOMPARE(f.state.selectedId(), std::optional<qint64>(81));
         f.state.choose(qint64(84));
@@ -442,7 +460,6 @@ private Q_SLOTS:
         f.state.setEmbedded(true);
         f.state.setSelection(&selection);
         QSignalSpy answered(&f.state, &StoreHoursSectionState::hoursAnswered);
-        f.state.setAutoStart(true);
         QTRY_COMPARE(answered.size(), 1);
         f.state.setPendingRange(u"mon"_s, u"09:00"_s, u"12:00"_s);
         selection.setValue(value);
@@ -468,7 +485,7 @@ private Q_SLOTS:
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
         f.state.setSelection(&selection);
         QSignalSpy answered(&f.state, &StoreHoursSectionState::hoursAnswered);
-        f.state.setAutoStart(true);
+        QTRY_VERIFY(!backend().requestsTo(u"GET"_s, kLocations).isEmpty());
         QVERIFY(f.state.loading());
         selection.setId(qint64(84));
         QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 5000);
@@ -481,7 +498,7 @@ private Q_SLOTS:
     void hoursPickerIgnoresNullAndSame()
     {
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         backend().clearRequests();
         f.state.choose(QVariant());
         f.state.choose(qint64(81));
@@ -512,7 +529,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         backend().setFault(u"GET"_s, path, faultNamed(fault));
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         QCOMPARE(f.state.soon(), soon);
         QCOMPARE(f.state.error(), error);
         QVERIFY(!f.state.showEmpty());
@@ -555,7 +572,7 @@ private Q_SLOTS:
     void warehousesNameTheirPointOfSale()
     {
         StateFixture<WarehousesSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         QVERIFY(!f.state.hasError());
         QVERIFY(!f.state.soon());
         const QVariantList rows = f.state.rows();
@@ -591,7 +608,7 @@ private Q_SLOTS:
         if (!locationsFault.isEmpty())
             backend().setFault(u"GET"_s, kLocations, faultNamed(locationsFault));
         StateFixture<WarehousesSectionState> f(backend(), prefsPath());
-        await(f.state.loadNow());
+        QVERIFY(f.loaded());
         QTEST(f.state.soon(), "soon");
         QCOMPARE(f.state.hasError(), !error.isEmpty());
         QCOMPARE(f.state.error(), error);
