@@ -28,7 +28,7 @@ void TemplatePreviewState::setTemplateId(qint64 id)
 QCoro::Task<QByteArray> TemplatePreviewState::bytes()
 {
     if (m_fetch == Fetch::Running) {
-        QPointer<TemplatePreviewState> self(this);
+        const Guard self = guard();
         co_await qCoro(this, &TemplatePreviewState::fetched);
         if (!self)
             throw std::runtime_error("preview closed");

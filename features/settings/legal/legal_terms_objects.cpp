@@ -13,7 +13,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QPointer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -293,15 +292,12 @@ QString LegalTermsUploadState::sizeText() const
 
 void LegalTermsUploadState::pick()
 {
-    [](QPointer<LegalTermsUploadState> self) -> QCoro::Task<> {
-        if (self)
-            co_await self->pickNow();
-    }(this);
+    (void)pickNow();
 }
 
 QCoro::Task<> LegalTermsUploadState::pickNow()
 {
-    QPointer<LegalTermsUploadState> self(this);
+    const Guard self = guard();
     OpenFileDialog* dialog = &openFileDialog();
     QString path;
     try {
