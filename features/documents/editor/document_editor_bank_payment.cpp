@@ -46,6 +46,8 @@ DocumentBankPaymentState::DocumentBankPaymentState(QObject* parent)
     , m_suggestions(new ZvRowsModel({ "txId", "scoreText", "strong", "title", "subtitle", "amount", "suggestedAmount" }, "txId", this))
 {
     connect(this, &DocumentBankPaymentState::changed, this, &DocumentBankPaymentState::refreshRows);
+    // Nothing loaded yet: the card shows loading until the first answer.
+    setLoading(true);
 }
 
 void DocumentBankPaymentState::setDocumentId(qint64 id)
@@ -117,8 +119,8 @@ void DocumentBankPaymentState::refreshRows()
         });
     }
     m_suggestions->replace(std::move(suggestions));
-    m_links->setLoading(m_loading);
-    m_suggestions->setLoading(m_loading);
+    m_links->setLoading(loading());
+    m_suggestions->setLoading(loading());
 }
 
 double DocumentBankPaymentState::scoreOf(const QJsonValue& value)
@@ -185,24 +187,19 @@ void DocumentBankPaymentState::reload()
 
 QCoro::Task<> DocumentBankPaymentState::doLoad()
 {
-    QPointer<DocumentBankPaymentState> self(this);
-    m_loading = true;
-    m_error.reset();
-    Q_EMIT changed();
+    // Without repositories nothing is asked: the card stays as it is.
     if (!repositories())
         co_return;
-    try {
-        const QJsonObject answer = co_await repositories()->bank.documentBankSuggestions(m_documentId);
-        if (!self)
-            co_return;
+    // A 401 ends the session; the card keeps an error until it goes.
+    QCoro::Task<std::optional<QJsonObject>> loading
+        = load(repositories()->bank.documentBankSuggestions(m_documentId), DocumentsCommon::genericError(), { .how = PageContext::Report::Quiet });
+    const Guard alive = guard();
+    Q_EMIT changed();
+    const std::optional<QJsonObject> answer = co_await std::move(loading);
+    if (!alive)
+        co_return;
+    if (answer)
         m_answer = answer;
-    } catch (...) {
-        if (!self)
-            co_return;
-        // A 401 ends the session; the card keeps an error until it goes.
-        m_error = report(std::current_exception(), DocumentsCommon::genericError(), PageContext::Report::Quiet).value_or(QString());
-    }
-    m_loading = false;
     Q_EMIT changed();
 }
 
@@ -215,7 +212,7 @@ void DocumentBankPaymentState::link(const QVariant& txId, const QVariant& amount
 
 QCoro::Task<> DocumentBankPaymentState::doLink(qint64 txId, std::optional<double> amount)
 {
-    QPointer<DocumentBankPaymentState> self(this);
+    const Guard self = guard();
     if (!repositories())
         co_return;
     setBusy(txId);
@@ -247,7 +244,7 @@ void DocumentBankPaymentState::unlink(const QVariant& linkId)
 
 QCoro::Task<> DocumentBankPaymentState::doUnlink(qint64 linkId)
 {
-    QPointer<DocumentBankPaymentState> self(this);
+    const Guard self = guard();
     if (!repositories())
         co_return;
     setBusy(-linkId);
@@ -290,7 +287,7 @@ void DocumentBankPaymentState::manual(const QString& typeSlug)
 
 QCoro::Task<> DocumentBankPaymentState::doManual(QString typeSlug)
 {
-    QPointer<DocumentBankPaymentState> self(this);
+    const Guard self = guard();
     if (!repositories())
         co_return;
     setBusy(0);

@@ -27,8 +27,6 @@ class DocumentBankPaymentState : public PageState {
 
     Q_PROPERTY(QVariant documentId READ documentIdValue WRITE setDocumentIdValue NOTIFY inputsChanged)
 
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(bool hasAnswer READ hasAnswer NOTIFY changed)
     /** { id, txId, title, subtitle, amount } per link. */
     Q_PROPERTY(ZvRowsModel* links READ links CONSTANT)
@@ -51,8 +49,6 @@ public:
     [[nodiscard]] qint64 documentId() const { return m_documentId; }
     void setDocumentId(qint64 id);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool hasAnswer() const { return m_answer.has_value(); }
     [[nodiscard]] ZvRowsModel* links() const { return m_links; }
     [[nodiscard]] ZvRowsModel* suggestions() const { return m_suggestions; }
@@ -97,8 +93,6 @@ private:
     void refreshRows();
 
     qint64 m_documentId = 0;
-    bool m_loading = true;
-    std::optional<QString> m_error;
     std::optional<QJsonObject> m_answer;
     std::optional<qint64> m_busy;
     ZvRowsModel* m_links = nullptr;

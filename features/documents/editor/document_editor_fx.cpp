@@ -12,6 +12,8 @@ using namespace Qt::StringLiterals;
 DocumentFxCardState::DocumentFxCardState(QObject* parent)
     : PageState(parent)
 {
+    // Nothing loaded yet: the card shows its skeleton until the first answer.
+    setLoading(true);
 }
 
 void DocumentFxCardState::setDocumentId(qint64 id)
@@ -36,28 +38,34 @@ void DocumentFxCardState::load()
     doLoad();
 }
 
+namespace {
+
+/** The currency part of the document's review data; a failure when it cannot be read. */
+QCoro::Task<DocumentFxData> fxDataOf(Repositories* repositories, qint64 documentId)
+{
+    const QJsonObject answer = co_await repositories->documents.reviewData(documentId);
+    const std::optional<DocumentFxData> data = DocumentFxData::fromReview(answer);
+    if (!data)
+        throw std::runtime_error("the review data's currency part cannot be read");
+    co_return *data;
+}
+
+} // namespace
+
 QCoro::Task<> DocumentFxCardState::doLoad()
 {
-    QPointer<DocumentFxCardState> self(this);
     if (!repositories())
         co_return;
-    try {
-        const QJsonObject answer = co_await repositories()->documents.reviewData(m_documentId);
-        if (!self)
-            co_return;
-        const std::optional<DocumentFxData> data = DocumentFxData::fromReview(answer);
-        if (!data)
-            throw std::runtime_error("the review data's currency part cannot be read");
+    // Only the first load shows the skeleton; a failure shows as a toast.
+    QCoro::Task<std::optional<DocumentFxData>> loading = PageState::load(
+        fxDataOf(repositories(), m_documentId), DocumentsCommon::genericError(), { .silent = !this->loading(), .how = PageContext::Report::Toast });
+    const Guard alive = guard();
+    const std::optional<DocumentFxData> data = co_await std::move(loading);
+    if (!alive)
+        co_return;
+    if (data)
         m_data = *data;
-        m_loading = false;
-        Q_EMIT changed();
-    } catch (...) {
-        if (!self)
-            co_return;
-        m_loading = false;
-        Q_EMIT changed();
-        (void)report(std::current_exception(), DocumentsCommon::genericError());
-    }
+    Q_EMIT changed();
 }
 
 void DocumentFxCardState::preview(const QString& code)
@@ -69,7 +77,7 @@ void DocumentFxCardState::preview(const QString& code)
 
 QCoro::Task<> DocumentFxCardState::doPreview(QString code)
 {
-    QPointer<DocumentFxCardState> self(this);
+    const Guard self = guard();
     if (!repositories())
         co_return;
     m_data.currency = code;
@@ -98,7 +106,7 @@ void DocumentFxCardState::apply()
 
 QCoro::Task<> DocumentFxCardState::doApply()
 {
-    QPointer<DocumentFxCardState> self(this);
+    const Guard self = guard();
     if (!repositories())
         co_return;
     m_busy = true;

@@ -23,7 +23,6 @@ class DocumentFxCardState : public PageState {
 
     Q_PROPERTY(QVariant documentId READ documentIdValue WRITE setDocumentIdValue NOTIFY inputsChanged)
 
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(DocumentFxData data READ data NOTIFY changed)
     /** The select's value: the current currency when the list offers it, else nothing. */
@@ -35,11 +34,11 @@ public:
     [[nodiscard]] qint64 documentId() const { return m_documentId; }
     void setDocumentId(qint64 id);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] const DocumentFxData& data() const { return m_data; }
     [[nodiscard]] QVariant selectedCode() const;
 
+    /** Loads the card again (the first load shows the skeleton, a later one keeps the card on screen). */
     Q_INVOKABLE void load();
     QCoro::Task<> doLoad();
     /** A currency picked in the select or offered as detected: its rate is asked for; the current one does nothing. */
@@ -60,7 +59,6 @@ private:
     void setDocumentIdValue(const QVariant& value) { setDocumentId(value.toLongLong()); }
 
     qint64 m_documentId = 0;
-    bool m_loading = true;
     bool m_busy = false;
     DocumentFxData m_data;
 };

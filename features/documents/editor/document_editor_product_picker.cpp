@@ -4,7 +4,6 @@
 #include "data/repositories/repositories.h"
 #include "features/documents/documents_common.h"
 
-#include <QPointer>
 #include <QSet>
 #include <QStringList>
 
@@ -104,7 +103,7 @@ void ProductPickerState::refreshRows()
         });
     }
     m_rows->replace(std::move(rows));
-    m_rows->setLoading(m_loading);
+    m_rows->setLoading(loading());
 }
 
 void ProductPickerState::search()
@@ -114,11 +113,10 @@ void ProductPickerState::search()
 
 QCoro::Task<> ProductPickerState::doSearch()
 {
-    QPointer<ProductPickerState> self(this);
     m_debounce.stop();
     const QString typed = query();
     const QString needle = typed.toLower();
-    const qint64 generation = ++m_generation;
+    const Guard current = newGeneration();
     QList<Product> local;
     for (const Product& product : std::as_const(m_products)) {
         if (local.size() >= kLocalLimit)
@@ -129,14 +127,14 @@ QCoro::Task<> ProductPickerState::doSearch()
     m_results = local;
     m_highlight = 0;
     m_open = true;
-    m_loading = needle.size() >= 2 && local.size() < kServerBelow && repositories() != nullptr;
+    setLoading(needle.size() >= 2 && local.size() < kServerBelow && repositories() != nullptr);
     Q_EMIT rowsChanged();
-    if (!m_loading)
+    if (!loading())
         co_return;
     QList<Product> merged = local;
     try {
         const Paginated<Product> page = co_await repositories()->products.list({ .perPage = kServerPerPage, .search = typed });
-        if (!self || generation != m_generation)
+        if (!current)
             co_return;
         QSet<qint64> known;
         for (const Product& product : std::as_const(local))
@@ -146,11 +144,11 @@ QCoro::Task<> ProductPickerState::doSearch()
                 merged.append(product);
         }
     } catch (...) {
-        if (!self || generation != m_generation)
+        if (!current)
             co_return;
     }
     m_results = merged;
-    m_loading = false;
+    setLoading(false);
     Q_EMIT rowsChanged();
 }
 

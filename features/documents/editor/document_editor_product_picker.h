@@ -32,7 +32,6 @@ class ProductPickerState : public PageState {
     Q_PROPERTY(ZvRowsModel* rows READ rows CONSTANT)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY rowsChanged)
     Q_PROPERTY(int highlight READ highlight NOTIFY rowsChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY rowsChanged)
     Q_PROPERTY(bool open READ isOpen NOTIFY rowsChanged)
 
 public:
@@ -51,7 +50,6 @@ public:
     [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
     [[nodiscard]] int rowCount() const;
     [[nodiscard]] int highlight() const { return m_highlight; }
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool isOpen() const { return m_open; }
 
     /** Searches the current text now (a tap on the closed field, or arrow down). */
@@ -85,7 +83,5 @@ private:
     QList<Product> m_results;
     ZvRowsModel* m_rows = nullptr;
     int m_highlight = 0;
-    bool m_loading = false;
     bool m_open = false;
-    qint64 m_generation = 0;
 };

@@ -311,6 +311,8 @@ DocumentCreditLinkState::DocumentCreditLinkState(DocumentActionsContext context,
 
 void DocumentCreditLinkState::followRows()
 {
+    // Nothing loaded yet: the rows show loading until the first answer.
+    setLoading(true);
     connect(this, &DocumentCreditLinkState::stateChanged, this, &DocumentCreditLinkState::refreshRows);
     refreshRows();
 }
@@ -366,8 +368,8 @@ void DocumentCreditLinkState::refreshRows()
             { u"meta"_s, meta }, { u"linked"_s, opsTruthy(row.value(u"linked"_s)) } });
     }
     m_candidateRows->replace(std::move(candidates));
-    m_linkedRows->setLoading(m_loading);
-    m_candidateRows->setLoading(m_loading);
+    m_linkedRows->setLoading(loading());
+    m_candidateRows->setLoading(loading());
 }
 
 static std::optional<QString> opsSearchOf(const QString& text)
@@ -377,7 +379,7 @@ static std::optional<QString> opsSearchOf(const QString& text)
 
 QCoro::Task<> DocumentCreditLinkState::reloadTask()
 {
-    QPointer<DocumentCreditLinkState> self(this);
+    const Guard self = guard();
     if (!m_context.documents)
         co_return;
     DocumentsRepository* documents = m_context.documents;
@@ -400,7 +402,7 @@ QCoro::Task<> DocumentCreditLinkState::reloadTask()
     }
     if (!self || !m_context.alive())
         co_return;
-    m_loading = false;
+    setLoading(false);
     if (!error) {
         m_links = std::move(links);
         m_candidates = std::move(candidates);
@@ -412,7 +414,7 @@ QCoro::Task<> DocumentCreditLinkState::reloadTask()
 
 QCoro::Task<> DocumentCreditLinkState::searchTask(QString text)
 {
-    QPointer<DocumentCreditLinkState> self(this);
+    const Guard self = guard();
     m_query = text;
     Q_EMIT stateChanged();
     if (!m_context.documents)
@@ -430,7 +432,7 @@ QCoro::Task<> DocumentCreditLinkState::searchTask(QString text)
 
 QCoro::Task<> DocumentCreditLinkState::runTask(qint64 otherId, bool link)
 {
-    QPointer<DocumentCreditLinkState> self(this);
+    const Guard self = guard();
     if (m_busy || !m_context.documents)
         co_return;
     m_busy = true;

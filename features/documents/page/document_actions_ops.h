@@ -69,7 +69,6 @@ QCoro::Task<> downloadPdf(DocumentActionsContext context, DocumentActionTarget t
 class DocumentCreditLinkState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool loading READ loading NOTIFY stateChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
     Q_PROPERTY(bool isCredit READ isCredit CONSTANT)
     Q_PROPERTY(QString query READ query NOTIFY stateChanged)
@@ -86,7 +85,6 @@ public:
     explicit DocumentCreditLinkState(QObject* parent = nullptr);
     DocumentCreditLinkState(DocumentActionsContext context, qint64 documentId, double total, QObject* parent = nullptr);
 
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] bool isCredit() const { return m_total < 0; }
     [[nodiscard]] QString query() const { return m_query; }
@@ -127,7 +125,6 @@ private:
     QList<QJsonObject> m_candidates;
     ZvRowsModel* m_linkedRows = new ZvRowsModel({ "id", "number", "meta", "offset" }, "id", this);
     ZvRowsModel* m_candidateRows = new ZvRowsModel({ "id", "number", "meta", "linked" }, "id", this);
-    bool m_loading = true;
     bool m_busy = false;
     QString m_query;
     bool m_changed = false;

@@ -49,7 +49,9 @@ DocumentPaymentState::DocumentPaymentState(QObject* parent)
     : PageState(parent)
     , m_existing(new ZvRowsModel({ "offset", "title", "badge", "subtitle", "amount", "icon", "color" }, {}, this))
 {
-    m_existing->setLoading(m_loading);
+    // Nothing loaded yet: the form shows loading until the first answer.
+    setLoading(true);
+    m_existing->setLoading(loading());
 }
 
 void DocumentPaymentState::setRemaining(double remaining)
@@ -156,7 +158,7 @@ void DocumentPaymentState::refreshExisting()
             { u"color"_s, QVariant::fromValue(DocumentsCommon::paymentTypeColor(slug)) } });
     }
     m_existing->replace(std::move(list));
-    m_existing->setLoading(m_loading);
+    m_existing->setLoading(loading());
 }
 
 void DocumentPaymentState::setShowExisting(bool on)
@@ -174,7 +176,7 @@ void DocumentPaymentState::load()
 
 QCoro::Task<> DocumentPaymentState::loadTask()
 {
-    QPointer<DocumentPaymentState> self(this);
+    const Guard self = guard();
     if (!repositories())
         co_return;
     DocumentsRepository* documents = &repositories()->documents;
@@ -207,7 +209,7 @@ QCoro::Task<> DocumentPaymentState::loadTask()
     if (!self)
         co_return;
     if (failure) {
-        m_loading = false;
+        setLoading(false);
         m_existing->setLoading(false);
         Q_EMIT changed();
         (void)report(failure, DocumentsCommon::genericError());
@@ -226,7 +228,7 @@ QCoro::Task<> DocumentPaymentState::loadTask()
     m_payments = std::move(payments);
     m_offsets = std::move(offsets);
     m_showExisting = !m_offsets.isEmpty();
-    m_loading = false;
+    setLoading(false);
     refreshExisting();
     Q_EMIT changed();
 }
@@ -300,7 +302,7 @@ QCoro::Task<> DocumentPaymentState::saveTask(bool keepOpen)
     m_typeError.clear();
     m_fieldErrors.clear();
     Q_EMIT changed();
-    QPointer<DocumentPaymentState> self(this);
+    const Guard self = guard();
     QJsonObject extra { { u"time"_s, m_date.toString(u"HH:mm"_s) } };
     if (const QString reference = m_reference.trimmed(); !reference.isEmpty())
         extra.insert(u"reference"_s, reference);

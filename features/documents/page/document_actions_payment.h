@@ -50,7 +50,6 @@ class DocumentPaymentState : public PageState {
     Q_PROPERTY(ZvRowsModel* existing READ existing CONSTANT)
     Q_PROPERTY(int existingCount READ existingCount NOTIFY changed)
     Q_PROPERTY(qint64 typeId READ typeId NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(bool showExisting READ showExisting WRITE setShowExisting NOTIFY changed)
     Q_PROPERTY(QString typeError READ typeError NOTIFY changed)
@@ -82,7 +81,6 @@ public:
     [[nodiscard]] ZvRowsModel* existing() const { return m_existing; }
     [[nodiscard]] int existingCount() const { return int(m_payments.size() + m_offsets.size()); }
     [[nodiscard]] qint64 typeId() const { return m_typeId.value_or(0); }
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool saving() const { return m_saving; }
     [[nodiscard]] bool showExisting() const { return m_showExisting; }
     void setShowExisting(bool on);
@@ -134,7 +132,6 @@ private:
     QList<QJsonObject> m_offsets;
     ZvRowsModel* m_existing = nullptr;
     std::optional<qint64> m_typeId;
-    bool m_loading = true;
     bool m_saving = false;
     bool m_showExisting = false;
     QString m_typeError;

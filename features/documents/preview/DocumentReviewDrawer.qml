@@ -45,7 +45,6 @@ Item {
     Component.onCompleted: {
         enter.start();
         panel.forceActiveFocus();
-        Qt.callLater(drawer.load);
     }
 
     DocumentReviewDrawerState {

@@ -7,6 +7,7 @@
 #include "data/repositories/repositories.h"
 #include "features/documents/documents_common.h"
 
+#include <QTimer>
 #include <QUrl>
 #include <qcorosignal.h>
 
@@ -75,7 +76,7 @@ void DocumentPdfPreviewState::retry()
 
 QCoro::Task<QByteArray> DocumentPdfPreviewState::load()
 {
-    QPointer<DocumentPdfPreviewState> self(this);
+    const Guard self = guard();
     const QString url = m_url;
     while (m_downloading) {
         co_await qCoro(this, &DocumentPdfPreviewState::statusChanged);
@@ -122,6 +123,13 @@ DocumentReviewDrawerState::DocumentReviewDrawerState(QObject* parent)
     , m_loader(new PdfBytesLoader([this] { return fetchSource(); }, this))
 {
     connect(m_zoomState, &PdfPagesController::changed, this, &DocumentReviewDrawerState::changed);
+    // Nothing read yet: the drawer shows its spinner until the first answer.
+    setLoading(true);
+}
+
+void DocumentReviewDrawerState::contextReady()
+{
+    QTimer::singleShot(0, this, [this] { load(); });
 }
 
 void DocumentReviewDrawerState::setDocumentId(qint64 id)
@@ -155,27 +163,23 @@ void DocumentReviewDrawerState::load()
 
 QCoro::Task<> DocumentReviewDrawerState::doLoad()
 {
-    QPointer<DocumentReviewDrawerState> self(this);
-    try {
-        const DocumentDetail detail = co_await repositories()->documents.show(m_documentId);
-        if (!self)
-            co_return;
-        std::optional<QString> source = detail.preferredFileUrl;
+    // A failure shows as a toast; the drawer then shows no source.
+    QCoro::Task<std::optional<DocumentDetail>> loading
+        = PageState::load(repositories()->documents.show(m_documentId), DocumentsCommon::genericError(), { .how = PageContext::Report::Toast });
+    const Guard alive = guard();
+    const std::optional<DocumentDetail> detail = co_await std::move(loading);
+    if (!alive)
+        co_return;
+    if (detail) {
+        std::optional<QString> source = detail->preferredFileUrl;
         if (!source || source->trimmed().isEmpty())
-            source = detail.files.viewUrl;
+            source = detail->files.viewUrl;
         if (source && !source->trimmed().isEmpty())
             m_sourceUrl = source;
-        if (!detail.documentNumber.isEmpty())
-            m_number = detail.documentNumber;
-        m_loading = false;
-        Q_EMIT changed();
-    } catch (...) {
-        if (!self)
-            co_return;
-        m_loading = false;
-        Q_EMIT changed();
-        (void)report(std::current_exception(), DocumentsCommon::genericError());
+        if (!detail->documentNumber.isEmpty())
+            m_number = detail->documentNumber;
     }
+    Q_EMIT changed();
 }
 
 QCoro::Task<QByteArray> DocumentReviewDrawerState::fetchSource()

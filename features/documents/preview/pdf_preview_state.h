@@ -86,7 +86,6 @@ class DocumentReviewDrawerState : public PageState {
     Q_PROPERTY(QString sourceUrl READ sourceUrl NOTIFY changed)
     Q_PROPERTY(QString number READ number NOTIFY changed)
     Q_PROPERTY(QString paneTitle READ paneTitle NOTIFY changed)
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
     Q_PROPERTY(bool changedFlag READ changedFlag WRITE setChangedFlag NOTIFY changed)
 
 public:
@@ -101,17 +100,19 @@ public:
     [[nodiscard]] QString number() const { return m_number.value_or(QString()); }
     /** The number, or "Fichier source" when there is none. */
     [[nodiscard]] QString paneTitle() const;
-    [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] bool changedFlag() const { return m_changed; }
     /** Set by the embedded editor when the document was saved; the drawer hands it back when closed. */
     void setChangedFlag(bool changed);
 
-    /** Reads the document once; the drawer calls it after its first frame. */
-    Q_INVOKABLE void load();
+    /** Reads the document once; the context's arrival starts it, once the id bound beside it is set. */
+    void load();
 
 Q_SIGNALS:
     void documentIdChanged();
     void changed();
+
+protected:
+    void contextReady() override;
 
 private:
     QCoro::Task<> doLoad();
@@ -122,7 +123,6 @@ private:
     PdfBytesLoader* m_loader;
     std::optional<QString> m_sourceUrl;
     std::optional<QString> m_number;
-    bool m_loading = true;
     bool m_changed = false;
     bool m_loadStarted = false;
 };
