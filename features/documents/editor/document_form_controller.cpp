@@ -81,6 +81,8 @@ DocumentFormController::DocumentFormController(QObject* parent)
     connect(m_lines, &DocumentLinesModel::linesChanged, this, &DocumentFormController::linesEdited);
     m_autosave.setInterval(kAutosaveMs);
     connect(&m_autosave, &QTimer::timeout, this, &DocumentFormController::autosaveTick);
+    // Nothing loaded yet: the form shows loading until its first load ends.
+    setLoading(true);
 }
 
 void DocumentFormController::contextReady()
@@ -380,15 +382,15 @@ QVariantMap DocumentFormController::followUps(bool andSend) const
 
 void DocumentFormController::start()
 {
-    [](QPointer<DocumentFormController> self) -> QCoro::Task<> {
+    [](DocumentFormController* self, Guard alive) -> QCoro::Task<> {
         try {
             co_await self->load();
         } catch (...) {
             // A 401 ends the session; any other failure is the form's own error.
-            if (self)
+            if (alive)
                 (void)self->report(std::current_exception(), QString(), PageContext::Report::Quiet);
         }
-    }(this);
+    }(this, guard());
 }
 
 void DocumentFormController::resetForm()
@@ -434,10 +436,10 @@ void DocumentFormController::resetForm()
 
 QCoro::Task<> DocumentFormController::load()
 {
-    QPointer<DocumentFormController> self(this);
-    const qint64 generation = ++m_generation;
-    m_loading = true;
-    m_error.reset();
+    const Guard self = guard();
+    const Guard current = newGeneration();
+    setLoading(true);
+    setError(std::nullopt);
     Q_EMIT changed();
     try {
         if (!repositories())
@@ -459,7 +461,7 @@ QCoro::Task<> DocumentFormController::load()
                 }
             }(repositories, m_type.documentTypeId()));
         DocumentFormRefs refs = co_await DocumentFormRefs::load(repositories, m_type);
-        if (!self || generation != m_generation)
+        if (!current)
             co_return;
         m_refs = std::move(refs);
         for (const DocumentType& backendType : std::as_const(m_refs.documentTypes)) {
@@ -473,7 +475,7 @@ QCoro::Task<> DocumentFormController::load()
         m_applying = true;
         if (nextNumber) {
             m_number = co_await std::move(*nextNumber);
-            if (!self || generation != m_generation)
+            if (!current)
                 co_return;
             applyDefaults();
             if (prefs()) {
@@ -482,7 +484,7 @@ QCoro::Task<> DocumentFormController::load()
             }
         } else {
             const DocumentEditData data = co_await std::move(*editData);
-            if (!self || generation != m_generation)
+            if (!current)
                 co_return;
             applyEdit(data.document, isPurchase() ? data.supplierId() : data.customerId(), data.date(), data.dueDate(), data.notes, !m_documentId);
             QList<LineDraft*> lines;
@@ -514,24 +516,24 @@ QCoro::Task<> DocumentFormController::load()
             }
         }
         m_applying = false;
-        m_loading = false;
+        setLoading(false);
         startAutosave();
         Q_EMIT changed();
         Q_EMIT loaded();
         if (modeKind() == Mode::Duplicate)
-            fetchDuplicateNumber(generation);
+            fetchDuplicateNumber(current);
     } catch (const ApiException& failure) {
         if (self) {
-            m_loading = false;
-            m_error = failure.message().isEmpty() ? zvTr(u"Impossible de charger le formulaire."_s) : failure.message();
+            setLoading(false);
+            setError(failure.message().isEmpty() ? zvTr(u"Impossible de charger le formulaire."_s) : failure.message());
             Q_EMIT changed();
             Q_EMIT loaded();
         }
         throw;
     } catch (...) {
         if (self) {
-            m_loading = false;
-            m_error = zvTr(u"Impossible de charger le formulaire."_s);
+            setLoading(false);
+            setError(zvTr(u"Impossible de charger le formulaire."_s));
             Q_EMIT changed();
             Q_EMIT loaded();
         }
@@ -642,15 +644,14 @@ void DocumentFormController::applyEdit(const QJsonObject& document, std::optiona
     m_exemptionMention = asText(document.value(u"vat_exemption_mention"_s));
 }
 
-QCoro::Task<> DocumentFormController::fetchDuplicateNumber(qint64 generation)
+QCoro::Task<> DocumentFormController::fetchDuplicateNumber(Guard current)
 {
-    QPointer<DocumentFormController> self(this);
     if (!repositories())
         co_return;
     try {
         const QString number = co_await repositories()->documents.nextNumber(m_type.documentTypeId());
         // A number typed meanwhile stays: the proposal only fills a field the user left alone.
-        if (!self || m_disposed || generation != m_generation || m_numberTyped)
+        if (!current || m_disposed || m_numberTyped)
             co_return;
         m_number = number;
         Q_EMIT changed();
@@ -703,7 +704,7 @@ void DocumentFormController::searchParties(const QString& text)
 
 QCoro::Task<> DocumentFormController::doSearchParties(QString text)
 {
-    QPointer<DocumentFormController> self(this);
+    const Guard self = guard();
     if (!repositories())
         co_return;
     try {
@@ -825,7 +826,7 @@ LineDraft* DocumentFormController::newProductLine() const
 
 void DocumentFormController::linesEdited()
 {
-    if (!m_applying && !m_loading)
+    if (!m_applying && !loading())
         m_dirty = true;
     Q_EMIT changed();
 }
@@ -949,7 +950,7 @@ void DocumentFormController::loadReviewHints()
 
 QCoro::Task<> DocumentFormController::doLoadReviewHints()
 {
-    QPointer<DocumentFormController> self(this);
+    const Guard self = guard();
     if (!repositories() || !m_documentId)
         co_return;
     try {
@@ -1195,7 +1196,7 @@ void DocumentFormController::autosaveTick()
 
 void DocumentFormController::flushDraft()
 {
-    if (!m_dirty || modeKind() != Mode::Create || m_loading || m_error || !prefs())
+    if (!m_dirty || modeKind() != Mode::Create || loading() || hasError() || !prefs())
         return;
     m_dirty = false;
     DocumentDraftStore::saveDraft(*prefs(), m_type.slug(), toDraft());
@@ -1250,8 +1251,8 @@ void DocumentFormController::fail(const QString& code, const QString& message)
 
 QCoro::Task<std::optional<qint64>> DocumentFormController::save()
 {
-    QPointer<DocumentFormController> self(this);
-    if (m_saving || m_locked || m_loading || !repositories())
+    const Guard self = guard();
+    if (m_saving || m_locked || loading() || !repositories())
         co_return std::nullopt;
     if (!validateIssues().isEmpty())
         co_return std::nullopt;
@@ -1304,7 +1305,7 @@ QCoro::Task<std::optional<qint64>> DocumentFormController::save()
 
 QCoro::Task<> DocumentFormController::persistLineDescriptions(ApiAck ack)
 {
-    QPointer<DocumentFormController> self(this);
+    const Guard self = guard();
     if (!repositories())
         co_return;
     Repositories& repositories = *this->repositories();
@@ -1400,7 +1401,7 @@ void DocumentFormController::dispose()
         flushDraft();
     m_disposed = true;
     m_autosave.stop();
-    ++m_generation;
+    (void)newGeneration();
 }
 
 #include "moc_document_form_controller.cpp"

@@ -44,9 +44,6 @@ class DocumentFormController : public PageState {
     /** The document's tags: loaded with an existing document, saved after each successful save. */
     Q_PROPERTY(TagSelection* tags READ tagSelection CONSTANT)
 
-    Q_PROPERTY(bool loading READ loading NOTIFY changed)
-    Q_PROPERTY(QString error READ error NOTIFY changed)
-    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(bool dirty READ dirty NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
@@ -140,9 +137,6 @@ public:
     [[nodiscard]] QString mode() const;
 
     // ---- state ----
-    [[nodiscard]] bool loading() const { return m_loading; }
-    [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
-    [[nodiscard]] bool hasError() const { return m_error.has_value(); }
     [[nodiscard]] bool saving() const { return m_saving; }
     [[nodiscard]] bool dirty() const { return m_dirty; }
     [[nodiscard]] bool disposed() const { return m_disposed; }
@@ -328,7 +322,7 @@ private:
     void applyDefaults();
     void applyEdit(const QJsonObject& document, std::optional<qint64> party, std::optional<QDateTime> date, std::optional<QDateTime> due,
         std::optional<QString> notes, bool duplicate);
-    QCoro::Task<> fetchDuplicateNumber(qint64 generation);
+    QCoro::Task<> fetchDuplicateNumber(Guard current);
     void startAutosave();
     void autosaveTick();
     void setText(QString& member, const QString& text);
@@ -340,8 +334,6 @@ private:
     std::optional<qint64> m_documentId;
     std::optional<qint64> m_sourceId;
 
-    bool m_loading = true;
-    std::optional<QString> m_error;
     bool m_saving = false;
     bool m_disposed = false;
     bool m_dirty = false;
@@ -349,7 +341,6 @@ private:
     bool m_draftRestored = false;
     bool m_advancedMode = false;
     bool m_numberTyped = false;
-    qint64 m_generation = 0;
     QTimer m_autosave;
     DocumentFormRefs m_refs;
     QJsonObject m_raw;
