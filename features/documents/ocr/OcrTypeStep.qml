@@ -52,7 +52,7 @@ Item {
 
             Column {
                 objectName: "ocrTypesLoading"
-                visible: root.session.loadingReference && root.session.offeredTypes.length === 0
+                visible: root.session.loading && root.session.offeredTypes.length === 0
                 width: parent.width
                 spacing: 8
                 ZvDotsLoader { anchors.horizontalCenter: parent.horizontalCenter }
@@ -61,13 +61,13 @@ Item {
 
             Text {
                 objectName: "ocrTypesEmpty"
-                visible: !root.session.loadingReference && root.session.offeredTypes.length === 0
+                visible: !root.session.loading && root.session.offeredTypes.length === 0
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                text: root.session.referenceError.length > 0 ? root.session.referenceError : qsTr("Aucun type de document disponible.")
-                color: root.session.referenceError.length > 0 ? "#DC2626" : ZvTheme.textMuted
+                text: root.session.error.length > 0 ? root.session.error : qsTr("Aucun type de document disponible.")
+                color: root.session.error.length > 0 ? "#DC2626" : ZvTheme.textMuted
                 font.pixelSize: 14
             }
 

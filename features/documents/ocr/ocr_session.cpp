@@ -459,35 +459,29 @@ void OcrSession::fail(OcrFileEntry* entry, const QString& text)
 
 QString OcrSession::failureText(std::exception_ptr failure, const QString& fallback)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& error) {
-        // A refused sign-in ends the session, whichever call of the reading met it.
-        if (error.statusCode() == 401)
-            report(failure, fallback, PageContext::Report::Quiet);
-        return error.message().isEmpty() ? fallback : error.message();
-    } catch (...) {
-        return fallback;
-    }
+    // A refused sign-in ends the session, whichever call of the reading met it; the text is the backend's or the fallback.
+    (void)report(failure, fallback, PageContext::Report::Quiet);
+    const QString message = readApiFailure(failure, fallback).message;
+    return message.isEmpty() ? fallback : message;
 }
 
 // ---- reference lists and types ----
 
 void OcrSession::startLoadReference()
 {
-    [](QPointer<OcrSession> self) -> QCoro::Task<> { co_await self->loadReference(); }(this);
+    (void)loadReference();
 }
 
 QCoro::Task<> OcrSession::loadReference()
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     Repositories* repos = repositories();
-    m_loadingReference = true;
-    m_referenceError.reset();
+    setLoading(true);
+    setError(std::nullopt);
     notifyChanged();
     if (!repos) {
-        m_loadingReference = false;
-        m_referenceError = zvTr(u"Impossible de charger les types de documents."_s);
+        setLoading(false);
+        setError(zvTr(u"Impossible de charger les types de documents."_s));
         notifyChanged();
         co_return;
     }
@@ -532,7 +526,7 @@ QCoro::Task<> OcrSession::loadReference()
         co_return;
 
     if (typesFailure) {
-        m_referenceError = failureText(typesFailure, zvTr(u"Impossible de charger les types de documents."_s));
+        setError(failureText(typesFailure, zvTr(u"Impossible de charger les types de documents."_s)));
         if (!self)
             co_return;
     } else {
@@ -560,7 +554,7 @@ QCoro::Task<> OcrSession::loadReference()
             }
         }
     }
-    m_loadingReference = false;
+    setLoading(false);
     notifyChanged();
 }
 
@@ -684,29 +678,29 @@ QStringList OcrSession::addFileRecords(const QVariantList& records)
 
 void OcrSession::addLocalFiles(const QList<QUrl>& urls)
 {
-    [](QPointer<OcrSession> self, QList<QUrl> urls) -> QCoro::Task<> {
+    [](OcrSession* self, Guard alive, QList<QUrl> urls) -> QCoro::Task<> {
         QStringList rejected;
         QList<std::pair<QString, QByteArray>> files = co_await self->readLocalFiles(urls, &rejected);
-        if (!self || self->m_disposed)
+        if (!alive || self->m_disposed)
             co_return;
         rejected.append(self->addFiles(files));
         if (!rejected.isEmpty())
             Q_EMIT self->filesRejected(rejected);
-    }(this, urls);
+    }(this, PageState::guard(), urls);
 }
 
 void OcrSession::browse()
 {
-    [](QPointer<OcrSession> self, OpenFileDialog* dialog) -> QCoro::Task<> {
+    [](OcrSession* self, Guard alive, OpenFileDialog* dialog) -> QCoro::Task<> {
         const QStringList paths
             = co_await dialog->chooseOpenPaths(zvTr(u"Documents"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"xml"_s, u"xls"_s, u"xlsx"_s });
-        if (!self || self->m_disposed || paths.isEmpty())
+        if (!alive || self->m_disposed || paths.isEmpty())
             co_return;
         QList<QUrl> urls;
         for (const QString& path : paths)
             urls.append(QUrl::fromLocalFile(path));
         self->addLocalFiles(urls);
-    }(this, &openFileDialog());
+    }(this, PageState::guard(), &openFileDialog());
 }
 
 QCoro::Task<QList<std::pair<QString, QByteArray>>> OcrSession::readLocalFiles(QList<QUrl> urls, QStringList* rejected)
@@ -750,7 +744,7 @@ void OcrSession::removeFile(OcrFileEntry* entry)
 
 QCoro::Task<OcrSession::Snapshot> OcrSession::documentIdsSnapshot(std::optional<qint64> typeId)
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     for (int attempt = 0; attempt < std::max(1, m_timings.snapshotAttempts); ++attempt) {
         if (attempt > 0) {
             co_await wait(m_timings.jobPoll);
@@ -786,7 +780,7 @@ QCoro::Task<OcrSession::Snapshot> OcrSession::documentIdsSnapshot(std::optional<
 
 QCoro::Task<> OcrSession::processQueue(QList<QPointer<OcrFileEntry>> entries)
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     std::optional<Snapshot> shared;
     if (m_jobsUnsupported && !m_demo) {
         shared = co_await documentIdsSnapshot(m_documentTypeId);
@@ -811,7 +805,7 @@ QCoro::Task<> OcrSession::processQueue(QList<QPointer<OcrFileEntry>> entries)
 
 QCoro::Task<> OcrSession::processFile(QPointer<OcrFileEntry> entry, Snapshot snapshot)
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     if (stopped(entry))
         co_return;
     if (m_demo) {
@@ -957,7 +951,7 @@ QCoro::Task<> OcrSession::processFile(QPointer<OcrFileEntry> entry, Snapshot sna
 
 QCoro::Task<std::optional<QJsonObject>> OcrSession::pollJob(QPointer<OcrFileEntry> entry, qint64 jobId)
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     const qint64 start = now();
     int failures = 0;
     while (true) {
@@ -1035,7 +1029,7 @@ QCoro::Task<std::optional<QJsonObject>> OcrSession::pollJob(QPointer<OcrFileEntr
 QCoro::Task<std::optional<qint64>> OcrSession::waitForCreatedDocument(
     QPointer<OcrFileEntry> entry, std::optional<qint64> typeId, Snapshot snapshot, qint64 startedAt, QDateTime since)
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     const qint64 deadline = startedAt + m_timings.documentLimit.count();
     // Compared to the second: the server dates its records without milliseconds.
     const QDateTime earliest = since.addMSecs(-since.time().msec());
@@ -1088,7 +1082,7 @@ QCoro::Task<std::optional<qint64>> OcrSession::waitForCreatedDocument(
 
 QCoro::Task<> OcrSession::processDemo(QPointer<OcrFileEntry> entry)
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     const std::optional<qint64> typeId = m_documentTypeId;
     entry->setStatus(OcrFileStatus::uploading);
     entry->setProgress(0.1);

@@ -157,8 +157,6 @@ class OcrSession : public PageState {
     QML_ELEMENT
     Q_PROPERTY(int step READ step NOTIFY changed)
     Q_PROPERTY(qint64 documentTypeId READ documentTypeValue NOTIFY changed)
-    Q_PROPERTY(bool loadingReference READ loadingReference NOTIFY changed)
-    Q_PROPERTY(QString referenceError READ referenceErrorText NOTIFY changed)
     Q_PROPERTY(QVariantList offeredTypes READ offeredTypesValue NOTIFY changed)
     Q_PROPERTY(QVariantList documentTypes READ documentTypesValue NOTIFY changed)
     Q_PROPERTY(QVariantMap selectedType READ selectedTypeValue NOTIFY changed)
@@ -188,9 +186,6 @@ public:
     [[nodiscard]] int step() const { return m_step; }
     [[nodiscard]] std::optional<qint64> documentTypeId() const { return m_documentTypeId; }
     [[nodiscard]] qint64 documentTypeValue() const { return m_documentTypeId.value_or(0); }
-    [[nodiscard]] bool loadingReference() const { return m_loadingReference; }
-    [[nodiscard]] std::optional<QString> referenceError() const { return m_referenceError; }
-    [[nodiscard]] QString referenceErrorText() const { return m_referenceError.value_or(QString()); }
     [[nodiscard]] const QList<DocumentType>& documentTypes() const { return m_documentTypes; }
     [[nodiscard]] const QList<Supplier>& suppliers() const { return m_suppliers; }
     [[nodiscard]] const QList<Customer>& customers() const { return m_customers; }
@@ -210,7 +205,7 @@ public:
     [[nodiscard]] bool anyReady() const;
     [[nodiscard]] bool anyBusy() const;
 
-    /** Loads the reference lists and picks a default type. */
+    /** Loads the reference lists and picks a default type: the session's load (`loading`, and `error` for the types). */
     QCoro::Task<> loadReference();
     Q_INVOKABLE void startLoadReference();
     Q_INVOKABLE void selectType(qint64 typeId);
@@ -304,8 +299,6 @@ private:
     bool m_customersComplete = true;
     QList<Tax> m_taxes;
     QList<PurchaseCategory> m_categories;
-    bool m_loadingReference = false;
-    std::optional<QString> m_referenceError;
     int m_step = 1;
     std::optional<qint64> m_documentTypeId;
     QList<OcrFileEntry*> m_files;

@@ -17,21 +17,6 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace {
-
-bool ocrSessionFinalizeUnauthorized(std::exception_ptr failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& error) {
-        return error.statusCode() == 401;
-    } catch (...) {
-        return false;
-    }
-}
-
-} // namespace
-
 DuplicatePartyGuard& OcrSession::guard()
 {
     if (!m_guard)
@@ -67,7 +52,7 @@ void OcrSession::startDiscard(OcrFileEntry* entry)
 
 QCoro::Task<> OcrSession::discardCreatedDocument(QPointer<OcrFileEntry> entry)
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     if (!entry)
         co_return;
     if (entry->draft() && entry->draft()->documentId) {
@@ -75,8 +60,9 @@ QCoro::Task<> OcrSession::discardCreatedDocument(QPointer<OcrFileEntry> entry)
             if (Repositories* repos = repositories())
                 co_await repos->documents.remove(*entry->draft()->documentId);
         } catch (...) {
-            if (self && ocrSessionFinalizeUnauthorized(std::current_exception()))
-                failureText(std::current_exception(), QString());
+            // The discard fails silently; a 401 still ends the session.
+            if (self)
+                (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
         }
         if (!self)
             co_return;
@@ -86,7 +72,7 @@ QCoro::Task<> OcrSession::discardCreatedDocument(QPointer<OcrFileEntry> entry)
 
 QCoro::Task<QStringList> OcrSession::finalizeAll()
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     m_finalizing = true;
     notifyChanged();
     QStringList errors;
@@ -112,8 +98,8 @@ QCoro::Task<QStringList> OcrSession::finalizeAll()
         } catch (const ApiException& error) {
             if (!self)
                 co_return QStringList();
-            if (error.statusCode() == 401)
-                failureText(std::current_exception(), QString());
+            // A 401 ends the session; the file's line keeps the backend's message.
+            (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
             errors.append(name + u" : "_s + error.message());
         } catch (const std::exception& error) {
             if (!self)
@@ -132,17 +118,17 @@ QCoro::Task<QStringList> OcrSession::finalizeAll()
 
 void OcrSession::startFinalizeAll()
 {
-    [](QPointer<OcrSession> self) -> QCoro::Task<> {
+    [](OcrSession* self, Guard alive) -> QCoro::Task<> {
         const int before = self->importedCount();
         const QStringList errors = co_await self->finalizeAll();
-        if (self)
+        if (alive)
             Q_EMIT self->finalized(errors, self->importedCount() - before);
-    }(this);
+    }(this, PageState::guard());
 }
 
 QCoro::Task<> OcrSession::finalizeOne(QPointer<OcrFileEntry> entry)
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     Repositories* repos = repositories();
     if (!repos || !entry || !entry->draft())
         throw ApiException(422, zvTr(u"Aucun fichier analysé à importer"_s));
@@ -232,7 +218,7 @@ QCoro::Task<> OcrSession::finalizeOne(QPointer<OcrFileEntry> entry)
 
 QCoro::Task<> OcrSession::attachTags(OcrDraft draft, std::optional<qint64> documentId)
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     Repositories* repos = repositories();
     if (!repos || draft.tags.isEmpty() || !repos->tags.apiAvailable())
         co_return;
@@ -263,7 +249,7 @@ QCoro::Task<> OcrSession::attachTags(OcrDraft draft, std::optional<qint64> docum
 
 QCoro::Task<std::optional<DuplicateMatch>> OcrSession::findExistingParty(PartyKind kind, QString name, QString vat)
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     if (!repositories())
         co_return std::nullopt;
     // The session holds the first page of each list only: the guard is given it as its whole cache only when that page
@@ -294,7 +280,7 @@ QCoro::Task<std::optional<DuplicateMatch>> OcrSession::findExistingParty(PartyKi
 
 QCoro::Task<Supplier> OcrSession::createSupplier(QString name, QString vat)
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     Repositories* repos = repositories();
     if (!repos)
         throw ApiException(422, zvTr(u"Création du fournisseur impossible."_s));
@@ -349,7 +335,7 @@ QCoro::Task<Supplier> OcrSession::createSupplier(QString name, QString vat)
 
 QCoro::Task<Customer> OcrSession::createCustomer(QString name, QString vat)
 {
-    QPointer<OcrSession> self = this;
+    const Guard self = PageState::guard();
     Repositories* repos = repositories();
     if (!repos)
         throw ApiException(422, zvTr(u"Création du client impossible."_s));
@@ -400,7 +386,7 @@ QCoro::Task<Customer> OcrSession::createCustomer(QString name, QString vat)
 
 void OcrSession::createParty(const QString& kind, const QString& name, const QString& vat, const QString& requestId)
 {
-    [](QPointer<OcrSession> self, bool supplier, QString name, QString vat, QString requestId) -> QCoro::Task<> {
+    [](OcrSession* self, Guard alive, bool supplier, QString name, QString vat, QString requestId) -> QCoro::Task<> {
         QVariantMap option;
         try {
             if (supplier) {
@@ -415,15 +401,15 @@ void OcrSession::createParty(const QString& kind, const QString& name, const QSt
                 option = { { u"label"_s, label }, { u"hint"_s, party.companyIdentification.value_or(QString()) }, { u"id"_s, party.id } };
             }
         } catch (...) {
-            if (!self)
+            if (!alive)
                 co_return;
             const std::optional<QString> message = self->report(std::current_exception(), QString(), PageContext::Report::Quiet);
             Q_EMIT self->partyCreated(requestId, {}, message.value_or(QString()));
             co_return;
         }
-        if (self)
+        if (alive)
             Q_EMIT self->partyCreated(requestId, option, QString());
-    }(this, kind == "supplier"_L1, name.trimmed(), vat, requestId);
+    }(this, PageState::guard(), kind == "supplier"_L1, name.trimmed(), vat, requestId);
 }
 
 // ---- comparison with the document a file duplicates ----
@@ -474,7 +460,7 @@ void OcrSession::startCompare(OcrFileEntry* entry, const QString& requestId)
 {
     if (!entry || !entry->duplicateOfDocumentId())
         return;
-    [](QPointer<OcrSession> self, QPointer<OcrFileEntry> entry, qint64 id, QString requestId) -> QCoro::Task<> {
+    [](OcrSession* self, Guard alive, QPointer<OcrFileEntry> entry, qint64 id, QString requestId) -> QCoro::Task<> {
         Repositories* repos = self->repositories();
         if (!repos)
             co_return;
@@ -482,12 +468,12 @@ void OcrSession::startCompare(OcrFileEntry* entry, const QString& requestId)
         try {
             existing = co_await repos->documents.show(id);
         } catch (...) {
-            if (self)
+            if (alive)
                 self->report(std::current_exception());
             co_return;
         }
-        if (!self || !entry)
+        if (!alive || !entry)
             co_return;
         Q_EMIT self->compareReady(requestId, self->comparison(*entry, existing));
-    }(this, entry, *entry->duplicateOfDocumentId(), requestId);
+    }(this, PageState::guard(), entry, *entry->duplicateOfDocumentId(), requestId);
 }

@@ -58,7 +58,7 @@ struct OcrFixture : TestPageContext {
     bool load()
     {
         await(ocr->loadReference());
-        return !ocr->referenceError() && ocr->documentTypeId();
+        return !ocr->hasError() && ocr->documentTypeId();
     }
     /** Waits until every queued file has left pending, uploading and analyzing. */
     bool settled() const
@@ -276,8 +276,8 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, u"/api/mobile/document-types"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Panne des types."_s } }));
         OcrFixture f(m_backend, prefsPath());
         await(f.ocr->loadReference());
-        QCOMPARE(f.ocr->referenceError().value_or(QString()), u"Panne des types."_s);
-        QVERIFY(!f.ocr->loadingReference());
+        QCOMPARE(f.ocr->error(), u"Panne des types."_s);
+        QVERIFY(!f.ocr->loading());
         QVERIFY(f.ocr->offeredTypes().isEmpty());
     }
 

@@ -141,7 +141,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(item(*s, u"ocrTypeGrid"_s), 10000);
         OcrSession* session = sessionOf(*s);
         QVERIFY(session);
-        QTRY_VERIFY_WITH_TIMEOUT(!session->loadingReference(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!session->loading(), 10000);
         QVERIFY(item(*s, u"ocrTypeContinue"_s)->isEnabled()); // a supplier type is chosen by default
         // Tapping another card moves the selection without leaving the step.
         const qint64 other = 2; // the invoices, after the purchases chosen by default
