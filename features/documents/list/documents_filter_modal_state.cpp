@@ -5,6 +5,7 @@
 #include "data/repositories/repositories.h"
 #include "features/documents/document_status.h"
 
+#include <QTimer>
 #include <QVariantMap>
 
 #include <cmath>
@@ -71,6 +72,11 @@ void DocumentsFilterModalState::setOldestYear(int year)
     Q_EMIT inputsChanged();
 }
 
+void DocumentsFilterModalState::contextReady()
+{
+    QTimer::singleShot(0, this, [this] { begin(); });
+}
+
 void DocumentsFilterModalState::begin()
 {
     if (m_begun)
@@ -87,7 +93,7 @@ QCoro::Task<> DocumentsFilterModalState::loadParties()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    QPointer<DocumentsFilterModalState> self(this);
+    const Guard self = guard();
     m_loadingParties = true;
     Q_EMIT changed();
     QList<QPair<qint64, QString>> parties;

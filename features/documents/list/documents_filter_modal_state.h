@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
-#include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -119,7 +118,7 @@ public:
     /** The smallest year of the rows' dates, at most the current year. */
     [[nodiscard]] static int oldestYearOf(const QList<DocumentSummary>& rows, QDate today = QDate::currentDate());
 
-    /** Sets the working copy and the slider from the inputs, then loads the parties (once the QML has set the inputs). */
+    /** Sets the working copy and the slider from the inputs, then loads the parties (once; the context's arrival starts it). */
     Q_INVOKABLE void begin();
     Q_INVOKABLE void toggleStatus(const QString& key);
     Q_INVOKABLE void toggleYear(int year);
@@ -136,15 +135,13 @@ public:
     /** The result of "Appliquer les filtres": the working copy with the slider's bounds (none at its ends). */
     Q_INVOKABLE DocumentListFilters collect() const;
 
-    void componentComplete() override
-    {
-        PageState::componentComplete();
-        begin();
-    }
-
 Q_SIGNALS:
     void inputsChanged();
     void changed();
+
+protected:
+    /** The working copy and the parties, once the inputs bound beside the context are set. */
+    void contextReady() override;
 
 private:
     QCoro::Task<> loadParties();
