@@ -169,7 +169,7 @@ QCoro::Task<std::optional<qint64>> DocumentFormPageState::save()
 
 QCoro::Task<std::optional<qint64>> DocumentFormPageState::runSave(bool andSend, bool validateReview)
 {
-    QPointer<DocumentFormPageState> self(this);
+    const Guard self = guard();
     QPointer<DocumentFormController> controller = m_controller;
     if (!controller || controller->saving() || controller->locked() || controller->loading())
         co_return std::nullopt;
@@ -228,7 +228,7 @@ QCoro::Task<std::optional<qint64>> DocumentFormPageState::runSave(bool andSend, 
 
 QCoro::Task<> DocumentFormPageState::sendFollowUps(qint64 id, bool email, bool peppol)
 {
-    QPointer<DocumentFormPageState> self(this);
+    const Guard self = guard();
     Repositories* repos = repositories();
     if (!repos || !m_controller)
         co_return;

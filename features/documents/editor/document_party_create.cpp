@@ -218,7 +218,7 @@ void DocumentPartyCreateState::checkVies()
 
 QCoro::Task<> DocumentPartyCreateState::doCheckVies()
 {
-    QPointer<DocumentPartyCreateState> self(this);
+    const Guard self = guard();
     const QString value = cleanVat(m_vatNumber);
     if (value.size() <= 8 || !repositories() || m_disposed)
         co_return;
@@ -339,7 +339,7 @@ void DocumentPartyCreateState::save()
 
 QCoro::Task<std::optional<PartyOption>> DocumentPartyCreateState::doSave()
 {
-    QPointer<DocumentPartyCreateState> self(this);
+    const Guard self = guard();
     if (m_saving || !repositories() || m_disposed)
         co_return std::nullopt;
     const QString name = partyName();

@@ -105,7 +105,7 @@ QCoro::Task<> DocumentsBulkState::bulkDelete(QList<DocumentSummary> rows)
             co_return;
         }
     }
-    QPointer<DocumentsBulkState> self(this);
+    const Guard self = guard();
     ZvConfirmOptions confirm;
     confirm.title = zvTr(u"Confirmer la suppression du document"_s);
     confirm.message = zvTr(u"{rowsCount} document(s) seront déplacés dans la corbeille. Cette action est irréversible."_s, { { u"rowsCount"_s, rows.size() } });
@@ -124,7 +124,7 @@ QCoro::Task<> DocumentsBulkState::bulkDelete(QList<DocumentSummary> rows)
 
 QCoro::Task<> DocumentsBulkState::runBatch(QList<qint64> ids, std::function<QCoro::Task<ApiAck>(qint64)> call, BatchTexts texts)
 {
-    QPointer<DocumentsBulkState> self(this);
+    const Guard self = guard();
     setBusy(true);
     int done = 0;
     for (const qint64 id : std::as_const(ids)) {
@@ -155,7 +155,7 @@ QCoro::Task<> DocumentsBulkState::bulkSendEmail(QList<DocumentSummary> rows)
     QList<DocumentListTarget> targets;
     for (const DocumentSummary& row : std::as_const(rows))
         targets.append(DocumentListTarget::fromSummary(row));
-    QPointer<DocumentsBulkState> self(this);
+    const Guard self = guard();
     const bool sent = co_await DocumentListActions::sendEmails(actionsContext(), targets);
     if (sent && self) {
         Q_EMIT selectionCleared();
@@ -165,7 +165,7 @@ QCoro::Task<> DocumentsBulkState::bulkSendEmail(QList<DocumentSummary> rows)
 
 QCoro::Task<> DocumentsBulkState::bulkZip(QList<qint64> ids, QString format)
 {
-    QPointer<DocumentsBulkState> self(this);
+    const Guard self = guard();
     setBusy(true);
     co_await DocumentListActions::downloadZip(actionsContext(), ids, format, m_typeSlug);
     if (self)
@@ -174,7 +174,7 @@ QCoro::Task<> DocumentsBulkState::bulkZip(QList<qint64> ids, QString format)
 
 QCoro::Task<> DocumentsBulkState::bulkExportXls(QList<DocumentSummary> rows, QString sheetName)
 {
-    QPointer<DocumentsBulkState> self(this);
+    const Guard self = guard();
     setBusy(true);
     co_await DocumentListActions::exportXls(actionsContext(), rows, sheetName, m_typeSlug);
     if (self)
@@ -230,7 +230,7 @@ QCoro::Task<> DocumentsBulkState::bulkSubmit(QList<DocumentSummary> rows)
         toast(zvTr(u"Les documents sélectionnés sont déjà transmis."_s), ZvToasts::Info);
         co_return;
     }
-    QPointer<DocumentsBulkState> self(this);
+    const Guard self = guard();
     DocumentsRepository* documents = this->documents();
     setBusy(true);
     QJsonObject preflight;
@@ -289,7 +289,7 @@ QCoro::Task<> DocumentsBulkState::bulkForceDelete(QList<TrashedDocument> rows)
     QList<DocumentListTarget> targets;
     for (const TrashedDocument& row : std::as_const(rows))
         targets.append(DocumentListTarget::fromTrashed(row));
-    QPointer<DocumentsBulkState> self(this);
+    const Guard self = guard();
     const bool deleted = co_await DocumentListActions::forceDelete(actionsContext(), targets);
     if (deleted && self) {
         Q_EMIT selectionCleared();
@@ -330,7 +330,7 @@ QCoro::Task<> DocumentsBulkState::exportByPeriod(std::optional<QDate> start, std
         toast(zvTr(u"La date de début doit être antérieure à la date de fin."_s), ZvToasts::Warning);
         co_return;
     }
-    QPointer<DocumentsBulkState> self(this);
+    const Guard self = guard();
     const DocumentActionsContext ctx = actionsContext();
     setBusy(true);
     std::exception_ptr error;
@@ -359,7 +359,7 @@ QCoro::Task<> DocumentsBulkState::exportByPeriod(std::optional<QDate> start, std
 
 QCoro::Task<> DocumentsBulkState::exportByPeriodFlow(std::optional<QDate> filterFrom, std::optional<QDate> filterTo, QString accountEmail)
 {
-    QPointer<DocumentsBulkState> self(this);
+    const Guard self = guard();
     const QDate today = QDate::currentDate();
     ZvModalOptions modal;
     modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentsExportPeriodModal.qml"_s);
@@ -388,7 +388,7 @@ bool DocumentsBulkState::scanSucceeded(const QJsonObject& raw)
 
 QCoro::Task<> DocumentsBulkState::scan()
 {
-    QPointer<DocumentsBulkState> self(this);
+    const Guard self = guard();
     OpenFileDialog* dialog = &openFileDialog();
     const QString path = co_await dialog->chooseOpenPath(zvTr(u"Documents"_s), { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s, u"xml"_s });
     if (!self || path.isEmpty())

@@ -302,7 +302,7 @@ QCoro::Task<> DocumentsChipsState::doOpenFilters()
 {
     if (!m_page)
         co_return;
-    QPointer<DocumentsChipsState> self(this);
+    const Guard self = guard();
     QPointer<DocumentsListPageState> page(m_page);
     ZvModalOptions modal;
     modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentsFilterModal.qml"_s);

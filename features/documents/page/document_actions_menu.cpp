@@ -277,11 +277,11 @@ QCoro::Task<bool> DocumentActionsMenu::runEntry(DocumentMenuEntryInfo entryInfo,
 
 void DocumentActionsMenu::run(qint64 id, QCoro::Task<bool> action)
 {
-    [](QPointer<DocumentActionsMenu> self, qint64 id, QCoro::Task<bool> action) -> QCoro::Task<> {
+    [](DocumentActionsMenu* self, Guard alive, qint64 id, QCoro::Task<bool> action) -> QCoro::Task<> {
         const bool changed = co_await std::move(action);
-        if (changed && self)
+        if (changed && alive)
             Q_EMIT self->documentChanged(id);
-    }(this, id, std::move(action));
+    }(this, guard(), id, std::move(action));
 }
 
 QList<ZvMenuEntry*> DocumentActionsMenu::build(const DocumentActionTarget& target, bool includeView, QObject* owner)
@@ -317,11 +317,7 @@ QList<ZvMenuEntry*> DocumentActionsMenu::build(const DocumentActionTarget& targe
             row->setSuccess(entryInfo.success);
             row->setEnabled(entryInfo.enabled);
             if (entryInfo.enabled && !entryInfo.action.isEmpty()) {
-                QPointer<DocumentActionsMenu> self(this);
-                connect(row, &ZvMenuItem::triggered, this, [self, entryInfo, target] {
-                    if (self)
-                        self->run(target.id, self->runEntry(entryInfo, target));
-                });
+                connect(row, &ZvMenuItem::triggered, this, [this, entryInfo, target] { run(target.id, runEntry(entryInfo, target)); });
             }
             entry = row;
         }

@@ -78,7 +78,7 @@ void DocumentFilePreviewState::setImageFailed(bool failed)
 QCoro::Task<QByteArray> DocumentFilePreviewState::load()
 {
     // One fetch per body: a second viewer waits for the first download instead of starting another.
-    QPointer<DocumentFilePreviewState> self(this);
+    const Guard self = guard();
     while (m_downloading) {
         co_await qCoro(this, &DocumentFilePreviewState::statusChanged);
         if (!self)

@@ -71,7 +71,7 @@ QCoro::Task<QByteArray> DocumentPreviewModalState::loadBytes()
     }
     if (!hasPdf() || !m_fetch)
         throw ApiException(404, zvTr(u"Aucun PDF"_s));
-    QPointer<DocumentPreviewModalState> self(this);
+    const Guard self = guard();
     ++m_downloadCount;
     QByteArray bytes = co_await m_fetch(*m_target.fileUrl);
     if (!self)
@@ -153,7 +153,7 @@ void DocumentPreviewModalState::primary()
 
 QCoro::Task<> DocumentPreviewModalState::runConfirm()
 {
-    QPointer<DocumentPreviewModalState> self(this);
+    const Guard self = guard();
     setBusy(true);
     try {
         if (m_options.onConfirm)
