@@ -244,26 +244,25 @@ BankQuickJustify::BankQuickJustify(QObject* parent)
 
 void BankQuickJustify::open(QObject* anchor, double amount, bool incoming, const QString& justification, const QString& label, qint64 lineId)
 {
-    QPointer<BankQuickJustify> self(this);
+    const Guard alive = guard();
     showQuickJustifyMenu(
         context(), qobject_cast<QQuickItem*>(anchor), amount, incoming, justification.isEmpty() ? std::nullopt : std::optional<QString>(justification), label,
-        [self]() {
-            if (self)
-                Q_EMIT self->done();
+        [this, alive]() {
+            if (alive)
+                Q_EMIT done();
         },
         lineId);
 }
 
 void BankQuickJustify::link(qint64 lineId, const QString& group)
 {
-    QPointer<BankQuickJustify> self(this);
-    (void)[](QPointer<BankQuickJustify> self, qint64 lineId, QString group)->QCoro::Task<>
+    (void)[](BankQuickJustify * self, Guard alive, qint64 lineId, QString group)->QCoro::Task<>
     {
         const bool linked = co_await showBankLinkModal(lineId, group);
-        if (linked && self)
+        if (linked && alive)
             Q_EMIT self->done();
     }
-    (self, lineId, group);
+    (this, guard(), lineId, group);
 }
 
 BankCustomMotifState::BankCustomMotifState(QObject* parent)
@@ -305,7 +304,7 @@ void BankCustomMotifState::submit()
 
 QCoro::Task<> BankCustomMotifState::submitTask(QString text)
 {
-    QPointer<BankCustomMotifState> self(this);
+    const Guard self = guard();
     const bool ok = co_await bankQuickJustify(context(), m_lineId, text, zvTr(u"Erreur"_s));
     if (!self)
         co_return;

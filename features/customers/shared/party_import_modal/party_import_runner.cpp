@@ -37,16 +37,15 @@ void PartyImportRunner::open(const QString& kind)
     assistant.page = this;
     const PartyKind partyKind = kind == u"supplier"_s ? PartyKind::supplier : PartyKind::customer;
     m_open = true;
-    QPointer<PartyImportRunner> self(this);
-    [](QPointer<PartyImportRunner> self, PartyImportContext context, PartyKind kind, QList<Customer> customers,
+    [](PartyImportRunner* self, Guard alive, PartyImportContext context, PartyKind kind, QList<Customer> customers,
         QList<Supplier> suppliers) -> QCoro::Task<> {
         const std::optional<bool> answer = co_await showPartyImportModal(context, kind, customers, suppliers);
-        if (!self)
+        if (!alive)
             co_return;
         self->m_open = false;
         Q_EMIT self->currentChanged();
         Q_EMIT self->finished(answer.value_or(false));
-    }(self, assistant, partyKind, partyKind == PartyKind::customer ? m_customers : QList<Customer>(),
+    }(this, guard(), assistant, partyKind, partyKind == PartyKind::customer ? m_customers : QList<Customer>(),
                                        partyKind == PartyKind::supplier ? m_suppliers : QList<Supplier>());
     Q_EMIT currentChanged();
 }
