@@ -61,7 +61,6 @@ ZvCard {
                 card.page.cardChanged(false);
         }
     }
-    Component.onCompleted: Qt.callLater(bank.reload)
 
     component TxRow: Rectangle {
         id: txRow

@@ -32,7 +32,6 @@ ZvCard {
                 card.page.cardChanged(true);
         }
     }
-    Component.onCompleted: Qt.callLater(fx.load)
 
     ZvSkeletonLines {
         objectName: "fxSkeleton"

@@ -11,6 +11,7 @@
 #include <QJsonArray>
 #include <QSet>
 #include <QStringList>
+#include <QTimer>
 
 #include <cmath>
 
@@ -178,6 +179,14 @@ void DocumentBankPaymentState::setBusy(std::optional<qint64> busy)
 {
     m_busy = busy;
     Q_EMIT changed();
+}
+
+void DocumentBankPaymentState::contextReady()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (generation() == 0)
+            reload();
+    });
 }
 
 void DocumentBankPaymentState::reload()

@@ -83,6 +83,10 @@ Q_SIGNALS:
     /** A link, an unlink or a manual payment changed the document. */
     void paymentChanged();
 
+protected:
+    /** The first load, queued so that the inputs bound beside the context are set; none when one already started. */
+    void contextReady() override;
+
 private:
     [[nodiscard]] QVariant documentIdValue() const { return QVariant(m_documentId); }
     void setDocumentIdValue(const QVariant& value) { setDocumentId(value.toLongLong()); }

@@ -5,6 +5,8 @@
 #include "features/documents/documents_common.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QTimer>
+
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -31,6 +33,14 @@ QVariant DocumentFxCardState::selectedCode() const
             return currency.code;
     }
     return {};
+}
+
+void DocumentFxCardState::contextReady()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (generation() == 0)
+            load();
+    });
 }
 
 void DocumentFxCardState::load()

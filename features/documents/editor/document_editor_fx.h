@@ -54,6 +54,10 @@ Q_SIGNALS:
     /** The backend converted the document: the page reloads the editor. */
     void applied();
 
+protected:
+    /** The first load, queued so that the inputs bound beside the context are set; none when one already started. */
+    void contextReady() override;
+
 private:
     [[nodiscard]] QVariant documentIdValue() const { return QVariant(m_documentId); }
     void setDocumentIdValue(const QVariant& value) { setDocumentId(value.toLongLong()); }
