@@ -37,8 +37,8 @@ Rectangle {
     readonly property bool twoColumns: usableWidth >= 1640
     readonly property bool locked: form.locked
     readonly property bool hasDocument: form.documentId !== undefined && form.documentId !== null
-    // An edit location whose id is no number names no document: it must not open a new one.
-    readonly property bool unreadableId: documentIdText.length > 0 && !/^[0-9]+$/.test(documentIdText)
+    // An edit location whose id is no number names no document: the controller does not open a new one.
+    readonly property bool unreadableId: form.unreadableId
     readonly property bool failed: form.hasError || unreadableId
 
     signal saved(bool validated)
@@ -94,7 +94,6 @@ Rectangle {
         }
     }
 
-    Component.onCompleted: if (!unreadableId) form.start()
     Component.onDestruction: form.dispose()
 
     Shortcut {

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -94,6 +96,11 @@ void DocumentFormController::contextReady()
         Q_EMIT inputsChanged();
         Q_EMIT changed();
     });
+    // The first load, once the type and ids bound beside the context are set; none when one already started.
+    QTimer::singleShot(0, this, [this] {
+        if (generation() == 0 && !m_unreadableId)
+            start();
+    });
 }
 
 DocumentFormController::~DocumentFormController()
@@ -135,6 +142,13 @@ QVariant DocumentFormController::documentIdValue() const
 }
 void DocumentFormController::setDocumentIdValue(const QVariant& value)
 {
+    // A location's id text that is not a number names no document: it must not open a new one.
+    const QString text = value.typeId() == QMetaType::QString ? value.toString() : QString();
+    const bool unreadable = !text.isEmpty() && !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    if (unreadable != m_unreadableId) {
+        m_unreadableId = unreadable;
+        Q_EMIT inputsChanged();
+    }
     setDocumentId(formIdOf(value));
 }
 QVariant DocumentFormController::sourceIdValue() const

@@ -37,6 +37,8 @@ class DocumentFormController : public PageState {
 
     Q_PROPERTY(QString typeSlug READ typeSlug WRITE setTypeSlug NOTIFY inputsChanged)
     Q_PROPERTY(QVariant documentId READ documentIdValue WRITE setDocumentIdValue NOTIFY inputsChanged)
+    /** The location's id text names no document (it is not a number): the form loads nothing. */
+    Q_PROPERTY(bool unreadableId READ unreadableId NOTIFY inputsChanged)
     Q_PROPERTY(QVariant sourceId READ sourceIdValue WRITE setSourceIdValue NOTIFY inputsChanged)
     Q_PROPERTY(DocumentTypeMeta type READ type NOTIFY inputsChanged)
     Q_PROPERTY(bool isPurchase READ isPurchase NOTIFY inputsChanged)
@@ -129,6 +131,7 @@ public:
     [[nodiscard]] std::optional<qint64> documentId() const { return m_documentId; }
     [[nodiscard]] TagSelection* tagSelection() { return &m_tagSelection; }
     void setDocumentId(std::optional<qint64> id);
+    [[nodiscard]] bool unreadableId() const { return m_unreadableId; }
     [[nodiscard]] std::optional<qint64> sourceId() const { return m_sourceId; }
     void setSourceId(std::optional<qint64> id);
     [[nodiscard]] DocumentTypeMeta type() const { return m_type; }
@@ -205,6 +208,7 @@ public:
     // ---- operations ----
     /** Loads everything; completes when the form is ready; rethrows a failure after recording it. */
     QCoro::Task<> load();
+    /** Loads the form again (the first load starts once the context is there, unless the id is unreadable). */
     Q_INVOKABLE void start();
     Q_INVOKABLE void touch();
     Q_INVOKABLE void setParty(const QVariant& id);
@@ -333,6 +337,7 @@ private:
     DocumentTypeMeta m_type;
     std::optional<qint64> m_documentId;
     std::optional<qint64> m_sourceId;
+    bool m_unreadableId = false;
 
     bool m_saving = false;
     bool m_disposed = false;
