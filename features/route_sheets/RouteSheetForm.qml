@@ -229,11 +229,11 @@ Column {
 
     ZvBanner {
         objectName: "routeSheetError"
-        visible: root.form && root.form.error.length > 0
+        visible: root.form && root.form.saveError.length > 0
         width: parent.width
         variant: ZvBannerVariant.Danger
         title: qsTr("Formulaire incomplet")
-        message: root.form ? root.form.error : ""
+        message: root.form ? root.form.saveError : ""
         icon: ZvIcons.solid(0xF06A)
     }
 

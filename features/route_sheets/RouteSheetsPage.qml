@@ -415,11 +415,11 @@ ListPageScaffold {
             page: sheetsState.page
             pageSize: sheetsState.tripsPerPage
             total: sheetsState.tripsTotal
-            pageSizeChoices: [15, 25, 50, 100]
+            pageSizeChoices: sheetsState.perPageChoices
             leadingLabel: qsTr("Afficher")
             trailingLabel: qsTr("par page")
-            onPageRequested: (page) => sheetsState.setPage(page)
-            onPageSizeRequested: (size) => sheetsState.setPerPage(size)
+            onPageRequested: (page) => sheetsState.page = page
+            onPageSizeRequested: (size) => sheetsState.perPage = size
         }
     }
 
@@ -544,7 +544,7 @@ ListPageScaffold {
             page: sheetsState.documentsPage
             pageSize: sheetsState.documentsPerPage
             total: sheetsState.documentsTotal
-            pageSizeChoices: [15, 25, 50, 100]
+            pageSizeChoices: sheetsState.perPageChoices
             leadingLabel: qsTr("Afficher")
             trailingLabel: qsTr("par page")
             onPageRequested: (page) => sheetsState.setDocumentsPage(page)

@@ -47,7 +47,8 @@ class RouteSheetFormState : public PageState {
     Q_PROPERTY(QString rateHint READ rateHint CONSTANT)
     Q_PROPERTY(QString symbol READ symbol CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
+    /** The message of a refused or failed save; empty when none. */
+    Q_PROPERTY(QString saveError READ saveError NOTIFY changed)
     Q_PROPERTY(bool estimating READ estimating NOTIFY changed)
     Q_PROPERTY(bool hintVisible READ hintVisible NOTIFY changed)
     Q_PROPERTY(bool showNotice READ showNotice NOTIFY changed)
@@ -77,7 +78,7 @@ public:
     [[nodiscard]] QString rateHint() const;
     [[nodiscard]] const QString& symbol() const { return m_input.rate.symbol; }
     [[nodiscard]] bool saving() const { return m_saving; }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
+    [[nodiscard]] QString saveError() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool estimating() const { return m_estimating; }
     [[nodiscard]] bool hintVisible() const { return m_hintVisible; }
     [[nodiscard]] bool showNotice() const;

@@ -21,12 +21,14 @@
 using namespace Qt::StringLiterals;
 
 RouteSheetsPageState::RouteSheetsPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(15, { 15, 25, 50, 100 }, parent)
     , m_trips(ZvRowsModel::forGadget<RouteSheetEntry>("id", this))
     , m_documents(ZvRowsModel::forGadget<LinkedDocumentEntry>("id", this))
 {
     m_trips->setLoading(true);
     setLoading(true);
+    // The trips' total comes with every answer.
+    connect(this, &RouteSheetsPageState::changed, this, &PagedListState::pagingChanged);
 }
 
 RouteSheetsPageState::~RouteSheetsPageState() = default;
@@ -93,8 +95,8 @@ RouteSheetsQuery RouteSheetsPageState::query() const
     out.customerId = filterCustomerId();
     out.supplierId = filterSupplierId();
     out.search = m_search;
-    out.page = m_page;
-    out.perPage = m_perPage;
+    out.page = page();
+    out.perPage = perPage();
     out.documentsPage = m_documentsPage;
     return out;
 }
@@ -250,7 +252,7 @@ std::optional<std::pair<QDate, QDate>> RouteSheetsPageState::periodRange(Period 
 
 void RouteSheetsPageState::resetPagesAndLoad()
 {
-    m_page = 1;
+    resetPage(1);
     m_documentsPage = 1;
     Q_EMIT changed();
     load();
@@ -295,21 +297,6 @@ void RouteSheetsPageState::setPartyKey(const QString& key)
     resetPagesAndLoad();
 }
 
-void RouteSheetsPageState::setPage(int page)
-{
-    m_page = std::max(1, page);
-    Q_EMIT changed();
-    load();
-}
-
-void RouteSheetsPageState::setPerPage(int perPage)
-{
-    m_perPage = std::max(1, perPage);
-    m_page = 1;
-    Q_EMIT changed();
-    load();
-}
-
 void RouteSheetsPageState::setDocumentsPage(int page)
 {
     m_documentsPage = std::max(1, page);
@@ -324,7 +311,7 @@ int RouteSheetsPageState::tripsTotal() const
 
 int RouteSheetsPageState::tripsPerPage() const
 {
-    return m_index && m_index->routeSheets.perPage >= 1 ? int(m_index->routeSheets.perPage) : m_perPage;
+    return m_index && m_index->routeSheets.perPage >= 1 ? int(m_index->routeSheets.perPage) : perPage();
 }
 
 int RouteSheetsPageState::documentsTotal() const

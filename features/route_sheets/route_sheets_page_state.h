@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "route_sheets_model.h"
 #include "route_sheets_service.h"
 
@@ -22,7 +22,7 @@ class SaveFileDialog;
  * the paged trips and linked documents, deletion and the export. Every load carries a generation: only the newest
  * load's answer is shown. The deep link (create, edit) is acted on once, after the first successful load.
  */
-class RouteSheetsPageState : public PageState {
+class RouteSheetsPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool create READ create WRITE setCreate NOTIFY changed)
@@ -36,8 +36,6 @@ class RouteSheetsPageState : public PageState {
     Q_PROPERTY(QDate rangeTo READ rangeTo NOTIFY changed)
     Q_PROPERTY(QString search READ search NOTIFY changed)
     Q_PROPERTY(QString partyKey READ partyKey NOTIFY changed)
-    Q_PROPERTY(int page READ page NOTIFY changed)
-    Q_PROPERTY(int perPage READ perPage NOTIFY changed)
     Q_PROPERTY(int documentsPage READ documentsPage NOTIFY changed)
     Q_PROPERTY(int tripsTotal READ tripsTotal NOTIFY changed)
     Q_PROPERTY(int tripsPerPage READ tripsPerPage NOTIFY changed)
@@ -81,8 +79,8 @@ public:
     [[nodiscard]] QDate rangeTo() const { return m_to.value_or(QDate()); }
     [[nodiscard]] const QString& search() const { return m_search; }
     [[nodiscard]] const QString& partyKey() const { return m_partyKey; }
-    [[nodiscard]] int page() const { return m_page; }
-    [[nodiscard]] int perPage() const { return m_perPage; }
+    /** The trips over all pages, as the backend counts them. */
+    [[nodiscard]] int total() const override { return tripsTotal(); }
     [[nodiscard]] int documentsPage() const { return m_documentsPage; }
     [[nodiscard]] int tripsTotal() const;
     [[nodiscard]] int tripsPerPage() const;
@@ -129,8 +127,6 @@ public:
     Q_INVOKABLE void setRange(const QDate& from, const QDate& to);
     Q_INVOKABLE void setSearch(const QString& text);
     Q_INVOKABLE void setPartyKey(const QString& key);
-    Q_INVOKABLE void setPage(int page);
-    Q_INVOKABLE void setPerPage(int perPage);
     Q_INVOKABLE void setDocumentsPage(int page);
     Q_INVOKABLE void add();
     Q_INVOKABLE void edit(qint64 id);
@@ -165,6 +161,8 @@ protected:
 private:
     void start();
     void resetPagesAndLoad();
+    /** The trips' new page or page size: the backend's page. */
+    void pageMoved() override { load(); }
     QCoro::Task<> rateTask(Guard guard);
     QCoro::Task<> monthCountTask(Guard guard, RouteSheetsQuery query);
     void handleDeepLink();
@@ -191,8 +189,6 @@ private:
     std::optional<QDate> m_to;
     QString m_search;
     QString m_partyKey;
-    int m_page = 1;
-    int m_perPage = 15;
     int m_documentsPage = 1;
     int m_tripsThisMonth = 0;
     bool m_deepLinkHandled = false;

@@ -43,7 +43,8 @@ class VehicleFormState : public PageState {
     Q_PROPERTY(bool isDefault READ isDefault NOTIFY changed)
     Q_PROPERTY(bool isActive READ isActive NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    Q_PROPERTY(QString error READ errorText NOTIFY changed)
+    /** The message of a refused or failed save; empty when none. */
+    Q_PROPERTY(QString saveError READ saveError NOTIFY changed)
 
 public:
     VehicleFormState(PageContext* context, RouteSheetsService service, QList<VehicleBrand> brands, VehicleDraft draft, std::optional<qint64> editedId,
@@ -72,7 +73,7 @@ public:
     [[nodiscard]] bool isDefault() const { return m_draft.isDefault; }
     [[nodiscard]] bool isActive() const { return m_draft.isActive; }
     [[nodiscard]] bool saving() const { return m_saving; }
-    [[nodiscard]] QString errorText() const { return m_error.value_or(QString()); }
+    [[nodiscard]] QString saveError() const { return m_error.value_or(QString()); }
     [[nodiscard]] const VehicleDraft& draft() const { return m_draft; }
     [[nodiscard]] const QList<VehicleModel>& models() const { return m_models; }
 

@@ -426,7 +426,7 @@ private Q_SLOTS:
         form.setDistanceText(u"12"_s);
         form.setDescription(u"Visite"_s);
         form.save();
-        QCOMPARE(form.errorText(), u"Veuillez renseigner un client, un fournisseur ou un document."_s);
+        QCOMPARE(form.saveError(), u"Veuillez renseigner un client, un fournisseur ou un document."_s);
         QVERIFY(!form.draft().customerId);
     }
 
@@ -495,7 +495,7 @@ private Q_SLOTS:
         RouteSheetFormState other(&f.context, RouteSheetsService(f.repositories), RouteSheetFormInput {});
         other.setDistanceText(u"1.2.3"_s);
         other.save();
-        QCOMPARE(other.errorText(), u"Indiquez la distance parcourue (km)."_s);
+        QCOMPARE(other.saveError(), u"Indiquez la distance parcourue (km)."_s);
     }
 
     // ---- vehicles ----
@@ -608,7 +608,7 @@ private Q_SLOTS:
         draft.isDefault = true;
         VehicleFormState form(&f.context, RouteSheetsService(f.repositories), {}, draft, std::nullopt);
         form.save();
-        QCOMPARE(form.errorText(), u"Sélectionnez la marque du véhicule."_s);
+        QCOMPARE(form.saveError(), u"Sélectionnez la marque du véhicule."_s);
         form.setBrand(4);
         form.setModelChoice(u"__other__"_s);
         form.setModelText(u"ID. Buzz"_s);
