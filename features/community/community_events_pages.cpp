@@ -68,6 +68,16 @@ QVariantMap communityEventCard(const CommunityEvent& event)
     };
 }
 
+namespace {
+
+/** The event the route names (asked for at once; a route that is no number fails as not found). */
+QCoro::Task<CommunityEventDetail> eventOfRoute(CommunityRepository* community, QString routeId)
+{
+    co_return co_await community->event(CommunityRecordState::routeNumber(routeId));
+}
+
+} // namespace
+
 // ---- the list ----
 
 CommunityEventsState::CommunityEventsState(QObject* parent)
@@ -125,16 +135,11 @@ QCoro::Task<> CommunityEventsState::doLoad()
     if (!context)
         co_return;
     // A tab chosen while a load runs starts a newer load: only its answer applies.
-    const Load load = beginLoad();
-    try {
-        const QList<CommunityEvent> events = co_await context->repositories().community.events(m_tab);
-        if (!load)
-            co_return;
-        m_events = events;
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<QList<CommunityEvent>> events = co_await loadCommunity(context->repositories().community.events(m_tab));
+    if (!events)
+        co_return;
+    m_events = std::move(*events);
+    Q_EMIT changed();
 }
 
 // ---- one event ----
@@ -212,17 +217,11 @@ QCoro::Task<> CommunityEventShowState::doLoad(bool silent)
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const Load load = beginLoad(silent);
-    try {
-        const qint64 eventId = routeNumber();
-        CommunityEventDetail detail = co_await context->repositories().community.event(eventId);
-        if (!load)
-            co_return;
-        m_detail = std::move(detail);
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<CommunityEventDetail> detail = co_await loadCommunity(eventOfRoute(&context->repositories().community, routeId()), silent);
+    if (!detail)
+        co_return;
+    m_detail = std::move(*detail);
+    Q_EMIT changed();
 }
 
 QCoro::Task<> CommunityEventShowState::doRegister(bool cancel)

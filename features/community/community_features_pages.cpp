@@ -169,16 +169,11 @@ QCoro::Task<> CommunityFeaturesState::doLoad()
     if (!context)
         co_return;
     // A later load (a tab or page change) supersedes this one: its answer is dropped.
-    const Load load = beginLoad();
-    try {
-        FeatureRequestsPage result = co_await context->repositories().community.features(m_requested, m_sort, sentStatus(m_status));
-        if (!load)
-            co_return;
-        m_result = std::move(result);
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<FeatureRequestsPage> result = co_await loadCommunity(context->repositories().community.features(m_requested, m_sort, sentStatus(m_status)));
+    if (!result)
+        co_return;
+    m_result = std::move(*result);
+    Q_EMIT changed();
 }
 
 QCoro::Task<> CommunityFeaturesState::doLoadStats()
@@ -209,6 +204,16 @@ QCoro::Task<> CommunityFeaturesState::doLoadStats()
     m_stats = communityFeatureCounters(collected);
     Q_EMIT changed();
 }
+
+namespace {
+
+/** The request the route names (asked for at once; a route that is no number fails as not found). */
+QCoro::Task<FeatureRequestDetail> featureOfRoute(CommunityRepository* community, QString routeId)
+{
+    co_return co_await community->feature(CommunityRecordState::routeNumber(routeId));
+}
+
+} // namespace
 
 // ---- one request ----
 
@@ -283,19 +288,13 @@ QCoro::Task<> CommunityFeatureShowState::doLoad(bool silent)
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const Load load = beginLoad(silent);
-    try {
-        const qint64 featureId = routeNumber();
-        FeatureRequestDetail detail = co_await context->repositories().community.feature(featureId);
-        if (!load)
-            co_return;
-        m_votes = detail.feature.votesCount;
-        m_myVote = detail.feature.myVote;
-        m_detail = std::move(detail);
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<FeatureRequestDetail> detail = co_await loadCommunity(featureOfRoute(&context->repositories().community, routeId()), silent);
+    if (!detail)
+        co_return;
+    m_votes = detail->feature.votesCount;
+    m_myVote = detail->feature.myVote;
+    m_detail = std::move(*detail);
+    Q_EMIT changed();
 }
 
 QCoro::Task<> CommunityFeatureShowState::doVote(int value)

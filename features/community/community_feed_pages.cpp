@@ -209,18 +209,13 @@ QCoro::Task<> CommunityFeedState::doLoad(bool silent)
     if (!context)
         co_return;
     // A later load (a page change, a publication) supersedes this one: its answer is dropped.
-    const Load load = beginLoad(silent);
     readStatus();
-    try {
-        CommunityFeedPage feed = co_await context->repositories().community.feed(m_requested);
-        if (!load)
-            co_return;
-        m_feed = std::move(feed);
-        ++m_loadCounter;
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<CommunityFeedPage> feed = co_await loadCommunity(context->repositories().community.feed(m_requested), silent);
+    if (!feed)
+        co_return;
+    m_feed = std::move(*feed);
+    ++m_loadCounter;
+    Q_EMIT changed();
 }
 
 QCoro::Task<> CommunityFeedState::doPublish(QString text)
@@ -315,6 +310,27 @@ QCoro::Task<> CommunityPostPreviewState::doLoad()
     }
 }
 
+namespace {
+
+/** The post the route names and its comments, both asked for at once; a route or post that names none fails as not found. */
+QCoro::Task<std::pair<CommunityFeedPost, QList<CommunityComment>>> postOfRoute(CommunityRepository* community, QString routeId)
+{
+    const QString notFound = zvTr(u"Aucune publication pour le moment."_s);
+    bool isNumber = false;
+    const qint64 postId = routeId.toLongLong(&isNumber, 10);
+    if (!isNumber)
+        throw ApiException(404, notFound);
+    auto postRequest = community->findFeedPost(postId);
+    auto commentsRequest = community->comments(postId);
+    std::optional<CommunityFeedPost> post = co_await std::move(postRequest);
+    QList<CommunityComment> comments = co_await std::move(commentsRequest);
+    if (!post)
+        throw ApiException(404, notFound);
+    co_return std::pair { std::move(*post), std::move(comments) };
+}
+
+} // namespace
+
 // ---- one post ----
 
 CommunityFeedPostState::CommunityFeedPostState(QObject* parent)
@@ -359,27 +375,13 @@ QCoro::Task<> CommunityFeedPostState::doLoad(bool silent)
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const Load load = beginLoad(silent);
-    try {
-        const QString notFound = zvTr(u"Aucune publication pour le moment."_s);
-        bool isNumber = false;
-        const qint64 postId = routeId().toLongLong(&isNumber, 10);
-        if (!isNumber)
-            throw ApiException(404, notFound);
-        auto postRequest = context->repositories().community.findFeedPost(postId);
-        auto commentsRequest = context->repositories().community.comments(postId);
-        std::optional<CommunityFeedPost> post = co_await std::move(postRequest);
-        QList<CommunityComment> comments = co_await std::move(commentsRequest);
-        if (!post)
-            throw ApiException(404, notFound);
-        if (!load)
-            co_return;
-        m_post = std::move(post);
-        m_comments = std::move(comments);
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<std::pair<CommunityFeedPost, QList<CommunityComment>>> post
+        = co_await loadCommunity(postOfRoute(&context->repositories().community, routeId()), silent);
+    if (!post)
+        co_return;
+    m_post = std::move(post->first);
+    m_comments = std::move(post->second);
+    Q_EMIT changed();
 }
 
 QCoro::Task<> CommunityFeedPostState::doComment(QString text)

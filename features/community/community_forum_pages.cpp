@@ -360,30 +360,49 @@ QCoro::Task<> CommunityForumCategoryState::doLoad()
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const QString key = routeId();
-    const int requested = m_requested;
-    const Load load = beginLoad();
     readMembership();
-    try {
-        QList<ForumCategory> categories = m_categories;
-        if (categories.isEmpty())
-            categories = co_await context->repositories().community.forumCategories();
-        if (!load)
-            co_return;
-        const std::optional<ForumCategory> found = communityFindCategory(categories, key);
-        // A key the tree does not hold still names a category when it is a number.
-        const qint64 categoryId = found ? found->id : routeNumber();
-        const ForumTopicsPage topics = co_await load.context->repositories().community.topics(categoryId, requested);
-        if (!load)
-            co_return;
-        m_categories = categories;
-        m_found = found;
-        m_topics = topics;
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<CategoryTopics> answer = co_await loadCommunity(fetchTopics(m_categories, routeId(), m_requested));
+    if (!answer)
+        co_return;
+    m_categories = std::move(answer->categories);
+    m_found = std::move(answer->found);
+    m_topics = std::move(answer->topics);
+    Q_EMIT changed();
 }
+
+QCoro::Task<CommunityForumCategoryState::CategoryTopics> CommunityForumCategoryState::fetchTopics(QList<ForumCategory> categories, QString key, int requested)
+{
+    // This runs as the call of the load that starts next: once the tree is read, that load's generation is the one
+    // after the current one.
+    const Guard alive = guard();
+    const quint64 loadGeneration = generation() + 1;
+    CategoryTopics out;
+    if (categories.isEmpty()) {
+        categories = co_await context()->repositories().community.forumCategories();
+        if (!alive || generation() != loadGeneration || !context())
+            co_return out; // superseded or gone: the load drops this answer
+    }
+    out.found = communityFindCategory(categories, key);
+    // A key the tree does not hold still names a category when it is a number.
+    const qint64 categoryId = out.found ? out.found->id : routeNumber(key);
+    out.topics = co_await context()->repositories().community.topics(categoryId, requested);
+    out.categories = std::move(categories);
+    co_return out;
+}
+
+namespace {
+
+/** The topic the route names at the requested page and the membership status, both asked for at once. */
+QCoro::Task<std::pair<ForumTopicDetail, std::optional<CommunityStatus>>> topicOfRoute(QPointer<PageContext> context, QString routeId, int requested)
+{
+    auto detailRequest = context->repositories().community.topic(CommunityRecordState::routeNumber(routeId), requested);
+    auto statusRequest = communityStatusOrNone(context);
+    ForumTopicDetail detail = co_await std::move(detailRequest);
+    std::optional<CommunityStatus> status = co_await std::move(statusRequest);
+    co_return std::pair { std::move(detail), std::move(status) };
+}
+
+} // namespace
 
 // ---- topic page ----
 
@@ -493,21 +512,13 @@ QCoro::Task<> CommunityForumTopicState::doLoad(bool silent)
     if (!context)
         co_return;
     // A load started later supersedes this one: its answer is dropped.
-    const Load load = beginLoad(silent);
-    try {
-        const qint64 topicId = routeNumber();
-        auto detailRequest = context->repositories().community.topic(topicId, m_requested);
-        auto statusRequest = communityStatusOrNone(load.context);
-        ForumTopicDetail detail = co_await std::move(detailRequest);
-        std::optional<CommunityStatus> status = co_await std::move(statusRequest);
-        if (!load)
-            co_return;
-        m_detail = std::move(detail);
-        m_status = std::move(status);
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<std::pair<ForumTopicDetail, std::optional<CommunityStatus>>> answer
+        = co_await loadCommunity(topicOfRoute(QPointer<PageContext>(context), routeId(), m_requested), silent);
+    if (!answer)
+        co_return;
+    m_detail = std::move(answer->first);
+    m_status = std::move(answer->second);
+    Q_EMIT changed();
 }
 
 QCoro::Task<> CommunityForumTopicState::doReply(QString text)
@@ -617,22 +628,17 @@ QCoro::Task<> CommunityTopicCreateState::doLoad()
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const Load load = beginLoad();
-    try {
-        const QList<ForumCategory> categories = co_await context->repositories().community.forumCategories();
-        if (!load)
-            co_return;
-        m_categories = categories;
-        // A preselected id the tree does not hold names no category: the select shows its placeholder and asks for one.
-        if (m_chosen) {
-            const QList<ForumCategory> flat = communityFlatten(categories);
-            if (std::none_of(flat.cbegin(), flat.cend(), [&](const ForumCategory& category) { return category.id == *m_chosen; }))
-                m_chosen.reset();
-        }
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
+    std::optional<QList<ForumCategory>> categories = co_await loadCommunity(context->repositories().community.forumCategories());
+    if (!categories)
+        co_return;
+    m_categories = std::move(*categories);
+    // A preselected id the tree does not hold names no category: the select shows its placeholder and asks for one.
+    if (m_chosen) {
+        const QList<ForumCategory> flat = communityFlatten(m_categories);
+        if (std::none_of(flat.cbegin(), flat.cend(), [&](const ForumCategory& category) { return category.id == *m_chosen; }))
+            m_chosen.reset();
     }
+    Q_EMIT changed();
 }
 
 QCoro::Task<> CommunityTopicCreateState::doSubmit()

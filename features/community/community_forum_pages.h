@@ -140,7 +140,14 @@ protected:
     void routeChanged() override { m_requested = 1; }
 
 private:
+    struct CategoryTopics {
+        QList<ForumCategory> categories;
+        std::optional<ForumCategory> found;
+        ForumTopicsPage topics;
+    };
     QCoro::Task<> doLoad();
+    /** The tree (read when not known yet), the category of the key in it, and the requested page of its topics. */
+    QCoro::Task<CategoryTopics> fetchTopics(QList<ForumCategory> categories, QString key, int requested);
 
     QList<ForumCategory> m_categories;
     std::optional<ForumCategory> m_found;

@@ -1,6 +1,7 @@
 #include "community_kit.h"
 
 #include "app/shell/shell_links.h"
+#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -88,38 +89,17 @@ CommunityPageState::CommunityPageState(QObject* parent)
     : PageState(parent)
 {
     setLoading(true);
-}
-
-CommunityPageState::Load CommunityPageState::beginLoad(bool silent)
-{
-    const Load load { newGeneration(), QPointer<PageContext>(context()), QPointer<CommunityPageState>(this) };
-    if (!silent) {
-        m_errorKind.clear();
-        setError(std::nullopt);
-        setLoading(true);
+    connect(this, &PageState::loadingChanged, this, &CommunityPageState::changed);
+    connect(this, &PageState::errorChanged, this, [this] {
+        m_errorKind = hasError() ? (m_failureKind.isEmpty() ? u"retry"_s : m_failureKind) : QString();
         Q_EMIT changed();
-    }
-    return load;
+    });
 }
 
-void CommunityPageState::endLoad()
+void CommunityPageState::noteFailure(std::exception_ptr failure, bool* unauthorized)
 {
-    m_errorKind.clear();
-    setError(std::nullopt);
-    setLoading(false);
-    Q_EMIT changed();
-}
-
-void CommunityPageState::failLoad(const Load& load, std::exception_ptr failure)
-{
-    const std::optional<CommunityLoadError> error = communityLoadFailure(load.context.data(), failure);
-    if (!error || !load)
-        return;
-    CommunityPageState& state = *load.state;
-    state.m_errorKind = error->kind;
-    state.setError(error->message);
-    state.setLoading(false);
-    Q_EMIT state.changed();
+    m_failureKind = communityLoadError(failure).kind;
+    *unauthorized = readApiFailure(failure, QString()).unauthorized();
 }
 
 void CommunityRecordState::setRouteId(const QString& routeId)
@@ -133,10 +113,10 @@ void CommunityRecordState::setRouteId(const QString& routeId)
         contextReady();
 }
 
-qint64 CommunityRecordState::routeNumber() const
+qint64 CommunityRecordState::routeNumber(const QString& routeId)
 {
     bool isNumber = false;
-    const qint64 id = m_routeId.toLongLong(&isNumber, 10);
+    const qint64 id = routeId.toLongLong(&isNumber, 10);
     if (!isNumber)
         std::rethrow_exception(communityNotFound());
     return id;

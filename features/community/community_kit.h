@@ -38,8 +38,9 @@ public:
 QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Guard alive, std::function<void(bool)> apply);
 
 /**
- * The base of the community's page states: the theme their colours are drawn for, the loading flag and the error
- * view's kind and message, with the load's start and failure every page shares.
+ * The base of the community's page states: the theme their colours are drawn for, the membership flag and the kind of
+ * error view a failed load shows. The load is the page state's (`load`, through `loadCommunity`). Loading and error
+ * changes also raise `changed`, the signal the community's views redraw on.
  */
 class CommunityPageState : public PageState {
     Q_OBJECT
@@ -65,27 +66,40 @@ Q_SIGNALS:
 protected:
     /** Reads the membership status without waiting for it: the member flag follows it while the state is there. */
     void readMembership();
-    /** One load: alive while the state is there and no newer load started; the context and state it reports to. */
-    struct Load {
-        Guard alive;
-        QPointer<PageContext> context;
-        QPointer<CommunityPageState> state;
-        explicit operator bool() const { return alive.alive(); }
-    };
-    /** Starts a load of a new generation (older answers are dropped): loading and no error, unless silent. */
-    [[nodiscard]] Load beginLoad(bool silent = false);
-    /** The load's answer is in: no longer loading, no error. */
-    void endLoad();
     /**
-     * The load failed: a 401 ends the session (also once the page has left) and changes nothing; any other failure
-     * becomes the error view while the load is alive.
+     * One load of the page through `load`, with the community's two rules: a failure also names the kind of its error
+     * view (`errorKind`), and a 401 (the session ends) leaves the page as it was, still loading.
      */
-    static void failLoad(const Load& load, std::exception_ptr failure);
+    template <typename T> QCoro::Task<std::optional<T>> loadCommunity(QCoro::Task<T> call, bool silent = false)
+    {
+        bool unauthorized = false;
+        QCoro::Task<std::optional<T>> task = PageState::load(namingFailure(std::move(call), &unauthorized), QString(), { .silent = silent });
+        const Guard current = currentGeneration(); // the load's own, started above
+        std::optional<T> value = co_await std::move(task);
+        if (!value && unauthorized && !silent && current)
+            setLoading(true);
+        co_return value;
+    }
 
 private:
+    /** The call of a load: a failure names the kind of the error view, and whether it ended the session. */
+    template <typename T> QCoro::Task<T> namingFailure(QCoro::Task<T> call, bool* unauthorized)
+    {
+        const Guard alive = guard();
+        try {
+            co_return co_await std::move(call);
+        } catch (...) {
+            if (alive)
+                noteFailure(std::current_exception(), unauthorized);
+            throw;
+        }
+    }
+    void noteFailure(std::exception_ptr failure, bool* unauthorized);
+
     bool m_dark = false;
     bool m_member = false;
     QString m_errorKind;
+    QString m_failureKind; // the kind of the last failed call, shown with the error the load keeps
 };
 
 /**
@@ -103,6 +117,8 @@ public:
 
     [[nodiscard]] QString routeId() const { return m_routeId; }
     void setRouteId(const QString& routeId);
+    /** A route identifier as a decimal number; throws the "Aucun résultat trouvé." failure (404) when it is not one. */
+    [[nodiscard]] static qint64 routeNumber(const QString& routeId);
 
 Q_SIGNALS:
     void routeIdChanged();
@@ -111,7 +127,7 @@ protected:
     /** The identifier changed: a page resets what belongs to the old record here, before its load runs again. */
     virtual void routeChanged() { }
     /** The identifier as a decimal number; throws the "Aucun résultat trouvé." failure (404) when it is not one. */
-    [[nodiscard]] qint64 routeNumber() const;
+    [[nodiscard]] qint64 routeNumber() const { return routeNumber(m_routeId); }
 
 private:
     QString m_routeId;

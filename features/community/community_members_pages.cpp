@@ -198,6 +198,36 @@ QString communityMemberAge(const std::optional<QDateTime>& when)
     return when && when->isValid() ? opsRelative(*when) : QString();
 }
 
+/** The profile the route names and the membership status, both asked for at once. */
+QCoro::Task<std::pair<CommunityProfile, std::optional<CommunityStatus>>> profileOfRoute(QPointer<PageContext> context, QString routeId)
+{
+    auto profileRequest = context->repositories().community.profile(CommunityRecordState::routeNumber(routeId));
+    auto statusRequest = communityStatusOrNone(context);
+    CommunityProfile profile = co_await std::move(profileRequest);
+    std::optional<CommunityStatus> status = co_await std::move(statusRequest);
+    co_return std::pair { std::move(profile), std::move(status) };
+}
+
+/** The badges and levels and the membership status, both asked for at once. */
+QCoro::Task<std::pair<CommunityBadgesFeed, std::optional<CommunityStatus>>> badgesWithStatus(QPointer<PageContext> context)
+{
+    auto feedRequest = context->repositories().community.badgesFeed();
+    auto statusRequest = communityStatusOrNone(context);
+    CommunityBadgesFeed feed = co_await std::move(feedRequest);
+    std::optional<CommunityStatus> status = co_await std::move(statusRequest);
+    co_return std::pair { std::move(feed), std::move(status) };
+}
+
+/** The badge the route names among the badges; none there fails as not found. */
+QCoro::Task<CommunityBadge> badgeOfRoute(CommunityRepository* community, QString routeId)
+{
+    const CommunityBadgesFeed feed = co_await community->badgesFeed();
+    std::optional<CommunityBadge> badge = communityFindBadge(feed.badges, routeId);
+    if (!badge)
+        std::rethrow_exception(communityNotFound());
+    co_return std::move(*badge);
+}
+
 } // namespace
 
 // ---- profile ----
@@ -295,21 +325,14 @@ QCoro::Task<> CommunityProfileState::doLoad()
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const Load load = beginLoad();
-    try {
-        const qint64 memberId = routeNumber();
-        auto profileRequest = context->repositories().community.profile(memberId);
-        auto statusRequest = communityStatusOrNone(load.context);
-        CommunityProfile profile = co_await std::move(profileRequest);
-        const std::optional<CommunityStatus> status = co_await std::move(statusRequest);
-        if (!load)
-            co_return;
-        m_profile = std::move(profile);
-        m_ownId = status && status->member ? std::optional<qint64>(status->member->id) : std::nullopt;
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<std::pair<CommunityProfile, std::optional<CommunityStatus>>> answer
+        = co_await loadCommunity(profileOfRoute(QPointer<PageContext>(context), routeId()));
+    if (!answer)
+        co_return;
+    const std::optional<CommunityStatus>& status = answer->second;
+    m_profile = std::move(answer->first);
+    m_ownId = status && status->member ? std::optional<qint64>(status->member->id) : std::nullopt;
+    Q_EMIT changed();
 }
 
 // ---- profile edit ----
@@ -361,18 +384,13 @@ QCoro::Task<> CommunityProfileEditState::doLoad()
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const Load load = beginLoad();
-    try {
-        const CommunityProfile profile = co_await context->repositories().community.myProfile();
-        if (!load)
-            co_return;
-        m_name = profile.member.displayName;
-        m_bio = profile.member.bio.value_or(QString());
-        m_member = profile.member;
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    const std::optional<CommunityProfile> profile = co_await loadCommunity(context->repositories().community.myProfile());
+    if (!profile)
+        co_return;
+    m_name = profile->member.displayName;
+    m_bio = profile->member.bio.value_or(QString());
+    m_member = profile->member;
+    Q_EMIT changed();
 }
 
 QCoro::Task<> CommunityProfileEditState::doSave()
@@ -430,20 +448,14 @@ QCoro::Task<> CommunityBadgesState::doLoad()
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const Load load = beginLoad();
-    try {
-        auto feedRequest = context->repositories().community.badgesFeed();
-        auto statusRequest = communityStatusOrNone(load.context);
-        CommunityBadgesFeed feed = co_await std::move(feedRequest);
-        const std::optional<CommunityStatus> status = co_await std::move(statusRequest);
-        if (!load)
-            co_return;
-        m_feed = std::move(feed);
-        m_member = status ? status->member : std::nullopt;
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<std::pair<CommunityBadgesFeed, std::optional<CommunityStatus>>> answer
+        = co_await loadCommunity(badgesWithStatus(QPointer<PageContext>(context)));
+    if (!answer)
+        co_return;
+    const std::optional<CommunityStatus>& status = answer->second;
+    m_feed = std::move(answer->first);
+    m_member = status ? status->member : std::nullopt;
+    Q_EMIT changed();
 }
 
 // ---- one badge ----
@@ -473,20 +485,11 @@ QCoro::Task<> CommunityBadgeShowState::doLoad()
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const Load load = beginLoad();
-    const QString id = routeId();
-    try {
-        const CommunityBadgesFeed feed = co_await context->repositories().community.badgesFeed();
-        if (!load)
-            co_return;
-        const std::optional<CommunityBadge> badge = communityFindBadge(feed.badges, id);
-        if (!badge)
-            std::rethrow_exception(communityNotFound());
-        m_badge = badge;
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<CommunityBadge> badge = co_await loadCommunity(badgeOfRoute(&context->repositories().community, routeId()));
+    if (!badge)
+        co_return;
+    m_badge = std::move(badge);
+    Q_EMIT changed();
 }
 
 #include "moc_community_members_pages.cpp"

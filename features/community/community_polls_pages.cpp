@@ -72,6 +72,26 @@ QList<qint64> communityPollSelect(const QList<qint64>& selection, qint64 optionI
     return out;
 }
 
+namespace {
+
+/** The active and the closed polls, both asked for at once. */
+QCoro::Task<std::pair<QList<CommunityPoll>, QList<CommunityPoll>>> activeAndClosed(CommunityRepository* community)
+{
+    auto activeRequest = community->polls(u"active"_s);
+    auto closedRequest = community->polls(u"closed"_s);
+    QList<CommunityPoll> active = co_await std::move(activeRequest);
+    QList<CommunityPoll> closed = co_await std::move(closedRequest);
+    co_return std::pair { std::move(active), std::move(closed) };
+}
+
+/** The poll the route names (asked for at once; a route that is no number fails as not found). */
+QCoro::Task<CommunityPoll> pollOfRoute(CommunityRepository* community, QString routeId)
+{
+    co_return co_await community->poll(CommunityRecordState::routeNumber(routeId));
+}
+
+} // namespace
+
 // ---- the list ----
 
 CommunityPollsState::CommunityPollsState(QObject* parent)
@@ -111,20 +131,12 @@ QCoro::Task<> CommunityPollsState::doLoad()
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const Load load = beginLoad();
-    try {
-        auto activeRequest = context->repositories().community.polls(u"active"_s);
-        auto closedRequest = context->repositories().community.polls(u"closed"_s);
-        QList<CommunityPoll> active = co_await std::move(activeRequest);
-        QList<CommunityPoll> closed = co_await std::move(closedRequest);
-        if (!load)
-            co_return;
-        m_active = std::move(active);
-        m_closed = std::move(closed);
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<std::pair<QList<CommunityPoll>, QList<CommunityPoll>>> polls = co_await loadCommunity(activeAndClosed(&context->repositories().community));
+    if (!polls)
+        co_return;
+    m_active = std::move(polls->first);
+    m_closed = std::move(polls->second);
+    Q_EMIT changed();
 }
 
 // ---- one poll ----
@@ -205,17 +217,11 @@ QCoro::Task<> CommunityPollShowState::doLoad()
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const Load load = beginLoad();
-    try {
-        const qint64 pollId = routeNumber();
-        CommunityPoll poll = co_await context->repositories().community.poll(pollId);
-        if (!load)
-            co_return;
-        m_poll = std::move(poll);
-        endLoad();
-    } catch (...) {
-        failLoad(load, std::current_exception());
-    }
+    std::optional<CommunityPoll> poll = co_await loadCommunity(pollOfRoute(&context->repositories().community, routeId()));
+    if (!poll)
+        co_return;
+    m_poll = std::move(*poll);
+    Q_EMIT changed();
 }
 
 QCoro::Task<> CommunityPollShowState::doVote()
