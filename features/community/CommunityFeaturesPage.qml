@@ -188,7 +188,7 @@ OpsPage {
             width: parent.width
             current: featuresState.page
             last: featuresState.lastPage
-            onPageChosen: (page) => featuresState.goToPage(page)
+            onPageChosen: (page) => featuresState.page = page
         }
     }
 }

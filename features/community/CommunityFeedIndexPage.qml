@@ -99,7 +99,7 @@ OpsPage {
             width: parent.width
             current: feedState.page
             last: feedState.lastPage
-            onPageChosen: (page) => feedState.goToPage(page)
+            onPageChosen: (page) => feedState.page = page
         }
     }
 }

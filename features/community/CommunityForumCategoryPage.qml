@@ -107,7 +107,7 @@ OpsPage {
                 return errorCard;
             if (categoryState.loading)
                 return loadingCard;
-            return categoryState.topics.length === 0 ? emptyCard : topicsCard;
+            return categoryState.topics.count === 0 ? emptyCard : topicsCard;
         }
     }
 
@@ -157,7 +157,7 @@ OpsPage {
                     width: parent.width
                     current: categoryState.page
                     last: categoryState.lastPage
-                    onPageChosen: (page) => categoryState.goToPage(page)
+                    onPageChosen: (page) => categoryState.page = page
                 }
             }
         }

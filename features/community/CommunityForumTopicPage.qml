@@ -138,7 +138,7 @@ OpsPage {
             width: parent.width
             current: topicState.page
             last: topicState.lastPage
-            onPageChosen: (page) => topicState.goToPage(page)
+            onPageChosen: (page) => topicState.page = page
         }
 
         Loader {

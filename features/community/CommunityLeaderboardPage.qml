@@ -79,7 +79,7 @@ OpsPage {
                     lines: 5
                 }
                 ZvLabel {
-                    visible: !boardState.loading && boardState.rows.length === 0
+                    visible: !boardState.loading && boardState.rows.count === 0
                     width: parent.width
                     height: 64
                     horizontalAlignment: Text.AlignHCenter
@@ -110,7 +110,7 @@ OpsPage {
                     width: parent.width
                     current: boardState.page
                     last: boardState.lastPage
-                    onPageChosen: (page) => boardState.goToPage(page)
+                    onPageChosen: (page) => boardState.page = page
                 }
             }
         }

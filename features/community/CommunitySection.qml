@@ -86,7 +86,7 @@ ZvCard {
                 }
                 ZvLabel {
                     objectName: "communitySectionEmpty"
-                    visible: !root.loading && root.body === null && root.rows.length === 0
+                    visible: !root.loading && root.body === null && sectionRows.count === 0
                     width: parent.width
                     height: 56
                     horizontalAlignment: Text.AlignHCenter
@@ -95,6 +95,7 @@ ZvCard {
                     textStyle: ZvText.sm(ZvTheme.textFaint)
                 }
                 Repeater {
+                    id: sectionRows
                     model: !root.loading && root.body === null ? root.rows : []
                     delegate: root.rowDelegate
                 }

@@ -79,8 +79,10 @@ QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark)
 // ---- the list ----
 
 CommunityFeaturesState::CommunityFeaturesState(QObject* parent)
-    : CommunityPageState(parent)
+    : CommunityPagedListState(parent)
+    , m_cards(new ZvRowsModel({ "id", "path", "title", "votes", "voteTone", "statusLabel", "statusTone", "category", "author", "age", "comments" }, "id", this))
 {
+    connect(this, &CommunityFeaturesState::changed, this, &CommunityFeaturesState::refreshCards);
 }
 
 void CommunityFeaturesState::setSort(const QString& sort)
@@ -89,7 +91,7 @@ void CommunityFeaturesState::setSort(const QString& sort)
     if (m_sort == key)
         return;
     m_sort = key;
-    m_requested = 1;
+    resetPage();
     Q_EMIT changed();
     if (m_started)
         load();
@@ -101,7 +103,7 @@ void CommunityFeaturesState::setStatus(const QString& status)
     if (m_status == key)
         return;
     m_status = key;
-    m_requested = 1;
+    resetPage();
     Q_EMIT changed();
     if (m_started)
         load();
@@ -124,12 +126,12 @@ QString CommunityFeaturesState::view() const
     return m_result.features.isEmpty() ? u"empty"_s : u"list"_s;
 }
 
-QVariantList CommunityFeaturesState::cards() const
+void CommunityFeaturesState::refreshCards()
 {
-    QVariantList out;
+    QVariantList cards;
     for (const FeatureRequest& request : m_result.features)
-        out.append(communityFeatureCard(request, dark()));
-    return out;
+        cards.append(communityFeatureCard(request, dark()));
+    m_cards->replace(std::move(cards));
 }
 
 void CommunityFeaturesState::load()
@@ -143,7 +145,7 @@ void CommunityFeaturesState::chooseSort(int index)
     if (index < 0 || index >= keys.size())
         return;
     m_sort = keys.at(index);
-    m_requested = 1;
+    resetPage();
     load();
 }
 
@@ -153,13 +155,7 @@ void CommunityFeaturesState::chooseStatus(int index)
     if (index < 0 || index >= keys.size())
         return;
     m_status = keys.at(index);
-    m_requested = 1;
-    load();
-}
-
-void CommunityFeaturesState::goToPage(int page)
-{
-    m_requested = std::max(1, page);
+    resetPage();
     load();
 }
 
@@ -169,10 +165,11 @@ QCoro::Task<> CommunityFeaturesState::doLoad()
     if (!context)
         co_return;
     // A later load (a tab or page change) supersedes this one: its answer is dropped.
-    std::optional<FeatureRequestsPage> result = co_await loadCommunity(context->repositories().community.features(m_requested, m_sort, sentStatus(m_status)));
+    std::optional<FeatureRequestsPage> result = co_await loadCommunity(context->repositories().community.features(page(), m_sort, sentStatus(m_status)));
     if (!result)
         co_return;
     m_result = std::move(*result);
+    takePaging(m_result.currentPage, m_result.lastPage);
     Q_EMIT changed();
 }
 

@@ -4,6 +4,7 @@
 #include "community_kit.h"
 #include "data/models/community_content.h"
 #include "data/models/community_pages.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QString>
@@ -30,7 +31,7 @@ inline constexpr int kCommunityFeatureStatsPages = 20;
 [[nodiscard]] QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark);
 
 /** The feature requests: a page of the list under a sort and a status, the counters and, for members, the proposal entry. */
-class CommunityFeaturesState : public CommunityPageState {
+class CommunityFeaturesState : public CommunityPagedListState {
     Q_OBJECT
     QML_ELEMENT
     /** The sort and status the route gives (an empty text: "popular" and "all"); a key outside the tabs is sent as it is. */
@@ -40,9 +41,8 @@ class CommunityFeaturesState : public CommunityPageState {
     Q_PROPERTY(int statusIndex READ statusIndex NOTIFY changed)
     /** "loading", "error", "empty" or "list". */
     Q_PROPERTY(QString view READ view NOTIFY changed)
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
-    Q_PROPERTY(int page READ page NOTIFY changed)
-    Q_PROPERTY(int lastPage READ lastPage NOTIFY changed)
+    /** The cards of the page shown (communityFeatureCard). */
+    Q_PROPERTY(ZvRowsModel* cards READ cardModel CONSTANT)
     /** The counters once read (communityFeatureCounters); empty while they are collected. */
     Q_PROPERTY(QVariantMap stats READ stats NOTIFY changed)
     Q_PROPERTY(bool statsReady READ statsReady NOTIFY changed)
@@ -57,10 +57,8 @@ public:
     [[nodiscard]] int sortIndex() const { return communityTabIndex(communityFeatureSorts(), m_sort); }
     [[nodiscard]] int statusIndex() const { return communityTabIndex(communityFeatureStatuses(), m_status); }
     [[nodiscard]] QString view() const;
-    [[nodiscard]] QVariantList cards() const;
-    [[nodiscard]] int page() const { return int(m_result.currentPage); }
-    [[nodiscard]] int lastPage() const { return int(m_result.lastPage); }
-    [[nodiscard]] int requestedPage() const { return m_requested; }
+    [[nodiscard]] ZvRowsModel* cardModel() const { return m_cards; }
+    [[nodiscard]] const QVariantList& cards() const { return m_cards->values(); }
     [[nodiscard]] QVariantMap stats() const { return m_stats.value_or(QVariantMap()); }
     [[nodiscard]] bool statsReady() const { return m_stats.has_value(); }
 
@@ -68,12 +66,14 @@ public:
     Q_INVOKABLE void load();
     Q_INVOKABLE void chooseSort(int index);
     Q_INVOKABLE void chooseStatus(int index);
-    Q_INVOKABLE void goToPage(int page);
 
 protected:
     void contextReady() override;
+    void pageMoved() override { load(); }
 
 private:
+    /** The cards from the page's requests in the theme (the model keeps the rows that did not change). */
+    void refreshCards();
     QCoro::Task<> doLoad();
     QCoro::Task<> doLoadStats();
 
@@ -81,7 +81,7 @@ private:
     QString m_status = QStringLiteral("all");
     FeatureRequestsPage m_result;
     std::optional<QVariantMap> m_stats;
-    int m_requested = 1;
+    ZvRowsModel* const m_cards;
     bool m_started = false;
 };
 

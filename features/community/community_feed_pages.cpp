@@ -111,9 +111,24 @@ QVariantMap communityFeedPostCard(const CommunityFeedPost& post, bool dark, int 
 
 // ---- the feed ----
 
-CommunityFeedState::CommunityFeedState(QObject* parent)
-    : CommunityPageState(parent)
+namespace {
+
+/** The roles of a feed card (communityFeedPostCard), keyed by the post and the load that read it. */
+ZvRowsModel* feedCardModel(QObject* parent)
 {
+    return new ZvRowsModel({ "id", "key", "pinned", "typeShown", "typeLabel", "typeTone", "text", "media", "likes", "liked", "comments", "path", "age",
+                               "hasAuthor", "authorName", "authorAvatar", "authorPath" },
+        "key", parent);
+}
+
+} // namespace
+
+CommunityFeedState::CommunityFeedState(QObject* parent)
+    : CommunityPagedListState(parent)
+    , m_pinned(feedCardModel(this))
+    , m_others(feedCardModel(this))
+{
+    connect(this, &CommunityFeedState::changed, this, &CommunityFeedState::refreshCards);
 }
 
 QString CommunityFeedState::view() const
@@ -123,28 +138,16 @@ QString CommunityFeedState::view() const
     return errorKind().isEmpty() ? u"feed"_s : u"error"_s;
 }
 
-QVariantList CommunityFeedState::pinnedCards() const
+void CommunityFeedState::refreshCards()
 {
-    QVariantList out;
-    if (!m_feed)
-        return out;
-    for (const CommunityFeedPost& post : m_feed->posts) {
-        if (post.isPinned)
-            out.append(communityFeedPostCard(post, dark(), m_loadCounter));
+    QVariantList pinned;
+    QVariantList others;
+    if (m_feed) {
+        for (const CommunityFeedPost& post : m_feed->posts)
+            (post.isPinned ? pinned : others).append(communityFeedPostCard(post, dark(), m_loadCounter));
     }
-    return out;
-}
-
-QVariantList CommunityFeedState::otherCards() const
-{
-    QVariantList out;
-    if (!m_feed)
-        return out;
-    for (const CommunityFeedPost& post : m_feed->posts) {
-        if (!post.isPinned)
-            out.append(communityFeedPostCard(post, dark(), m_loadCounter));
-    }
-    return out;
+    m_pinned->replace(std::move(pinned));
+    m_others->replace(std::move(others));
 }
 
 QString CommunityFeedState::memberName() const
@@ -168,12 +171,6 @@ QVariantList CommunityFeedState::types()
 void CommunityFeedState::load(bool silent)
 {
     doLoad(silent);
-}
-
-void CommunityFeedState::goToPage(int page)
-{
-    m_requested = std::max(1, page);
-    doLoad(false);
 }
 
 void CommunityFeedState::publish(const QString& text)
@@ -210,11 +207,12 @@ QCoro::Task<> CommunityFeedState::doLoad(bool silent)
         co_return;
     // A later load (a page change, a publication) supersedes this one: its answer is dropped.
     readStatus();
-    std::optional<CommunityFeedPage> feed = co_await loadCommunity(context->repositories().community.feed(m_requested), silent);
+    std::optional<CommunityFeedPage> feed = co_await loadCommunity(context->repositories().community.feed(page()), silent);
     if (!feed)
         co_return;
     m_feed = std::move(*feed);
     ++m_loadCounter;
+    takePaging(m_feed->currentPage, m_feed->lastPage);
     Q_EMIT changed();
 }
 
@@ -233,7 +231,7 @@ QCoro::Task<> CommunityFeedState::doPublish(QString text)
     m_publishing = false;
     Q_EMIT changed();
     if (post) {
-        m_requested = 1;
+        resetPage();
         load(true);
     }
     Q_EMIT publishFinished(post.has_value());

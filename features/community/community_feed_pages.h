@@ -5,6 +5,7 @@
 #include "data/models/community_content.h"
 #include "data/models/community_member.h"
 #include "data/models/community_pages.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QString>
@@ -31,16 +32,15 @@
 [[nodiscard]] QVariantMap communityFeedPostCard(const CommunityFeedPost& post, bool dark, int loadCounter);
 
 /** The social feed: one page of posts, the pinned ones first, and the composer for members (a post waits for approval). */
-class CommunityFeedState : public CommunityPageState {
+class CommunityFeedState : public CommunityPagedListState {
     Q_OBJECT
     QML_ELEMENT
     /** "loading", "error" or "feed". */
     Q_PROPERTY(QString view READ view NOTIFY changed)
-    Q_PROPERTY(QVariantList pinned READ pinnedCards NOTIFY changed)
-    Q_PROPERTY(QVariantList others READ otherCards NOTIFY changed)
+    /** The page's pinned posts, then the others (communityFeedPostCard). */
+    Q_PROPERTY(ZvRowsModel* pinned READ pinnedModel CONSTANT)
+    Q_PROPERTY(ZvRowsModel* others READ otherModel CONSTANT)
     Q_PROPERTY(bool empty READ empty NOTIFY changed)
-    Q_PROPERTY(int page READ page NOTIFY changed)
-    Q_PROPERTY(int lastPage READ lastPage NOTIFY changed)
     Q_PROPERTY(int loadCounter READ loadCounter NOTIFY changed)
     /** The status is read, says member and carries the member's record. */
     Q_PROPERTY(bool composerShown READ composerShown NOTIFY changed)
@@ -54,22 +54,20 @@ public:
     explicit CommunityFeedState(QObject* parent = nullptr);
 
     [[nodiscard]] QString view() const;
-    [[nodiscard]] QVariantList pinnedCards() const;
-    [[nodiscard]] QVariantList otherCards() const;
+    [[nodiscard]] ZvRowsModel* pinnedModel() const { return m_pinned; }
+    [[nodiscard]] ZvRowsModel* otherModel() const { return m_others; }
+    [[nodiscard]] const QVariantList& pinnedCards() const { return m_pinned->values(); }
+    [[nodiscard]] const QVariantList& otherCards() const { return m_others->values(); }
     [[nodiscard]] bool empty() const { return m_feed && m_feed->posts.isEmpty(); }
-    [[nodiscard]] int page() const { return m_feed ? int(m_feed->currentPage) : 1; }
-    [[nodiscard]] int lastPage() const { return m_feed ? int(m_feed->lastPage) : 1; }
     [[nodiscard]] int loadCounter() const { return m_loadCounter; }
     [[nodiscard]] bool composerShown() const { return m_status && m_status->isMember && m_status->member; }
     [[nodiscard]] QString memberName() const;
     [[nodiscard]] QString memberAvatar() const;
     [[nodiscard]] bool publishing() const { return m_publishing; }
-    [[nodiscard]] int requestedPage() const { return m_requested; }
     [[nodiscard]] static QVariantList types();
 
     /** Loads the requested page; silent keeps the feed on screen until the answer replaces it. */
     Q_INVOKABLE void load(bool silent = false);
-    Q_INVOKABLE void goToPage(int page);
     /** Submits the trimmed text as a post; publishFinished tells whether it was taken. */
     Q_INVOKABLE void publish(const QString& text);
     /** A type other than "post" chosen in the select: the web-only notice (posts are sent as plain posts). */
@@ -80,15 +78,19 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override { load(); }
+    void pageMoved() override { doLoad(false); }
 
 private:
+    /** The cards of the page's posts in the theme (the models keep the rows that did not change). */
+    void refreshCards();
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> readStatus();
     QCoro::Task<> doPublish(QString text);
 
     std::optional<CommunityFeedPage> m_feed;
     std::optional<CommunityStatus> m_status;
-    int m_requested = 1;
+    ZvRowsModel* const m_pinned;
+    ZvRowsModel* const m_others;
     int m_loadCounter = 0;
     bool m_publishing = false;
 };

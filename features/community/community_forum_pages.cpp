@@ -288,7 +288,10 @@ QVariantMap communityTopicRow(const ForumTopic& topic)
 // ---- category page ----
 
 CommunityForumCategoryState::CommunityForumCategoryState(QObject* parent)
-    : CommunityRecordState(parent)
+    : CommunityPagedRecordState(parent)
+    , m_topicRows(new ZvRowsModel({ "id", "title", "path", "pinned", "resolved", "locked", "category", "age", "replies", "views", "hasAuthor", "authorName",
+                                      "authorAvatar", "authorPath" },
+          "id", this))
 {
 }
 
@@ -336,22 +339,8 @@ QVariantList CommunityForumCategoryState::childRows() const
     return rows;
 }
 
-QVariantList CommunityForumCategoryState::topicRows() const
-{
-    QVariantList rows;
-    for (const ForumTopic& topic : m_topics.topics)
-        rows.append(communityTopicRow(topic));
-    return rows;
-}
-
 void CommunityForumCategoryState::load()
 {
-    doLoad();
-}
-
-void CommunityForumCategoryState::goToPage(int page)
-{
-    m_requested = std::max(1, page);
     doLoad();
 }
 
@@ -361,12 +350,17 @@ QCoro::Task<> CommunityForumCategoryState::doLoad()
     if (!context)
         co_return;
     readMembership();
-    std::optional<CategoryTopics> answer = co_await loadCommunity(fetchTopics(m_categories, routeId(), m_requested));
+    std::optional<CategoryTopics> answer = co_await loadCommunity(fetchTopics(m_categories, routeId(), page()));
     if (!answer)
         co_return;
     m_categories = std::move(answer->categories);
     m_found = std::move(answer->found);
     m_topics = std::move(answer->topics);
+    QVariantList rows;
+    for (const ForumTopic& topic : m_topics.topics)
+        rows.append(communityTopicRow(topic));
+    m_topicRows->replace(std::move(rows));
+    takePaging(m_topics.currentPage, m_topics.lastPage);
     Q_EMIT changed();
 }
 
@@ -384,7 +378,7 @@ QCoro::Task<CommunityForumCategoryState::CategoryTopics> CommunityForumCategoryS
     }
     out.found = communityFindCategory(categories, key);
     // A key the tree does not hold still names a category when it is a number.
-    const qint64 categoryId = out.found ? out.found->id : routeNumber(key);
+    const qint64 categoryId = out.found ? out.found->id : CommunityRecordState::routeNumber(key);
     out.topics = co_await context()->repositories().community.topics(categoryId, requested);
     out.categories = std::move(categories);
     co_return out;
@@ -407,8 +401,11 @@ QCoro::Task<std::pair<ForumTopicDetail, std::optional<CommunityStatus>>> topicOf
 // ---- topic page ----
 
 CommunityForumTopicState::CommunityForumTopicState(QObject* parent)
-    : CommunityRecordState(parent)
+    : CommunityPagedRecordState(parent)
+    , m_postRows(new ZvRowsModel(
+          { "id", "solution", "age", "text", "likes", "liked", "badges", "replies", "hasAuthor", "authorName", "authorAvatar", "authorPath" }, "id", this))
 {
+    connect(this, &CommunityForumTopicState::changed, this, &CommunityForumTopicState::refreshPosts);
 }
 
 QString CommunityForumTopicState::view() const
@@ -452,11 +449,13 @@ QVariantMap CommunityForumTopicState::topicCard() const
     return card;
 }
 
-QVariantList CommunityForumTopicState::postRows() const
+void CommunityForumTopicState::refreshPosts()
 {
     QVariantList rows;
-    if (!m_detail)
-        return rows;
+    if (!m_detail) {
+        m_postRows->clear();
+        return;
+    }
     for (const ForumPost& post : m_detail->posts) {
         QVariantList replies;
         for (const ForumPost& reply : post.replies) {
@@ -477,18 +476,12 @@ QVariantList CommunityForumTopicState::postRows() const
         communityInsertAuthor(row, post.author);
         rows.append(row);
     }
-    return rows;
+    m_postRows->replace(std::move(rows));
 }
 
 void CommunityForumTopicState::load(bool silent)
 {
     doLoad(silent);
-}
-
-void CommunityForumTopicState::goToPage(int page)
-{
-    m_requested = std::max(1, page);
-    doLoad(false);
 }
 
 void CommunityForumTopicState::reply(const QString& text)
@@ -513,11 +506,12 @@ QCoro::Task<> CommunityForumTopicState::doLoad(bool silent)
         co_return;
     // A load started later supersedes this one: its answer is dropped.
     std::optional<std::pair<ForumTopicDetail, std::optional<CommunityStatus>>> answer
-        = co_await loadCommunity(topicOfRoute(QPointer<PageContext>(context), routeId(), m_requested), silent);
+        = co_await loadCommunity(topicOfRoute(QPointer<PageContext>(context), routeId(), page()), silent);
     if (!answer)
         co_return;
     m_detail = std::move(answer->first);
     m_status = std::move(answer->second);
+    takePaging(m_detail->currentPage, m_detail->lastPage);
     Q_EMIT changed();
 }
 

@@ -6,6 +6,7 @@
 #include "data/models/community_member.h"
 #include "data/models/community_pages.h"
 #include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QColor>
 #include <QList>
@@ -101,7 +102,7 @@ private:
  * One forum category's topics, page by page, under its header (the category by id or slug, its parent's description
  * when it has none) and its sub-categories. The tree is read once and reused by every later page.
  */
-class CommunityForumCategoryState : public CommunityRecordState {
+class CommunityForumCategoryState : public CommunityPagedRecordState {
     Q_OBJECT
     QML_ELEMENT
     /** The route's key: the category's id or its slug. */
@@ -113,9 +114,7 @@ class CommunityForumCategoryState : public CommunityRecordState {
     /** The found category's children, each { name, topicsText, path, glyph, iconBackground, iconColor }. */
     Q_PROPERTY(QVariantList children READ childRows NOTIFY changed)
     /** The topics of the page shown, each a communityTopicRow. */
-    Q_PROPERTY(QVariantList topics READ topicRows NOTIFY changed)
-    Q_PROPERTY(int page READ page NOTIFY changed)
-    Q_PROPERTY(int lastPage READ lastPage NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* topics READ topicModel CONSTANT)
 
 public:
     explicit CommunityForumCategoryState(QObject* parent = nullptr);
@@ -125,19 +124,17 @@ public:
     [[nodiscard]] QString createPath() const;
     [[nodiscard]] QVariantMap headerIcon() const;
     [[nodiscard]] QVariantList childRows() const;
-    [[nodiscard]] QVariantList topicRows() const;
-    [[nodiscard]] int page() const { return int(m_topics.currentPage); }
-    [[nodiscard]] int lastPage() const { return int(m_topics.lastPage); }
+    [[nodiscard]] ZvRowsModel* topicModel() const { return m_topicRows; }
+    [[nodiscard]] const QVariantList& topicRows() const { return m_topicRows->values(); }
     [[nodiscard]] const std::optional<ForumCategory>& found() const { return m_found; }
     [[nodiscard]] const ForumTopicsPage& topicsPage() const { return m_topics; }
 
     /** Loads the requested page (also the error view's retry). */
     Q_INVOKABLE void load();
-    Q_INVOKABLE void goToPage(int page);
 
 protected:
     void contextReady() override { load(); }
-    void routeChanged() override { m_requested = 1; }
+    void pageMoved() override { load(); }
 
 private:
     struct CategoryTopics {
@@ -152,14 +149,14 @@ private:
     QList<ForumCategory> m_categories;
     std::optional<ForumCategory> m_found;
     ForumTopicsPage m_topics;
-    int m_requested = 1;
+    ZvRowsModel* const m_topicRows;
 };
 
 /**
  * One forum topic: the topic card, one page of its posts with their replies one level deep, the reply composer for
  * members of an open topic, and the solution mark for the topic's author. Only the newest load's answer applies.
  */
-class CommunityForumTopicState : public CommunityRecordState {
+class CommunityForumTopicState : public CommunityPagedRecordState {
     Q_OBJECT
     QML_ELEMENT
     /** "loading", "error" or "topic". */
@@ -167,34 +164,30 @@ class CommunityForumTopicState : public CommunityRecordState {
     /** The topic card's values (empty before the first answer). */
     Q_PROPERTY(QVariantMap topic READ topicCard NOTIFY changed)
     /** The posts of the page, each with its first-level "replies". */
-    Q_PROPERTY(QVariantList posts READ postRows NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* posts READ postModel CONSTANT)
     Q_PROPERTY(bool author READ author NOTIFY changed)
     Q_PROPERTY(bool replyAllowed READ replyAllowed NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
     Q_PROPERTY(bool replying READ replying NOTIFY changed)
     Q_PROPERTY(bool marking READ marking NOTIFY changed)
-    Q_PROPERTY(int page READ page NOTIFY changed)
-    Q_PROPERTY(int lastPage READ lastPage NOTIFY changed)
 
 public:
     explicit CommunityForumTopicState(QObject* parent = nullptr);
 
     [[nodiscard]] QString view() const;
     [[nodiscard]] QVariantMap topicCard() const;
-    [[nodiscard]] QVariantList postRows() const;
+    [[nodiscard]] ZvRowsModel* postModel() const { return m_postRows; }
+    [[nodiscard]] const QVariantList& postRows() const { return m_postRows->values(); }
     [[nodiscard]] bool member() const { return m_status && m_status->isMember; }
     [[nodiscard]] bool author() const;
     [[nodiscard]] bool replyAllowed() const { return member() && !locked(); }
     [[nodiscard]] bool locked() const { return m_detail && m_detail->topic.isLocked; }
     [[nodiscard]] bool replying() const { return m_replying; }
     [[nodiscard]] bool marking() const { return m_marking; }
-    [[nodiscard]] int page() const { return m_detail ? int(m_detail->currentPage) : 1; }
-    [[nodiscard]] int lastPage() const { return m_detail ? int(m_detail->lastPage) : 1; }
     [[nodiscard]] const std::optional<ForumTopicDetail>& detail() const { return m_detail; }
 
     /** Loads the requested page; silent keeps the topic on screen while it refreshes. */
     Q_INVOKABLE void load(bool silent = false);
-    Q_INVOKABLE void goToPage(int page);
     /** Posts a reply to the topic; replyFinished tells whether it was posted. A second one while one runs is ignored. */
     Q_INVOKABLE void reply(const QString& text);
     /** Marks the post as the topic's solution; presses while a mark runs are ignored. */
@@ -205,16 +198,18 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override { load(); }
-    void routeChanged() override { m_requested = 1; }
+    void pageMoved() override { doLoad(false); }
 
 private:
+    /** The page's posts with their replies (the model keeps the rows that did not change). */
+    void refreshPosts();
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> doReply(QString text);
     QCoro::Task<> doMark(qint64 postId);
 
     std::optional<ForumTopicDetail> m_detail;
     std::optional<CommunityStatus> m_status;
-    int m_requested = 1;
+    ZvRowsModel* const m_postRows;
     bool m_replying = false;
     bool m_marking = false;
 };

@@ -25,8 +25,10 @@ QString communityHubAuthor(const std::optional<CommunityMember>& author)
 
 CommunityHubPageState::CommunityHubPageState(QObject* parent)
     : PageState(parent)
+    , m_posts(new ZvRowsModel({ "name", "avatarUrl", "line", "text", "path" }, "path", this))
 {
     setLoading(true);
+    connect(this, &CommunityHubPageState::changed, this, &CommunityHubPageState::refreshPosts);
 }
 
 QString CommunityHubPageState::view() const
@@ -99,11 +101,13 @@ QVariantList CommunityHubPageState::topics() const
     return rows;
 }
 
-QVariantList CommunityHubPageState::posts() const
+void CommunityHubPageState::refreshPosts()
 {
     QVariantList rows;
-    if (!m_hub)
-        return rows;
+    if (!m_hub) {
+        m_posts->clear();
+        return;
+    }
     for (const CommunityFeedPost& post : m_hub->latestFeedPosts) {
         QString text = communityHtmlToText(post.contentHtml.value_or(post.content));
         text.replace(u'\n', u' ');
@@ -112,7 +116,7 @@ QVariantList CommunityHubPageState::posts() const
             { u"line"_s, QString(name + u" · "_s + communityHubAgo(post.createdAt)) }, { u"text"_s, text },
             { u"path"_s, QString(u"/community/feed/"_s + QString::number(post.id)) } });
     }
-    return rows;
+    m_posts->replace(std::move(rows));
 }
 
 QVariantList CommunityHubPageState::features() const

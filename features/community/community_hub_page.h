@@ -3,6 +3,7 @@
 #include "app/pages/page_state.h"
 #include "data/models/community_content.h"
 #include "data/models/community_member.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QString>
 #include <QVariantList>
@@ -32,7 +33,7 @@ class CommunityHubPageState : public PageState {
     Q_PROPERTY(QVariantList counters READ counters NOTIFY changed)
     /** Rows of the sections, each a map of display texts and its "path". */
     Q_PROPERTY(QVariantList topics READ topics NOTIFY changed)
-    Q_PROPERTY(QVariantList posts READ posts NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* posts READ postModel CONSTANT)
     Q_PROPERTY(QVariantList features READ features NOTIFY changed)
     Q_PROPERTY(QVariantList events READ events NOTIFY changed)
     Q_PROPERTY(QVariantList contributors READ contributors NOTIFY changed)
@@ -53,7 +54,8 @@ public:
     [[nodiscard]] QString xpRight() const;
     [[nodiscard]] QVariantList counters() const;
     [[nodiscard]] QVariantList topics() const;
-    [[nodiscard]] QVariantList posts() const;
+    [[nodiscard]] ZvRowsModel* postModel() const { return m_posts; }
+    [[nodiscard]] const QVariantList& posts() const { return m_posts->values(); }
     [[nodiscard]] QVariantList features() const;
     [[nodiscard]] QVariantList events() const;
     [[nodiscard]] QVariantList contributors() const;
@@ -72,6 +74,8 @@ protected:
     void contextReady() override { load(); }
 
 private:
+    /** The latest posts of the hub (the model keeps the rows that did not change). */
+    void refreshPosts();
     QCoro::Task<> doLoad();
     QCoro::Task<> doJoin();
 
@@ -79,4 +83,5 @@ private:
     std::optional<CommunityHub> m_hub;
     QString m_errorKind;
     bool m_joining = false;
+    ZvRowsModel* const m_posts;
 };

@@ -1,7 +1,6 @@
 #include "community_kit.h"
 
 #include "app/shell/shell_links.h"
-#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -69,37 +68,26 @@ QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Gu
         apply(status->isMember);
 }
 
-void CommunityPageState::setDark(bool dark)
-{
-    if (m_dark == dark)
-        return;
-    m_dark = dark;
-    Q_EMIT changed();
-}
-
-void CommunityPageState::readMembership()
-{
-    communityReadIsMember(QPointer<PageContext>(context()), guard(), [this](bool member) {
-        m_member = member;
-        Q_EMIT changed();
-    });
-}
-
 CommunityPageState::CommunityPageState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true);
-    connect(this, &PageState::loadingChanged, this, &CommunityPageState::changed);
-    connect(this, &PageState::errorChanged, this, [this] {
-        m_errorKind = hasError() ? (m_failureKind.isEmpty() ? u"retry"_s : m_failureKind) : QString();
-        Q_EMIT changed();
-    });
+    followLoad();
 }
 
-void CommunityPageState::noteFailure(std::exception_ptr failure, bool* unauthorized)
+CommunityPagedListState::CommunityPagedListState(QObject* parent)
+    : PagedListState(25, {}, parent) // the backend sizes the pages: no size to choose
 {
-    m_failureKind = communityLoadError(failure).kind;
-    *unauthorized = readApiFailure(failure, QString()).unauthorized();
+    followLoad();
+}
+
+void CommunityPagedListState::takePaging(qint64 page, qint64 lastPage)
+{
+    const int last = int(std::max<qint64>(1, lastPage));
+    resetPage(int(std::max<qint64>(1, page)));
+    if (last == m_lastPage)
+        return;
+    m_lastPage = last;
+    Q_EMIT pagingChanged();
 }
 
 void CommunityRecordState::setRouteId(const QString& routeId)
@@ -108,6 +96,17 @@ void CommunityRecordState::setRouteId(const QString& routeId)
         return;
     m_routeId = routeId;
     routeChanged();
+    Q_EMIT routeIdChanged();
+    if (context())
+        contextReady();
+}
+
+void CommunityPagedRecordState::setRouteId(const QString& routeId)
+{
+    if (m_routeId == routeId)
+        return;
+    m_routeId = routeId;
+    resetPage();
     Q_EMIT routeIdChanged();
     if (context())
         contextReady();

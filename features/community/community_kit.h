@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "community_shared.h"
+#include "core/api_exception.h"
 
 #include <QColor>
 #include <QObject>
@@ -38,68 +40,134 @@ public:
 QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Guard alive, std::function<void(bool)> apply);
 
 /**
- * The base of the community's page states: the theme their colours are drawn for, the membership flag and the kind of
- * error view a failed load shows. The load is the page state's (`load`, through `loadCommunity`). Loading and error
- * changes also raise `changed`, the signal the community's views redraw on.
+ * What the community's page states share over their base (CRTP: State is the page state, a PageState or a
+ * PagedListState, that declares the properties and the `changed` signal): the theme their colours are drawn for, the
+ * membership flag and the kind of error view a failed load shows. The load is the page state's (`load`, through
+ * `loadCommunity`). Loading and error changes also raise `changed`, the signal the community's views redraw on.
  */
-class CommunityPageState : public PageState {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("A community page's state is one of its kinds.")
-    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
-    /** "join" (403), "notFound" (404) or "retry"; empty without an error. */
-    Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
-    /** The membership status says the user is a member (false until it is read, and when it cannot be). */
-    Q_PROPERTY(bool member READ member NOTIFY changed)
-
+template <class State> class CommunityRules {
 public:
-    explicit CommunityPageState(QObject* parent = nullptr);
-
     [[nodiscard]] bool dark() const { return m_dark; }
-    void setDark(bool dark);
+    void setDark(bool dark)
+    {
+        if (m_dark == dark)
+            return;
+        m_dark = dark;
+        Q_EMIT self().changed();
+    }
+    /** "join" (403), "notFound" (404) or "retry"; empty without an error. */
     [[nodiscard]] QString errorKind() const { return m_errorKind; }
+    /** The membership status says the user is a member (false until it is read, and when it cannot be). */
     [[nodiscard]] bool member() const { return m_member; }
 
-Q_SIGNALS:
-    void changed();
-
 protected:
+    /** A page starts loading; its loading and error changes raise `changed`. Called by the state's constructor. */
+    void followLoad()
+    {
+        State& state = self();
+        state.setLoading(true);
+        QObject::connect(&state, &PageState::loadingChanged, &state, &State::changed);
+        QObject::connect(&state, &PageState::errorChanged, &state, [this] {
+            m_errorKind = self().hasError() ? (m_failureKind.isEmpty() ? QStringLiteral("retry") : m_failureKind) : QString();
+            Q_EMIT self().changed();
+        });
+    }
     /** Reads the membership status without waiting for it: the member flag follows it while the state is there. */
-    void readMembership();
+    void readMembership()
+    {
+        communityReadIsMember(QPointer<PageContext>(self().context()), self().guard(), [this](bool member) {
+            m_member = member;
+            Q_EMIT self().changed();
+        });
+    }
     /**
      * One load of the page through `load`, with the community's two rules: a failure also names the kind of its error
      * view (`errorKind`), and a 401 (the session ends) leaves the page as it was, still loading.
      */
     template <typename T> QCoro::Task<std::optional<T>> loadCommunity(QCoro::Task<T> call, bool silent = false)
     {
+        State& state = self();
         bool unauthorized = false;
-        QCoro::Task<std::optional<T>> task = PageState::load(namingFailure(std::move(call), &unauthorized), QString(), { .silent = silent });
-        const Guard current = currentGeneration(); // the load's own, started above
+        QCoro::Task<std::optional<T>> task = state.PageState::load(namingFailure(std::move(call), &unauthorized), QString(), { .silent = silent });
+        const PageState::Guard current = state.currentGeneration(); // the load's own, started above
         std::optional<T> value = co_await std::move(task);
         if (!value && unauthorized && !silent && current)
-            setLoading(true);
+            state.setLoading(true);
         co_return value;
     }
 
 private:
+    [[nodiscard]] State& self() { return static_cast<State&>(*this); }
     /** The call of a load: a failure names the kind of the error view, and whether it ended the session. */
     template <typename T> QCoro::Task<T> namingFailure(QCoro::Task<T> call, bool* unauthorized)
     {
-        const Guard alive = guard();
+        const PageState::Guard alive = self().guard();
         try {
             co_return co_await std::move(call);
         } catch (...) {
-            if (alive)
-                noteFailure(std::current_exception(), unauthorized);
+            if (alive) {
+                const std::exception_ptr failure = std::current_exception();
+                m_failureKind = communityLoadError(failure).kind;
+                *unauthorized = readApiFailure(failure, QString()).unauthorized();
+            }
             throw;
         }
     }
-    void noteFailure(std::exception_ptr failure, bool* unauthorized);
 
     bool m_dark = false;
     bool m_member = false;
     QString m_errorKind;
     QString m_failureKind; // the kind of the last failed call, shown with the error the load keeps
+};
+
+/** The base of the community's page states (CommunityRules over a page state). */
+class CommunityPageState : public PageState, public CommunityRules<CommunityPageState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A community page's state is one of its kinds.")
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
+    Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
+    Q_PROPERTY(bool member READ member NOTIFY changed)
+
+public:
+    explicit CommunityPageState(QObject* parent = nullptr);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    friend class CommunityRules<CommunityPageState>;
+};
+
+/**
+ * The base of the community's lists paged by the backend (CommunityRules over a list page): the page asked for is the
+ * base's, `pageMoved` loads it. The backend gives the last page of its answer and no count (`lastPage`).
+ */
+class CommunityPagedListState : public PagedListState, public CommunityRules<CommunityPagedListState> {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A community list's state is one of its kinds.")
+    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
+    Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
+    Q_PROPERTY(bool member READ member NOTIFY changed)
+    /** The last page of the backend's answer (1 before one). */
+    Q_PROPERTY(int lastPage READ lastPage NOTIFY pagingChanged)
+
+public:
+    explicit CommunityPagedListState(QObject* parent = nullptr);
+
+    [[nodiscard]] int lastPage() const { return m_lastPage; }
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    /** The page and the last page of the backend's answer become the list's (the backend may give another page than asked). */
+    void takePaging(qint64 page, qint64 lastPage);
+
+private:
+    friend class CommunityRules<CommunityPagedListState>;
+    int m_lastPage = 1;
 };
 
 /**
@@ -128,6 +196,33 @@ protected:
     virtual void routeChanged() { }
     /** The identifier as a decimal number; throws the "Aucun résultat trouvé." failure (404) when it is not one. */
     [[nodiscard]] qint64 routeNumber() const { return routeNumber(m_routeId); }
+
+private:
+    QString m_routeId;
+};
+
+/**
+ * A community list of one record named by the route, paged by the backend: the route's identifier as it stood in the
+ * path. A new identifier goes back to page 1 and starts the page's load again.
+ */
+class CommunityPagedRecordState : public CommunityPagedListState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("A community record page's state is one of its kinds.")
+    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
+
+public:
+    using CommunityPagedListState::CommunityPagedListState;
+
+    [[nodiscard]] QString routeId() const { return m_routeId; }
+    void setRouteId(const QString& routeId);
+
+Q_SIGNALS:
+    void routeIdChanged();
+
+protected:
+    /** The identifier as a decimal number; throws the "Aucun résultat trouvé." failure (404) when it is not one. */
+    [[nodiscard]] qint64 routeNumber() const { return CommunityRecordState::routeNumber(m_routeId); }
 
 private:
     QString m_routeId;

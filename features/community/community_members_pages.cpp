@@ -72,9 +72,10 @@ QString communityRankText(const std::optional<qint64>& rank)
 }
 
 CommunityLeaderboardState::CommunityLeaderboardState(QObject* parent)
-    : PageState(parent)
+    : CommunityPagedListState(parent)
+    , m_rows(new ZvRowsModel({ "id", "rank", "medal", "name", "avatarUrl", "level", "xp", "reputation", "badges", "own", "path" }, "id", this))
 {
-    setLoading(true);
+    connect(this, &CommunityLeaderboardState::changed, this, &CommunityLeaderboardState::refreshRows);
 }
 
 void CommunityLeaderboardState::contextReady()
@@ -84,11 +85,13 @@ void CommunityLeaderboardState::contextReady()
     readOwnId();
 }
 
-QVariantList CommunityLeaderboardState::rows() const
+void CommunityLeaderboardState::refreshRows()
 {
     QVariantList out;
-    if (!m_answer)
-        return out;
+    if (!m_answer) {
+        m_rows->clear();
+        return;
+    }
     for (const CommunityMember& member : m_answer->items) {
         out.append(QVariantMap {
             { u"id"_s, member.id },
@@ -104,7 +107,7 @@ QVariantList CommunityLeaderboardState::rows() const
             { u"path"_s, QString(u"/community/profile/"_s + QString::number(member.id)) },
         });
     }
-    return out;
+    m_rows->replace(std::move(out));
 }
 
 QVariantList CommunityLeaderboardState::levelRows() const
@@ -120,41 +123,18 @@ void CommunityLeaderboardState::load()
     doLoad();
 }
 
-void CommunityLeaderboardState::goToPage(int page)
-{
-    m_requested = std::max(1, page);
-    doLoad();
-}
-
 QCoro::Task<> CommunityLeaderboardState::doLoad()
 {
     PageContext* context = this->context();
     if (!context)
         co_return;
     // Only the newest page asked for is shown: an older answer that arrives later is dropped.
-    const Guard alive = newGeneration();
-    const QPointer<PageContext> contextGuard(context);
-    m_errorKind.clear();
-    setError(std::nullopt);
-    setLoading(true);
+    std::optional<Paginated<CommunityMember>> answer = co_await loadCommunity(context->repositories().community.leaderboard(page()));
+    if (!answer)
+        co_return;
+    m_answer = std::move(answer);
+    takePaging(m_answer->page, m_answer->lastPage);
     Q_EMIT changed();
-    try {
-        const Paginated<CommunityMember> answer = co_await context->repositories().community.leaderboard(m_requested);
-        if (!alive)
-            co_return;
-        m_answer = answer;
-        setLoading(false);
-        Q_EMIT changed();
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        if (communityHandleAuth(contextGuard.data(), failure) || !alive)
-            co_return;
-        const CommunityLoadError error = communityLoadError(failure);
-        m_errorKind = error.kind;
-        setError(error.message);
-        setLoading(false);
-        Q_EMIT changed();
-    }
 }
 
 QCoro::Task<> CommunityLeaderboardState::readLevels()

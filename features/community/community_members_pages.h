@@ -6,6 +6,7 @@
 #include "data/models/community_member.h"
 #include "data/models/community_pages.h"
 #include "data/models/paginated.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QString>
@@ -19,39 +20,33 @@
 [[nodiscard]] QString communityRankText(const std::optional<qint64>& rank);
 
 /** The community's ranking: one page of members, the signed-in member's own row, the level ladder beside it. */
-class CommunityLeaderboardState : public PageState {
+class CommunityLeaderboardState : public CommunityPagedListState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
     /** The rows, each { id, rank, name, avatarUrl, level, xp, reputation, badges, own, path }. */
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
     /** The levels, each { name, level, minimum, glyph, color }. */
     Q_PROPERTY(QVariantList levels READ levelRows NOTIFY changed)
-    Q_PROPERTY(int page READ page NOTIFY changed)
-    Q_PROPERTY(int lastPage READ lastPage NOTIFY changed)
 
 public:
     explicit CommunityLeaderboardState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString errorKind() const { return m_errorKind; }
-    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] ZvRowsModel* rowModel() const { return m_rows; }
+    [[nodiscard]] const QVariantList& rows() const { return m_rows->values(); }
     [[nodiscard]] QVariantList levelRows() const;
-    [[nodiscard]] int page() const { return m_answer ? int(m_answer->page) : 1; }
-    [[nodiscard]] int lastPage() const { return m_answer ? int(m_answer->lastPage) : 1; }
     [[nodiscard]] const std::optional<qint64>& ownMemberId() const { return m_ownId; }
 
     /** Loads the requested page (the retry loads it again). */
     Q_INVOKABLE void load();
-    /** Shows another page of the ranking. */
-    Q_INVOKABLE void goToPage(int page);
-
-Q_SIGNALS:
-    void changed();
 
 protected:
     void contextReady() override;
+    /** Shows another page of the ranking. */
+    void pageMoved() override { load(); }
 
 private:
+    /** The page's members, the user's own row marked (the model keeps the rows that did not change). */
+    void refreshRows();
     QCoro::Task<> doLoad();
     QCoro::Task<> readLevels();
     QCoro::Task<> readOwnId();
@@ -59,8 +54,7 @@ private:
     std::optional<Paginated<CommunityMember>> m_answer;
     QList<CommunityLevel> m_levels;
     std::optional<qint64> m_ownId;
-    int m_requested = 1;
-    QString m_errorKind;
+    ZvRowsModel* const m_rows;
 };
 
 /** One row of the level ladder: { name, level, minimum, glyph, color, reached }. */

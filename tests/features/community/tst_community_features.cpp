@@ -156,8 +156,9 @@ private Q_SLOTS:
         f.start();
         QTRY_COMPARE(f.state->view(), u"list"_s);
         QCOMPARE(f.state->lastPage(), 3);
-        f.state->goToPage(3);
+        f.state->setPage(3);
         QTRY_COMPARE(f.state->page(), 3);
+        QTRY_COMPARE(f.state->view(), u"list"_s); // the page asked for is the state's at once: wait for its answer
         f.state->chooseSort(2);
         QTRY_COMPARE(listRequests(u"oldest"_s).size(), 1);
         const RecordedRequest request = listRequests(u"oldest"_s).first();
@@ -241,8 +242,8 @@ private Q_SLOTS:
             f.state->chooseSort(2);
             f.state->chooseSort(0);
         } else {
-            f.state->goToPage(2);
-            f.state->goToPage(1);
+            f.state->setPage(2);
+            f.state->setPage(1);
         }
         QTRY_COMPARE_WITH_TIMEOUT(answered, 2, 5000);
         QCOMPARE(f.state->view(), u"list"_s);

@@ -170,13 +170,14 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeedState> f(backend(), prefsPath());
         f.start();
         QTRY_COMPARE(f.state->view(), u"feed"_s);
-        f.state->goToPage(2);
+        f.state->setPage(2);
         QTRY_COMPARE(f.state->page(), 2);
+        QTRY_COMPARE(f.state->view(), u"feed"_s); // the page asked for is the state's at once: wait for its answer
         QTRY_VERIFY(f.state->composerShown());
         const int counter = f.state->loadCounter();
         QSignalSpy finished(f.state.get(), &CommunityFeedState::publishFinished);
         bool wentLoading = false;
-        QObject::connect(f.state.get(), &CommunityPageState::changed, f.state.get(), [&] { wentLoading = wentLoading || f.state->loading(); });
+        QObject::connect(f.state.get(), &CommunityFeedState::changed, f.state.get(), [&] { wentLoading = wentLoading || f.state->loading(); });
         f.state->publish(u"  Bonjour à tous  "_s);
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(finished.first().first().toBool());
@@ -236,11 +237,11 @@ private Q_SLOTS:
         late.queryKey = u"page"_s;
         late.queryValue = u"2"_s;
         backend().setFault(u"GET"_s, kFeedPath, late);
-        f.state->goToPage(2);
+        f.state->setPage(2);
         if (publication)
             f.state->publish(u"Nouveau"_s);
         else
-            f.state->goToPage(1);
+            f.state->setPage(1);
         QTRY_COMPARE_WITH_TIMEOUT(answered, 2, 5000);
         QCOMPARE(f.state->view(), u"feed"_s);
         QCOMPARE(f.state->page(), 1);
@@ -267,7 +268,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->view(), u"loading"_s);
         QTRY_COMPARE(f.state->view(), u"feed"_s);
         backend().setFault(u"GET"_s, kFeedPath, Fault::unauthorized());
-        f.state->goToPage(2);
+        f.state->setPage(2);
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
         QCOMPARE(f.state->view(), u"loading"_s);
     }

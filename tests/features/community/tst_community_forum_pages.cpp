@@ -159,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->page(), 1);
         QCOMPARE(f.state->lastPage(), 2);
         const QString first = f.state->topicRows().first().toMap().value(u"title"_s).toString();
-        f.state->goToPage(2);
+        f.state->setPage(2);
         QVERIFY(f.state->loading());
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->page(), 2);
@@ -255,7 +255,7 @@ private Q_SLOTS:
         QVERIFY(!replies.first().toMap().contains(u"replies"_s));
 
         const QList<qint64> firstPage = forumPagesPostIds(posts);
-        f.state->goToPage(3);
+        f.state->setPage(3);
         QCOMPARE(f.state->view(), u"loading"_s);
         QTRY_COMPARE(f.state->view(), u"topic"_s);
         QCOMPARE(f.state->page(), 3);
@@ -406,9 +406,9 @@ private Q_SLOTS:
         late.queryKey = u"page"_s;
         late.queryValue = u"2"_s;
         backend().setFault(u"GET"_s, forumPagesTopic(5), late);
-        f.state->goToPage(2);
+        f.state->setPage(2);
         QTRY_COMPARE(backend().requestsTo(u"GET"_s, forumPagesTopic(5)).size(), 2);
-        f.state->goToPage(3);
+        f.state->setPage(3);
         QTRY_COMPARE(f.state->view(), u"topic"_s);
         QCOMPARE(f.state->page(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(answered, 3, 5000);

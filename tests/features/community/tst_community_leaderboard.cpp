@@ -90,8 +90,9 @@ private Q_SLOTS:
         qsizetype own = 0;
         for (const QVariant& row : f.state->rows())
             own += row.toMap().value(u"own"_s).toBool() ? 1 : 0;
-        f.state->goToPage(2);
+        f.state->setPage(2);
         QTRY_COMPARE(f.state->page(), 2);
+        QTRY_VERIFY(!f.state->loading()); // the page asked for is the state's at once: wait for its answer
         for (const QVariant& row : f.state->rows())
             own += row.toMap().value(u"own"_s).toBool() ? 1 : 0;
         // Camille's row is marked once over the two pages.
@@ -113,9 +114,9 @@ private Q_SLOTS:
         late.queryKey = u"page"_s;
         late.queryValue = u"2"_s;
         backend().setFault(u"GET"_s, kCommunityBoardPath, late);
-        f.state->goToPage(2);
+        f.state->setPage(2);
         QTRY_COMPARE(backend().requestsTo(u"GET"_s, kCommunityBoardPath).size(), 2);
-        f.state->goToPage(1);
+        f.state->setPage(1);
         QTRY_COMPARE(backend().requestsTo(u"GET"_s, kCommunityBoardPath).size(), 3);
         QTRY_VERIFY(!f.state->loading());
         const QStringList firstPage = f.names();
