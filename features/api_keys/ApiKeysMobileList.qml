@@ -55,7 +55,7 @@ ZvCard {
         }
 
         Item {
-            visible: !root.loading && root.rows.length === 0
+            visible: !root.loading && root.rows.count === 0
             width: parent.width
             height: visible ? empty.implicitHeight + 48 : 0
             ApiKeysEmpty {

@@ -47,7 +47,18 @@ QVariantList permissionLines(const ApiKey& key, const ResourcePermissions& table
 
 ApiKeysPageState::ApiKeysPageState(QObject* parent)
     : PageState(parent)
+    , m_rows(new ZvRowsModel({ "id", "name", "maskedKey", "isActive", "busy", "shown", "neverUsed", "recent", "lastUsed", "lastUsedExact", "createdAt",
+                                 "fullAccess", "permissions" },
+          "id", this))
 {
+    connect(this, &ApiKeysPageState::changed, this, &ApiKeysPageState::refreshRows);
+    connect(this, &ApiKeysPageState::secretChanged, this, &ApiKeysPageState::refreshRows);
+}
+
+void ApiKeysPageState::setNow(const QDateTime& now)
+{
+    m_now = now;
+    refreshRows();
 }
 
 bool ApiKeysPageState::usedRecently(const QDateTime& lastUsed, const QDateTime& now)
@@ -223,7 +234,7 @@ QVariantList ApiKeysPageState::resourceTable() const
     return out;
 }
 
-QVariantList ApiKeysPageState::rows() const
+void ApiKeysPageState::refreshRows()
 {
     QVariantList out;
     const QDateTime at = now();
@@ -242,7 +253,7 @@ QVariantList ApiKeysPageState::rows() const
             { u"fullAccess"_s, !lines.isEmpty() && key.grantCount(m_feed.resourceMethods) >= tableTotal }, { u"permissions"_s, lines } };
         out.append(row);
     }
-    return out;
+    m_rows->replace(std::move(out));
 }
 
 QVariant ApiKeysPageState::keyValue(qint64 id) const

@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/api_key.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -35,7 +36,7 @@ class ApiKeysPageState : public PageState {
     Q_PROPERTY(bool canRegenerate READ canRegenerate NOTIFY changed)
     Q_PROPERTY(QString shopName READ shopName NOTIFY changed)
     /** The rows of the list: maps with id, name, maskedKey, isActive, busy, shown, neverUsed, recent, lastUsed, lastUsedExact, fullAccess, permissions. */
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int total READ total NOTIFY changed)
     Q_PROPERTY(int activeCount READ activeCount NOTIFY changed)
     Q_PROPERTY(int inactiveCount READ inactiveCount NOTIFY changed)
@@ -66,7 +67,8 @@ public:
     [[nodiscard]] bool canRegenerate() const { return m_feed.canRegenerate; }
     [[nodiscard]] QString shopName() const { return m_feed.shopName.value_or(QString()); }
     [[nodiscard]] const ApiKeysFeed& feed() const { return m_feed; }
-    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] ZvRowsModel* rowModel() const { return m_rows; }
+    [[nodiscard]] const QVariantList& rows() const { return m_rows->values(); }
     [[nodiscard]] int total() const { return int(m_feed.apiKeys.size()); }
     [[nodiscard]] int activeCount() const;
     [[nodiscard]] int inactiveCount() const { return total() - activeCount(); }
@@ -84,7 +86,7 @@ public:
     [[nodiscard]] bool secretCopied() const { return m_copied; }
 
     /** The clock of "Utilisées" and the green dot (tests set it); the current UTC time when unset. */
-    void setNow(const QDateTime& now) { m_now = now; }
+    void setNow(const QDateTime& now);
 
     /** Loads the keys; an initial load empties the page first, a silent one keeps it until the answer. */
     Q_INVOKABLE void reload(bool initial = true);
@@ -140,6 +142,8 @@ private:
     void replaceKey(const ApiKey& key);
     void setSecret(std::optional<ApiKeySecret> secret);
     void finishAction(qint64 id);
+    /** The rows from the keys, their busy look, the secret on display and the clock (the model keeps the rows that did not change). */
+    void refreshRows();
     [[nodiscard]] QDateTime now() const { return m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc(); }
 
     bool m_started = false;
@@ -152,4 +156,5 @@ private:
     std::optional<ApiKeySecret> m_secret;
     bool m_copied = false;
     QDateTime m_now;
+    ZvRowsModel* const m_rows;
 };

@@ -23,6 +23,9 @@ QString cashReceiptsWriteNotice()
 
 CashReceiptsPageState::CashReceiptsPageState(QObject* parent)
     : PageState(parent)
+    , m_rowModel(new ZvRowsModel({ "id", "index", "dateText", "timeText", "number", "type", "typeLabel", "typeGuessed", "description", "customer", "negative",
+                                     "amount", "paymentType", "hasDocument" },
+          "id", this))
 {
     setLoading(true); // the skeletons show until the first answer
 }
@@ -70,7 +73,7 @@ std::shared_ptr<CashReceiptsService> CashReceiptsPageState::sharedService()
     return m_service;
 }
 
-QVariantList CashReceiptsPageState::rowsValue() const
+void CashReceiptsPageState::refreshRows()
 {
     QVariantList out;
     out.reserve(m_rows.size());
@@ -97,7 +100,7 @@ QVariantList CashReceiptsPageState::rowsValue() const
             { u"hasDocument"_s, row.transaction.documentId.has_value() },
         });
     }
-    return out;
+    m_rowModel->replace(std::move(out));
 }
 
 QString CashReceiptsPageState::partialText() const
@@ -148,6 +151,7 @@ QCoro::Task<> CashReceiptsPageState::load(bool initial, bool withTotals)
         m_rows.clear();
         for (const Transaction& transaction : page.items)
             m_rows.append(CashReceiptRow { transaction });
+        refreshRows();
         m_totalCount = page.total;
         setLoading(false);
         ++m_rowsVersion;

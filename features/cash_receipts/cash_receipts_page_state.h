@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "cash_receipts_service.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDate>
 #include <QList>
@@ -29,7 +30,8 @@ class CashReceiptsPageState : public PageState {
     Q_PROPERTY(qint64 documentId READ documentIdValue WRITE setDocumentId NOTIFY changed)
     Q_PROPERTY(bool totalsLoading READ totalsLoading NOTIFY changed)
     Q_PROPERTY(bool exporting READ exporting NOTIFY changed)
-    Q_PROPERTY(QVariantList rows READ rowsValue NOTIFY changed)
+    /** The rows of the page shown (their shown values, keyed by id). */
+    Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int rowsVersion READ rowsVersion NOTIFY changed)
     Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY changed)
     Q_PROPERTY(int currentPage READ currentPage NOTIFY changed)
@@ -63,7 +65,7 @@ public:
     [[nodiscard]] bool totalsLoading() const { return m_totalsLoading; }
     [[nodiscard]] bool exporting() const { return m_exporting; }
     [[nodiscard]] const QList<CashReceiptRow>& rows() const { return m_rows; }
-    [[nodiscard]] QVariantList rowsValue() const;
+    [[nodiscard]] ZvRowsModel* rowModel() const { return m_rowModel; }
     [[nodiscard]] int rowsVersion() const { return m_rowsVersion; }
     [[nodiscard]] qint64 totalCount() const { return m_totalCount; }
     [[nodiscard]] int currentPage() const { return m_page; }
@@ -113,6 +115,8 @@ protected:
     void contextReady() override;
 
 private:
+    /** The shown values of the loaded rows into the model (which keeps the rows that did not change). */
+    void refreshRows();
     QCoro::Task<> load(bool initial, bool withTotals);
     QCoro::Task<> loadTotals();
     QCoro::Task<> loadPaymentTypes();
@@ -127,6 +131,7 @@ private:
     bool m_create = false;
     std::optional<qint64> m_documentId;
     QList<CashReceiptRow> m_rows;
+    ZvRowsModel* const m_rowModel;
     qint64 m_totalCount = 0;
     int m_page = 1;
     std::optional<CashReceiptTotals> m_totals;

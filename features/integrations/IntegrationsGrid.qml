@@ -7,19 +7,36 @@ import Orvantis.Integrations
 Column {
     id: root
 
+    /** The section's cards (a ZvRowsModel). */
     required property var cards
     required property IntegrationsPageState pageState
     readonly property int columns: root.pageState ? root.pageState.gridColumns(width) : 1
     readonly property real cellWidth: (width - (columns - 1) * 16) / columns
+    property int cardsRevision: 0 // the cards changed
 
     spacing: 16
 
+    Connections {
+        target: root.cards
+        function onDataChanged() { ++root.cardsRevision; }
+        function onModelReset() { ++root.cardsRevision; }
+        function onRowsInserted() { ++root.cardsRevision; }
+        function onRowsRemoved() { ++root.cardsRevision; }
+        function onRowsMoved() { ++root.cardsRevision; }
+    }
+
     Repeater {
-        model: Math.ceil(root.cards.length / root.columns)
+        model: Math.ceil(root.cards.count / root.columns)
         Item {
             id: rowItem
             required property int index
-            readonly property var rowCards: root.cards.slice(index * root.columns, (index + 1) * root.columns)
+            readonly property var rowCards: {
+                void root.cardsRevision;
+                const out = [];
+                for (let i = index * root.columns; i < Math.min(root.cards.count, (index + 1) * root.columns); ++i)
+                    out.push(root.cards.get(i));
+                return out;
+            }
             property real tallest: 0
             width: root.width
             height: tallest

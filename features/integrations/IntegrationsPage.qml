@@ -142,12 +142,12 @@ OpsPage {
 
     Column {
         id: sections
-        visible: !integrations.loading && !integrations.hasError && (integrations.external.length > 0 || integrations.internal.length > 0)
+        visible: !integrations.loading && !integrations.hasError && (integrations.external.count > 0 || integrations.internal.count > 0)
         width: parent.width
         spacing: 0
 
         Column {
-            visible: integrations.external.length > 0
+            visible: integrations.external.count > 0
             width: parent.width
             IntegrationsSectionTitle {
                 title: "Connecteurs externes"
@@ -161,10 +161,10 @@ OpsPage {
                 height: externalGrid.height
                 IntegrationsGrid { id: externalGrid; objectName: "integrationsExternal"; width: parent.width; cards: integrations.external; pageState: integrations }
             }
-            Item { width: 1; height: 40; visible: integrations.internal.length > 0 }
+            Item { width: 1; height: 40; visible: integrations.internal.count > 0 }
         }
         Column {
-            visible: integrations.internal.length > 0
+            visible: integrations.internal.count > 0
             width: parent.width
             IntegrationsSectionTitle {
                 title: "Produits Orvantis"
@@ -182,7 +182,7 @@ OpsPage {
     }
 
     Item {
-        visible: !integrations.loading && !integrations.hasError && integrations.external.length === 0 && integrations.internal.length === 0
+        visible: !integrations.loading && !integrations.hasError && integrations.external.count === 0 && integrations.internal.count === 0
         width: parent.width
         height: emptyState.implicitHeight + 80
         ZvEmptyState {

@@ -33,12 +33,27 @@ QCoro::Task<> integrationsWebOnly(QPointer<PageContext> context, QString title, 
     context->openUrl(slug ? integrationWebUrl(*slug) : integrationsWebAddress(u"/integrations"_s));
 }
 
+namespace {
+
+/** A section's cards (see `cardOf`), by position: the catalogue may list a slug twice. */
+ZvRowsModel* sectionModel(QObject* parent)
+{
+    return new ZvRowsModel({ "slug", "name", "categoryName", "description", "tags", "moreTags", "image", "typeLabel", "typeIcon", "typeVariant", "version",
+                               "state", "pinned", "pinning" },
+        QByteArray(), parent);
+}
+
+} // namespace
+
 IntegrationsPageState::IntegrationsPageState(QObject* parent)
     : PageState(parent)
     , m_demoHandle(new IntegrationsDemoHandle(this))
     , m_registration(IntegrationsDemoHandle::handleId)
+    , m_external(sectionModel(this))
+    , m_internal(sectionModel(this))
 {
     m_demoHandle->selectSlot = [this](const QString& slug) { setCategory(slug); };
+    connect(this, &IntegrationsPageState::rowsChanged, this, &IntegrationsPageState::refreshSections);
     setLoading(true); // the skeletons show until the first answer
 }
 
@@ -179,6 +194,12 @@ QVariantMap IntegrationsPageState::cardOf(const CatalogIntegration& entry) const
         { u"pinned"_s, entry.pinned },
         { u"pinning"_s, m_pinning.contains(entry.slug) },
     };
+}
+
+void IntegrationsPageState::refreshSections()
+{
+    m_external->replace(section(false));
+    m_internal->replace(section(true));
 }
 
 QVariantList IntegrationsPageState::section(bool internal) const

@@ -3,6 +3,7 @@
 #include "app/demo/demo_handle_registration.h"
 #include "app/pages/page_state.h"
 #include "integrations_meta.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QObject>
@@ -57,8 +58,8 @@ class IntegrationsPageState : public PageState {
     /** The chips: "Toutes les catégories" then the category chips; maps of slug, label, icon, selected. */
     Q_PROPERTY(QVariantList chips READ chips NOTIFY filtersChanged)
     /** The cards of each section, in order: maps (see `cardOf`). */
-    Q_PROPERTY(QVariantList external READ external NOTIFY rowsChanged)
-    Q_PROPERTY(QVariantList internal READ internal NOTIFY rowsChanged)
+    Q_PROPERTY(ZvRowsModel* external READ externalModel CONSTANT)
+    Q_PROPERTY(ZvRowsModel* internal READ internalModel CONSTANT)
     Q_PROPERTY(QString emptyTitle READ emptyTitle NOTIFY rowsChanged)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY rowsChanged)
 
@@ -76,8 +77,10 @@ public:
     [[nodiscard]] QString search() const { return m_search; }
     void setSearch(const QString& search);
     [[nodiscard]] QVariantList chips() const;
-    [[nodiscard]] QVariantList external() const { return section(false); }
-    [[nodiscard]] QVariantList internal() const { return section(true); }
+    [[nodiscard]] ZvRowsModel* externalModel() const { return m_external; }
+    [[nodiscard]] ZvRowsModel* internalModel() const { return m_internal; }
+    [[nodiscard]] const QVariantList& external() const { return m_external->values(); }
+    [[nodiscard]] const QVariantList& internal() const { return m_internal->values(); }
     [[nodiscard]] QString emptyTitle() const;
     [[nodiscard]] QString emptyMessage() const;
 
@@ -114,6 +117,8 @@ private:
     QCoro::Task<> doLoad();
     QCoro::Task<> doTogglePin(QString slug);
     [[nodiscard]] QVariantList section(bool internal) const;
+    /** The two sections' cards into their models (which keep the cards that did not change). */
+    void refreshSections();
     [[nodiscard]] QVariantMap cardOf(const CatalogIntegration& entry) const;
     void updateRegistration();
 
@@ -127,4 +132,6 @@ private:
     IntegrationsDemoHandle* m_demoHandle;
     QPointer<DemoController> m_demoController;
     DemoHandleRegistration m_registration;
+    ZvRowsModel* const m_external;
+    ZvRowsModel* const m_internal;
 };

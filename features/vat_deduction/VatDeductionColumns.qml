@@ -6,16 +6,28 @@ import Orvantis.Ui
 Column {
     id: root
 
-    /** A count or an array of items. */
+    /** A count, an array of items or a list model of rows (ZvRowsModel: each row's modelData). */
     property var model: []
     property Component delegate: null
     readonly property int perRow: width >= 900 ? 2 : 1
+    readonly property bool listModel: model !== null && typeof model === "object" && typeof model.get === "function"
+    property int modelRevision: 0 // a list model's rows changed
     readonly property var items: {
+        void modelRevision;
         const out = [];
-        const n = typeof model === "number" ? model : (model ? model.length : 0);
+        const n = typeof model === "number" ? model : (listModel ? model.count : (model ? model.length : 0));
         for (let i = 0; i < n; ++i)
-            out.push({ data: typeof model === "number" ? i : model[i], index: i });
+            out.push({ data: typeof model === "number" ? i : (listModel ? model.get(i) : model[i]), index: i });
         return out;
+    }
+
+    Connections {
+        target: root.listModel ? root.model : null
+        function onDataChanged() { ++root.modelRevision; }
+        function onModelReset() { ++root.modelRevision; }
+        function onRowsInserted() { ++root.modelRevision; }
+        function onRowsRemoved() { ++root.modelRevision; }
+        function onRowsMoved() { ++root.modelRevision; }
     }
     readonly property var lines: {
         const out = [];

@@ -145,7 +145,7 @@ OpsPage {
         }
         ZvCard {
             objectName: "vatDeductionEmpty"
-            visible: !deduction.loading && !deduction.hasError && !deduction.franchise && root.rows.length === 0
+            visible: !deduction.loading && !deduction.hasError && !deduction.franchise && root.rows.count === 0
             width: parent.width
             ZvEmptyState {
                 width: parent.width
@@ -155,7 +155,7 @@ OpsPage {
         }
         VatDeductionColumns {
             objectName: "vatDeductionGrid"
-            visible: !deduction.loading && !deduction.hasError && !deduction.franchise && root.rows.length > 0
+            visible: !deduction.loading && !deduction.hasError && !deduction.franchise && root.rows.count > 0
             width: parent.width
             model: visible ? root.rows : []
             delegate: Component {

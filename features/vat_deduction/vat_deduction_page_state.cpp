@@ -17,6 +17,7 @@ QString vatDeductionWebOnly()
 
 VatDeductionPageState::VatDeductionPageState(QObject* parent)
     : PageState(parent)
+    , m_rowModel(new ZvRowsModel({ "name", "line", "icon", "rateText", "custom", "locked", "children" }, QByteArray(), this))
 {
     setLoading(true); // the page opens on its skeletons
 }
@@ -48,14 +49,6 @@ QVariantMap VatDeductionPageState::rowValue(const VatDeductionRow& row, bool top
         { u"locked"_s, row.locked },
         { u"children"_s, children },
     };
-}
-
-QVariantList VatDeductionPageState::rowsValue() const
-{
-    QVariantList out;
-    for (const VatDeductionRow& row : m_rows)
-        out.append(rowValue(row, true));
-    return out;
 }
 
 void VatDeductionPageState::contextReady()
@@ -112,6 +105,10 @@ QCoro::Task<> VatDeductionPageState::loadRates()
     if (rates) {
         m_rows = rates->rows;
         m_franchise = rates->franchise;
+        QVariantList rows;
+        for (const VatDeductionRow& row : m_rows)
+            rows.append(rowValue(row, true));
+        m_rowModel->replace(std::move(rows));
         Q_EMIT changed();
     }
     Q_EMIT loaded();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/page_state.h"
+#include "ui/components/data_table/zv_rows_model.h"
 #include "vat_deduction_tree.h"
 
 #include <QList>
@@ -25,7 +26,7 @@ class VatDeductionPageState : public PageState {
     QML_ELEMENT
     Q_PROPERTY(bool franchise READ franchise NOTIFY changed)
     /** The top rows for the view: {name, line, icon, rateText, custom, locked, children: [...]}. */
-    Q_PROPERTY(QVariantList rows READ rowsValue NOTIFY changed)
+    Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(QString webHost READ webHost CONSTANT)
     Q_PROPERTY(QString webOnlyText READ webOnlyText CONSTANT)
 
@@ -34,7 +35,7 @@ public:
 
     [[nodiscard]] bool franchise() const { return m_franchise; }
     [[nodiscard]] const QList<VatDeductionRow>& rows() const { return m_rows; }
-    [[nodiscard]] QVariantList rowsValue() const;
+    [[nodiscard]] ZvRowsModel* rowModel() const { return m_rowModel; }
     [[nodiscard]] static QString webHost();
     [[nodiscard]] static QString webOnlyText() { return vatDeductionWebOnly(); }
 
@@ -67,4 +68,5 @@ private:
     bool m_started = false;
     bool m_franchise = false;
     QList<VatDeductionRow> m_rows;
+    ZvRowsModel* const m_rowModel; // the top rows' views (rowValue), by position
 };
