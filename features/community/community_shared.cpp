@@ -480,13 +480,6 @@ CommunityLoadError communityLoadError(std::exception_ptr failure)
     return { u"retry"_s, zvTr(u"Une erreur est survenue. Réessayez."_s) };
 }
 
-std::optional<CommunityLoadError> communityLoadFailure(PageContext* context, std::exception_ptr failure)
-{
-    if (communityHandleAuth(context, failure))
-        return std::nullopt;
-    return communityLoadError(failure);
-}
-
 std::exception_ptr communityNotFound()
 {
     return std::make_exception_ptr(ApiException(404, zvTr(u"Aucun résultat trouvé."_s)));

@@ -74,8 +74,6 @@ struct CommunityLoadError {
     QString message;
 };
 [[nodiscard]] CommunityLoadError communityLoadError(std::exception_ptr failure);
-/** A page load's failure: none when it was a 401 (the session has ended, the page changes nothing), else what the error view shows. */
-[[nodiscard]] std::optional<CommunityLoadError> communityLoadFailure(PageContext* context, std::exception_ptr failure);
 /** The "Aucun résultat trouvé." failure (404) of a route identifier that names nothing. */
 [[nodiscard]] std::exception_ptr communityNotFound();
 
