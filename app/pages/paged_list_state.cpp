@@ -39,6 +39,8 @@ QVariantList PagedListState::perPageChoices() const
 
 int PagedListState::pageCount() const
 {
+    if (m_pageCount)
+        return *m_pageCount;
     const int rows = std::max(0, total());
     return std::max(1, (rows + m_perPage - 1) / m_perPage);
 }
@@ -55,6 +57,15 @@ void PagedListState::setTotal(int total)
     if (total == m_total)
         return;
     m_total = total;
+    Q_EMIT pagingChanged();
+}
+
+void PagedListState::setPageCount(int pageCount)
+{
+    pageCount = std::max(1, pageCount);
+    if (m_pageCount == pageCount)
+        return;
+    m_pageCount = pageCount;
     Q_EMIT pagingChanged();
 }
 

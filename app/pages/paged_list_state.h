@@ -8,6 +8,9 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+#include <utility>
+
 /**
  * The base of every list page: the page of rows shown and its size, the number of rows over all pages, and the
  * selection, a set of row ids that outlives paging and reloading. What a new page means is the kind's: a list read
@@ -25,7 +28,7 @@ class PagedListState : public PageState {
     Q_PROPERTY(QVariantList perPageChoices READ perPageChoices CONSTANT)
     /** The rows over all pages. */
     Q_PROPERTY(int total READ total NOTIFY pagingChanged)
-    /** The number of pages of `total` rows; 1 for none. */
+    /** The number of pages: of `total` rows (1 for none), or the backend's own count when it gives one (`setPageCount`). */
     Q_PROPERTY(int pageCount READ pageCount NOTIFY pagingChanged)
     /** The selected ids in ascending order. */
     Q_PROPERTY(QVariantList selectedIds READ selectedIdList WRITE setSelectedIdList NOTIFY selectionChanged)
@@ -70,6 +73,8 @@ protected:
     virtual void pageMoved() { }
     /** The backend's count of rows over all pages (a list paged by the backend). */
     void setTotal(int total);
+    /** The backend's count of pages, for a backend that gives its last page and no count of rows (at least 1). */
+    void setPageCount(int pageCount);
     /** Sets the page without `pageMoved` (a new search goes back to page 1; a reload brought fewer pages). */
     void resetPage(int page = 1);
     /** The page brought back within the pages of `total` (after a load that left fewer rows); whether it moved. */
@@ -79,6 +84,7 @@ private:
     int m_page = 1;
     int m_perPage;
     int m_total = 0;
+    std::optional<int> m_pageCount; // the backend's, when it counts pages instead of rows
     QList<int> m_perPageChoices;
     QSet<qint64> m_selected;
     QList<qint64> m_selectionOrder;

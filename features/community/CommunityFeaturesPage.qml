@@ -187,7 +187,7 @@ OpsPage {
         CommunityPager {
             width: parent.width
             current: featuresState.page
-            last: featuresState.lastPage
+            last: featuresState.pageCount
             onPageChosen: (page) => featuresState.page = page
         }
     }

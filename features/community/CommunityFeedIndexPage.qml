@@ -95,10 +95,10 @@ OpsPage {
             delegate: CommunityFeedPostCard { required property var modelData; width: parent ? parent.width : 0; post: modelData }
         }
         CommunityPager {
-            visible: feedState.view === "feed" && feedState.lastPage > 1
+            visible: feedState.view === "feed" && feedState.pageCount > 1
             width: parent.width
             current: feedState.page
-            last: feedState.lastPage
+            last: feedState.pageCount
             onPageChosen: (page) => feedState.page = page
         }
     }

@@ -152,11 +152,11 @@ OpsPage {
                         topic: modelData
                     }
                 }
-                Rectangle { visible: categoryState.lastPage > 1; width: parent.width; height: 1; color: ZvTheme.divider }
+                Rectangle { visible: categoryState.pageCount > 1; width: parent.width; height: 1; color: ZvTheme.divider }
                 CommunityPager {
                     width: parent.width
                     current: categoryState.page
-                    last: categoryState.lastPage
+                    last: categoryState.pageCount
                     onPageChosen: (page) => categoryState.page = page
                 }
             }

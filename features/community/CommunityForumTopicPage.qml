@@ -137,7 +137,7 @@ OpsPage {
         CommunityPager {
             width: parent.width
             current: topicState.page
-            last: topicState.lastPage
+            last: topicState.pageCount
             onPageChosen: (page) => topicState.page = page
         }
 

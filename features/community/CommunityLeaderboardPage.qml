@@ -105,11 +105,11 @@ OpsPage {
                         }
                     }
                 }
-                Rectangle { visible: boardState.lastPage > 1; width: parent.width; height: 1; color: ZvTheme.divider }
+                Rectangle { visible: boardState.pageCount > 1; width: parent.width; height: 1; color: ZvTheme.divider }
                 CommunityPager {
                     width: parent.width
                     current: boardState.page
-                    last: boardState.lastPage
+                    last: boardState.pageCount
                     onPageChosen: (page) => boardState.page = page
                 }
             }

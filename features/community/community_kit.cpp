@@ -84,12 +84,8 @@ CommunityPagedListState::CommunityPagedListState(QObject* parent)
 
 void CommunityPagedListState::takePaging(qint64 page, qint64 lastPage)
 {
-    const int last = int(std::max<qint64>(1, lastPage));
     resetPage(int(std::max<qint64>(1, page)));
-    if (last == m_lastPage)
-        return;
-    m_lastPage = last;
-    Q_EMIT pagingChanged();
+    setPageCount(int(std::max<qint64>(1, lastPage)));
 }
 
 void CommunityRecordState::setRouteId(const QString& routeId)

@@ -141,7 +141,7 @@ private:
 
 /**
  * The base of the community's lists paged by the backend (CommunityRules over a list page): the page asked for is the
- * base's, `pageMoved` loads it. The backend gives the last page of its answer and no count (`lastPage`).
+ * base's, `pageMoved` loads it. The backend gives the last page of its answer and no count of rows: it is the base's `pageCount`.
  */
 class CommunityPagedListState : public PagedListState, public CommunityRules<CommunityPagedListState> {
     Q_OBJECT
@@ -150,13 +150,9 @@ class CommunityPagedListState : public PagedListState, public CommunityRules<Com
     Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
     Q_PROPERTY(bool member READ member NOTIFY changed)
-    /** The last page of the backend's answer (1 before one). */
-    Q_PROPERTY(int lastPage READ lastPage NOTIFY pagingChanged)
 
 public:
     explicit CommunityPagedListState(QObject* parent = nullptr);
-
-    [[nodiscard]] int lastPage() const { return m_lastPage; }
 
 Q_SIGNALS:
     void changed();
@@ -167,7 +163,6 @@ protected:
 
 private:
     friend class CommunityRules<CommunityPagedListState>;
-    int m_lastPage = 1;
 };
 
 /**

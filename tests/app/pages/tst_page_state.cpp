@@ -47,6 +47,7 @@ public:
     }
     using PagedListState::clampPage;
     using PagedListState::resetPage;
+    using PagedListState::setPageCount;
     using PagedListState::setTotal;
     int moves = 0;
 
@@ -313,6 +314,14 @@ private Q_SLOTS:
         state.resetPage();
         QCOMPARE(state.page(), 1);
         QCOMPARE(state.moves, 0);
+        // A backend that counts its pages, not its rows: its count stands, whatever the rows.
+        QSignalSpy paging(&state, &PagedListState::pagingChanged);
+        state.setPageCount(7);
+        state.setPageCount(7);
+        QCOMPARE(paging.count(), 1);
+        QCOMPARE(state.pageCount(), 7);
+        state.setPageCount(0);
+        QCOMPARE(state.pageCount(), 1);
     }
 
     void selectionKeepsItsOrderAndSaysEachChangeOnce()

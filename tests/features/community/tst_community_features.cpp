@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->sortIndex(), 0);
         QCOMPARE(f.state->statusIndex(), 0);
         QCOMPARE(f.state->cards().size(), 5);
-        QCOMPARE(f.state->lastPage(), 2);
+        QCOMPARE(f.state->pageCount(), 2);
         QTRY_VERIFY(f.state->statsReady());
         const QVariantMap stats = f.state->stats();
         QCOMPARE(stats.value(u"total"_s).toInt(), 6);
@@ -155,7 +155,7 @@ private Q_SLOTS:
         f.state->setStatus(u"pending"_s);
         f.start();
         QTRY_COMPARE(f.state->view(), u"list"_s);
-        QCOMPARE(f.state->lastPage(), 3);
+        QCOMPARE(f.state->pageCount(), 3);
         f.state->setPage(3);
         QTRY_COMPARE(f.state->page(), 3);
         QTRY_COMPARE(f.state->view(), u"list"_s); // the page asked for is the state's at once: wait for its answer
@@ -207,7 +207,7 @@ private Q_SLOTS:
         f.start();
         QTRY_COMPARE(f.state->view(), u"list"_s);
         QCOMPARE(f.state->page(), 1);
-        QCOMPARE(f.state->lastPage(), 1);
+        QCOMPARE(f.state->pageCount(), 1);
     }
 
     void newestLoadWins_data()

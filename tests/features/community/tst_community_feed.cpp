@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(cardIds(f.state->pinnedCards()), QStringList({ u"1"_s }));
         QCOMPARE(f.state->otherCards().size(), 11);
         QVERIFY(!f.state->empty());
-        QCOMPARE(f.state->lastPage(), 1);
+        QCOMPARE(f.state->pageCount(), 1);
         QTRY_VERIFY(f.state->composerShown());
         QCOMPARE(f.state->memberName(), u"Camille Dubois"_s);
     }
@@ -162,7 +162,7 @@ private Q_SLOTS:
         f.start();
         QTRY_COMPARE(f.state->view(), u"feed"_s);
         QVERIFY(f.state->empty());
-        QCOMPARE(f.state->lastPage(), 1);
+        QCOMPARE(f.state->pageCount(), 1);
     }
 
     void publishReloadsPageOneSilently()

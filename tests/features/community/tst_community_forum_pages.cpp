@@ -157,7 +157,7 @@ private Q_SLOTS:
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QCOMPARE(f.state->page(), 1);
-        QCOMPARE(f.state->lastPage(), 2);
+        QCOMPARE(f.state->pageCount(), 2);
         const QString first = f.state->topicRows().first().toMap().value(u"title"_s).toString();
         f.state->setPage(2);
         QVERIFY(f.state->loading());
@@ -243,7 +243,7 @@ private Q_SLOTS:
         QCOMPARE(topic.value(u"likes"_s).toLongLong(), 2);
         QCOMPARE(topic.value(u"categoryPath"_s).toString(), u"/community/forum/category/5"_s);
         QCOMPARE(f.state->page(), 1);
-        QCOMPARE(f.state->lastPage(), 3);
+        QCOMPARE(f.state->pageCount(), 3);
         const QVariantList posts = f.state->postRows();
         QCOMPARE(posts.size(), 5);
         const QVariantMap first = posts.first().toMap();

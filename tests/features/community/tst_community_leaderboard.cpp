@@ -86,7 +86,7 @@ private Q_SLOTS:
         QTRY_COMPARE(f.state->levelRows().size(), 5);
         QTRY_VERIFY(f.state->ownMemberId().has_value());
         QCOMPARE(f.state->rows().size(), 5);
-        QCOMPARE(f.state->lastPage(), 2);
+        QCOMPARE(f.state->pageCount(), 2);
         qsizetype own = 0;
         for (const QVariant& row : f.state->rows())
             own += row.toMap().value(u"own"_s).toBool() ? 1 : 0;
