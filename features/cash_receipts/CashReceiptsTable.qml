@@ -32,20 +32,20 @@ ZvDataTable {
             title: qsTr("Aucun reçu trouvé.")
         }
     }
-    footer: pageState && pageState.totalCount > 0 ? pagination : null
+    footer: pageState && pageState.total > 0 ? pagination : null
 
     Component {
         id: pagination
         ZvPagination {
             objectName: "cashReceiptsPagination"
             width: table.width
-            page: table.pageState.currentPage
-            pageSize: table.pageState.pageSize
-            pageSizeChoices: [30]
-            total: table.pageState.totalCount
+            page: table.pageState.page
+            pageSize: table.pageState.perPage
+            pageSizeChoices: table.pageState.perPageChoices
+            total: table.pageState.total
             leadingLabel: qsTr("Afficher")
             trailingLabel: qsTr("par page")
-            onPageRequested: (page) => table.pageState.goToPage(page)
+            onPageRequested: (page) => table.pageState.page = page
         }
     }
 

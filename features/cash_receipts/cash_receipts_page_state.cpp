@@ -22,7 +22,7 @@ QString cashReceiptsWriteNotice()
 }
 
 CashReceiptsPageState::CashReceiptsPageState(QObject* parent)
-    : PageState(parent)
+    : PagedListState(int(CashReceiptsService::pageSize), { int(CashReceiptsService::pageSize) }, parent)
     , m_rowModel(new ZvRowsModel({ "id", "index", "dateText", "timeText", "number", "type", "typeLabel", "typeGuessed", "description", "customer", "negative",
                                      "amount", "paymentType", "hasDocument" },
           "id", this))
@@ -145,14 +145,14 @@ QCoro::Task<> CashReceiptsPageState::load(bool initial, bool withTotals)
         loadTotals();
     std::exception_ptr failure;
     try {
-        const Paginated<Transaction> page = co_await service->page(m_start, m_end, m_page, m_paymentType, m_search);
+        const Paginated<Transaction> page = co_await service->page(m_start, m_end, this->page(), m_paymentType, m_search);
         if (!g)
             co_return;
         m_rows.clear();
         for (const Transaction& transaction : page.items)
             m_rows.append(CashReceiptRow { transaction });
         refreshRows();
-        m_totalCount = page.total;
+        setTotal(int(page.total));
         setLoading(false);
         ++m_rowsVersion;
         Q_EMIT changed();
@@ -251,7 +251,7 @@ void CashReceiptsPageState::applyFilters(const QString& search)
     m_start = m_pendingStart;
     m_end = m_pendingEnd;
     m_paymentType = m_pendingPaymentType;
-    m_page = 1;
+    resetPage(1);
     load(false, true);
 }
 
@@ -264,13 +264,12 @@ void CashReceiptsPageState::resetFilters()
     m_start.reset();
     m_end.reset();
     m_paymentType.reset();
-    m_page = 1;
+    resetPage(1);
     load(false, true);
 }
 
-void CashReceiptsPageState::goToPage(int page)
+void CashReceiptsPageState::pageMoved()
 {
-    m_page = std::max(1, page);
     load(false, false);
 }
 

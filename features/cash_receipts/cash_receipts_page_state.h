@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "cash_receipts_service.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
@@ -23,7 +23,7 @@ class SaveFileDialog;
  * totals (loaded apart, never following the search or the payment method), the payment types, the CSV export of every
  * matching receipt, and the deep links that open the receipt form once a page has loaded.
  */
-class CashReceiptsPageState : public PageState {
+class CashReceiptsPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool create READ create WRITE setCreate NOTIFY changed)
@@ -33,9 +33,6 @@ class CashReceiptsPageState : public PageState {
     /** The rows of the page shown (their shown values, keyed by id). */
     Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int rowsVersion READ rowsVersion NOTIFY changed)
-    Q_PROPERTY(qint64 totalCount READ totalCount NOTIFY changed)
-    Q_PROPERTY(int currentPage READ currentPage NOTIFY changed)
-    Q_PROPERTY(int pageSize READ pageSize CONSTANT)
     Q_PROPERTY(bool hasTotals READ hasTotals NOTIFY changed)
     Q_PROPERTY(double entriesTotal READ entriesTotal NOTIFY changed)
     Q_PROPERTY(double exitsTotal READ exitsTotal NOTIFY changed)
@@ -67,9 +64,6 @@ public:
     [[nodiscard]] const QList<CashReceiptRow>& rows() const { return m_rows; }
     [[nodiscard]] ZvRowsModel* rowModel() const { return m_rowModel; }
     [[nodiscard]] int rowsVersion() const { return m_rowsVersion; }
-    [[nodiscard]] qint64 totalCount() const { return m_totalCount; }
-    [[nodiscard]] int currentPage() const { return m_page; }
-    [[nodiscard]] static int pageSize() { return int(CashReceiptsService::pageSize); }
     [[nodiscard]] const std::optional<CashReceiptTotals>& totals() const { return m_totals; }
     [[nodiscard]] bool hasTotals() const { return m_totals.has_value(); }
     [[nodiscard]] double entriesTotal() const { return m_totals ? m_totals->entries.toDouble() : 0.0; }
@@ -93,8 +87,6 @@ public:
     /** Applies the search text and the pending filters, back to the first page, totals reloaded. */
     Q_INVOKABLE void applyFilters(const QString& search);
     Q_INVOKABLE void resetFilters();
-    /** Another page of the same filters; the totals stay. */
-    Q_INVOKABLE void goToPage(int page);
     /** Opens the receipt of the row at `index`, or says that it has no document. */
     Q_INVOKABLE void edit(int index);
     Q_INVOKABLE void deleteUnavailable() const;
@@ -114,6 +106,10 @@ Q_SIGNALS:
 protected:
     void contextReady() override;
 
+protected:
+    /** Another page of the same filters; the totals stay. */
+    void pageMoved() override;
+
 private:
     /** The shown values of the loaded rows into the model (which keeps the rows that did not change). */
     void refreshRows();
@@ -132,8 +128,6 @@ private:
     std::optional<qint64> m_documentId;
     QList<CashReceiptRow> m_rows;
     ZvRowsModel* const m_rowModel;
-    qint64 m_totalCount = 0;
-    int m_page = 1;
     std::optional<CashReceiptTotals> m_totals;
     QList<PaymentType> m_paymentTypes;
     bool m_totalsLoading = true;

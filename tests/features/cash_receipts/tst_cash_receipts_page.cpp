@@ -92,7 +92,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->rows().size(), 30);
-        QCOMPARE(f.state->totalCount(), 701);
+        QCOMPARE(f.state->total(), 701);
         QCOMPARE(f.state->rowsVersion(), 1);
         QVERIFY(f.state->hasTotals());
         QVERIFY(f.state->entriesTotal() > 0);
@@ -108,9 +108,9 @@ private Q_SLOTS:
         const double allEntries = f.state->entriesTotal();
         QSignalSpy loaded(f.state.get(), &CashReceiptsPageState::loaded);
         QSignalSpy totals(f.state.get(), &CashReceiptsPageState::totalsLoaded);
-        f.state->goToPage(3);
+        f.state->setPage(3);
         QVERIFY(loaded.wait(10000));
-        QCOMPARE(f.state->currentPage(), 3);
+        QCOMPARE(f.state->page(), 3);
         QCOMPARE(backend().requestsTo(u"GET"_s, kReceiptsPath).last().queryValue(u"page"), u"3"_s);
         QCOMPARE(totals.size(), 0);
 
@@ -118,8 +118,8 @@ private Q_SLOTS:
         f.state->setPendingPaymentType(3);
         f.state->applyFilters(u"  R-2026 "_s);
         QTRY_VERIFY(loaded.size() == 2 && totals.size() == 1);
-        QCOMPARE(f.state->currentPage(), 1);
-        QVERIFY(f.state->totalCount() < 701);
+        QCOMPARE(f.state->page(), 1);
+        QVERIFY(f.state->total() < 701);
         for (const CashReceiptRow& row : f.state->rows())
             QCOMPARE(row.transaction.paymentTypeId, std::optional<qint64>(3));
         QCOMPARE(backend().requestsTo(u"GET"_s, kReceiptsPath).last().queryValue(u"search").isEmpty(), true);
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(f.state->entriesTotal() < allEntries);
         f.state->resetFilters();
         QTRY_VERIFY(loaded.size() == 4 && totals.size() == 3);
-        QCOMPARE(f.state->totalCount(), 701);
+        QCOMPARE(f.state->total(), 701);
         QCOMPARE(f.state->entriesTotal(), allEntries);
     }
 
@@ -192,7 +192,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QCOMPARE(f.state->partialText(), u" (partiel)"_s);
         QCOMPARE(f.state->entriesTotal(), 400.0);
-        QCOMPARE(f.state->totalCount(), 1650);
+        QCOMPARE(f.state->total(), 1650);
     }
 
     void deepLinksOpenTheFormOnce_data()
@@ -226,7 +226,7 @@ private Q_SLOTS:
         QTRY_COMPARE(opened.size(), 1);
         QTEST(opened.first().at(0).toLongLong(), "opened");
         QVERIFY(opened.first().at(2).toBool());
-        f.state->goToPage(2);
+        f.state->setPage(2);
         QVERIFY(loaded.wait(10000));
         QCOMPARE(opened.size(), 1);
     }
