@@ -12,6 +12,6 @@ Rectangle {
 
     CommunityFeedIndexPage {
         anchors.fill: parent
-        Component.onCompleted: if (parent.startPage > 1) pageState.goToPage(parent.startPage)
+        Component.onCompleted: if (parent.startPage > 1) pageState.page = parent.startPage
     }
 }
