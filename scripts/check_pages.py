@@ -14,6 +14,9 @@ Four rules over features/:
   members itself (`AppServices.pageContext.go(...)`): it goes through its state or the context the state holds;
 - states: a QML-visible class named ...State or ...Controller derives from PageState (through any number of
   bases, templates included);
+- load shape: no state declares again what the page state base gives every page (`loading`, an error text under
+  any of its names, `hasError`) nor what the list base gives every list (`page`, `perPage`, `pageSize`), and no
+  code tests a 401 by hand, which the page's report ends; the exceptions are named below with why;
 - includes: an area includes another area's headers only where they are the shared pieces named below, and the
   graph of areas that include one another has no cycle;
 - QML imports: no area's QML imports the QML module of a closed area (the URI its CMakeLists gives), whose pieces
@@ -118,6 +121,45 @@ def check_requests(faults):
             for pattern, what in FORBIDDEN_REQUESTS:
                 if pattern.search(line):
                     faults.append(f"{path.relative_to(ROOT)}:{number}: makes {what}; the area's repository in data/repositories names the API paths")
+
+
+# What the page state base gives every page: a state declares none of it again, and tests no 401 by hand.
+OWN_LOAD = [
+    (re.compile(r"Q_PROPERTY\(bool loading\s+READ"), "a loading flag of its own; PageState gives `loading`"),
+    (re.compile(r"Q_PROPERTY\(QString (?:error|errorMessage|errorText|loadError)\s+READ"), "an error text of its own; PageState gives `error`"),
+    (re.compile(r"Q_PROPERTY\(bool hasError\s+READ"), "an error flag of its own; PageState gives `hasError`"),
+    (re.compile(r"Q_PROPERTY\(int (?:page|perPage|pageSize)\s+READ"), "paging of its own; PagedListState gives `page` and `perPage`"),
+]
+HAND_401 = re.compile(r"statusCode\(\)\s*==\s*401")
+# Named exceptions: path under features/ -> why the file keeps its own.
+OWN_LOAD_EXCEPTIONS = {
+    "auth/auth_strings.h": "loadError is a translated text of the sign-in screens, not a state's",
+    "customers/shared/party_import_modal/party_import_body_state.h": "the import modal's check of the chosen file, beside the page's load",
+    "dashboard/dashboard_card_feeds.h": "the cards' copy of the dashboard controller's loading; not a page state",
+    "calendar/agenda_store.h": "the store the agenda's tabs share; not a page state",
+    "documents/ocr/ocr_session.h": "the error of one file's row of the reading assistant, not the page's",
+    "catalog/products_list_state.cpp": "a 401 stops the fallback walk through the categories before it is reported",
+    "vat/vat_period_documents.cpp": "a 401 stops the remaining totals reads and goes to the page's report",
+    "vat/vat_declaration_show_state.cpp": "a 401 fails the whole load where other failures of the detail are ignored",
+    "vat_deduction/vat_deduction_page_state.cpp": "a 401 of the franchise read fails the load where other failures are ignored",
+    "documents/editor/document_form_refs.cpp": "a 401 is kept and reported once every reference read has ended",
+    "documents/ocr/ocr_session.cpp": "a 401 stops the reading's retries before it is reported",
+}
+
+
+def check_load_shape(faults):
+    for path in sources(FEATURES):
+        where = path.relative_to(ROOT)
+        if str(path.relative_to(FEATURES)) in OWN_LOAD_EXCEPTIONS:
+            continue
+        text = strip_comments(path.read_text(encoding="utf-8"))
+        for number, line in enumerate(text.splitlines(), 1):
+            if path.suffix == ".h":
+                for pattern, what in OWN_LOAD:
+                    if pattern.search(line):
+                        faults.append(f"{where}:{number}: declares {what}")
+            if HAND_401.search(line):
+                faults.append(f"{where}:{number}: tests a 401 by hand; the page's report ends the session")
 
 
 def check_uses(faults):
@@ -258,6 +300,7 @@ def main() -> int:
     check_requests(faults)
     check_uses(faults)
     check_states(faults)
+    check_load_shape(faults)
     graph = include_graph(faults)
     check_cycles(graph, faults)
     check_qml_imports(faults)

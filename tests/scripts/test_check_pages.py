@@ -79,6 +79,34 @@ class CheckPagesTest(unittest.TestCase):
         code, out = run({**BASE, "features/customers/customers_list_state.cpp": clean})
         self.assertEqual(code, 0, out)
 
+    def test_the_page_state_bases_are_not_declared_again(self):
+        cases = {
+            "loading": ("    Q_PROPERTY(bool loading READ loading NOTIFY changed)\n", "a loading flag of its own"),
+            "error": ("    Q_PROPERTY(QString error READ errorText NOTIFY changed)\n", "an error text of its own"),
+            "error message": ("    Q_PROPERTY(QString errorMessage READ errorMessage NOTIFY changed)\n", "an error text of its own"),
+            "load error": ("    Q_PROPERTY(QString loadError READ loadError NOTIFY changed)\n", "an error text of its own"),
+            "has error": ("    Q_PROPERTY(bool hasError READ hasError NOTIFY changed)\n", "an error flag of its own"),
+            "page": ("    Q_PROPERTY(int page READ page WRITE setPage NOTIFY changed)\n", "paging of its own"),
+            "page size": ("    Q_PROPERTY(int pageSize READ pageSize CONSTANT)\n", "paging of its own"),
+        }
+        for what, (text, fault) in cases.items():
+            with self.subTest(what):
+                code, out = run({**BASE, "features/tags/tags_page_state.h": text})
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"tags_page_state.h:1: declares {fault}", out)
+        code, out = run({**BASE, "features/tags/tags_page_state.cpp": "if (failure.statusCode() == 401)\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn("tags_page_state.cpp:1: tests a 401 by hand", out)
+        # A flag of another load, the page count and a named exception pass; so does a comment.
+        clean = (
+            "    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY changed)\n"
+            "    Q_PROPERTY(QString saveError READ saveError NOTIFY changed)\n"
+            "    Q_PROPERTY(int pageCount READ pageCount NOTIFY changed)\n"
+            "    // Q_PROPERTY(bool loading READ loading) in a comment is no property\n"
+        )
+        code, out = run({**BASE, "features/tags/tags_page_state.h": clean, "features/calendar/agenda_store.h": "    Q_PROPERTY(bool loading READ loading NOTIFY changed)\n"})
+        self.assertEqual(code, 0, out)
+
     def test_a_view_binds_the_global_context_and_uses_none_of_it(self):
         page = "features/customers/CustomersListPage.qml"
         cases = {
