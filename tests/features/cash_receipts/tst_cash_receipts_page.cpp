@@ -8,6 +8,7 @@
 #include "core/files/save_file.h"
 #include "features/cash_receipts/cash_receipts_page_state.h"
 #include "generated_cash_receipts.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -36,21 +37,19 @@ QString cashPageLastToast()
     return entries.isEmpty() ? QString() : entries.last().message;
 }
 
-struct CashPageFixture : TestPageContext {
-    std::unique_ptr<CashReceiptsPageState> state = std::make_unique<CashReceiptsPageState>();
+struct CashPageFixture : PageFixture<CashReceiptsPageState> {
     AnsweredSaveDialog& dialog = saveDialog;
 
     CashPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
-        : TestPageContext(backend, prefsPath, limit)
+        : PageFixture(backend, prefsPath, limit)
     {
         dialog.filter = SaveFileFilter { u"unset"_s, {}, {} };
     }
+    /** The first load: the rows, and the totals loaded beside them. */
     bool start()
     {
-        QSignalSpy loaded(state.get(), &CashReceiptsPageState::loaded);
         QSignalSpy totals(state.get(), &CashReceiptsPageState::totalsLoaded);
-        state->setContext(&context);
-        return loaded.wait(10000) && (totals.size() > 0 || totals.wait(10000));
+        return open() && (totals.size() > 0 || totals.wait(10000));
     }
 };
 
