@@ -1,4 +1,5 @@
 #include "bank_justify_state.h"
+#include "core/text_input.h"
 
 #include "bank_sync_page_state.h"
 
@@ -53,9 +54,8 @@ using namespace BankJustifyHelpers;
 
 double bankJustifyParse(const QString& text)
 {
-    QString clean = text;
+    QString clean = TextInput::withoutWhiteSpace(text);
     clean.replace(u',', u'.');
-    clean.remove(QRegularExpression(u"\\s"_s));
     bool ok = false;
     const double value = clean.toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0.0;

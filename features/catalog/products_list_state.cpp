@@ -1,4 +1,5 @@
 #include "products_list_state.h"
+#include "core/text_input.h"
 
 #include "core/api_exception.h"
 #include "core/i18n.h"
@@ -31,8 +32,7 @@ QString text(const std::optional<QString>& value)
 /** A bound of the price section: blanks removed, a comma read as the decimal point; 0 when unreadable. */
 double readAmount(const QString& text)
 {
-    QString cleaned = text.trimmed();
-    cleaned.remove(u' ');
+    QString cleaned = TextInput::withoutWhiteSpace(text);
     cleaned.replace(u',', u'.');
     bool ok = false;
     const double value = cleaned.toDouble(&ok);

@@ -1,4 +1,5 @@
 #include "depreciation_wizard_state.h"
+#include "core/text_input.h"
 
 #include "core/decimal.h"
 #include "core/i18n.h"
@@ -197,8 +198,7 @@ QVariantList DepreciationWizardState::lifeChoices() const
 
 std::optional<Decimal> DepreciationWizardState::parse(const QString& text)
 {
-    QString cleaned = text;
-    cleaned.remove(u' ');
+    QString cleaned = TextInput::withoutWhiteSpace(text);
     cleaned.replace(u',', u'.');
     cleaned = cleaned.trimmed();
     if (cleaned.isEmpty())

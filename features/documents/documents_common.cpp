@@ -1,4 +1,5 @@
 #include "documents_common.h"
+#include "core/text_input.h"
 
 #include "core/i18n.h"
 #include "data/models/document_detail.h"
@@ -31,9 +32,7 @@ QString twoDigits(int value)
 
 double parseDecimal(const QString& text)
 {
-    QString cleaned = text;
-    cleaned.remove(u' ');
-    cleaned.remove(QChar(0x00A0));
+    QString cleaned = TextInput::withoutWhiteSpace(text);
     cleaned.replace(u',', u'.');
     bool ok = false;
     const double value = cleaned.toDouble(&ok);

@@ -1,4 +1,5 @@
 #include "hr_employee_form_state.h"
+#include "core/text_input.h"
 
 #include "core/api_exception.h"
 #include "core/i18n.h"
@@ -636,8 +637,7 @@ void HrEmployeeFormState::hideOnBlur(bool committee)
 
 void HrEmployeeFormState::detectBank()
 {
-    QString iban = field(u"iban"_s);
-    iban.remove(QRegularExpression(u"\\s"_s));
+    const QString iban = TextInput::withoutWhiteSpace(field(u"iban"_s));
     ++m_bankGen;
     m_bankTimer->stop();
     if (iban.size() >= 8) {

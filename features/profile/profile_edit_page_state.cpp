@@ -1,4 +1,5 @@
 #include "profile_edit_page_state.h"
+#include "core/text_input.h"
 
 #include "app/demo/demo_controller.h"
 #include "build_config.h"
@@ -533,7 +534,7 @@ void ProfileEditPageState::setPhoneInput(const QString& input)
     if (trimmed.startsWith(u'+'))
         set(u"phone"_s, trimmed);
     else
-        set(u"phone"_s, QString(dialCode() + QString(input).remove(u' ')));
+        set(u"phone"_s, QString(dialCode() + TextInput::withoutWhiteSpace(input)));
 }
 
 void ProfileEditPageState::setUsername(const QString& input)

@@ -1,4 +1,5 @@
 #include "enterprise_section_state.h"
+#include "core/text_input.h"
 
 #include "build_config.h"
 #include "core/i18n.h"
@@ -67,8 +68,8 @@ EnterpriseSectionState::EnterpriseSectionState(QObject* parent)
 
 QString EnterpriseSectionState::vatOf(const QString& typed)
 {
-    QString vat = typed;
-    vat.remove(QRegularExpression(u"[\\s.\\-]"_s));
+    QString vat = TextInput::withoutWhiteSpace(typed);
+    vat.remove(u'.').remove(u'-');
     vat = vat.toUpper();
     if (vat.isEmpty())
         return vat;

@@ -1,4 +1,5 @@
 #include "general_section_state.h"
+#include "core/text_input.h"
 
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
@@ -136,10 +137,7 @@ bool GeneralSectionState::french() const
 
 QString GeneralSectionState::viesNumber(const QString& typed)
 {
-    QString number = typed;
-    number.remove(u' ');
-    number.remove(u'.');
-    return number;
+    return TextInput::withoutWhiteSpace(typed).remove(u'.');
 }
 
 bool GeneralSectionState::viesValid(const QJsonObject& answer)

@@ -1,4 +1,5 @@
 #include "settings_fields.h"
+#include "core/text_input.h"
 
 #include "features/customers/shared/contacts_format.h"
 #include "shop_settings_page_state.h"
@@ -54,9 +55,7 @@ bool SettingsFields::phoneOutOfDate(const QString& stored, const QString& countr
     const QString shown = composeE164(country, text);
     if (stored == shown)
         return false;
-    QString bare = stored;
-    bare.remove(QRegularExpression(u"\\s"_s));
-    return bare != shown;
+    return TextInput::withoutWhiteSpace(stored) != shown;
 }
 
 QString SettingsFields::webOnlyHint()

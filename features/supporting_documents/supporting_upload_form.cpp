@@ -1,4 +1,5 @@
 #include "supporting_upload_form.h"
+#include "core/text_input.h"
 
 #include "core/i18n.h"
 #include "core/off_thread.h"
@@ -123,8 +124,7 @@ void SupportingUploadFormState::setLinkOn(bool on)
 
 SupportingUploadFormState::AmountRead SupportingUploadFormState::readAmount(const QString& text)
 {
-    QString clean = text;
-    clean.remove(u' ').remove(QChar(0x00A0)).remove(QChar(0x202F));
+    QString clean = TextInput::withoutWhiteSpace(text);
     clean.replace(u',', u'.');
     clean = clean.trimmed();
     if (clean.isEmpty())

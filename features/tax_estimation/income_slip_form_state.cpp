@@ -1,4 +1,5 @@
 #include "income_slip_form_state.h"
+#include "core/text_input.h"
 
 #include "core/decimal.h"
 #include "core/i18n.h"
@@ -168,7 +169,7 @@ std::variant<IncomeSlip, QString> IncomeSlipFormState::built() const
     std::optional<Decimal> amounts[4];
     const QString* texts[4] = { &m_gross, &m_net, &m_withholding, &m_social };
     for (int i = 0; i < 4; ++i) {
-        const QString t = QString(*texts[i]).remove(u' ').trimmed();
+        const QString t = TextInput::withoutWhiteSpace(*texts[i]);
         amounts[i] = i == 3 && t.isEmpty() ? std::optional<Decimal>(Decimal()) : Decimal::parse(t);
         if (!amounts[i])
             return zvTr(u"Montant invalide"_s);

@@ -1,4 +1,5 @@
 #include "transaction_cells.h"
+#include "core/text_input.h"
 
 #include "core/i18n.h"
 #include "ui/components/cards/zv_avatar.h"
@@ -13,9 +14,7 @@ namespace {
 
 QString txUpperIban(const std::optional<QString>& text)
 {
-    QString out = text.value_or(QString());
-    out.remove(QRegularExpression(u"\\s+"_s));
-    return out.toUpper();
+    return TextInput::withoutWhiteSpace(text.value_or(QString())).toUpper();
 }
 
 bool txFilledText(const std::optional<QString>& text)

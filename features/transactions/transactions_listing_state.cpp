@@ -1,4 +1,5 @@
 #include "transactions_listing_state.h"
+#include "core/text_input.h"
 
 #include "features/bank/bank_justify_modal.h"
 #include "features/bank/bank_sync_data.h"
@@ -82,9 +83,7 @@ QVariantMap txDocumentPiece(
 
 QString txCompactIban(const std::optional<QString>& iban)
 {
-    QString out = iban.value_or(QString());
-    out.remove(QRegularExpression(u"\\s+"_s));
-    return out.toUpper();
+    return TextInput::withoutWhiteSpace(iban.value_or(QString())).toUpper();
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "vat_payment_form.h"
+#include "core/text_input.h"
 
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
@@ -171,9 +172,7 @@ QString VatPaymentFormState::initialAmountText(const VatDeclaration& period, int
 
 std::optional<Decimal> VatPaymentFormState::parsedAmount(const QString& text)
 {
-    QString cleaned = text.trimmed();
-    cleaned.remove(u' ');
-    cleaned.remove(QChar(0x202F));
+    QString cleaned = TextInput::withoutWhiteSpace(text);
     cleaned.replace(u',', u'.');
     if (cleaned.isEmpty())
         return std::nullopt;

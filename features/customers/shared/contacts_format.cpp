@@ -1,4 +1,5 @@
 #include "contacts_format.h"
+#include "core/text_input.h"
 
 #include "core/i18n.h"
 
@@ -238,8 +239,8 @@ QString formatMonthKey(const QString& key)
 
 QString vatCountry(const QString& vat)
 {
-    QString cleaned = vat;
-    cleaned.remove(u' ').remove(u'.');
+    QString cleaned = TextInput::withoutWhiteSpace(vat);
+    cleaned.remove(u'.');
     cleaned = cleaned.toUpper();
     const auto isLetter = [](QChar c) { return c >= u'A' && c <= u'Z'; };
     if (cleaned.size() >= 2 && isLetter(cleaned.at(0)) && isLetter(cleaned.at(1)))

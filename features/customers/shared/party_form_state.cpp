@@ -1,4 +1,5 @@
 #include "party_form_state.h"
+#include "core/text_input.h"
 
 #include "app/demo/demo_controller.h"
 #include "core/api_exception.h"
@@ -270,8 +271,7 @@ void PartyFormState::handleFailure(const std::exception& failure, bool load)
 
 QString PartyFormState::cleanVat(const QString& text)
 {
-    static const QRegularExpression blanksAndDots(u"[\\s.]"_s);
-    return QString(text).remove(blanksAndDots);
+    return TextInput::withoutWhiteSpace(text).remove(u'.');
 }
 
 void PartyFormState::scheduleVies()

@@ -1,4 +1,5 @@
 #include "features/documents/editor/document_party_create.h"
+#include "core/text_input.h"
 
 #include "core/i18n.h"
 #include "core/json_values.h"
@@ -141,8 +142,7 @@ void DocumentPartyCreateState::setIndividual(bool individual)
 
 QString DocumentPartyCreateState::cleanVat(const QString& text)
 {
-    static const QRegularExpression blanksAndDots(u"[\\s.]"_s);
-    return QString(text).remove(blanksAndDots).toUpper();
+    return TextInput::withoutWhiteSpace(text).remove(u'.').toUpper();
 }
 
 void DocumentPartyCreateState::setVatNumber(const QString& text)

@@ -1,4 +1,5 @@
 #include "document_vat_regime.h"
+#include "core/text_input.h"
 
 #include "core/i18n.h"
 #include "data/models/vat_reason.h"
@@ -16,10 +17,7 @@ bool isZeroVat(const std::optional<VatReason>& reason)
 
 QString vatCountry(QStringView vatText)
 {
-    QString cleaned = vatText.toString().toUpper();
-    cleaned.remove(u' ');
-    cleaned.remove(QChar(0x00A0));
-    cleaned.remove(u'\t');
+    QString cleaned = TextInput::withoutWhiteSpace(vatText).toUpper();
     cleaned.remove(u'.');
     if (cleaned.size() >= 2 && cleaned[0].isLetter() && cleaned[1].isLetter())
         return cleaned.left(2);

@@ -1,4 +1,5 @@
 #include "banking_rules.h"
+#include "core/text_input.h"
 
 #include "core/i18n.h"
 
@@ -26,10 +27,7 @@ QString grouped(const QString& text)
 
 QString cleanIban(const QString& text)
 {
-    static const QRegularExpression blanks(u"\\s+"_s);
-    QString out = text;
-    out.remove(blanks);
-    return out.toUpper();
+    return TextInput::withoutWhiteSpace(text).toUpper();
 }
 
 QString formatIban(const QString& text)

@@ -80,9 +80,12 @@ private Q_SLOTS:
         QCOMPARE(dialPrefixFor(u"zz"_s), u"+32"_s);
         QCOMPARE(dialPrefixFor(u"lu"_s), u"+352"_s);
         QCOMPARE(vatCountry(u"be 0123.456.789"_s), u"BE"_s);
+        QCOMPARE(vatCountry(u"\u00A0be\u00A00123.456.789"_s), u"BE"_s);
         QCOMPARE(vatCountry(u"0123456789"_s), QString());
         QCOMPARE(vatCountry(u"B"_s), QString());
         QCOMPARE(vatCountry(u"él123"_s), QString());
+        // The VAT number sent is the one typed without its white space, no-break spaces included, and its dots.
+        QCOMPARE(CustomerFormPageState::cleanVat(u"BE\u00A00403.199.702\u202F"_s), u"BE0403199702"_s);
     }
 
     void e164_data()

@@ -147,6 +147,9 @@ private Q_SLOTS:
     void ibanTexts()
     {
         QCOMPARE(BankingRules::cleanIban(u" be68 5390\t0754\n7034 "_s), u"BE68539007547034"_s);
+        // Pasted from a page or a mail: no-break and narrow no-break spaces are white space too.
+        QCOMPARE(BankingRules::cleanIban(u"BE68\u00A05390\u00A00754\u202F7034"_s), u"BE68539007547034"_s);
+        QVERIFY(BankingRules::validIban(BankingRules::cleanIban(u"BE68\u00A05390\u00A00754\u00A07034"_s)));
         QCOMPARE(BankingRules::formatIban(u"be68539007547034"_s), u"BE68 5390 0754 7034"_s);
         QCOMPARE(BankingRules::formatIban(u"GB82WEST12345698765432"_s), u"GB82 WEST 1234 5698 7654 32"_s);
         QCOMPARE(BankingRules::formatIban(QString()), QString());

@@ -1,4 +1,5 @@
 #include "zv_schedule_kit.h"
+#include "core/text_input.h"
 
 #include "core/api_exception.h"
 #include "core/i18n.h"
@@ -91,10 +92,8 @@ QDate schedShift(const QDate& start, const QString& frequency, int index)
 
 Decimal schedParse(const QString& text)
 {
-    QString cleaned = text;
-    cleaned.remove(QLatin1Char(' '));
+    QString cleaned = TextInput::withoutWhiteSpace(text);
     cleaned.replace(QLatin1Char(','), QLatin1Char('.'));
-    cleaned = cleaned.trimmed();
     return Decimal::parseOr(cleaned);
 }
 
