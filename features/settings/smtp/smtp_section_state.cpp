@@ -70,6 +70,62 @@ std::optional<QString> SmtpSectionState::senderDomain(const QString& email)
     return trimmed.mid(at + 1).toLower();
 }
 
+namespace {
+// A TXT record's text: the quoted strings it is split into are one text, joined with nothing between them; a text
+// without quotes is taken as it stands.
+QString spfRecordText(const QString& data)
+{
+    if (!data.contains(u'"'))
+        return data.trimmed();
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < data.size(); ++i) {
+        const QChar c = data.at(i);
+        if (c == u'"')
+            quoted = !quoted;
+        else if (quoted && c == u'\\' && i + 1 < data.size())
+            out.append(data.at(++i));
+        else if (quoted)
+            out.append(c);
+    }
+    return out.trimmed();
+}
+
+// Whether the text is an SPF record: its first term is the version tag "v=spf1" itself ("v=spf10" is not).
+bool spfVersionOf(const QString& text)
+{
+    const QStringList terms = text.split(u' ', Qt::SkipEmptyParts);
+    return !terms.isEmpty() && terms.constFirst().compare("v=spf1"_L1, Qt::CaseInsensitive) == 0;
+}
+
+// Whether the record passes mail from the include domain: an "include:" mechanism naming that domain as a whole
+// (not a domain that merely holds its name), passing (no qualifier or "+"), before the "all" that ends the record.
+bool spfIncludes(const QString& record, const QString& includeDomain)
+{
+    const auto bare = [](QString domain) {
+        domain = domain.trimmed().toLower();
+        while (domain.endsWith(u'.'))
+            domain.chop(1);
+        return domain;
+    };
+    const QString wanted = bare(includeDomain);
+    const QStringList terms = record.split(u' ', Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < terms.size(); ++i) {
+        QString term = terms.at(i).toLower();
+        QChar qualifier = u'+';
+        if (!term.isEmpty() && QStringView(u"+-~?").contains(term.front())) {
+            qualifier = term.front();
+            term.remove(0, 1);
+        }
+        if (term == "all"_L1)
+            return false;
+        if (term.startsWith("include:"_L1) && bare(term.mid(8)) == wanted)
+            return qualifier == u'+';
+    }
+    return false;
+}
+}
+
 SpfCheckResult SmtpSectionState::spfOutcome(const QString& domain, const QByteArray& body, const QString& includeDomain)
 {
     QJsonParseError error {};
@@ -82,8 +138,8 @@ SpfCheckResult SmtpSectionState::spfOutcome(const QString& domain, const QByteAr
     QString record;
     for (const QJsonValue& answer : answers.toArray()) {
         const QJsonValue data = answer.toObject().value("data"_L1);
-        const QString text = data.isString() ? data.toString().remove(u'"').trimmed() : QString();
-        if (text.startsWith("v=spf1"_L1)) {
+        const QString text = data.isString() ? spfRecordText(data.toString()) : QString();
+        if (spfVersionOf(text)) {
             record = text;
             break;
         }
@@ -92,7 +148,7 @@ SpfCheckResult SmtpSectionState::spfOutcome(const QString& domain, const QByteAr
     if (record.isEmpty()) {
         result.message = zvTr(u"Aucun enregistrement SPF trouvé pour {domain}."_s, { { u"domain"_s, domain } });
         result.hint = zvTr(u"v=spf1 include:{domain} ~all"_s, { { u"domain"_s, includeDomain } });
-    } else if (record.contains(includeDomain)) {
+    } else if (spfIncludes(record, includeDomain)) {
         result.message = zvTr(u"SPF configuré correctement pour {domain}."_s, { { u"domain"_s, domain } });
         result.ok = true;
         result.record = record;

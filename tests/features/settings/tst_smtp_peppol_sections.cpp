@@ -206,9 +206,23 @@ private Q_SLOTS:
         QTest::newRow("no Answer") << "{\"Status\":3}"_ba << false << QString() << recommended;
         QTest::newRow("no v=spf1 start") << "{\"Answer\":[{\"data\":\"\\\"x v=spf1 include:spf.orvantis.be\\\"\"}]}"_ba << false << QString() << recommended;
         QTest::newRow("split strings joined") << "{\"Answer\":[{\"data\":\"\\\"v=spf1 \\\" \\\"include:spf.orvantis.be ~all\\\"\"}]}"_ba << true
-                                              << u"v=spf1  include:spf.orvantis.be ~all"_s << QString();
+                                              << u"v=spf1 include:spf.orvantis.be ~all"_s << QString();
+        const QString add = u"Ajoutez \"include:spf.orvantis.be\" dans votre SPF."_s;
         QTest::newRow("include inside another mechanism")
-            << "{\"Answer\":[{\"data\":\"v=spf1 redirect=_spf.orvantis.be\"}]}"_ba << true << u"v=spf1 redirect=_spf.orvantis.be"_s << QString();
+            << "{\"Answer\":[{\"data\":\"v=spf1 redirect=_spf.orvantis.be\"}]}"_ba << false << u"v=spf1 redirect=_spf.orvantis.be"_s << add;
+        QTest::newRow("a domain that ends with it") << "{\"Answer\":[{\"data\":\"v=spf1 include:evilspf.orvantis.be ~all\"}]}"_ba << false
+                                                    << u"v=spf1 include:evilspf.orvantis.be ~all"_s << add;
+        QTest::newRow("a domain that starts with it") << "{\"Answer\":[{\"data\":\"v=spf1 include:spf.orvantis.be.evil.net ~all\"}]}"_ba << false
+                                                      << u"v=spf1 include:spf.orvantis.be.evil.net ~all"_s << add;
+        QTest::newRow("after all") << "{\"Answer\":[{\"data\":\"v=spf1 -all include:spf.orvantis.be\"}]}"_ba << false
+                                   << u"v=spf1 -all include:spf.orvantis.be"_s << add;
+        QTest::newRow("failing qualifier") << "{\"Answer\":[{\"data\":\"v=spf1 -include:spf.orvantis.be ~all\"}]}"_ba << false
+                                           << u"v=spf1 -include:spf.orvantis.be ~all"_s << add;
+        QTest::newRow("another version tag") << "{\"Answer\":[{\"data\":\"v=spf10 include:spf.orvantis.be ~all\"}]}"_ba << false << QString() << recommended;
+        QTest::newRow("split inside the domain") << "{\"Answer\":[{\"data\":\"\\\"v=spf1 include:spf.orv\\\" \\\"antis.be ~all\\\"\"}]}"_ba << true
+                                                 << u"v=spf1 include:spf.orvantis.be ~all"_s << QString();
+        QTest::newRow("passing qualifier, capitals, a final dot")
+            << "{\"Answer\":[{\"data\":\"V=SPF1 +Include:SPF.Orvantis.be. ~all\"}]}"_ba << true << u"V=SPF1 +Include:SPF.Orvantis.be. ~all"_s << QString();
         QTest::newRow("first record wins, odd elements skipped")
             << "{\"Answer\":[1,{\"type\":16},{\"data\":\"v=spf1 -all\"},{\"data\":\"v=spf1 include:spf.orvantis.be\"}]}"_ba << false << u"v=spf1 -all"_s
             << u"Ajoutez \"include:spf.orvantis.be\" dans votre SPF."_s;
@@ -233,7 +247,7 @@ private Q_SLOTS:
         QTest::newRow("without the include") << u"a@lesbocauxdecamille.be"_s << u"SPF trouvé mais sans include:spf.orvantis.be."_s << false
                                              << u"v=spf1 include:_spf.mailhost.example -all"_s;
         QTest::newRow("split strings, nothing before @") << u"@atelier-lefevre.fr"_s << u"SPF configuré correctement pour atelier-lefevre.fr."_s << true
-                                                         << u"v=spf1 include:_spf.mailhost.example  include:spf.orvantis.be ~all"_s;
+                                                         << u"v=spf1 include:_spf.mailhost.example include:spf.orvantis.be ~all"_s;
         QTest::newRow("TXT without SPF") << u"a@sans-spf.be"_s << u"Aucun enregistrement SPF trouvé pour sans-spf.be."_s << false << QString();
         QTest::newRow("no such domain") << u"a@b@nowhere.example"_s << u"Aucun enregistrement SPF trouvé pour nowhere.example."_s << false << QString();
     }
