@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 bool LegalHtmlAttributes::contains(QStringView name) const
 {
-    return std::any_of(m_entries.cbegin(), m_entries.cend(), [name](const auto& e) { return e.first == name; });
+    return m_index.contains(name.toString());
 }
 
 QString LegalHtmlAttributes::value(QStringView name) const
@@ -23,21 +23,20 @@ QString LegalHtmlAttributes::value(QStringView name) const
 
 std::optional<QString> LegalHtmlAttributes::find(QStringView name) const
 {
-    for (const auto& e : m_entries) {
-        if (e.first == name)
-            return e.second;
-    }
-    return std::nullopt;
+    const auto found = m_index.constFind(name.toString());
+    if (found == m_index.constEnd())
+        return std::nullopt;
+    return m_entries.at(*found).second;
 }
 
 void LegalHtmlAttributes::insert(const QString& name, const QString& value)
 {
-    for (auto& e : m_entries) {
-        if (e.first == name) {
-            e.second = value;
-            return;
-        }
+    const auto found = m_index.constFind(name);
+    if (found != m_index.constEnd()) {
+        m_entries[*found].second = value;
+        return;
     }
+    m_index.insert(name, m_entries.size());
     m_entries.append({ name, value });
 }
 
@@ -687,9 +686,11 @@ double scaled(QStringView piece, double scale)
     return numberOr(piece, 0);
 }
 
-int roundHalfAway(double v)
+// A colour channel from its value: rounded half away from zero and brought within 0..255 before it becomes an integer
+// (a channel of a hostile text, 1e11, is beyond any integer's range); an unreadable one is 0.
+quint32 channelByte(double v)
 {
-    return int(std::round(v));
+    return std::isnan(v) ? 0u : quint32(std::clamp(std::round(v), 0.0, 255.0));
 }
 
 std::optional<quint32> functionalColour(const QString& fn, const QString& inner)
@@ -705,7 +706,7 @@ std::optional<quint32> functionalColour(const QString& fn, const QString& inner)
         alpha = pieces[3].endsWith(u'%') ? scaled(pieces[3], 1) : numberOr(pieces[3], 1);
     alpha = std::clamp(alpha, 0.0, 1.0);
     if (fn.startsWith(u"rgb")) {
-        auto channel = [&](int i) { return quint32(std::clamp(roundHalfAway(scaled(pieces[i], 255)), 0, 255)); };
+        auto channel = [&](int i) { return channelByte(scaled(pieces[i], 255)); };
         const quint32 a = quint32(std::trunc(alpha * 255));
         return (a << 24) | (channel(0) << 16) | (channel(1) << 8) | channel(2);
     }
@@ -732,7 +733,7 @@ std::optional<quint32> functionalColour(const QString& fn, const QString& inner)
         return m1;
     };
     const double h = hue / 360.0;
-    auto byte = [](double v) { return quint32(std::clamp(roundHalfAway(v * 255), 0, 255)); };
+    auto byte = [](double v) { return channelByte(v * 255); };
     return (byte(alpha) << 24) | (byte(hueToRgb(h + 1.0 / 3)) << 16) | (byte(hueToRgb(h)) << 8) | byte(hueToRgb(h - 1.0 / 3));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -24,6 +25,7 @@ public:
 
 private:
     QList<std::pair<QString, QString>> m_entries;
+    QHash<QString, qsizetype> m_index; // name -> its entry: a tag of thousands of attributes is read in linear time
 };
 
 /**

@@ -4,6 +4,7 @@
 #include "qml_scene.h"
 #include "test_env.h"
 
+#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QTest>
 #include <functional>
@@ -117,6 +118,25 @@ private Q_SLOTS:
         QCOMPARE(dump(*parseLegalHtml(html)), tree);
     }
 
+    /** A hostile tag of fifty thousand attributes is read whole, each once, in time (it took minutes when each attribute was searched among the others). */
+    void aTagOfManyAttributes()
+    {
+        constexpr int count = 50000;
+        QString html = u"<p"_s;
+        for (int i = 0; i < count; ++i)
+            html += u" a"_s + QString::number(i) + u"=v"_s + QString::number(i);
+        html += u" a7=again>x</p>"_s;
+        QElapsedTimer clock;
+        clock.start();
+        const auto root = parseLegalHtml(html);
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(root->children.size(), size_t(1));
+        const LegalHtmlAttributes& attributes = root->children.front()->attributes;
+        QCOMPARE(attributes.size(), qsizetype(count));
+        QCOMPARE(attributes.value(u"a49999"), u"v49999"_s);
+        QCOMPARE(attributes.entries().at(7).first, u"a7"_s);
+    }
+
     void textContent() { QCOMPARE(parseLegalHtml(u"<p>a<b>b</b></p><p>c</p>"_s)->textContent(), u"abc"_s); }
 
     void colors_data()
@@ -135,6 +155,7 @@ private Q_SLOTS:
         QTest::newRow("rgb percent") << u"rgb(100%,50%,0%)"_s << true << 0xFFFF8000u;
         QTest::newRow("rgb two pieces") << u"rgb(1 2)"_s << false << 0u;
         QTest::newRow("rgb unreadable") << u"rgb(a, b, c)"_s << true << 0xFF000000u;
+        QTest::newRow("rgb beyond any integer") << u"rgb(99999999999, 0, -99999999999)"_s << true << 0xFFFF0000u;
         QTest::newRow("hsl") << u"hsl(120, 100%, 50%)"_s << true << 0xFF00FF00u;
         QTest::newRow("hsl negative") << u"hsl(-120deg 100% 50%)"_s << true << 0xFF0000FFu;
         QTest::newRow("hsl unreadable infinity") << u"hsl(1e999, 1e999, 1e999)"_s << true << 0xFF000000u;
