@@ -95,7 +95,8 @@ int IncomeStatementPageState::monthCount(const QDate& start, const QDate& end)
 
 QString IncomeStatementPageState::monthYear(const QDate& date)
 {
-    return zvShortMonthLabel(date, zvCurrentDateLanguage());
+    // The statement's months stay French whatever the interface language.
+    return zvShortMonthLabel(date, u"fr"_s);
 }
 
 QString IncomeStatementPageState::monthsText() const

@@ -253,8 +253,9 @@ QString ShopSettingsController::countryCode() const
         if (code.isString() && !code.toString().isEmpty())
             return code.toString().toUpper();
     }
+    // The found country's own code, empty or not: its ISO code is another code.
     if (const std::optional<Country> found = country())
-        return found->code.isEmpty() ? found->isoCode.value_or(QString()).toUpper() : found->code.toUpper();
+        return found->code.toUpper();
     return u"BE"_s;
 }
 

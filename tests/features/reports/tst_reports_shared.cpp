@@ -3,6 +3,7 @@
 // chart rules (interval, axis text, label thinning, bar width, donut titles), and the income statement's period,
 // month count and country gate.
 
+#include "core/zv_i18n.h"
 #include "features/reports/income_statement_state.h"
 #include "features/reports/reports_page_state.h"
 #include "features/reports/reports_shared.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QTest>
+#include <qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
@@ -308,6 +310,11 @@ private Q_SLOTS:
     {
         QCOMPARE(IncomeStatementPageState::monthYear(QDate(2025, 2, 1)), u"Fév 2025"_s);
         QCOMPARE(IncomeStatementPageState::monthYear(QDate(2025, 12, 1)), u"Déc 2025"_s);
+        // The statement's months stay French in another interface language.
+        QCoro::waitFor(ZvI18n::instance()->setLanguage(u"en"_s));
+        const QString english = IncomeStatementPageState::monthYear(QDate(2025, 2, 1));
+        QCoro::waitFor(ZvI18n::instance()->setLanguage(u"fr"_s));
+        QCOMPARE(english, u"Fév 2025"_s);
         QCOMPARE(
             IncomeStatementPageState::countryOf(QJsonObject { { u"country"_s, QJsonObject { { u"code"_s, u"fr"_s } } } }), std::optional<QString>(u"FR"_s));
         QCOMPARE(

@@ -239,13 +239,23 @@ private Q_SLOTS:
         QTest::newRow("country id as text") << QJsonObject { { u"country_id"_s, u"75"_s } } << u"FR"_s;
         QTest::newRow("unknown id") << QJsonObject { { u"country_id"_s, 99999 } } << u"BE"_s;
         QTest::newRow("nothing") << QJsonObject {} << u"BE"_s;
+        // A country of the list whose code is empty: its own empty code, not its ISO code.
+        QTest::newRow("country without a code") << QJsonObject { { u"country_id"_s, 990 } } << QString();
     }
     void countryCodes()
     {
         QFETCH(QJsonObject, values);
         QFETCH(QString, code);
+        // The countries as the backend lists them, with one whose code is empty.
+        m_backend.setFault(u"GET"_s, u"/api/mobile/countries/app"_s,
+            Fault::json(200,
+                QJsonObject { { u"countries"_s,
+                    QJsonArray { QJsonObject { { u"id"_s, 75 }, { u"name"_s, u"France"_s }, { u"code"_s, u"FR"_s }, { u"iso_code"_s, u"FRA"_s } },
+                        QJsonObject { { u"id"_s, 127 }, { u"name"_s, u"Luxembourg"_s }, { u"code"_s, u"LU"_s }, { u"iso_code"_s, u"LUX"_s } },
+                        QJsonObject { { u"id"_s, 990 }, { u"name"_s, u"Sans code"_s }, { u"code"_s, u""_s }, { u"iso_code"_s, u"XKX"_s } } } } }));
         ControllerFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
+        m_backend.clearFaults();
         for (const QString& key : f.controller->values().keys())
             f.controller->removeValue(key);
         f.seed(values);
