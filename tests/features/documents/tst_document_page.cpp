@@ -17,10 +17,10 @@ using namespace std::chrono_literals;
 namespace {
 
 /** The document page's state on the stand-in, signed in as the first demo user on their first shop. */
-struct PageFixture : TestPageContext {
+struct DocumentPageFixture : TestPageContext {
     std::unique_ptr<DocumentPageState> state = std::make_unique<DocumentPageState>();
 
-    PageFixture(StandInBackend& backend, const QString& prefsPath, const QString& type, const QString& id, const QJsonObject& user = {})
+    DocumentPageFixture(StandInBackend& backend, const QString& prefsPath, const QString& type, const QString& id, const QJsonObject& user = {})
         // Time limits well above what a loaded machine takes to list a thousand documents: no test here is about them.
         : TestPageContext(backend, prefsPath, { .user = user })
     {
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(QString, id);
         QFETCH(qint64, expected);
-        PageFixture f(m_backend, prefsPath(), type, id);
+        DocumentPageFixture f(m_backend, prefsPath(), type, id);
         QVERIFY(f.state->loading());
         QVERIFY(!f.state->hasDetail());
         QVERIFY(f.open());
@@ -105,7 +105,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, id);
         QFETCH(QString, message);
-        PageFixture f(m_backend, prefsPath(), u"invoices"_s, id);
+        DocumentPageFixture f(m_backend, prefsPath(), u"invoices"_s, id);
         QVERIFY(f.open());
         QVERIFY(!f.state->loading());
         QVERIFY(f.state->hasError());
@@ -118,7 +118,7 @@ private Q_SLOTS:
     void unreadableAnswerIsAnError()
     {
         m_backend.setFault(u"GET"_s, documentPath(3), Fault::raw(200, "<html>oops</html>", "text/html"));
-        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        DocumentPageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QVERIFY(f.open());
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->hasDetail());
@@ -127,7 +127,7 @@ private Q_SLOTS:
     void unauthorizedExpiresTheSession()
     {
         m_backend.setFault(u"GET"_s, documentPath(3), Fault::unauthorized());
-        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        DocumentPageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QVERIFY(f.open());
         QVERIFY(f.state->hasError());
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
@@ -140,7 +140,7 @@ private Q_SLOTS:
         slow.delayMs = 700;
         slow.times = 1;
         m_backend.setFault(u"GET"_s, documentPath(3), slow);
-        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        DocumentPageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QSignalSpy loaded(f.state.get(), &DocumentPageState::loaded);
         f.state->start();
         QTest::qWait(100);
@@ -155,7 +155,7 @@ private Q_SLOTS:
     // A silent reload keeps the document on screen; when it fails the error replaces it, a later success brings it back.
     void silentReload()
     {
-        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        DocumentPageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QVERIFY(f.open());
         QSignalSpy loaded(f.state.get(), &DocumentPageState::loaded);
         m_backend.setFault(u"GET"_s, documentPath(3), Fault::json(500, QJsonObject { { u"message"_s, u"Serveur indisponible"_s } }));
@@ -174,7 +174,7 @@ private Q_SLOTS:
     // Another id in the location loads again (not silently); the zoom stays.
     void anotherIdReloadsKeepingTheZoom()
     {
-        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        DocumentPageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QVERIFY(f.open());
         f.state->zoomIn();
         QSignalSpy loaded(f.state.get(), &DocumentPageState::loaded);
@@ -206,21 +206,21 @@ private Q_SLOTS:
     // The position counts from the end of the backend's order; the first row has no next, the last no previous.
     void navigationBar()
     {
-        PageFixture probe(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        DocumentPageFixture probe(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QVERIFY(probe.open());
         const QList<DocumentSummary> rows = probe.state->siblings();
         QVERIFY(rows.size() >= 3);
         const qint64 firstId = rows.first().id;
         const qint64 lastId = rows.last().id;
 
-        PageFixture first(m_backend, prefsPath(), u"invoices"_s, QString::number(firstId));
+        DocumentPageFixture first(m_backend, prefsPath(), u"invoices"_s, QString::number(firstId));
         QVERIFY(first.open());
         QCOMPARE(first.state->positionText(), QString::number(rows.size()));
         QVERIFY(first.state->nextPath().isEmpty());
         QCOMPARE(first.state->previousPath(), u"/documents/invoices/"_s + QString::number(rows.at(1).id));
         QCOMPARE(first.state->previousNumber(), rows.at(1).documentNumber);
 
-        PageFixture last(m_backend, prefsPath(), u"invoices"_s, QString::number(lastId));
+        DocumentPageFixture last(m_backend, prefsPath(), u"invoices"_s, QString::number(lastId));
         QVERIFY(last.open());
         QCOMPARE(last.state->positionText(), u"1"_s);
         QVERIFY(last.state->previousPath().isEmpty());
@@ -231,7 +231,7 @@ private Q_SLOTS:
     void shopIdAndFailingList()
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
-        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s, QJsonObject { { u"id"_s, 1 }, { u"shop_id"_s, u"7"_s } });
+        DocumentPageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s, QJsonObject { { u"id"_s, 1 }, { u"shop_id"_s, u"7"_s } });
         QVERIFY(f.open());
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->siblingCount(), 0);
@@ -245,7 +245,7 @@ private Q_SLOTS:
     void failingPartyRecord()
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/suppliers/201"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
-        PageFixture f(m_backend, prefsPath(), u"purchases"_s, u"18"_s);
+        DocumentPageFixture f(m_backend, prefsPath(), u"purchases"_s, u"18"_s);
         QVERIFY(f.open());
         QVERIFY(!f.state->supplier().has_value());
         const QVariantMap party = f.state->party();
@@ -284,7 +284,7 @@ private Q_SLOTS:
                 { u"brisquel"_s, QJsonObject { { u"locked"_s, 1 } } }, { u"sends"_s, sends },
                 { u"bank"_s, QJsonObject { { u"transactions"_s, 2 }, { u"paid"_s, 10.5 }, { u"remaining"_s, 4 }, { u"is_paid"_s, u"yes"_s } } } });
         m_backend.data().insert(u"documents"_s, document);
-        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"60001"_s);
+        DocumentPageFixture f(m_backend, prefsPath(), u"invoices"_s, u"60001"_s);
         QAbstractItemModelTester emailTester(f.state->emailRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester paymentTester(f.state->transactionRows(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QVERIFY(f.open());
@@ -336,7 +336,7 @@ private Q_SLOTS:
     void accountingWithoutBlock()
     {
         const QJsonObject before = m_backend.data().record(u"documents"_s, 8);
-        PageFixture f(m_backend, prefsPath(), u"invoices"_s, u"8"_s);
+        DocumentPageFixture f(m_backend, prefsPath(), u"invoices"_s, u"8"_s);
         QVERIFY(f.open());
         const double total = f.state->detailValue().value<DocumentDetail>().totals.total;
         QVERIFY(total > 500);
@@ -378,7 +378,7 @@ private Q_SLOTS:
             m_backend.data().insert(u"documents"_s, copy);
         }
         // The stand-in lists in its own order; take a token that is not on the first page.
-        PageFixture probe(m_backend, prefsPath(), u"credit-notes"_s, u"14"_s);
+        DocumentPageFixture probe(m_backend, prefsPath(), u"credit-notes"_s, u"14"_s);
         QVERIFY(probe.open());
         QCOMPARE(probe.state->siblingCount(), 1000);
         QSet<QString> firstPage;
@@ -398,7 +398,7 @@ private Q_SLOTS:
         }
         QVERIFY(!token.isEmpty());
         m_backend.clearRequests();
-        PageFixture f(m_backend, prefsPath(), u"credit-notes"_s, token);
+        DocumentPageFixture f(m_backend, prefsPath(), u"credit-notes"_s, token);
         QVERIFY(f.open());
         QVERIFY2(!f.state->hasError(), qPrintable(f.state->error()));
         QCOMPARE(f.state->detail()->id, expected);

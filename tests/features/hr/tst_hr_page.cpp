@@ -6,6 +6,7 @@
 #include "core/app_session.h"
 #include "features/hr/hr_page_state.h"
 #include "features/hr/hr_tools.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -28,19 +29,9 @@ namespace {
 
 const QString kHrPath = u"/api/mobile/hr"_s;
 
-struct HrPageFixture : TestPageContext {
-    std::unique_ptr<HrPageState> state = std::make_unique<HrPageState>();
-
-    HrPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-    }
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &HrPageState::loaded);
-        state->setContext(&context);
-        return loaded.wait(10000);
-    }
+struct HrPageFixture : PageFixture<HrPageState> {
+    using PageFixture::PageFixture;
+    bool start() { return open(); }
     [[nodiscard]] QStringList names() const
     {
         QStringList out;

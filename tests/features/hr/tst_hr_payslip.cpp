@@ -6,6 +6,7 @@
 #include "data/repositories/hr_repository.h"
 #include "features/documents/preview/pdf_zoom_state.h"
 #include "features/hr/hr_payslip_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -25,23 +26,16 @@ namespace {
 
 const QString kPayslipPath = u"/api/mobile/hr/employees/1/payslip"_s;
 
-struct HrPayslipFixture : TestPageContext {
-    std::unique_ptr<HrPayslipState> state = std::make_unique<HrPayslipState>();
-
+struct HrPayslipFixture : PageFixture<HrPayslipState> {
     HrPayslipFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         state->setEmployeeId(1);
         state->setEmployeeName(u"Sophie Lejeune"_s);
         state->setMonth(3);
         state->setYear(2025);
     }
-    bool start()
-    {
-        QSignalSpy fetched(state.get(), &HrPayslipState::fetched);
-        state->setContext(&context);
-        return fetched.wait(10000);
-    }
+    bool start() { return openUntil(&HrPayslipState::fetched); }
 };
 
 } // namespace

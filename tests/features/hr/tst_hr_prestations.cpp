@@ -4,6 +4,7 @@
 
 #include "core/app_session.h"
 #include "features/hr/hr_prestations_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -24,21 +25,14 @@ namespace {
 
 const QString kPrestationsPath = u"/api/mobile/hr/employees/1/prestations"_s;
 
-struct HrPrestationsFixture : TestPageContext {
-    std::unique_ptr<HrPrestationsState> state = std::make_unique<HrPrestationsState>();
-
+struct HrPrestationsFixture : PageFixture<HrPrestationsState> {
     HrPrestationsFixture(StandInBackend& backend, const QString& prefsPath, int month = 2, int year = 2024)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         state->setEmployeeId(1);
         state->setMonthYear(month, year);
     }
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &HrPrestationsState::loaded);
-        state->setContext(&context);
-        return loaded.wait(10000);
-    }
+    bool start() { return open(); }
     [[nodiscard]] QVariantMap row(int day) const { return state->rows()->get(state->rows()->indexOfKey(day)).toMap(); }
 };
 
