@@ -77,7 +77,7 @@ SHARED = {
     "credits": ["schedule_shared/"],
     "settings": ["frame/"],
     # the quick justification menu and link modal, and the bank lines' formats, reused by the transactions listing
-    "bank": ["bank_justify_modal.h", "bank_sync_data.h"],
+    "bank": ["bank_quick_justify.h", "sync_line.h"],
     # the route sheets service, its records, the vehicle view and form and the vehicle fleet, reused by the shop settings'
     # vehicles section
     "route_sheets": ["route_sheets_service.h", "route_sheets_model.h", "vehicle_modal.h", "vehicle_fleet.h"],

@@ -1,7 +1,7 @@
 #include "bank_connect_flow.h"
 
-#include "bank_sync_data.h"
-#include "bank_sync_widgets.h"
+#include "bank_views.h"
+#include "sync_line.h"
 
 #include "core/api_exception.h"
 #include "core/i18n.h"

@@ -1,6 +1,6 @@
 #include "bank_review_state.h"
 
-#include "bank_sync_widgets.h"
+#include "bank_views.h"
 
 #include "core/api_exception.h"
 #include "core/i18n.h"

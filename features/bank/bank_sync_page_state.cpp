@@ -1,7 +1,7 @@
 #include "bank_sync_page_state.h"
 
-#include "bank_justify_modal.h"
-#include "bank_sync_widgets.h"
+#include "bank_quick_justify.h"
+#include "bank_views.h"
 
 #include "core/api_exception.h"
 #include "core/files/save_file.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/pages/paged_list_state.h"
-#include "bank_sync_data.h"
+#include "sync_line.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDate>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/pages/page_state.h"
-#include "bank_sync_data.h"
-#include "bank_treasury_moves.h"
+#include "sync_line.h"
+#include "treasury_move.h"
 
 #include <QDate>
 #include <QList>

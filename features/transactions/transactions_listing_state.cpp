@@ -1,8 +1,8 @@
 #include "transactions_listing_state.h"
 #include "core/text_input.h"
 
-#include "features/bank/bank_justify_modal.h"
-#include "features/bank/bank_sync_data.h"
+#include "features/bank/bank_quick_justify.h"
+#include "features/bank/sync_line.h"
 #include "transaction_cells.h"
 #include "transaction_modals.h"
 #include "tx_add_state.h"

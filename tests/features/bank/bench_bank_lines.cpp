@@ -3,7 +3,7 @@
 // 10,000 lines holding 1,000 transfers between three own accounts.
 
 #include "features/bank/bank_sync_page_state.h"
-#include "features/bank/bank_treasury_moves.h"
+#include "features/bank/treasury_move.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

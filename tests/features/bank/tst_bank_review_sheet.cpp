@@ -3,7 +3,7 @@
 
 #include "app/app_services.h"
 #include "await.h"
-#include "features/bank/bank_justify_modal.h"
+#include "features/bank/bank_quick_justify.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"

@@ -3,7 +3,7 @@
 
 #include "await.h"
 #include "core/api_exception.h"
-#include "features/bank/bank_sync_data.h"
+#include "features/bank/sync_line.h"
 #include "stand_in_backend.h"
 #include "stand_in_session.h"
 #include "test_env.h"

@@ -2,8 +2,8 @@
 // treasury CSV; and the treasury page's state over the stand-in: the address it reads and writes, and its loads.
 
 #include "await.h"
-#include "features/bank/bank_treasury_moves.h"
 #include "features/bank/bank_treasury_page_state.h"
+#include "features/bank/treasury_move.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

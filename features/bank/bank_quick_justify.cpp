@@ -1,4 +1,4 @@
-#include "bank_justify_modal.h"
+#include "bank_quick_justify.h"
 
 #include "bank_justify_state.h"
 #include "bank_link_state.h"
@@ -333,4 +333,4 @@ QCoro::Task<> bankOpenDocument(PageContext* context, QObject* page, qint64 docum
     }
 }
 
-#include "moc_bank_justify_modal.cpp"
+#include "moc_bank_quick_justify.cpp"

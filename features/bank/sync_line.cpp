@@ -1,4 +1,4 @@
-#include "bank_sync_data.h"
+#include "sync_line.h"
 
 #include "core/files/csv_writer.h"
 #include "core/i18n.h"

@@ -1,4 +1,4 @@
-#include "bank_sync_widgets.h"
+#include "bank_views.h"
 
 #include "ui/components/format/ops_format.h"
 
@@ -109,4 +109,4 @@ QVariantMap BankViews::badge(const QVariant& bgColor, const QVariant& logo, cons
     };
 }
 
-#include "moc_bank_sync_widgets.cpp"
+#include "moc_bank_views.cpp"

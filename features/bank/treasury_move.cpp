@@ -1,4 +1,4 @@
-#include "bank_treasury_moves.h"
+#include "treasury_move.h"
 
 #include "core/files/csv_writer.h"
 #include "core/i18n.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bank_sync_data.h"
+#include "sync_line.h"
 
 #include <QDate>
 #include <QDateTime>
