@@ -6,7 +6,7 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
-#include "features/catalog/product_categories_state.h"
+#include "features/catalog/categories_page_state.h"
 #include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

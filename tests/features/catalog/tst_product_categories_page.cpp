@@ -5,7 +5,7 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
-#include "features/catalog/product_categories_state.h"
+#include "features/catalog/categories_page_state.h"
 #include "last_toast.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"

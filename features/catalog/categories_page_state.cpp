@@ -1,4 +1,4 @@
-#include "product_categories_state.h"
+#include "categories_page_state.h"
 
 #include "core/api_exception.h"
 #include "core/i18n.h"
@@ -455,4 +455,4 @@ void CategoriesPageState::back()
     go(u"/products"_s);
 }
 
-#include "moc_product_categories_state.cpp"
+#include "moc_categories_page_state.cpp"
