@@ -2,7 +2,7 @@
 
 #include "core/i18n.h"
 #include "customer_group_icons.h"
-#include "customer_groups_common.h"
+#include "customer_groups_ui.h"
 #include "data/repositories/customer_groups_repository.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_overlays.h"

@@ -1,7 +1,7 @@
 #include "customer_groups_page_state.h"
 
 #include "core/i18n.h"
-#include "customer_groups_common.h"
+#include "customer_groups_ui.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"

@@ -6,7 +6,7 @@
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/customer_groups/customer_group_form_state.h"
-#include "features/customer_groups/customer_groups_common.h"
+#include "features/customer_groups/customer_groups_ui.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

@@ -3,7 +3,7 @@
 
 #include "app/router/app_routes.h"
 #include "features/customer_groups/customer_group_icons.h"
-#include "features/customer_groups/customer_groups_common.h"
+#include "features/customer_groups/customer_groups_ui.h"
 #include "test_env.h"
 
 #include <QColor>

@@ -1,4 +1,4 @@
-#include "customer_groups_common.h"
+#include "customer_groups_ui.h"
 
 #include "app/pages/page_context.h"
 #include "app/shell/shell_links.h"
@@ -191,4 +191,4 @@ QString CustomerGroupsUi::webPage()
     return ShellLinks::webPageUrl(ShellLinks::webBaseUrl(), u"/customer-groups"_s).toString();
 }
 
-#include "moc_customer_groups_common.cpp"
+#include "moc_customer_groups_ui.cpp"
