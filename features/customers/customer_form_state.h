@@ -1,6 +1,6 @@
 #pragma once
 
-#include "customer_form_contacts.h"
+#include "contact_entries_model.h"
 #include "data/models/customer.h"
 #include "shared/party_form_state.h"
 

@@ -1,4 +1,4 @@
-#include "customer_form_contacts.h"
+#include "contact_entries_model.h"
 
 using namespace Qt::StringLiterals;
 
@@ -129,4 +129,4 @@ QStringList ContactEntriesModel::filledTexts() const
     return out;
 }
 
-#include "moc_customer_form_contacts.cpp"
+#include "moc_contact_entries_model.cpp"
