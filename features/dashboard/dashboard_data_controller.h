@@ -2,7 +2,6 @@
 
 #include "app/pages/page_state.h"
 #include "chart_series.h"
-#include "dashboard_analytics.h"
 #include "data/models/agenda_event.h"
 #include "data/models/bank_sync_status.h"
 #include "data/models/dashboard_summary.h"
@@ -15,6 +14,7 @@
 #include "data/repositories/credits_repository.h"
 #include "data/repositories/fixed_charges_repository.h"
 #include "data/repositories/payment_plans_repository.h"
+#include "sales_analytics.h"
 #include "ui/components/dates/zv_dates.h"
 
 #include <QDate>

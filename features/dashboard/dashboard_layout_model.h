@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dashboard_catalogue.h"
+#include "dashboard_catalog.h"
 
 #include <QJsonObject>
 #include <QList>

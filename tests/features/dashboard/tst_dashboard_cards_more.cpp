@@ -1,6 +1,6 @@
-#include "features/dashboard/dashboard_card_bank.h"
-#include "features/dashboard/dashboard_card_lists.h"
-#include "features/dashboard/dashboard_card_stats.h"
+#include "features/dashboard/dashboard_bank_figures.h"
+#include "features/dashboard/dashboard_list_figures.h"
+#include "features/dashboard/dashboard_stat_figures.h"
 #include "test_env.h"
 
 #include <QJsonDocument>

@@ -1,4 +1,4 @@
-#include "features/dashboard/dashboard_analytics.h"
+#include "features/dashboard/sales_analytics.h"
 #include "test_env.h"
 
 #include <QTest>

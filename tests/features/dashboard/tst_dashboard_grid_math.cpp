@@ -1,4 +1,4 @@
-#include "features/dashboard/dashboard_catalogue.h"
+#include "features/dashboard/dashboard_catalog.h"
 #include "features/dashboard/dashboard_grid_math.h"
 #include "test_env.h"
 

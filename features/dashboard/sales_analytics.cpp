@@ -1,4 +1,4 @@
-#include "dashboard_analytics.h"
+#include "sales_analytics.h"
 
 #include "core/i18n.h"
 #include "data/models/record_lists.h"
@@ -259,4 +259,4 @@ QVariantList SalesAnalytics::categorySharesValue() const
     return RecordLists::variants(categoryShares);
 }
 
-#include "moc_dashboard_analytics.cpp"
+#include "moc_sales_analytics.cpp"

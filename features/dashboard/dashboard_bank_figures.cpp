@@ -1,4 +1,4 @@
-#include "features/dashboard/dashboard_card_bank.h"
+#include "features/dashboard/dashboard_bank_figures.h"
 
 #include "build_config.h"
 #include "features/dashboard/dashboard_data_controller.h"
@@ -236,4 +236,4 @@ double DashboardBankFigures::purchasesHt() const
     return m_controller && m_controller->summary() ? m_controller->summary()->stats.totalPurchasesHt : 0.0;
 }
 
-#include "moc_dashboard_card_bank.cpp"
+#include "moc_dashboard_bank_figures.cpp"

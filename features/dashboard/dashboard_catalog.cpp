@@ -1,4 +1,4 @@
-#include "dashboard_catalogue.h"
+#include "dashboard_catalog.h"
 
 #include "core/i18n.h"
 #include "dashboard_grid_math.h"
@@ -249,4 +249,4 @@ qreal DashboardCatalogQml::tileWidth(qreal gridWidth, int span, qreal gap)
     return DashboardGridMath::tileWidth(gridWidth, span, gap);
 }
 
-#include "moc_dashboard_catalogue.cpp"
+#include "moc_dashboard_catalog.cpp"

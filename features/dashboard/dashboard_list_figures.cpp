@@ -1,8 +1,8 @@
-#include "features/dashboard/dashboard_card_lists.h"
+#include "features/dashboard/dashboard_list_figures.h"
 
 #include "app/formats/zv_formats.h"
 #include "core/i18n.h"
-#include "features/dashboard/dashboard_card_bank.h"
+#include "features/dashboard/dashboard_bank_figures.h"
 #include "features/dashboard/dashboard_card_data.h"
 #include "features/dashboard/dashboard_data_controller.h"
 #include "ui/components/format/ops_format.h"
@@ -279,4 +279,4 @@ void DashboardListFigures::openFile(PageContext& context, const QString& address
         context.openUrl(address.trimmed());
 }
 
-#include "moc_dashboard_card_lists.cpp"
+#include "moc_dashboard_list_figures.cpp"

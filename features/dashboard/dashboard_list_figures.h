@@ -3,8 +3,8 @@
 #include "data/models/bank_sync_status.h"
 #include "data/models/transaction.h"
 #include "data/models/unpaid_document.h"
-#include "features/dashboard/dashboard_analytics.h"
 #include "features/dashboard/dashboard_data_controller.h"
+#include "features/dashboard/sales_analytics.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
 #include <QColor>

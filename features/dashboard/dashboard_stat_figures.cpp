@@ -1,9 +1,9 @@
-#include "features/dashboard/dashboard_card_stats.h"
+#include "features/dashboard/dashboard_stat_figures.h"
 
 #include "app/formats/zv_formats.h"
 #include "core/i18n.h"
-#include "features/dashboard/dashboard_card_lists.h"
 #include "features/dashboard/dashboard_data_controller.h"
+#include "features/dashboard/dashboard_list_figures.h"
 
 #include <QJsonValue>
 
@@ -294,4 +294,4 @@ void DashboardFigureText::openFile(PageContext* context, const QString& address)
         DashboardListFigures::openFile(*context, address);
 }
 
-#include "moc_dashboard_card_stats.cpp"
+#include "moc_dashboard_stat_figures.cpp"
