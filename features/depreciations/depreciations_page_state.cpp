@@ -2,9 +2,9 @@
 
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
+#include "dep_kit.h"
 #include "depreciation_detail_state.h"
 #include "depreciation_detect_state.h"
-#include "depreciations_shared.h"
 #include "features/documents/documents_type_meta.h"
 #include "features/documents/list/documents_bulk_actions.h"
 #include "features/documents/page/document_actions_ops.h"

@@ -3,8 +3,8 @@
 // and search, the exact summary, the card texts and the confidence colours.
 
 #include "core/app_session.h"
+#include "features/depreciations/dep_kit.h"
 #include "features/depreciations/depreciation_detect_state.h"
-#include "features/depreciations/depreciations_shared.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

@@ -3,7 +3,7 @@
 // both themes and the progress bar's value.
 
 #include "core/zv_i18n.h"
-#include "features/depreciations/depreciations_shared.h"
+#include "features/depreciations/dep_kit.h"
 #include "test_env.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "depreciations_shared.h"
+#include "dep_kit.h"
 
 #include "app/shell/shell_links.h"
 #include "core/decimal.h"
@@ -284,4 +284,4 @@ double DepKit::progressValue(double percent)
     return std::clamp(percent, 0.0, 100.0) / 100.0;
 }
 
-#include "moc_depreciations_shared.cpp"
+#include "moc_dep_kit.cpp"
