@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/router/page_spec.h"
-#include "documents_type_meta.h"
+#include "document_type_meta.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "documents_route.h"
 
-#include "documents_type_meta.h"
+#include "document_type_meta.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -5,7 +5,7 @@
 #include "data/models/country.h"
 #include "data/models/json_helpers.h"
 #include "data/models/shop.h"
-#include "features/documents/documents_type_meta.h"
+#include "features/documents/document_type_meta.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>

@@ -8,9 +8,9 @@
 #include "data/repositories/repositories.h"
 #include "document_form_controller.h"
 #include "features/documents/documents_common.h"
+#include "features/documents/page/document_action_target.h"
 #include "features/documents/page/document_actions_ops.h"
 #include "features/documents/page/document_actions_run.h"
-#include "features/documents/page/document_actions_target.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 using namespace Qt::StringLiterals;

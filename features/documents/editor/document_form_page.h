@@ -4,7 +4,7 @@
 
 // The tours' handles header keeps a QPointer to the list state, which needs the complete type.
 #include "features/documents/documents_tour_handles.h"
-#include "features/documents/list/documents_bulk_actions.h"
+#include "features/documents/list/document_list_actions.h"
 #include "features/documents/list/documents_list_state.h"
 
 #include <QObject>

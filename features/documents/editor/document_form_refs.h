@@ -12,7 +12,7 @@
 #include "data/models/transaction.h"
 #include "data/models/vat_exemption_article.h"
 #include "data/models/vat_reason.h"
-#include "features/documents/documents_type_meta.h"
+#include "features/documents/document_type_meta.h"
 #include "features/documents/editor/document_party_option.h"
 
 #include <QList>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "document_lines_draft.h"
-#include "document_totals.h"
+#include "form_totals.h"
+#include "line_draft.h"
 
 #include <QAbstractListModel>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "app/pages/page_state.h"
 
-#include "documents_list_filters.h"
+#include "document_list_filters.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/pages/page_state.h"
-#include "documents_list_filters.h"
-#include "features/documents/documents_type_meta.h"
+#include "document_list_filters.h"
+#include "features/documents/document_type_meta.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDate>

@@ -7,10 +7,10 @@
 #include "data/models/document_summary.h"
 #include "data/models/peppol_stats.h"
 #include "data/models/trashed_document.h"
-#include "documents_list_filters.h"
+#include "document_list_filters.h"
 #include "documents_list_model.h"
+#include "features/documents/document_type_meta.h"
 #include "features/documents/documents_common.h"
-#include "features/documents/documents_type_meta.h"
 
 #include <QList>
 #include <QObject>

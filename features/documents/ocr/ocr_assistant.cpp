@@ -3,7 +3,7 @@
 #include "app/demo/demo_controller.h"
 #include "app/pages/page_context.h"
 #include "core/i18n.h"
-#include "features/documents/documents_type_meta.h"
+#include "features/documents/document_type_meta.h"
 #include "features/documents/list/documents_list_state.h"
 #include "ocr_session.h"
 #include "ui/components/buttons/zv_glyph.h"

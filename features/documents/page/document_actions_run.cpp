@@ -4,7 +4,7 @@
 #include "data/repositories/documents_repository.h"
 #include "data/repositories/repositories.h"
 #include "document_actions_payment.h"
-#include "document_actions_reminder.h"
+#include "document_reminder_form.h"
 #include "document_row_view.h"
 #include "features/documents/preview/document_preview_modal.h"
 #include "ui/components/overlays/zv_overlays.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/pages/page_state.h"
-#include "document_actions_target.h"
-#include "features/documents/list/documents_bulk_actions.h"
+#include "document_action_target.h"
+#include "features/documents/list/document_list_actions.h"
 
 #include <QObject>
 #include <QVariant>

@@ -2,8 +2,8 @@
 
 #include "app/pages/page_state.h"
 #include "core/app_session.h"
-#include "features/documents/list/documents_bulk_actions.h"
-#include "features/documents/page/document_actions_target.h"
+#include "features/documents/list/document_list_actions.h"
+#include "features/documents/page/document_action_target.h"
 #include "pdf_pages_view.h"
 #include "pdf_zoom_state.h"
 

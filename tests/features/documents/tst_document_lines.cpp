@@ -1,6 +1,6 @@
 #include "core/decimal.h"
 #include "data/models/document_line.h"
-#include "features/documents/editor/document_currency.h"
+#include "features/documents/editor/document_fx_data.h"
 #include "features/documents/editor/document_lines_model.h"
 #include "features/documents/editor/document_vat_regime.h"
 #include "test_env.h"

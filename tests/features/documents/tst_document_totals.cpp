@@ -1,8 +1,8 @@
 #include "core/decimal.h"
 #include "data/models/vat_exemption_article.h"
 #include "data/models/vat_reason.h"
-#include "features/documents/editor/document_lines_draft.h"
-#include "features/documents/editor/document_totals.h"
+#include "features/documents/editor/form_totals.h"
+#include "features/documents/editor/line_draft.h"
 #include "test_env.h"
 
 #include <QJsonObject>

@@ -1,10 +1,10 @@
-#include "documents_list_filters.h"
+#include "document_list_filters.h"
 
 #include "core/i18n.h"
 #include "data/models/document_summary.h"
 #include "data/models/json_helpers.h"
 #include "features/documents/document_status.h"
-#include "features/documents/documents_type_meta.h"
+#include "features/documents/document_type_meta.h"
 
 #include <QJsonValue>
 
@@ -291,4 +291,4 @@ QVariantList DocumentListFilters::partyList() const
     return out;
 }
 
-#include "moc_documents_list_filters.cpp"
+#include "moc_document_list_filters.cpp"

@@ -1,4 +1,4 @@
-#include "document_actions_reminder.h"
+#include "document_reminder_form.h"
 
 #include "core/i18n.h"
 #include "features/documents/documents_common.h"
@@ -142,4 +142,4 @@ QVariantList DocumentReminderState::stats() const
     };
 }
 
-#include "moc_document_actions_reminder.cpp"
+#include "moc_document_reminder_form.cpp"

@@ -1,4 +1,4 @@
-#include "documents_type_meta.h"
+#include "document_type_meta.h"
 
 #include "core/i18n.h"
 #include "data/models/document_type.h"
@@ -137,4 +137,4 @@ std::optional<DocumentTypeMeta> DocumentTypeMeta::bySlugOrId(std::optional<QStri
     return route ? byId(route->typeId) : std::nullopt;
 }
 
-#include "moc_documents_type_meta.cpp"
+#include "moc_document_type_meta.cpp"

@@ -1,4 +1,4 @@
-#include "features/documents/editor/document_editor_product_picker.h"
+#include "features/documents/editor/product_picker_state.h"
 
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
@@ -220,4 +220,4 @@ void ProductPickerState::submit()
     activate(m_highlight);
 }
 
-#include "moc_document_editor_product_picker.cpp"
+#include "moc_product_picker_state.cpp"

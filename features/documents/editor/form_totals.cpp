@@ -1,10 +1,10 @@
-#include "document_totals.h"
+#include "form_totals.h"
 
 #include "core/i18n.h"
 #include "data/models/vat_exemption_article.h"
 #include "data/models/vat_reason.h"
-#include "document_lines_draft.h"
 #include "features/documents/documents_common.h"
+#include "line_draft.h"
 
 #include <QVariantMap>
 
@@ -130,4 +130,4 @@ Decimal DocumentSummaryFigures::remaining() const
     return left.isNegative() ? Decimal() : left;
 }
 
-#include "moc_document_totals.cpp"
+#include "moc_form_totals.cpp"

@@ -1,4 +1,4 @@
-#include "document_currency.h"
+#include "document_fx_data.h"
 
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
@@ -106,4 +106,4 @@ std::optional<Decimal> DocumentFxData::toEuro(const Decimal& amount, const Decim
     return amount.divided(rate, 2);
 }
 
-#include "moc_document_currency.cpp"
+#include "moc_document_fx_data.cpp"

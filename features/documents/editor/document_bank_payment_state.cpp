@@ -1,4 +1,4 @@
-#include "features/documents/editor/document_editor_bank_payment.h"
+#include "features/documents/editor/document_bank_payment_state.h"
 
 #include "core/i18n.h"
 #include "core/json_values.h"
@@ -328,4 +328,4 @@ QCoro::Task<> DocumentBankPaymentState::doManual(QString typeSlug)
         setBusy(std::nullopt);
 }
 
-#include "moc_document_editor_bank_payment.cpp"
+#include "moc_document_bank_payment_state.cpp"

@@ -2,7 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "core/app_session.h"
-#include "features/documents/editor/document_currency.h"
+#include "features/documents/editor/document_fx_data.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "document_actions_target.h"
+#include "document_action_target.h"
 
 #include "core/i18n.h"
 #include "data/models/document_detail.h"

@@ -1,4 +1,4 @@
-#include "document_lines_draft.h"
+#include "line_draft.h"
 
 #include "core/i18n.h"
 #include "data/models/document_line.h"
@@ -539,4 +539,4 @@ QString LineDraft::marginHelp() const
         { { u"margin"_s, DocumentsCommon::fmtMoney(margin().value_or(Decimal()).toDouble()) }, { u"marginPercent"_s, percent->toFieldText() } });
 }
 
-#include "moc_document_lines_draft.cpp"
+#include "moc_line_draft.cpp"

@@ -1,4 +1,4 @@
-#include "documents_bulk_actions.h"
+#include "document_list_actions.h"
 
 #include "core/api_exception.h"
 #include "core/files/save_file.h"

@@ -1,4 +1,4 @@
-#include "features/documents/editor/document_editor_fx.h"
+#include "features/documents/editor/document_fx_card_state.h"
 
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
@@ -146,4 +146,4 @@ QCoro::Task<> DocumentFxCardState::doApply()
     Q_EMIT changed();
 }
 
-#include "moc_document_editor_fx.cpp"
+#include "moc_document_fx_card_state.cpp"
