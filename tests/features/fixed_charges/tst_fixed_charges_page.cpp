@@ -5,8 +5,8 @@
 
 #include "answered_dialogs.h"
 #include "core/app_session.h"
+#include "features/fixed_charges/fc_kit.h"
 #include "features/fixed_charges/fixed_charges_page_state.h"
-#include "features/fixed_charges/fixed_charges_shared.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

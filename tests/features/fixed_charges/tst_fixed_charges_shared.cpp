@@ -3,7 +3,7 @@
 
 #include "await.h"
 #include "core/zv_i18n.h"
-#include "features/fixed_charges/fixed_charges_shared.h"
+#include "features/fixed_charges/fc_kit.h"
 #include "test_env.h"
 
 #include <QTest>

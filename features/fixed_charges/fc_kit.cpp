@@ -1,4 +1,4 @@
-#include "fixed_charges_shared.h"
+#include "fc_kit.h"
 
 #include "app/shell/shell_links.h"
 #include "core/i18n.h"
@@ -221,4 +221,4 @@ int FcKit::boxRadius(double size)
     return size >= 40 ? 12 : 8;
 }
 
-#include "moc_fixed_charges_shared.cpp"
+#include "moc_fc_kit.cpp"
