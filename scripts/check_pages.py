@@ -82,7 +82,7 @@ SHARED = {
     # vehicles section
     "route_sheets": ["route_sheets_service.h", "route_sheets_model.h", "vehicle_modal.h", "vehicle_fleet.h"],
     # the legal HTML model and its layout, reused by the shop settings' terms section and editor
-    "legal_pages": ["legal_html_document.h", "legal_html_layout.h", "legal_html_style.h"],
+    "legal_pages": ["legal_html_node.h", "legal_html_layout.h", "legal_css.h"],
 }
 
 # Areas whose QML module no other area imports: what they offered the others is the kit's (ui/components/schedule/

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "legal_html_style.h"
+#include "legal_css.h"
 
 #include <QVariantMap>
 

@@ -1,8 +1,8 @@
 #include "legal_terms_objects.h"
 
 #include "app/shell/shell_links.h"
-#include "features/legal_pages/legal_html_document.h"
 #include "features/legal_pages/legal_html_layout.h"
+#include "features/legal_pages/legal_html_node.h"
 #include "features/settings/shop_settings_controller.h"
 #include "features/settings/shop_settings_page_state.h"
 #include "legal_terms_editing.h"

@@ -1,6 +1,6 @@
-#include "features/legal_pages/legal_html_document.h"
+#include "features/legal_pages/legal_css.h"
 #include "features/legal_pages/legal_html_layout.h"
-#include "features/legal_pages/legal_html_style.h"
+#include "features/legal_pages/legal_html_node.h"
 #include "qml_scene.h"
 #include "test_env.h"
 

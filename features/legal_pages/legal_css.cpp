@@ -1,4 +1,4 @@
-#include "legal_html_style.h"
+#include "legal_css.h"
 
 #include <QRegularExpression>
 

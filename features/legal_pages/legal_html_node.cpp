@@ -1,4 +1,4 @@
-#include "legal_html_document.h"
+#include "legal_html_node.h"
 
 #include <QHash>
 #include <QRegularExpression>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "legal_html_document.h"
+#include "legal_html_node.h"
 
 #include <QHash>
 #include <QList>
