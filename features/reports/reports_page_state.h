@@ -3,8 +3,8 @@
 #include "app/pages/page_state.h"
 #include "core/files/save_file.h"
 #include "data/models/stock.h"
-#include "reports_data.h"
 #include "reports_shared.h"
+#include "reports_snapshot.h"
 
 #include <QDate>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports_data.h"
+#include "reports_snapshot.h"
 
 #include <QDate>
 #include <QString>

@@ -1,7 +1,7 @@
 // The work of one reports load once its answers are in: 5,000 document rows of the five-year window and 3,000
 // transactions reduced into a snapshot (the period's lists, the payment-type groups, the three turnover series).
 
-#include "features/reports/reports_data.h"
+#include "features/reports/reports_snapshot.h"
 #include "test_env.h"
 
 #include <QJsonObject>

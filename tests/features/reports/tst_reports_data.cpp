@@ -5,7 +5,7 @@
 
 #include "await.h"
 #include "data/repositories/repositories.h"
-#include "features/reports/reports_data.h"
+#include "features/reports/reports_snapshot.h"
 #include "stand_in_backend.h"
 #include "stand_in_session.h"
 #include "test_env.h"

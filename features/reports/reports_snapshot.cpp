@@ -1,4 +1,4 @@
-#include "reports_data.h"
+#include "reports_snapshot.h"
 
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
