@@ -4,7 +4,7 @@
 #include "core/files/save_file.h"
 #include "core/i18n.h"
 #include "core/pdf_files.h"
-#include "route_sheet_modal.h"
+#include "route_sheet_form_state.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_file_dialogs.h"

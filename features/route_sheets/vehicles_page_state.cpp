@@ -4,7 +4,7 @@
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
-#include "vehicle_modal.h"
+#include "vehicle_form_state.h"
 
 #include <QPointer>
 

@@ -1,7 +1,7 @@
 #include "vehicles_section_state.h"
 
 #include "core/i18n.h"
-#include "features/route_sheets/vehicle_modal.h"
+#include "features/route_sheets/vehicle_form_state.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"

@@ -1,4 +1,4 @@
-#include "route_sheet_modal.h"
+#include "route_sheet_form_state.h"
 
 #include "app/pages/page_context.h"
 #include "core/api_exception.h"
@@ -340,4 +340,4 @@ QCoro::Task<std::optional<bool>> showRouteSheetModal(PageContext* context, Route
     co_return result.toBool();
 }
 
-#include "moc_route_sheet_modal.cpp"
+#include "moc_route_sheet_form_state.cpp"

@@ -1,4 +1,4 @@
-#include "vehicle_modal.h"
+#include "vehicle_form_state.h"
 
 #include "app/pages/page_context.h"
 #include "core/i18n.h"
@@ -318,4 +318,4 @@ QCoro::Task<std::optional<bool>> showVehicleModal(
     co_return result.toBool();
 }
 
-#include "moc_vehicle_modal.cpp"
+#include "moc_vehicle_form_state.cpp"
