@@ -3,7 +3,7 @@
 
 #include "features/legal_pages/legal_html_block_window.h"
 #include "features/legal_pages/legal_html_measure.h"
-#include "features/settings/legal/legal_terms_objects.h"
+#include "features/settings/legal/legal_documents_section_state.h"
 #include "qml_scene.h"
 #include "test_env.h"
 

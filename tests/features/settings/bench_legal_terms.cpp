@@ -1,7 +1,7 @@
 // The shop's terms at their largest: 300 KB of HTML (about a hundred A4 pages) parsed and laid out for the sheet,
 // and the same text taken from the editor's document to the A4 sheet drawn in a window.
 
-#include "features/settings/legal/legal_terms_objects.h"
+#include "features/settings/legal/legal_documents_section_state.h"
 #include "qml_scene.h"
 #include "test_env.h"
 

@@ -2,8 +2,8 @@
 // keys, the listing links (blank token or id, values percent-encoded), the PDF picker that reads only a size, the
 // toolbar commands over a table of selections, the colour field, and the preview/source round trip.
 
-#include "features/settings/legal/legal_terms_editing.h"
-#include "features/settings/legal/legal_terms_objects.h"
+#include "features/settings/legal/legal_documents_section_state.h"
+#include "features/settings/legal/legal_source_edit.h"
 #include "features/settings/shop_settings_controller.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

@@ -1,4 +1,4 @@
-#include "legal_terms_editing.h"
+#include "legal_source_edit.h"
 
 #include <QRegularExpression>
 

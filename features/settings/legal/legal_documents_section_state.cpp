@@ -1,11 +1,11 @@
-#include "legal_terms_objects.h"
+#include "legal_documents_section_state.h"
 
 #include "app/shell/shell_links.h"
 #include "features/legal_pages/legal_html_layout.h"
 #include "features/legal_pages/legal_html_node.h"
 #include "features/settings/shop_settings_controller.h"
 #include "features/settings/shop_settings_page_state.h"
-#include "legal_terms_editing.h"
+#include "legal_source_edit.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -325,4 +325,4 @@ void LegalTermsUploadState::clear()
     Q_EMIT changed();
 }
 
-#include "moc_legal_terms_objects.cpp"
+#include "moc_legal_documents_section_state.cpp"
