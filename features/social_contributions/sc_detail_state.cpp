@@ -7,7 +7,7 @@
 #include "data/repositories/repositories.h"
 #include "features/documents/preview/document_file_preview.h"
 #include "sc_modals.h"
-#include "sc_vocabulary.h"
+#include "sc_vocab.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_file_dialogs.h"

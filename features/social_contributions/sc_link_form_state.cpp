@@ -4,7 +4,7 @@
 #include "core/i18n.h"
 #include "data/models/api_ack.h"
 #include "data/repositories/repositories.h"
-#include "sc_vocabulary.h"
+#include "sc_vocab.h"
 #include "ui/components/format/ops_debouncer.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_toasts.h"

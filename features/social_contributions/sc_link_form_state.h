@@ -3,7 +3,7 @@
 #include "app/pages/page_state.h"
 #include "data/models/api_ack.h"
 #include "data/models/social_contribution.h"
-#include "sc_payment_form_state.h"
+#include "sc_mark_paid_form_state.h"
 
 #include <QObject>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "app/pages/page_context.h"
 #include "core/i18n.h"
-#include "sc_vocabulary.h"
+#include "sc_vocab.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"

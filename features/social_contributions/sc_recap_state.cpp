@@ -3,7 +3,7 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "sc_vocabulary.h"
+#include "sc_vocab.h"
 #include "ui/components/format/ops_format.h"
 
 #include <QDate>

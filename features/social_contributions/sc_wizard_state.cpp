@@ -7,7 +7,7 @@
 #include "data/models/shop.h"
 #include "data/repositories/repositories.h"
 #include "sc_detail_state.h"
-#include "sc_vocabulary.h"
+#include "sc_vocab.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"

@@ -5,7 +5,7 @@
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "sc_modals.h"
-#include "sc_vocabulary.h"
+#include "sc_vocab.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_toasts.h"
 

@@ -6,7 +6,7 @@
 #include "answered_dialogs.h"
 #include "core/app_session.h"
 #include "features/social_contributions/sc_detail_state.h"
-#include "features/social_contributions/sc_payment_form_state.h"
+#include "features/social_contributions/sc_mark_paid_form_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

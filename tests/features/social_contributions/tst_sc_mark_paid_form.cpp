@@ -2,7 +2,7 @@
 // payment type kept or the default chosen, active accounts and cards only, the body for an account or a card, and
 // the amounts refused.
 
-#include "features/social_contributions/sc_payment_form_state.h"
+#include "features/social_contributions/sc_mark_paid_form_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

@@ -6,7 +6,7 @@
 #include "await.h"
 #include "core/api_exception.h"
 #include "core/zv_i18n.h"
-#include "features/social_contributions/sc_vocabulary.h"
+#include "features/social_contributions/sc_vocab.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

@@ -5,7 +5,7 @@
 
 #include "answered_dialogs.h"
 #include "core/app_session.h"
-#include "features/social_contributions/sc_vocabulary.h"
+#include "features/social_contributions/sc_vocab.h"
 #include "features/social_contributions/social_contributions_page_state.h"
 #include "generated_social_contributions.h"
 #include "stand_in_backend.h"

@@ -1,8 +1,8 @@
-#include "sc_payment_form_state.h"
+#include "sc_mark_paid_form_state.h"
 
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "sc_vocabulary.h"
+#include "sc_vocab.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/schedule/zv_schedule_kit.h"
 
@@ -184,4 +184,4 @@ QCoro::Task<> ScMarkPaidFormState::loadCards()
         Q_EMIT optionsLoaded();
 }
 
-#include "moc_sc_payment_form_state.cpp"
+#include "moc_sc_mark_paid_form_state.cpp"

@@ -1,4 +1,4 @@
-#include "sc_vocabulary.h"
+#include "sc_vocab.h"
 
 #include "app/pages/page_context.h"
 #include "build_config.h"
@@ -349,4 +349,4 @@ QString ScVocab::webHost()
     return url.host().isEmpty() ? QString::fromUtf8(ORVANTIS_WEB_BASE_URL) : url.host();
 }
 
-#include "moc_sc_vocabulary.cpp"
+#include "moc_sc_vocab.cpp"
