@@ -3,7 +3,7 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "sd_shared.h"
+#include "sd_kit.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"

@@ -4,7 +4,7 @@
 #include "core/i18n.h"
 #include "core/off_thread.h"
 #include "data/repositories/repositories.h"
-#include "sd_shared.h"
+#include "sd_kit.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"

@@ -2,7 +2,7 @@
 // sent in web-only mode, the label a picked file proposes, the amount typed, and the cells a document shows.
 
 #include "data/models/supporting_document.h"
-#include "features/supporting_documents/sd_shared.h"
+#include "features/supporting_documents/sd_kit.h"
 #include "features/supporting_documents/supporting_upload_form.h"
 #include "test_env.h"
 #include "ui/components/format/ops_format.h"

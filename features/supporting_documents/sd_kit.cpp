@@ -1,4 +1,4 @@
-#include "sd_shared.h"
+#include "sd_kit.h"
 
 #include "core/i18n.h"
 #include "data/models/api_ack.h"
@@ -218,4 +218,4 @@ QVariantList SdKit::categoryOptions()
     return out;
 }
 
-#include "moc_sd_shared.cpp"
+#include "moc_sd_kit.cpp"
