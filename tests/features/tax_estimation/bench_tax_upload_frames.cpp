@@ -3,7 +3,7 @@
 // folder reloaded. The figures are reported; only a gap of a second (a frozen interface, not a slow machine) fails.
 
 #include "answered_dialogs.h"
-#include "features/tax_estimation/income_folder_states.h"
+#include "features/tax_estimation/income_folder_content_state.h"
 #include "features/tax_estimation/tax_kit.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"

@@ -5,7 +5,7 @@
 #include "answered_dialogs.h"
 #include "core/app_session.h"
 #include "features/tax_estimation/income_docs_section_state.h"
-#include "features/tax_estimation/income_folder_states.h"
+#include "features/tax_estimation/income_folder_content_state.h"
 #include "features/tax_estimation/tax_estimation_detail_state.h"
 #include "features/tax_estimation/tax_kit.h"
 #include "stand_in_backend.h"

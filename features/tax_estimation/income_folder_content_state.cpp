@@ -1,4 +1,4 @@
-#include "income_folder_states.h"
+#include "income_folder_content_state.h"
 
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
@@ -480,4 +480,4 @@ QCoro::Task<bool> showIncomeCategoryModal(std::optional<IncomeCategory> folder)
     co_return closed.toBool();
 }
 
-#include "moc_income_folder_states.cpp"
+#include "moc_income_folder_content_state.cpp"
