@@ -1,7 +1,7 @@
 #include "transaction_modals.h"
 
 #include "transactions_listing_state.h"
-#include "tx_values.h"
+#include "tx_listing_fields.h"
 
 #include "app/pages/page_context.h"
 #include "core/i18n.h"

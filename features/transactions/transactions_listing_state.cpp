@@ -8,7 +8,7 @@
 #include "tx_add_state.h"
 #include "tx_export.h"
 #include "tx_filters_state.h"
-#include "tx_values.h"
+#include "tx_listing_fields.h"
 
 #include "app/pages/page_context.h"
 #include "core/app_session.h"

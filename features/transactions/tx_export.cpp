@@ -1,6 +1,6 @@
 #include "tx_export.h"
 
-#include "tx_values.h"
+#include "tx_listing_fields.h"
 
 #include "core/files/csv_writer.h"
 #include "core/files/save_file.h"

@@ -1,6 +1,6 @@
 #include "tx_filters.h"
 
-#include "tx_values.h"
+#include "tx_listing_fields.h"
 
 #include <cmath>
 

@@ -9,7 +9,7 @@
 #include "features/transactions/transaction_modals.h"
 #include "features/transactions/transactions_listing_state.h"
 #include "features/transactions/tx_export.h"
-#include "features/transactions/tx_values.h"
+#include "features/transactions/tx_listing_fields.h"
 #include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

@@ -4,7 +4,7 @@
 
 #include "features/transactions/tx_filters.h"
 #include "features/transactions/tx_filters_state.h"
-#include "features/transactions/tx_values.h"
+#include "features/transactions/tx_listing_fields.h"
 #include "test_env.h"
 
 #include <QJsonObject>

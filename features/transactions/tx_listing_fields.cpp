@@ -1,4 +1,4 @@
-#include "tx_values.h"
+#include "tx_listing_fields.h"
 
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
