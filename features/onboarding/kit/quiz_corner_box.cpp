@@ -1,4 +1,4 @@
-#include "quiz_paint.h"
+#include "quiz_corner_box.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -123,4 +123,4 @@ void QuizGradientText::paintCached(QPainter& p, const QSizeF& size, qreal) const
     painter->drawText(QRectF(0, 0, width, height), Qt::AlignCenter, m_text);
 }
 
-#include "moc_quiz_paint.cpp"
+#include "moc_quiz_corner_box.cpp"
