@@ -1,7 +1,7 @@
 // The business card's rules: colour texts, link checks, network icons, palette, settings readers, change
 // detection, the contact's derived texts and rows, and the picker's HSV conversions.
 
-#include "features/settings/vcard/vcard_painters.h"
+#include "features/settings/vcard/vcard_hero_paint.h"
 #include "features/settings/vcard/vcard_values.h"
 
 #include "test_env.h"

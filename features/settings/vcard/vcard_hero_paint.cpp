@@ -1,4 +1,4 @@
-#include "vcard_painters.h"
+#include "vcard_hero_paint.h"
 
 #include "vcard_values.h"
 
@@ -356,4 +356,4 @@ void VCardRoundPhoto::paint(QPainter* painter)
     painter->drawRoundedRect(box, std::min(m_radius, box.width() / 2), std::min(m_radius, box.height() / 2));
 }
 
-#include "moc_vcard_painters.cpp"
+#include "moc_vcard_hero_paint.cpp"
