@@ -1,6 +1,6 @@
 #include "community_hub_page.h"
 
-#include "community_shared.h"
+#include "community_membership.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"

@@ -2,7 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "app/pages/paged_list_state.h"
-#include "community_shared.h"
+#include "community_membership.h"
 #include "core/api_exception.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "ui/components/data_table/zv_rows_model.h"
-#include "vat_deduction_tree.h"
+#include "vat_deduction_row.h"
 
 #include <QList>
 #include <QObject>

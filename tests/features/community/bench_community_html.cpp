@@ -1,6 +1,6 @@
 // How long the community's HTML reader takes over 1 MB of markup and over 1 MB of "<" that never closes.
 
-#include "features/community/community_shared.h"
+#include "features/community/community_membership.h"
 #include "test_env.h"
 
 #include <QTest>

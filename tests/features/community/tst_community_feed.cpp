@@ -1,6 +1,6 @@
 #include "community_test_support.h"
 #include "core/app_session.h"
-#include "features/community/community_feed_pages.h"
+#include "features/community/community_feed_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "ui/theme/zv_tokens.h"

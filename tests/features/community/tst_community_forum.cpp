@@ -1,7 +1,7 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
-#include "features/community/community_forum_pages.h"
+#include "features/community/community_forum_index_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

@@ -2,7 +2,7 @@
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/community/community_hub_page.h"
-#include "features/community/community_shared.h"
+#include "features/community/community_membership.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

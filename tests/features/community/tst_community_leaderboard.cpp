@@ -1,6 +1,6 @@
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
-#include "features/community/community_members_pages.h"
+#include "features/community/community_leaderboard_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"

@@ -1,7 +1,7 @@
 #include "community_test_support.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
-#include "features/community/community_polls_pages.h"
+#include "features/community/community_polls_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 

@@ -1,8 +1,8 @@
-#include "community_features_pages.h"
+#include "community_features_state.h"
 
 #include "app/pages/page_context.h"
-#include "community_feed_pages.h"
-#include "community_shared.h"
+#include "community_feed_state.h"
+#include "community_membership.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
@@ -396,4 +396,4 @@ QCoro::Task<> CommunityFeatureCreateState::doSubmit()
         go(u"/community/features/"_s + QString::number(request->id));
 }
 
-#include "moc_community_features_pages.cpp"
+#include "moc_community_features_state.cpp"

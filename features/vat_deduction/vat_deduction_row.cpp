@@ -1,4 +1,4 @@
-#include "vat_deduction_tree.h"
+#include "vat_deduction_row.h"
 
 #include "data/models/json_helpers.h"
 #include "ui/components/buttons/fa_icons.h"

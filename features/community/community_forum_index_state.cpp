@@ -1,6 +1,6 @@
-#include "community_forum_pages.h"
+#include "community_forum_index_state.h"
 
-#include "community_shared.h"
+#include "community_membership.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
@@ -653,4 +653,4 @@ QCoro::Task<> CommunityTopicCreateState::doSubmit()
         go(u"/community/forum/topic/"_s + QString::number(topic->id));
 }
 
-#include "moc_community_forum_pages.cpp"
+#include "moc_community_forum_index_state.cpp"

@@ -1,7 +1,7 @@
-#include "community_events_pages.h"
+#include "community_events_state.h"
 
 #include "app/shell/shell_links.h"
-#include "community_shared.h"
+#include "community_membership.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 
@@ -274,4 +274,4 @@ QString CommunityEventCreateState::webNotice()
     return zvTr(u"La création d'événements se fait sur {host}."_s, { { u"host"_s, QUrl(ShellLinks::webBaseUrl()).host() } });
 }
 
-#include "moc_community_events_pages.cpp"
+#include "moc_community_events_state.cpp"

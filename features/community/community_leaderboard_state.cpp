@@ -1,7 +1,7 @@
-#include "community_members_pages.h"
+#include "community_leaderboard_state.h"
 
+#include "community_membership.h"
 #include "community_pages.h"
-#include "community_shared.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
@@ -472,4 +472,4 @@ QCoro::Task<> CommunityBadgeShowState::doLoad()
     Q_EMIT changed();
 }
 
-#include "moc_community_members_pages.cpp"
+#include "moc_community_leaderboard_state.cpp"

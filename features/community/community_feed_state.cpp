@@ -1,7 +1,7 @@
-#include "community_feed_pages.h"
+#include "community_feed_state.h"
 
 #include "app/pages/page_context.h"
-#include "community_shared.h"
+#include "community_membership.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
@@ -401,4 +401,4 @@ QCoro::Task<> CommunityFeedPostState::doComment(QString text)
     Q_EMIT commentFinished(comment.has_value());
 }
 
-#include "moc_community_feed_pages.cpp"
+#include "moc_community_feed_state.cpp"

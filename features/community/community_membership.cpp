@@ -1,4 +1,4 @@
-#include "community_shared.h"
+#include "community_membership.h"
 
 #include "app/pages/page_context.h"
 #include "core/api_exception.h"
@@ -663,4 +663,4 @@ QCoro::Task<CommunityStatus> CommunityMembership::load(bool refresh)
     co_return CommunityStatus(*flight->status);
 }
 
-#include "moc_community_shared.cpp"
+#include "moc_community_membership.cpp"

@@ -1,7 +1,7 @@
-#include "community_polls_pages.h"
+#include "community_polls_state.h"
 
 #include "app/shell/shell_links.h"
-#include "community_shared.h"
+#include "community_membership.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
@@ -301,4 +301,4 @@ void CommunityPollCreateState::setOptionText(int index, const QString& text)
         m_options[index] = text;
 }
 
-#include "moc_community_polls_pages.cpp"
+#include "moc_community_polls_state.cpp"
