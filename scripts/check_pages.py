@@ -80,7 +80,7 @@ SHARED = {
     "bank": ["bank_quick_justify.h", "sync_line.h"],
     # the route sheets service, its records, the vehicle view and form and the vehicle fleet, reused by the shop settings'
     # vehicles section
-    "route_sheets": ["route_sheets_service.h", "route_sheets_model.h", "vehicle_form_state.h", "vehicle_fleet.h"],
+    "route_sheets": ["route_sheets_service.h", "route_sheet_draft.h", "vehicle_form_state.h", "vehicle_fleet.h"],
     # the legal HTML model and its layout, reused by the shop settings' terms section and editor
     "legal_pages": ["legal_html_node.h", "legal_html_layout.h", "legal_css.h"],
 }

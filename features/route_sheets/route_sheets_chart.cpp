@@ -1,7 +1,7 @@
 #include "route_sheets_chart.h"
 
 #include "core/i18n.h"
-#include "route_sheets_model.h"
+#include "route_sheet_draft.h"
 #include "ui/components/charts/chart_axis.h"
 #include "ui/components/charts/chart_paint.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/pages/paged_list_state.h"
-#include "route_sheets_model.h"
+#include "route_sheet_draft.h"
 #include "route_sheets_service.h"
 
 #include <QDate>

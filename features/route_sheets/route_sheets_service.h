@@ -3,7 +3,7 @@
 #include "core/api_query.h"
 #include "data/models/api_ack.h"
 #include "data/models/vehicle.h"
-#include "route_sheets_model.h"
+#include "route_sheet_draft.h"
 
 #include <QByteArray>
 #include <QDate>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "route_sheets_model.h"
+#include "route_sheet_draft.h"
 #include "route_sheets_service.h"
 
 #include <QList>

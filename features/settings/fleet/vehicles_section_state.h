@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/pages/page_state.h"
-#include "features/route_sheets/route_sheets_model.h"
+#include "features/route_sheets/route_sheet_draft.h"
 #include "features/route_sheets/vehicle_fleet.h"
 
 #include <QList>

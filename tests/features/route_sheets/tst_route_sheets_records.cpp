@@ -3,8 +3,8 @@
 
 #include "data/models/country.h"
 #include "data/models/shop.h"
+#include "features/route_sheets/route_sheet_draft.h"
 #include "features/route_sheets/route_sheets_chart.h"
-#include "features/route_sheets/route_sheets_model.h"
 #include "features/route_sheets/route_sheets_service.h"
 #include "test_env.h"
 #include "ui/components/charts/chart_axis.h"

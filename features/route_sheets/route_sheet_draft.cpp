@@ -1,4 +1,4 @@
-#include "route_sheets_model.h"
+#include "route_sheet_draft.h"
 
 #include "core/i18n.h"
 #include "core/json_values.h"
@@ -327,4 +327,4 @@ QJsonObject VehicleDraft::toPayload(bool update) const
     return body;
 }
 
-#include "moc_route_sheets_model.cpp"
+#include "moc_route_sheet_draft.cpp"
