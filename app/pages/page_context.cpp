@@ -52,9 +52,12 @@ void PageContext::openUrl(const QString& address)
     opsOpenUrl(m_urlOpener, address);
 }
 
-int PageContext::toast(const QString& message, int type)
+int PageContext::toast(const QString& message, int type, int durationMs)
 {
-    return m_toasts.show(message, ZvToasts::Type(type));
+    ZvToastOptions options;
+    if (durationMs > 0)
+        options.duration = std::chrono::milliseconds(durationMs);
+    return m_toasts.show(message, ZvToasts::Type(type), std::move(options));
 }
 
 QString PageContext::tr(const QString& text) const

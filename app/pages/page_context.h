@@ -77,8 +77,11 @@ public:
      * system cannot open it, an error toast shows the address and a tap copies it.
      */
     Q_INVOKABLE void openUrl(const QString& address);
-    /** Shows a toast (a ZvToasts type); its id, 0 when no overlay host draws toasts. */
-    Q_INVOKABLE int toast(const QString& message, int type);
+    /**
+     * Shows a toast (a ZvToasts type) for `durationMs` milliseconds, the kit's default (3 s) when 0 or less; its id, 0
+     * when no overlay host draws toasts.
+     */
+    Q_INVOKABLE int toast(const QString& message, int type, int durationMs = 0);
     /** The text translated into the interface's language. */
     [[nodiscard]] QString tr(const QString& text) const;
 

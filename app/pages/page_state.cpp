@@ -143,10 +143,10 @@ QCoro::Task<bool> PageState::load(QCoro::Task<> call, QString fallback, LoadOpti
     co_return false;
 }
 
-void PageState::toast(const QString& message, int type) const
+void PageState::toast(const QString& message, int type, int durationMs) const
 {
     if (m_context)
-        m_context->toast(message, type);
+        m_context->toast(message, type, durationMs);
 }
 
 QCoro::Task<bool> PageState::confirm(ZvConfirmOptions options)

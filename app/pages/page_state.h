@@ -108,8 +108,8 @@ protected:
 
     /** The context's report (a 401 ends the session and gives no message); without a context, the fallback. */
     std::optional<QString> report(std::exception_ptr failure, const QString& fallback = QString(), PageContext::Report how = PageContext::Report::Toast) const;
-    /** A toast through the context (a ZvToasts type); nothing without one. */
-    void toast(const QString& message, int type) const;
+    /** A toast through the context (a ZvToasts type; `durationMs` as the context's); nothing without one. */
+    void toast(const QString& message, int type, int durationMs = 0) const;
     /** Asks a yes/no question through the context: true only when confirmed (never without a context). */
     QCoro::Task<bool> confirm(ZvConfirmOptions options);
     /** Opens an outside address through the context. */

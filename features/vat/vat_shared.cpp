@@ -126,7 +126,7 @@ QString notAvailableText(const QString& what)
 void vatNotAvailable(PageContext* context, const QString& what)
 {
     if (context)
-        context->toast(notAvailableText(what), ZvToasts::Info);
+        context->toast(notAvailableText(what), ZvToasts::Info, 4000);
 }
 
 Balance balanceOf(const VatDeclaration& period)

@@ -28,7 +28,7 @@ Item {
                 root.imported();
             }
             for (let i = 0; i < errors.length; ++i)
-                root.session.context.toast(errors[i], ZvToasts.Error);
+                root.session.context.toast(errors[i], ZvToasts.Error, 5000);
         }
     }
 

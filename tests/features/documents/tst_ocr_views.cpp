@@ -171,6 +171,18 @@ private Q_SLOTS:
         QVERIFY2(qml.isEmpty(), qPrintable(qml.join(u'\n')));
     }
 
+    void importErrorsStayFiveSeconds()
+    {
+        QmlScene* s = atVerification({ QVariantMap { { u"name"_s, u"hayoit.pdf"_s }, { u"bytes"_s, u"imprimerie hayoit"_s } } });
+        m_backend.setFault(u"POST"_s, u"/api/mobile/documents/create-from-ocr"_s, Fault::json(422, QJsonObject { { u"message"_s, u"Refusé."_s } }));
+        QTRY_VERIFY(item(*s, u"ocrConfirm"_s) && item(*s, u"ocrConfirm"_s)->isEnabled());
+        const ToastsSince since;
+        QMetaObject::invokeMethod(item(*s, u"ocrConfirm"_s), "clicked");
+        QTRY_COMPARE_WITH_TIMEOUT(since.last().message, u"hayoit.pdf : Refusé."_s, 10000);
+        QVERIFY(since.last().timer);
+        QCOMPARE(since.last().timer->interval(), 5000);
+    }
+
     void backComputesTheUnitPrice()
     {
         QmlScene* s = atVerification({ QVariantMap { { u"name"_s, u"hayoit.pdf"_s }, { u"bytes"_s, u"imprimerie hayoit 2"_s } } });

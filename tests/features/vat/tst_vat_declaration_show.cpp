@@ -8,6 +8,7 @@
 #include "answered_dialogs.h"
 #include "core/app_session.h"
 #include "features/vat/vat_declaration_show_state.h"
+#include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -370,6 +371,19 @@ private Q_SLOTS:
         QVERIFY(finished.wait(10000));
         QCOMPARE(vatLastToast(), u"Montants recalculés."_s);
         QVERIFY(f.state->shown());
+    }
+
+    void webOnlyActionsStayFourSeconds()
+    {
+        VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
+        QVERIFY(f.start());
+        for (const auto& action : { &VatDeclarationShowState::share, &VatDeclarationShowState::downloadZip }) {
+            const ToastsSince since;
+            (f.state.get()->*action)();
+            QVERIFY(since.last().message.contains(u"n'est pas encore disponible dans l'application"_s));
+            QVERIFY(since.last().timer);
+            QCOMPARE(since.last().timer->interval(), 4000);
+        }
     }
 
     void summaryCards_data()
