@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QMetaType>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -45,6 +46,10 @@ bool startsFormula(QStringView text)
     if (first == u'=' || first == u'@')
         return true;
     if (first != u'+' && first != u'-')
+        return false;
+    // A structured communication (+++ddd/dddd/ddddd+++) is data the accounting software reads as it is.
+    static const QRegularExpression structured(uR"(^\+\+\+[0-9]{3}/[0-9]{4}/[0-9]{5}\+\+\+$)"_s);
+    if (structured.match(text.mid(at)).hasMatch())
         return false;
     // A signed number or a phone number ("+32 470 12 34 56", "-12.5") runs nothing: it stays as written.
     for (const QChar c : text.mid(at + 1)) {

@@ -14,7 +14,8 @@
 [[nodiscard]] QString encodeCsv(const QList<QVariantList>& rows, const QString& eol = QStringLiteral("\r\n"));
 /**
  * A text that spreadsheet programs would run as a formula (it starts with "=", "+", "-" or "@",
- * other than a plain signed number or phone number) gets an apostrophe in front, which they show
+ * other than a plain signed number, a phone number or a structured communication "+++ddd/dddd/ddddd+++") gets an
+ * apostrophe in front, which they show
  * as text; a text that already starts with apostrophes before such a character gets one more, so
  * csvFormulaUnguard gives back every text exactly. Both writers apply it to text cells.
  */

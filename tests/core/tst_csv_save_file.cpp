@@ -56,6 +56,9 @@ private Q_SLOTS:
             << bom + "'=1+1;'@SUM(A1);'+cmd|' /C calc'!A0;'-2+3;''=x\r\n";
         QTest::newRow("signed numbers and phones stay as written") << QList<QVariantList> { { u"+32 470 12 34 56"_s, u"-12,5"_s, -3, u"a=b"_s, u"'quoted"_s } }
                                                                    << u"\r\n"_s << bom + "+32 470 12 34 56;-12,5;-3;a=b;'quoted\r\n";
+        QTest::newRow("structured communications stay as written")
+            << QList<QVariantList> { { u"+++000/1008/10177+++"_s, u"+++000/1008/10177+++=1"_s, u"+++00/1008/10177+++"_s } } << u"\r\n"_s
+            << bom + "+++000/1008/10177+++;'+++000/1008/10177+++=1;'+++00/1008/10177+++\r\n";
         QTest::newRow("accents stay UTF-8") << QList<QVariantList> { { u"Société générale"_s } } << u"\r\n"_s << bom + QByteArray("Société générale\r\n");
     }
     void encodeCsvRows()
@@ -81,7 +84,8 @@ private Q_SLOTS:
     void formulaGuardRoundTrip_data()
     {
         QTest::addColumn<QString>("text");
-        for (const QString& text : { u"=A1"_s, u"'=A1"_s, u"''@x"_s, u"-"_s, u"+32 2 123 45 67"_s, u"'"_s, u"''"_s, u"'plain"_s, QString() })
+        for (const QString& text : { u"=A1"_s, u"'=A1"_s, u"''@x"_s, u"-"_s, u"+32 2 123 45 67"_s, u"'"_s, u"''"_s, u"'plain"_s, u"+++000/1008/10177+++"_s,
+                 u"'+++000/1008/10177+++"_s, QString() })
             QTest::newRow(qPrintable(text.isEmpty() ? u"(empty)"_s : text)) << text;
     }
     void formulaGuardRoundTrip()
