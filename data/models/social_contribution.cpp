@@ -1,5 +1,6 @@
 #include "data/models/social_contribution.h"
 
+#include "core/decimal.h"
 #include "data/models/json_helpers.h"
 #include "data/models/record_lists.h"
 
@@ -7,6 +8,16 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Money is summed exactly: 0.10 + 0.20 paid of 0.30 leaves 0, not a binary remainder.
+Decimal exact(double amount)
+{
+    return Decimal::fromDouble(amount).value_or(Decimal());
+}
+
+} // namespace
 
 std::optional<SocialCounterRef> SocialCounterRef::fromJsonOrNull(const QJsonValue& value)
 {
@@ -113,15 +124,15 @@ double SocialContribution::totalPaid() const
 {
     if (serverTotalPaid)
         return *serverTotalPaid;
-    double sum = 0.0;
+    Decimal sum;
     for (const SocialInstallment& installment : installments)
-        sum += installment.amountPaid;
-    return sum;
+        sum += exact(installment.amountPaid);
+    return sum.toDouble();
 }
 
 double SocialContribution::remaining() const
 {
-    return serverRemaining ? *serverRemaining : totalAmount - totalPaid();
+    return serverRemaining ? *serverRemaining : (exact(totalAmount) - exact(totalPaid())).toDouble();
 }
 
 double SocialContribution::progressPercent() const
@@ -194,15 +205,19 @@ SocialContributionStats SocialContributionStats::compute(const QList<SocialContr
 {
     SocialContributionStats out;
     const qint64 currentYear = today.year();
+    Decimal paidThisYear;
+    Decimal remaining;
     for (const SocialContribution& contribution : contributions) {
         if (contribution.year == currentYear)
-            out.paidThisYear += contribution.totalPaid();
+            paidThisYear += exact(contribution.totalPaid());
         if (contribution.status != "active"_L1)
             continue;
         ++out.activeCount;
-        out.remaining += contribution.remaining();
+        remaining += exact(contribution.remaining());
         out.overdueCount += contribution.overdueCount(today);
     }
+    out.paidThisYear = paidThisYear.toDouble();
+    out.remaining = remaining.toDouble();
     out.year = currentYear;
     return out;
 }
@@ -231,15 +246,16 @@ SocialContributionRecap SocialContributionRecap::fromJson(const QJsonObject& jso
 {
     SocialContributionRecap out;
     out.contributions = mapList<SocialContribution>(firstOf(json, { "contributions"_L1, "data"_L1 }), &SocialContribution::fromJson);
-    double amountSum = 0.0;
-    double paidSum = 0.0;
+    Decimal amountSum;
+    Decimal paidSum;
     for (const SocialContribution& contribution : out.contributions) {
-        amountSum += contribution.totalAmount;
-        paidSum += contribution.totalPaid();
+        amountSum += exact(contribution.totalAmount);
+        paidSum += exact(contribution.totalPaid());
     }
-    out.totalAmount = asDoubleOrNull(firstOf(json, { "total_amount"_L1, "totalAmount"_L1 })).value_or(amountSum);
-    out.totalPaid = asDoubleOrNull(firstOf(json, { "total_paid"_L1, "totalPaid"_L1 })).value_or(paidSum);
-    out.totalRemaining = asDoubleOrNull(firstOf(json, { "total_remaining"_L1, "totalRemaining"_L1 })).value_or(out.totalAmount - out.totalPaid);
+    out.totalAmount = asDoubleOrNull(firstOf(json, { "total_amount"_L1, "totalAmount"_L1 })).value_or(amountSum.toDouble());
+    out.totalPaid = asDoubleOrNull(firstOf(json, { "total_paid"_L1, "totalPaid"_L1 })).value_or(paidSum.toDouble());
+    out.totalRemaining
+        = asDoubleOrNull(firstOf(json, { "total_remaining"_L1, "totalRemaining"_L1 })).value_or((exact(out.totalAmount) - exact(out.totalPaid)).toDouble());
     return out;
 }
 

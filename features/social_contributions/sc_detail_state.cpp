@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "core/api_exception.h"
+#include "core/decimal.h"
 #include "core/i18n.h"
 #include "core/off_thread.h"
 #include "data/repositories/repositories.h"
@@ -239,8 +240,9 @@ QCoro::Task<> ScDetailState::deleteTask()
 
 double ScDetailState::proposedAmount(const SocialInstallment& installment)
 {
-    const double rest = installment.amount - installment.amountPaid;
-    return rest > 0.0 ? rest : installment.amount;
+    const Decimal amount = Decimal::fromDouble(installment.amount).value_or(Decimal());
+    const Decimal rest = amount - Decimal::fromDouble(installment.amountPaid).value_or(Decimal());
+    return rest.isPositive() ? rest.toDouble() : installment.amount;
 }
 
 void ScDetailState::markPaid(qint64 installmentId)

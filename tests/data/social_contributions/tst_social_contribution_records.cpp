@@ -83,6 +83,29 @@ private Q_SLOTS:
         QVERIFY(!summary.enterpriseCounter->logo);
     }
 
+    // Cents that a binary sum would leave a remainder of: paid and remaining are exact, so nothing is left.
+    void paidAndRemainingAreExactSums()
+    {
+        const QJsonArray installments { QJsonObject { { u"amount"_s, 0.1 }, { u"amount_paid"_s, 0.1 }, { u"status"_s, u"paid"_s } },
+            QJsonObject { { u"amount"_s, 0.2 }, { u"amount_paid"_s, 0.2 }, { u"status"_s, u"paid"_s } } };
+        const SocialContribution c = SocialContribution::fromJson(
+            QJsonObject { { u"year"_s, 2026 }, { u"status"_s, u"active"_s }, { u"total_amount"_s, 0.3 }, { u"installments"_s, installments } });
+        QVERIFY2(c.totalPaid() == 0.3, qPrintable(QString::number(c.totalPaid(), 'g', 17)));
+        QVERIFY2(c.remaining() == 0.0, qPrintable(QString::number(c.remaining(), 'g', 17)));
+
+        const SocialContribution other = SocialContribution::fromJson(
+            QJsonObject { { u"year"_s, 2026 }, { u"status"_s, u"active"_s }, { u"total_amount"_s, 0.3 }, { u"total_paid"_s, 0.2 }, { u"remaining"_s, 0.1 } });
+        const SocialContributionStats stats = SocialContributionStats::compute({ c, other, other }, today);
+        QVERIFY2(stats.paidThisYear == 0.7, qPrintable(QString::number(stats.paidThisYear, 'g', 17)));
+        QVERIFY2(stats.remaining == 0.2, qPrintable(QString::number(stats.remaining, 'g', 17)));
+
+        const SocialContributionRecap recap = SocialContributionRecap::fromJson(QJsonObject { { u"data"_s,
+            QJsonArray { QJsonObject { { u"total_amount"_s, 0.1 }, { u"total_paid"_s, 0.1 } },
+                QJsonObject { { u"total_amount"_s, 0.2 }, { u"total_paid"_s, 0.2 } } } } });
+        QVERIFY2(recap.totalAmount == 0.3, qPrintable(QString::number(recap.totalAmount, 'g', 17)));
+        QVERIFY2(recap.totalRemaining == 0.0, qPrintable(QString::number(recap.totalRemaining, 'g', 17)));
+    }
+
     void progress_data()
     {
         QTest::addColumn<double>("total");
