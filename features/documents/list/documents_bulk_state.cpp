@@ -8,6 +8,7 @@
 #include "core/i18n.h"
 #include "core/json_values.h"
 #include "core/platform/url_opener.h"
+#include "data/models/json_helpers.h"
 #include "data/repositories/documents_repository.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -386,6 +387,15 @@ bool DocumentsBulkState::scanSucceeded(const QJsonObject& raw)
     return raw.value(u"success"_s) != QJsonValue(false) && (error.isNull() || error.isUndefined());
 }
 
+bool DocumentsBulkState::scanQueued(const QJsonObject& raw)
+{
+    const QJsonValue document = raw.contains(u"document_id"_s) ? raw.value(u"document_id"_s) : asMap(raw.value(u"document"_s)).value(u"id"_s);
+    if (asIntOrNull(document))
+        return false;
+    const QString status = asText(raw.value(u"status"_s));
+    return !asMapList(raw.value(u"jobs"_s)).isEmpty() || status == "queued"_L1 || status == "pending"_L1 || status == "processing"_L1;
+}
+
 QCoro::Task<> DocumentsBulkState::scan()
 {
     const Guard self = guard();
@@ -409,7 +419,9 @@ QCoro::Task<> DocumentsBulkState::scan()
         if (!self)
             co_return;
         if (scanSucceeded(answer.raw)) {
-            toast(zvTr(u"Document analysé et créé depuis le fichier."_s), ZvToasts::Success);
+            toast(scanQueued(answer.raw) ? zvTr(u"Fichier envoyé : sa lecture est en attente, le document apparaîtra une fois lu."_s)
+                                         : zvTr(u"Document analysé et créé depuis le fichier."_s),
+                ZvToasts::Success);
             Q_EMIT refreshRequested();
         } else {
             // The server's own words when it gave any; an empty text says nothing, so the next one is tried.

@@ -62,6 +62,11 @@ public:
     QCoro::Task<> scan();
     /** Whether a scan answer went through: "success" is not false and there is no "error". */
     [[nodiscard]] static bool scanSucceeded(const QJsonObject& raw);
+    /**
+     * Whether a scan answer that went through only queued the reading: it names no document made from the file
+     * ("document_id", "document.id") and it has reading jobs or a "queued", "pending" or "processing" status.
+     */
+    [[nodiscard]] static bool scanQueued(const QJsonObject& raw);
 
     // QML's forms: rows are DocumentSummary / TrashedDocument gadgets.
     Q_INVOKABLE void deleteRows(const QVariantList& rows);

@@ -464,7 +464,18 @@ private Q_SLOTS:
         const QByteArray pdf("%PDF-1.4 facture fournisseur");
         const QString done = u"Document analysé et créé depuis le fichier."_s;
         const QString failed = u"L'analyse du fichier a échoué."_s;
-        QTest::newRow("accepted") << pdf << Fault::delay(0) << int(ZvToasts::Success) << done << true;
+        const QString queued = u"Fichier envoyé : sa lecture est en attente, le document apparaîtra une fois lu."_s;
+        // The stand-in queues the reading as a job: no document is made yet.
+        QTest::newRow("accepted, reading queued") << pdf << Fault::delay(0) << int(ZvToasts::Success) << queued << true;
+        QTest::newRow("queued by its status") << pdf << Fault::json(200, QJsonObject { { u"success"_s, true }, { u"status"_s, u"queued"_s } })
+                                              << int(ZvToasts::Success) << queued << true;
+        QTest::newRow("document made at once") << pdf
+                                               << Fault::json(200,
+                                                      QJsonObject { { u"success"_s, true }, { u"status"_s, u"processing"_s }, { u"document_id"_s, 42 },
+                                                          { u"jobs"_s, QJsonArray { QJsonObject { { u"job_id"_s, 1 } } } } })
+                                               << int(ZvToasts::Success) << done << true;
+        QTest::newRow("its document read") << pdf << Fault::json(200, QJsonObject { { u"document"_s, QJsonObject { { u"id"_s, 42 } } } })
+                                           << int(ZvToasts::Success) << done << true;
         QTest::newRow("success true with an error") << pdf << Fault::json(200, QJsonObject { { u"success"_s, true }, { u"error"_s, u"Illisible"_s } })
                                                     << int(ZvToasts::Error) << u"Illisible"_s << false;
         QTest::newRow("success false with a message") << pdf << Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Quota atteint"_s } })

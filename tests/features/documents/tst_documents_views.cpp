@@ -325,7 +325,7 @@ private Q_SLOTS:
         const ToastsSince toasts;
         DocumentsViewsTest::click(*s, findItem(s->root(), u"documentsScan"_s));
         QTRY_COMPARE_WITH_TIMEOUT(toasts.count(), 1, 10000);
-        QCOMPARE(toasts.last().message, u"Document analysé et créé depuis le fichier."_s);
+        QCOMPARE(toasts.last().message, u"Fichier envoyé : sa lecture est en attente, le document apparaîtra une fois lu."_s);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/ocr/upload"_s).size(), 1);
         QTRY_VERIFY_WITH_TIMEOUT(!m_backend.requestsTo(u"GET"_s, DocumentsViewsTest::kList).isEmpty(), 10000);
         QCOMPARE(overlayShown.size(), 2); // shown for the upload, then hidden
