@@ -40,9 +40,10 @@ Rectangle {
             list.positionViewAtEnd();
     }
 
-    // The composer's Enter: alone it sends; with another key held it is the field's own line break.
+    // The composer's Enter, the main one or the keypad's (which carries the keypad modifier): alone it sends; with
+    // another key held it is the field's own line break.
     function composerKey(event) {
-        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && event.modifiers === Qt.NoModifier) {
+        if ((event.key === Qt.Key_Return || event.key === Qt.Key_Enter) && (event.modifiers & ~Qt.KeypadModifier) === Qt.NoModifier) {
             event.accepted = true;
             thread.send(input.text);
         }

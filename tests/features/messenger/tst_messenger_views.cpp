@@ -88,9 +88,19 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { m_services.reset(); }
 
-    // Shift+Enter is the text's own line break and sends nothing; Enter alone sends the whole text.
+    // Shift+Enter is the text's own line break and sends nothing; Enter alone, the main one or the keypad's, sends the
+    // whole text.
+    void composerEnter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("main Enter") << int(Qt::Key_Return) << Qt::KeyboardModifiers(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+    }
     void composerEnter()
     {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         QVERIFY(open("MessengerPage", 1280, "conversationId: \"1\""));
         QTRY_VERIFY_WITH_TIMEOUT(item(u"messengerInput"_s), 10000);
         QQuickItem* input = item(u"messengerInput"_s);
@@ -103,7 +113,7 @@ private Q_SLOTS:
         const QString path = u"/api/mobile/messenger/conversations/1/messages"_s;
         QVERIFY(m_backend.requestsTo(u"POST"_s, path).isEmpty());
         QCOMPARE(input->property("text").toString(), u"Bonjour\nDeux lignes"_s);
-        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTest::keyClick(&m_scene->window(), Qt::Key(key), modifiers);
         QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, path).size(), 1);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, path).first().json().value(u"message"_s).toString(), u"Bonjour\nDeux lignes"_s);
         QTRY_COMPARE(input->property("text").toString(), QString());
