@@ -67,7 +67,7 @@ QString PageContext::tr(const QString& text) const
 
 std::optional<QString> PageContext::report(std::exception_ptr failure, const QString& fallback, Report how)
 {
-    const QString fallbackText = fallback.isEmpty() ? tr(u"Une erreur est survenue. Réessayez."_s) : fallback;
+    const QString fallbackText = fallback.isEmpty() ? tr(u"Une erreur est survenue. Veuillez réessayer."_s) : fallback;
     const ApiFailure read = readApiFailure(failure, fallbackText);
     if (read.unauthorized()) {
         try {

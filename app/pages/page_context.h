@@ -88,7 +88,7 @@ public:
     /**
      * The report of a failed call: a 401 ends the session (not awaited, no message) and gives none; an ApiException
      * gives its message (the fallback when it has none); any other failure, and a null one, the fallback, or
-     * "Une erreur est survenue. Réessayez." without one; all translated. With Report::Toast the message is also
+     * "Une erreur est survenue. Veuillez réessayer." without one; all translated. With Report::Toast the message is also
      * shown as an error toast. Never throws.
      */
     std::optional<QString> report(std::exception_ptr failure, const QString& fallback = QString(), Report how = Report::Toast);

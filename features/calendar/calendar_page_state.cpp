@@ -72,15 +72,10 @@ void CalendarPageState::onStore()
 
 QString CalendarPageState::failureText(const std::exception_ptr& failure)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& failure) {
-        return failure.message();
-    } catch (const std::exception& failure) {
-        return QString::fromUtf8(failure.what());
-    } catch (...) {
-    }
-    return zvTr(u"Une erreur est survenue. Réessayez."_s);
+    // A failure without a backend answer (a dropped connection, a time-out) reads as the pages' network failure.
+    const QString fallback = zvTr(u"Une erreur est survenue. Veuillez réessayer."_s);
+    const ApiFailure read = readApiFailure(failure, fallback);
+    return read.message.isEmpty() ? fallback : read.message;
 }
 
 void CalendarPageState::openWebSettings() const

@@ -64,7 +64,7 @@ protected:
 
 private:
     void onStore();
-    /** A load's failure as the tabs show it: the backend's message, else the failure's text. */
+    /** A load's failure as the tabs show it: the backend's message, else "Une erreur est survenue. Veuillez réessayer.". */
     [[nodiscard]] static QString failureText(const std::exception_ptr& failure);
     QCoro::Task<> demoFormTask();
 

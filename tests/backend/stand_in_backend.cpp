@@ -262,6 +262,11 @@ Fault Fault::unauthorized()
     return json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } });
 }
 
+Fault Fault::drop()
+{
+    return Fault { .dropped = true };
+}
+
 StandInBackend::StandInBackend()
     : m_data(&m_mutex)
     , m_router(&sharedRouter())
@@ -521,6 +526,12 @@ void StandInBackend::handle(const httplib::Request& request, httplib::Response& 
     if (fault && fault->delayMs > 0)
         wait(fault->delayMs);
 
+    if (fault && fault->dropped) {
+        // A body announced and never sent: the library closes the connection when its provider gives up.
+        response.set_content_provider(1, "application/json", [](size_t, size_t, httplib::DataSink&) { return false; });
+        qCInfo(lcBackend).noquote() << record.method << record.path << "dropped";
+        return;
+    }
     if (fault && !fault->passThrough)
         reply = Reply { fault->status, fault->body, fault->contentType };
     else if (!answerFirst)

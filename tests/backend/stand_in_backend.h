@@ -34,12 +34,14 @@ struct Fault {
     int times = -1; // how many requests it serves (-1: until cleared)
     QString queryKey {}; // when set, only requests whose query has this key with `queryValue` (e.g. one page of a list)
     QString queryValue {};
+    bool dropped = false; // the connection is closed before the answer's body: the client gets no answer
 
     [[nodiscard]] static Fault json(int status, const QJsonValue& body);
     [[nodiscard]] static Fault raw(int status, QByteArray bytes, QByteArray contentType = "application/json");
     [[nodiscard]] static Fault delay(int ms); // passThrough after ms
     [[nodiscard]] static Fault late(int ms); // the route's answer of the moment it arrived, given ms later (made stale meanwhile)
     [[nodiscard]] static Fault unauthorized(); // 401 {"message": "Unauthenticated."}
+    [[nodiscard]] static Fault drop(); // the connection is closed mid-answer
 };
 Q_DECLARE_METATYPE(Fault)
 

@@ -55,7 +55,7 @@ protected:
     void pageMoved() override { ++moves; }
 };
 
-enum class PageFailureKind { none, unauthorized, apiWithMessage, apiWithoutMessage, timeout, other };
+enum class PageFailureKind { none, unauthorized, apiWithMessage, apiWithoutMessage, timeout, dropped, other };
 
 std::exception_ptr pageFailureOf(PageFailureKind kind)
 {
@@ -70,6 +70,8 @@ std::exception_ptr pageFailureOf(PageFailureKind kind)
         return std::make_exception_ptr(ApiException(500, QString()));
     case PageFailureKind::timeout:
         return std::make_exception_ptr(ApiTimeoutException(u"late"_s));
+    case PageFailureKind::dropped:
+        return std::make_exception_ptr(ApiNetworkException(QNetworkReply::RemoteHostClosedError, u"Connection closed"_s));
     case PageFailureKind::other:
         return std::make_exception_ptr(std::runtime_error("broken answer"));
     }
@@ -143,7 +145,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
 
         const QString fallback = u"Impossible de charger les clients."_s;
-        const QString generic = u"Une erreur est survenue. Réessayez."_s;
+        const QString generic = u"Une erreur est survenue. Veuillez réessayer."_s;
         QTest::newRow("401 ends the session") << PageFailureKind::unauthorized << fallback << false << true << QString();
         QTest::newRow("401 quiet") << PageFailureKind::unauthorized << fallback << true << true << QString();
         QTest::newRow("backend message") << PageFailureKind::apiWithMessage << fallback << false << false << u"Le code est déjà utilisé."_s;
@@ -153,6 +155,7 @@ private Q_SLOTS:
         QTest::newRow("unreadable answer") << PageFailureKind::other << fallback << false << false << fallback;
         QTest::newRow("no failure, no fallback") << PageFailureKind::none << QString() << false << false << generic;
         QTest::newRow("other, no fallback") << PageFailureKind::other << QString() << true << false << generic;
+        QTest::newRow("dropped connection, no fallback") << PageFailureKind::dropped << QString() << false << false << generic;
     }
     void report()
     {

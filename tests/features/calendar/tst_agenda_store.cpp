@@ -196,6 +196,18 @@ private Q_SLOTS:
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
     }
 
+    // No answer at all (the connection dropped): the tabs say the pages' network failure, not the transport's words.
+    void aDroppedConnectionReadsAsANetworkFailure()
+    {
+        m_backend.setFault(u"GET"_s, kAgendaStoreFeed, Fault::drop());
+        TestPageContext f(m_backend, prefsPath());
+        CalendarPageState page;
+        page.setContext(&f.context);
+        QTRY_VERIFY(page.hasError());
+        QCOMPARE(page.error(), u"Une erreur est survenue. Veuillez réessayer."_s);
+        m_backend.clearFaults();
+    }
+
     void moveIsShownAtOnceAndUndoneWhenRefused()
     {
         answerFeed({ QJsonObject { { u"id"_s, 1 }, { u"title"_s, u"A"_s }, { u"start_at"_s, u"2026-12-02 08:00:00"_s },
