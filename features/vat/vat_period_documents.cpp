@@ -9,6 +9,7 @@
 #include <QJsonObject>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,14 @@ bool VatPeriodDocument::isSale() const
 {
     const qint64 type = summary.documentTypeId.value_or(0);
     return type == 1 || type == 2 || type == 3 || type == 5;
+}
+
+int VatPeriodDocument::totalsSign() const
+{
+    const QString status = summary.status.trimmed().toLower();
+    if (status == "cancelled"_L1 || status == "canceled"_L1 || status == u"annulé"_s || status == u"annulée"_s) // i18n-kept: a status the backend sends
+        return 0;
+    return summary.documentTypeId == 5 ? -1 : 1;
 }
 
 VatDocumentRow VatDocumentRow::of(const VatPeriodDocument& document, bool salesSide)
@@ -214,9 +223,12 @@ VatDocumentSums VatPeriodDocuments::sums(const QList<VatPeriodDocumentPtr>& show
     for (const VatPeriodDocumentPtr& document : shown) {
         if (!document->totals)
             continue;
-        ht += vatCents(document->totals->totalHt);
-        vat += vatCents(document->totals->totalTax);
-        ttc += vatCents(document->totals->total);
+        const int sign = document->totalsSign();
+        // A credit note's amounts count against the period whether the backend signs them or not.
+        const auto counted = [sign](double amount) { return sign < 0 ? -std::abs(vatCents(amount)) : sign * vatCents(amount); };
+        ht += counted(document->totals->totalHt);
+        vat += counted(document->totals->totalTax);
+        ttc += counted(document->totals->total);
     }
     sums.ht = Decimal::fromScaled(ht, 2);
     sums.vat = Decimal::fromScaled(vat, 2);

@@ -28,6 +28,12 @@ struct VatPeriodDocument {
     [[nodiscard]] QString party() const;
     /** Invoices, receipts, credit notes and the like: type ids 1, 2, 3 and 5. */
     [[nodiscard]] bool isSale() const;
+    /**
+     * How the document's amounts count in the period's totals, as the period's VAT figures count them: a cancelled
+     * document not at all (0), a credit note (type 5) against the others (-1, whatever the sign of its amounts), any
+     * other as it is (1).
+     */
+    [[nodiscard]] int totalsSign() const;
 };
 
 using VatPeriodDocumentPtr = std::shared_ptr<VatPeriodDocument>;
@@ -106,7 +112,7 @@ struct VatPeriodDocuments {
 
     /** The documents whose number and party contain the query (lower-cased, trimmed), in their order. */
     [[nodiscard]] static QList<VatPeriodDocumentPtr> filtered(const QList<VatPeriodDocumentPtr>& documents, const QString& query);
-    /** The sums of the given documents; incomplete while any of `side` still lacks its amounts. */
+    /** The sums of the given documents, each counted with its totalsSign; incomplete while any of `side` still lacks its amounts. */
     [[nodiscard]] static VatDocumentSums sums(const QList<VatPeriodDocumentPtr>& shown, const QList<VatPeriodDocumentPtr>& side);
     /** The sum of the amounts excl. VAT of the documents (those without amounts count 0). */
     [[nodiscard]] static Decimal base(const QList<VatPeriodDocumentPtr>& documents);

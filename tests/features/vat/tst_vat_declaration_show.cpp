@@ -373,6 +373,43 @@ private Q_SLOTS:
         QVERIFY(f.state->shown());
     }
 
+    // The footer counts the documents as the period's VAT figures do: a cancelled one not at all, a credit note against
+    // the invoices (signed by the backend or not); beside an invoice of 100 / 21 / 121.
+    void footerCountsWhatTheCardCounts_data()
+    {
+        QTest::addColumn<qint64>("type");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<double>("amount"); // excl. VAT; the VAT is 21 % of it
+        QTest::addColumn<double>("ht");
+        QTest::addColumn<double>("vat");
+        QTest::newRow("another invoice") << qint64(2) << u"sent"_s << 50.0 << 150.0 << 31.5;
+        QTest::newRow("a cancelled invoice") << qint64(2) << u"cancelled"_s << 50.0 << 100.0 << 21.0;
+        QTest::newRow("cancelled, as a label") << qint64(1) << u"Annulé"_s << 50.0 << 100.0 << 21.0;
+        QTest::newRow("a credit note") << qint64(5) << u"sent"_s << 20.0 << 80.0 << 16.8;
+        QTest::newRow("a credit note signed by the backend") << qint64(5) << u"sent"_s << -20.0 << 80.0 << 16.8;
+        QTest::newRow("a cancelled credit note") << qint64(5) << u"cancelled"_s << 20.0 << 100.0 << 21.0;
+    }
+    void footerCountsWhatTheCardCounts()
+    {
+        QFETCH(qint64, type);
+        QFETCH(QString, status);
+        QFETCH(double, amount);
+        QFETCH(double, ht);
+        QFETCH(double, vat);
+        const auto document = [](qint64 type, const QString& status, double ht) {
+            VatPeriodDocumentPtr out = vatShowDocument(type, ht);
+            out->summary.status = status;
+            out->totals->totalTax = ht * 0.21;
+            out->totals->total = ht * 1.21;
+            return out;
+        };
+        const QList<VatPeriodDocumentPtr> side { document(2, u"paid"_s, 100.0), document(type, status, amount) };
+        const VatDocumentSums sums = VatPeriodDocuments::sums(side, side);
+        QCOMPARE(sums.ht, Decimal::fromDouble(ht).value());
+        QCOMPARE(sums.vat, Decimal::fromDouble(vat).value());
+        QCOMPARE(sums.ttc, Decimal::fromDouble(ht + vat).value());
+    }
+
     void webOnlyActionsStayFourSeconds()
     {
         VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
