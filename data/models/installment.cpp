@@ -2,6 +2,8 @@
 
 #include "data/models/json_helpers.h"
 
+#include <QTimeZone>
+
 using namespace Qt::StringLiterals;
 
 using RecordJson::orNull;
@@ -49,7 +51,13 @@ bool Installment::isOverdue(const QDateTime& now) const
         return true;
     if (paid || status == u"cancelled"_s || !dueDate)
         return false;
-    return *dueDate < now;
+    return dueDayPassed(*dueDate, now);
+}
+
+bool Installment::dueDayPassed(const QDateTime& due, const QDateTime& now)
+{
+    static const QTimeZone brussels("Europe/Brussels");
+    return due.toTimeZone(brussels).date() < now.toTimeZone(brussels).date();
 }
 
 bool Installment::isOpen() const

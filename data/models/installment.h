@@ -46,8 +46,10 @@ public:
     /** The twelve written keys, null values present (`bankName` is not written). */
     [[nodiscard]] QJsonObject toJson() const;
 
-    /** Marked overdue, or neither paid nor cancelled and due before `now` (an instant comparison). */
+    /** Marked overdue, or neither paid nor cancelled and `dueDayPassed` at `now`. */
     [[nodiscard]] bool isOverdue(const QDateTime& now) const;
+    /** A due date is passed once its day, in Brussels time, has ended: one due today is not late yet. */
+    [[nodiscard]] static bool dueDayPassed(const QDateTime& due, const QDateTime& now);
     [[nodiscard]] bool isOverdueNow() const { return isOverdue(QDateTime::currentDateTime()); }
     /** Still to be paid by its status alone: none, "pending", "overdue" or "partial". */
     [[nodiscard]] bool isOpen() const;

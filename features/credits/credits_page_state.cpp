@@ -252,7 +252,7 @@ QVariantMap CreditsPageState::nextDueOf(const Credit& credit, const QDateTime& n
             candidate = &installment;
     }
     const std::optional<QDateTime> due = candidate && candidate->dueDate ? candidate->dueDate : credit.nextDueDate;
-    const bool overdue = candidate ? candidate->isOverdue(now) : (due && *due < now);
+    const bool overdue = candidate ? candidate->isOverdue(now) : (due && Installment::dueDayPassed(*due, now));
     QVariantMap cell { { u"hasDate"_s, due.has_value() }, { u"overdue"_s, overdue }, { u"hasCandidate"_s, candidate != nullptr } };
     if (due)
         cell.insert(u"date"_s, *due);

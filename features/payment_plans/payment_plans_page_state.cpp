@@ -215,7 +215,7 @@ QVariantMap PaymentPlansPageState::nextDueOf(const PaymentPlan& plan, const QDat
 {
     const Installment* candidate = nextOf(plan);
     const std::optional<QDateTime> due = candidate ? candidate->dueDate : plan.nextDueDate;
-    const bool overdue = candidate ? candidate->isOverdue(now) : (due && *due < now);
+    const bool overdue = candidate ? candidate->isOverdue(now) : (due && Installment::dueDayPassed(*due, now));
     QVariantMap cell { { u"hasDate"_s, due.has_value() }, { u"overdue"_s, overdue }, { u"hasCandidate"_s, candidate != nullptr } };
     if (due)
         cell.insert(u"date"_s, *due);

@@ -155,7 +155,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("paid");
         QTest::addColumn<bool>("overdue");
         QTest::addColumn<bool>("open");
-        QTest::newRow("pending due today") << QJsonObject { { u"status"_s, u"pending"_s }, { u"due_date"_s, u"2026-03-15"_s } } << false << true << true;
+        // Late once its day has ended: due today is not late yet.
+        QTest::newRow("pending due today") << QJsonObject { { u"status"_s, u"pending"_s }, { u"due_date"_s, u"2026-03-15"_s } } << false << false << true;
+        QTest::newRow("pending due yesterday") << QJsonObject { { u"status"_s, u"pending"_s }, { u"due_date"_s, u"2026-03-14"_s } } << false << true << true;
         QTest::newRow("paid flag as text") << QJsonObject { { u"status"_s, u"pending"_s }, { u"due_date"_s, u"2026-03-15"_s }, { u"is_paid"_s, u"yes"_s } }
                                            << true << false << true;
         QTest::newRow("marked overdue though paid") << QJsonObject { { u"status"_s, u"overdue"_s }, { u"paid"_s, true } } << true << true << true;

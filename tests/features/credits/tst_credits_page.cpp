@@ -294,6 +294,9 @@ private Q_SLOTS:
         QTest::newRow("undated first stays the candidate") << QJsonArray { undated, dated } << u"2031-06-01"_s << false << true;
         QTest::newRow("earlier open one wins") << QJsonArray { paid, dated, earlier } << u"2020-01-05"_s << true << true;
         QTest::newRow("none open: the credit's date") << QJsonArray { paid } << u"2031-06-01"_s << false << false;
+        // Due this morning: not late before the day has ended.
+        const QJsonObject dueToday { { u"id"_s, 5 }, { u"status"_s, u"pending"_s }, { u"due_date"_s, u"2026-12-16T08:00:00Z"_s }, { u"amount"_s, 50 } };
+        QTest::newRow("due this morning") << QJsonArray { dueToday } << u"2026-12-16"_s << false << true;
     }
     void nextDueCell()
     {

@@ -294,6 +294,17 @@ private Q_SLOTS:
         QTest::newRow("none open: the plan's date") << allPaid << u"1/3"_s << 333.33 << u"2031-06-01"_s << false << false;
         QTest::newRow("no instalment") << noCount << u"-/0"_s << 0.0 << QString() << false << false;
         QTest::newRow("list row past due") << pastListRow << u"-/1"_s << 10.0 << u"2020-03-01"_s << true << false;
+        // Late once its day has ended in Brussels, never on its day (now: 16 December 2026 at noon there).
+        const auto dueOn = [&base](const QString& due) {
+            QJsonObject plan = base;
+            plan.insert(u"installments"_s, QJsonArray { QJsonObject { { u"id"_s, 5 }, { u"status"_s, u"pending"_s }, { u"due_date"_s, due } } });
+            return plan;
+        };
+        QJsonObject todayListRow = pastListRow;
+        todayListRow.insert(u"next_due_date"_s, u"2026-12-16"_s);
+        QTest::newRow("due today") << dueOn(u"2026-12-16"_s) << u"0/3"_s << 333.33 << u"2026-12-16"_s << false << true;
+        QTest::newRow("due yesterday") << dueOn(u"2026-12-15"_s) << u"0/3"_s << 333.33 << u"2026-12-15"_s << true << true;
+        QTest::newRow("list row due today") << todayListRow << u"-/1"_s << 10.0 << u"2026-12-16"_s << false << false;
     }
     void cells()
     {
