@@ -607,7 +607,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("refusal in a 200") << Fault::raw(200, R"({"success":false,"message":"Préférences verrouillées"})") << u"Préférences verrouillées"_s;
         QTest::newRow("server message") << Fault::json(500, QJsonObject { { u"message"_s, u"Erreur interne"_s } }) << u"Erreur interne"_s;
-        QTest::newRow("no answer in time") << Fault::delay(TestLimits::beyond()) << u"Une erreur est survenue. Réessayez."_s;
+        QTest::newRow("no answer in time") << Fault::delay(TestLimits::beyond()) << u"Une erreur est survenue. Veuillez réessayer."_s;
     }
     void notificationFailureGoesBack()
     {
