@@ -20,7 +20,8 @@ Item {
     ]
     readonly property var labels: [qsTr("Ce mois"), qsTr("En attente"), qsTr("Erreurs"), qsTr("Moy. 6 mois")]
     readonly property var icons: [ZvIcons.regular(0xF133), ZvIcons.regular(0xF058), ZvIcons.solid(0xF06A), ZvIcons.solid(0xF201)]
-    readonly property var values: pageState ? [pageState.kpiMonth, pageState.kpiPending, pageState.kpiErrors, pageState.kpiAverage] : [0, 0, 0, 0]
+    // A figure not read is null: its card shows "—".
+    readonly property var values: pageState ? [pageState.kpiMonth, pageState.kpiPending, pageState.kpiErrors, pageState.kpiAverage] : [null, null, null, null]
     readonly property var intFormat: (v) => String(Math.sign(v) * Math.round(Math.abs(v)))
     readonly property var avgFormat: (v) => v.toFixed(1).replace(".", ",")
 

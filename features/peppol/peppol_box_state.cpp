@@ -240,6 +240,7 @@ void PeppolBoxPageState::loadDemo()
         (PeppolRow::isOutgoingRaw(doc.raw) ? m_outbox : m_inbox).append(doc);
     m_inboxCount = int(m_inbox.size());
     m_outboxCount = int(m_outbox.size());
+    m_boxesRead = true;
     PeppolStats stats;
     stats.incomingThisMonth = m_inbox.size();
     stats.outgoingThisMonth = m_outbox.size();
@@ -330,6 +331,7 @@ QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
     m_outbox = outboxAnswer.items;
     m_inboxCount = int(std::max<qint64>(inboxAnswer.count, m_inbox.size()));
     m_outboxCount = int(std::max<qint64>(outboxAnswer.count, m_outbox.size()));
+    m_boxesRead = true;
     if (stats)
         m_stats = stats;
     else if (!m_stats)
@@ -545,30 +547,36 @@ int PeppolBoxPageState::pendingCount() const
     return int(std::count_if(m_inbox.cbegin(), m_inbox.cend(), [](const PeppolDocument& doc) { return !PeppolRow(doc, true).imported(); }));
 }
 
-double PeppolBoxPageState::kpiMonth() const
+std::optional<double> PeppolBoxPageState::kpiMonth() const
 {
     if (!m_stats)
-        return 0;
+        return std::nullopt;
     return double(m_tab == 1 ? m_stats->outgoingThisMonth : m_stats->incomingThisMonth);
 }
 
-double PeppolBoxPageState::kpiPending() const
+std::optional<double> PeppolBoxPageState::kpiPending() const
 {
     if (m_tab == 1)
-        return m_stats ? double(m_stats->usage.outgoingPending) : 0.0;
+        return m_stats ? std::optional<double>(double(m_stats->usage.outgoingPending)) : std::nullopt;
+    if (!m_stats && !m_boxesRead)
+        return std::nullopt;
     return double(std::max<qint64>(m_stats ? m_stats->pendingImport : 0, pendingCount()));
 }
 
-double PeppolBoxPageState::kpiErrors() const
+std::optional<double> PeppolBoxPageState::kpiErrors() const
 {
+    if (!m_boxesRead)
+        return std::nullopt;
     const bool incoming = m_tab == 0;
     const QList<PeppolDocument>& list = box();
     return double(std::count_if(list.cbegin(), list.cend(), [incoming](const PeppolDocument& doc) { return PeppolRow(doc, incoming).isError(); }));
 }
 
-double PeppolBoxPageState::kpiAverage() const
+std::optional<double> PeppolBoxPageState::kpiAverage() const
 {
-    return m_stats ? m_stats->monthlyAvg : 0.0;
+    if (!m_stats)
+        return std::nullopt;
+    return m_stats->monthlyAvg;
 }
 
 // ---- the pipeline ----

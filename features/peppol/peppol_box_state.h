@@ -40,13 +40,15 @@ class PeppolBoxPageState : public PagedListState {
     Q_PROPERTY(bool demoActive READ demoActive NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    Q_PROPERTY(int inboxCount READ inboxCount NOTIFY changed)
-    Q_PROPERTY(int outboxCount READ outboxCount NOTIFY changed)
+    /** The boxes' counts, undefined until the boxes were read (a tab then shows no count, never 0). */
+    Q_PROPERTY(QVariant inboxCount READ inboxCountValue NOTIFY changed)
+    Q_PROPERTY(QVariant outboxCount READ outboxCountValue NOTIFY changed)
     Q_PROPERTY(int pendingCount READ pendingCount NOTIFY changed)
-    Q_PROPERTY(double kpiMonth READ kpiMonth NOTIFY changed)
-    Q_PROPERTY(double kpiPending READ kpiPending NOTIFY changed)
-    Q_PROPERTY(double kpiErrors READ kpiErrors NOTIFY changed)
-    Q_PROPERTY(double kpiAverage READ kpiAverage NOTIFY changed)
+    /** The key figures, null while not read (the kit's figure then shows "—", never 0). */
+    Q_PROPERTY(QVariant kpiMonth READ kpiMonthValue NOTIFY changed)
+    Q_PROPERTY(QVariant kpiPending READ kpiPendingValue NOTIFY changed)
+    Q_PROPERTY(QVariant kpiErrors READ kpiErrorsValue NOTIFY changed)
+    Q_PROPERTY(QVariant kpiAverage READ kpiAverageValue NOTIFY changed)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY filtersChanged)
     Q_PROPERTY(QString statusFilter READ statusFilter NOTIFY filtersChanged)
     Q_PROPERTY(QString importFilter READ importFilter NOTIFY filtersChanged)
@@ -99,10 +101,13 @@ public:
     [[nodiscard]] int inboxCount() const { return m_inboxCount; }
     [[nodiscard]] int outboxCount() const { return m_outboxCount; }
     [[nodiscard]] int pendingCount() const;
-    [[nodiscard]] double kpiMonth() const;
-    [[nodiscard]] double kpiPending() const;
-    [[nodiscard]] double kpiErrors() const;
-    [[nodiscard]] double kpiAverage() const;
+    /** Whether the boxes were read once: before that, and after a failed first load, their counts are not known. */
+    [[nodiscard]] bool boxesRead() const { return m_boxesRead; }
+    // The key figures; nothing while what they count was not read.
+    [[nodiscard]] std::optional<double> kpiMonth() const;
+    [[nodiscard]] std::optional<double> kpiPending() const;
+    [[nodiscard]] std::optional<double> kpiErrors() const;
+    [[nodiscard]] std::optional<double> kpiAverage() const;
     [[nodiscard]] const std::optional<PeppolStats>& stats() const { return m_stats; }
 
     [[nodiscard]] QString search() const { return m_search; }
@@ -218,6 +223,15 @@ protected:
     void pageMoved() override;
 
 private:
+    [[nodiscard]] QVariant inboxCountValue() const { return m_boxesRead ? QVariant(m_inboxCount) : QVariant(); }
+    [[nodiscard]] QVariant outboxCountValue() const { return m_boxesRead ? QVariant(m_outboxCount) : QVariant(); }
+    [[nodiscard]] QVariant kpiMonthValue() const { return figureValue(kpiMonth()); }
+    [[nodiscard]] QVariant kpiPendingValue() const { return figureValue(kpiPending()); }
+    [[nodiscard]] QVariant kpiErrorsValue() const { return figureValue(kpiErrors()); }
+    [[nodiscard]] QVariant kpiAverageValue() const { return figureValue(kpiAverage()); }
+    /** A key figure as the kit's figure reads it: the number, or null for one not read. */
+    [[nodiscard]] static QVariant figureValue(const std::optional<double>& figure) { return figure ? QVariant(*figure) : QVariant::fromValue(nullptr); }
+
     void startPolling();
     void stopPolling();
     void loadDemo();
@@ -241,6 +255,7 @@ private:
     int m_outboxCount = 0;
     std::optional<PeppolStats> m_stats;
     bool m_loaded = false;
+    bool m_boxesRead = false;
     bool m_busy = false;
     QString m_search;
     std::optional<QString> m_statusFilter;

@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->outbox().size(), 3);
         QCOMPARE(f.state->inboxCount(), 6);
         QCOMPARE(f.state->pendingCount(), 4); // two pending, one refused and one accepted credit note are not imported
-        QCOMPARE(f.state->kpiPending(), 4.0); // the larger of the statistics (2) and the loaded rows
+        QCOMPARE(f.state->kpiPending().value_or(-1.0), 4.0); // the larger of the statistics (2) and the loaded rows
         QCOMPARE(f.state->pageRows()->count(), 6);
         const QList<RecordedRequest> asked = m_backend.requestsTo(u"GET"_s, kPeppolInboxPath);
         QCOMPARE(asked.size(), 1);
@@ -141,10 +141,15 @@ private Q_SLOTS:
         PeppolBoxFixture f(m_backend, prefsPath());
         QVERIFY(f.started());
         QCOMPARE(f.state->error(), u"Service Peppol en maintenance."_s);
-        QCOMPARE(f.state->kpiMonth(), 0.0);
+        // Nothing was read: the key figures are null ("—") and the tabs carry no count, never 0.
+        for (const char* figure : { "kpiMonth", "kpiPending", "kpiErrors", "kpiAverage" })
+            QVERIFY2(f.state->property(figure).isNull() && f.state->property(figure).isValid(), figure);
+        QVERIFY(!f.state->property("inboxCount").isValid());
+        QVERIFY(!f.state->property("outboxCount").isValid());
         m_backend.clearFaults();
         f.state->load(true, true);
         QTRY_COMPARE_WITH_TIMEOUT(f.state->inbox().size(), 6, 10000);
+        QCOMPARE(f.state->property("inboxCount").toInt(), 6);
         QVERIFY(f.state->hasError()); // a poll never clears the error
         f.state->reload();
         QVERIFY(f.state->loading());

@@ -181,6 +181,10 @@ private Q_SLOTS:
         QTest::newRow("two decimals by default") << QByteArray("numericValue: 12.5") << u"12.50"_s;
         QTest::newRow("display text counted") << QByteArray("valueText: '1 234,56 €'") << u"1 234,56 €"_s;
         QTest::newRow("not a figure") << QByteArray("valueText: 'N/A'") << u"N/A"_s;
+        // A figure not read is null: a dash, never 0 nor the text of an earlier read.
+        QTest::newRow("not read") << QByteArray("numericValue: null") << u"—"_s;
+        QTest::newRow("not read, with a text") << QByteArray("valueText: '12'; numericValue: null") << u"—"_s;
+        QTest::newRow("zero read") << QByteArray("numericValue: 0; formatter: (v) => String(v)") << u"0"_s;
     }
     void kpiValue()
     {

@@ -4,7 +4,8 @@ import Orvantis.Ui
 // The figure of a statistics card: the numeric value counted up through the formatter (two
 // decimals by default) when there is one, else the display text counted in its own shape.
 // Both count over 900 ms on one line; a figure wider than the card shrinks its type (down to
-// 40 %) rather than being cut, and only past that ends with an ellipsis.
+// 40 %) rather than being cut, and only past that ends with an ellipsis. A null numeric value is a
+// figure that was not read: it shows "—", never 0.
 Item {
     id: root
 
@@ -13,6 +14,8 @@ Item {
     property var formatter: null
     property zvTextStyle textStyle: ZvText.statValue()
     readonly property bool numeric: typeof numericValue === "number" && isFinite(numericValue)
+    readonly property bool notRead: numericValue === null
+    readonly property string displayText: notRead ? "—" : valueText
     readonly property string shownText: numeric ? countUp.text : statValue.text
     readonly property int minimumPixelSize: Math.max(9, Math.round(textStyle.size * 0.4))
     // The size the figure is drawn at: the style's while its final text fits the width, smaller (to the minimum) when not.
@@ -42,7 +45,7 @@ Item {
         objectName: "figureText"
         visible: !root.numeric
         width: root.width
-        valueText: root.valueText
+        valueText: root.displayText
         textStyle: root.textStyle
         maximumLineCount: 1
         font.pixelSize: root.fittedPixelSize
@@ -55,6 +58,6 @@ Item {
         font.pixelSize: root.textStyle.size
         font.weight: root.textStyle.weight
         font.letterSpacing: root.textStyle.letterSpacing
-        text: root.numeric ? countUp.format(root.numericValue) : root.valueText
+        text: root.numeric ? countUp.format(root.numericValue) : root.displayText
     }
 }
