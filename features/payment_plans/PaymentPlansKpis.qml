@@ -10,7 +10,9 @@ ZvScheduleKpiGrid {
     property PaymentPlansPageState pageState: null
     readonly property var stats: pageState ? pageState.stats : null
     readonly property var next: pageState ? pageState.nextInstallment : ({ hasDate: false, hasAmount: false })
-    readonly property bool late: stats ? stats.overdueCount >= 1 : false
+    readonly property bool late: stats && pageState.statsRead ? stats.overdueCount >= 1 : false
+    // Counters not read (before the first answer, after a failed load) show "—", never 0.
+    readonly property var notRead: pageState && pageState.statsRead ? undefined : null
 
     objectName: "paymentPlansKpis"
     loading: pageState ? pageState.loading : false
@@ -18,6 +20,7 @@ ZvScheduleKpiGrid {
 
     ZvKpiCard {
         objectName: "paymentPlansKpiActive"
+        numericValue: root.notRead
         icon: ZvIcons.regular(0xF15C)
         label: qsTr("Plans actifs")
         subtitle: qsTr("Actif")
@@ -26,6 +29,7 @@ ZvScheduleKpiGrid {
     }
     ZvKpiCard {
         objectName: "paymentPlansKpiRemaining"
+        numericValue: root.notRead
         icon: ZvIcons.solid(0xF153)
         label: qsTr("Solde restant")
         subtitle: qsTr("Solde restant")
@@ -34,6 +38,7 @@ ZvScheduleKpiGrid {
     }
     ZvKpiCard {
         objectName: "paymentPlansKpiNext"
+        numericValue: root.notRead
         icon: ZvIcons.regular(0xF274)
         label: qsTr("Prochaine échéance")
         subtitle: root.next.hasAmount ? Ops.money(root.next.amount) : ""
@@ -42,6 +47,7 @@ ZvScheduleKpiGrid {
     }
     ZvKpiCard {
         objectName: "paymentPlansKpiOverdue"
+        numericValue: root.notRead
         icon: ZvIcons.solid(0xF071)
         label: qsTr("En retard")
         subtitle: qsTr("En retard")

@@ -16,6 +16,13 @@ using namespace Qt::StringLiterals;
 PaymentPlansPageState::PaymentPlansPageState(QObject* parent)
     : SchedListState(ZvRowsModel::forGadget<PaymentPlan>("id", nullptr), parent)
 {
+    // A failed load leaves counters that no longer answer the page's filters: they are not read.
+    connect(this, &SchedListState::loaded, this, [this] {
+        if (hasError() && m_statsRead) {
+            m_statsRead = false;
+            Q_EMIT changed();
+        }
+    });
 }
 
 PaymentPlansPageState::~PaymentPlansPageState() = default;
@@ -126,6 +133,7 @@ QCoro::Task<SchedListState::Apply> PaymentPlansPageState::readList()
     co_return Apply([this, feed] {
         m_records.listed = feed.plans;
         m_stats = feed.stats;
+        m_statsRead = true;
     });
 }
 

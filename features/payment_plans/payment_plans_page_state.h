@@ -23,6 +23,8 @@ class PaymentPlansPageState : public SchedListState {
     Q_PROPERTY(int kindTab READ kindTab NOTIFY changed)
     Q_PROPERTY(QString statusFilter READ statusFilter NOTIFY changed)
     Q_PROPERTY(PaymentPlanStats stats READ stats NOTIFY changed)
+    /** The counters are those of the last load's answer: false before it and after a failed load (the cards show "—"). */
+    Q_PROPERTY(bool statsRead READ statsRead NOTIFY changed)
     /** The KPI card of the next instalment: { hasDate, date, hasAmount, amount }. */
     Q_PROPERTY(QVariantMap nextInstallment READ nextInstallment NOTIFY changed)
 
@@ -34,6 +36,7 @@ public:
     [[nodiscard]] int kindTab() const;
     [[nodiscard]] const QString& statusFilter() const { return m_status; }
     [[nodiscard]] const PaymentPlanStats& stats() const { return m_stats; }
+    [[nodiscard]] bool statsRead() const { return m_statsRead; }
     [[nodiscard]] QString emptyMessage() const override;
     [[nodiscard]] QVariantMap nextInstallment() const;
 
@@ -82,6 +85,7 @@ private:
 
     SchedRecords<PaymentPlan> m_records;
     PaymentPlanStats m_stats;
+    bool m_statsRead = false;
     QString m_kind;
     QString m_status;
 };

@@ -135,6 +135,7 @@ private Q_SLOTS:
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->loading());
         QCOMPARE(f.state->error(), message);
+        QVERIFY(!f.state->statsRead()); // the key figures show "—", not zeros
         QVERIFY(f.session.state() == SessionState::signedIn);
         m_backend.clearFaults();
         QSignalSpy loaded(f.state.get(), &PaymentPlansPageState::loaded);
@@ -143,6 +144,13 @@ private Q_SLOTS:
         QVERIFY(!f.state->hasError());
         QVERIFY(loaded.wait(10000));
         QCOMPARE(f.state->filtered().size(), 2);
+        QVERIFY(f.state->statsRead());
+        // A later load that fails leaves counters of other filters: not read either.
+        m_backend.setFault(u"GET"_s, kPlansPath, Fault::raw(status, body));
+        f.state->selectKindTab(1);
+        QVERIFY(loaded.wait(10000));
+        QVERIFY(f.state->hasError());
+        QVERIFY(!f.state->statsRead());
     }
 
     void timeOutGivesTheFallback()
