@@ -106,7 +106,7 @@ Column {
                     id: unsubmittedCount
                     objectName: "unsubmittedCount"
                     anchors.centerIn: parent
-                    text: String(chipsState.unsubmittedCount)
+                    text: chipsState.unsubmittedCount === null ? "—" : String(chipsState.unsubmittedCount)
                     textStyle: ZvText.xs(unsubmitted.on ? "white" : "#047857", 600)
                 }
             }

@@ -2,7 +2,7 @@ import QtQuick
 import Orvantis.Ui
 
 // The source tabs of the list (all, Stripe, manual, duplicates): icon, label and a count that
-// counts up when it changes. A tap on a tab that is not active chooses it (chosen(key)).
+// counts up when it changes; a null count was not read and shows "—". A tap on a tab that is not active chooses it (chosen(key)).
 Row {
     id: root
 
@@ -36,8 +36,9 @@ Row {
             border.color: Qt.rgba(0, 0, 0, 0.06)
             Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
-            Component.onCompleted: shownCount = modelData.count
-            onModelDataChanged: shownCount = modelData.count
+            readonly property bool countRead: modelData.count !== null && modelData.count !== undefined
+            Component.onCompleted: if (countRead) shownCount = modelData.count
+            onModelDataChanged: if (countRead) shownCount = modelData.count
             Behavior on shownCount { NumberAnimation { duration: 900; easing.type: Easing.OutCubic } }
 
             Row {
@@ -61,7 +62,7 @@ Row {
                         id: countLabel
                         objectName: "sourceTabCount"
                         anchors.centerIn: parent
-                        text: String(Math.round(tab.shownCount))
+                        text: tab.countRead ? String(Math.round(tab.shownCount)) : "—"
                         textStyle: ZvText.xs(tab.textColor, 600)
                     }
                 }

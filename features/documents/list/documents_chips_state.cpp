@@ -63,6 +63,7 @@ void DocumentsChipsState::setPageState(DocumentsListPageState* page)
                  &DocumentsListPageState::trashChanged, &DocumentsListPageState::trashedChanged, &DocumentsListPageState::typeChanged,
                  &DocumentsListPageState::loadStateChanged })
             m_connections.append(connect(page, signal, this, &DocumentsChipsState::changed));
+        m_connections.append(connect(page, &PageState::errorChanged, this, &DocumentsChipsState::changed));
     }
     Q_EMIT pageStateChanged();
     Q_EMIT changed();
@@ -141,8 +142,11 @@ QVariantList DocumentsChipsState::sourceTabs() const
         return out;
     const QVariantMap counts = m_page->sourceCounts();
     const QString active = m_page->filters().source;
-    const auto tab = [&active](const QString& key, const QString& label, const QString& icon, int count) {
-        return QVariantMap { { u"key"_s, key }, { u"label"_s, label }, { u"icon"_s, icon }, { u"count"_s, count }, { u"active"_s, key == active } };
+    // Beside a failed load the counts are those of an earlier answer: not read (null, drawn "—").
+    const bool read = !m_page->hasError();
+    const auto tab = [&active, read](const QString& key, const QString& label, const QString& icon, int count) {
+        return QVariantMap { { u"key"_s, key }, { u"label"_s, label }, { u"icon"_s, icon },
+            { u"count"_s, read ? QVariant(count) : QVariant::fromValue(nullptr) }, { u"active"_s, key == active } };
     };
     out.append(tab(
         u"all"_s, zvTr(u"Toutes"_s), u"fa-solid fa-layer-group"_s, counts.contains(u"all"_s) ? counts.value(u"all"_s).toInt() : int(m_page->items().size())));
@@ -160,6 +164,11 @@ int DocumentsChipsState::unsubmittedCount() const
         return 0;
     const QList<DocumentSummary>& items = m_page->items();
     return int(std::count_if(items.cbegin(), items.cend(), [](const DocumentSummary& row) { return !row.submittedToFiduciary; }));
+}
+
+QVariant DocumentsChipsState::unsubmittedCountValue() const
+{
+    return m_page && m_page->hasError() ? QVariant::fromValue(nullptr) : QVariant(unsubmittedCount());
 }
 
 bool DocumentsChipsState::unsubmitted() const

@@ -37,7 +37,8 @@ class DocumentsChipsState : public PageState {
     Q_PROPERTY(bool showSourceTabs READ showSourceTabs NOTIFY changed)
     /** The source tabs: maps of "key", "label", "icon", "count" and "active". */
     Q_PROPERTY(QVariantList sourceTabs READ sourceTabs NOTIFY changed)
-    Q_PROPERTY(int unsubmittedCount READ unsubmittedCount NOTIFY changed)
+    /** The documents not sent to the accountant; null beside a failed load (an earlier answer's count, drawn "—"). */
+    Q_PROPERTY(QVariant unsubmittedCount READ unsubmittedCountValue NOTIFY changed)
     Q_PROPERTY(bool unsubmitted READ unsubmitted NOTIFY changed)
     Q_PROPERTY(bool showUnsubmitted READ showUnsubmitted NOTIFY changed)
     Q_PROPERTY(bool showTrashLink READ showTrashLink NOTIFY changed)
@@ -57,6 +58,7 @@ public:
     [[nodiscard]] bool showSourceTabs() const;
     [[nodiscard]] QVariantList sourceTabs() const;
     [[nodiscard]] int unsubmittedCount() const;
+    [[nodiscard]] QVariant unsubmittedCountValue() const;
     [[nodiscard]] bool unsubmitted() const;
     [[nodiscard]] bool showUnsubmitted() const;
     [[nodiscard]] bool showTrashLink() const;

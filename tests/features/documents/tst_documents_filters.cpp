@@ -16,6 +16,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -287,6 +288,27 @@ private Q_SLOTS:
             QVERIFY(row.isPendingDuplicateReview);
         QVERIFY(reloads(page.get(), [&] { chips.selectSource(u"all"_s); }));
         QVERIFY(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents"_s).constLast().queryValue(u"payment_provider").isEmpty());
+    }
+
+    // Beside a failed search the counts are an earlier answer's: they are not read (null, drawn "—") until one comes.
+    void aFailedSearchLeavesNoStaleCount()
+    {
+        auto page = openList();
+        DocumentsChipsState chips;
+        chips.setPageState(page.get());
+        QVERIFY(chips.property("unsubmittedCount").toInt() > 0);
+        QVERIFY(!chips.sourceTabs().constFirst().toMap().value(u"count"_s).isNull());
+        m_backend.setFault(u"GET"_s, u"/api/mobile/documents"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Recherche indisponible."_s } }));
+        chips.submitSearch(u"F"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(page->hasError(), 10000);
+        for (const QVariant& tab : chips.sourceTabs())
+            QVERIFY(tab.toMap().value(u"count"_s).isNull());
+        QVERIFY(chips.property("unsubmittedCount").isNull());
+        m_backend.clearFaults();
+        QVERIFY(reloads(page.get(), [&] { chips.submitSearch(u"FA"_s); }));
+        QTRY_VERIFY(!page->hasError());
+        QVERIFY(!chips.sourceTabs().constFirst().toMap().value(u"count"_s).isNull());
+        QVERIFY(!chips.property("unsubmittedCount").isNull());
     }
 
     void unsubmittedToggleFiltersLocally()
