@@ -287,7 +287,7 @@ void CashReceiptsPageState::edit(int index)
 
 void CashReceiptsPageState::deleteUnavailable() const
 {
-    toast(cashReceiptsWriteNotice(), ZvToasts::Info);
+    toast(cashReceiptsWriteNotice(), ZvToasts::Info, 5000);
 }
 
 void CashReceiptsPageState::showForm(qint64 documentId, const QString& number, bool backToList)

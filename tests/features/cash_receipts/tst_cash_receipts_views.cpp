@@ -5,6 +5,7 @@
 
 #include "app/router/app_router.h"
 #include "generated_cash_receipts.h"
+#include "last_toast.h"
 #include "qml_scene.h"
 #include "signed_in_stand_in.h"
 #include "test_env.h"
@@ -66,6 +67,8 @@ private Q_SLOTS:
         m_backend.clearRequests();
         QVERIFY(tapItem(scene.window(), findItems(root, u"cashReceiptsRowDelete"_s).first()));
         QTRY_VERIFY(viewsLastToast().startsWith(u"L'enregistrement des reçus n'est pas encore disponible"_s));
+        QVERIFY(lastToastEntry().timer);
+        QCOMPARE(lastToastEntry().timer->interval(), 5000);
         QCOMPARE(m_backend.requests().size(), 0);
 
         // A row opens its form, read into the fields; its save button never runs.
