@@ -9,7 +9,6 @@
 
 #include <QJsonArray>
 #include <QPointer>
-#include <QTimer>
 
 #include <cmath>
 
@@ -73,8 +72,7 @@ void PeppolDetailDrawerState::contextReady()
     if (m_started)
         return;
     m_started = true;
-    // The document and the direction are bound by the view in the same pass as the context.
-    QTimer::singleShot(0, this, [this] { load(); });
+    load();
 }
 
 QCoro::Task<> PeppolDetailDrawerState::load()
