@@ -9,7 +9,6 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonObject>
-#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -144,11 +143,7 @@ CategoriesPageState::~CategoriesPageState() = default;
 
 void CategoriesPageState::contextReady()
 {
-    // Queued, as the view's other bindings are set by then; a load already started is the first.
-    QTimer::singleShot(0, this, [this] {
-        if (generation() == 0)
-            reload();
-    });
+    reload();
 }
 
 QStringList CategoriesPageState::palette()

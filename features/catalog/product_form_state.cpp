@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QTimer>
 
 #include <qcorosignal.h>
 
@@ -257,11 +256,7 @@ QJsonObject ProductFormPageState::payload() const
 
 void ProductFormPageState::contextReady()
 {
-    // Queued: the product id bound beside the context is set by then; a load already started is the first.
-    QTimer::singleShot(0, this, [this] {
-        if (generation() == 0)
-            load();
-    });
+    load();
 }
 
 void ProductFormPageState::load()

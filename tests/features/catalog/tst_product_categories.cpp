@@ -43,7 +43,6 @@ struct ProductCategoriesFixture : TestPageContext {
     ProductCategoriesFixture(StandInBackend& backend, const QString& prefsPath)
         : TestPageContext(backend, prefsPath)
     {
-        state->setContext(&context);
     }
     bool settle(const std::function<void()>& action)
     {
@@ -51,8 +50,11 @@ struct ProductCategoriesFixture : TestPageContext {
         action();
         return done.count() > 0 || done.wait(10000);
     }
+    /** The first time, gives the state its context, which starts the first load; then loads again. Waits for its end. */
     bool load()
     {
+        if (!state->context())
+            return settle([this] { state->setContext(&context); });
         return settle([this] { state->reload(); });
     }
     [[nodiscard]] QStringList rowNames() const
@@ -249,6 +251,7 @@ private Q_SLOTS:
     void formBodies()
     {
         ProductCategoriesFixture f(m_backend, prefsPath());
+        f.state->setContext(&f.context); // the warning is toasted through the context
         const ToastsSince before;
         QVERIFY(f.state->formResult(u"   "_s, 3, u"#6366F1"_s, QString()).isNull());
         QVERIFY(toastAfter(before));

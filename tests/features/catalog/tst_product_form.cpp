@@ -24,10 +24,21 @@ struct ProductFormFixture : TestPageContext {
     ProductFormFixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 0)
         : TestPageContext(backend, prefsPath, { .user = QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() }, { u"default_shop_id"_s, 1 } } })
     {
-        state->setContext(&context);
         state->setProductId(id);
     }
-    void load() { await(state->loadTask()); }
+    /**
+     * The first time, gives the state its context and waits for the first load it starts (it shows loading until it
+     * ends, unless a 401 ended the session); then loads again.
+     */
+    void load()
+    {
+        if (state->context()) {
+            await(state->loadTask());
+            return;
+        }
+        state->setContext(&context);
+        QTRY_VERIFY_WITH_TIMEOUT(!state->loading() || session.state() != SessionState::signedIn, 10000);
+    }
 };
 
 /** A file of the given size whose first bytes are the given signature. */
@@ -311,8 +322,9 @@ private Q_SLOTS:
         QFETCH(QByteArray, head);
         QFETCH(qint64, size);
         QFETCH(QString, refusal);
-        ProductFormFixture f(m_backend, prefsPath()); // the refusals are toasted through the context
+        ProductFormFixture f(m_backend, prefsPath());
         ProductFormPageState& state = *f.state;
+        state.setContext(&f.context); // the refusals are toasted through the context
         const QString earlier = productFormFile(m_dir, u"earlier.png"_s, kProductFormPng, 64);
         QVERIFY(state.chooseImage(QUrl::fromLocalFile(earlier)));
         const bool taken = state.chooseImage(QUrl::fromLocalFile(productFormFile(m_dir, name, head, size)));
