@@ -1,7 +1,7 @@
 #include "sched_list_state.h"
 
-#include "sched_kit.h"
 #include "ui/components/data_table/zv_rows_model.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QColor>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/pages/paged_list_state.h"
-#include "sched_kit.h"
 #include "ui/components/data_table/zv_sort.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QHash>
 #include <QList>

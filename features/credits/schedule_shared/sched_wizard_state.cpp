@@ -1,8 +1,8 @@
 #include "sched_wizard_state.h"
 
 #include "data/repositories/repositories.h"
-#include "sched_kit.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/components/schedule/zv_schedule_kit.h"
 
 using namespace Qt::StringLiterals;
 
