@@ -11,7 +11,6 @@
 #include <QJsonArray>
 #include <QSet>
 #include <QStringList>
-#include <QTimer>
 
 #include <cmath>
 
@@ -183,10 +182,7 @@ void DocumentBankPaymentState::setBusy(std::optional<qint64> busy)
 
 void DocumentBankPaymentState::contextReady()
 {
-    QTimer::singleShot(0, this, [this] {
-        if (generation() == 0)
-            reload();
-    });
+    reload();
 }
 
 void DocumentBankPaymentState::reload()

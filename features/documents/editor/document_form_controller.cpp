@@ -96,11 +96,9 @@ void DocumentFormController::contextReady()
         Q_EMIT inputsChanged();
         Q_EMIT changed();
     });
-    // The first load, once the type and ids bound beside the context are set; none when one already started.
-    QTimer::singleShot(0, this, [this] {
-        if (generation() == 0 && !m_unreadableId)
-            start();
-    });
+    // The first load; none for an id text that names no document.
+    if (!m_unreadableId)
+        start();
 }
 
 DocumentFormController::~DocumentFormController()

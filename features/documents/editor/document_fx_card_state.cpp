@@ -5,8 +5,6 @@
 #include "features/documents/documents_common.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QTimer>
-
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -37,10 +35,7 @@ QVariant DocumentFxCardState::selectedCode() const
 
 void DocumentFxCardState::contextReady()
 {
-    QTimer::singleShot(0, this, [this] {
-        if (generation() == 0)
-            load();
-    });
+    load();
 }
 
 void DocumentFxCardState::load()

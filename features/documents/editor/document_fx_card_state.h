@@ -55,7 +55,7 @@ Q_SIGNALS:
     void applied();
 
 protected:
-    /** The first load, queued so that the inputs bound beside the context are set; none when one already started. */
+    /** The first load, with the inputs bound beside the context set. */
     void contextReady() override;
 
 private:

@@ -5,7 +5,6 @@
 #include "data/repositories/repositories.h"
 #include "features/documents/document_status.h"
 
-#include <QTimer>
 #include <QVariantMap>
 
 #include <cmath>
@@ -74,7 +73,7 @@ void DocumentsFilterModalState::setOldestYear(int year)
 
 void DocumentsFilterModalState::contextReady()
 {
-    QTimer::singleShot(0, this, [this] { begin(); });
+    begin();
 }
 
 void DocumentsFilterModalState::begin()

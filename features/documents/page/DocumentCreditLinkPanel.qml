@@ -3,7 +3,7 @@ import Orvantis.Ui
 import Orvantis.Documents
 
 // The purchase credit link panel: the three figures, the documents already linked with their
-// unlink buttons, then a search and the documents that can be linked. Loads once when shown and
+// unlink buttons, then a search and the documents that can be linked. Its state loads once as the panel opens and
 // again after each link or unlink.
 Column {
     id: root
@@ -14,8 +14,6 @@ Column {
 
     width: parent ? parent.width : 640
     spacing: 14
-
-    Component.onCompleted: { if (panel) panel.reload(); }
 
     ZvSpinner {
         objectName: "creditLinkLoading"

@@ -32,7 +32,6 @@ Column {
         documentDate: root.documentDate
         preselectSlug: root.preselectSlug
         onCloseRequested: (saved) => ZvOverlay.close(saved)
-        Component.onCompleted: load()
     }
 
     component Tile: Rectangle {

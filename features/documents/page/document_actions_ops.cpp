@@ -259,6 +259,7 @@ QCoro::Task<bool> linkPurchase(DocumentActionsContext context, DocumentActionTar
     modal.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF362));
     modal.size = ZvModalSize::Lg;
     modal.properties = { { u"panel"_s, QVariant::fromValue(static_cast<QObject*>(panel)) } };
+    panel->setContext(context.pageContext); // its first load
     co_await showZvModal(modal);
     const bool changed = panel->changed();
     panel->deleteLater();
@@ -467,6 +468,11 @@ QCoro::Task<> DocumentCreditLinkState::runTask(qint64 otherId, bool link)
         m_busy = false;
         Q_EMIT stateChanged();
     }
+}
+
+void DocumentCreditLinkState::contextReady()
+{
+    reload();
 }
 
 void DocumentCreditLinkState::reload()

@@ -113,6 +113,10 @@ Q_SIGNALS:
     void stateChanged();
     void changedChanged();
 
+protected:
+    /** The first load, once the panel is given the page's context. */
+    void contextReady() override;
+
 private:
     [[nodiscard]] QString metaOf(const QJsonObject& row) const;
     void followRows();

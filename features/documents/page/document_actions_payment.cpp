@@ -169,6 +169,11 @@ void DocumentPaymentState::setShowExisting(bool on)
     Q_EMIT changed();
 }
 
+void DocumentPaymentState::contextReady()
+{
+    load();
+}
+
 void DocumentPaymentState::load()
 {
     [](DocumentPaymentState* self) -> QCoro::Task<> { co_await self->loadTask(); }(this);

@@ -113,6 +113,10 @@ Q_SIGNALS:
     /** The modal closes: saved tells whether at least one payment was recorded. */
     void closeRequested(bool saved);
 
+protected:
+    /** The first load, once the document and its figures bound beside the context are set. */
+    void contextReady() override;
+
 private:
     void refreshExisting();
 

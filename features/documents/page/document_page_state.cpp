@@ -8,7 +8,6 @@
 
 #include <QJsonArray>
 #include <QLoggingCategory>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -141,7 +140,7 @@ QVariant DocumentPageState::detailValue() const
 
 void DocumentPageState::contextReady()
 {
-    QTimer::singleShot(0, this, [this] { start(); });
+    start();
 }
 
 void DocumentPageState::start()

@@ -7,7 +7,6 @@
 #include "data/repositories/repositories.h"
 #include "features/documents/documents_common.h"
 
-#include <QTimer>
 #include <QUrl>
 #include <qcorosignal.h>
 
@@ -129,7 +128,7 @@ DocumentReviewDrawerState::DocumentReviewDrawerState(QObject* parent)
 
 void DocumentReviewDrawerState::contextReady()
 {
-    QTimer::singleShot(0, this, [this] { load(); });
+    load();
 }
 
 void DocumentReviewDrawerState::setDocumentId(qint64 id)

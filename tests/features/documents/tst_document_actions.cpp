@@ -75,13 +75,13 @@ private:
     std::unique_ptr<DocumentPaymentState> payment(qint64 id, double remaining, const QString& preselect = {})
     {
         auto state = std::make_unique<DocumentPaymentState>();
-        state->setContext(&m_page->context);
         state->setProperty("documentId", id);
         state->setProperty("total", 100.0);
         state->setProperty("paid", 100.0 - remaining);
         state->setRemaining(remaining);
         state->setProperty("preselectSlug", preselect);
-        await(state->loadTask());
+        state->setContext(&m_page->context); // the first load
+        (void)QTest::qWaitFor([&state] { return !state->loading(); }, 10000);
         return state;
     }
 

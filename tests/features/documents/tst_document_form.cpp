@@ -27,12 +27,21 @@ struct FormFixture : TestPageContext {
         StandInBackend& backend, const QString& prefsPath, const QString& type, std::optional<qint64> documentId = {}, std::optional<qint64> sourceId = {})
         : TestPageContext(backend, prefsPath)
     {
-        form->setContext(&context);
         form->setTypeSlug(type);
         form->setDocumentId(documentId);
         form->setSourceId(sourceId);
     }
-    void load() { await(form->load()); }
+    /** The first time, gives the controller its context and waits for the first load it starts; then loads again. */
+    void load()
+    {
+        if (form->context()) {
+            await(form->load());
+            return;
+        }
+        QSignalSpy loaded(form.get(), &DocumentFormController::loaded);
+        form->setContext(&context);
+        QVERIFY(loaded.count() > 0 || loaded.wait(10000));
+    }
 };
 
 } // namespace
@@ -113,6 +122,8 @@ private Q_SLOTS:
     void loadFailureIsRecorded()
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s, 999999);
+        f.load(); // the context's load fails
+        QVERIFY(f.form->hasError());
         QVERIFY_THROWS_EXCEPTION(ApiException, f.load());
         QVERIFY(!f.form->loading());
         QVERIFY(f.form->hasError());
@@ -612,7 +623,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, u"/api/mobile/taxes"_s, Fault::json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } }));
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         QSignalSpy loaded(f.form.get(), &DocumentFormController::loaded);
-        f.form->start();
+        f.form->setContext(&f.context);
         QVERIFY(loaded.wait(5000));
         QVERIFY(f.form->hasError());
         QTRY_VERIFY(f.session.state() != SessionState::signedIn);

@@ -214,10 +214,9 @@ private Q_SLOTS:
         DocumentBankPaymentState card;
         QAbstractItemModelTester linkTester(card.links(), QAbstractItemModelTester::FailureReportingMode::QtTest);
         QAbstractItemModelTester suggestionTester(card.suggestions(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        card.setContext(&backend.context);
         card.setDocumentId(18);
-        await(card.doLoad());
-        QVERIFY(!card.loading());
+        card.setContext(&backend.context); // the first load
+        QTRY_VERIFY(!card.loading());
         QVERIFY(!card.hasError());
         QCOMPARE(card.paidBadge(), badge);
         QCOMPARE(card.showManual(), manual);
@@ -235,8 +234,8 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, u"/api/mobile/documents/18/bank-link"_s, Fault::json(200, QJsonObject { { u"success"_s, true } }));
         m_backend.setFault(u"POST"_s, u"/api/mobile/documents/18/bank-link"_s, Fault::delay(200));
         DocumentBankPaymentState card;
-        card.setContext(&backend.context);
         card.setDocumentId(18);
+        card.setContext(&backend.context);
         QSignalSpy changed(&card, &DocumentBankPaymentState::paymentChanged);
         card.link(41, 12.5);
         QCOMPARE(card.busy(), std::optional<qint64>(41));

@@ -24,16 +24,15 @@ struct DocumentPageFixture : TestPageContext {
         // Time limits well above what a loaded machine takes to list a thousand documents: no test here is about them.
         : TestPageContext(backend, prefsPath, { .user = user })
     {
-        state->setContext(&context);
         state->setTypeSlug(type);
         state->setIdText(id);
     }
-    /** Starts the page and waits for the document and then the navigation rows and the party. */
+    /** Gives the page its context, which starts it, and waits for the document and then the navigation rows and the party. */
     bool open()
     {
         QSignalSpy loaded(state.get(), &DocumentPageState::loaded);
         QSignalSpy aux(state.get(), &DocumentPageState::auxLoaded);
-        state->start();
+        state->setContext(&context);
         if (loaded.count() == 0 && !loaded.wait(20000))
             return false;
         return !state->hasDetail() || aux.count() > 0 || aux.wait(20000);
@@ -142,7 +141,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, documentPath(3), slow);
         DocumentPageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
         QSignalSpy loaded(f.state.get(), &DocumentPageState::loaded);
-        f.state->start();
+        f.state->setContext(&f.context);
         QTest::qWait(100);
         f.state->changed();
         QVERIFY(loaded.wait(3000));

@@ -615,9 +615,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         DocumentsFilterModalState modal;
         QAbstractItemModelTester tester(modal.parties(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-        modal.setContext(&m_page->context);
         modal.setTypeSlug(slug);
-        modal.begin();
+        modal.setContext(&m_page->context); // begins
         QVERIFY(modal.loadingParties());
         QTRY_VERIFY(!modal.loadingParties());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, path).constLast().queryValue(u"per_page"), u"500"_s);
@@ -634,8 +633,7 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/customers"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
         DocumentsFilterModalState modal;
-        modal.setContext(&m_page->context);
-        modal.begin();
+        modal.setContext(&m_page->context); // begins
         QTRY_VERIFY(!modal.loadingParties());
         QVERIFY(modal.parties()->empty());
     }

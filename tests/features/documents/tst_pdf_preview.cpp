@@ -276,11 +276,10 @@ private Q_SLOTS:
         QFETCH(QString, title);
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/1"_s, Fault::json(200, QJsonObject { { u"success"_s, true }, { u"document"_s, document } }));
         DocumentReviewDrawerState drawer;
-        drawer.setContext(&m_page->context);
         drawer.setDocumentId(1);
+        drawer.setContext(&m_page->context); // the first load
         QVERIFY(drawer.loading());
         QCOMPARE(drawer.zoomState()->fitMode(), PdfFitMode::Page);
-        drawer.load();
         QTRY_VERIFY(!drawer.loading());
         QCOMPARE(drawer.sourceUrl(), source);
         QCOMPARE(drawer.paneTitle(), title);
@@ -291,9 +290,8 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/1"_s, Fault::json(404, QJsonObject { { u"message"_s, u"Document introuvable."_s } }));
         DocumentReviewDrawerState drawer;
-        drawer.setContext(&m_page->context);
         drawer.setDocumentId(1);
-        drawer.load();
+        drawer.setContext(&m_page->context); // the first load
         QTRY_VERIFY(!drawer.loading());
         QCOMPARE(drawer.sourceUrl(), QString());
         QCOMPARE(drawer.paneTitle(), u"Fichier source"_s);
@@ -303,9 +301,8 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/1"_s, Fault::delay(100));
         auto drawer = std::make_unique<DocumentReviewDrawerState>();
-        drawer->setContext(&m_page->context);
         drawer->setDocumentId(1);
-        drawer->load();
+        drawer->setContext(&m_page->context); // the first load
         drawer.reset();
         // The request reaches the stand-in (late on a loaded machine), and its answer, 100 ms on, finds no drawer.
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/1"_s).size(), 1);

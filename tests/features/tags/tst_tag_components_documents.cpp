@@ -31,10 +31,11 @@ struct EditorFixture : TestPageContext {
         : TestPageContext(backend, prefsPath)
     {
         await(repositories.tags.all());
-        form->setContext(&context);
         form->setTypeSlug(u"invoices"_s);
         form->setDocumentId(documentId);
-        await(form->load());
+        QSignalSpy loaded(form.get(), &DocumentFormController::loaded);
+        form->setContext(&context); // the first load
+        QVERIFY(loaded.count() > 0 || loaded.wait(10000));
     }
 };
 
