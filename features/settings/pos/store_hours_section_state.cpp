@@ -4,8 +4,6 @@
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
 
-#include <QTimer>
-
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -37,7 +35,7 @@ void StoreHoursSectionState::setSelection(StoreHoursSelection* selection)
 
 void StoreHoursSectionState::contextReady()
 {
-    QTimer::singleShot(0, this, [this] { maybeStart(); });
+    maybeStart();
 }
 
 void StoreHoursSectionState::follow()

@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -69,11 +70,14 @@ QStringList namesOf(const QVariantList& list, const QString& field = u"name"_s)
 template <class State> struct StateFixture : TestPageContext {
     State state;
     std::optional<QSignalSpy> ended; // the points of sale's whole loads, their side reads included
-    StateFixture(StandInBackend& backend, const QString& prefsPath)
+    /** `inputs` sets what the page binds beside the context, before the context comes. */
+    StateFixture(StandInBackend& backend, const QString& prefsPath, const std::function<void(State&)>& inputs = {})
         : TestPageContext(backend, prefsPath)
     {
         if constexpr (std::is_same_v<State, PointOfSaleSectionState>)
             ended.emplace(&state, &PointOfSaleSectionState::loaded);
+        if (inputs)
+            inputs(state);
         state.setContext(&context);
     }
     /** Waits for the first load, which the context started (with the chosen point of sale's hours, for the hours). */
@@ -456,9 +460,10 @@ private Q_SLOTS:
         StoreHoursSelection selection;
         selection.setId(qint64(84));
         selection.setId(std::nullopt); // starts empty
-        StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
-        f.state.setEmbedded(true);
-        f.state.setSelection(&selection);
+        StateFixture<StoreHoursSectionState> f(backend(), prefsPath(), [&selection](StoreHoursSectionState& state) {
+            state.setEmbedded(true);
+            state.setSelection(&selection);
+        });
         QSignalSpy answered(&f.state, &StoreHoursSectionState::hoursAnswered);
         QTRY_COMPARE(answered.size(), 1);
         f.state.setPendingRange(u"mon"_s, u"09:00"_s, u"12:00"_s);
@@ -482,8 +487,7 @@ private Q_SLOTS:
         Fault slow = Fault::delay(400);
         backend().setFault(u"GET"_s, kLocations, slow);
         StoreHoursSelection selection;
-        StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
-        f.state.setSelection(&selection);
+        StateFixture<StoreHoursSectionState> f(backend(), prefsPath(), [&selection](StoreHoursSectionState& state) { state.setSelection(&selection); });
         QSignalSpy answered(&f.state, &StoreHoursSectionState::hoursAnswered);
         QTRY_VERIFY(!backend().requestsTo(u"GET"_s, kLocations).isEmpty());
         QVERIFY(f.state.loading());
