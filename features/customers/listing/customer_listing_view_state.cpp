@@ -10,7 +10,6 @@
 #include <QDate>
 #include <QJsonValue>
 #include <QLocale>
-#include <QTimer>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;
@@ -66,11 +65,7 @@ void CustomerListingViewState::contextReady()
     m_settings = &repositories->settings;
     m_reference = &repositories->reference;
     Q_EMIT servicesChanged();
-    // Queued: the listing's kind bound beside the context is set by then; a load already started is the first.
-    QTimer::singleShot(0, this, [this] {
-        if (generation() == 0)
-            load();
-    });
+    load();
 }
 
 void CustomerListingViewState::setIntracom(bool intracom)

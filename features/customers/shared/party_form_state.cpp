@@ -189,7 +189,7 @@ bool PartyFormState::saveEnabled() const
 
 void PartyFormState::contextReady()
 {
-    QTimer::singleShot(0, this, [this] { start(); });
+    start();
 }
 
 void PartyFormState::start()

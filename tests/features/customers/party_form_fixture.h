@@ -30,7 +30,6 @@ template <typename State, void (State::*setId)(qint64)> struct PartyFormFixture 
         , backend(standIn)
     {
         ZvToasts::instance()->attachHost(&toastHost);
-        state->setContext(&context);
         (state.get()->*setId)(id);
     }
     ~PartyFormFixture()
@@ -38,10 +37,10 @@ template <typename State, void (State::*setId)(qint64)> struct PartyFormFixture 
         state.reset();
         ZvToasts::instance()->detachHost(&toastHost);
     }
-    /** Starts the page; whether its load ended (with or without an error) within five seconds. */
+    /** Gives the page its context, which starts it; whether its load ended (with or without an error) within five seconds. */
     bool open()
     {
-        state->start();
+        state->setContext(&context);
         return QTest::qWaitFor([this] { return !state->loading() || state->hasError(); }, 5000);
     }
     /** The messages of the toasts shown, oldest first. */
@@ -133,7 +132,7 @@ template <typename Fixture> void partyFormCheckFailedLoadThenRetry(Fixture& f, c
 template <typename Fixture> void partyFormCheckUnauthorizedLoad(Fixture& f, const QString& path)
 {
     f.backend.setFault(QStringLiteral("GET"), path, Fault::unauthorized());
-    f.state->start();
+    f.state->setContext(&f.context); // the first load
     QTRY_COMPARE_WITH_TIMEOUT(f.session.state(), SessionState::signedOut, 5000);
     QVERIFY(f.state->loading());
     QVERIFY(!f.state->hasError());

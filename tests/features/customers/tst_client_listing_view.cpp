@@ -79,16 +79,19 @@ private:
     std::unique_ptr<CustomerListingViewState> makeState(bool intracom = false)
     {
         auto state = std::make_unique<CustomerListingViewState>();
-        state->setContext(&m_services->pageContext());
         state->setIntracom(intracom);
         return state;
     }
     void serve(const QJsonObject& answer) { m_backend.setFault(u"GET"_s, listingViewPath, Fault::json(200, answer)); }
     [[nodiscard]] static QString lastToast() { return lastToastMessage(); }
     [[nodiscard]] static int lastToastType() { return lastToastEntry().type; }
-    static void loaded(CustomerListingViewState& state)
+    /** The first time, gives the state its context, which starts the first load; then loads again. Waits for its end. */
+    void loaded(CustomerListingViewState& state)
     {
-        state.load();
+        if (state.context())
+            state.load();
+        else
+            state.setContext(&m_services->pageContext());
         QTRY_VERIFY_WITH_TIMEOUT(!state.loading(), 5000);
     }
 
@@ -276,7 +279,7 @@ private Q_SLOTS:
         serve(listingViewAnswer({ listingViewRow(1, u"Un"_s, u"BE"_s, u"Belgique"_s) }, {}));
         auto state = makeState();
         m_backend.setFault(u"GET"_s, listingViewPath, Fault::delay(600));
-        state->load();
+        state->setContext(&m_services->pageContext()); // the first load
         QTest::qWait(50);
         serve(listingViewAnswer({ listingViewRow(1, u"Un"_s, u"BE"_s, u"Belgique"_s), listingViewRow(2, u"Deux"_s, u"BE"_s, u"Belgique"_s) }, {}));
         state->chooseYear(state->year() - 1);

@@ -79,7 +79,7 @@ private Q_SLOTS:
         QFETCH(bool, tagsFail);
         QFETCH(QList<qint64>, sent);
         cft::TagsFormFixture f(m_backend, prefsPath(), customerId);
-        f.state->start();
+        f.state->setContext(&f.context); // the first load
         QTRY_VERIFY(!f.state->loading());
         TagSelection* tags = f.state->tags();
         if (customerId) {
@@ -121,7 +121,7 @@ private Q_SLOTS:
     void unchangedTagsAreNotSent()
     {
         cft::TagsFormFixture f(m_backend, prefsPath(), 101);
-        f.state->start();
+        f.state->setContext(&f.context); // the first load
         QTRY_VERIFY(!f.state->loading());
         QTRY_COMPARE(f.state->tags()->idSet(), QSet<qint64> { 3 });
         QCOMPARE(await(f.state->doSave()), std::optional<qint64>(101));

@@ -2,7 +2,7 @@
 #include "features/customers/customer_show_state.h"
 #include "features/customers/shared/party_show/party_show_views.h"
 #include "last_toast.h"
-#include "party_show_state_fixture.h"
+#include "page_fixture.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -17,8 +17,19 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/** A customer's page state on the stand-in, signed in as the first demo user on their first shop. */
-using CustomerShowFixture = PartyShowStateFixture<CustomerShowPageState, &CustomerShowPageState::setCustomerId>;
+/**
+ * A customer's page state on the stand-in, signed in as the first demo user on their first shop, for the customer of the
+ * given id (set before the context, as the page binds it); `open` gives the context, which starts the first load, and
+ * waits for its end.
+ */
+struct CustomerShowFixture : PageFixture<CustomerShowPageState> {
+    CustomerShowFixture(StandInBackend& backend, const QString& prefsPath, qint64 id)
+        : PageFixture(backend, prefsPath)
+    {
+        state->setCustomerId(id);
+    }
+    bool open() { return openUntil(&PartyShowState::loaded, std::chrono::seconds(5)); }
+};
 
 QString customerShowPath(qint64 id, const QString& tail = {})
 {
@@ -113,7 +124,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, customerShowPath(101), Fault::unauthorized());
         CustomerShowFixture f(m_backend, prefsPath(), 101);
         QCOMPARE(f.session.state(), SessionState::signedIn);
-        f.state->start();
+        f.state->setContext(&f.context); // the first load
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 5000);
         QVERIFY(!f.state->hasError());
         QVERIFY(!f.state->hasCustomer());

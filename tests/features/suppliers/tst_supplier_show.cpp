@@ -1,6 +1,6 @@
 #include "features/suppliers/supplier_show_state.h"
 #include "last_toast.h"
-#include "party_show_state_fixture.h"
+#include "page_fixture.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -14,8 +14,19 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/** A supplier's page state on the stand-in, signed in as the first demo user on their first shop. */
-using SupplierShowFixture = PartyShowStateFixture<SupplierShowPageState, &SupplierShowPageState::setSupplierId>;
+/**
+ * A supplier's page state on the stand-in, signed in as the first demo user on their first shop, for the supplier of the
+ * given id (set before the context, as the page binds it); `open` gives the context, which starts the first load, and
+ * waits for its end.
+ */
+struct SupplierShowFixture : PageFixture<SupplierShowPageState> {
+    SupplierShowFixture(StandInBackend& backend, const QString& prefsPath, qint64 id)
+        : PageFixture(backend, prefsPath)
+    {
+        state->setSupplierId(id);
+    }
+    bool open() { return openUntil(&PartyShowState::loaded, std::chrono::seconds(5)); }
+};
 
 QString supplierShowPath(qint64 id, const QString& tail = {})
 {
@@ -121,7 +132,7 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, supplierShowPath(203), Fault::unauthorized());
         SupplierShowFixture f(m_backend, prefsPath(), 203);
-        f.state->start();
+        f.state->setContext(&f.context); // the first load
         QTRY_COMPARE_WITH_TIMEOUT(f.session.state(), SessionState::signedOut, 5000);
         QVERIFY(f.state->loading());
         QVERIFY(!f.state->hasError());

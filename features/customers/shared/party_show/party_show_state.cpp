@@ -11,7 +11,6 @@
 #include <QLoggingCategory>
 #include <QSet>
 #include <QStringList>
-#include <QTimer>
 
 #include <exception>
 
@@ -60,7 +59,7 @@ bool PartyShowState::setPartyId(qint64 id)
 
 void PartyShowState::contextReady()
 {
-    QTimer::singleShot(0, this, [this] { start(); });
+    start();
 }
 
 void PartyShowState::start()
