@@ -29,7 +29,6 @@ Column {
         documentsApiAvailable: root.documentsApiAvailable
         onSaved: if (root.request) root.request.close(true)
     }
-    Component.onCompleted: form.start()
 
     ZvBanner {
         objectName: "sdUploadBanner"

@@ -141,6 +141,11 @@ double SupportingUploadFormState::amountToMatch() const
     return readAmount(m_amountText).amount.value_or(0.0);
 }
 
+void SupportingUploadFormState::contextReady()
+{
+    start();
+}
+
 void SupportingUploadFormState::start()
 {
     m_linkOn = fallback();

@@ -124,6 +124,10 @@ Q_SIGNALS:
     /** The purchase categories were read (or their read failed). */
     void categoriesLoaded();
 
+protected:
+    /** Starts the form, once the inputs bound beside the context are set. */
+    void contextReady() override;
+
 private:
     QCoro::Task<> loadCategories();
     QCoro::Task<> pickTask();

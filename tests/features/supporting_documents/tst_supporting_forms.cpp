@@ -87,21 +87,17 @@ class TestSupportingForms : public QObject {
         return path;
     }
 
-    /** An upload form on the stand-in, its categories loaded. */
+    /** An upload form on the stand-in; its context starts the categories' load, which `start` waits for. */
     struct Upload : TestPageContext {
         std::unique_ptr<SupportingUploadFormState> form = std::make_unique<SupportingUploadFormState>();
+        QSignalSpy categoriesLoaded { form.get(), &SupportingUploadFormState::categoriesLoaded };
         Upload(StandInBackend& backend, const QString& prefs, bool documentsApi)
             : TestPageContext(backend, prefs)
         {
             form->setDocumentsApiAvailable(documentsApi);
             form->setContext(&context);
         }
-        bool start()
-        {
-            QSignalSpy loaded(form.get(), &SupportingUploadFormState::categoriesLoaded);
-            form->start();
-            return loaded.wait(10000);
-        }
+        bool start() { return categoriesLoaded.count() > 0 || categoriesLoaded.wait(10000); }
         bool submit()
         {
             QSignalSpy finished(form.get(), &SupportingUploadFormState::submitFinished);
