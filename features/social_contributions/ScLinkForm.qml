@@ -28,12 +28,11 @@ Column {
 
     ScLinkFormState {
         id: form
-        Component.onCompleted: {
-            kind = root.kind;
-            installmentId = root.installmentId;
-            prefillAmount(root.amount);
-            context = AppServices.pageContext;
-        }
+        context: AppServices.pageContext
+        kind: root.kind
+        installmentId: root.installmentId
+        // The amount only fills the payment's field: the loads the context starts do not read it.
+        Component.onCompleted: prefillAmount(root.amount)
         onLinked: if (root.request) root.request.close(true)
     }
 
