@@ -30,6 +30,7 @@ Column {
         property string title
         property string subtitle
         readonly property bool current: root.delivery === value
+        objectName: "documentsExportDelivery_" + value
         width: (root.width - 12) / 2
         height: 64
         radius: 12
@@ -61,6 +62,7 @@ Column {
         spacing: 8
         ZvButton { label: qsTr("Annuler"); variant: ZvButtonVariant.Secondary; onClicked: ZvOverlay.close(false) }
         ZvButton {
+            objectName: "documentsExportPeriodSubmit"
             label: qsTr("Exporter le ZIP")
             icon: "fa-solid fa-download"
             onClicked: ZvOverlay.close({ startDate: root.startDate, endDate: root.endDate, delivery: root.delivery })

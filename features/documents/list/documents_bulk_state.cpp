@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJSValue>
 #include <QJsonArray>
 #include <QPointer>
 #include <QUrl>
@@ -373,7 +374,10 @@ QCoro::Task<> DocumentsBulkState::exportByPeriodFlow(std::optional<QDate> filter
     modal.subtitle = u"Sélectionnez une période, choisissez la livraison, exportez."_s;
     modal.icon = u"fa-solid fa-file-export"_s;
     modal.size = ZvModalSize::Md;
-    const QVariant result = co_await showZvModal(modal);
+    QVariant result = co_await showZvModal(modal);
+    // The modal closes with a JavaScript object, which QML hands over as a QJSValue.
+    if (result.metaType() == QMetaType::fromType<QJSValue>())
+        result = result.value<QJSValue>().toVariant();
     if (!self || result.typeId() != QMetaType::QVariantMap)
         co_return;
     const QVariantMap chosen = result.toMap();

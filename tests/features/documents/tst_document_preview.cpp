@@ -4,11 +4,13 @@
 #include "core/api_exception.h"
 #include "core/platform/prefs.h"
 #include "data/repositories/repositories.h"
+#include "features/documents/list/documents_bulk_state.h"
 #include "features/documents/page/document_actions_payment.h"
 #include "features/documents/preview/document_file_preview.h"
 #include "features/documents/preview/document_preview_modal.h"
 #include "features/documents/preview/document_review_drawer.h"
 #include "features/documents/preview/pdf_preview_state.h"
+#include "last_toast.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -67,6 +69,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
     QObject m_page;
+    bool m_keepModals = false; // the pending terms' sheet and other modals are set aside unless a test keeps them
 
     [[nodiscard]] DocumentActionsContext context()
     {
@@ -91,8 +94,8 @@ private Q_SLOTS:
         m_services->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
         // The signed-in user's pending terms open their sheet on the first host; these tests set it aside.
-        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [](ZvOverlayRequest* request) {
-            if (request->kind() != ZvOverlayRequest::Layer)
+        connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
+            if (request->kind() != ZvOverlayRequest::Layer && !m_keepModals)
                 request->dismiss();
         });
     }
@@ -502,6 +505,44 @@ private Q_SLOTS:
         QCOMPARE(findItem(drawer, u"reviewSourcePanel"_s)->height(), 320.0);
         QTest::keyClick(&scene.window(), Qt::Key_Escape);
         QCOMPARE(finish(task), std::optional<bool>(false));
+    }
+    // ---- the export by period modal on screen ----
+
+    void exportByPeriodModalSendsTheChosenPeriod_data()
+    {
+        QTest::addColumn<QString>("delivery");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("Télécharger") << u"download"_s << u"Export lancé."_s;
+        QTest::newRow("Par email") << u"email"_s << u"Archive envoyée par email."_s;
+    }
+    void exportByPeriodModalSendsTheChosenPeriod()
+    {
+        QFETCH(QString, delivery);
+        QmlScene scene(1280, 900);
+        QVERIFY(scene.load(kOverlayScene));
+        QCoreApplication::processEvents();
+        m_keepModals = true;
+        const QString path = u"/api/mobile/documents/export-by-period"_s;
+        m_backend.setFault(u"POST"_s, path, Fault::json(200, QJsonObject { { u"success"_s, true } }));
+        DocumentsBulkState state;
+        state.setContext(&m_services->pageContext());
+        auto flow = state.exportByPeriodFlow(QDate(2026, 1, 1), QDate(2026, 3, 31), u"marc@exemple.be"_s);
+        QQuickItem* submit = nullptr;
+        QTRY_VERIFY((submit = findVisibleItem(scene.root(), u"documentsExportPeriodSubmit"_s)) != nullptr);
+        QPointF centre;
+        QTRY_VERIFY(itemAtRest(submit, centre));
+        if (delivery == u"email"_s)
+            QVERIFY(tapItem(scene.window(), findVisibleItem(scene.root(), u"documentsExportDelivery_email"_s)));
+        QVERIFY(tapItem(scene.window(), submit));
+        QTRY_VERIFY_WITH_TIMEOUT(flow.isReady(), 10000);
+        m_keepModals = false;
+        const QList<RecordedRequest> sent = m_backend.requestsTo(u"POST"_s, path);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().json().value(u"start_date"_s).toString(), u"2026-01-01"_s);
+        QCOMPARE(sent.first().json().value(u"end_date"_s).toString(), u"2026-03-31"_s);
+        QCOMPARE(sent.first().json().value(u"email"_s).toString(), delivery == u"email"_s ? u"marc@exemple.be"_s : QString());
+        QFETCH(QString, toast);
+        QCOMPARE(lastToastMessage(), toast);
     }
 };
 
