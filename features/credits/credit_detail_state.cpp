@@ -248,11 +248,10 @@ QCoro::Task<bool> showCreditDetailModal(Credit credit)
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF4C0));
     options.size = ZvModalSize::Xl;
     // The detail's state lives in the modal; it tells its outcome through this holder when the modal ends.
-    auto* holder = new QObject;
-    holder->setProperty("changed", false);
+    auto* holder = new ZvModalOutcome;
     options.properties = { { u"credit"_s, QVariant::fromValue(credit) }, { u"outcome"_s, QVariant::fromValue(holder) } };
     (void)co_await showZvModal(options);
-    const bool changed = holder->property("changed").toBool();
+    const bool changed = holder->changed();
     delete holder;
     co_return changed;
 }

@@ -102,11 +102,10 @@ QCoro::Task<bool> showPaymentPlanDetailModal(PaymentPlan plan)
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF073));
     options.size = ZvModalSize::Lg;
     // The detail's state lives in the modal; it tells its outcome through this holder when the modal ends.
-    auto* holder = new QObject;
-    holder->setProperty("changed", false);
+    auto* holder = new ZvModalOutcome;
     options.properties = { { u"plan"_s, QVariant::fromValue(plan) }, { u"outcome"_s, QVariant::fromValue(holder) } };
     (void)co_await showZvModal(options);
-    const bool changed = holder->property("changed").toBool();
+    const bool changed = holder->changed();
     delete holder;
     co_return changed;
 }

@@ -47,11 +47,10 @@ QCoro::Task<bool> showSocialContributionDetailModal(PageContext* /*context*/, So
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF3ED));
     options.size = ZvModalSize::Lg;
     // The detail tells its outcome through this holder when the modal ends.
-    auto* holder = new QObject;
-    holder->setProperty("changed", false);
+    auto* holder = new ZvModalOutcome;
     options.properties = { { u"contribution"_s, QVariant::fromValue(contribution) }, { u"outcome"_s, QVariant::fromValue(holder) } };
     (void)co_await showZvModal(options);
-    const bool changed = holder->property("changed").toBool();
+    const bool changed = holder->changed();
     delete holder;
     co_return changed;
 }

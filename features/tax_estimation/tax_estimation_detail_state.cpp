@@ -503,11 +503,10 @@ QCoro::Task<bool> showTaxEstimationDetailModal(TaxEstimation estimation)
         options.subtitle = *estimation.reference;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1EC));
     options.size = ZvModalSize::Lg;
-    auto* holder = new QObject;
-    holder->setProperty("changed", false);
+    auto* holder = new ZvModalOutcome;
     options.properties = { { u"estimation"_s, QVariant::fromValue(estimation) }, { u"outcome"_s, QVariant::fromValue(holder) } };
     (void)co_await showZvModal(options);
-    const bool changed = holder->property("changed").toBool();
+    const bool changed = holder->changed();
     delete holder;
     co_return changed;
 }

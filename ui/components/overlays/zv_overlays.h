@@ -430,6 +430,25 @@ private:
 
 /** Asks a yes/no question: true when confirmed, false when cancelled, absent when dismissed beside it. */
 QCoro::Task<std::optional<bool>> showZvConfirm(ZvConfirmOptions options);
+/**
+ * What a modal's content tells its opener once it ended, for a modal whose close value does not say it: `changed`
+ * when the content recorded something the opener shows. A declared property, so that QML can set it.
+ */
+class ZvModalOutcome : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool changed MEMBER m_changed NOTIFY changedChanged)
+
+public:
+    using QObject::QObject;
+    [[nodiscard]] bool changed() const { return m_changed; }
+
+Q_SIGNALS:
+    void changedChanged();
+
+private:
+    bool m_changed = false;
+};
+
 /** Opens a modal (a bottom sheet on mobile widths): the value it was closed with, invalid when dismissed. */
 QCoro::Task<QVariant> showZvModal(ZvModalOptions options);
 QCoro::Task<QVariant> showZvBottomSheet(ZvBottomSheetOptions options);
