@@ -96,6 +96,7 @@ QCoro::Task<> MessengerPageState::doLoad(bool silent)
         for (const Conversation& row : answer)
             unread += row.unreadCount;
         m_conversations = std::move(answer);
+        m_everLoaded = true;
         m_unreadTotal = int(unread);
         m_rows->setLoading(false);
         setLoading(false);
@@ -114,7 +115,8 @@ QCoro::Task<> MessengerPageState::doLoad(bool silent)
     if (!guard)
         co_return;
     const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la messagerie."_s), PageContext::Report::Quiet);
-    if (message && !silent) {
+    // A silent load keeps what is shown, but a page that never loaded has nothing to keep: it shows the failure.
+    if (message && (!silent || !m_everLoaded)) {
         m_rows->setLoading(false);
         setError(message);
         setLoading(false);

@@ -112,6 +112,7 @@ private:
     int m_unreadTotal = 0;
     int m_notificationsUnread = 0;
     int m_running = 0;
+    bool m_everLoaded = false; // a load's answer was shown once
     int m_filter = 0;
     QString m_search;
     std::optional<qint64> m_selected;

@@ -223,6 +223,33 @@ private Q_SLOTS:
         QCOMPARE(f.state->conversations().size(), 7);
     }
 
+    // A silent load that overtakes the first one and fails leaves the page that never loaded with its error, not its placeholders.
+    void silentLoadOvertakingTheFirstShowsItsFailure()
+    {
+        InboxFixture f(m_backend, prefsPath());
+        Fault slow = Fault::json(200, QJsonObject { { u"items"_s, QJsonArray {} } });
+        slow.delayMs = 600;
+        slow.times = 1;
+        m_backend.setFault(u"GET"_s, kInbox, slow);
+        f.state->setContext(&f.context);
+        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kInbox).size(), 1);
+        QVERIFY(f.state->loading());
+        m_backend.setFault(u"GET"_s, kInbox, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
+        QSignalSpy dropped(f.state.get(), &MessengerPageState::answerDropped);
+        QVERIFY(f.loadAfter([&] { f.state->load(true); }));
+        QVERIFY(!f.state->loading());
+        QVERIFY(!f.state->rows()->loading());
+        QVERIFY(f.state->hasError());
+        QCOMPARE(f.state->error(), u"Panne"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(dropped.size(), 1, 5000);
+        QVERIFY(f.state->hasError());
+        // Its retry loads the page.
+        m_backend.clearFaults();
+        QVERIFY(f.loadAfter([&] { f.state->load(); }));
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.state->conversations().size(), 7);
+    }
+
     // The search, trimmed and in any case, finds a ticket by the words of its subject.
     void searchFindsATicketBySubject()
     {
