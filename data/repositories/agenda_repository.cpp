@@ -1,5 +1,6 @@
 #include "data/repositories/agenda_repository.h"
 
+#include "core/api_exception.h"
 #include "data/models/json_helpers.h"
 
 #include <QJsonArray>
@@ -13,6 +14,14 @@ QString eventPath(qint64 id)
     return u"/agenda/events/"_s + pathSegment(id);
 }
 
+/** A write's answer: a refusal inside a 200 answer ("success": false) is thrown with its body; any other was accepted. */
+const QJsonObject& accepted(const QJsonObject& answer)
+{
+    if (answer.value("success"_L1) == QJsonValue(false))
+        throw ApiException(200, QString(), std::nullopt, answer);
+    return answer;
+}
+
 }
 
 AgendaInviteResult AgendaInviteResult::fromJson(const QJsonObject& json)
@@ -20,6 +29,8 @@ AgendaInviteResult AgendaInviteResult::fromJson(const QJsonObject& json)
     AgendaInviteResult out;
     out.sent = asInt(json.value("sent"_L1));
     out.failed = asInt(json.value("failed"_L1));
+    out.counted = json.contains("sent"_L1) || json.contains("failed"_L1);
+    out.accepted = json.value("success"_L1) != QJsonValue(false);
     return out;
 }
 
@@ -57,13 +68,13 @@ QCoro::Task<AgendaFeed> AgendaRepository::events()
 QCoro::Task<AgendaEvent> AgendaRepository::create(QJsonObject body)
 {
     const QJsonObject answer = co_await client().post(u"/agenda/events"_s, body);
-    co_return AgendaEvent::fromJson(block(answer, { u"event"_s, u"data"_s }));
+    co_return AgendaEvent::fromJson(block(accepted(answer), { u"event"_s, u"data"_s }));
 }
 
 QCoro::Task<AgendaEvent> AgendaRepository::update(qint64 eventId, QJsonObject body)
 {
     const QJsonObject answer = co_await client().put(eventPath(eventId), body);
-    co_return AgendaEvent::fromJson(block(answer, { u"event"_s, u"data"_s }));
+    co_return AgendaEvent::fromJson(block(accepted(answer), { u"event"_s, u"data"_s }));
 }
 
 QCoro::Task<ApiAck> AgendaRepository::remove(qint64 eventId)

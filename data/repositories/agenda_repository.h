@@ -21,6 +21,10 @@ struct AgendaRecipient {
 struct AgendaInviteResult {
     qint64 sent = 0;
     qint64 failed = 0;
+    /** The answer gives either count. */
+    bool counted = false;
+    /** "success" is not false. */
+    bool accepted = true;
 
     /** "sent" and "failed" through asInt, 0 when absent. */
     [[nodiscard]] static AgendaInviteResult fromJson(const QJsonObject& json);
@@ -39,7 +43,8 @@ public:
 
     /** GET "/agenda/events": the whole answer as the feed. */
     QCoro::Task<AgendaFeed> events();
-    /** POST "/agenda/events" with the body unchanged, nulls included (AgendaEvent::payload); the event under "event", else "data", else the answer. */
+    /** POST "/agenda/events" with the body unchanged, nulls included (AgendaEvent::payload); the event under "event", else "data", else the answer
+     *  (no event: an id of 0); a 200 answer whose "success" is false throws an ApiException carrying it. */
     QCoro::Task<AgendaEvent> create(QJsonObject body);
     /** PUT "/agenda/events/<id>" with the body unchanged (AgendaEvent::payload after an edit, datesPayload after a move); read as `create`. */
     QCoro::Task<AgendaEvent> update(qint64 eventId, QJsonObject body);

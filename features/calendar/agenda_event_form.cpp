@@ -361,11 +361,11 @@ QCoro::Task<> AgendaEventFormState::doSave()
     const std::optional<qint64> id = m_eventId;
     AgendaRepository& repository = repositories()->agenda;
     std::exception_ptr failure;
+    bool unnamed = false;
     try {
+        // An accepted write is saved even when its answer names no event; a refusal inside a 200 answer throws.
         const AgendaEvent saved = id ? co_await repository.update(*id, body) : co_await repository.create(body);
-        // An answer that names no event saved nothing (a refusal inside a 200 answer, or an unreadable one).
-        if (saved.id <= 0)
-            throw ApiException(200, zvTr(u"La réponse du serveur est illisible."_s));
+        unnamed = saved.id <= 0;
     } catch (...) {
         failure = std::current_exception();
     }
@@ -374,13 +374,16 @@ QCoro::Task<> AgendaEventFormState::doSave()
     if (failure) {
         m_saving = false;
         Q_EMIT busyChanged();
-        (void)report(failure);
+        (void)report(failure, zvTr(u"La réponse du serveur est illisible."_s));
         // The backend may have saved it all the same: the agenda shows what it holds.
         if (m_store)
             m_store->startLoad(true);
         co_return;
     }
     toast(id ? zvTr(u"Événement mis à jour"_s) : zvTr(u"Événement créé avec succès"_s), ZvToasts::Success);
+    // The answer did not say what was saved: the agenda shows what the backend holds.
+    if (unnamed && m_store)
+        m_store->startLoad(true);
     Q_EMIT closeRequested(true);
 }
 
@@ -639,6 +642,16 @@ QCoro::Task<> AgendaEventFormState::doSend()
     }
     m_sending = false;
     Q_EMIT busyChanged();
+    if (!result.counted) {
+        // An answer without counts says only whether the backend took the invitations.
+        if (!result.accepted) {
+            toast(zvTr(u"Erreur lors de l’envoi"_s), ZvToasts::Error);
+            co_return;
+        }
+        toast(zvTr(u"Invitation envoyée à {count} destinataire(s)"_s, { { u"count"_s, pairs.size() } }), ZvToasts::Success);
+        Q_EMIT closeRequested(true);
+        co_return;
+    }
     // The backend's counts decide the message: mails that could not go out are said, not counted as sent.
     if (result.failed > 0 || result.sent == 0) {
         toast(zvTr(u"{sent} invitation(s) envoyée(s), {failed} en échec"_s, { { u"sent"_s, result.sent }, { u"failed"_s, result.failed } }),

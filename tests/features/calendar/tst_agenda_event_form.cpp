@@ -203,7 +203,6 @@ private Q_SLOTS:
         QTest::newRow("422") << 422 << QJsonObject { { u"message"_s, u"Le titre est obligatoire."_s } } << u"Le titre est obligatoire."_s;
         QTest::newRow("200 without success") << 200 << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Refusé"_s } }
                                              << u"La réponse du serveur est illisible."_s;
-        QTest::newRow("200 without event") << 200 << QJsonObject { { u"success"_s, true } } << u"La réponse du serveur est illisible."_s;
     }
     void refusedSaves()
     {
@@ -221,6 +220,34 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         QCOMPARE(lastToast(), toast);
         QCOMPARE(closed.size(), 0);
+    }
+
+    // A write the backend accepted is saved even when its answer names no event: the form closes and the agenda reloads.
+    void acceptedSaveWithoutEventCloses_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("create") << false;
+        QTest::newRow("update") << true;
+    }
+    void acceptedSaveWithoutEventCloses()
+    {
+        QFETCH(bool, existing);
+        const AgendaEvent event = timed(3, local(2026, 12, 2, 9), local(2026, 12, 2, 10), u"Point"_s);
+        const QString method = existing ? u"PUT"_s : u"POST"_s;
+        const QString path = existing ? kAgendaFormEvents + u"/3"_s : kAgendaFormEvents;
+        m_backend.setFault(method, path, Fault::json(200, QJsonObject { { u"success"_s, true } }));
+        TestPageContext page(m_backend, prefsPath());
+        AgendaStore store(page.repositories);
+        auto state = form(page, &store, existing ? QVariant::fromValue(event) : QVariant());
+        QSignalSpy closed(state.get(), &AgendaEventFormState::closeRequested);
+        state->setTitle(u"Rendez-vous"_s);
+        const qsizetype feeds = m_backend.requestsTo(u"GET"_s, kAgendaFormEvents).size();
+        state->save();
+        QTRY_COMPARE(closed.size(), 1);
+        QCOMPARE(closed.first().first().toBool(), true);
+        QCOMPARE(lastToast(), existing ? u"Événement mis à jour"_s : u"Événement créé avec succès"_s);
+        QCOMPARE(m_backend.requestsTo(method, path).size(), 1);
+        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kAgendaFormEvents).size(), feeds + 1);
     }
 
     void unauthorisedSaveEndsTheSession()
@@ -340,6 +367,32 @@ private Q_SLOTS:
         QCOMPARE(created.first().json().value(u"title"_s).toString(), u"Événement"_s);
         QVERIFY(state->eventId().has_value());
         QCOMPARE(lastToast(), u"Invitation envoyée à 2 destinataire(s)"_s);
+    }
+
+    // An invitation answer without counts says only whether the backend took it: accepted, the form closes as sent.
+    void invitationAnswerWithoutCounts_data()
+    {
+        QTest::addColumn<bool>("success");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<int>("closes");
+        QTest::newRow("accepted") << true << u"Invitation envoyée à 2 destinataire(s)"_s << 1;
+        QTest::newRow("refused") << false << u"Erreur lors de l’envoi"_s << 0;
+    }
+    void invitationAnswerWithoutCounts()
+    {
+        QFETCH(bool, success);
+        TestPageContext page(m_backend, prefsPath());
+        auto state = form(page, nullptr, QVariant::fromValue(timed(3, local(2026, 12, 2, 9), local(2026, 12, 2, 10), u"Point"_s)));
+        QSignalSpy closed(state.get(), &AgendaEventFormState::closeRequested);
+        m_backend.setFault(u"POST"_s, kAgendaFormEvents + u"/3/invite"_s, Fault::json(200, QJsonObject { { u"success"_s, success } }));
+        state->addFreeEmail(u"marc@exemple.be"_s);
+        state->addFreeEmail(u"julie@exemple.be"_s);
+        state->sendInvitation();
+        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, kAgendaFormEvents + u"/3/invite"_s).size(), 1);
+        QTRY_VERIFY(!state->sending());
+        QFETCH(QString, toast);
+        QCOMPARE(lastToast(), toast);
+        QTEST(int(closed.size()), "closes");
     }
 
     void failedMailsAreSaid()
