@@ -282,8 +282,7 @@ Item {
                                         tooltip: root.narrow ? qsTr("Lier") : ""
                                         icon: ZvIcons.solid(0xF0C1)
                                         color: "#FF0D9488"
-                                        loading: card.modelData.linking
-                                        enabled: !card.modelData.linking
+                                        sending: card.modelData.linking
                                         onClicked: st.link(card.modelData.group, card.modelData.id)
                                     }
                                 }

@@ -171,7 +171,7 @@ Item {
                                     icon: suggestion.modelData.failed ? ZvIcons.solid(0xF06A) : null
                                     variant: ZvButtonVariant.Gradient
                                     gradient: ZvGradients.linear(["#FF6366F1", "#FF7C3AED"])
-                                    loading: suggestion.modelData.running
+                                    sending: suggestion.modelData.running
                                     onClicked: card.it.linkSuggestion(suggestion.modelData.documentId)
                                 }
                             }
@@ -237,7 +237,7 @@ Item {
                                     variant: doc.modelData.enabled ? ZvButtonVariant.Gradient : ZvButtonVariant.Secondary
                                     gradient: ZvGradients.linear(["#FF6366F1", "#FF7C3AED"])
                                     enabled: doc.modelData.enabled
-                                    loading: doc.modelData.running
+                                    sending: doc.modelData.running
                                     onClicked: card.it.linkDocument(doc.modelData.id)
                                 }
                             }

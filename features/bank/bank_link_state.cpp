@@ -290,9 +290,9 @@ QCoro::Task<> BankLinkState::linkTask(QString group, qint64 id)
         const ApiAck ack = co_await repository->linkManual(m_lineId, target, id);
         if (!guard)
             co_return;
-        m_linking.remove(key);
         // A refusal links nothing: its message, and the modal stays.
         if (!ack.success) {
+            m_linking.remove(key);
             Q_EMIT changed();
             toast(ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message, ZvToasts::Error);
             co_return;
@@ -301,10 +301,15 @@ QCoro::Task<> BankLinkState::linkTask(QString group, qint64 id)
         const double remaining = asDouble(ack.raw.value("remaining"_L1), 0.0);
         if (target == "document"_L1 && remaining > 0.009) {
             toast(zvTr(u"Pièce liée · reste %1 à justifier, liez une autre pièce"_s).arg(opsMoney(remaining)), ZvToasts::Success);
+            // Linking until the reload shows the linked piece, so a click meanwhile links nothing again.
+            co_await fetch();
+            if (!guard)
+                co_return;
+            m_linking.remove(key);
             Q_EMIT changed();
-            (void)fetch();
             co_return;
         }
+        m_linking.remove(key);
         toast(ack.message.isEmpty() ? zvTr(u"Pièce liée"_s) : ack.message, ZvToasts::Success);
         Q_EMIT closeRequested();
     } catch (...) {

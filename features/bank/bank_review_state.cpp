@@ -274,13 +274,14 @@ QCoro::Task<> BankReviewItem::run(QString key, std::function<QCoro::Task<>()> ac
     }
     if (!self)
         co_return;
-    m_running.remove(key);
     if (!failure) {
+        // The line is done and leaves the review: its key stays running, so a click during its exit links nothing again.
         Q_EMIT changed();
         if (m_review)
             m_review->lineDone(m_lineId);
         co_return;
     }
+    m_running.remove(key);
     // The backend's message or "Erreur" stays on the line; a 401 ends the session and leaves none.
     const QString fallback = zvTr(u"Erreur"_s);
     const std::optional<QString> message = m_review ? m_review->reportFailure(failure, fallback, PageContext::Report::Quiet) : std::optional<QString>(fallback);

@@ -91,8 +91,7 @@ Column {
                 label: qsTr("Créer le plan")
                 color: "#059669"
                 icon: ZvIcons.solid(0xF00C)
-                loading: wizard.submitting
-                enabled: !wizard.submitting
+                sending: wizard.submitting
                 onClicked: wizard.submit()
             }
         }

@@ -159,6 +159,20 @@ bool tapItem(QQuickWindow& window, QQuickItem* item)
     return true;
 }
 
+bool doubleClickAcross(QQuickWindow& window, QQuickItem* item, const std::function<bool()>& between)
+{
+    if (!item || !item->isVisible())
+        return false;
+    const QPoint point = windowPoint(item);
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, point);
+    if (!QTest::qWaitFor(between, 10000))
+        return false;
+    // QTest moves its clock past the double-click interval after each click; the second press follows the first.
+    QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval;
+    QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, point);
+    return true;
+}
+
 bool itemAtRest(QQuickItem* item, QPointF& lastCentre)
 {
     if (!item)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
 #include <memory>
 
 class QQmlComponent;
@@ -27,6 +28,12 @@ class QQuickWindow;
 [[nodiscard]] QList<QQuickItem*> findVisibleItems(QQuickItem* root, const QString& objectName);
 /** A left click in the middle of a visible item of the window; false (and nothing clicked) when it is null or hidden. */
 [[nodiscard]] bool tapItem(QQuickWindow& window, QQuickItem* item);
+/**
+ * A double-click in the middle of a visible item whose second press comes once `between` holds (waited for as QTRY_
+ * does, at most 10 s): the platform still sees one double-click, as when an answer arrives inside it. False (and no
+ * second press) when the item is null or hidden or `between` never held.
+ */
+[[nodiscard]] bool doubleClickAcross(QQuickWindow& window, QQuickItem* item, const std::function<bool()>& between);
 /** Taps the visible editor of a kit text field and types the Latin-1 text into it once it has the focus (waiting for
  *  it as QTRY_ does); false when the field has no visible editor or the focus never came. */
 [[nodiscard]] bool typeInto(QQuickWindow& window, QQuickItem* field, const QString& text);

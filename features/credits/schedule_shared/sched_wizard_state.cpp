@@ -147,16 +147,16 @@ QCoro::Task<> SchedWizardState::submitTask()
     }
     if (!g)
         co_return;
-    m_submitting = false;
-    Q_EMIT changed();
-    if (failure) {
-        (void)report(failure, fallback);
+    if (failure || !ack.success) {
+        m_submitting = false;
+        Q_EMIT changed();
+        if (failure)
+            (void)report(failure, fallback);
+        else
+            toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
         co_return;
     }
-    if (!ack.success) {
-        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
-        co_return;
-    }
+    // Created: the wizard closes and stays submitting until it is gone, so a click during its exit posts nothing.
     toast(createdText(), ZvToasts::Success);
     Q_EMIT finished(true);
 }

@@ -295,8 +295,7 @@ Item {
                     objectName: "previewPrimary"
                     label: root.modalState ? qsTr(root.modalState.confirmLabel) : ""
                     icon: root.modalState && root.modalState.confirmIcon.length > 0 ? root.modalState.confirmIcon : ZvIcons.solid(0xF35D)
-                    loading: root.busy
-                    enabled: !root.busy
+                    sending: root.busy
                     onClicked: root.modalState.primary()
                 }
             }

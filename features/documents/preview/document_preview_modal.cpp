@@ -164,7 +164,7 @@ QCoro::Task<> DocumentPreviewModalState::runConfirm()
     }
     if (!self)
         co_return;
-    setBusy(false);
+    // The modal closes: it stays busy until it is gone, so a click during its exit sends nothing again.
     Q_EMIT closeRequested(true);
 }
 

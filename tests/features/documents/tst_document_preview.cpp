@@ -432,6 +432,28 @@ private Q_SLOTS:
         QVERIFY(ran);
     }
 
+    // A double-click on "Envoyer" sends once, also when the sending ends between its two presses.
+    void confirmSendDoubleClickedSendsOnce()
+    {
+        QmlScene scene(1280, 900);
+        QVERIFY(scene.load(kOverlayScene));
+        int sent = 0;
+        DocumentPreviewOptions options;
+        options.onConfirm = [&sent]() -> QCoro::Task<> {
+            ++sent;
+            co_return;
+        };
+        auto task
+            = DocumentActions::showDocumentPreviewModal(context(), &m_services->client(), targetWith(std::nullopt), DocumentPreviewMode::ConfirmSend, options);
+        QVERIFY(openState(scene));
+        QQuickItem* primary = findVisibleItem(scene.root(), u"previewPrimary"_s);
+        QPointF centre;
+        QTRY_VERIFY(itemAtRest(primary, centre));
+        QVERIFY(doubleClickAcross(scene.window(), primary, [&sent] { return sent == 1; }));
+        QCOMPARE(finish(task), std::optional<bool>(true));
+        QCOMPARE(sent, 1);
+    }
+
     // ---- the review drawer ----
 
     void reviewDrawerGeometry_data()

@@ -1,12 +1,15 @@
 // The payment plan wizard and detail on screen against the stand-in, driven by taps and typed keys: the kind and the
 // counterparty, a wished-for instalment giving the total, the preview, the created plan, an instalment paid.
 
+#include "features/payment_plans/payment_plan_wizard_state.h"
+#include "features/payment_plans/payment_plans_page_state.h"
 #include "qml_scene.h"
 #include "signed_in_stand_in.h"
 #include "test_env.h"
 
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -85,6 +88,68 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"POST"_s, u"/api/mobile/payment-plans/installments/12/mark-paid"_s).size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).size(), 4, 10000);
         QTRY_VERIFY(!findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s));
+    }
+    /** A double-click on "Créer le plan" creates one plan, also when the answer comes between its two presses; the
+     *  wizard stays inert until it is gone. */
+    void createDoubleClickedPostsOnce()
+    {
+        QmlScene scene(1280, 1400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.PaymentPlans\nPaymentPlanWizard { width: 1200 }"), qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        auto* wizard = root->findChild<PaymentPlanWizardState*>();
+        QVERIFY(wizard);
+        wizard->setKind(u"supplier"_s);
+        wizard->setProperty("manualName", u"SPF Finances"_s);
+        wizard->next();
+        QTRY_COMPARE(wizard->step(), 2);
+        wizard->setProperty("totalText", u"1200"_s);
+        wizard->next();
+        QTRY_COMPARE(wizard->step(), 3);
+        QSignalSpy finished(wizard, &PaymentPlanWizardState::finished);
+        const QString path = u"/api/mobile/payment-plans"_s;
+        QQuickItem* submit = findVisibleItem(root, u"paymentPlanWizardSubmit"_s);
+        const auto posts = [&] { return m_backend.requestsTo(u"POST"_s, path).size(); };
+        QVERIFY(doubleClickAcross(scene.window(), submit, [&] { return finished.size() == 1; }));
+        QVERIFY(!QTest::qWaitFor([&] { return posts() > 1; }, 1000));
+        // A click of its own while the wizard closes posts nothing either.
+        QVERIFY(tapItem(scene.window(), submit));
+        QVERIFY(!QTest::qWaitFor([&] { return posts() > 1; }, 1000));
+        QCOMPARE(posts(), 1);
+    }
+
+    /** An instalment paid in a plan's detail reloads the list and its key figures once the detail closes. */
+    void paidInDetailReloadsTheListOnClose()
+    {
+        QmlScene scene(1280, 1100);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.PaymentPlans\nItem {\n"
+                            "  width: 1280; height: 1100\n"
+                            "  PaymentPlansPage { anchors.fill: parent }\n"
+                            "  ZvOverlayHost { anchors.fill: parent }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        auto* plans = root->findChild<PaymentPlansPageState*>();
+        QVERIFY(plans);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(root, u"paymentPlansKpiRemaining"_s) && !plans->loading(), 10000);
+        const QString remainingBefore = findVisibleItem(root, u"paymentPlansKpiRemaining"_s)->property("valueText").toString();
+        plans->requestOpen(1);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).size() > 1, 10000);
+        const qsizetype payable = findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).size();
+        QPointF centre;
+        QTRY_VERIFY(itemAtRest(findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).first(), centre));
+        QVERIFY(tapItem(scene.window(), findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).first()));
+        QTRY_VERIFY(findVisibleItem(root, u"markPaidForm"_s));
+        QQuickItem* form = findVisibleItem(root, u"markPaidForm"_s);
+        QTRY_VERIFY(itemAtRest(findVisibleItem(form, u"markPaidSubmit"_s), centre));
+        QVERIFY(tapItem(scene.window(), findVisibleItem(form, u"markPaidSubmit"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).size(), payable - 1, 10000);
+        QTRY_VERIFY(!findVisibleItem(root, u"markPaidForm"_s));
+
+        m_backend.clearRequests();
+        QTRY_VERIFY(findVisibleItem(root, u"paymentPlanDetailClose"_s));
+        QVERIFY(tapItem(scene.window(), findVisibleItem(root, u"paymentPlanDetailClose"_s)));
+        QTRY_VERIFY_WITH_TIMEOUT(m_backend.requestsTo(u"GET"_s, u"/api/mobile/payment-plans"_s).size() >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!plans->loading(), 10000);
+        QTRY_VERIFY(findVisibleItem(root, u"paymentPlansKpiRemaining"_s)->property("valueText").toString() != remainingBefore);
     }
 };
 

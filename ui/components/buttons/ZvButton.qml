@@ -23,10 +23,15 @@ Item {
     property color color
     // The background of the gradient variant (a zvGradient); left to right indigo when not set.
     property var gradient: null
+    // A button whose click sends (a create, a vote, a link, a registration, a payment) binds this to its state's flag
+    // for that send: inert with its spinner while it runs, and the second press of a double-click whose first press
+    // started it is no new click, also when the answer came in between.
+    property bool sending: false
+    property bool sentByLastTap: false
 
     signal clicked()
 
-    readonly property bool disabled: loading || !enabled
+    readonly property bool disabled: loading || sending || !enabled
     readonly property bool hovered: hover.hovered
     readonly property bool pressed: hover.pressed
     readonly property zvButtonMetrics metrics: ZvButtons.metrics(size, variant)
@@ -37,7 +42,7 @@ Item {
     Behavior on darkening { NumberAnimation { duration: 150 } }
 
     // The icons and gaps beside the label.
-    readonly property real sideWidth: ((loading || ZvIcons.glyphOf(icon).valid) ? metrics.iconSize + 8 : 0)
+    readonly property real sideWidth: ((loading || sending || ZvIcons.glyphOf(icon).valid) ? metrics.iconSize + 8 : 0)
                                       + (ZvIcons.glyphOf(trailingIcon).valid ? 6 + metrics.iconSize : 0)
 
     implicitWidth: sideWidth + label.implicitWidth + 2 * metrics.paddingX
@@ -97,7 +102,7 @@ Item {
 
         ZvButtonSpinner {
             objectName: "zvButtonSpinner"
-            visible: root.loading
+            visible: root.loading || root.sending
             anchors.verticalCenter: parent.verticalCenter
             width: root.metrics.iconSize
             height: root.metrics.iconSize
@@ -105,14 +110,14 @@ Item {
         }
         ZvIcon {
             objectName: "zvButtonIcon"
-            visible: !root.loading && glyph.valid
+            visible: !root.loading && !root.sending && glyph.valid
             anchors.verticalCenter: parent.verticalCenter
             icon: root.icon
             size: root.metrics.iconSize
             color: label.color
         }
         Item {
-            visible: root.loading || ZvIcons.glyphOf(root.icon).valid
+            visible: root.loading || root.sending || ZvIcons.glyphOf(root.icon).valid
             width: 8
             height: 1
         }
@@ -151,7 +156,12 @@ Item {
         objectName: "zvButtonHover"
         anchors.fill: parent
         active: !root.disabled
-        onTapped: root.clicked()
+        onTapped: {
+            if (hover.doublePress && root.sentByLastTap)
+                return;
+            root.clicked();
+            root.sentByLastTap = root.sending;
+        }
     }
 
     ZvTooltip {

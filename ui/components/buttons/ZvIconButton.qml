@@ -22,10 +22,14 @@ Item {
     property bool circle: false
     // An item (a ZvCountBadge) laid over the top right corner, 6 px outside both edges.
     property Item badge: null
+    // A button whose click sends (a create, a vote, a link, a registration, a payment) binds this to its state's flag
+    // for that send: inert while it runs, and the second press of a double-click whose first press started it is no new click.
+    property bool sending: false
+    property bool sentByLastTap: false
 
     signal clicked()
 
-    readonly property bool interactive: enabled
+    readonly property bool interactive: enabled && !sending
     readonly property bool hovered: hover.hovered
     readonly property zvIconButtonLook look: ZvButtons.iconButtonLook(filled, bordered, hover.hovered, backgroundColor, iconColor, hoverIconColor,
                                                                       ZvIconButtonStyle.hoverBackground, ZvIconButtonStyle.hoverIconColor, ZvTheme.isDark)
@@ -65,7 +69,12 @@ Item {
         objectName: "zvIconButtonHover"
         anchors.fill: parent
         active: root.interactive
-        onTapped: root.clicked()
+        onTapped: {
+            if (hover.doublePress && root.sentByLastTap)
+                return;
+            root.clicked();
+            root.sentByLastTap = root.sending;
+        }
     }
 
     Item {

@@ -187,7 +187,19 @@ void ZvHover::mousePressEvent(QMouseEvent* event)
         return;
     }
     m_pressPos = event->position();
+    m_doublePress = false;
     setPressed(true);
+    event->accept();
+}
+
+void ZvHover::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // Qt sends it after the second press of a double-click, before its release.
+    if (!m_pressed || event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    m_doublePress = true;
     event->accept();
 }
 

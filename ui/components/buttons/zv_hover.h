@@ -25,6 +25,8 @@ class ZvHover : public QQuickItem {
     /** Whether the pointer is over the region, whatever the active flag says: the look of a region that hovers without taps. */
     Q_PROPERTY(bool pointerOver READ pointerOver NOTIFY hoverChanged)
     Q_PROPERTY(bool pressed READ pressed NOTIFY pressedChanged)
+    /** The last press is the second of a double-click (the platform's own double-click). */
+    Q_PROPERTY(bool doublePress READ doublePress NOTIFY pressedChanged)
     /** Active and with something connected to tapped() (a QML onTapped: handler counts; a listener's
      * departure is seen once the event loop has run). */
     Q_PROPERTY(bool tappable READ tappable NOTIFY tappableChanged)
@@ -42,6 +44,7 @@ public:
     /** Whether the pointer is over the region, whatever the active flag says. */
     [[nodiscard]] bool pointerOver() const { return m_hovered; }
     [[nodiscard]] bool pressed() const { return m_pressed; }
+    [[nodiscard]] bool doublePress() const { return m_doublePress; }
     [[nodiscard]] bool tappable() const { return m_active && m_tapListened; }
 
     /** Clears the hover and pressed flags of every live region (over a copy of the set). */
@@ -69,6 +72,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
     void connectNotify(const QMetaMethod& signal) override;
@@ -87,6 +91,7 @@ private:
     bool m_active = true;
     bool m_hovered = false;
     bool m_pressed = false;
+    bool m_doublePress = false;
     // Whether tapped() has a receiver: set on a connection, looked at again after a disconnection.
     bool m_tapListened = false;
 };
