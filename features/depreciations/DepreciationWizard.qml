@@ -330,8 +330,7 @@ Column {
                     label: qsTr("Enregistrer")
                     color: root.amber
                     icon: ZvIcons.solid(0xF00C)
-                    loading: wizard.saving
-                    enabled: !wizard.saving
+                    sending: wizard.saving
                     onClicked: wizard.save()
                 }
             }

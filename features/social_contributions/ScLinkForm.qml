@@ -143,8 +143,7 @@ Column {
             label: root.documentForm ? qsTr("Lier un document") : qsTr("Lier transaction")
             color: root.accent
             icon: ZvIcons.solid(0xF0C1)
-            enabled: !form.saving
-            loading: form.saving
+            sending: form.saving
             onClicked: form.link()
         }
         ZvButton {
@@ -154,8 +153,7 @@ Column {
             label: qsTr("Créer & lier")
             color: "#059669"
             icon: ZvIcons.solid(0x2B)
-            enabled: !form.saving
-            loading: form.saving
+            sending: form.saving
             onClicked: form.createAndLink()
         }
     }

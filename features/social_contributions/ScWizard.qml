@@ -332,7 +332,7 @@ Column {
                 icon: wizard.step < 4 ? null : ZvIcons.solid(0xF00C)
                 trailingIcon: wizard.step < 4 ? ZvIcons.solid(0xF061) : null
                 color: "#0D9488"
-                loading: wizard.step === 4 && wizard.submitting
+                sending: wizard.step === 4 && wizard.submitting
                 onClicked: wizard.step < 4 ? wizard.next() : wizard.submit()
             }
         }

@@ -95,7 +95,7 @@ Column {
             objectName: "sdLinkSubmit"
             label: qsTr("Lier une transaction")
             icon: ZvIcons.solid(0xF0C1)
-            loading: form.busy
+            sending: form.busy
             enabled: form.canSubmit
             onClicked: form.submit()
         }

@@ -203,7 +203,7 @@ Column {
             label: wizard.step < 3 ? qsTr("Suivant") : qsTr("Créer l'estimation")
             icon: wizard.step < 3 ? null : ZvIcons.solid(0xF1EC)
             trailingIcon: wizard.step < 3 ? ZvIcons.solid(0xF061) : null
-            loading: wizard.submitting
+            sending: wizard.submitting
             onClicked: wizard.step < 3 ? wizard.next() : wizard.submit()
         }
     }

@@ -155,8 +155,7 @@ Column {
             label: form.saveLabel
             color: "#16A34A"
             icon: ZvIcons.regular(0xF058)
-            loading: form.saving
-            enabled: !form.saving
+            sending: form.saving
             onClicked: form.save()
         }
         ZvButton {

@@ -294,7 +294,7 @@ Column {
             objectName: "paymentSave"
             label: qsTr("Enregistrer le paiement")
             icon: ZvIcons.solid(0xF00C)
-            loading: form.saving
+            sending: form.saving
             onClicked: form.save(false)
         }
         ZvButton {
@@ -302,7 +302,7 @@ Column {
             label: qsTr("Enregistrer et ajouter un autre")
             variant: ZvButtonVariant.Outline
             icon: ZvIcons.solid(0x2B)
-            loading: form.saving
+            sending: form.saving
             onClicked: form.save(true)
         }
         ZvButton {
