@@ -107,7 +107,7 @@ OpsPage {
                             icon: ZvIcons.solid(0xF00D)
                             variant: ZvButtonVariant.Danger
                             size: ZvButtonSize.Sm
-                            loading: eventState.registering
+                            sending: eventState.registering
                             onClicked: eventState.registerFor(true)
                         }
                         CommunityMeta {
@@ -134,7 +134,7 @@ OpsPage {
                             label: qsTr("S'inscrire")
                             icon: ZvIcons.regular(0xF271)
                             size: ZvButtonSize.Sm
-                            loading: eventState.registering
+                            sending: eventState.registering
                             onClicked: eventState.registerFor(false)
                         }
                     }

@@ -47,7 +47,7 @@ OpsPage {
                     objectName: "communityVoteFor"
                     icon: ZvIcons.solid(0xF077)
                     tooltip: qsTr("Voter pour")
-                    enabled: !featureState.voting
+                    sending: featureState.voting
                     // The plain look draws its background only under the pointer: the active vote is filled.
                     filled: featureState.myVote === 1
                     iconColor: featureState.myVote === 1 ? "#FF4F46E5" : ZvTheme.textMuted
@@ -61,7 +61,7 @@ OpsPage {
                     objectName: "communityVoteAgainst"
                     icon: ZvIcons.solid(0xF078)
                     tooltip: qsTr("Voter contre")
-                    enabled: !featureState.voting
+                    sending: featureState.voting
                     // The plain look draws its background only under the pointer: the active vote is filled.
                     filled: featureState.myVote === -1
                     iconColor: featureState.myVote === -1 ? "#FFEF4444" : ZvTheme.textMuted

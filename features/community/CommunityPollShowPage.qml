@@ -156,7 +156,7 @@ OpsPage {
                     icon: ZvIcons.solid(0xF772)
                     size: ZvButtonSize.Sm
                     enabled: pollState.canVote || pollState.voting
-                    loading: pollState.voting
+                    sending: pollState.voting
                     onClicked: pollState.vote()
                 }
             }

@@ -239,10 +239,13 @@ QCoro::Task<> CommunityEventShowState::doRegister(bool cancel)
         cancel ? zvTr(u"Inscription annulée."_s) : zvTr(u"Inscription confirmée."_s));
     if (!alive)
         co_return;
+    // Registering until the reload shows the new registration, so a click meanwhile sends nothing again.
+    if (ack)
+        co_await doLoad(true);
+    if (!alive)
+        co_return;
     m_registering = false;
     Q_EMIT changed();
-    if (ack)
-        load(true);
 }
 
 // ---- the proposal form ----

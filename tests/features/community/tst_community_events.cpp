@@ -294,6 +294,29 @@ private Q_SLOTS:
         QVERIFY(!views.contains(u"loading"_s));
     }
 
+    // Registering lasts until the reload shows the registration: a click meanwhile sends nothing.
+    void registeringHoldsThroughTheReload()
+    {
+        CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
+        f.state->setRouteId(u"1"_s);
+        f.start();
+        QTRY_COMPARE(f.state->view(), u"event"_s);
+        Fault slow = Fault::delay(800);
+        slow.times = 1;
+        backend().setFault(u"GET"_s, eventsOne(1), slow);
+        const QString path = eventsOne(1) + u"/register"_s;
+        f.state->registerFor(false);
+        QTRY_COMPARE(backend().requestsTo(u"POST"_s, path).size(), 1);
+        QTRY_COMPARE(backend().requestsTo(u"GET"_s, eventsOne(1)).size(), 2);
+        QVERIFY(f.state->registering());
+        f.state->registerFor(false);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->eventCard().value(u"block"_s).toString(), u"cancel"_s, 5000);
+        QVERIFY(!f.state->registering());
+        QCOMPARE(backend().requestsTo(u"POST"_s, path).size(), 1);
+        f.state->registerFor(true);
+        QTRY_COMPARE(f.state->eventCard().value(u"block"_s).toString(), u"register"_s);
+    }
+
     void refusedRegistrationChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("answer");

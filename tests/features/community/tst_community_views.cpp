@@ -50,6 +50,27 @@ private Q_SLOTS:
     void cleanup() { m_scene.reset(); }
     void cleanupTestCase() { m_services.reset(); }
 
+    // A double-click on a vote sends one vote, also when the answer comes between its two presses.
+    void voteDoubleClickedSendsOneVote()
+    {
+        open("CommunityFeatureShowPage", R"(routeId: "1")", 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"communityVoteAgainst"_s), 10000);
+        const QString path = u"/api/mobile/community/features/1/vote"_s;
+        m_backend.clearRequests();
+        QQuickItem* against = findVisibleItem(m_scene->root(), u"communityVoteAgainst"_s);
+        const auto votes = [&] { return m_backend.requestsTo(u"POST"_s, path).size(); };
+        // The second press comes once the answer is shown and the button takes clicks again.
+        QVERIFY(doubleClickAcross(m_scene->window(), against, [&] { return votes() == 1 && against->property("interactive").toBool(); }));
+        QVERIFY(!QTest::qWaitFor([&] { return votes() > 1; }, 1000));
+        // A click of its own is a vote of its own (here it takes the vote back); the user's vote for it is put back.
+        QVERIFY(tapItem(m_scene->window(), against));
+        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, path).size(), 2);
+        QTRY_VERIFY(!against->property("sending").toBool());
+        QQuickItem* voteFor = findVisibleItem(m_scene->root(), u"communityVoteFor"_s);
+        QVERIFY(tapItem(m_scene->window(), voteFor));
+        QTRY_VERIFY(voteFor->property("filled").toBool());
+    }
+
     // The kit's plain icon button draws its background only under the pointer: the user's own vote must stand out at rest.
     void ownVoteIsFilled_data()
     {
