@@ -5,6 +5,8 @@
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 
+#include <QQuickItem>
+
 PageState::PageState(QObject* parent)
     : QObject(parent)
 {
@@ -36,8 +38,19 @@ void PageState::componentComplete()
 
 void PageState::go(const QString& location) const
 {
-    if (m_context)
+    if (m_context && !pageGone())
         m_context->go(location);
+}
+
+bool PageState::pageGone() const
+{
+    // A state made by a page's QML lives in the page's item; once the router has taken the page off the window (it
+    // goes, its item deleted later), what its late awaiters do is no longer the user's way.
+    for (QObject* owner = parent(); owner; owner = owner->parent()) {
+        if (auto* item = qobject_cast<QQuickItem*>(owner))
+            return item->window() == nullptr;
+    }
+    return false;
 }
 
 bool PageState::Guard::alive() const

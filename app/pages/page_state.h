@@ -55,7 +55,7 @@ public:
     void classBegin() override;
     void componentComplete() override;
 
-    /** Goes to an application location through the context; nothing without one. */
+    /** Goes to an application location through the context; nothing without one, nor once the state's page has gone. */
     Q_INVOKABLE void go(const QString& location) const;
 
     [[nodiscard]] bool loading() const { return m_loading; }
@@ -137,6 +137,8 @@ protected:
     void setError(std::optional<QString> error);
 
 private:
+    /** The state lives in a page's item that is no longer on a window (the router took the page off). */
+    [[nodiscard]] bool pageGone() const;
     // The load's steps: its start, its answer, its failure (reported through the context even when the page is gone).
     void beginLoad(bool silent);
     void endLoad();

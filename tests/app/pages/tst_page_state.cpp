@@ -9,6 +9,8 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QNetworkReply>
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -372,6 +374,25 @@ private Q_SLOTS:
         state.go(u"/customers/12"_s);
         QCOMPARE(page->locations, QStringList { u"/customers/12"_s });
         QCOMPARE(navigated.count(), 1);
+    }
+
+    /**
+     * A state of a page the router took off the window (its item deleted later) no longer moves the user: the late
+     * awaiter of a form that ended with its page ("back to the list") leaves the navigation under way as it is.
+     */
+    void aGonePageNoLongerNavigates()
+    {
+        auto page = fixture();
+        QQuickWindow window;
+        auto* shown = new QQuickItem(window.contentItem());
+        auto* state = new PageProbeState;
+        state->setParent(shown);
+        state->setContext(&page->context);
+        state->go(u"/cash-receipts/create"_s);
+        shown->setParentItem(nullptr); // the router's view cleared its loader
+        state->go(u"/cash-receipts"_s);
+        QCOMPARE(page->locations, QStringList { u"/cash-receipts/create"_s });
+        delete shown;
     }
 
     void guards()
