@@ -290,7 +290,9 @@ private Q_SLOTS:
         QTRY_VERIFY((panel = qobject_cast<TagSelectPanelState*>(m_scene->find(u"tagSelectPanelState"_s))) && !panel->loading());
         QVERIFY(panel->creationAllowed());
         QTRY_VERIFY(item(u"tagSelectRow"_s));
-        QTest::qWait(400); // the popover's entrance
+        // The popover's entrance has ended: the row stands still where the click lands (a slow machine takes longer).
+        QPointF rowCentre(-1, -1);
+        QTRY_VERIFY_WITH_TIMEOUT(itemAtRest(item(u"tagSelectRow"_s), rowCentre), 10000);
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(item(u"tagSelectRow"_s)));
         QTRY_COMPARE(selection->count(), 1);
         QCOMPARE(selection->value().first().id, panel->tags().first().id);
