@@ -155,7 +155,9 @@ private Q_SLOTS:
         tour.steps[0].interactive = true;
         demo().startTourAsync(tour);
         QTRY_VERIFY(demo().running() && !demo().busy());
-        QQuickItem* row = findVisibleItem(s->root(), u"sidebar.dashboard"_s);
+        // The row is waited for: on a loaded machine the sidebar may still be building when the tour is running.
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = findVisibleItem(s->root(), u"sidebar.dashboard"_s)) != nullptr);
         QTRY_VERIFY(TourBubbleLayout::sameRect(hole(*s), sceneRect(row).adjusted(-8, -8, 8, 8)));
         QTest::mouseClick(&s->window(), Qt::LeftButton, {}, windowPoint(row));
         QTRY_COMPARE(path(), u"/dashboard"_s);
