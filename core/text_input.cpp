@@ -5,7 +5,7 @@ QString TextInput::withoutWhiteSpace(QStringView text)
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
-        if (!isWhiteSpace(c))
+        if (!c.isSpace())
             out.append(c);
     }
     return out;

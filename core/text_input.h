@@ -9,11 +9,6 @@
  * in a copied cell) reads as what it shows.
  */
 namespace TextInput {
-/** Whether the character is white space: Unicode's, the no-break spaces included. */
-[[nodiscard]] inline bool isWhiteSpace(QChar c)
-{
-    return c.isSpace();
-}
-/** The text without any white space. */
+/** The text without any white space (QChar::isSpace: Unicode's, the no-break spaces included). */
 [[nodiscard]] QString withoutWhiteSpace(QStringView text);
 }

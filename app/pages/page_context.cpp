@@ -35,10 +35,6 @@ PageContext::~PageContext() = default;
 
 void PageContext::go(const QString& location)
 {
-    // An awaiter of an overlay that ends because its page goes (a form closed on the way to the next page) does not
-    // take the user elsewhere: the navigation under way is the one that stands.
-    if (ZvOverlays::instance()->endingPage())
-        return;
     Q_EMIT navigated(location);
     if (!m_navigate)
         return;

@@ -108,8 +108,9 @@ Item {
             shellLoader.open();
         else
             shellLoader.close();
-        ZvOverlays.endPage()
+        // The page leaves the window first: what the awaiters of its ending overlays do is no longer the user's way.
         loader.source = ""
+        ZvOverlays.endPage()
         loader.comingSoon = component.length === 0
         const source = loader.comingSoon ? Qt.resolvedUrl("ComingSoonPage.qml") : component
         const properties = loader.comingSoon ? {

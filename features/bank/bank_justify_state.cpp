@@ -14,7 +14,6 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>

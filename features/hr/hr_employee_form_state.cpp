@@ -9,7 +9,6 @@
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QPointer>
-#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 

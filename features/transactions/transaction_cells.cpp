@@ -5,7 +5,6 @@
 #include "ui/components/cards/zv_avatar.h"
 #include "ui/components/format/ops_format.h"
 
-#include <QRegularExpression>
 #include <QUrl>
 
 using namespace Qt::StringLiterals;

@@ -29,7 +29,6 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QSet>
 #include <QTime>
 #include <QUrl>

@@ -9,8 +9,6 @@
 #include "features/customers/shared/contacts_format.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QRegularExpression>
-
 using namespace Qt::StringLiterals;
 
 namespace {

@@ -9,8 +9,6 @@
 #include "features/documents/editor/document_vat_regime.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QRegularExpression>
-
 using namespace Qt::StringLiterals;
 
 namespace {

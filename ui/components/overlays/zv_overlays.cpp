@@ -308,11 +308,9 @@ void ZvOverlays::endPage()
     m_pageShown = false;
     // Newest first, as Escape would end them one by one; each ends as a dismissal does, so its awaiter resumes without a value.
     const QList<QPointer<ZvOverlayRequest>> requests = std::exchange(m_pageRequests, {});
-    const bool wasEnding = std::exchange(m_endingPage, true);
     for (auto it = requests.crbegin(); it != requests.crend(); ++it)
         if (*it && !(*it)->isDone())
             (*it)->dismiss();
-    m_endingPage = wasEnding;
 }
 
 bool ZvOverlays::escape()

@@ -392,8 +392,6 @@ public:
     Q_INVOKABLE void beginPage();
     /** The page shown went: the requests that belong to it and are still open end without a value, as a dismissal ends them. */
     Q_INVOKABLE void endPage();
-    /** The page shown is ending: its overlays are being dismissed, and what their awaiters do is the going page's. */
-    [[nodiscard]] bool endingPage() const { return m_endingPage; }
 
     /** The panel width of a size class in a window of the given width. */
     Q_INVOKABLE static qreal modalWidth(int size, qreal windowWidth);
@@ -427,7 +425,6 @@ private:
     QPointer<QQuickItem> m_host;
     QList<QPointer<ZvOverlayRequest>> m_open;
     bool m_pageShown = false;
-    bool m_endingPage = false;
     QList<QPointer<ZvOverlayRequest>> m_pageRequests; // the open requests of the page shown, oldest first
 };
 
