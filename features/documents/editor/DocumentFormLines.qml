@@ -39,16 +39,6 @@ ZvCard {
         focusUid = uid;
         focusTimer.restart();
     }
-    // Where a row dropped at y goes, counted before it is taken out of the list.
-    function dropPosition(y) {
-        for (let i = 0; i < rows.count; ++i) {
-            const item = rows.itemAt(i);
-            if (item && y < item.y + item.height / 2)
-                return i;
-        }
-        return rows.count;
-    }
-
     objectName: "documentFormLines"
     title: qsTr("Lignes du document")
     icon: "fa-solid fa-list"
@@ -71,17 +61,18 @@ ZvCard {
         }
     }
 
-    // After the next frame the new row exists; its title takes the focus.
+    // After the next frame the new row exists (brought into view first); its title takes the focus.
     Timer {
         id: focusTimer
         interval: 0
         onTriggered: {
-            for (let i = 0; i < rows.count; ++i) {
-                const item = rows.itemAt(i);
-                if (item && item.row.line && item.row.line.uid === root.focusUid) {
+            const line = root.controller ? root.controller.lines.lineByUid(root.focusUid) : null;
+            const at = line ? root.controller.lines.indexOf(line) : -1;
+            if (at >= 0) {
+                rows.positionViewAtIndex(at);
+                const item = rows.itemAt(at);
+                if (item)
                     item.row.focusTitle();
-                    break;
-                }
             }
             root.focusUid = -1;
         }
@@ -140,50 +131,50 @@ ZvCard {
             objectName: "linesList"
             x: 12
             width: parent.width - 24
-            height: column.height
+            height: rows.height
 
-            Column {
-                id: column
+            // Only the rows in view (and a margin) exist: a document of a thousand lines builds a screenful.
+            ZvLazyColumn {
+                id: rows
+                objectName: "linesRows"
                 width: parent.width
-                Repeater {
-                    id: rows
-                    model: root.controller ? root.controller.lines : null
-                    delegate: DocumentFormLinesAnimatedRow {
-                        id: entry
-                        required property var model
-                        required property int index
-                        readonly property alias row: lineRow
-                        readonly property bool dragged: root.dragIndex === index
-                        width: column.width
-                        z: dragged ? 10 : 0
-                        raised: dragged
-                        shiftY: dragged ? root.dragY - root.dragStartY : 0
+                model: root.controller ? root.controller.lines : null
+                estimatedRowHeight: 64
+                delegate: DocumentFormLinesAnimatedRow {
+                    id: entry
+                    required property LineDraft line
+                    required property int index
+                    readonly property alias row: lineRow
+                    readonly property bool dragged: root.dragIndex === index
+                    width: rows.width
+                    z: dragged ? 10 : 0
+                    raised: dragged
+                    shiftY: dragged ? root.dragY - root.dragStartY : 0
 
-                        DocumentLineRow {
-                            id: lineRow
-                            width: entry.width
-                            controller: root.controller
-                            line: entry.model.line
-                            index: entry.index
-                            narrow: root.narrow
-                            compact: root.compact
-                            advanced: root.advanced
-                            pageContext: root.pageContext
-                            onSaveRequested: root.saveRequested()
-                            dragSpace: column
-                            onFocusRequested: uid => root.requestFocus(uid)
-                            onDragStarted: y => {
-                                root.dragIndex = entry.index;
-                                root.dragStartY = y;
-                                root.dragY = y;
-                            }
-                            onDragMoved: y => root.dragY = y
-                            onDragEnded: y => {
-                                const from = root.dragIndex;
-                                root.dragIndex = -1;
-                                if (from >= 0 && !isNaN(y))
-                                    root.controller.moveLine(from, root.dropPosition(y));
-                            }
+                    DocumentLineRow {
+                        id: lineRow
+                        width: entry.width
+                        controller: root.controller
+                        line: entry.line
+                        index: entry.index
+                        narrow: root.narrow
+                        compact: root.compact
+                        advanced: root.advanced
+                        pageContext: root.pageContext
+                        onSaveRequested: root.saveRequested()
+                        dragSpace: rows
+                        onFocusRequested: uid => root.requestFocus(uid)
+                        onDragStarted: y => {
+                            root.dragIndex = entry.index;
+                            root.dragStartY = y;
+                            root.dragY = y;
+                        }
+                        onDragMoved: y => root.dragY = y
+                        onDragEnded: y => {
+                            const from = root.dragIndex;
+                            root.dragIndex = -1;
+                            if (from >= 0 && !isNaN(y))
+                                root.controller.moveLine(from, rows.dropIndex(y));
                         }
                     }
                 }
@@ -195,11 +186,7 @@ ZvCard {
                 width: parent.width
                 height: 2
                 color: ZvTheme.accent
-                y: {
-                    const at = root.dropPosition(root.dragY);
-                    const item = at < rows.count ? rows.itemAt(at) : rows.itemAt(rows.count - 1);
-                    return !item ? 0 : (at < rows.count ? item.y : item.y + item.height) - 1;
-                }
+                y: (void rows.height, rows.rowY(rows.dropIndex(root.dragY))) - 1
             }
         }
 

@@ -2,13 +2,15 @@ import QtQuick
 import Orvantis.Ui
 
 // A row of the lines list: grows in from zero height at its top, fades in and slides down from 8 %
-// of its height when it is first shown (260 ms, ease-out cubic). Raised while dragged.
+// of its height when it is first shown (260 ms, ease-out cubic), unless it is built again for a
+// line scrolled back into view (entrance false). Raised while dragged.
 Item {
     id: root
 
     default property alias content: holder.data
     property bool raised: false
     property real shiftY: 0
+    property bool entrance: true
     property real progress: 0
 
     objectName: "linesAnimatedRow"
@@ -16,9 +18,11 @@ Item {
     height: implicitHeight * progress
     clip: progress < 1
 
+    Component.onCompleted: if (!entrance) progress = 1
+
     NumberAnimation on progress {
-        id: entrance
         objectName: "linesRowEntrance"
+        running: root.entrance
         from: 0
         to: 1
         duration: 260

@@ -3,24 +3,28 @@
 #include "features/documents/editor/document_draft_store.h"
 #include "features/documents/editor/document_form_controller.h"
 #include "features/documents/editor/document_form_lines_view.h"
+#include "process_memory.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <qcorotask.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// A new invoice of the stand-in and its lines card, the card as wide as the window less 24.
-QByteArray linesScene()
+// A new invoice of the stand-in (or the document of the id) and its lines card in a scrolling page, the card as wide as
+// the window less 24.
+QByteArray linesScene(const QByteArray& documentId = {})
 {
     return "import QtQuick\n"
            "import Orvantis.App\n"
@@ -34,21 +38,25 @@ QByteArray linesScene()
            "        objectName: \"form\"\n"
            "        context: AppServices.pageContext\n"
            "        typeSlug: \"invoices\"\n"
-           "        Component.onCompleted: start()\n"
-           "    }\n"
-           "    Flickable {\n"
-           "        anchors.fill: parent\n"
-           "        contentHeight: card.height + 24\n"
-           "        DocumentFormLines {\n"
-           "            id: card\n"
-           "            x: 12\n"
-           "            y: 12\n"
-           "            width: scene.width - 24\n"
-           "            controller: form\n"
-           "            onSaveRequested: scene.saves++\n"
-           "        }\n"
-           "    }\n"
-           "}\n";
+           "        documentId: \""
+        + documentId
+        + "\"\n"
+          "        Component.onCompleted: start()\n"
+          "    }\n"
+          "    Flickable {\n"
+          "        objectName: \"page\"\n"
+          "        anchors.fill: parent\n"
+          "        contentHeight: card.height + 24\n"
+          "        DocumentFormLines {\n"
+          "            id: card\n"
+          "            x: 12\n"
+          "            y: 12\n"
+          "            width: scene.width - 24\n"
+          "            controller: form\n"
+          "            onSaveRequested: scene.saves++\n"
+          "        }\n"
+          "    }\n"
+          "}\n";
 }
 
 // Types ASCII text into the window's focused item, one key at a time.
@@ -98,10 +106,10 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
 
-    std::unique_ptr<QmlScene> open(int width = 1280)
+    std::unique_ptr<QmlScene> open(int width = 1280, const QByteArray& documentId = {})
     {
         auto s = std::make_unique<QmlScene>(width, 1200);
-        if (!s->load(linesScene()))
+        if (!s->load(linesScene(documentId)))
             qWarning() << s->errors();
         s->window().requestActivate();
         return s;
@@ -625,6 +633,65 @@ private Q_SLOTS:
         QCOMPARE(blank->discountText(), discount);
         QCOMPARE(section->discountText(), QString());
         QCOMPARE(form->globalDiscount(), typed); // stays in its field
+    }
+
+    // A document of many lines opens with the rows in view built, not one row per line; the page scrolled to its end
+    // shows the last line's row, and editing a line there moves the totals. ORVANTIS_BENCH_LINES sets the count and
+    // prints the time to the first drawn rows and the memory.
+    void manyLinesBuildOnlyTheRowsInView()
+    {
+        const int count = qEnvironmentVariableIsSet("ORVANTIS_BENCH_LINES") ? qEnvironmentVariableIntValue("ORVANTIS_BENCH_LINES") : 1000;
+        QJsonObject answer = QCoro::waitFor(m_services->client().get(u"/documents/10/edit"_s));
+        QJsonObject data = answer.value(u"data"_s).toObject();
+        const QJsonObject model = data.value(u"lines"_s).toArray().first().toObject();
+        QJsonArray lines;
+        for (int i = 0; i < count; ++i) {
+            QJsonObject line = model;
+            line.insert(u"id"_s, 900000 + i);
+            line.insert(u"product_name"_s, u"Ligne %1"_s.arg(i + 1));
+            line.insert(u"quantity"_s, 1);
+            line.insert(u"sale_price"_s, 10);
+            line.insert(u"discount"_s, 0);
+            lines.append(line);
+        }
+        data.insert(u"lines"_s, lines);
+        answer.insert(u"data"_s, data);
+        m_backend.setFault(u"GET"_s, u"/api/mobile/documents/10/edit"_s, Fault::json(200, answer));
+
+        const qint64 before = processStatusKb("VmRSS:");
+        QElapsedTimer clock;
+        clock.start();
+        auto s = open(1280, "10");
+        QTRY_VERIFY_WITH_TIMEOUT(ready(*s), 60000);
+        DocumentFormController* form = formOf(*s);
+        QCOMPARE(form->lines()->count(), count);
+        (void)s->grab();
+        const qint64 drawn = clock.elapsed();
+        qInfo().noquote() << u"%1 lines: rows drawn after %2 ms, %3 rows built, memory +%4 MB"_s.arg(count)
+                                 .arg(drawn)
+                                 .arg(findItems(s->root(), u"lineRow"_s).size())
+                                 .arg(double(processStatusKb("VmRSS:") - before) / 1024.0, 0, 'f', 0);
+        QVERIFY2(findItems(s->root(), u"lineRow"_s).size() < 80, "every line built its row");
+
+        // The page scrolled to its end: the last line's row is there, without its entrance.
+        auto* page = qobject_cast<QQuickItem*>(s->find(u"page"_s));
+        QVERIFY(page);
+        LineDraft* last = form->lines()->lineAt(count - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                page->setProperty("contentY", page->property("contentHeight").toReal() - page->height());
+                QObject* rows = s->find(u"linesRows"_s);
+                return rowOf(s->root(), last->uid()) != nullptr;
+            }(),
+            20000);
+        QQuickItem* row = rowOf(s->root(), last->uid());
+        QVERIFY(row);
+        QQuickItem* entrance = row->parentItem() ? row->parentItem()->parentItem() : nullptr;
+        QVERIFY(entrance && entrance->objectName() == u"linesAnimatedRow"_s);
+        QCOMPARE(entrance->property("progress").toDouble(), 1.0);
+        QVERIFY(findVisibleItem(row, u"linePriceField"_s));
+        typeInto(*s, editorIn(row, u"linePriceField"_s), u"20"_s);
+        QCOMPARE(form->totals().netHt, Decimal(10 * (count - 1) + 20));
     }
 };
 

@@ -13,6 +13,7 @@ ZvDataTableBase::ZvDataTableBase(QQuickItem* parent)
     , m_actionsLabel(u"Actions"_s)
     , m_emptyText(u"Aucun résultat"_s)
     , m_rowModel(new ZvDataTableRows(this))
+    , m_ancestors(new ZvAncestorWatch([this] { placeRowsLater(); }, this))
 {
     connect(m_rowModel, &ZvDataTableRows::countChanged, this, &ZvDataTableBase::rowCountChanged);
     connect(m_rowModel, &ZvDataTableRows::selectionStateChanged, this, &ZvDataTableBase::updateHeaderCheck);

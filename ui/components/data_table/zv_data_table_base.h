@@ -2,6 +2,7 @@
 
 #include "zv_column.h"
 #include "zv_data_table_rows.h"
+#include "zv_shown_extent.h"
 #include "zv_sort.h"
 
 #include <QJSValue>
@@ -250,8 +251,7 @@ private:
     void columnsEdited();
 
     void relayout();
-    // The viewport: the ancestors whose moves change the rows in view, and the list's place over them.
-    void watchAncestors();
+    // The viewport: the list's place over the part of the rows in view.
     Q_SLOT void placeRowsLater();
     void placeRows();
     void updateKeyFunction();
@@ -296,7 +296,7 @@ private:
 
     QPointer<QQuickItem> m_rowsView;
     QList<QMetaObject::Connection> m_viewConnections;
-    QList<QMetaObject::Connection> m_ancestorConnections;
+    ZvAncestorWatch* m_ancestors;
     qreal m_rowsBoxHeight = 0;
     bool m_rowsScrollInside = false;
     qreal m_viewTop = 0;

@@ -12,28 +12,10 @@
 
 namespace {
 
-bool isFlickable(const QQuickItem* item)
-{
-    return item->inherits("QQuickFlickable");
-}
-
 qreal realProperty(const QObject* object, const char* name)
 {
     const qreal value = object->property(name).toReal();
     return qIsFinite(value) ? value : 0;
-}
-
-/** Moves a flickable's content by dy within its bounds; false when it cannot move that way. */
-bool scrollFlickable(QQuickItem* flickable, qreal dy)
-{
-    const qreal origin = realProperty(flickable, "originY");
-    const qreal last = std::max(origin, origin + realProperty(flickable, "contentHeight") - flickable->height());
-    const qreal now = realProperty(flickable, "contentY");
-    const qreal next = std::clamp(now + dy, origin, last);
-    if (std::abs(next - now) < 0.5)
-        return false;
-    flickable->setProperty("contentY", next);
-    return true;
 }
 
 } // namespace
@@ -69,28 +51,9 @@ void ZvDataTableBase::itemChange(ItemChange change, const ItemChangeData& value)
 {
     QQuickItem::itemChange(change, value);
     if (change == ItemParentHasChanged || change == ItemSceneChange)
-        watchAncestors();
+        m_ancestors->watch(this);
     else if (change == ItemVisibleHasChanged && value.boolValue)
         placeRowsLater();
-}
-
-void ZvDataTableBase::watchAncestors()
-{
-    for (const QMetaObject::Connection& connection : std::as_const(m_ancestorConnections))
-        disconnect(connection);
-    m_ancestorConnections.clear();
-    // What moves the table within what shows it: the place of each ancestor, the size and position of every scroller and
-    // clipping box, a new parent anywhere up the chain, and the window's height.
-    for (QQuickItem* item = parentItem(); item; item = item->parentItem()) {
-        m_ancestorConnections.append(connect(item, &QQuickItem::yChanged, this, &ZvDataTableBase::placeRowsLater));
-        m_ancestorConnections.append(connect(item, &QQuickItem::parentChanged, this, &ZvDataTableBase::watchAncestors, Qt::QueuedConnection));
-        m_ancestorConnections.append(connect(item, &QQuickItem::heightChanged, this, &ZvDataTableBase::placeRowsLater));
-        if (isFlickable(item))
-            m_ancestorConnections.append(connect(item, SIGNAL(contentYChanged()), this, SLOT(placeRowsLater())));
-    }
-    if (QQuickWindow* w = window())
-        m_ancestorConnections.append(connect(w, &QWindow::heightChanged, this, &ZvDataTableBase::placeRowsLater));
-    placeRowsLater();
 }
 
 void ZvDataTableBase::placeRowsLater()
@@ -128,20 +91,9 @@ void ZvDataTableBase::placeRows()
         bottom = top + m_rowsBoxHeight;
     } else {
         // The part of the table in view: inside every scroller and clipping box around it, and inside the window.
-        qreal shownTop = -std::numeric_limits<qreal>::infinity();
-        qreal shownBottom = std::numeric_limits<qreal>::infinity();
-        for (QQuickItem* item = parentItem(); item; item = item->parentItem()) {
-            if (!item->clip() && !isFlickable(item))
-                continue;
-            const qreal itemTop = mapFromItem(item, QPointF(0, 0)).y();
-            shownTop = std::max(shownTop, itemTop);
-            shownBottom = std::min(shownBottom, itemTop + item->height());
-        }
-        if (const QQuickWindow* w = window()) {
-            const qreal windowTop = mapFromScene(QPointF(0, 0)).y();
-            shownTop = std::max(shownTop, windowTop);
-            shownBottom = std::min(shownBottom, windowTop + w->height());
-        }
+        const ZvShownExtent shown = ZvShownExtent::of(this);
+        const qreal shownTop = shown.top;
+        const qreal shownBottom = shown.bottom;
         top = std::clamp(shownTop - m_headerHeight, qreal(0), contentHeight);
         bottom = std::clamp(shownBottom - m_headerHeight, qreal(0), contentHeight);
         // Out of view: the list keeps one pixel at the nearer end, so that it still builds a row and knows its height.
@@ -171,10 +123,10 @@ void ZvDataTableBase::placeRows()
 
 bool ZvDataTableBase::scrollRows(qreal dy)
 {
-    if (m_rowsScrollInside && m_rowsView && scrollFlickable(m_rowsView, dy))
+    if (m_rowsScrollInside && m_rowsView && zvScrollFlickable(m_rowsView, dy))
         return true;
     for (QQuickItem* item = parentItem(); item; item = item->parentItem()) {
-        if (isFlickable(item) && scrollFlickable(item, dy))
+        if (zvIsFlickable(item) && zvScrollFlickable(item, dy))
             return true;
     }
     return false;
