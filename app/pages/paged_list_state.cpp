@@ -1,5 +1,7 @@
 #include "paged_list_state.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 PagedListState::PagedListState(int perPage, QList<int> perPageChoices, QObject* parent)
@@ -145,6 +147,26 @@ void PagedListState::setSelection(const QList<qint64>& ids)
     m_selected = std::move(set);
     m_selectionOrder = std::move(order);
     Q_EMIT selectionChanged();
+}
+
+void PagedListState::setOpenCreate(bool open)
+{
+    if (m_openCreate == open)
+        return;
+    m_openCreate = open;
+    Q_EMIT openCreateChanged();
+}
+
+void PagedListState::askCreateFromRoute()
+{
+    if (m_createAsked)
+        return;
+    m_createAsked = true;
+    // After the page's first frame, as a click on its create button would open it.
+    QTimer::singleShot(0, this, [this] {
+        if (m_openCreate)
+            createFromRoute();
+    });
 }
 
 #include "moc_paged_list_state.cpp"

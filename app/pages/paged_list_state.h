@@ -33,6 +33,8 @@ class PagedListState : public PageState {
     /** The selected ids in ascending order. */
     Q_PROPERTY(QVariantList selectedIds READ selectedIdList WRITE setSelectedIdList NOTIFY selectionChanged)
     Q_PROPERTY(int selectionCount READ selectionCount NOTIFY selectionChanged)
+    /** The page's address asks for its create form ("?create=1"): the page binds its route's `create` here. */
+    Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY openCreateChanged)
 
 public:
     /** The page size a list starts with and the sizes its pagination offers. */
@@ -64,9 +66,13 @@ public:
     /** The selection becomes these ids, in this order. */
     void setSelection(const QList<qint64>& ids);
 
+    [[nodiscard]] bool openCreate() const { return m_openCreate; }
+    void setOpenCreate(bool open);
+
 Q_SIGNALS:
     void pagingChanged();
     void selectionChanged();
+    void openCreateChanged();
 
 protected:
     /** The page or its size changed (after `pagingChanged`): the kind shows the rows of the new page. */
@@ -80,6 +86,17 @@ protected:
     /** The page brought back within the pages of `total` (after a load that left fewer rows); whether it moved. */
     bool clampPage();
 
+    /**
+     * The address's create form: a kind whose page has one opens it here. Called once, and only when `openCreate`
+     * is set, from the event loop after `askCreateFromRoute` (the page is on screen by then).
+     */
+    virtual void createFromRoute() { }
+    /**
+     * Where the kind hears the address's create request: its `contextReady` (every input of the page is bound by
+     * then), or the end of its first load when the form needs the list. Only the first call counts.
+     */
+    void askCreateFromRoute();
+
 private:
     int m_page = 1;
     int m_perPage;
@@ -88,4 +105,6 @@ private:
     QList<int> m_perPageChoices;
     QSet<qint64> m_selected;
     QList<qint64> m_selectionOrder;
+    bool m_openCreate = false;
+    bool m_createAsked = false;
 };

@@ -20,13 +20,10 @@ Item {
         id: flow
         objectName: "bankConnectFlow"
         context: AppServices.pageContext
+        reconnectAspsp: root.aspsp
+        reconnectCountry: root.country
+        reconnectPsuTypes: root.psuTypes
         onLinked: root.ZvOverlay.close(true)
-    }
-    Component.onCompleted: {
-        if (root.aspsp !== "")
-            flow.choose(root.aspsp, root.country, root.psuTypes);
-        else
-            flow.loadBanks();
     }
     Component.onDestruction: flow.cancel()
 

@@ -199,7 +199,6 @@ Item {
     property Item scroller: null
     property real scrollerOffset: 0
     Component.onCompleted: {
-        st.open();
         for (let p = root.parent; p; p = p.parent) {
             if (p.contentY !== undefined && p.contentItem !== undefined) {
                 root.scroller = p;

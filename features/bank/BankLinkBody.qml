@@ -29,7 +29,6 @@ Item {
         flag: root.flag
         onCloseRequested: root.ZvOverlay.close(true)
     }
-    Component.onCompleted: st.open()
 
     component Pill: Rectangle {
         id: pill

@@ -30,7 +30,7 @@ Item {
     // While the line is highlighted, it is centred again as the rows and the sheet around them are laid out.
     property bool centring: false
     Component.onCompleted: {
-        st.open();
+        // The state has its rows by now: it heard its context before the body completed.
         if (st.focusIndex >= 0) {
             root.centring = true;
             centringEnd.start();

@@ -21,14 +21,8 @@ OpsPage {
         id: treasuryState
         objectName: "bankTreasuryPageState"
         context: AppServices.pageContext
+        route: [root.account, root.from, root.to]
     }
-    Component.onCompleted: {
-        treasuryState.setRoute(root.account, root.from, root.to);
-        treasuryState.start();
-    }
-    onAccountChanged: treasuryState.setRoute(root.account, root.from, root.to)
-    onFromChanged: treasuryState.setRoute(root.account, root.from, root.to)
-    onToChanged: treasuryState.setRoute(root.account, root.from, root.to)
 
     ZvCard {
         objectName: "bankTreasurySkeleton"

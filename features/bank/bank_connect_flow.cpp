@@ -111,6 +111,17 @@ QString BankConnectFlow::hint() const
                                                : zvTr(u"Cette banque ne propose que les comptes professionnels via cette connexion."_s);
 }
 
+void BankConnectFlow::contextReady()
+{
+    if (m_started)
+        return;
+    m_started = true;
+    if (!m_reconnectAspsp.isEmpty())
+        choose(m_reconnectAspsp, m_reconnectCountry, m_reconnectPsuTypes);
+    else
+        loadBanks();
+}
+
 void BankConnectFlow::loadBanks()
 {
     (void)loadBanksTask();

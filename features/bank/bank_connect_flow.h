@@ -42,6 +42,10 @@ class BankConnectFlow : public PageState {
     Q_PROPERTY(bool busy READ busy NOTIFY stateChanged)
     Q_PROPERTY(QString message READ message NOTIFY stateChanged)
     Q_PROPERTY(QString messageColor READ messageColor NOTIFY stateChanged)
+    /** A reconnection: the bank chosen at once (its country and account types below); empty, the bank list loads. */
+    Q_PROPERTY(QString reconnectAspsp MEMBER m_reconnectAspsp NOTIFY reconnectChanged)
+    Q_PROPERTY(QString reconnectCountry MEMBER m_reconnectCountry NOTIFY reconnectChanged)
+    Q_PROPERTY(QStringList reconnectPsuTypes MEMBER m_reconnectPsuTypes NOTIFY reconnectChanged)
 
 public:
     static constexpr std::chrono::milliseconds pollInterval { 3000 };
@@ -81,6 +85,11 @@ Q_SIGNALS:
     void stateChanged();
     /** The bank got linked (after the 900 ms of "Banque connectée !"): the modal closes with true. */
     void linked();
+    void reconnectChanged();
+
+protected:
+    /** The reconnection's bank, else the bank list. Once. */
+    void contextReady() override;
 
 private:
     void setStatus(bool busy, const QString& message, const QString& colour);
@@ -104,4 +113,8 @@ private:
     std::chrono::milliseconds m_limit = pollLimit;
     std::chrono::milliseconds m_elapsed { 0 };
     QString m_token;
+    QString m_reconnectAspsp;
+    QString m_reconnectCountry = QStringLiteral("BE");
+    QStringList m_reconnectPsuTypes;
+    bool m_started = false;
 };

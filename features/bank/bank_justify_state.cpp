@@ -159,7 +159,7 @@ QStringList BankJustifyState::presets() const
     return m_incoming ? bankPresetsIn() : bankPresetsOut();
 }
 
-void BankJustifyState::open()
+void BankJustifyState::contextReady()
 {
     m_tab = std::clamp(int(kBankJustifyModes.indexOf(m_mode)), 0, 2);
     m_motif = m_justification;

@@ -104,8 +104,6 @@ public:
     [[nodiscard]] QString dueText() const;
     [[nodiscard]] QVariantList allocation() const;
 
-    /** Once the inputs are set: the initial tab, the balance amount and, on a VAT tab, the options. */
-    Q_INVOKABLE void open();
     Q_INVOKABLE void selectTab(int tab);
     Q_INVOKABLE void chooseDeclaration(const QVariant& id);
     /** "Enregistrer" and Enter in the reason field; nothing while a save runs. */
@@ -118,6 +116,10 @@ Q_SIGNALS:
     void changed();
     /** A save succeeded: the modal closes with true. */
     void saved();
+
+protected:
+    /** The inputs the body gives are set by then: the initial tab, the balance amount and, on a VAT tab, the options. */
+    void contextReady() override;
 
 private:
     [[nodiscard]] BankRepository* bank() const;

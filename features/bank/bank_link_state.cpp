@@ -114,7 +114,7 @@ void BankLinkState::setFlag(BankLinkFlag* flag)
     Q_EMIT inputsChanged();
 }
 
-void BankLinkState::open()
+void BankLinkState::contextReady()
 {
     m_group = m_initialGroup;
     m_docType = 0;

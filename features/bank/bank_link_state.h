@@ -96,8 +96,6 @@ public:
     [[nodiscard]] bool changedFlag() const { return m_flag && m_flag->value; }
     [[nodiscard]] bool isLinking(const QString& key) const { return m_linking.contains(key); }
 
-    /** Once the inputs are set: the first fetch, on the initial group. */
-    Q_INVOKABLE void open();
     /** "Lier" on a candidate of a group. */
     Q_INVOKABLE void link(const QString& group, qint64 id);
     /** The drop zone: the file picker, then the uploads. */
@@ -113,6 +111,10 @@ Q_SIGNALS:
     void uploadsChanged();
     /** The modal closes: after a complete link, or a while after a batch of uploads that all succeeded. */
     void closeRequested();
+
+protected:
+    /** The inputs the body gives are set by then: the first fetch, on the initial group. */
+    void contextReady() override;
 
 private:
     struct Upload {

@@ -332,7 +332,7 @@ int BankReviewState::focusIndex() const
     return -1;
 }
 
-void BankReviewState::open()
+void BankReviewState::contextReady()
 {
     qDeleteAll(m_rows);
     m_rows.clear();

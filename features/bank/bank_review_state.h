@@ -128,8 +128,6 @@ public:
     [[nodiscard]] int focusIndex() const;
     [[nodiscard]] QList<BankReviewItem*> itemRows() const { return m_rows; }
 
-    /** Once the inputs are set: the rows, and the focus for 1.8 s. */
-    Q_INVOKABLE void open();
     /** One of the line's links succeeded: the row leaves. */
     void lineDone(qint64 lineId);
     /** The rows' way to the repositories and to the session's report (a 401 ends it). */
@@ -144,6 +142,10 @@ Q_SIGNALS:
     void rowsChanged();
     /** The last line has left: the modal closes with true. */
     void allLinked();
+
+protected:
+    /** The inputs the body gives are set by then: the rows, and the focus for 1.8 s. */
+    void contextReady() override;
 
 private:
     QVariantList m_inputItems;

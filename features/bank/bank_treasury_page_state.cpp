@@ -65,8 +65,20 @@ void BankTreasuryPageState::setRoute(const QString& account, const QString& from
         (void)load();
 }
 
-void BankTreasuryPageState::start()
+void BankTreasuryPageState::setRouteTexts(const QStringList& texts)
 {
+    if (texts == m_route)
+        return;
+    m_route = texts;
+    Q_EMIT routeChanged();
+    setRoute(texts.value(0), texts.value(1), texts.value(2));
+}
+
+void BankTreasuryPageState::contextReady()
+{
+    if (m_started)
+        return;
+    m_started = true;
     (void)load();
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
@@ -37,6 +38,8 @@ class BankTreasuryPageState : public PageState {
     Q_PROPERTY(QVariantList moves READ moveRows NOTIFY viewChanged)
     Q_PROPERTY(int moveCount READ moveCount NOTIFY viewChanged)
     Q_PROPERTY(QString volumeText READ volumeText NOTIFY viewChanged)
+    /** The page's three address texts, account token, period start and end (`setRoute`), as the page binds them. */
+    Q_PROPERTY(QStringList route READ route WRITE setRouteTexts NOTIFY routeChanged)
 
 public:
     explicit BankTreasuryPageState(QObject* parent = nullptr);
@@ -55,8 +58,9 @@ public:
 
     /** The page's three address texts (account token, period start and end): read as they stand; a new period loads. */
     Q_INVOKABLE void setRoute(const QString& account, const QString& from, const QString& to);
-    /** The first load. */
-    Q_INVOKABLE void start();
+    [[nodiscard]] QStringList route() const { return m_route; }
+    /** `setRoute` of a list of the three texts (missing ones empty). */
+    void setRouteTexts(const QStringList& texts);
     Q_INVOKABLE void reload();
     /** An account tab (empty: "Récap global"): writes the address, loads nothing. */
     void selectAccount(const QString& token);
@@ -82,6 +86,11 @@ public:
 Q_SIGNALS:
     void viewChanged();
     void loaded();
+    void routeChanged();
+
+protected:
+    /** The first load, over the period the page's address gave. */
+    void contextReady() override;
 
 private:
     void syncUrl();
@@ -93,4 +102,6 @@ private:
     QDate m_to;
     QString m_path = QStringLiteral("/integrations/bank-sync/treasury");
     QString m_webBaseUrl;
+    QStringList m_route;
+    bool m_started = false;
 };

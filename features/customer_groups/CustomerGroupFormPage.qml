@@ -32,12 +32,6 @@ Rectangle {
     }
 
     Component.onCompleted: root.forceActiveFocus()
-    // The group's lookup once the first frame is drawn.
-    Timer {
-        interval: 0
-        running: true
-        onTriggered: groupState.start()
-    }
 
     Shortcut {
         sequences: [StandardKey.Save, "Ctrl+S"]

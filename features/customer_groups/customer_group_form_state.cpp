@@ -156,7 +156,7 @@ QVariantList CustomerGroupFormState::removingList() const
     return out;
 }
 
-void CustomerGroupFormState::start()
+void CustomerGroupFormState::contextReady()
 {
     if (m_started)
         return;

@@ -105,8 +105,6 @@ public:
     [[nodiscard]] QVariantList removingList() const;
     [[nodiscard]] bool isRemoving(qint64 id) const { return m_removing.contains(id); }
 
-    /** Looks the group up (edit mode; once). */
-    Q_INVOKABLE void start();
     Q_INVOKABLE void save();
     Q_INVOKABLE void pickIcon();
     Q_INVOKABLE void loadMembers();
@@ -132,6 +130,10 @@ Q_SIGNALS:
     /** A save ended: true when the backend took it. */
     void saveFinished(bool saved);
     void removeFinished(qint64 customerId, bool removed);
+
+protected:
+    /** Looks the group up (edit mode; once), with the shop and token the page gave. */
+    void contextReady() override;
 
 private:
     QCoro::Task<> doLoadGroup();

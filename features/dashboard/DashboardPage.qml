@@ -51,6 +51,13 @@ Rectangle {
         id: layout
         objectName: "dashboardLayoutController"
         context: AppServices.pageContext
+        // The store, and so the saved layout, of the signed-in user and shop.
+        userId: {
+            const session = dataController.context ? dataController.context.session : null;
+            const user = session ? session.user : null;
+            return user && user.id !== undefined ? user.id : null;
+        }
+        shopId: ShellController.shop ? ShellController.shop.currentShopId : null
         availabilityTest: id => root.isTileAvailable(id)
         emptinessTest: id => root.isTileEmpty(id)
     }
@@ -61,14 +68,6 @@ Rectangle {
         controller: dataController
     }
 
-    Component.onCompleted: {
-        // The store, and so the saved layout, is chosen once for the life of the page.
-        const session = dataController.context ? dataController.context.session : null;
-        const user = session ? session.user : null;
-        layout.userId = user && user.id !== undefined ? user.id : null;
-        layout.shopId = ShellController.shop ? ShellController.shop.currentShopId : null;
-        layout.load();
-    }
     Component.onDestruction: {
         dataController.dispose();
         layout.dispose();

@@ -66,6 +66,9 @@ DashboardLayoutController::~DashboardLayoutController()
 void DashboardLayoutController::contextReady()
 {
     rebuildStore();
+    // The first arrangement, from the store of the user and shop the page gave.
+    if (!m_loaded)
+        load();
 }
 
 QVariant DashboardLayoutController::userIdValue() const

@@ -24,9 +24,9 @@
  * once and saves 600 ms after the last change (at once when edit mode ends, and on release).
  *
  * QML gives it the page context, whose preferences hold the layouts, and the signed-in user and shop
- * (`DashboardLayoutController { context: AppServices.pageContext; userId: …; shopId: … }`) and calls
- * load(); C++ may hand it a store directly (the context's preferences then leave it as it is). The page installs the availability and emptiness
- * tests (functions of a tile id) and calls refresh() when what they read changes.
+ * (`DashboardLayoutController { context: AppServices.pageContext; userId: …; shopId: … }`); its context loads the
+ * arrangement. C++ may hand it a store directly and call load() (the context's preferences then leave it as it is). The page installs the availability and
+ * emptiness tests (functions of a tile id) and calls refresh() when what they read changes.
  */
 class DashboardLayoutController : public PageState {
     Q_OBJECT

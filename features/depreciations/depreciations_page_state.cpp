@@ -14,7 +14,6 @@
 
 #include <QDate>
 #include <QNetworkAccessManager>
-#include <QTimer>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -38,14 +37,6 @@ void DepreciationsPageState::contextReady()
         return;
     m_started = true;
     load(true);
-}
-
-void DepreciationsPageState::setOpenCreate(bool open)
-{
-    if (m_openCreate == open)
-        return;
-    m_openCreate = open;
-    Q_EMIT changed();
 }
 
 bool DepreciationsPageState::filtered() const
@@ -137,11 +128,8 @@ QCoro::Task<> DepreciationsPageState::loadTask(bool initial)
     ++m_revealGeneration;
     refreshRows();
     Q_EMIT loaded();
-    if (!m_createHandled) {
-        m_createHandled = true;
-        if (m_openCreate)
-            QTimer::singleShot(0, this, [this] { requestCreate(); });
-    }
+    // The wizard of the address opens over the first list that loaded, not over its error.
+    askCreateFromRoute();
 }
 
 void DepreciationsPageState::setSearch(const QString& text)

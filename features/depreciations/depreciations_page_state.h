@@ -25,7 +25,6 @@ class QNetworkAccessManager;
 class DepreciationsPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY changed)
     Q_PROPERTY(int revealGeneration READ revealGeneration NOTIFY changed)
     Q_PROPERTY(QString currency READ currency NOTIFY changed)
     Q_PROPERTY(DepreciationStats stats READ stats NOTIFY changed)
@@ -42,8 +41,6 @@ public:
     explicit DepreciationsPageState(QObject* parent = nullptr);
     ~DepreciationsPageState() override;
 
-    [[nodiscard]] bool openCreate() const { return m_openCreate; }
-    void setOpenCreate(bool open);
     [[nodiscard]] int revealGeneration() const { return m_revealGeneration; }
     [[nodiscard]] QString currency() const { return m_feed ? m_feed->currency : QStringLiteral("€"); }
     [[nodiscard]] DepreciationStats stats() const { return m_feed ? m_feed->stats : DepreciationStats {}; }
@@ -99,6 +96,7 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    void createFromRoute() override { requestCreate(); }
     void pageMoved() override { refreshRows(); }
 
 private:
@@ -108,9 +106,7 @@ private:
     ZvRowsModel* m_model;
     std::optional<DepreciationsFeed> m_feed;
     QList<Depreciation> m_rows;
-    bool m_openCreate = false;
     bool m_started = false;
-    bool m_createHandled = false;
     int m_revealGeneration = 0;
     QString m_search;
     std::optional<QString> m_status;

@@ -10,7 +10,6 @@
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/components/schedule/zv_schedule_kit.h"
 
-#include <QTimer>
 #include <QVariantMap>
 
 #include <algorithm>
@@ -47,19 +46,7 @@ void FixedChargesPageState::contextReady()
     m_started = true;
     load(true);
     loadSuppliers();
-    // Read once the page's bindings are all set: the context may come before `openCreate`.
-    QTimer::singleShot(0, this, [this] {
-        if (m_openCreate)
-            requestCreate();
-    });
-}
-
-void FixedChargesPageState::setOpenCreate(bool open)
-{
-    if (m_openCreate == open)
-        return;
-    m_openCreate = open;
-    Q_EMIT changed();
+    askCreateFromRoute();
 }
 
 int FixedChargesPageState::categoryTab() const

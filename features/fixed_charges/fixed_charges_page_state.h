@@ -26,7 +26,6 @@
 class FixedChargesPageState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY changed)
     Q_PROPERTY(bool unavailable READ unavailable NOTIFY changed)
     Q_PROPERTY(bool writeDisabled READ writeDisabled NOTIFY changed)
     Q_PROPERTY(int loadCount READ loadCount NOTIFY changed)
@@ -49,8 +48,6 @@ public:
     explicit FixedChargesPageState(QObject* parent = nullptr);
     ~FixedChargesPageState() override;
 
-    [[nodiscard]] bool openCreate() const { return m_openCreate; }
-    void setOpenCreate(bool open);
     [[nodiscard]] bool unavailable() const { return m_unavailable; }
     /** The writes show the web-only toast instead of acting. */
     [[nodiscard]] bool writeDisabled() const { return m_unavailable; }
@@ -116,6 +113,7 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    void createFromRoute() override { requestCreate(); }
     void pageMoved() override { load(false); }
 
 private:
@@ -128,7 +126,6 @@ private:
     ZvRowsModel* m_rows;
     FixedChargesFeed m_feed;
     QList<Supplier> m_suppliers;
-    bool m_openCreate = false;
     bool m_started = false;
     bool m_unavailable = false;
     int m_loadCount = 0;

@@ -19,8 +19,6 @@ Column {
     objectName: "profilePreferencesTab"
     spacing: 20
 
-    Component.onCompleted: if (pageState) pageState.loadPeppol()
-
     component Choice: Column {
         id: choice
         property string label

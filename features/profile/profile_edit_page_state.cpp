@@ -57,6 +57,9 @@ ProfileEditPageState::ProfileEditPageState(QObject* parent)
 {
     m_demoHandle->showTabSlot = [this](const QString& id) { showTabFromTour(id); };
     setLoading(true);
+    // The page shows the tab while it is ready (`mode`, notified by `changed`) and the tab is chosen.
+    connect(this, &ProfileEditPageState::changed, this, &ProfileEditPageState::followPreferencesTab);
+    connect(this, &ProfileEditPageState::tabChanged, this, &ProfileEditPageState::followPreferencesTab);
 }
 
 ProfileEditPageState::~ProfileEditPageState()
@@ -601,9 +604,14 @@ void ProfileEditPageState::setVcardShop(qint64 id)
     set(u"vcard_shop_id"_s, id == 0 ? QVariant() : QVariant(id));
 }
 
-void ProfileEditPageState::loadPeppol()
+void ProfileEditPageState::followPreferencesTab()
 {
-    doLoadPeppol();
+    const bool shown = mode() == "ready"_L1 && m_tab == "preferences"_L1;
+    if (shown == m_preferencesShown)
+        return;
+    m_preferencesShown = shown;
+    if (shown)
+        doLoadPeppol();
 }
 
 QCoro::Task<> ProfileEditPageState::doLoadPeppol()

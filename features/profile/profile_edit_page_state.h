@@ -208,8 +208,6 @@ public:
     Q_INVOKABLE qint64 vcardShopValue() const;
     Q_INVOKABLE void setVcardShop(qint64 id);
     Q_INVOKABLE bool vcardSearchable() const { return shopList().size() >= 7; }
-    /** Looks up the Peppol identifier of the user's only shop (the preferences tab, at each showing). */
-    Q_INVOKABLE void loadPeppol();
     Q_INVOKABLE void deleteAccount();
 
     // The notifications tab.
@@ -249,6 +247,8 @@ private:
     QCoro::Task<> sendNotifications();
     void resetWorking();
     void showTabFromTour(const QString& id);
+    /** Looks up the Peppol identifier of the user's only shop each time the preferences tab comes to show. */
+    void followPreferencesTab();
     void registerHandle();
     [[nodiscard]] QList<Shop> shopList() const;
     [[nodiscard]] std::optional<Country> selectedCountry() const;
@@ -256,6 +256,7 @@ private:
     void buildNotifications();
 
     bool m_started = false;
+    bool m_preferencesShown = false;
     QString m_initialTab;
     bool m_initialTabTaken = false;
     QString m_tab = QStringLiteral("personal");

@@ -24,7 +24,6 @@ Column {
         target: root.form
         function onCloseRequested(result) { if (root.request) root.request.close(result); }
     }
-    Component.onCompleted: Qt.callLater(() => { if (root.form) root.form.begin(); })
 
     ZvFormGrid {
         width: parent.width

@@ -24,7 +24,6 @@ Column {
         target: root.form
         function onCloseRequested(result) { if (root.request) root.request.close(result); }
     }
-    Component.onCompleted: { if (root.form) root.form.begin(); }
 
     Instantiator {
         id: brandDots

@@ -132,7 +132,7 @@ void RouteSheetFormState::clearError()
     m_error.reset();
 }
 
-void RouteSheetFormState::begin()
+void RouteSheetFormState::contextReady()
 {
     if (!m_kind.isEmpty())
         runEstimate();

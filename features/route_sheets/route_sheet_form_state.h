@@ -95,10 +95,8 @@ public:
     /** One decimal, halves away from zero; whole values without decimals ("12", "12.5"). */
     [[nodiscard]] static QString kmText(double km);
 
-    /** Runs the first estimate when the draft already names a party (after the first frame in the modal). */
     /** An amount written as the cost is (two decimals and the rate's symbol), for the counting figure's frames. */
     Q_INVOKABLE QString costTextOf(double amount) const { return fmtDecimal(amount, 2) + u' ' + m_input.rate.symbol; }
-    Q_INVOKABLE void begin();
     Q_INVOKABLE void setDate(const QDate& date);
     Q_INVOKABLE void setKind(const QString& kind);
     Q_INVOKABLE void setParty(const QVariant& id);
@@ -121,6 +119,10 @@ Q_SIGNALS:
     void closeRequested(const QVariant& result);
     void estimateDone();
     void saveFailed();
+
+protected:
+    /** Runs the first estimate when the draft already names a party (the form's context comes with it). */
+    void contextReady() override;
 
 private:
     void applyKm(double km);

@@ -108,7 +108,7 @@ QVariantList VehicleFormState::fuelItems() const
     return vehicleFormItems(vehicleFuelLabels());
 }
 
-void VehicleFormState::begin()
+void VehicleFormState::contextReady()
 {
     if (m_draft.brandId)
         (void)loadModels(*m_draft.brandId, true);

@@ -77,8 +77,6 @@ public:
     [[nodiscard]] const VehicleDraft& draft() const { return m_draft; }
     [[nodiscard]] const QList<VehicleModel>& models() const { return m_models; }
 
-    /** Loads the edited vehicle's brand models once the form is shown. */
-    Q_INVOKABLE void begin();
     Q_INVOKABLE void setBrand(const QVariant& id);
     Q_INVOKABLE void setModelChoice(const QString& choice);
     Q_INVOKABLE void setModelText(const QString& text);
@@ -105,6 +103,10 @@ Q_SIGNALS:
     void closeRequested(const QVariant& result);
     void modelsDone();
     void saveFailed();
+
+protected:
+    /** Loads the edited vehicle's brand models (the form's context comes with it). */
+    void contextReady() override;
 
 private:
     [[nodiscard]] const VehicleBrand* brand() const;

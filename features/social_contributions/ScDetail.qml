@@ -29,13 +29,8 @@ Column {
 
     ScDetailState {
         id: detail
-        Component.onCompleted: {
-            if (root.contribution)
-                contribution = root.contribution;
-            else
-                contributionId = root.contributionId;
-            context = AppServices.pageContext;
-        }
+        context: AppServices.pageContext
+        opening: root.contribution ? root.contribution : root.contributionId
         onChangedState: if (root.outcome && detail.changed) root.outcome.changed = true
         onDeleted: if (root.request) root.request.close(undefined)
     }

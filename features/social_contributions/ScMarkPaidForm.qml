@@ -25,10 +25,8 @@ Column {
 
     ScMarkPaidFormState {
         id: form
-        Component.onCompleted: {
-            prefill(root.amount, root.paymentTypeId, root.bankAccountId);
-            context = AppServices.pageContext;
-        }
+        context: AppServices.pageContext
+        given: ({ amount: root.amount, paymentTypeId: root.paymentTypeId, bankAccountId: root.bankAccountId })
     }
 
     ScPaymentFields {

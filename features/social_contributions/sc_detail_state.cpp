@@ -66,6 +66,18 @@ void ScDetailState::setContributionId(qint64 id)
     Q_EMIT changedState();
 }
 
+void ScDetailState::setOpening(const QVariant& opening)
+{
+    if (opening == m_opening)
+        return;
+    m_opening = opening;
+    Q_EMIT openingChanged();
+    if (opening.metaType() == QMetaType::fromType<SocialContribution>())
+        setContribution(opening.value<SocialContribution>());
+    else
+        setContributionId(opening.toLongLong());
+}
+
 QVariantList ScDetailState::filesValue() const
 {
     QVariantList out;

@@ -32,6 +32,8 @@ class ScDetailState : public PageState {
     Q_PROPERTY(SocialContribution contribution READ contribution WRITE setContribution NOTIFY changedState)
     /** The id alone, for an opener that has no record (the record is then read by the first load). */
     Q_PROPERTY(qint64 contributionId READ contributionId WRITE setContributionId NOTIFY changedState)
+    /** What the modal opens on, as its view binds it: a contribution's record, else its id alone. */
+    Q_PROPERTY(QVariant opening READ opening WRITE setOpening NOTIFY openingChanged)
     Q_PROPERTY(QVariantList files READ filesValue NOTIFY changedState)
     Q_PROPERTY(int fileCount READ fileCount NOTIFY changedState)
     Q_PROPERTY(bool uploading READ uploading NOTIFY changedState)
@@ -51,6 +53,9 @@ public:
     void setContribution(const SocialContribution& contribution);
     [[nodiscard]] qint64 contributionId() const { return m_contribution.id; }
     void setContributionId(qint64 id);
+    [[nodiscard]] QVariant opening() const { return m_opening; }
+    /** A SocialContribution: `setContribution`; a number: `setContributionId`. */
+    void setOpening(const QVariant& opening);
     [[nodiscard]] const QList<AttachedFile>& files() const { return m_files; }
     [[nodiscard]] QVariantList filesValue() const;
     [[nodiscard]] int fileCount() const { return int(m_files.size()); }
@@ -99,6 +104,7 @@ public:
     Q_INVOKABLE static QString fileLine(const QVariant& file);
 
 Q_SIGNALS:
+    void openingChanged();
     void changedState();
     /** A load ended (record or error set). */
     void loaded();
@@ -124,6 +130,7 @@ private:
 
     SocialContribution m_contribution;
     QList<AttachedFile> m_files;
+    QVariant m_opening;
     bool m_started = false;
     bool m_uploading = false;
     double m_uploadProgress = 0.0;

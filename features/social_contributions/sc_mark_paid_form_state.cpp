@@ -31,6 +31,15 @@ void ScMarkPaidFormState::prefill(double amount, const QVariant& paymentTypeId, 
     Q_EMIT changedState();
 }
 
+void ScMarkPaidFormState::setGiven(const QVariantMap& given)
+{
+    if (given == m_given)
+        return;
+    m_given = given;
+    Q_EMIT givenChanged();
+    prefill(given.value(u"amount"_s).toDouble(), given.value(u"paymentTypeId"_s), given.value(u"bankAccountId"_s));
+}
+
 void ScMarkPaidFormState::contextReady()
 {
     if (m_started)

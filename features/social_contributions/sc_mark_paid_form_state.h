@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
@@ -33,12 +34,16 @@ class ScMarkPaidFormState : public PageState {
     Q_PROPERTY(qint64 bankCardId READ bankCardIdValue NOTIFY changedState)
     Q_PROPERTY(bool isCard READ isCard NOTIFY changedState)
     Q_PROPERTY(QString submitError READ submitError NOTIFY changedState)
+    /** What the opener gives, as the view binds it: `prefill` of its "amount", "paymentTypeId" and "bankAccountId". */
+    Q_PROPERTY(QVariantMap given READ given WRITE setGiven NOTIFY givenChanged)
 
 public:
     explicit ScMarkPaidFormState(QObject* parent = nullptr);
 
     /** What the opener gives: the amount proposed, the contribution's payment type and bank account. */
     Q_INVOKABLE void prefill(double amount, const QVariant& paymentTypeId, const QVariant& bankAccountId);
+    [[nodiscard]] QVariantMap given() const { return m_given; }
+    void setGiven(const QVariantMap& given);
 
     [[nodiscard]] const QString& amountText() const { return m_amountText; }
     void setAmountText(const QString& text);
@@ -70,6 +75,7 @@ public:
     QCoro::Task<> loadCards();
 
 Q_SIGNALS:
+    void givenChanged();
     void changedState();
     /** One of the three option loads ended (answered or failed). */
     void optionsLoaded();
@@ -88,6 +94,7 @@ private:
     std::optional<qint64> m_bankAccountId;
     std::optional<qint64> m_bankCardId;
     std::optional<QString> m_submitError;
+    QVariantMap m_given;
     bool m_started = false;
 };
 

@@ -10,7 +10,6 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QDate>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -34,19 +33,7 @@ void SocialContributionsPageState::start()
         return;
     m_started = true;
     load(true);
-    // The wizard of "?create=1" opens once, after the first frame (the view's inputs are all given by then).
-    QTimer::singleShot(0, this, [this] {
-        if (m_openCreate)
-            requestCreate();
-    });
-}
-
-void SocialContributionsPageState::setOpenCreate(bool open)
-{
-    if (m_openCreate == open)
-        return;
-    m_openCreate = open;
-    Q_EMIT changed();
+    askCreateFromRoute();
 }
 
 int SocialContributionsPageState::typeTab() const

@@ -50,8 +50,6 @@ public:
     /** The first load (and the wizard once, for "?create=1"); once. */
     void start();
 
-    [[nodiscard]] bool openCreate() const { return m_openCreate; }
-    void setOpenCreate(bool open);
     [[nodiscard]] bool webOnly() const { return m_webOnly; }
     [[nodiscard]] const QString& typeFilter() const { return m_type; }
     [[nodiscard]] int typeTab() const;
@@ -102,6 +100,7 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    void createFromRoute() override { requestCreate(); }
     void pageMoved() override { load(false); }
 
 private:
@@ -114,7 +113,6 @@ private:
     ZvRowsModel* m_rows;
     QList<SocialContribution> m_contributions;
     SocialContributionStats m_stats;
-    bool m_openCreate = false;
     bool m_started = false;
     bool m_webOnly = false;
     int m_revision = 0;

@@ -21,21 +21,14 @@ OpsPage {
         id: tagsState
         objectName: "tagsPageState"
         context: AppServices.pageContext
+        // "?create=1": the form once, after the first frame, as the API's availability then allows.
+        openCreate: root.openCreate
     }
 
     // What the guided tours drive on this page ("tags.page"), while it is shown.
     TagsPageDemoHandle {
         pageState: tagsState
         controller: root.visible ? AppServices.demo : null
-    }
-
-    // "?create=1": the form once, after the first frame, as the API's availability then allows.
-    property bool createScheduled: false
-    Component.onCompleted: {
-        if (root.openCreate && !root.createScheduled) {
-            root.createScheduled = true;
-            Qt.callLater(() => tagsState.create());
-        }
     }
 
     TagsPageHeader {

@@ -106,6 +106,7 @@ void TagsPageState::contextReady()
 {
     watchRepository();
     load(true);
+    askCreateFromRoute();
 }
 
 void TagsPageState::watchRepository()

@@ -190,6 +190,7 @@ protected:
     /** Follows the repository's availability, then the first load. */
     void contextReady() override;
     void pageMoved() override { showView(); }
+    void createFromRoute() override { create(); }
 
 private:
     [[nodiscard]] TagsRepository* tagsRepository() const;

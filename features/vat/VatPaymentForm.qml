@@ -39,7 +39,6 @@ Column {
         bic: root.bic
         onSaved: if (root.request) root.request.close(true)
     }
-    Component.onCompleted: form.start()
 
     // One small picture component per address, kept: a select's row takes a component. No address, no picture.
     property var imageComponents: ({})

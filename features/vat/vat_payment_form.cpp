@@ -204,7 +204,7 @@ QDate VatPaymentFormState::initialDate(const VatDeclaration& period, int mode, c
     return today;
 }
 
-void VatPaymentFormState::start()
+void VatPaymentFormState::contextReady()
 {
     m_date = initialDate(m_period, m_mode, QDate::currentDate());
     m_amountText = initialAmountText(m_period, m_mode);

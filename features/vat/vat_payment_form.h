@@ -27,7 +27,7 @@ Q_ENUM_NS(Value)
 /**
  * The VAT payment form: the payment date, the amount (validated before sending), the payment type and the reference,
  * and the tax office's account to pay into; saving sends the mode's request through vatRun and, when it succeeded,
- * asks its modal to close with true. `start` sets the initial values from the period once the inputs are given.
+ * asks its modal to close with true. Its context sets the initial values from the period and the other inputs.
  */
 class VatPaymentFormState : public PageState {
     Q_OBJECT
@@ -101,8 +101,6 @@ public:
     /** The date the form opens with: the payment date in mode update when known, else today. */
     [[nodiscard]] static QDate initialDate(const VatDeclaration& period, int mode, const QDate& today);
 
-    /** Sets the initial values from the inputs. */
-    Q_INVOKABLE void start();
     /** Validates and sends; on success asks the modal to close with true. */
     Q_INVOKABLE void save();
 
@@ -113,6 +111,10 @@ Q_SIGNALS:
     void saved();
     /** A save ended, accepted or not. */
     void saveFinished();
+
+protected:
+    /** Sets the initial values from the inputs (every one the modal gives is set by then). */
+    void contextReady() override;
 
 private:
     QCoro::Task<> saveTask();

@@ -4,7 +4,6 @@
 #include "ui/components/schedule/zv_schedule_kit.h"
 
 #include <QColor>
-#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -27,16 +26,7 @@ void SchedListState::contextReady()
         return;
     m_started = true;
     load(true);
-    if (m_openCreate)
-        QTimer::singleShot(0, this, [this] { requestCreate(); });
-}
-
-void SchedListState::setOpenCreate(bool open)
-{
-    if (m_openCreate == open)
-        return;
-    m_openCreate = open;
-    Q_EMIT changed();
+    askCreateFromRoute();
 }
 
 void SchedListState::refreshRows(bool refilter)

@@ -94,7 +94,6 @@ template <class T> [[nodiscard]] std::optional<int> schedCompareShared(const QSt
 class SchedListState : public PagedListState {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY changed)
     Q_PROPERTY(QString search READ search NOTIFY changed)
     Q_PROPERTY(ZvSort sort READ sort NOTIFY changed)
     Q_PROPERTY(bool showPagination READ showPagination NOTIFY changed)
@@ -109,8 +108,6 @@ public:
     /** The most records whose full record is fetched after a load. */
     static constexpr int kDetailFetches = 60;
 
-    [[nodiscard]] bool openCreate() const { return m_openCreate; }
-    void setOpenCreate(bool open);
     [[nodiscard]] const QString& search() const { return m_search; }
     [[nodiscard]] ZvSort sort() const { return m_sort; }
     /** The rows that pass the filters and the search. */
@@ -149,6 +146,7 @@ protected:
 
     /** The first load, and the creation wizard after the first frame when the page was opened for it. Once. */
     void contextReady() override;
+    void createFromRoute() override { requestCreate(); }
     void pageMoved() override { refreshRows(false); }
 
     /** Reads the list; the returned step stores it (and returns nothing else). */
@@ -185,7 +183,6 @@ private:
     QCoro::Task<> fetchDetail(qint64 id, Guard guard);
 
     ZvRowsModel* m_rows;
-    bool m_openCreate = false;
     bool m_started = false;
     QList<int> m_order;
     int m_revision = 0;

@@ -95,8 +95,10 @@ private Q_SLOTS:
                 QJsonObject { { u"banks"_s,
                     QJsonArray { QJsonObject { { u"name"_s, u"Société Générale"_s } }, QJsonObject { { u"name"_s, u"bpost banque"_s } },
                         QJsonObject { { u"name"_s, u"Øresund"_s } } } } }));
+        // The context starts the list's load.
         BankConnectFixture f(m_backend, prefsPath());
-        await(f.flow.loadBanksTask());
+        QVERIFY(f.flow.banksLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.flow.banksLoading(), 10000);
         QCOMPARE(bankConnectNames(f.flow.banks()), (QStringList { u"bpost banque"_s, u"Société Générale"_s, u"Øresund"_s }));
         f.flow.setQuery(u"  societe generale "_s);
         QCOMPARE(bankConnectNames(f.flow.banks()), QStringList { u"Société Générale"_s });
@@ -105,6 +107,20 @@ private Q_SLOTS:
         // Fetched once: a second load asks nothing.
         await(f.flow.loadBanksTask());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kConnectBanks).size(), 1);
+    }
+
+    void reconnectionChoosesItsBankWithoutTheList()
+    {
+        // The body of a reconnection gives its bank before the context: that bank at once, and no bank list asked.
+        TestPageContext f(m_backend, prefsPath());
+        BankConnectFlow flow;
+        flow.setProperty("reconnectAspsp", u"KBC"_s);
+        flow.setProperty("reconnectPsuTypes", QStringList { u"personal"_s });
+        flow.setContext(&f.context);
+        QCOMPARE(flow.aspsp(), u"KBC"_s);
+        QCOMPARE(flow.psu(), u"personal"_s);
+        QVERIFY(!flow.banksLoading());
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kConnectBanks).size(), 0);
     }
 
     void accountTypeAndHint_data()

@@ -43,12 +43,11 @@ struct BankJustifyFixture : TestPageContext {
     BankJustifyFixture(StandInBackend& backend, const QString& prefsPath, double amount, const QString& mode, bool incoming = false)
         : TestPageContext(backend, prefsPath)
     {
-        state.setContext(&context);
         state.setLineId(42);
         state.setAmount(amount);
         state.setIncoming(incoming);
         state.setMode(mode);
-        state.open();
+        state.setContext(&context);
     }
 };
 

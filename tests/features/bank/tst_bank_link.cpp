@@ -54,11 +54,10 @@ struct BankLinkFixture : TestPageContext {
     BankLinkFixture(StandInBackend& backend, const QString& prefsPath, const QString& group = u"all"_s)
         : TestPageContext(backend, prefsPath)
     {
-        state.setContext(&context);
         state.setLineId(42);
         state.setInitialGroup(group);
         state.setFlag(&flag);
-        state.open();
+        state.setContext(&context);
     }
     [[nodiscard]] QStringList sectionKeys() const
     {

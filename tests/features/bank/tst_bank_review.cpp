@@ -52,10 +52,9 @@ struct BankReviewFixture : TestPageContext {
     BankReviewFixture(StandInBackend& backend, const QString& prefsPath, const QVariantList& items, const QVariant& focus = QVariant())
         : TestPageContext(backend, prefsPath)
     {
-        state.setContext(&context);
         state.setItems(items);
         state.setFocusTx(focus);
-        state.open();
+        state.setContext(&context);
     }
     [[nodiscard]] BankReviewItem* row(int index) const { return state.itemRows().value(index); }
 };

@@ -4,6 +4,7 @@
 #include "await.h"
 #include "features/bank/bank_treasury_page_state.h"
 #include "features/bank/treasury_move.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -167,14 +168,12 @@ private Q_SLOTS:
 
     void addressRoundTrip()
     {
-        TestPageContext f(m_backend, prefsPath());
-        BankTreasuryPageState state;
-        state.setContext(&f.context);
+        PageFixture<BankTreasuryPageState> f(m_backend, prefsPath());
+        BankTreasuryPageState& state = *f.state;
         const QString token = u"acc_7f3c1e9a52d84b06"_s;
-        state.setRoute(token, u"2025-01-01"_s, u"2025-03-31"_s);
+        state.setRouteTexts({ token, u"2025-01-01"_s, u"2025-03-31"_s });
+        QVERIFY(f.open());
         QSignalSpy loaded(&state, &BankTreasuryPageState::loaded);
-        state.start();
-        QVERIFY(loaded.wait(10000));
         QCOMPARE(state.account(), token);
         const RecordedRequest first = m_backend.requestsTo(u"GET"_s, kTreasuryLines).first();
         QCOMPARE(first.queryValue(u"from"), u"2025-01-01"_s);
@@ -202,13 +201,10 @@ private Q_SLOTS:
     {
         m_backend.data().addGeneratedBankLines();
         // A year of lines on three accounts: on a loaded machine a page may take longer than the default 3 s limit.
-        TestPageContext f(m_backend, prefsPath());
-        BankTreasuryPageState state;
-        state.setContext(&f.context);
-        state.setRoute(u"nobody"_s, QString(), QString());
-        QSignalSpy loaded(&state, &BankTreasuryPageState::loaded);
-        state.start();
-        QVERIFY(loaded.wait(60000));
+        PageFixture<BankTreasuryPageState> f(m_backend, prefsPath());
+        BankTreasuryPageState& state = *f.state;
+        state.setRouteTexts({ u"nobody"_s });
+        QVERIFY(f.open(std::chrono::seconds(60)));
         QVERIFY2(!state.hasError(), qPrintable(state.error()));
         const int all = state.moveCount();
         QVERIFY(all > 50);
@@ -226,12 +222,9 @@ private Q_SLOTS:
     void failedLoadShowsTheError()
     {
         m_backend.setFault(u"GET"_s, kTreasuryLines, Fault::json(500, QJsonObject { { u"message"_s, u"Lignes indisponibles"_s } }));
-        TestPageContext f(m_backend, prefsPath());
-        BankTreasuryPageState state;
-        state.setContext(&f.context);
-        QSignalSpy loaded(&state, &BankTreasuryPageState::loaded);
-        state.start();
-        QVERIFY(loaded.wait(10000));
+        PageFixture<BankTreasuryPageState> f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        BankTreasuryPageState& state = *f.state;
         QVERIFY(state.hasError());
         QCOMPARE(state.error(), u"Lignes indisponibles"_s);
     }

@@ -39,16 +39,17 @@ struct GroupFormFixture : TestPageContext {
     GroupFormFixture(StandInBackend& backend, const QString& prefsPath, const QString& token = {}, const QVariant& shop = 1)
         : TestPageContext(backend, prefsPath)
     {
-        state->setContext(&context);
         state->setShopKey(shop);
         state->setToken(token);
     }
+    /** Gives the state its context, which starts the form as the page's does. */
+    void start() { state->setContext(&context); }
     /** Starts, then waits for the members (edit mode) when `members` is set, else for the group lookup. */
     bool open(bool members = true)
     {
         QSignalSpy group(state.get(), &CustomerGroupFormState::groupLoaded);
         QSignalSpy loaded(state.get(), &CustomerGroupFormState::membersLoaded);
-        state->start();
+        start();
         if (!members)
             return group.size() > 0 || group.wait(5000);
         return loaded.wait(5000);
@@ -109,7 +110,7 @@ private Q_SLOTS:
             f.cacheFromList();
             m_backend.clearRequests();
             QSignalSpy loaded(f.state.get(), &CustomerGroupFormState::membersLoaded);
-            f.state->start();
+            f.start();
             QVERIFY(f.state->hasGroup());
             QVERIFY(!f.state->loadingGroup());
             QCOMPARE(f.state->name(), u"Clients réguliers"_s);
@@ -121,7 +122,7 @@ private Q_SLOTS:
         }
         CustomerGroupsCache::clear();
         GroupFormFixture f(m_backend, prefsPath(), kRegulars);
-        f.state->start();
+        f.start();
         QVERIFY(f.state->loadingGroup());
         QSignalSpy loaded(f.state.get(), &CustomerGroupFormState::membersLoaded);
         QVERIFY(loaded.wait(3000));
@@ -182,7 +183,7 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, groupPath(kRegulars), Fault::unauthorized());
         GroupFormFixture f(m_backend, prefsPath(), kRegulars);
-        f.state->start();
+        f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
         QVERIFY(!f.state->notFound());
         QVERIFY(!f.state->unavailable());
@@ -192,7 +193,7 @@ private Q_SLOTS:
     void unsavedMarkFollowsTheSnapshot()
     {
         GroupFormFixture f(m_backend, prefsPath());
-        f.state->start();
+        f.start();
         QVERIFY(!f.state->modified());
         QCOMPARE(f.state->title(), u"Créer un groupe de clients"_s);
         f.state->setName(u"V"_s);
@@ -211,7 +212,7 @@ private Q_SLOTS:
     void blankNameIsRefused()
     {
         GroupFormFixture f(m_backend, prefsPath());
-        f.state->start();
+        f.start();
         f.state->setName(u"   "_s);
         QVERIFY(!f.save());
         QCOMPARE(f.state->nameError(), u"Le nom du groupe est obligatoire."_s);
@@ -224,7 +225,7 @@ private Q_SLOTS:
     void createsAGroup()
     {
         GroupFormFixture f(m_backend, prefsPath());
-        f.state->start();
+        f.start();
         f.state->setName(u"  Grossistes  "_s);
         f.state->setDescription(u"   "_s);
         f.state->setColor(u"#22c55e"_s);
@@ -269,7 +270,7 @@ private Q_SLOTS:
         if (status == 404)
             m_backend.setFault(u"POST"_s, kGroupsPath, Fault::json(404, QJsonObject {}));
         GroupFormFixture f(m_backend, prefsPath());
-        f.state->start();
+        f.start();
         f.state->setName(u"Associations"_s);
         QVERIFY(!f.save());
         QVERIFY(!f.state->saving());

@@ -498,7 +498,7 @@ private Q_SLOTS:
             u"peppol_settings"_s, 1, QJsonObject { { u"identity"_s, QJsonObject { { u"scheme"_s, u"0208"_s }, { u"value"_s, u"0208:0712345630"_s } } } });
         ProfileFixture f(backend(), prefsPath(), userId);
         QVERIFY(f.start());
-        QVERIFY(f.waitFor(SIGNAL(peppolLoaded()), [&] { f.state->loadPeppol(); }));
+        QVERIFY(f.waitFor(SIGNAL(peppolLoaded()), [&] { f.state->setTab(u"preferences"_s); }));
         QCOMPARE(f.state->peppolId().isEmpty(), userId == 1);
         backend().setFault(u"POST"_s, kApi + u"/user/delete-account"_s, Fault::json(200, QJsonObject { { u"success"_s, true } }));
         connect(f.state.get(), &ProfileEditPageState::deletionOpened, this, [&](ProfileDeletionForm* form) {

@@ -573,7 +573,6 @@ private Q_SLOTS:
         draft.modelName = u"Octavia Combi"_s;
         embedded.country = u"République tchèque"_s;
         VehicleFormState form(&f.context, service, { embedded, bare }, draft, 1);
-        form.begin();
         // The brand select's entries: the country as second line, found by name or country.
         const QVariantMap first = form.brandItems().first().toMap();
         QCOMPARE(first.value(u"subtitle"_s).toString(), u"République tchèque"_s);
@@ -596,7 +595,6 @@ private Q_SLOTS:
         // A model not in the list shows as free text.
         draft.modelName = u"Fabia 1998"_s;
         VehicleFormState other(&f.context, service, { embedded }, draft, 1);
-        other.begin();
         QVERIFY(other.freeModel());
         QCOMPARE(other.modelChoice(), u"__other__"_s);
     }

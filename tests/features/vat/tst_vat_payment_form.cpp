@@ -32,7 +32,6 @@ struct VatFormFixture : TestPageContext {
     VatFormFixture(StandInBackend& backend, const QString& prefsPath, const QString& token, int mode)
         : TestPageContext(backend, prefsPath)
     {
-        form.setContext(&context);
         const VatDeclarationsFeed feed = await(repositories.vatDeclarations.list());
         for (const VatDeclaration& period : feed.periods) {
             if (period.token == token)
@@ -40,7 +39,8 @@ struct VatFormFixture : TestPageContext {
         }
         form.setPaymentTypes(feed.paymentTypes);
         form.setMode(mode);
-        form.start();
+        // The context sets the opening values, as the modal's does once its inputs are given.
+        form.setContext(&context);
     }
     /** Saves and waits for the save to end; whether it was accepted. */
     bool save()
