@@ -20,7 +20,10 @@ Four rules over features/:
 - includes: an area includes another area's headers only where they are the shared pieces named below, and the
   graph of areas that include one another has no cycle;
 - QML imports: no area's QML imports the QML module of a closed area (the URI its CMakeLists gives), whose pieces
-  for the others live in the kit.
+  for the others live in the kit;
+- first loads: no view starts its state's load (a call of `start`, `begin`, `load…`, `reload…` or `refresh…` on an
+  id or a typed property of a page state kind) from `Component.onCompleted`, `Qt.callLater` or a 0 ms `Timer`: the
+  state starts it in its contextReady(), or on a property the page binds. An animation's `start()` is no load.
 
 And one over features/, ui/ and app/:
 - QML names: no QML file is named like a Qt class ("Q" and a capital, QLabel.qml), which reads as Qt's own type.
@@ -257,6 +260,93 @@ def check_cycles(graph, faults):
             visit(area)
 
 
+# A view's ways of running code once it is built, or just after: a state's load started there belongs in the state.
+ON_COMPLETED = re.compile(r"\bComponent\.onCompleted\s*:")
+CALL_LATER = re.compile(r"\bQt\.callLater\s*\(")
+TIMER = re.compile(r"\bTimer\s*\{")
+ZERO_INTERVAL = re.compile(r"\binterval\s*:\s*0\b")
+STATE_CALL = re.compile(r"\b(\w+)\s*\.\s*(start|begin|load\w*|reload\w*|refresh\w*)\s*\(")
+QML_OBJECT_ID = re.compile(r"\b([A-Z]\w*)\s*\{([^{}]*?)\bid\s*:\s*(\w+)")
+QML_TYPED_PROPERTY = re.compile(r"\bproperty\s+([A-Z]\w*)\s+(\w+)")
+
+
+def state_kinds():
+    """The classes that derive from PageState (through any number of bases): a view's state is one of them."""
+    table = class_table()
+    memo = {}
+
+    def reaches(name, seen=()):
+        if name == "PageState":
+            return True
+        if name in memo:
+            return memo[name]
+        if name in seen or name not in table:
+            return False
+        memo[name] = any(reaches(base, seen + (name,)) for base in table[name][0])
+        return memo[name]
+
+    return {name for name in table if reaches(name)} | {"PageState"}
+
+
+def expression_end(text, start):
+    """The end of the handler or argument that begins at `start`: its brackets closed, and at a line's end."""
+    depth = 0
+    for index in range(start, len(text)):
+        char = text[index]
+        if char in "([{":
+            depth += 1
+        elif char in ")]}":
+            depth -= 1
+            if depth < 0:
+                return index
+        elif char == "\n" and depth == 0 and text[start:index].strip():
+            return index
+    return len(text)
+
+
+def block_end(text, start):
+    """The index after the brace that closes the block opened at `start` (a "{")."""
+    depth = 0
+    for index in range(start, len(text)):
+        if text[index] == "{":
+            depth += 1
+        elif text[index] == "}":
+            depth -= 1
+            if depth == 0:
+                return index + 1
+    return len(text)
+
+
+def check_first_loads(faults):
+    kinds = state_kinds()
+    for path in views(FEATURES):
+        text = strip_comments(path.read_text(encoding="utf-8"))
+        states = {match.group(3) for match in QML_OBJECT_ID.finditer(text) if match.group(1) in kinds}
+        states |= {match.group(2) for match in QML_TYPED_PROPERTY.finditer(text) if match.group(1) in kinds}
+        if not states:
+            continue
+        spans = []
+        for match in ON_COMPLETED.finditer(text):
+            spans.append((match.end(), expression_end(text, match.end()), "Component.onCompleted"))
+        for match in CALL_LATER.finditer(text):
+            spans.append((match.end(), expression_end(text, match.end()), "Qt.callLater"))
+        for match in TIMER.finditer(text):
+            end = block_end(text, match.end() - 1)
+            if ZERO_INTERVAL.search(text[match.end() : end]):
+                spans.append((match.end(), end, "a 0 ms Timer"))
+        seen = set()
+        for begin, end, how in spans:
+            for call in STATE_CALL.finditer(text, begin, end):
+                if call.group(1) not in states or call.start() in seen:
+                    continue
+                seen.add(call.start())
+                number = text.count("\n", 0, call.start()) + 1
+                faults.append(
+                    f"{path.relative_to(ROOT)}:{number}: starts its state's {call.group(2)}() from {how}; a state's first load starts in its "
+                    "contextReady() (or on a property the page binds)"
+                )
+
+
 def area_modules():
     """QML module URI -> the area whose CMakeLists declares it."""
     modules = {}
@@ -304,6 +394,7 @@ def main() -> int:
     graph = include_graph(faults)
     check_cycles(graph, faults)
     check_qml_imports(faults)
+    check_first_loads(faults)
     check_qml_names(faults)
     for fault in faults:
         print(fault)

@@ -162,6 +162,35 @@ class CheckPagesTest(unittest.TestCase):
         code, out = run(clean)
         self.assertEqual(code, 0, out)
 
+    def test_a_view_starts_no_load_of_its_state(self):
+        page = "features/customers/CustomersListPage.qml"
+        state = "    CustomersListPageState { id: listState; context: AppServices.pageContext }\n"
+        cases = {
+            "on completion": (state + "    Component.onCompleted: listState.reload()\n", "reload() from Component.onCompleted"),
+            "in a completion block": (state + "    Component.onCompleted: {\n        root.ready = true;\n        listState.start();\n    }\n", "start() from Component.onCompleted"),
+            "queued": (state + "    onVisibleChanged: Qt.callLater(() => listState.loadTags())\n", "loadTags() from Qt.callLater"),
+            "0 ms timer": (state + "    Timer {\n        interval: 0\n        running: true\n        onTriggered: listState.refresh()\n    }\n", "refresh() from a 0 ms Timer"),
+            "typed property": ("    property PartyFormState form: null\n    Component.onCompleted: { if (root.form) root.form.begin(); }\n", "begin() from Component.onCompleted"),
+        }
+        for what, (body, fault) in cases.items():
+            with self.subTest(what):
+                code, out = run({**BASE, page: "Item {\n    id: root\n" + body + "}\n"})
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"starts its state's {fault}", out)
+        # An animation's start, a state's other calls, a timer that waits, a state's load on a click and a comment pass.
+        clean = (
+            "Item {\n"
+            + state
+            + "    NumberAnimation { id: enter; target: root; property: \"opacity\"; to: 1 }\n"
+            "    Component.onCompleted: { enter.start(); listState.choose(1); }\n"
+            "    Timer {\n        interval: 600\n        running: true\n        onTriggered: listState.reload()\n    }\n"
+            "    ZvButton { onClicked: listState.reload() }\n"
+            "    // Component.onCompleted: listState.reload() in a comment is no load\n"
+            "}\n"
+        )
+        code, out = run({**BASE, page: clean})
+        self.assertEqual(code, 0, out)
+
     def test_a_qml_file_named_like_a_qt_class_is_refused(self):
         for folder in ("features/onboarding/kit", "ui/components", "app"):
             with self.subTest(folder):
