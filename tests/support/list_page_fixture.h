@@ -23,15 +23,16 @@
 #include <type_traits>
 
 /**
- * A list page's state (State: a ListPageState kind) on the page context of a signed-in stand-in session (`context`,
- * with its recorded `locations`); `dialog` is the context's save dialog. `settle` runs an action and waits for the load
- * it starts.
+ * A list page's state (State: a PagedListState kind; `filteredIds` for one with `filtered()` rows, as a ListPageState)
+ * on the page context of a signed-in stand-in session (`context`, with its recorded `locations`), made as QML makes it:
+ * `start` completes it, which starts the first load. `dialog` is the context's save dialog. `settle` runs an action and
+ * waits for the load it starts.
  */
 template <class State> struct ListPageFixture : PageFixture<State> {
     AnsweredSaveDialog& dialog = this->saveDialog;
 
-    ListPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : PageFixture<State>(backend, prefsPath)
+    ListPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds timeLimit = TestLimits::generous)
+        : PageFixture<State>(backend, prefsPath, timeLimit)
     {
         // Made as QML makes it: the context is heard, and the first load starts, once the state is complete.
         this->state->classBegin();

@@ -38,6 +38,11 @@ template <class State> struct PageFixture : TestPageContext {
     bool openUntilLoaded(std::chrono::milliseconds limit = std::chrono::seconds(10))
     {
         state->setContext(&context);
+        return waitUntilLoaded(limit);
+    }
+    /** Waits until the state's load under way no longer shows (`loading` false). */
+    bool waitUntilLoaded(std::chrono::milliseconds limit = std::chrono::seconds(10))
+    {
         return QTest::qWaitFor([this] { return !state->loading(); }, int(limit.count()));
     }
 };

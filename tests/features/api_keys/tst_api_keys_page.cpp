@@ -8,6 +8,7 @@
 #include "core/app_session.h"
 #include "features/api_keys/api_key_form_state.h"
 #include "features/api_keys/api_keys_page_state.h"
+#include "page_fixture.h"
 #include "qml_scene.h"
 #include "signed_in_stand_in.h"
 #include "stand_in_backend.h"
@@ -92,25 +93,16 @@ struct LogRecorder {
 };
 
 /** The page state on the stand-in, signed in as the shops' owner on the first shop. */
-struct ApiKeysFixture : TestPageContext {
-    std::unique_ptr<ApiKeysPageState> state = std::make_unique<ApiKeysPageState>();
-
+struct ApiKeysFixture : PageFixture<ApiKeysPageState> {
     ApiKeysFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
-        : TestPageContext(backend, prefsPath, limit)
+        : PageFixture(backend, prefsPath, limit)
     {
         state->setShopKey(1);
     }
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &ApiKeysPageState::loaded);
-        state->setContext(&context);
-        return loaded.wait(10000);
-    }
+    bool start() { return open(); }
     bool reloadSilently()
     {
-        QSignalSpy loaded(state.get(), &ApiKeysPageState::loaded);
-        state->reload(false);
-        return loaded.wait(10000);
+        return settle(&ApiKeysPageState::loaded, [this] { state->reload(false); });
     }
     bool act(const std::function<void()>& action, qint64 id)
     {

@@ -8,6 +8,7 @@
 #include "data/repositories/repositories.h"
 #include "features/catalog/categories_page_state.h"
 #include "last_toast.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -37,24 +38,14 @@ ProductCategory productCategoriesNode(qint64 id, const QString& name, QList<Prod
 }
 
 /** The categories page's state on the stand-in, signed in as the everyday user on their first shop. */
-struct ProductCategoriesFixture : TestPageContext {
-    std::unique_ptr<CategoriesPageState> state = std::make_unique<CategoriesPageState>();
-
-    ProductCategoriesFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-    }
-    bool settle(const std::function<void()>& action)
-    {
-        QSignalSpy done(state.get(), &CategoriesPageState::loaded);
-        action();
-        return done.count() > 0 || done.wait(10000);
-    }
+struct ProductCategoriesFixture : PageFixture<CategoriesPageState> {
+    using PageFixture::PageFixture;
+    bool settle(const std::function<void()>& action) { return PageFixture::settle(&CategoriesPageState::loaded, action); }
     /** The first time, gives the state its context, which starts the first load; then loads again. Waits for its end. */
     bool load()
     {
         if (!state->context())
-            return settle([this] { state->setContext(&context); });
+            return open();
         return settle([this] { state->reload(); });
     }
     [[nodiscard]] QStringList rowNames() const

@@ -2,6 +2,7 @@
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/catalog/product_form_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -18,11 +19,10 @@ using namespace std::chrono_literals;
 namespace {
 
 /** The product form's state on the stand-in, signed in as the everyday user (whose default shop is 1). */
-struct ProductFormFixture : TestPageContext {
-    std::unique_ptr<ProductFormPageState> state = std::make_unique<ProductFormPageState>();
-
+struct ProductFormFixture : PageFixture<ProductFormPageState> {
     ProductFormFixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 0)
-        : TestPageContext(backend, prefsPath, { .user = QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() }, { u"default_shop_id"_s, 1 } } })
+        : PageFixture(backend, prefsPath,
+            StandInSessionOptions { .user = QJsonObject { { u"id"_s, 1 }, { u"email"_s, DemoData::userEmail() }, { u"default_shop_id"_s, 1 } } })
     {
         state->setProductId(id);
     }

@@ -4,6 +4,7 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "features/credits/credit_detail_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -24,21 +25,16 @@ using namespace std::chrono_literals;
 namespace tst_credit_detail {
 
 /** The detail of the everyday shop's first credit on the stand-in. */
-struct CreditDetailFixture : TestPageContext {
-    std::unique_ptr<CreditDetailState> state = std::make_unique<CreditDetailState>();
-
+struct CreditDetailFixture : PageFixture<CreditDetailState> {
     CreditDetailFixture(StandInBackend& backend, const QString& prefsPath, qint64 id = 1)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         Credit credit;
         credit.id = id;
         state->setCreditValue(QVariant::fromValue(credit));
         state->setContext(&context);
     }
-    bool start()
-    {
-        return QTest::qWaitFor([this] { return !state->loading(); }, 10000);
-    }
+    bool start() { return waitUntilLoaded(); }
 };
 
 QString creditDetailWrite(const QTemporaryDir& dir, const QString& name, qint64 size)

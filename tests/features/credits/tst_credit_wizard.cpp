@@ -3,6 +3,7 @@
 
 #include "core/app_session.h"
 #include "features/credits/credit_wizard_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -22,11 +23,9 @@ using namespace std::chrono_literals;
 namespace tst_credit_wizard {
 
 /** The wizard's state on the stand-in, its two choice lists loaded. */
-struct CreditWizardFixture : TestPageContext {
-    std::unique_ptr<CreditWizardState> state = std::make_unique<CreditWizardState>();
-
+struct CreditWizardFixture : PageFixture<CreditWizardState> {
     CreditWizardFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         state->setContext(&context);
     }

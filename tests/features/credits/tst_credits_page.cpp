@@ -5,6 +5,7 @@
 #include "core/app_session.h"
 #include "features/credits/credits_page_state.h"
 #include "last_toast.h"
+#include "list_page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -29,23 +30,8 @@ namespace tst_credits_page {
 const QString kCreditsExtPath = u"/api/mobile/credits-ext"_s;
 
 /** The credits page state on the stand-in, signed in as the everyday user on their first shop. */
-struct CreditsPageFixture : TestPageContext {
-    std::unique_ptr<CreditsPageState> state = std::make_unique<CreditsPageState>();
-
-    CreditsPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
-        : TestPageContext(backend, prefsPath, limit)
-    {
-        // Made as QML makes it: the context is heard, and the first load starts, once the state is complete.
-        state->classBegin();
-        state->setContext(&context);
-    }
-    /** Starts the page as QML does and waits for its first load to end. */
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &CreditsPageState::loaded);
-        state->componentComplete();
-        return loaded.wait(10000);
-    }
+struct CreditsPageFixture : ListPageFixture<CreditsPageState> {
+    using ListPageFixture::ListPageFixture;
     [[nodiscard]] QStringList references() const
     {
         QStringList refs;

@@ -5,6 +5,7 @@
 #include "answered_dialogs.h"
 #include "core/app_session.h"
 #include "features/depreciations/depreciation_detail_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -20,24 +21,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct DetailFixture : TestPageContext {
-    std::unique_ptr<DepreciationDetailState> detail = std::make_unique<DepreciationDetailState>();
-
+struct DetailFixture : PageFixture<DepreciationDetailState> {
+    /** The row is set; `open` gives the context, which starts the first load. */
     DetailFixture(StandInBackend& backend, const QString& prefsPath, qint64 id)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         Depreciation row;
         row.id = id;
         row.name = u"Ligne du tableau"_s;
         row.acquisitionCost = 100;
-        detail->setRow(row);
-    }
-    /** Gives the context, the row set: the first load starts. */
-    bool open()
-    {
-        QSignalSpy loaded(detail.get(), &DepreciationDetailState::loaded);
-        detail->setContext(&context);
-        return loaded.wait(10000);
+        state->setRow(row);
     }
 };
 
@@ -117,17 +110,17 @@ private Q_SLOTS:
     void rowFirstThenTheFreshRecord()
     {
         DetailFixture f(m_backend, prefsPath(), 1);
-        QVERIFY(f.detail->loading());
-        QCOMPARE(f.detail->shown().name, u"Ligne du tableau"_s);
-        QVERIFY(f.detail->scheduleValue().isEmpty());
+        QVERIFY(f.state->loading());
+        QCOMPARE(f.state->shown().name, u"Ligne du tableau"_s);
+        QVERIFY(f.state->scheduleValue().isEmpty());
         QVERIFY(f.open());
-        QCOMPARE(f.detail->shown().name, u"Ordinateur portable MacBook Pro"_s);
-        const QVariantList schedule = f.detail->scheduleValue();
+        QCOMPARE(f.state->shown().name, u"Ordinateur portable MacBook Pro"_s);
+        const QVariantList schedule = f.state->scheduleValue();
         QCOMPARE(schedule.size(), 3);
         QCOMPARE(schedule.first().toMap().value(u"percent"_s).toInt(), 33);
         QCOMPARE(schedule.last().toMap().value(u"percent"_s).toInt(), 100);
-        QCOMPARE(f.detail->documentLink(), u"#18"_s);
-        f.detail->openDocument();
+        QCOMPARE(f.state->documentLink(), u"#18"_s);
+        f.state->openDocument();
         QCOMPARE(f.lastLocation(), u"/documents/purchases/18"_s);
     }
 
@@ -160,15 +153,15 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, u"/api/mobile/depreciations/2"_s, Fault::raw(status, body));
         DetailFixture f(m_backend, prefsPath(), 2);
         QVERIFY(f.open());
-        QCOMPARE(f.detail->error(), error);
-        QCOMPARE(f.detail->shown().name, u"Ligne du tableau"_s); // the row's figures stay
+        QCOMPARE(f.state->error(), error);
+        QCOMPARE(f.state->shown().name, u"Ligne du tableau"_s); // the row's figures stay
         m_backend.clearFaults();
-        QSignalSpy loaded(f.detail.get(), &DepreciationDetailState::loaded);
-        f.detail->load();
-        QVERIFY(f.detail->loading());
+        QSignalSpy loaded(f.state.get(), &DepreciationDetailState::loaded);
+        f.state->load();
+        QVERIFY(f.state->loading());
         QVERIFY(loaded.wait(10000));
-        QVERIFY(!f.detail->hasError());
-        QCOMPARE(f.detail->scheduleValue().size(), 5);
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.state->scheduleValue().size(), 5);
     }
 
     void unauthorizedLoadExpires()
@@ -183,29 +176,29 @@ private Q_SLOTS:
     {
         DetailFixture f(m_backend, prefsPath(), 2);
         QVERIFY(f.open());
-        QSignalSpy finished(f.detail.get(), &DepreciationDetailState::finished);
+        QSignalSpy finished(f.state.get(), &DepreciationDetailState::finished);
         // Cancelled: nothing sent, the modal stays.
         m_dialogs.answer = false;
-        await(f.detail->deleteTask());
+        await(f.state->deleteTask());
         QCOMPARE(m_dialogs.confirmMessage, u"Ligne du tableau"_s);
         QCOMPARE(finished.count(), 0);
         // Refused in a 200: its message, the asset stays.
         m_dialogs.answer = true;
         m_backend.setFault(u"DELETE"_s, u"/api/mobile/depreciations/2"_s, Fault::raw(200, R"({"success":false,"message":"Bien lié à une écriture"})"));
-        await(f.detail->deleteTask());
+        await(f.state->deleteTask());
         QCOMPARE(lastToastMessage(), u"Bien lié à une écriture"_s);
         QCOMPARE(finished.count(), 0);
-        QVERIFY(!f.detail->deleted());
+        QVERIFY(!f.state->deleted());
         // A server failure: its message.
         m_backend.setFault(u"DELETE"_s, u"/api/mobile/depreciations/2"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
-        await(f.detail->deleteTask());
+        await(f.state->deleteTask());
         QCOMPARE(lastToastMessage(), u"Panne"_s);
         QCOMPARE(finished.count(), 0);
         // Confirmed: the toast, and the modal closes with true.
         m_backend.clearFaults();
-        await(f.detail->deleteTask());
+        await(f.state->deleteTask());
         QCOMPARE(finished.count(), 1);
-        QVERIFY(f.detail->deleted());
+        QVERIFY(f.state->deleted());
         QCOMPARE(lastToastMessage(), u"Amortissement supprimé"_s);
     }
 
@@ -215,9 +208,9 @@ private Q_SLOTS:
         QVERIFY(f.open());
         m_dialogs.answer = true;
         m_backend.setFault(u"DELETE"_s, u"/api/mobile/depreciations/1"_s, Fault::unauthorized());
-        await(f.detail->deleteTask());
+        await(f.state->deleteTask());
         QTRY_VERIFY(f.session.state() == SessionState::signedOut);
-        QVERIFY(!f.detail->deleted());
+        QVERIFY(!f.state->deleted());
     }
 };
 

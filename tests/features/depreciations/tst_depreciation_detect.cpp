@@ -5,6 +5,7 @@
 #include "core/app_session.h"
 #include "features/depreciations/dep_kit.h"
 #include "features/depreciations/depreciation_detect_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -23,20 +24,10 @@ namespace {
 
 const QString kAssetDetectPath = u"/api/mobile/depreciations/detect"_s;
 
-struct AssetDetectFixture : TestPageContext {
-    std::unique_ptr<DepreciationDetectState> state = std::make_unique<DepreciationDetectState>();
-
-    AssetDetectFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-        state->setContext(&context); // the first load starts
-    }
-    /** Waits for the first load. */
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &DepreciationDetectState::loaded);
-        return loaded.wait(10000);
-    }
+struct AssetDetectFixture : PageFixture<DepreciationDetectState> {
+    using PageFixture::PageFixture;
+    /** Gives the context and waits for the first load it starts. */
+    bool start() { return open(); }
     QStringList names() const
     {
         QStringList out;

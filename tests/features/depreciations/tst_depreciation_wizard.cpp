@@ -6,6 +6,7 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "features/depreciations/depreciation_wizard_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -26,25 +27,16 @@ namespace {
 
 const QString kDocumentsPath = u"/api/mobile/documents"_s;
 
-struct WizardFixture : TestPageContext {
-    std::unique_ptr<DepreciationWizardState> wizard = std::make_unique<DepreciationWizardState>();
-
-    WizardFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-    }
+struct WizardFixture : PageFixture<DepreciationWizardState> {
+    using PageFixture::PageFixture;
     /** Gives the context, its inputs set: the prefill applies and the first search runs. */
-    void start() { wizard->setContext(&context); }
-    bool open()
-    {
-        QSignalSpy searched(wizard.get(), &DepreciationWizardState::searched);
-        start();
-        return searched.wait(10000);
-    }
+    void start() { state->setContext(&context); }
+    /** Gives the context and waits for the first search. */
+    bool open() { return openUntil(&DepreciationWizardState::searched); }
     QStringList labels() const
     {
         QStringList out;
-        for (const DepDocOption& o : wizard->options())
+        for (const DepDocOption& o : state->options())
             out.append(o.label());
         return out;
     }
@@ -90,16 +82,16 @@ private Q_SLOTS:
     void firstSearchListsThePurchasesNotDepreciated()
     {
         WizardFixture f(m_backend, prefsPath());
-        f.wizard->setExcluded({ 18, 21 });
+        f.state->setExcluded({ 18, 21 });
         QVERIFY(f.open());
         const RecordedRequest sent = m_backend.requestsTo(u"GET"_s, kDocumentsPath).last();
         QCOMPARE(sent.rawQuery, u"document_type_id=7&limit=20&offset=0"_s);
         QVERIFY(!f.labels().isEmpty());
-        for (const DepDocOption& o : f.wizard->options()) {
+        for (const DepDocOption& o : f.state->options()) {
             QVERIFY(o.id != 18 && o.id != 21);
             QVERIFY(o.amount >= 0);
         }
-        QCOMPARE(f.wizard->step(), 1);
+        QCOMPARE(f.state->step(), 1);
     }
 
     void latestSearchWins()
@@ -109,9 +101,9 @@ private Q_SLOTS:
         // The first search is slow: the second answers first, and the first is then dropped.
         m_backend.setFault(u"GET"_s, kDocumentsPath,
             Fault { .status = 200, .delayMs = 800, .passThrough = true, .times = 1, .queryKey = u"search"_s, .queryValue = u"AT-26"_s });
-        QSignalSpy searched(f.wizard.get(), &DepreciationWizardState::searched);
-        f.wizard->searchTask(u"AT-26"_s);
-        f.wizard->searchTask(u"HY/2026"_s);
+        QSignalSpy searched(f.state.get(), &DepreciationWizardState::searched);
+        f.state->searchTask(u"AT-26"_s);
+        f.state->searchTask(u"HY/2026"_s);
         QVERIFY(searched.wait(10000));
         QVERIFY(!searched.wait(1500));
         QVERIFY(!f.labels().isEmpty());
@@ -124,8 +116,8 @@ private Q_SLOTS:
         WizardFixture f(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, kDocumentsPath, Fault::json(500, QJsonObject {}));
         QVERIFY(f.open());
-        QVERIFY(f.wizard->options().isEmpty());
-        QVERIFY(!f.wizard->searching());
+        QVERIFY(f.state->options().isEmpty());
+        QVERIFY(!f.state->searching());
     }
 
     void lineAmounts_data()
@@ -196,26 +188,26 @@ private Q_SLOTS:
                             { u"discount"_s, 50 } } } } }));
         WizardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        QSignalSpy lines(f.wizard.get(), &DepreciationWizardState::linesLoaded);
-        f.wizard->selectDoc(18);
-        QVERIFY(f.wizard->linesLoading());
-        QVERIFY(f.wizard->showLines());
+        QSignalSpy lines(f.state.get(), &DepreciationWizardState::linesLoaded);
+        f.state->selectDoc(18);
+        QVERIFY(f.state->linesLoading());
+        QVERIFY(f.state->showLines());
         QVERIFY(lines.wait(10000));
-        QCOMPARE(f.wizard->lines().size(), 2);
-        QCOMPARE(f.wizard->docTotal(), 211.0);
-        QCOMPARE(f.wizard->property("costText").toString(), u"211.00"_s);
-        QVERIFY(!f.wizard->property("name").toString().isEmpty()); // the purchase's notes, supplier or label
-        f.wizard->setProperty("name", QString());
-        f.wizard->selectLine(1027);
-        QCOMPARE(f.wizard->property("costText").toString(), u"62.00"_s);
-        QCOMPARE(f.wizard->property("name").toString(), u"Cartouches"_s);
-        f.wizard->selectLine(QVariant());
-        QCOMPARE(f.wizard->property("costText").toString(), u"211.00"_s);
-        f.wizard->selectLine(1027);
-        f.wizard->setProperty("costText", u"62,00"_s);
+        QCOMPARE(f.state->lines().size(), 2);
+        QCOMPARE(f.state->docTotal(), 211.0);
+        QCOMPARE(f.state->property("costText").toString(), u"211.00"_s);
+        QVERIFY(!f.state->property("name").toString().isEmpty()); // the purchase's notes, supplier or label
+        f.state->setProperty("name", QString());
+        f.state->selectLine(1027);
+        QCOMPARE(f.state->property("costText").toString(), u"62.00"_s);
+        QCOMPARE(f.state->property("name").toString(), u"Cartouches"_s);
+        f.state->selectLine(QVariant());
+        QCOMPARE(f.state->property("costText").toString(), u"211.00"_s);
+        f.state->selectLine(1027);
+        f.state->setProperty("costText", u"62,00"_s);
         m_backend.clearRequests();
-        QSignalSpy finished(f.wizard.get(), &DepreciationWizardState::finished);
-        f.wizard->save();
+        QSignalSpy finished(f.state.get(), &DepreciationWizardState::finished);
+        f.state->save();
         QVERIFY(finished.wait(10000));
         const QJsonObject body = QJsonDocument::fromJson(m_backend.requestsTo(u"POST"_s, u"/api/mobile/depreciations"_s).last().body).object();
         QCOMPARE(body.value(u"document_id"_s).toInteger(), 18);
@@ -231,12 +223,12 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kDocumentsPath + u"/18/lines"_s, Fault::delay(800));
         WizardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        QSignalSpy lines(f.wizard.get(), &DepreciationWizardState::linesLoaded);
-        f.wizard->selectDoc(18);
-        f.wizard->selectDoc(19);
+        QSignalSpy lines(f.state.get(), &DepreciationWizardState::linesLoaded);
+        f.state->selectDoc(18);
+        f.state->selectDoc(19);
         QVERIFY(lines.wait(10000));
         QVERIFY(!lines.wait(1500));
-        QCOMPARE(f.wizard->selectedDocIdValue().toLongLong(), 19);
+        QCOMPARE(f.state->selectedDocIdValue().toLongLong(), 19);
         QCOMPARE(lines.count(), 1);
     }
 
@@ -268,7 +260,7 @@ private Q_SLOTS:
         prefill.category = category;
         prefill.usefulLifeYears = life;
         WizardFixture f(m_backend, prefsPath());
-        DepreciationWizardState& wizard = *f.wizard;
+        DepreciationWizardState& wizard = *f.state;
         wizard.setPrefill(prefill);
         f.start();
         QCOMPARE(wizard.step(), step);
@@ -306,11 +298,11 @@ private Q_SLOTS:
         QFETCH(QString, error);
         WizardFixture f(m_backend, prefsPath());
         f.start();
-        f.wizard->setProperty("name", name);
-        f.wizard->setProperty("costText", cost);
+        f.state->setProperty("name", name);
+        f.state->setProperty("costText", cost);
         m_backend.clearRequests();
-        await(f.wizard->saveTask());
-        QCOMPARE(f.wizard->saveError(), error);
+        await(f.state->saveTask());
+        QCOMPARE(f.state->saveError(), error);
         QVERIFY(m_backend.requestsTo(u"POST"_s, u"/api/mobile/depreciations"_s).isEmpty());
     }
 
@@ -328,14 +320,14 @@ private Q_SLOTS:
         QFETCH(double, sent);
         WizardFixture f(m_backend, prefsPath());
         f.start();
-        f.wizard->setManual(true);
-        f.wizard->setProperty("name", u"  Écran  "_s);
-        f.wizard->setProperty("costText", cost);
-        f.wizard->setProperty("residualText", u"abc"_s);
-        f.wizard->setProperty("notes", u"  "_s);
+        f.state->setManual(true);
+        f.state->setProperty("name", u"  Écran  "_s);
+        f.state->setProperty("costText", cost);
+        f.state->setProperty("residualText", u"abc"_s);
+        f.state->setProperty("notes", u"  "_s);
         m_backend.clearRequests();
-        await(f.wizard->saveTask());
-        QCOMPARE(f.wizard->saveError(), QString());
+        await(f.state->saveTask());
+        QCOMPARE(f.state->saveError(), QString());
         const QJsonObject body = QJsonDocument::fromJson(m_backend.requestsTo(u"POST"_s, u"/api/mobile/depreciations"_s).last().body).object();
         QCOMPARE(body.value(u"acquisition_cost"_s).toDouble(), sent);
         QCOMPARE(body.value(u"name"_s).toString(), u"Écran"_s);
@@ -354,7 +346,7 @@ private Q_SLOTS:
         prefill.documentId = 21;
         prefill.documentLabel = u"HY"_s;
         WizardFixture f(m_backend, prefsPath());
-        DepreciationWizardState& wizard = *f.wizard;
+        DepreciationWizardState& wizard = *f.state;
         wizard.setPrefill(prefill);
         f.start();
         QCOMPARE(wizard.draft().documentId, std::optional<qint64>(21));
@@ -380,14 +372,14 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, u"/api/mobile/depreciations"_s, Fault::raw(status, body));
         WizardFixture f(m_backend, prefsPath());
         f.start();
-        f.wizard->setProperty("name", u"Écran"_s);
-        f.wizard->setProperty("costText", u"100"_s);
-        QSignalSpy finished(f.wizard.get(), &DepreciationWizardState::finished);
-        await(f.wizard->saveTask());
+        f.state->setProperty("name", u"Écran"_s);
+        f.state->setProperty("costText", u"100"_s);
+        QSignalSpy finished(f.state.get(), &DepreciationWizardState::finished);
+        await(f.state->saveTask());
         QCOMPARE(finished.count(), 0);
-        QVERIFY(!f.wizard->saving());
+        QVERIFY(!f.state->saving());
         QCOMPARE(lastToastMessage(), toast);
-        QCOMPARE(f.wizard->property("name").toString(), u"Écran"_s);
+        QCOMPARE(f.state->property("name").toString(), u"Écran"_s);
     }
 
     void unauthorizedCreateExpires()
@@ -395,9 +387,9 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, u"/api/mobile/depreciations"_s, Fault::unauthorized());
         WizardFixture f(m_backend, prefsPath());
         f.start();
-        f.wizard->setProperty("name", u"Écran"_s);
-        f.wizard->setProperty("costText", u"100"_s);
-        await(f.wizard->saveTask());
+        f.state->setProperty("name", u"Écran"_s);
+        f.state->setProperty("costText", u"100"_s);
+        await(f.state->saveTask());
         QTRY_VERIFY(f.session.state() == SessionState::signedOut);
     }
 };

@@ -7,6 +7,7 @@
 #include "core/app_session.h"
 #include "features/depreciations/depreciations_page_state.h"
 #include "last_toast.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -27,11 +28,9 @@ namespace {
 
 const QString kAssetsPath = u"/api/mobile/depreciations"_s;
 
-struct AssetsPageFixture : TestPageContext {
-    std::unique_ptr<DepreciationsPageState> state = std::make_unique<DepreciationsPageState>();
-
+struct AssetsPageFixture : PageFixture<DepreciationsPageState> {
     AssetsPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
-        : TestPageContext(backend, prefsPath, limit)
+        : PageFixture(backend, prefsPath, limit)
     {
         state->setContext(&context); // the first load starts
     }
@@ -41,12 +40,7 @@ struct AssetsPageFixture : TestPageContext {
         QSignalSpy loaded(state.get(), &DepreciationsPageState::loaded);
         return loaded.wait(10000);
     }
-    bool reloaded(const std::function<void()>& change)
-    {
-        QSignalSpy loaded(state.get(), &DepreciationsPageState::loaded);
-        change();
-        return loaded.wait(10000);
-    }
+    bool reloaded(const std::function<void()>& change) { return settle(&DepreciationsPageState::loaded, change); }
 };
 
 /** `count` assets acquired in 2025 (every fourth without a date), with or without a source document. */

@@ -5,6 +5,7 @@
 #include "core/app_session.h"
 #include "features/hr/hr_employee_form_state.h"
 #include "features/hr/hr_employee_format.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -23,11 +24,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct HrFormFixture : TestPageContext {
-    std::unique_ptr<HrEmployeeFormState> state = std::make_unique<HrEmployeeFormState>();
-
+struct HrFormFixture : PageFixture<HrEmployeeFormState> {
     HrFormFixture(StandInBackend& backend, const QString& prefsPath, bool belgium = true, std::optional<HrEmployee> employee = std::nullopt)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         state->setBelgium(belgium);
         state->setEmployee(employee);

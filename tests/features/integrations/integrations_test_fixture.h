@@ -1,5 +1,6 @@
 #pragma once
 
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -68,25 +69,18 @@ struct ToastRecorder {
     [[nodiscard]] int lastType() const { return shown.isEmpty() ? -1 : shown.last().second; }
 };
 
-/** A page state of the area over a signed-in context on the stand-in; `open` sets the context and waits for `loaded`. */
-template <class State> struct IntegrationsFixture : TestPageContext {
-    std::unique_ptr<State> state = std::make_unique<State>();
+/** A page state of the area over a signed-in context on the stand-in, with the answers its requests had. */
+template <class State> struct IntegrationsFixture : PageFixture<State> {
     int answered = 0;
     QStringList answeredPaths;
 
     IntegrationsFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, StandInSessionOptions {})
+        : PageFixture<State>(backend, prefsPath, StandInSessionOptions {})
     {
-        QObject::connect(&network, &QNetworkAccessManager::finished, &network, [this](QNetworkReply* reply) {
+        QObject::connect(&this->network, &QNetworkAccessManager::finished, &this->network, [this](QNetworkReply* reply) {
             ++answered;
             answeredPaths.append(reply->url().path());
         });
     }
     [[nodiscard]] int answersTo(const QString& path) const { return int(answeredPaths.count(path)); }
-    bool open()
-    {
-        QSignalSpy loaded(state.get(), &State::loaded);
-        state->setContext(&context);
-        return loaded.wait(8000);
-    }
 };

@@ -9,6 +9,7 @@
 #include "data/repositories/repositories.h"
 #include "features/inventory/inventory_page_state.h"
 #include "last_toast.h"
+#include "list_page_fixture.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
@@ -33,23 +34,9 @@ const QString kInventoryOverviewPath = u"/api/mobile/stock/overview"_s;
 const QString kInventoryExportPath = u"/api/mobile/stock/export"_s;
 
 /** The inventory state on the stand-in, signed in as the everyday user on their first shop. */
-struct InventoryPageFixture : TestPageContext {
-    AnsweredSaveDialog& dialog = saveDialog;
-    std::unique_ptr<InventoryPageState> state = std::make_unique<InventoryPageState>();
-
-    InventoryPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-        // Made as QML makes it but left incomplete: no first load of its own, each test starts its loads.
-        state->classBegin();
-        state->setContext(&context);
-    }
-    bool settle(const std::function<void()>& action)
-    {
-        QSignalSpy done(state.get(), &InventoryPageState::loaded);
-        action();
-        return done.count() > 0 || done.wait(10000);
-    }
+struct InventoryPageFixture : ListPageFixture<InventoryPageState> {
+    // Left incomplete (never started): no first load of its own, each test starts its loads.
+    using ListPageFixture::ListPageFixture;
     bool load()
     {
         return settle([this] { state->load(); });

@@ -5,6 +5,7 @@
 #include "core/app_session.h"
 #include "features/messenger/messenger_page_state.h"
 #include "features/messenger/messenger_user_picker_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -29,26 +30,13 @@ const QString kMessengerSearchUsers = u"/api/mobile/messenger/search-users"_s;
 const QString kContacts = u"/api/mobile/messenger/contacts"_s;
 
 /** The inbox state on the stand-in, signed in as the first demo user on their first shop. */
-struct InboxFixture : TestPageContext {
-    std::unique_ptr<MessengerPageState> state = std::make_unique<MessengerPageState>();
-
+struct InboxFixture : PageFixture<MessengerPageState> {
     InboxFixture(StandInBackend& backend, const QString& prefsPath, const QString& routeId = {})
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         state->setRouteId(routeId);
     }
-    bool open()
-    {
-        QSignalSpy loaded(state.get(), &MessengerPageState::loaded);
-        state->setContext(&context);
-        return loaded.wait(5000);
-    }
-    template <class Action> bool loadAfter(Action action)
-    {
-        QSignalSpy loaded(state.get(), &MessengerPageState::loaded);
-        action();
-        return loaded.wait(5000);
-    }
+    template <class Action> bool loadAfter(Action action) { return settle(&MessengerPageState::loaded, action); }
     QList<qint64> rowIds() const
     {
         QList<qint64> out;

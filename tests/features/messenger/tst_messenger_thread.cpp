@@ -5,6 +5,7 @@
 #include "core/app_session.h"
 #include "features/messenger/messenger_messages_model.h"
 #include "features/messenger/messenger_thread_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -36,34 +37,24 @@ QString ticketPath(qint64 id, const QString& tail = {})
 }
 
 /** A thread state on the stand-in, signed in as the first demo user on their first shop. */
-struct ThreadFixture : TestPageContext {
-    std::unique_ptr<MessengerThreadState> state = std::make_unique<MessengerThreadState>();
+struct ThreadFixture : PageFixture<MessengerThreadState> {
     AnsweredOpenDialog& dialog = openDialog;
 
     ThreadFixture(StandInBackend& backend, const QString& prefsPath, qint64 id, bool ticket = false, std::chrono::milliseconds timeLimit = TestLimits::generous)
-        : TestPageContext(backend, prefsPath, timeLimit)
+        : PageFixture(backend, prefsPath, timeLimit)
     {
         state->setConversationId(id);
         state->setTicketFlag(ticket);
         dialog.extensions = { u"unset"_s };
     }
-    bool open()
-    {
-        QSignalSpy loaded(state.get(), &MessengerThreadState::loaded);
-        state->setContext(&context);
-        return loaded.wait(5000);
-    }
     bool pollOnce()
     {
-        QSignalSpy polled(state.get(), &MessengerThreadState::polled);
-        state->poll();
-        return polled.wait(5000);
+        return settle(&MessengerThreadState::polled, [this] { state->poll(); });
     }
     bool sendAndWait(const QString& text)
     {
-        QSignalSpy finished(state.get(), &MessengerThreadState::sendFinished);
-        state->send(text);
-        return finished.wait(8000);
+        return settle(
+            &MessengerThreadState::sendFinished, [&] { state->send(text); }, std::chrono::seconds(8));
     }
     QList<qint64> ids() const
     {

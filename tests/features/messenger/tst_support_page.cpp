@@ -5,6 +5,7 @@
 
 #include "core/app_session.h"
 #include "features/messenger/support_page_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -69,29 +70,24 @@ QString supportLastToast()
 }
 
 /** The page's state on the stand-in, signed in as the first demo user on their first shop. */
-struct SupportFixture : TestPageContext {
+struct SupportFixture : PageFixture<SupportPageState> {
     StandInBackend& backend;
-    std::unique_ptr<SupportPageState> state = std::make_unique<SupportPageState>();
 
     SupportFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
         , backend(backend)
     {
     }
     bool open()
     {
-        QSignalSpy loaded(state.get(), &SupportPageState::loaded);
         const SideLoads before = sideLoads();
-        state->setContext(&context);
-        return loaded.wait(5000) && sideLoadsSent(before);
+        return PageFixture::open() && sideLoadsSent(before);
     }
     /** Reloads the list, as open() does. */
     bool reload()
     {
-        QSignalSpy loaded(state.get(), &SupportPageState::loaded);
         const SideLoads before = sideLoads();
-        state->load();
-        return loaded.wait(5000) && sideLoadsSent(before);
+        return settle(&SupportPageState::loaded, [this] { state->load(); }) && sideLoadsSent(before);
     }
 
     // A loaded list goes on to ask for the ticket kinds and the desk's information. Waiting until

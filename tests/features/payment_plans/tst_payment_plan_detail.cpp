@@ -5,6 +5,7 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "features/payment_plans/payment_plan_detail_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -26,21 +27,16 @@ namespace tst_payment_plan_detail {
 const QString kPlanOnePath = u"/api/mobile/payment-plans/1"_s;
 
 /** The detail of the everyday shop's first payment plan (six monthly instalments, the first paid). */
-struct PlanDetailFixture : TestPageContext {
-    std::unique_ptr<PaymentPlanDetailState> state = std::make_unique<PaymentPlanDetailState>();
-
+struct PlanDetailFixture : PageFixture<PaymentPlanDetailState> {
     PlanDetailFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         PaymentPlan plan;
         plan.id = 1;
         state->setPlanValue(QVariant::fromValue(plan));
         state->setContext(&context);
     }
-    bool start()
-    {
-        return QTest::qWaitFor([this] { return !state->loading(); }, 10000);
-    }
+    bool start() { return waitUntilLoaded(); }
 };
 
 class TestPaymentPlanDetail : public QObject {

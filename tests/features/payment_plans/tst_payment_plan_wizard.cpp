@@ -5,6 +5,7 @@
 #include "core/app_session.h"
 #include "data/repositories/every_page.h"
 #include "features/payment_plans/payment_plan_wizard_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -26,11 +27,9 @@ namespace tst_payment_plan_wizard {
 
 const QString kPlanCreatePath = u"/api/mobile/payment-plans"_s;
 
-struct PlanWizardFixture : TestPageContext {
-    std::unique_ptr<PaymentPlanWizardState> state = std::make_unique<PaymentPlanWizardState>();
-
+struct PlanWizardFixture : PageFixture<PaymentPlanWizardState> {
     PlanWizardFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         state->setContext(&context);
     }

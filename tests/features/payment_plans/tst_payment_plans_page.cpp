@@ -4,6 +4,7 @@
 
 #include "core/app_session.h"
 #include "features/payment_plans/payment_plans_page_state.h"
+#include "list_page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -26,23 +27,8 @@ namespace tst_payment_plans_page {
 const QString kPlansPath = u"/api/mobile/payment-plans"_s;
 
 /** The payment plans page state on the stand-in, signed in as the everyday user on their first shop. */
-struct PlansPageFixture : TestPageContext {
-    std::unique_ptr<PaymentPlansPageState> state = std::make_unique<PaymentPlansPageState>();
-
-    PlansPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
-        : TestPageContext(backend, prefsPath, limit)
-    {
-        // Made as QML makes it: the context is heard, and the first load starts, once the state is complete.
-        state->classBegin();
-        state->setContext(&context);
-    }
-    /** Starts the page as QML does and waits for its first load to end. */
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &PaymentPlansPageState::loaded);
-        state->componentComplete();
-        return loaded.wait(10000);
-    }
+struct PlansPageFixture : ListPageFixture<PaymentPlansPageState> {
+    using ListPageFixture::ListPageFixture;
     [[nodiscard]] QStringList references() const
     {
         QStringList refs;

@@ -9,6 +9,7 @@
 #include "features/settings/banking/banking_rules.h"
 #include "features/settings/banking/banking_section_state.h"
 #include "generated_banking.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -49,19 +50,14 @@ QVariantMap rowOf(const QVariantList& rows, qint64 id)
     return {};
 }
 
-struct BankingFixture : TestPageContext {
-    BankingSectionState section;
-
+struct BankingFixture : PageFixture<BankingSectionState> {
     BankingFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
-        section.setContext(&context);
+        state->setContext(&context);
     }
     /** Waits for the first load, which the context started; whether it ended without an error. */
-    bool load()
-    {
-        return QTest::qWaitFor([this] { return !section.loading(); }, 5000) && !section.hasError();
-    }
+    bool load() { return waitUntilLoaded() && !state->hasError(); }
 };
 
 /** The open confirmation, once it is there. */
@@ -212,17 +208,17 @@ private Q_SLOTS:
         backend().data().update(u"bank_sync_shops"_s, 1, QJsonObject { { u"expired_banks"_s, QJsonArray { u"kbc BRUSSELS"_s } } });
         BankingFixture f(backend(), prefsPath());
         QVERIFY(f.load());
-        QVERIFY(f.section.hasStatus());
-        QCOMPARE(f.section.accountCount(), 3);
-        QCOMPARE(f.section.defaultLabel(), u"BNP Paribas Fortis"_s);
+        QVERIFY(f.state->hasStatus());
+        QCOMPARE(f.state->accountCount(), 3);
+        QCOMPARE(f.state->defaultLabel(), u"BNP Paribas Fortis"_s);
 
-        const QVariantMap connected = rowOf(f.section.accountRows(), 11);
+        const QVariantMap connected = rowOf(f.state->accountRows(), 11);
         QVERIFY(connected.value(u"connected"_s).toBool());
         QVERIFY(!connected.value(u"expired"_s).toBool());
         QCOMPARE(connected.value(u"connectedTooltip"_s).toString(), u"Synchronisation automatique active · dernière synchro le 14/12/2026 07:00"_s);
         QVERIFY(connected.value(u"hasTransactions"_s).toBool());
 
-        const QVariantMap synced = rowOf(f.section.accountRows(), 12);
+        const QVariantMap synced = rowOf(f.state->accountRows(), 12);
         QCOMPARE(synced.value(u"masked"_s).toString(), u"•••• •••• •••• 7034"_s);
         QCOMPARE(synced.value(u"iban"_s).toString(), u"BE68 5390 0754 7034"_s);
         QVERIFY(synced.value(u"showTransactions"_s).toBool());
@@ -231,20 +227,20 @@ private Q_SLOTS:
         QVERIFY(!synced.value(u"connected"_s).toBool());
         QVERIFY(!synced.value(u"hasTransactions"_s).toBool());
 
-        const QVariantMap expired = rowOf(f.section.accountRows(), 14);
+        const QVariantMap expired = rowOf(f.state->accountRows(), 14);
         QVERIFY(expired.value(u"expired"_s).toBool());
         QVERIFY(!expired.value(u"showTransactions"_s).toBool());
 
-        const QVariantMap linked = rowOf(f.section.cardRows(), 21);
+        const QVariantMap linked = rowOf(f.state->cardRows(), 21);
         QVERIFY(linked.value(u"linkedInList"_s).toBool());
         QCOMPARE(linked.value(u"linked"_s).toString(), u"BNP Paribas Fortis"_s);
         QCOMPARE(linked.value(u"masked"_s).toString(), u"•••• 4821"_s);
-        const QVariantMap unlinked = rowOf(f.section.cardRows(), 23);
+        const QVariantMap unlinked = rowOf(f.state->cardRows(), 23);
         QVERIFY(!unlinked.value(u"linkedInList"_s).toBool());
         QCOMPARE(unlinked.value(u"linked"_s).toString(), u"-"_s);
         QCOMPARE(unlinked.value(u"title"_s).toString(), u"Crédit"_s);
         QVERIFY(!unlinked.value(u"canDelete"_s).toBool());
-        const QVariantMap foreign = rowOf(f.section.cardRows(), 24);
+        const QVariantMap foreign = rowOf(f.state->cardRows(), 24);
         QVERIFY(!foreign.value(u"linkedInList"_s).toBool());
         QCOMPARE(foreign.value(u"linked"_s).toString(), u"Argenta"_s);
         QCOMPARE(foreign.value(u"typeLabel"_s).toString(), u"Carte"_s);
@@ -263,10 +259,10 @@ private Q_SLOTS:
         backend().data().update(u"bank_sync_shops"_s, 1, QJsonObject { { u"accounts"_s, accounts } });
         BankingFixture f(backend(), prefsPath());
         QVERIFY(f.load());
-        const QVariantMap flagged = rowOf(f.section.accountRows(), 11);
+        const QVariantMap flagged = rowOf(f.state->accountRows(), 11);
         QVERIFY(flagged.value(u"connected"_s).toBool());
         QVERIFY(!flagged.value(u"expired"_s).toBool());
-        QVERIFY(!rowOf(f.section.accountRows(), 12).value(u"showTransactions"_s).toBool());
+        QVERIFY(!rowOf(f.state->accountRows(), 12).value(u"showTransactions"_s).toBool());
     }
 
     // A status that cannot be read: the accounts and cards still show, without sync states but with the account's flag.
@@ -275,12 +271,12 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, kStatus, Fault::json(500, QJsonObject { { u"message"_s, u"down"_s } }));
         BankingFixture f(backend(), prefsPath());
         QVERIFY(f.load());
-        QVERIFY(!f.section.hasStatus());
-        QCOMPARE(f.section.accountCount(), 3);
-        QCOMPARE(f.section.cardRows().size(), 4);
-        QVERIFY(rowOf(f.section.accountRows(), 11).value(u"connected"_s).toBool());
-        QVERIFY(!rowOf(f.section.accountRows(), 12).value(u"showTransactions"_s).toBool());
-        QVERIFY(!rowOf(f.section.accountRows(), 14).value(u"expired"_s).toBool());
+        QVERIFY(!f.state->hasStatus());
+        QCOMPARE(f.state->accountCount(), 3);
+        QCOMPARE(f.state->cardRows().size(), 4);
+        QVERIFY(rowOf(f.state->accountRows(), 11).value(u"connected"_s).toBool());
+        QVERIFY(!rowOf(f.state->accountRows(), 12).value(u"showTransactions"_s).toBool());
+        QVERIFY(!rowOf(f.state->accountRows(), 14).value(u"expired"_s).toBool());
     }
 
     void failedLoads_data()
@@ -304,17 +300,17 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, path, Fault::raw(status, body));
         BankingFixture f(backend(), prefsPath());
         (void)f.load();
-        QVERIFY(!f.section.loading());
+        QVERIFY(!f.state->loading());
         if (error.isEmpty()) {
-            QVERIFY(!f.section.hasError());
-            QCOMPARE(f.section.cardRows().size(), cards);
-            QCOMPARE(f.section.accountCount(), 3);
+            QVERIFY(!f.state->hasError());
+            QCOMPARE(f.state->cardRows().size(), cards);
+            QCOMPARE(f.state->accountCount(), 3);
         } else {
-            QVERIFY(f.section.hasError());
+            QVERIFY(f.state->hasError());
             if (path == kAccounts && status == 200)
-                QVERIFY(!f.section.error().isEmpty()); // the client's own wording for an unreadable answer
+                QVERIFY(!f.state->error().isEmpty()); // the client's own wording for an unreadable answer
             else
-                QCOMPARE(f.section.error(), error);
+                QCOMPARE(f.state->error(), error);
         }
     }
 
@@ -325,8 +321,8 @@ private Q_SLOTS:
             BankingFixture f(backend(), prefsPath());
             QVERIFY(f.load());
             backend().setFault(u"GET"_s, kAccounts, Fault::json(500, QJsonObject { { u"message"_s, u"panne"_s } }));
-            await(f.section.loadNow(true));
-            QCOMPARE(f.section.error(), u"panne"_s);
+            await(f.state->loadNow(true));
+            QCOMPARE(f.state->error(), u"panne"_s);
         }
         backend().setFault(u"GET"_s, kAccounts, Fault::unauthorized());
         BankingFixture f(backend(), prefsPath());
@@ -342,13 +338,13 @@ private Q_SLOTS:
         Fault held = Fault::late(600);
         held.times = 1;
         backend().setFault(u"GET"_s, kAccounts, held);
-        auto older = f.section.loadNow(true);
+        auto older = f.state->loadNow(true);
         QTRY_COMPARE(backend().requestsTo(u"GET"_s, kAccounts).size(), 2);
         backend().data().remove(u"settings_bank_accounts"_s, 14);
-        await(f.section.loadNow(true));
-        QCOMPARE(f.section.accountCount(), 2);
+        await(f.state->loadNow(true));
+        QCOMPARE(f.state->accountCount(), 2);
         await(std::move(older));
-        QCOMPARE(f.section.accountCount(), 2);
+        QCOMPARE(f.state->accountCount(), 2);
     }
 
     // A list action: the success toast and a reload; a 200 refusal is an error with its message and changes nothing.
@@ -358,20 +354,20 @@ private Q_SLOTS:
         QVERIFY(f.load());
         backend().setFault(
             u"POST"_s, kAccounts + u"/12/set-default"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Compte verrouillé"_s } }));
-        QVERIFY(!await(f.section.run(f.repositories.settings.setDefaultBankAccount(12), u"Compte par défaut mis à jour"_s)));
+        QVERIFY(!await(f.state->run(f.repositories.settings.setDefaultBankAccount(12), u"Compte par défaut mis à jour"_s)));
         QCOMPARE(lastToastMessage(), u"Compte verrouillé"_s);
         QCOMPARE(lastToastType(), int(ZvToasts::Error));
-        QCOMPARE(f.section.defaultLabel(), u"BNP Paribas Fortis"_s);
+        QCOMPARE(f.state->defaultLabel(), u"BNP Paribas Fortis"_s);
 
         backend().clearFaults();
-        QVERIFY(await(f.section.run(f.repositories.settings.setDefaultBankAccount(12), u"Compte par défaut mis à jour"_s)));
+        QVERIFY(await(f.state->run(f.repositories.settings.setDefaultBankAccount(12), u"Compte par défaut mis à jour"_s)));
         QCOMPARE(lastToastMessage(), u"Compte par défaut mis à jour"_s);
-        QCOMPARE(f.section.defaultLabel(), u"Belfius Banque"_s);
+        QCOMPARE(f.state->defaultLabel(), u"Belfius Banque"_s);
 
         backend().setFault(u"POST"_s, kCards + u"/21/toggle-active"_s, Fault::json(422, QJsonObject { { u"message"_s, u"Carte bloquée"_s } }));
-        QVERIFY(!await(f.section.run(f.repositories.settings.toggleBankCard(21), u"Statut modifié"_s)));
+        QVERIFY(!await(f.state->run(f.repositories.settings.toggleBankCard(21), u"Statut modifié"_s)));
         QCOMPARE(lastToastMessage(), u"Carte bloquée"_s);
-        QVERIFY(rowOf(f.section.cardRows(), 21).value(u"isActive"_s).toBool());
+        QVERIFY(rowOf(f.state->cardRows(), 21).value(u"isActive"_s).toBool());
     }
 
     // Toggling asks first, in the words of the account's state; a cancelled question sends nothing. Cards toggle at once.
@@ -380,7 +376,7 @@ private Q_SLOTS:
         backend().data().update(u"settings_bank_accounts"_s, 12, QJsonObject { { u"is_active"_s, false } });
         BankingFixture f(backend(), prefsPath());
         QVERIFY(f.load());
-        f.section.toggleAccount(12);
+        f.state->toggleAccount(12);
         QTRY_VERIFY(openConfirm());
         QCOMPARE(openConfirm()->title(), u"Réactiver ce compte ?"_s);
         QCOMPARE(openConfirm()->confirmLabel(), u"Réactiver"_s);
@@ -388,14 +384,14 @@ private Q_SLOTS:
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
         QCOMPARE(backend().requestsTo(u"POST"_s, kAccounts + u"/12/toggle-active"_s).size(), 0);
 
-        f.section.toggleAccount(11);
+        f.state->toggleAccount(11);
         QTRY_VERIFY(openConfirm());
         QCOMPARE(openConfirm()->title(), u"Archiver ce compte ?"_s);
         openConfirm()->close(true);
         QTRY_COMPARE(lastToastMessage(), u"Compte bancaire désactivé"_s);
-        QTRY_VERIFY(!rowOf(f.section.accountRows(), 11).value(u"isActive"_s).toBool());
+        QTRY_VERIFY(!rowOf(f.state->accountRows(), 11).value(u"isActive"_s).toBool());
 
-        f.section.toggleCard(22);
+        f.state->toggleCard(22);
         QTRY_COMPARE(lastToastMessage(), u"Statut modifié"_s);
         QCOMPARE(ZvOverlays::instance()->openCount(), 0);
     }
@@ -411,11 +407,11 @@ private Q_SLOTS:
         backend().data().update(u"bank_sync_shops"_s, 1, QJsonObject { { u"accounts"_s, accounts } });
         BankingFixture f(backend(), prefsPath());
         QVERIFY(f.load());
-        f.section.openTransactions(12);
+        f.state->openTransactions(12);
         QCOMPARE(f.lastLocation(), u"/integrations/bank-sync?account=a%20b%26c%2Fd%3Fe"_s);
-        f.section.connectBank();
+        f.state->connectBank();
         QCOMPARE(f.lastLocation(), u"/integrations/bank-sync?connect=1"_s);
-        f.section.copyIban(12);
+        f.state->copyIban(12);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"BE68539007547034"_s);
         QCOMPARE(lastToastMessage(), u"IBAN copié"_s);
     }
@@ -426,9 +422,9 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, kAccounts, Fault::json(200, QJsonObject { { u"success"_s, true }, { u"accounts"_s, QJsonArray() } }));
         BankingFixture f(backend(), prefsPath());
         QVERIFY(f.load());
-        QCOMPARE(f.section.accountCount(), 0);
-        QVERIFY(!f.section.hasDefault());
-        QCOMPARE(f.section.defaultLabel(), QString());
+        QCOMPARE(f.state->accountCount(), 0);
+        QVERIFY(!f.state->hasDefault());
+        QCOMPARE(f.state->defaultLabel(), QString());
     }
 
     // ---- the account form ----
@@ -441,7 +437,7 @@ private Q_SLOTS:
         QVERIFY(f.load());
         BankAccountFormState form;
         form.setContext(&f.context);
-        form.setup(f.section.accountList(), std::nullopt);
+        form.setup(f.state->accountList(), std::nullopt);
         form.setIban(u"BE71 0961 2345"_s);
         QCOMPARE(form.ibanError(), QString());
         form.setIban(u"BE68 5390 0754 7035"_s);
@@ -454,14 +450,14 @@ private Q_SLOTS:
 
         BankAccountFormState edit;
         edit.setContext(&f.context);
-        edit.setup(f.section.accountList(), f.section.accountById(12));
+        edit.setup(f.state->accountList(), f.state->accountById(12));
         QCOMPARE(edit.iban(), u"BE68 5390 0754 7034"_s);
         QVERIFY(edit.saveBody().has_value());
         QCOMPARE(edit.ibanError(), QString());
 
         BankAccountFormState empty;
         empty.setContext(&f.context);
-        empty.setup(f.section.accountList(), std::nullopt);
+        empty.setup(f.state->accountList(), std::nullopt);
         QVERIFY(!empty.saveBody());
         QCOMPARE(empty.ibanError(), u"IBAN invalide"_s);
         QCOMPARE(empty.bicError(), u"Le BIC est obligatoire."_s);
@@ -491,7 +487,7 @@ private Q_SLOTS:
         QVERIFY(f.load());
         BankAccountFormState form;
         form.setContext(&f.context);
-        form.setup(firstAccount ? QList<ShopBankAccount>() : f.section.accountList(), std::nullopt);
+        form.setup(firstAccount ? QList<ShopBankAccount>() : f.state->accountList(), std::nullopt);
         QCOMPARE(form.defaultLocked(), firstAccount);
         QCOMPARE(form.isDefault(), firstAccount);
         form.setDefault(false); // refused for the first account
@@ -518,7 +514,7 @@ private Q_SLOTS:
         QVERIFY(f.load());
         BankAccountFormState form;
         form.setContext(&f.context);
-        form.setup(f.section.accountList(), f.section.accountById(11));
+        form.setup(f.state->accountList(), f.state->accountById(11));
         QVERIFY(form.locked());
         QVERIFY(!form.canDelete());
         await(form.saveNow());
@@ -544,7 +540,7 @@ private Q_SLOTS:
         QVERIFY(f.load());
         BankAccountFormState form;
         form.setContext(&f.context);
-        form.setup(f.section.accountList(), f.section.accountById(12));
+        form.setup(f.state->accountList(), f.state->accountById(12));
         form.setBankName(u"Belfius"_s);
         backend().setFault(u"PUT"_s, kAccounts + u"/12"_s, Fault::raw(status, body));
         QSignalSpy done(&form, &BankAccountFormState::done);
@@ -597,7 +593,7 @@ private Q_SLOTS:
         QVERIFY(f.load());
         BankCardFormState form;
         form.setContext(&f.context);
-        form.setup(f.section.accountList(), std::nullopt);
+        form.setup(f.state->accountList(), std::nullopt);
         form.setCardNumber(u"400"_s);
         QCOMPARE(form.detectedType(), QString());
         await(form.saveNow());
@@ -626,7 +622,7 @@ private Q_SLOTS:
         QVERIFY(f.load());
         BankCardFormState form;
         form.setContext(&f.context);
-        form.setup(f.section.accountList(), f.section.cardList().constFirst());
+        form.setup(f.state->accountList(), f.state->cardList().constFirst());
         QCOMPARE(form.lastFour(), u"4821"_s);
         QCOMPARE(form.accountIdValue().toLongLong(), 11);
         backend().setFault(u"PUT"_s, kCards + u"/21"_s, Fault::json(200, QJsonObject { { u"success"_s, false } }));
@@ -650,7 +646,7 @@ private Q_SLOTS:
     {
         BankingFixture f(backend(), prefsPath());
         QVERIFY(f.load());
-        auto opened = f.section.openAccountNow(std::nullopt);
+        auto opened = f.state->openAccountNow(std::nullopt);
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 1);
         auto* modal = qobject_cast<ZvModalRequest*>(ZvOverlays::instance()->openRequests().constFirst());
         QVERIFY(modal);
@@ -662,7 +658,7 @@ private Q_SLOTS:
         await(form->saveNow());
         modal->close(true); // what the view does on done
         await(std::move(opened));
-        QCOMPARE(f.section.accountCount(), 4);
+        QCOMPARE(f.state->accountCount(), 4);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "features/settings/docset/documents_section_state.h"
 #include "features/settings/docset/template_preview_state.h"
 #include "features/settings/shop_settings_controller.h"
+#include "page_fixture.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -37,22 +38,13 @@ QStringList toastTexts()
     return out;
 }
 
-struct DocumentsFixture : TestPageContext {
-    DocumentsSectionState docs;
-
-    DocumentsFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-    }
+struct DocumentsFixture : PageFixture<DocumentsSectionState> {
+    using PageFixture::PageFixture;
     /** Binds the context (which starts the load) and waits for the load's end. */
-    bool start()
-    {
-        docs.setContext(&context);
-        return QTest::qWaitFor([this] { return !docs.loading(); }, 5000);
-    }
+    bool start() { return openUntilLoaded(); }
     const DocumentsSectionState::Entry* entry(qint64 typeId) const
     {
-        for (const auto& e : docs.entries()) {
+        for (const auto& e : state->entries()) {
             if (e.id == typeId)
                 return &e;
         }
@@ -176,8 +168,8 @@ private Q_SLOTS:
     void tooLongTokenWarns()
     {
         DocumentsFixture f(m_backend, prefsPath());
-        f.docs.setContext(&f.context);
-        const QVariantMap answer = f.docs.tokenInserted(u"ABCDEFGHIJKL"_s, -1, -1, u"YYYY"_s);
+        f.state->setContext(&f.context);
+        const QVariantMap answer = f.state->tokenInserted(u"ABCDEFGHIJKL"_s, -1, -1, u"YYYY"_s);
         QVERIFY(answer.value(u"tooLong"_s).toBool());
         QVERIFY(!answer.contains(u"text"_s));
         QVERIFY(toastTexts().contains(u"Le format ne peut pas dépasser 15 caractères."_s));
@@ -237,12 +229,12 @@ private Q_SLOTS:
     {
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        QVERIFY(!f.docs.hasError());
-        const auto& entries = f.docs.entries();
+        QVERIFY(!f.state->hasError());
+        const auto& entries = f.state->entries();
         QCOMPARE(entries.size(), 10);
         QCOMPARE(entries.first().slug, u"receipts"_s);
         QCOMPARE(entries.first().label, u"Reçu"_s);
-        QCOMPARE(f.docs.current()->id, entries.first().id);
+        QCOMPARE(f.state->current()->id, entries.first().id);
         const auto* invoices = f.entry(2);
         QVERIFY(invoices && invoices->settings);
         QCOMPARE(invoices->settings->value(u"id"_s).toInteger(), 41);
@@ -251,15 +243,15 @@ private Q_SLOTS:
         // No settings record: no settings, shown inactive, not editable, and a save does nothing.
         const auto* orders = f.entry(4);
         QVERIFY(orders && !orders->settings);
-        f.docs.choose(4);
-        const QVariantMap shown = f.docs.currentEntry();
+        f.state->choose(4);
+        const QVariantMap shown = f.state->currentEntry();
         QVERIFY(!shown.value(u"active"_s).toBool());
         QVERIFY(!shown.value(u"editable"_s).toBool());
-        f.docs.saveSetting(u"is_active"_s, true, true);
-        f.docs.saveSetting(u"prefix"_s, u"BC"_s);
-        QVERIFY(!f.docs.isPending(0, u"prefix"_s));
+        f.state->saveSetting(u"is_active"_s, true, true);
+        f.state->saveSetting(u"prefix"_s, u"BC"_s);
+        QVERIFY(!f.state->isPending(0, u"prefix"_s));
         QCOMPARE(m_backend.requestsTo(u"PUT"_s, u"*"_s).size(), 0);
-        QVERIFY(f.docs.templates().size() >= 1);
+        QVERIFY(f.state->templates().size() >= 1);
     }
 
     // When the types cannot be read, the entries come from the settings records: slug "", the record's type name,
@@ -283,19 +275,19 @@ private Q_SLOTS:
                         QJsonObject { { u"id"_s, 3 }, { u"name"_s, u"C"_s } } } } }));
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        QVERIFY(!f.docs.hasError());
-        const auto& entries = f.docs.entries();
+        QVERIFY(!f.state->hasError());
+        const auto& entries = f.state->entries();
         QCOMPARE(entries.size(), 3);
         QCOMPARE(entries.at(0).id, 2);
         QCOMPARE(entries.at(0).slug, QString());
         QCOMPARE(entries.at(0).label, u"Facture"_s);
         QCOMPARE(entries.at(1).id, 8);
         QCOMPARE(entries.at(1).label, u"Sans type"_s);
-        QVERIFY(!f.docs.entryList().at(0).toMap().value(u"active"_s).toBool());
-        QVERIFY(!f.docs.entryList().at(0).toMap().value(u"sales"_s).toBool());
-        QVERIFY(f.docs.reminders().value(u"auto_send"_s).toBool());
-        if (f.docs.selectedTemplate())
-            QCOMPARE(*f.docs.selectedTemplate(), 2);
+        QVERIFY(!f.state->entryList().at(0).toMap().value(u"active"_s).toBool());
+        QVERIFY(!f.state->entryList().at(0).toMap().value(u"sales"_s).toBool());
+        QVERIFY(f.state->reminders().value(u"auto_send"_s).toBool());
+        if (f.state->selectedTemplate())
+            QCOMPARE(*f.state->selectedTemplate(), 2);
     }
 
     // Two records of one type with types loaded: the later one's settings are used.
@@ -333,18 +325,18 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kApi + path, status == 401 ? Fault::unauthorized() : Fault::json(status, QJsonObject { { u"message"_s, u"Panne"_s } }));
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY((f.session.state() == SessionState::signedIn));
-        f.docs.setContext(&f.context);
+        f.state->setContext(&f.context);
         if (expires) {
             QTRY_VERIFY_WITH_TIMEOUT(!(f.session.state() == SessionState::signedIn), 5000);
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!f.docs.loading(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state->loading(), 5000);
         QVERIFY((f.session.state() == SessionState::signedIn));
-        QCOMPARE(f.docs.hasError(), !error.isEmpty());
+        QCOMPARE(f.state->hasError(), !error.isEmpty());
         if (!error.isEmpty())
-            QCOMPARE(f.docs.error(), error);
+            QCOMPARE(f.state->error(), error);
         else
-            QCOMPARE(f.docs.entries().size(), 10);
+            QCOMPARE(f.state->entries().size(), 10);
     }
 
     // Of two overlapping loads the older never wins, even when its answer comes last; a reload keeps the current type.
@@ -352,20 +344,20 @@ private Q_SLOTS:
     {
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        f.docs.choose(6);
+        f.state->choose(6);
         Fault slow = Fault::json(
             200, QJsonObject { { u"settings"_s, QJsonArray { QJsonObject { { u"id"_s, 99 }, { u"document_type_id"_s, 2 }, { u"prefix"_s, u"STALE"_s } } } } });
         slow.delayMs = 400;
         slow.times = 1;
         m_backend.setFault(u"GET"_s, kApi + u"/document-settings"_s, slow);
-        auto older = f.docs.loadNow();
+        auto older = f.state->loadNow();
         QTRY_COMPARE_WITH_TIMEOUT(sent(u"GET"_s, u"/document-settings"_s).size(), 2, 5000);
-        auto newer = f.docs.loadNow();
+        auto newer = f.state->loadNow();
         await(std::move(newer));
         await(std::move(older));
-        QVERIFY(!f.docs.loading());
+        QVERIFY(!f.state->loading());
         QCOMPARE(f.entry(2)->settings->value(u"prefix"_s).toString(), u"FAC"_s);
-        QCOMPARE(f.docs.current()->id, 6);
+        QCOMPARE(f.state->current()->id, 6);
     }
 
     // ---- documents: saves ----
@@ -375,21 +367,21 @@ private Q_SLOTS:
     {
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        f.docs.choose(2);
-        f.docs.saveSetting(u"qrcode"_s, false, true);
+        f.state->choose(2);
+        f.state->saveSetting(u"qrcode"_s, false, true);
         QTRY_COMPARE_WITH_TIMEOUT(sent(u"PUT"_s, u"/document-settings/41"_s).size(), 1, 5000);
         QCOMPARE(sent(u"PUT"_s, u"/document-settings/41"_s).first().json(), (QJsonObject { { u"qrcode"_s, false } }));
         QTRY_VERIFY_WITH_TIMEOUT(toastTexts().contains(u"Enregistré"_s), 5000);
 
-        f.docs.saveSetting(u"prefix"_s, u"F"_s);
-        f.docs.saveSetting(u"prefix"_s, u"FA"_s);
+        f.state->saveSetting(u"prefix"_s, u"F"_s);
+        f.state->saveSetting(u"prefix"_s, u"FA"_s);
         // The live copy shows the change at once.
         QCOMPARE(f.entry(2)->settings->value(u"prefix"_s).toString(), u"FA"_s);
-        QVERIFY(f.docs.isPending(41, u"prefix"_s));
+        QVERIFY(f.state->isPending(41, u"prefix"_s));
         QCOMPARE(sent(u"PUT"_s, u"/document-settings/41"_s).size(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(sent(u"PUT"_s, u"/document-settings/41"_s).size(), 2, 5000);
         QCOMPARE(sent(u"PUT"_s, u"/document-settings/41"_s).last().json(), (QJsonObject { { u"prefix"_s, u"FA"_s } }));
-        QVERIFY(!f.docs.isPending(41, u"prefix"_s));
+        QVERIFY(!f.state->isPending(41, u"prefix"_s));
     }
 
     // Leaving the section sends the format and footer still waiting, at once.
@@ -397,11 +389,11 @@ private Q_SLOTS:
     {
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        f.docs.choose(2);
-        f.docs.saveSetting(u"prefix"_s, u"FX"_s);
-        f.docs.saveSetting(u"footer_content"_s, u"Merci"_s);
+        f.state->choose(2);
+        f.state->saveSetting(u"prefix"_s, u"FX"_s);
+        f.state->saveSetting(u"footer_content"_s, u"Merci"_s);
         QCOMPARE(sent(u"PUT"_s, u"/document-settings/41"_s).size(), 0);
-        f.docs.leave();
+        f.state->leave();
         QTRY_COMPARE_WITH_TIMEOUT(sent(u"PUT"_s, u"/document-settings/41"_s).size(), 2, 5000);
         QStringList keys;
         for (const RecordedRequest& r : sent(u"PUT"_s, u"/document-settings/41"_s))
@@ -417,12 +409,12 @@ private Q_SLOTS:
             Fault::json(200, QJsonObject { { u"settings"_s, QJsonArray { QJsonObject { { u"document_type_id"_s, 2 }, { u"prefix"_s, u"FAC"_s } } } } }));
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        f.docs.choose(2);
-        QVERIFY(!f.docs.currentEntry().value(u"editable"_s).toBool());
-        f.docs.saveSetting(u"is_active"_s, false, true);
-        f.docs.saveSetting(u"prefix"_s, u"X"_s);
-        f.docs.leave();
-        QVERIFY(!f.docs.isPending(0, u"prefix"_s));
+        f.state->choose(2);
+        QVERIFY(!f.state->currentEntry().value(u"editable"_s).toBool());
+        f.state->saveSetting(u"is_active"_s, false, true);
+        f.state->saveSetting(u"prefix"_s, u"X"_s);
+        f.state->leave();
+        QVERIFY(!f.state->isPending(0, u"prefix"_s));
         QCOMPARE(m_backend.requestsTo(u"PUT"_s, u"*"_s).size(), 0);
     }
 
@@ -444,8 +436,8 @@ private Q_SLOTS:
         m_backend.setFault(u"PUT"_s, kApi + u"/document-settings/41"_s, Fault::json(status, body));
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        f.docs.choose(2);
-        f.docs.saveSetting(u"qrcode"_s, false, true);
+        f.state->choose(2);
+        f.state->saveSetting(u"qrcode"_s, false, true);
         QTRY_VERIFY_WITH_TIMEOUT(toastTexts().contains(message), 5000);
         QVERIFY(!toastTexts().contains(u"Enregistré"_s));
         QCOMPARE(f.entry(2)->settings->value(u"qrcode"_s), QJsonValue(false));
@@ -470,11 +462,11 @@ private Q_SLOTS:
             m_backend.setFault(u"PUT"_s, kApi + u"/document-settings-reminder"_s, Fault::json(status, body));
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        const bool before = f.docs.reminders().value(u"auto_send"_s).toBool();
-        await(f.docs.saveReminderNow(u"auto_send"_s, !before));
+        const bool before = f.state->reminders().value(u"auto_send"_s).toBool();
+        await(f.state->saveReminderNow(u"auto_send"_s, !before));
         QCOMPARE(sent(u"PUT"_s, u"/document-settings-reminder"_s).size(), 1);
         QCOMPARE(sent(u"PUT"_s, u"/document-settings-reminder"_s).first().json(), (QJsonObject { { u"auto_send"_s, !before } }));
-        QCOMPARE(f.docs.reminders().value(u"auto_send"_s).toBool(), kept ? !before : before);
+        QCOMPARE(f.state->reminders().value(u"auto_send"_s).toBool(), kept ? !before : before);
         QCOMPARE(toastTexts().contains(u"Enregistré"_s), kept);
     }
 
@@ -486,14 +478,14 @@ private Q_SLOTS:
     {
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        f.docs.choose(2);
+        f.state->choose(2);
         QmlScene scene(1000, 1600);
         QVERIFY2(
             scene.load(
                 "import QtQuick\nimport Orvantis.Settings\nItem { property var sectionState: null\n"
                 "Loader { active: parent.sectionState !== null; width: 1000; sourceComponent: DocTypePanel { objectName: \"panel\"; docs: sectionState } } }"),
             qPrintable(scene.errors().join(u'\n')));
-        scene.root()->setProperty("sectionState", QVariant::fromValue(&f.docs));
+        scene.root()->setProperty("sectionState", QVariant::fromValue(f.state.get()));
         QTRY_VERIFY_WITH_TIMEOUT(scene.find(u"panel"_s), 5000);
         QObject* panel = scene.find(u"panel"_s);
         auto* field = qobject_cast<QQuickItem*>(scene.find(u"documentPrefixField"_s));
@@ -504,7 +496,7 @@ private Q_SLOTS:
         QCOMPARE(fieldText(field), stored);
         QVERIFY(QMetaObject::invokeMethod(panel, "insertToken", Q_ARG(QVariant, u"YYYY"_s)));
         QCOMPARE(fieldText(field), stored + u"YYYY"_s);
-        QVERIFY(f.docs.isPending(41, u"prefix"_s));
+        QVERIFY(f.state->isPending(41, u"prefix"_s));
         QCOMPARE(f.entry(2)->settings->value(u"prefix"_s).toString(), stored + u"YYYY"_s);
         QCOMPARE(scene.find(u"documentNumberPreview"_s)->property("text").toString(),
             DocumentsSectionState::numberPreview(stored + u"YYYY"_s, QDate::currentDate()));
@@ -537,14 +529,14 @@ private Q_SLOTS:
     {
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        f.docs.choose(2);
+        f.state->choose(2);
         QmlScene scene(1000, 1600);
         QVERIFY2(
             scene.load(
                 "import QtQuick\nimport Orvantis.Settings\nItem { property var sectionState: null\n"
                 "Loader { active: parent.sectionState !== null; width: 1000; sourceComponent: DocTypePanel { objectName: \"panel\"; docs: sectionState } } }"),
             qPrintable(scene.errors().join(u'\n')));
-        scene.root()->setProperty("sectionState", QVariant::fromValue(&f.docs));
+        scene.root()->setProperty("sectionState", QVariant::fromValue(f.state.get()));
         QTRY_VERIFY_WITH_TIMEOUT(scene.find(u"panel"_s), 5000);
         auto* footer = qobject_cast<QQuickItem*>(scene.find(u"documentFooterField"_s));
         QVERIFY(footer);
@@ -556,18 +548,18 @@ private Q_SLOTS:
         editor->setProperty("text", QString(600, u'c'));
         QCOMPARE(fieldText(footer).size(), 500);
         QCOMPARE(scene.find(u"documentFooterCounter"_s)->property("text").toString(), u"500/500"_s);
-        f.docs.leave();
+        f.state->leave();
         QTRY_COMPARE_WITH_TIMEOUT(sent(u"PUT"_s, u"/document-settings/41"_s).size(), 1, 5000);
         QCOMPARE(sent(u"PUT"_s, u"/document-settings/41"_s).first().json(), (QJsonObject { { u"footer_content"_s, QString(500, u'c') } }));
 
         DocumentsFixture g(m_backend, prefsPath());
         QVERIFY(g.start());
-        g.docs.choose(4);
+        g.state->choose(4);
         QmlScene other(1000, 1600);
         QVERIFY(other.load(
             "import QtQuick\nimport Orvantis.Settings\nItem { property var sectionState: null\n"
             "Loader { active: parent.sectionState !== null; width: 1000; sourceComponent: DocTypePanel { objectName: \"panel\"; docs: sectionState } } }"));
-        other.root()->setProperty("sectionState", QVariant::fromValue(&g.docs));
+        other.root()->setProperty("sectionState", QVariant::fromValue(g.state.get()));
         QTRY_VERIFY_WITH_TIMEOUT(other.find(u"panel"_s), 5000);
         QVERIFY(findVisibleItem(other.root(), u"documentSettingsMissing"_s));
         QVERIFY(!qobject_cast<QQuickItem*>(other.find(u"documentPrefixField"_s))->isEnabled());
@@ -606,21 +598,21 @@ private Q_SLOTS:
     {
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        f.docs.choose(7);
+        f.state->choose(7);
         QmlScene scene(1000, 2400);
         QVERIFY(scene.load(
             "import QtQuick\nimport Orvantis.Settings\nItem { property var sectionState: null\n"
             "Loader { active: parent.sectionState !== null; width: 1000; sourceComponent: DocTypePanel { objectName: \"panel\"; docs: sectionState } } }"));
-        scene.root()->setProperty("sectionState", QVariant::fromValue(&f.docs));
+        scene.root()->setProperty("sectionState", QVariant::fromValue(f.state.get()));
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(scene.root(), u"documentTemplateCard"_s), 5000);
         QVERIFY(!findVisibleItem(scene.root(), u"documentTemplatePreviewButton"_s));
         QVERIFY(!findVisibleItem(scene.root(), u"documentTemplateCheck"_s));
         QVERIFY(tapItem(scene.window(), findVisibleItems(scene.root(), u"documentTemplateCard"_s).at(1)));
         QTRY_COMPARE_WITH_TIMEOUT(m_dialogs.opened, 1, 5000);
-        QCOMPARE(m_dialogs.modalProperties.value(u"templateId"_s).toLongLong(), f.docs.templates().at(1).id);
+        QCOMPARE(m_dialogs.modalProperties.value(u"templateId"_s).toLongLong(), f.state->templates().at(1).id);
         QCOMPARE(sent(u"POST"_s, u"/document-templates/select"_s).size(), 0);
 
-        f.docs.choose(2);
+        f.state->choose(2);
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(scene.root(), u"documentTemplatePreviewButton"_s), 5000);
         QVERIFY(findVisibleItem(scene.root(), u"documentTemplateCheck"_s));
         const QList<QQuickItem*> cards = findVisibleItems(scene.root(), u"documentTemplateCard"_s);
@@ -643,19 +635,19 @@ private Q_SLOTS:
     {
         DocumentsFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        const std::optional<qint64> first = f.docs.selectedTemplate();
+        const std::optional<qint64> first = f.state->selectedTemplate();
         const qint64 other = first == 2 ? 3 : 2;
-        await(f.docs.selectTemplateNow(other));
+        await(f.state->selectTemplateNow(other));
         QCOMPARE(sent(u"POST"_s, u"/document-templates/select"_s).size(), 1);
         QCOMPARE(sent(u"POST"_s, u"/document-templates/select"_s).first().json(), (QJsonObject { { u"template_id"_s, other } }));
-        QCOMPARE(f.docs.selectedTemplate(), std::optional<qint64>(other));
+        QCOMPARE(f.state->selectedTemplate(), std::optional<qint64>(other));
         QVERIFY(toastTexts().contains(u"Modèle appliqué à vos documents de vente"_s));
-        await(f.docs.selectTemplateNow(other));
+        await(f.state->selectTemplateNow(other));
         QCOMPARE(sent(u"POST"_s, u"/document-templates/select"_s).size(), 1);
 
         m_backend.setFault(u"POST"_s, kApi + u"/document-templates/select"_s, Fault::json(200, refused(u"Modèle indisponible"_s)));
-        await(f.docs.selectTemplateNow(1 == other ? 4 : 1));
-        QCOMPARE(f.docs.selectedTemplate(), std::optional<qint64>(other));
+        await(f.state->selectTemplateNow(1 == other ? 4 : 1));
+        QCOMPARE(f.state->selectedTemplate(), std::optional<qint64>(other));
         QVERIFY(toastTexts().contains(u"Modèle indisponible"_s));
     }
 

@@ -6,6 +6,7 @@
 #include "answered_dialogs.h"
 #include "core/app_session.h"
 #include "features/settings/fleet/beneficiaries_section_state.h"
+#include "page_fixture.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -51,20 +52,10 @@ QString beneficiariesLastToast()
     return entries.isEmpty() ? QString() : entries.last().message;
 }
 
-struct BeneficiariesFixture : TestPageContext {
-    std::unique_ptr<BeneficiariesSectionState> state = std::make_unique<BeneficiariesSectionState>();
-
-    BeneficiariesFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-    }
+struct BeneficiariesFixture : PageFixture<BeneficiariesSectionState> {
+    using PageFixture::PageFixture;
     /** Shows the section and waits for its first load. */
-    bool show()
-    {
-        QSignalSpy loaded(state.get(), &BeneficiariesSectionState::loaded);
-        state->setContext(&context);
-        return loaded.wait(10000);
-    }
+    bool show() { return open(); }
 };
 
 QJsonArray beneficiarySentRows(const RecordedRequest& request)

@@ -6,6 +6,7 @@
 #include "features/settings/fleet/place_wallet_fields.h"
 #include "features/settings/fleet/vehicles_section_state.h"
 #include "features/settings/shop_settings_controller.h"
+#include "page_fixture.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -52,12 +53,11 @@ struct FleetFormCalls {
     std::optional<bool> answer;
 };
 
-struct FleetFixture : TestPageContext {
-    std::unique_ptr<VehiclesSectionState> state = std::make_unique<VehiclesSectionState>();
+struct FleetFixture : PageFixture<VehiclesSectionState> {
     std::shared_ptr<FleetFormCalls> forms = std::make_shared<FleetFormCalls>();
 
     FleetFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         state->setFormOpener(
             [calls = forms](QList<VehicleBrand> brands, bool hasVehicles, std::optional<VehicleView> vehicle) -> QCoro::Task<std::optional<bool>> {
@@ -67,17 +67,10 @@ struct FleetFixture : TestPageContext {
                 co_return std::optional<bool>(calls->answer);
             });
     }
-    bool show()
-    {
-        QSignalSpy loaded(state.get(), &VehiclesSectionState::loaded);
-        state->setContext(&context);
-        return loaded.wait(10000);
-    }
+    bool show() { return open(); }
     bool reload()
     {
-        QSignalSpy loaded(state.get(), &VehiclesSectionState::loaded);
-        state->load();
-        return loaded.wait(10000);
+        return settle(&VehiclesSectionState::loaded, [this] { state->load(); });
     }
 };
 

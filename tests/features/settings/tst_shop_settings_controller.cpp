@@ -6,6 +6,7 @@
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/settings/shop_settings_controller.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -27,25 +28,22 @@ const QStringList kLists { u"/api/mobile/shop/options"_s, u"/api/mobile/countrie
     u"/api/mobile/enterprise-counters"_s };
 
 /** A controller on the stand-in, signed in as the everyday user on the first shop. */
-struct ControllerFixture : TestPageContext {
-    std::unique_ptr<ShopSettingsController> controller = std::make_unique<ShopSettingsController>();
-
+struct ControllerFixture : PageFixture<ShopSettingsController> {
     ControllerFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
-        controller->setContext(&context);
+        state->setContext(&context);
     }
     bool load()
     {
-        QSignalSpy loaded(controller.get(), &ShopSettingsController::loaded);
-        controller->load();
-        return loaded.count() > 0 || loaded.wait(5000);
+        return settle(
+            &ShopSettingsController::loaded, [this] { state->load(); }, std::chrono::seconds(5));
     }
     /** The controller over a raw map of its own, without a request. */
     void seed(const QJsonObject& values)
     {
         for (auto it = values.begin(); it != values.end(); ++it)
-            controller->writeValue(it.key(), it.value());
+            state->writeValue(it.key(), it.value());
     }
 };
 
@@ -89,19 +87,19 @@ private Q_SLOTS:
     void loadReadsTheShopThenTheLists()
     {
         ControllerFixture f(m_backend, prefsPath());
-        QVERIFY(f.controller->loading());
-        QCOMPARE(f.controller->saveState(), int(ShopSettingsController::Idle));
-        QSignalSpy changed(f.controller.get(), &ShopSettingsController::changed);
+        QVERIFY(f.state->loading());
+        QCOMPARE(f.state->saveState(), int(ShopSettingsController::Idle));
+        QSignalSpy changed(f.state.get(), &ShopSettingsController::changed);
         QVERIFY(f.load());
-        QVERIFY(!f.controller->loading());
-        QVERIFY(!f.controller->hasError());
-        QCOMPARE(f.controller->text(u"name"_s), u"Studio Dubois"_s);
-        QCOMPARE(f.controller->text(u"country_id"_s), u"22"_s);
-        QVERIFY(!f.controller->countries().isEmpty());
-        QVERIFY(!f.controller->legalForms().isEmpty());
-        QVERIFY(!f.controller->counters().isEmpty());
-        QVERIFY(!f.controller->shopCategories().isEmpty());
-        QVERIFY(f.controller->options().has_value());
+        QVERIFY(!f.state->loading());
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.state->text(u"name"_s), u"Studio Dubois"_s);
+        QCOMPARE(f.state->text(u"country_id"_s), u"22"_s);
+        QVERIFY(!f.state->countries().isEmpty());
+        QVERIFY(!f.state->legalForms().isEmpty());
+        QVERIFY(!f.state->counters().isEmpty());
+        QVERIFY(!f.state->shopCategories().isEmpty());
+        QVERIFY(f.state->options().has_value());
         // loading on, shop read, lists read: three notifications, the lists' one alone.
         QCOMPARE(changed.count(), 3);
         const QList<RecordedRequest> all = m_backend.requests();
@@ -119,9 +117,9 @@ private Q_SLOTS:
         ControllerFixture f(m_backend, prefsPath());
         const int toasts = ZvToasts::instance()->toasts()->entries().size();
         QVERIFY(f.load());
-        QVERIFY(!f.controller->hasError());
-        QVERIFY(f.controller->legalForms().isEmpty());
-        QVERIFY(!f.controller->countries().isEmpty());
+        QVERIFY(!f.state->hasError());
+        QVERIFY(f.state->legalForms().isEmpty());
+        QVERIFY(!f.state->countries().isEmpty());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/countries"_s).size(), 1);
         QCOMPARE(ZvToasts::instance()->toasts()->entries().size(), toasts);
     }
@@ -146,21 +144,21 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kShow, Fault::raw(status, body));
         ControllerFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        QVERIFY(!f.controller->loading());
+        QVERIFY(!f.state->loading());
         for (const QString& list : kLists)
             QCOMPARE(m_backend.requestsTo(u"GET"_s, list).size(), 0);
         if (signedOut) {
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
         } else {
-            QVERIFY(f.controller->hasError());
-            QCOMPARE(f.controller->error(), error);
+            QVERIFY(f.state->hasError());
+            QCOMPARE(f.state->error(), error);
         }
         // The retry repeats the whole sequence.
         m_backend.clearFaults();
         if (!signedOut) {
             QVERIFY(f.load());
-            QVERIFY(!f.controller->hasError());
-            QVERIFY(!f.controller->countries().isEmpty());
+            QVERIFY(!f.state->hasError());
+            QVERIFY(!f.state->countries().isEmpty());
         }
     }
 
@@ -183,8 +181,8 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, u"/api/mobile/user/profile"_s, Fault::json(200, profile));
         ControllerFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        QCOMPARE(f.controller->text(u"logo_url"_s), u"profile-logo.png"_s);
-        QCOMPARE(f.controller->text(u"icon_url"_s), u"kept.png"_s);
+        QCOMPARE(f.state->text(u"logo_url"_s), u"profile-logo.png"_s);
+        QCOMPARE(f.state->text(u"icon_url"_s), u"kept.png"_s);
     }
 
     void textOfValues_data()
@@ -205,8 +203,8 @@ private Q_SLOTS:
         QFETCH(QJsonValue, value);
         QFETCH(QString, text);
         ControllerFixture f(m_backend, prefsPath());
-        f.controller->writeValue(u"k"_s, value);
-        QCOMPARE(f.controller->text(u"k"_s), text);
+        f.state->writeValue(u"k"_s, value);
+        QCOMPARE(f.state->text(u"k"_s), text);
     }
 
     void boolOfValues_data()
@@ -224,8 +222,8 @@ private Q_SLOTS:
         QFETCH(QJsonValue, value);
         QFETCH(bool, expected);
         ControllerFixture f(m_backend, prefsPath());
-        f.controller->writeValue(u"k"_s, value);
-        QCOMPARE(f.controller->boolValue(u"k"_s), expected);
+        f.state->writeValue(u"k"_s, value);
+        QCOMPARE(f.state->boolValue(u"k"_s), expected);
     }
 
     // The country code: a "country" object's code, else the loaded country of "country_id", else BE.
@@ -256,11 +254,11 @@ private Q_SLOTS:
         ControllerFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         m_backend.clearFaults();
-        for (const QString& key : f.controller->values().keys())
-            f.controller->removeValue(key);
+        for (const QString& key : f.state->values().keys())
+            f.state->removeValue(key);
         f.seed(values);
-        QCOMPARE(f.controller->countryCode(), code);
-        QCOMPARE(f.controller->isBelgian(), code == u"BE");
+        QCOMPARE(f.state->countryCode(), code);
+        QCOMPARE(f.state->isBelgian(), code == u"BE");
     }
 
     // Three keystrokes in one key give one request with the last text; two keys give one request each.
@@ -269,13 +267,13 @@ private Q_SLOTS:
         ControllerFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         m_backend.clearRequests();
-        f.controller->setField(u"city"_s, u"N"_s);
-        f.controller->setField(u"city"_s, u"Na"_s);
-        QCOMPARE(f.controller->text(u"city"_s), u"Na"_s); // stored at once
-        f.controller->setField(u"city"_s, u"Namur"_s);
-        f.controller->setField(u"postcode"_s, u"5000"_s);
+        f.state->setField(u"city"_s, u"N"_s);
+        f.state->setField(u"city"_s, u"Na"_s);
+        QCOMPARE(f.state->text(u"city"_s), u"Na"_s); // stored at once
+        f.state->setField(u"city"_s, u"Namur"_s);
+        f.state->setField(u"postcode"_s, u"5000"_s);
         QTRY_COMPARE_WITH_TIMEOUT(updates().size(), 2, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(f.controller->saveState(), int(ShopSettingsController::Saved), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->saveState(), int(ShopSettingsController::Saved), 5000);
         const QList<QJsonObject> sent = updates();
         QVERIFY(sent.contains(QJsonObject { { u"city"_s, u"Namur"_s } }));
         QVERIFY(sent.contains(QJsonObject { { u"postcode"_s, u"5000"_s } }));
@@ -291,28 +289,28 @@ private Q_SLOTS:
         slow.times = 1;
         m_backend.setFault(u"POST"_s, kUpdate, slow);
         m_backend.clearRequests();
-        auto first = f.controller->save(QJsonObject { { u"city"_s, u"Namur"_s } });
+        auto first = f.state->save(QJsonObject { { u"city"_s, u"Namur"_s } });
         // The slow answer goes to the first request: the second is sent once the first has reached the stand-in.
         QTRY_COMPARE(updates().size(), 1);
-        auto second = f.controller->save(QJsonObject { { u"website"_s, u"https://studio-dubois.be"_s } });
-        QCOMPARE(f.controller->saveState(), int(ShopSettingsController::Saving));
+        auto second = f.state->save(QJsonObject { { u"website"_s, u"https://studio-dubois.be"_s } });
+        QCOMPARE(f.state->saveState(), int(ShopSettingsController::Saving));
         QVERIFY(await(std::move(second)));
-        QCOMPARE(f.controller->saveState(), int(ShopSettingsController::Saved));
+        QCOMPARE(f.state->saveState(), int(ShopSettingsController::Saved));
         QVERIFY(await(std::move(first)));
-        QCOMPARE(f.controller->saveState(), int(ShopSettingsController::Saved));
+        QCOMPARE(f.state->saveState(), int(ShopSettingsController::Saved));
 
         Fault failing = Fault::json(500, QJsonObject { { u"message"_s, u"Refusé"_s } });
         failing.delayMs = 600;
         failing.times = 1;
         m_backend.setFault(u"POST"_s, kUpdate, failing);
         m_backend.clearRequests();
-        auto older = f.controller->save(QJsonObject { { u"city"_s, u"Liège"_s } });
+        auto older = f.state->save(QJsonObject { { u"city"_s, u"Liège"_s } });
         QTRY_COMPARE(updates().size(), 1);
-        auto newer = f.controller->save(QJsonObject { { u"website"_s, u"https://dubois.be"_s } });
+        auto newer = f.state->save(QJsonObject { { u"website"_s, u"https://dubois.be"_s } });
         QVERIFY(await(std::move(newer)));
-        QCOMPARE(f.controller->saveState(), int(ShopSettingsController::Saved));
+        QCOMPARE(f.state->saveState(), int(ShopSettingsController::Saved));
         QVERIFY(!await(std::move(older)));
-        QCOMPARE(f.controller->saveState(), int(ShopSettingsController::Error));
+        QCOMPARE(f.state->saveState(), int(ShopSettingsController::Error));
         QCOMPARE(lastToastMessage(), u"Refusé"_s);
         // The map keeps what was entered.
     }
@@ -323,13 +321,13 @@ private Q_SLOTS:
         ControllerFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         m_backend.setFault(u"POST"_s, kUpdate, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Champ verrouillé"_s } }));
-        QSignalSpy saved(f.controller.get(), &ShopSettingsController::saved);
-        f.controller->writeValue(u"city"_s, u"Liège"_s);
-        QVERIFY(!await(f.controller->save(QJsonObject { { u"city"_s, u"Liège"_s } })));
-        QCOMPARE(f.controller->saveState(), int(ShopSettingsController::Error));
+        QSignalSpy saved(f.state.get(), &ShopSettingsController::saved);
+        f.state->writeValue(u"city"_s, u"Liège"_s);
+        QVERIFY(!await(f.state->save(QJsonObject { { u"city"_s, u"Liège"_s } })));
+        QCOMPARE(f.state->saveState(), int(ShopSettingsController::Error));
         QCOMPARE(lastToastMessage(), u"Champ verrouillé"_s);
         QCOMPARE(saved.count(), 0);
-        QCOMPARE(f.controller->text(u"city"_s), u"Liège"_s);
+        QCOMPARE(f.state->text(u"city"_s), u"Liège"_s);
     }
 
     // A 401 on a save ends the session.
@@ -338,7 +336,7 @@ private Q_SLOTS:
         ControllerFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         m_backend.setFault(u"POST"_s, kUpdate, Fault::unauthorized());
-        QVERIFY(!await(f.controller->save(QJsonObject { { u"city"_s, u"Liège"_s } })));
+        QVERIFY(!await(f.state->save(QJsonObject { { u"city"_s, u"Liège"_s } })));
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
     }
 
@@ -348,9 +346,9 @@ private Q_SLOTS:
         auto f = std::make_unique<ControllerFixture>(m_backend, prefsPath());
         QVERIFY(f->load());
         m_backend.clearRequests();
-        f->controller->setField(u"website"_s, u"https://studio-dubois.be/fr"_s);
-        QVERIFY(f->controller->isPending(u"website"_s));
-        f->controller.reset();
+        f->state->setField(u"website"_s, u"https://studio-dubois.be/fr"_s);
+        QVERIFY(f->state->isPending(u"website"_s));
+        f->state.reset();
         QTRY_COMPARE_WITH_TIMEOUT(updates().size(), 1, 5000);
         QCOMPARE(updates().first(), (QJsonObject { { u"website"_s, u"https://studio-dubois.be/fr"_s } }));
     }
@@ -365,15 +363,15 @@ private Q_SLOTS:
         slow.times = 1;
         m_backend.setFault(u"POST"_s, kUpdate, slow);
         m_backend.clearRequests();
-        f.controller->setField(u"city"_s, u"Andenne"_s, true);
-        f.controller->setField(u"city"_s, u"Dinant"_s, true);
+        f.state->setField(u"city"_s, u"Andenne"_s, true);
+        f.state->setField(u"city"_s, u"Dinant"_s, true);
         QTRY_COMPARE_WITH_TIMEOUT(updates().size(), 2, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(f.controller->saveState(), int(ShopSettingsController::Saved), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->saveState(), int(ShopSettingsController::Saved), 5000);
         QCOMPARE(updates().at(0).value(u"city"_s).toString(), u"Andenne"_s);
         QCOMPARE(updates().at(1).value(u"city"_s).toString(), u"Dinant"_s);
         const Shop stored = await(f.repositories.settings.shop());
         QCOMPARE(stored.raw.value(u"city"_s).toString(), u"Dinant"_s);
-        QVERIFY(await(f.controller->save(QJsonObject { { u"city"_s, u"Namur"_s } })));
+        QVERIFY(await(f.state->save(QJsonObject { { u"city"_s, u"Namur"_s } })));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "core/app_session.h"
 #include "features/settings/vcard/social_section_state.h"
 #include "features/settings/vcard/vcard_rules.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -21,21 +22,12 @@ namespace social_section_cases {
 const QString kSocialCardPath = u"/api/mobile/vcard-settings"_s;
 const QString kSocialsPath = u"/api/mobile/vcard-settings/socials"_s;
 
-struct SocialFixture : TestPageContext {
-    SocialSectionState social;
-
-    SocialFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-    }
-    bool open()
-    {
-        social.setContext(&context);
-        return QTest::qWaitFor([this] { return !social.loading(); }, 5000);
-    }
+struct SocialFixture : PageFixture<SocialSectionState> {
+    using PageFixture::PageFixture;
+    bool open() { return openUntilLoaded(); }
     QVariantMap row(qint64 id) const
     {
-        for (const QVariant& link : social.links()) {
+        for (const QVariant& link : state->links()) {
             if (link.toMap().value(u"id"_s).toLongLong() == id)
                 return link.toMap();
         }
@@ -82,7 +74,7 @@ private Q_SLOTS:
     {
         SocialFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        const QVariantList links = f.social.links();
+        const QVariantList links = f.state->links();
         QCOMPARE(links.size(), 3);
         QCOMPARE(links.at(0).toMap().value(u"name"_s).toString(), u"LinkedIn"_s);
         QVERIFY(!f.row(4).value(u"enabled"_s).toBool());
@@ -104,15 +96,15 @@ private Q_SLOTS:
         SocialFixture f(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, kSocialCardPath, Fault::json(status, QJsonObject { { u"message"_s, status == 401 ? u"Unauthenticated."_s : error } }));
         QVERIFY(f.open());
-        QVERIFY(!f.social.hasCard());
+        QVERIFY(!f.state->hasCard());
         if (error.isEmpty()) {
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
             return;
         }
-        QCOMPARE(f.social.error(), error);
+        QCOMPARE(f.state->error(), error);
         m_backend.clearFaults();
-        f.social.load();
-        QTRY_VERIFY(f.social.hasCard());
+        f.state->load();
+        QTRY_VERIFY(f.state->hasCard());
     }
 
     // The add form leaves out the networks already linked; with more than eight offered it gets a search box.
@@ -121,13 +113,13 @@ private Q_SLOTS:
         SocialFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         const QList<qint64> linked { 1, 2, 4 };
-        const QVariantList adding = f.social.offered(true);
+        const QVariantList adding = f.state->offered(true);
         QCOMPARE(adding.size(), 7);
         for (const QVariant& network : adding)
             QVERIFY(!linked.contains(network.toMap().value(u"id"_s).toLongLong()));
         QCOMPARE(adding.first().toMap().value(u"defaultUrl"_s).toString(), u"https://www.facebook.com/"_s);
         QCOMPARE(adding.last().toMap().value(u"defaultUrl"_s).toString(), QString()); // none offered
-        QCOMPARE(f.social.offered(false).size(), 10);
+        QCOMPARE(f.state->offered(false).size(), 10);
     }
 
     void validUrl_data()
@@ -153,21 +145,21 @@ private Q_SLOTS:
     {
         SocialFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        f.social.submit(3, u"  https://www.facebook.com/studio  "_s, true);
-        QVERIFY(f.social.isBusy(3));
-        QTRY_VERIFY(!f.social.isBusy(3));
+        f.state->submit(3, u"  https://www.facebook.com/studio  "_s, true);
+        QVERIFY(f.state->isBusy(3));
+        QTRY_VERIFY(!f.state->isBusy(3));
         QCOMPARE(f.row(3).value(u"url"_s).toString(), u"https://www.facebook.com/studio"_s);
         QCOMPARE(f.row(3).value(u"name"_s).toString(), u"Facebook"_s);
         QCOMPARE(socialToast(), u"Réseau social ajouté."_s);
         auto posts = m_backend.requestsTo(u"POST"_s, kSocialsPath);
         QVERIFY(!posts.last().json().contains(u"is_enabled"_s));
 
-        f.social.submit(3, u"https://www.facebook.com/studio2"_s, false);
+        f.state->submit(3, u"https://www.facebook.com/studio2"_s, false);
         QTRY_COMPARE(f.row(3).value(u"url"_s).toString(), u"https://www.facebook.com/studio2"_s);
         QCOMPARE(socialToast(), u"Réseau social mis à jour."_s);
 
-        f.social.setEnabled(3, false);
-        QTRY_VERIFY(!f.social.isBusy(3));
+        f.state->setEnabled(3, false);
+        QTRY_VERIFY(!f.state->isBusy(3));
         QVERIFY(!f.row(3).value(u"enabled"_s).toBool());
         QCOMPARE(socialToast(), u"Désactivé"_s);
         posts = m_backend.requestsTo(u"POST"_s, kSocialsPath);
@@ -177,10 +169,10 @@ private Q_SLOTS:
         // A cancelled confirmation sends nothing; a confirmed one an empty address without "is_enabled".
         const qsizetype before = m_backend.requestsTo(u"POST"_s, kSocialsPath).size();
         m_dialogs.answer = false;
-        await(f.social.removeNow(3));
+        await(f.state->removeNow(3));
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kSocialsPath).size(), before);
         m_dialogs.answer = true;
-        await(f.social.removeNow(3));
+        await(f.state->removeNow(3));
         QVERIFY(f.row(3).isEmpty());
         posts = m_backend.requestsTo(u"POST"_s, kSocialsPath);
         QCOMPARE(posts.last().json().value(u"url"_s).toString(), QString());
@@ -207,8 +199,8 @@ private Q_SLOTS:
         SocialFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         m_backend.setFault(u"POST"_s, kSocialsPath, Fault::json(status, body));
-        f.social.setEnabled(1, false);
-        QTRY_VERIFY(!f.social.isBusy(1));
+        f.state->setEnabled(1, false);
+        QTRY_VERIFY(!f.state->isBusy(1));
         QVERIFY(f.row(1).value(u"enabled"_s).toBool());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kSocialCardPath).size(), 1);
         if (toast.isEmpty()) {
@@ -226,14 +218,14 @@ private Q_SLOTS:
         Fault slow = Fault::delay(400);
         slow.times = 1;
         m_backend.setFault(u"POST"_s, kSocialsPath, slow);
-        QCoro::Task<bool> first = f.social.saveNow(1, u"Erreur"_s, u"Désactivé"_s, u"https://www.linkedin.com/company/studio-dubois"_s, false);
+        QCoro::Task<bool> first = f.state->saveNow(1, u"Erreur"_s, u"Désactivé"_s, u"https://www.linkedin.com/company/studio-dubois"_s, false);
         QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, kSocialsPath).size(), 1);
-        QVERIFY(await(f.social.saveNow(2, u"Erreur"_s, u"Désactivé"_s, u"https://www.instagram.com/studio.dubois"_s, false)));
+        QVERIFY(await(f.state->saveNow(2, u"Erreur"_s, u"Désactivé"_s, u"https://www.instagram.com/studio.dubois"_s, false)));
         QVERIFY(!f.row(2).value(u"enabled"_s).toBool());
         QVERIFY(f.row(1).value(u"enabled"_s).toBool());
         QVERIFY(await(std::move(first)));
         QVERIFY(f.row(1).value(u"enabled"_s).toBool()); // the older answer was dropped
-        QVERIFY(!f.social.isBusy(1));
+        QVERIFY(!f.state->isBusy(1));
     }
 };
 

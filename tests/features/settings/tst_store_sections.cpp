@@ -10,6 +10,7 @@
 #include "features/settings/pos/store_hours_section_state.h"
 #include "features/settings/pos/store_sections.h"
 #include "features/settings/pos/warehouses_section_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -67,30 +68,30 @@ QStringList namesOf(const QVariantList& list, const QString& field = u"name"_s)
     return out;
 }
 
-template <class State> struct StateFixture : TestPageContext {
-    State state;
+template <class State> struct StateFixture : PageFixture<State> {
     std::optional<QSignalSpy> ended; // the points of sale's whole loads, their side reads included
     /** `inputs` sets what the page binds beside the context, before the context comes. */
     StateFixture(StandInBackend& backend, const QString& prefsPath, const std::function<void(State&)>& inputs = {})
-        : TestPageContext(backend, prefsPath)
+        : PageFixture<State>(backend, prefsPath)
     {
         if constexpr (std::is_same_v<State, PointOfSaleSectionState>)
-            ended.emplace(&state, &PointOfSaleSectionState::loaded);
+            ended.emplace(this->state.get(), &PointOfSaleSectionState::loaded);
         if (inputs)
-            inputs(state);
-        state.setContext(&context);
+            inputs(*this->state);
+        this->state->setContext(&this->context);
     }
     /** Waits for the first load, which the context started (with the chosen point of sale's hours, for the hours). */
     bool loaded()
     {
+        const State& shown = *this->state;
         return QTest::qWaitFor(
-            [this] {
+            [&] {
                 if constexpr (std::is_same_v<State, PointOfSaleSectionState>)
                     return !ended->isEmpty();
-                else if constexpr (requires { state.hoursLoading(); })
-                    return !state.loading() && !state.hoursLoading();
+                else if constexpr (requires { shown.hoursLoading(); })
+                    return !shown.loading() && !shown.hoursLoading();
                 else
-                    return !state.loading();
+                    return !shown.loading();
             },
             5000);
     }
@@ -166,15 +167,15 @@ private Q_SLOTS:
         setMode(mode);
         StateFixture<PointOfSaleSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
-        QVERIFY(!f.state.hasError());
-        QTEST(f.state.multi(), "multi");
-        QTEST(f.state.perLocation(), "perLocation");
-        QCOMPARE(f.state.activeCount(), secondActive ? 2 : 1);
+        QVERIFY(!f.state->hasError());
+        QTEST(f.state->multi(), "multi");
+        QTEST(f.state->perLocation(), "perLocation");
+        QCOMPARE(f.state->activeCount(), secondActive ? 2 : 1);
         QStringList prefixes;
         QList<bool> deletable;
         for (const qint64 id : { 81, 82, 84 }) {
-            prefixes.append(tileOf(f.state.tiles(), id).value(u"prefix"_s).toString());
-            deletable.append(tileOf(f.state.tiles(), id).value(u"canDelete"_s).toBool());
+            prefixes.append(tileOf(f.state->tiles(), id).value(u"prefix"_s).toString());
+            deletable.append(tileOf(f.state->tiles(), id).value(u"canDelete"_s).toBool());
         }
         QTEST(prefixes, "prefixes");
         QTEST(deletable, "deletable");
@@ -186,28 +187,28 @@ private Q_SLOTS:
     {
         StateFixture<PointOfSaleSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
-        QCOMPARE(namesOf(f.state.tiles()), (QStringList { u"Atelier de Namur"_s, u"Stand Marché de Noël"_s, u"Comptoir de Dinant"_s }));
-        const QVariantMap namur = tileOf(f.state.tiles(), 81);
+        QCOMPARE(namesOf(f.state->tiles()), (QStringList { u"Atelier de Namur"_s, u"Stand Marché de Noël"_s, u"Comptoir de Dinant"_s }));
+        const QVariantMap namur = tileOf(f.state->tiles(), 81);
         QVERIFY(namur.value(u"isDefault"_s).toBool());
         QVERIFY(!namur.value(u"canMakeDefault"_s).toBool());
         QVERIFY(namur.value(u"separated"_s).toBool());
         QCOMPARE(namesOf(namur.value(u"warehouses"_s).toList()), QStringList { u"Réserve de l'atelier"_s });
-        const QVariantMap stand = tileOf(f.state.tiles(), 82);
+        const QVariantMap stand = tileOf(f.state->tiles(), 82);
         QVERIFY(!stand.value(u"isActive"_s).toBool());
         QVERIFY(!stand.value(u"canMakeDefault"_s).toBool());
         QCOMPARE(namesOf(stand.value(u"warehouses"_s).toList()), QStringList { u"Chalet du marché"_s });
         // Without a code the second line is the address alone.
-        const QVariantMap dinant = tileOf(f.state.tiles(), 84);
+        const QVariantMap dinant = tileOf(f.state->tiles(), 84);
         QCOMPARE(dinant.value(u"code"_s).toString(), QString());
         QCOMPARE(dinant.value(u"addressLine"_s).toString(), u"Rue Grande 64, 5500 Dinant"_s);
         QVERIFY(!dinant.value(u"separated"_s).toBool());
         QVERIFY(dinant.value(u"canMakeDefault"_s).toBool());
         QVERIFY(dinant.value(u"warehouses"_s).toList().isEmpty());
         QStringList linked;
-        for (const QVariant& tile : f.state.tiles())
+        for (const QVariant& tile : f.state->tiles())
             linked += namesOf(tile.toMap().value(u"warehouses"_s).toList());
         QVERIFY(!linked.contains(u"Dépôt imprimerie"_s));
-        QVERIFY(f.state.showHours());
+        QVERIFY(f.state->showHours());
         QCOMPARE(writes(), 0);
     }
 
@@ -232,16 +233,16 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, kLocations, faultNamed(fault));
         StateFixture<PointOfSaleSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
-        QCOMPARE(f.state.soon(), soon);
-        QCOMPARE(f.state.hasError(), !error.isEmpty());
-        QCOMPARE(f.state.error(), error);
-        QCOMPARE(f.state.showHours(), soon);
+        QCOMPARE(f.state->soon(), soon);
+        QCOMPARE(f.state->hasError(), !error.isEmpty());
+        QCOMPARE(f.state->error(), error);
+        QCOMPARE(f.state->showHours(), soon);
         QCOMPARE(backend().requestsTo(u"GET"_s, kBankAccounts).size(), 1);
         QCOMPARE(backend().requestsTo(u"GET"_s, kWarehouses).size(), 1);
         if (fault == "404"_L1) {
-            QVERIFY(!f.state.hasLocations());
-            QCOMPARE(f.state.bankAccounts().size(), 2);
-            QCOMPARE(f.state.warehouses().size(), 3);
+            QVERIFY(!f.state->hasLocations());
+            QCOMPARE(f.state->bankAccounts().size(), 2);
+            QCOMPARE(f.state->warehouses().size(), 3);
         }
         if (fault == "401"_L1)
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
@@ -255,12 +256,12 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, kWarehouses, faultNamed(u"500"_s));
         StateFixture<PointOfSaleSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
-        QVERIFY(!f.state.hasError());
-        QVERIFY(f.state.bankAccounts().isEmpty());
-        QVERIFY(tileOf(f.state.tiles(), 81).value(u"warehouses"_s).toList().isEmpty());
-        f.state.togglePanel(81);
-        QCOMPARE(f.state.editor().value(u"hasBankAccounts"_s).toBool(), false);
-        QCOMPARE(namesOf(f.state.editor().value(u"bankChoices"_s).toList(), u"title"_s), QStringList { u"Aucun"_s });
+        QVERIFY(!f.state->hasError());
+        QVERIFY(f.state->bankAccounts().isEmpty());
+        QVERIFY(tileOf(f.state->tiles(), 81).value(u"warehouses"_s).toList().isEmpty());
+        f.state->togglePanel(81);
+        QCOMPARE(f.state->editor().value(u"hasBankAccounts"_s).toBool(), false);
+        QCOMPARE(namesOf(f.state->editor().value(u"bankChoices"_s).toList(), u"title"_s), QStringList { u"Aucun"_s });
     }
 
     // One panel at a time, each starting from its point of sale's values; "Modifier" on the open one closes it.
@@ -268,20 +269,20 @@ private Q_SLOTS:
     {
         StateFixture<PointOfSaleSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
-        f.state.togglePanel(81);
-        QCOMPARE(f.state.openPanel(), QVariant(qint64(81)));
-        QVariantMap editor = f.state.editor();
+        f.state->togglePanel(81);
+        QCOMPARE(f.state->openPanel(), QVariant(qint64(81)));
+        QVariantMap editor = f.state->editor();
         QCOMPARE(editor.value(u"texts"_s).toMap().value(u"name"_s).toString(), u"Atelier de Namur"_s);
         QCOMPARE(editor.value(u"code"_s).toString(), u"NAM"_s);
         QCOMPARE(namesOf(editor.value(u"bankChoices"_s).toList(), u"selected"_s), (QStringList { u"false"_s, u"true"_s, u"false"_s }));
 
-        f.state.togglePanel(84);
-        QCOMPARE(f.state.openPanel(), QVariant(qint64(84)));
+        f.state->togglePanel(84);
+        QCOMPARE(f.state->openPanel(), QVariant(qint64(84)));
         int open = 0;
-        for (const QVariant& tile : f.state.tiles())
+        for (const QVariant& tile : f.state->tiles())
             open += tile.toMap().value(u"open"_s).toBool() ? 1 : 0;
         QCOMPARE(open, 1);
-        editor = f.state.editor();
+        editor = f.state->editor();
         const QVariantMap texts = editor.value(u"texts"_s).toMap();
         QCOMPARE(texts.value(u"name"_s).toString(), u"Comptoir de Dinant"_s);
         QCOMPARE(texts.value(u"phone"_s).toString(), QString()); // absent: empty, never "null"
@@ -296,14 +297,14 @@ private Q_SLOTS:
         QCOMPARE(namesOf(editor.value(u"flags"_s).toList(), u"value"_s), (QStringList { u"true"_s, u"false"_s, u"false"_s, u"false"_s, u"false"_s }));
         QVERIFY(editor.value(u"qrEnabled"_s).toBool());
 
-        f.state.togglePanel(84);
-        QVERIFY(f.state.openPanel().isNull());
-        QVERIFY(f.state.editor().isEmpty());
-        f.state.togglePanel(82);
-        f.state.closePanel();
-        QVERIFY(f.state.openPanel().isNull());
-        f.state.showHoursOf(84);
-        QCOMPARE(f.state.selection()->value(), QVariant(qint64(84)));
+        f.state->togglePanel(84);
+        QVERIFY(f.state->openPanel().isNull());
+        QVERIFY(f.state->editor().isEmpty());
+        f.state->togglePanel(82);
+        f.state->closePanel();
+        QVERIFY(f.state->openPanel().isNull());
+        f.state->showHoursOf(84);
+        QCOMPARE(f.state->selection()->value(), QVariant(qint64(84)));
         QCOMPARE(writes(), 0);
     }
 
@@ -329,14 +330,14 @@ private Q_SLOTS:
     {
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
-        QCOMPARE(f.state.selectedId(), std::optional<qint64>(81));
-        QCOMPARE(namesOf(f.state.pickerItems(), u"label"_s), (QStringList { u"Atelier de Namur (par défaut)"_s, u"Comptoir de Dinant"_s }));
-        QCOMPARE(namesOf(f.state.pickerItems(), u"subtitle"_s), (QStringList { u"NAM · Rue de Fer 27, 5000 Namur"_s, u"Rue Grande 64, 5500 Dinant"_s }));
-        QVERIFY(f.state.pickerEnabled());
-        QCOMPARE(f.state.placeholder(), u"Sélectionner..."_s);
-        QCOMPARE(f.state.hours().rangeCount(), 6);
-        QVERIFY(!f.state.hoursLoading());
-        QVERIFY(!f.state.showEmpty());
+        QCOMPARE(f.state->selectedId(), std::optional<qint64>(81));
+        QCOMPARE(namesOf(f.state->pickerItems(), u"label"_s), (QStringList { u"Atelier de Namur (par défaut)"_s, u"Comptoir de Dinant"_s }));
+        QCOMPARE(namesOf(f.state->pickerItems(), u"subtitle"_s), (QStringList { u"NAM · Rue de Fer 27, 5000 Namur"_s, u"Rue Grande 64, 5500 Dinant"_s }));
+        QVERIFY(f.state->pickerEnabled());
+        QCOMPARE(f.state->placeholder(), u"Sélectionner..."_s);
+        QCOMPARE(f.state->hours().rangeCount(), 6);
+        QVERIFY(!f.state->hoursLoading());
+        QVERIFY(!f.state->showEmpty());
         QCOMPARE(writes(), 0);
     }
 
@@ -345,10 +346,10 @@ private Q_SLOTS:
     {
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
-        QSignalSpy answered(&f.state, &StoreHoursSectionState::hoursAnswered);
-        f.state.choose(qint64(84));
+        QSignalSpy answered(f.state.get(), &StoreHoursSectionState::hoursAnswered);
+        f.state->choose(qint64(84));
         QTRY_COMPARE(answered.size(), 1);
-        const QVariantList days = f.state.days();
+        const QVariantList days = f.state->days();
         QCOMPARE(days.size(), 7);
         QCOMPARE(namesOf(days, u"badge"_s), (QStringList { u"LU"_s, u"MA"_s, u"ME"_s, u"JE"_s, u"VE"_s, u"SA"_s, u"DI"_s }));
         const QVariantMap sunday = days.last().toMap();
@@ -357,13 +358,13 @@ private Q_SLOTS:
         const QVariantMap thursday = days.at(3).toMap();
         QVERIFY(thursday.value(u"open"_s).toBool());
         QCOMPARE(thursday.value(u"emptyText"_s).toString(), u"Aucune plage définie"_s);
-        QCOMPARE(namesOf(f.state.stats(), u"value"_s), (QStringList { u"4"_s, u"3"_s, u"4"_s, u"2"_s }));
+        QCOMPARE(namesOf(f.state->stats(), u"value"_s), (QStringList { u"4"_s, u"3"_s, u"4"_s, u"2"_s }));
         // 12:59 opens in the morning, 13:00 does not.
         const QVariantList tuesday = days.at(1).toMap().value(u"ranges"_s).toList();
         QCOMPARE(namesOf(tuesday, u"text"_s), (QStringList { u"10:00 - 12:59"_s, u"13:00 - 18:30"_s }));
         QCOMPARE(namesOf(tuesday, u"morning"_s), (QStringList { u"true"_s, u"false"_s }));
         // Special days by date: the one without its backend text shows its long date.
-        const QVariantList special = f.state.specialDays();
+        const QVariantList special = f.state->specialDays();
         QCOMPARE(namesOf(special, u"title"_s).first(), u"24 décembre 2026"_s);
         QVERIFY(!namesOf(special, u"title"_s).last().isEmpty());
         QCOMPARE(namesOf(special, u"times"_s), (QStringList { u"10:00 - 16:00"_s, u"Fermé"_s }));
@@ -390,10 +391,10 @@ private Q_SLOTS:
             setActive(id, false);
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
-        QTEST(namesOf(f.state.pickerItems(), u"label"_s), "offered");
+        QTEST(namesOf(f.state->pickerItems(), u"label"_s), "offered");
         QFETCH(qint64, selected);
-        QCOMPARE(f.state.selectedId(), std::optional<qint64>(selected));
-        QTEST(f.state.pickerEnabled(), "enabled");
+        QCOMPARE(f.state->selectedId(), std::optional<qint64>(selected));
+        QTEST(f.state->pickerEnabled(), "enabled");
     }
 
     // No point of sale at all: the empty state alone.
@@ -403,8 +404,8 @@ private Q_SLOTS:
             QVERIFY(backend().data().remove(u"locations_store_locations"_s, id));
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
-        QVERIFY(f.state.showEmpty());
-        QVERIFY(!f.state.selectedId());
+        QVERIFY(f.state->showEmpty());
+        QVERIFY(!f.state->selectedId());
         QVERIFY(backend().requestsTo(u"GET"_s, hoursPath(81)).isEmpty());
     }
 
@@ -422,11 +423,11 @@ private Q_SLOTS:
         slow.delayMs = 800;
         backend().setFault(u"GET"_s, hoursPath(81), slow);
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
-        QSignalSpy answered(&f.state, &StoreHoursSectionState::hoursAnswered);
-        QTRY_VERIFY(f.state.hoursLoading());
-        QCOMPARE(f.state.selectedId(), std::optional<qint64>(81));
-        f.state.choose(qint64(84));
-        QVERIFY(f.state.hoursLoading());
+        QSignalSpy answered(f.state.get(), &StoreHoursSectionState::hoursAnswered);
+        QTRY_VERIFY(f.state->hoursLoading());
+        QCOMPARE(f.state->selectedId(), std::optional<qint64>(81));
+        f.state->choose(qint64(84));
+        QVERIFY(f.state->hoursLoading());
         QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, 5000);
         // Whatever came first, only B's answer was kept.
         QList<qint64> kept;
@@ -435,10 +436,10 @@ private Q_SLOTS:
                 kept.append(call.at(0).toLongLong());
         }
         QCOMPARE(kept, QList<qint64> { 84 });
-        QVERIFY(!f.state.hoursLoading());
-        QVERIFY(!f.state.hasError());
-        QCOMPARE(f.state.selectedId(), std::optional<qint64>(84));
-        QCOMPARE(f.state.hours().openDays(), 4);
+        QVERIFY(!f.state->hoursLoading());
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.state->selectedId(), std::optional<qint64>(84));
+        QCOMPARE(f.state->hours().openDays(), 4);
     }
 
     // The outside selection: the same id, none, or one not offered change nothing; another offered one is shown
@@ -464,18 +465,18 @@ private Q_SLOTS:
             state.setEmbedded(true);
             state.setSelection(&selection);
         });
-        QSignalSpy answered(&f.state, &StoreHoursSectionState::hoursAnswered);
+        QSignalSpy answered(f.state.get(), &StoreHoursSectionState::hoursAnswered);
         QTRY_COMPARE(answered.size(), 1);
-        f.state.setPendingRange(u"mon"_s, u"09:00"_s, u"12:00"_s);
+        f.state->setPendingRange(u"mon"_s, u"09:00"_s, u"12:00"_s);
         selection.setValue(value);
-        QCOMPARE(f.state.selectedId(), std::optional<qint64>(shown));
+        QCOMPARE(f.state->selectedId(), std::optional<qint64>(shown));
         if (shown != 81) {
-            QVERIFY(f.state.pendingRanges().isEmpty());
+            QVERIFY(f.state->pendingRanges().isEmpty());
             QTRY_COMPARE(answered.size(), 2);
-            QCOMPARE(f.state.hours().openDays(), 4);
+            QCOMPARE(f.state->hours().openDays(), 4);
         } else {
-            QCOMPARE(f.state.pendingRanges().size(), 1);
-            QVERIFY(!f.state.hoursLoading());
+            QCOMPARE(f.state->pendingRanges().size(), 1);
+            QVERIFY(!f.state->hoursLoading());
             QCOMPARE(backend().requestsTo(u"GET"_s, hoursPath(81)).size(), 1);
         }
         QCOMPARE(writes(), 0);
@@ -488,13 +489,13 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, kLocations, slow);
         StoreHoursSelection selection;
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath(), [&selection](StoreHoursSectionState& state) { state.setSelection(&selection); });
-        QSignalSpy answered(&f.state, &StoreHoursSectionState::hoursAnswered);
+        QSignalSpy answered(f.state.get(), &StoreHoursSectionState::hoursAnswered);
         QTRY_VERIFY(!backend().requestsTo(u"GET"_s, kLocations).isEmpty());
-        QVERIFY(f.state.loading());
+        QVERIFY(f.state->loading());
         selection.setId(qint64(84));
         QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 5000);
         QCOMPARE(answered.first().at(0).toLongLong(), 84);
-        QCOMPARE(f.state.selectedId(), std::optional<qint64>(84));
+        QCOMPARE(f.state->selectedId(), std::optional<qint64>(84));
         QVERIFY(backend().requestsTo(u"GET"_s, hoursPath(81)).isEmpty());
     }
 
@@ -504,9 +505,9 @@ private Q_SLOTS:
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
         backend().clearRequests();
-        f.state.choose(QVariant());
-        f.state.choose(qint64(81));
-        QVERIFY(!f.state.hoursLoading());
+        f.state->choose(QVariant());
+        f.state->choose(qint64(81));
+        QVERIFY(!f.state->hoursLoading());
         QVERIFY(backend().requests().isEmpty());
     }
 
@@ -534,13 +535,13 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, path, faultNamed(fault));
         StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
-        QCOMPARE(f.state.soon(), soon);
-        QCOMPARE(f.state.error(), error);
-        QVERIFY(!f.state.showEmpty());
-        QCOMPARE(f.state.hours().openDays(), 0);
-        QVERIFY(f.state.hours().specialDays.isEmpty());
+        QCOMPARE(f.state->soon(), soon);
+        QCOMPARE(f.state->error(), error);
+        QVERIFY(!f.state->showEmpty());
+        QCOMPARE(f.state->hours().openDays(), 0);
+        QVERIFY(f.state->hours().specialDays.isEmpty());
         if (soon && path == kLocations)
-            QCOMPARE(f.state.placeholder(), u"Point de vente par défaut"_s);
+            QCOMPARE(f.state->placeholder(), u"Point de vente par défaut"_s);
         if (fault == "401"_L1)
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
     }
@@ -577,9 +578,9 @@ private Q_SLOTS:
     {
         StateFixture<WarehousesSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
-        QVERIFY(!f.state.hasError());
-        QVERIFY(!f.state.soon());
-        const QVariantList rows = f.state.rows();
+        QVERIFY(!f.state->hasError());
+        QVERIFY(!f.state->soon());
+        const QVariantList rows = f.state->rows();
         QCOMPARE(namesOf(rows), (QStringList { u"Réserve de l'atelier"_s, u"Dépôt imprimerie"_s, u"Chalet du marché"_s }));
         QCOMPARE(namesOf(rows, u"locationName"_s), (QStringList { u"Atelier de Namur"_s, QString(), QString() }));
         QCOMPARE(namesOf(rows, u"code"_s), (QStringList { u"RES"_s, u"DEP"_s, QString() }));
@@ -613,10 +614,10 @@ private Q_SLOTS:
             backend().setFault(u"GET"_s, kLocations, faultNamed(locationsFault));
         StateFixture<WarehousesSectionState> f(backend(), prefsPath());
         QVERIFY(f.loaded());
-        QTEST(f.state.soon(), "soon");
-        QCOMPARE(f.state.hasError(), !error.isEmpty());
-        QCOMPARE(f.state.error(), error);
-        QTEST(namesOf(f.state.rows(), u"locationName"_s), "locationNames");
+        QTEST(f.state->soon(), "soon");
+        QCOMPARE(f.state->hasError(), !error.isEmpty());
+        QCOMPARE(f.state->error(), error);
+        QTEST(namesOf(f.state->rows(), u"locationName"_s), "locationNames");
         QCOMPARE(backend().requestsTo(u"GET"_s, kLocations).size(), 1);
         if (warehousesFault == "401"_L1)
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);

@@ -7,6 +7,7 @@
 #include "core/app_session.h"
 #include "features/supporting_documents/supporting_documents_page_state.h"
 #include "generated_supporting_documents.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -45,26 +46,11 @@ Fault feedOf(int total, int page = 1, int lastPage = 1)
             { u"accounts"_s, QJsonArray {} }, { u"pending"_s, QJsonArray {} }, { u"stats"_s, QJsonObject { { u"documents_count"_s, total } } } });
 }
 
-struct SdPageFixture : TestPageContext {
-    std::unique_ptr<SupportingDocumentsPageState> state = std::make_unique<SupportingDocumentsPageState>();
-
-    SdPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
-        : TestPageContext(backend, prefsPath, limit)
-    {
-    }
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &SupportingDocumentsPageState::loaded);
-        state->setContext(&context);
-        return loaded.wait(10000);
-    }
+struct SdPageFixture : PageFixture<SupportingDocumentsPageState> {
+    using PageFixture::PageFixture;
+    bool start() { return open(); }
     /** Runs a change that reloads and waits for that load. */
-    template <class F> bool reloadAfter(F change)
-    {
-        QSignalSpy loaded(state.get(), &SupportingDocumentsPageState::loaded);
-        change();
-        return loaded.wait(10000);
-    }
+    template <class F> bool reloadAfter(F change) { return settle(&SupportingDocumentsPageState::loaded, change); }
     [[nodiscard]] QStringList kpiValues() const
     {
         QStringList out;

@@ -9,6 +9,7 @@
 #include "features/supporting_documents/current_account_form.h"
 #include "features/supporting_documents/supporting_link_form.h"
 #include "features/supporting_documents/supporting_upload_form.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -88,21 +89,19 @@ class TestSupportingForms : public QObject {
     }
 
     /** An upload form on the stand-in; its context starts the categories' load, which `start` waits for. */
-    struct Upload : TestPageContext {
-        std::unique_ptr<SupportingUploadFormState> form = std::make_unique<SupportingUploadFormState>();
-        QSignalSpy categoriesLoaded { form.get(), &SupportingUploadFormState::categoriesLoaded };
+    struct Upload : PageFixture<SupportingUploadFormState> {
+        QSignalSpy categoriesLoaded { state.get(), &SupportingUploadFormState::categoriesLoaded };
         Upload(StandInBackend& backend, const QString& prefs, bool documentsApi)
-            : TestPageContext(backend, prefs)
+            : PageFixture(backend, prefs)
         {
-            form->setDocumentsApiAvailable(documentsApi);
-            form->setContext(&context);
+            state->setDocumentsApiAvailable(documentsApi);
+            state->setContext(&context);
         }
         bool start() { return categoriesLoaded.count() > 0 || categoriesLoaded.wait(10000); }
         bool submit()
         {
-            QSignalSpy finished(form.get(), &SupportingUploadFormState::submitFinished);
-            form->submit();
-            return finished.count() > 0 || finished.wait(20000);
+            return settle(
+                &SupportingUploadFormState::submitFinished, [this] { state->submit(); }, std::chrono::seconds(20));
         }
     };
 
@@ -120,63 +119,63 @@ private Q_SLOTS:
     {
         Upload u(backend(), prefsPath(), true);
         QVERIFY(u.start());
-        QVERIFY(!u.form->linkOn());
-        u.form->setLinkOn(true);
+        QVERIFY(!u.state->linkOn());
+        u.state->setLinkOn(true);
         QVERIFY(u.submit());
-        QCOMPARE(u.form->labelError(), u"Libellé requis"_s);
-        QCOMPARE(u.form->fileError(), u"Fichier requis"_s);
-        QCOMPARE(u.form->transactionError(), u"Choisissez une transaction"_s);
+        QCOMPARE(u.state->labelError(), u"Libellé requis"_s);
+        QCOMPARE(u.state->fileError(), u"Fichier requis"_s);
+        QCOMPARE(u.state->transactionError(), u"Choisissez une transaction"_s);
         QCOMPARE(backend().requestsTo(u"POST"_s, u"*"_s).size(), 0);
         // Typing clears the label error; picking clears the file error and names the label after the file.
-        u.form->setLabel(u" "_s);
-        QCOMPARE(u.form->labelError(), QString());
-        u.form->setFile(file(u"ticket.jpg"_s));
-        QCOMPARE(u.form->fileError(), QString());
-        QCOMPARE(u.form->label(), u"ticket"_s);
-        u.form->setLabel(u"Parking"_s);
-        u.form->setFile(file(u"other.pdf"_s));
-        QCOMPARE(u.form->label(), u"Parking"_s);
+        u.state->setLabel(u" "_s);
+        QCOMPARE(u.state->labelError(), QString());
+        u.state->setFile(file(u"ticket.jpg"_s));
+        QCOMPARE(u.state->fileError(), QString());
+        QCOMPARE(u.state->label(), u"ticket"_s);
+        u.state->setLabel(u"Parking"_s);
+        u.state->setFile(file(u"other.pdf"_s));
+        QCOMPARE(u.state->label(), u"Parking"_s);
         // Turning the option off clears the transaction error.
-        u.form->setLinkOn(false);
-        QCOMPARE(u.form->transactionError(), QString());
+        u.state->setLinkOn(false);
+        QCOMPARE(u.state->transactionError(), QString());
     }
 
     void pickingGoesThroughTheDialog()
     {
         Upload u(backend(), prefsPath(), true);
         AnsweredOpenDialog& dialog = u.openDialog;
-        u.form->pick(); // cancelled
-        QVERIFY(!u.form->hasFile());
+        u.state->pick(); // cancelled
+        QVERIFY(!u.state->hasFile());
         dialog.answer = file(u"scan.final.PNG"_s);
-        u.form->pick();
-        QTRY_VERIFY(u.form->hasFile());
-        QCOMPARE(u.form->fileName(), u"scan.final.PNG"_s);
-        QCOMPARE(u.form->label(), u"scan.final"_s);
+        u.state->pick();
+        QTRY_VERIFY(u.state->hasFile());
+        QCOMPARE(u.state->fileName(), u"scan.final.PNG"_s);
+        QCOMPARE(u.state->label(), u"scan.final"_s);
     }
 
     void aFileOver50MiBIsRefusedBeforeItIsRead()
     {
         Upload u(backend(), prefsPath(), true);
-        u.form->setLabel(u"Gros fichier"_s);
-        u.form->setFile(file(u"big.pdf"_s, SupportingUploadFormState::kMaxBytes + 1));
+        u.state->setLabel(u"Gros fichier"_s);
+        u.state->setFile(file(u"big.pdf"_s, SupportingUploadFormState::kMaxBytes + 1));
         QVERIFY(u.submit());
-        QCOMPARE(u.form->fileError(), u"Fichier trop volumineux (50 Mo max.)"_s);
-        QVERIFY(!u.form->busy());
+        QCOMPARE(u.state->fileError(), u"Fichier trop volumineux (50 Mo max.)"_s);
+        QVERIFY(!u.state->busy());
         QCOMPARE(backend().requestsTo(u"POST"_s, kStore).size(), 0);
     }
 
     void anUnreadableAmountIsNotSentAsZero()
     {
         Upload u(backend(), prefsPath(), true);
-        u.form->setLabel(u"Reçu"_s);
-        u.form->setFile(file(u"r.pdf"_s));
-        u.form->setAmountText(u"1,2,3"_s);
-        QCOMPARE(u.form->amountToMatch(), 0.0);
+        u.state->setLabel(u"Reçu"_s);
+        u.state->setFile(file(u"r.pdf"_s));
+        u.state->setAmountText(u"1,2,3"_s);
+        QCOMPARE(u.state->amountToMatch(), 0.0);
         QVERIFY(u.submit());
-        QCOMPARE(u.form->amountError(), u"Montant invalide."_s);
+        QCOMPARE(u.state->amountError(), u"Montant invalide."_s);
         QCOMPARE(backend().requestsTo(u"POST"_s, kStore).size(), 0);
-        u.form->setAmountText(u"12,5"_s);
-        QCOMPARE(u.form->amountError(), QString());
+        u.state->setAmountText(u"12,5"_s);
+        QCOMPARE(u.state->amountError(), QString());
     }
 
     void whatTheStoreSends_data()
@@ -197,23 +196,23 @@ private Q_SLOTS:
         QFETCH(QString, sentCategory);
         Upload u(backend(), prefsPath(), true);
         QVERIFY(u.start());
-        const QVariantList options = u.form->purchaseCategoryOptions();
+        const QVariantList options = u.state->purchaseCategoryOptions();
         QVERIFY(options.size() > 1);
         QCOMPARE(options.first().toMap().value(u"label"_s).toString(), u"-"_s);
         const qint64 firstId = options.at(1).toMap().value(u"value"_s).toLongLong();
         if (purchaseCategory != 0)
-            u.form->setPurchaseCategoryIdValue(firstId);
+            u.state->setPurchaseCategoryIdValue(firstId);
         if (purchaseCategory == -2)
-            u.form->setPurchaseCategoryIdValue(0);
-        u.form->setLabel(u"  Amende parking  "_s);
-        u.form->setCategory(u"fine"_s);
-        u.form->setCategory(QString()); // a null choice keeps the category
-        u.form->setAmountText(amount);
-        u.form->setCounterparty(u"Ville"_s);
-        u.form->setNotes(u"   "_s);
-        u.form->setDocumentDate(QDate(2026, 3, 4));
-        u.form->setFile(file(u"amende.pdf"_s));
-        QSignalSpy saved(u.form.get(), &SupportingUploadFormState::saved);
+            u.state->setPurchaseCategoryIdValue(0);
+        u.state->setLabel(u"  Amende parking  "_s);
+        u.state->setCategory(u"fine"_s);
+        u.state->setCategory(QString()); // a null choice keeps the category
+        u.state->setAmountText(amount);
+        u.state->setCounterparty(u"Ville"_s);
+        u.state->setNotes(u"   "_s);
+        u.state->setDocumentDate(QDate(2026, 3, 4));
+        u.state->setFile(file(u"amende.pdf"_s));
+        QSignalSpy saved(u.state.get(), &SupportingUploadFormState::saved);
         QVERIFY(u.submit());
         QCOMPARE(saved.count(), 1);
         QCOMPARE(lastToast(), u"Justificatif enregistré."_s);
@@ -231,19 +230,19 @@ private Q_SLOTS:
     void aFailedLinkIsRetriedAlone()
     {
         Upload u(backend(), prefsPath(), true);
-        u.form->setLabel(u"Reçu"_s);
-        u.form->setFile(file(u"r.pdf"_s));
-        u.form->setLinkOn(true);
-        u.form->choose(candidate(9004));
+        u.state->setLabel(u"Reçu"_s);
+        u.state->setFile(file(u"r.pdf"_s));
+        u.state->setLinkOn(true);
+        u.state->choose(candidate(9004));
         double progress = -1;
-        connect(u.form.get(), &SupportingUploadFormState::changed, this, [&] { progress = std::max(progress, u.form->progress()); });
+        connect(u.state.get(), &SupportingUploadFormState::changed, this, [&] { progress = std::max(progress, u.state->progress()); });
         backend().setFault(u"POST"_s, kNewLink, Fault::json(500, QJsonObject { { u"message"_s, u"Liaison impossible"_s } }));
-        QSignalSpy saved(u.form.get(), &SupportingUploadFormState::saved);
+        QSignalSpy saved(u.state.get(), &SupportingUploadFormState::saved);
         QVERIFY(u.submit());
         QCOMPARE(lastToast(), u"Liaison impossible"_s);
         QCOMPARE(saved.count(), 0);
-        QVERIFY(!u.form->busy());
-        QVERIFY(u.form->stored());
+        QVERIFY(!u.state->busy());
+        QVERIFY(u.state->stored());
         QCOMPARE(progress, 1.0);
         backend().clearFaults();
         QVERIFY(u.submit());
@@ -282,37 +281,37 @@ private Q_SLOTS:
         if (!storeAnswer.body.isEmpty())
             backend().setFault(u"POST"_s, kStore, storeAnswer);
         Upload u(backend(), prefsPath(), true);
-        u.form->setLabel(u"Reçu"_s);
-        u.form->setFile(file(u"r.pdf"_s));
-        u.form->setLinkOn(true);
-        u.form->choose(candidate(9004));
-        u.form->setLinkOn(linkOn);
-        QSignalSpy savedSpy(u.form.get(), &SupportingUploadFormState::saved);
+        u.state->setLabel(u"Reçu"_s);
+        u.state->setFile(file(u"r.pdf"_s));
+        u.state->setLinkOn(true);
+        u.state->choose(candidate(9004));
+        u.state->setLinkOn(linkOn);
+        QSignalSpy savedSpy(u.state.get(), &SupportingUploadFormState::saved);
         QVERIFY(u.submit());
         QCOMPARE(savedSpy.count() == 1, saved);
         QCOMPARE(lastToast(), toast);
         QCOMPARE(backend().requestsTo(u"POST"_s, kNewLink).size(), links);
-        QVERIFY(!u.form->busy());
+        QVERIFY(!u.state->busy());
     }
 
     void webOnlyAttachesToTheBankLine()
     {
         Upload u(backend(), prefsPath(), false);
         QVERIFY(u.start());
-        QVERIFY(u.form->fallback());
-        QVERIFY(u.form->linkOn());
-        u.form->setLinkOn(false); // no switch in web-only mode
-        QVERIFY(u.form->linkOn());
-        QCOMPARE(u.form->category(), u"other"_s);
-        u.form->setLabel(u"Facture 03/2024"_s);
-        u.form->setAmountText(u"abc"_s); // disabled there: never read
-        u.form->setFile(file(u"scan.final.PNG"_s));
+        QVERIFY(u.state->fallback());
+        QVERIFY(u.state->linkOn());
+        u.state->setLinkOn(false); // no switch in web-only mode
+        QVERIFY(u.state->linkOn());
+        QCOMPARE(u.state->category(), u"other"_s);
+        u.state->setLabel(u"Facture 03/2024"_s);
+        u.state->setAmountText(u"abc"_s); // disabled there: never read
+        u.state->setFile(file(u"scan.final.PNG"_s));
         QVERIFY(u.submit());
-        QCOMPARE(u.form->transactionError(), u"Choisissez une transaction"_s);
+        QCOMPARE(u.state->transactionError(), u"Choisissez une transaction"_s);
         QCOMPARE(backend().requestsTo(u"POST"_s, kAttach).size(), 0);
-        u.form->choose(candidate(9004));
-        QCOMPARE(u.form->transactionError(), QString());
-        QSignalSpy saved(u.form.get(), &SupportingUploadFormState::saved);
+        u.state->choose(candidate(9004));
+        QCOMPARE(u.state->transactionError(), QString());
+        QSignalSpy saved(u.state.get(), &SupportingUploadFormState::saved);
         QVERIFY(u.submit());
         QCOMPARE(saved.count(), 1);
         QCOMPARE(lastToast(), u"Fichier joint à la transaction."_s);

@@ -7,6 +7,7 @@
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/tags/global_search.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -25,11 +26,9 @@ namespace global_search_cases {
 const QString kGlobalSearchApi = u"/api/mobile"_s;
 
 /** The panel's state on the stand-in, signed in as the first demo user on their first shop. */
-struct GlobalSearchFixture : TestPageContext {
-    std::unique_ptr<GlobalSearchPanelState> state = std::make_unique<GlobalSearchPanelState>();
-
+struct GlobalSearchFixture : PageFixture<GlobalSearchPanelState> {
     GlobalSearchFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         state->setContext(&context);
         state->classBegin();
@@ -39,7 +38,7 @@ struct GlobalSearchFixture : TestPageContext {
     bool search(const QString& text)
     {
         state->changeQuery(text);
-        return QTest::qWaitFor([this] { return !state->loading(); }, 5000);
+        return waitUntilLoaded(std::chrono::seconds(5));
     }
     [[nodiscard]] QList<qint64> idsOf(TaggableType type) const
     {

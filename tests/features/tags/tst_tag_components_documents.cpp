@@ -6,6 +6,7 @@
 #include "features/documents/list/documents_list_state.h"
 #include "features/tags/entity_tags_card.h"
 #include "features/tags/tag_selection.h"
+#include "page_fixture.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -24,18 +25,14 @@ using namespace std::chrono_literals;
 namespace TagDocumentsTest {
 
 /** A document form controller on the stand-in whose tags API is known to exist. */
-struct EditorFixture : TestPageContext {
-    std::unique_ptr<DocumentFormController> form = std::make_unique<DocumentFormController>();
-
+struct EditorFixture : PageFixture<DocumentFormController> {
     EditorFixture(StandInBackend& backend, const QString& prefsPath, std::optional<qint64> documentId)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         await(repositories.tags.all());
-        form->setTypeSlug(u"invoices"_s);
-        form->setDocumentId(documentId);
-        QSignalSpy loaded(form.get(), &DocumentFormController::loaded);
-        form->setContext(&context); // the first load
-        QVERIFY(loaded.count() > 0 || loaded.wait(10000));
+        state->setTypeSlug(u"invoices"_s);
+        state->setDocumentId(documentId);
+        QVERIFY(open()); // the first load
     }
 };
 
@@ -88,13 +85,13 @@ private Q_SLOTS:
     {
         // Invoice 8 carries "Prioritaire" (1) and "Récurrent" (2).
         TagDocumentsTest::EditorFixture f(m_backend, prefsPath(), 8);
-        TagSelection* tags = f.form->tagSelection();
+        TagSelection* tags = f.state->tagSelection();
         QTRY_COMPARE(tags->idSet(), (QSet<qint64> { 1, 2 }));
         QVERIFY(!tags->dirty());
-        QVERIFY(!f.form->dirty());
+        QVERIFY(!f.state->dirty());
 
         tags->toggle(TagDocumentsTest::tag(1, u"Prioritaire"_s));
-        QCOMPARE(await(f.form->save()), std::optional<qint64>(8));
+        QCOMPARE(await(f.state->save()), std::optional<qint64>(8));
         QCOMPARE(m_backend.requestsTo(u"PUT"_s, u"/api/mobile/documents/8"_s).size(), 1);
         QCOMPARE(attaches().size(), 1);
         QCOMPARE(attaches().first().json().value(u"taggable_type"_s).toString(), u"document"_s);
@@ -103,18 +100,18 @@ private Q_SLOTS:
         QVERIFY(!tags->dirty());
 
         // Saved again without a tag change: no tags call.
-        QCOMPARE(await(f.form->save()), std::optional<qint64>(8));
+        QCOMPARE(await(f.state->save()), std::optional<qint64>(8));
         QCOMPARE(attaches().size(), 1);
     }
 
     void editorTagsFailureDoesNotFailTheSave()
     {
         TagDocumentsTest::EditorFixture f(m_backend, prefsPath(), 10);
-        TagSelection* tags = f.form->tagSelection();
+        TagSelection* tags = f.state->tagSelection();
         QTRY_VERIFY(m_backend.requestsTo(u"GET"_s, u"/api/mobile/tags/map"_s).size() >= 1);
         m_backend.setFault(u"POST"_s, u"/api/mobile/tags/attach"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
         tags->toggle(TagDocumentsTest::tag(3, u"Horeca"_s));
-        QCOMPARE(await(f.form->save()), std::optional<qint64>(10));
+        QCOMPARE(await(f.state->save()), std::optional<qint64>(10));
         QCOMPARE(attaches().size(), 1);
         QVERIFY(tags->dirty()); // kept for the next save
     }
@@ -122,17 +119,17 @@ private Q_SLOTS:
     void newDocumentTagsGoToTheCreatedId()
     {
         TagDocumentsTest::EditorFixture f(m_backend, prefsPath(), std::nullopt);
-        QCOMPARE(f.form->tagSelection()->count(), 0);
-        const QList<PartyOption> parties = f.form->refs().parties;
+        QCOMPARE(f.state->tagSelection()->count(), 0);
+        const QList<PartyOption> parties = f.state->refs().parties;
         QVERIFY(!parties.isEmpty());
-        f.form->setPartyId(parties.first().id);
-        LineDraft* line = f.form->lines()->lines().first();
+        f.state->setPartyId(parties.first().id);
+        LineDraft* line = f.state->lines()->lines().first();
         line->setTitle(u"Conseil"_s);
         line->setQuantityText(u"1"_s);
         line->setUnitPriceText(u"100"_s);
-        f.form->tagSelection()->toggle(TagDocumentsTest::tag(2, u"Récurrent"_s));
-        const std::optional<qint64> id = await(f.form->save());
-        QVERIFY2(id.has_value(), qPrintable(f.form->lastErrorMessage()));
+        f.state->tagSelection()->toggle(TagDocumentsTest::tag(2, u"Récurrent"_s));
+        const std::optional<qint64> id = await(f.state->save());
+        QVERIFY2(id.has_value(), qPrintable(f.state->lastErrorMessage()));
         QCOMPARE(attaches().size(), 1);
         QCOMPARE(attaches().first().json().value(u"taggable_id"_s).toInteger(), *id);
         QCOMPARE(TagDocumentsTest::sentIds(attaches().first()), QList<qint64> { 2 });

@@ -4,6 +4,7 @@
 #include "data/repositories/repositories.h"
 #include "features/tags/tags_page_state.h"
 #include "last_toast.h"
+#include "list_page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -64,19 +65,16 @@ QList<qint64> tagsPageIds(const QList<Tag>& tags)
 }
 
 /** The page state on the stand-in, signed in as the first demo user on their first shop, with fake openers. */
-struct TagsPageFixture : TestPageContext {
-    std::unique_ptr<TagsPageState> state = std::make_unique<TagsPageState>();
+struct TagsPageFixture : ListPageFixture<TagsPageState> {
     int formCalls = 0;
     std::optional<Tag> formTag;
     QString formName;
     std::optional<Tag> formAnswer; // what the fake form closes with
 
     TagsPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : ListPageFixture(backend, prefsPath)
     {
-        // Made as QML makes it: the openers and the answers are set before it is complete (`start`).
-        state->classBegin();
-        state->setContext(&context);
+        // The openers and the answers are set before it is complete (`start`).
         TagsPageOpeners openers;
         openers.form = [this](std::optional<Tag> tag, QString name) -> QCoro::Task<std::optional<Tag>> {
             ++formCalls;
@@ -85,17 +83,6 @@ struct TagsPageFixture : TestPageContext {
             co_return formAnswer;
         };
         state->setOpeners(openers);
-    }
-    /** Runs the action and waits for the load it starts to end. */
-    bool settle(const std::function<void()>& action)
-    {
-        QSignalSpy done(state.get(), &TagsPageState::loaded);
-        action();
-        return done.wait(5000);
-    }
-    bool start()
-    {
-        return settle([this] { state->componentComplete(); });
     }
 };
 

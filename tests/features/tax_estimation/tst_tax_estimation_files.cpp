@@ -8,6 +8,7 @@
 #include "features/tax_estimation/income_folder_content_state.h"
 #include "features/tax_estimation/tax_estimation_detail_state.h"
 #include "features/tax_estimation/tax_kit.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -59,11 +60,10 @@ public:
     Q_INVOKABLE void notify() { ++count; }
 };
 
-template <class S> struct FilesFixture : TestPageContext {
-    S state;
-    AnsweredOpenDialog& dialog = openDialog;
+template <class S> struct FilesFixture : PageFixture<S> {
+    AnsweredOpenDialog& dialog = this->openDialog;
     FilesFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(60000))
+        : PageFixture<S>(backend, prefsPath, std::chrono::milliseconds(60000))
     {
     }
 };
@@ -109,16 +109,16 @@ private Q_SLOTS:
     void queueKeepsSupportedFiles()
     {
         FilesFixture<IncomeDocsSectionState> f(m_backend, prefsPath());
-        f.state.setContext(&f.context);
+        f.state->setContext(&f.context);
         f.dialog.answers = { file(u"a.pdf"_s), file(u"b.txt"_s), file(u"c.PNG"_s), file(u"scan"_s) };
-        QSignalSpy picked(&f.state, &IncomeDocsSectionState::picked);
-        QSignalSpy idle(&f.state, &IncomeDocsSectionState::idle);
-        f.state.pick();
+        QSignalSpy picked(f.state.get(), &IncomeDocsSectionState::picked);
+        QSignalSpy idle(f.state.get(), &IncomeDocsSectionState::idle);
+        f.state->pick();
         QTRY_VERIFY_WITH_TIMEOUT(!picked.isEmpty(), 10000);
         // c.PNG on top; a.pdf, the oldest, sent first.
-        QCOMPARE(f.state.cardList().size(), 2);
-        QCOMPARE(f.state.cardList().at(0).name, u"c.PNG"_s);
-        QCOMPARE(f.state.cardList().at(1).name, u"a.pdf"_s);
+        QCOMPARE(f.state->cardList().size(), 2);
+        QCOMPARE(f.state->cardList().at(0).name, u"c.PNG"_s);
+        QCOMPARE(f.state->cardList().at(1).name, u"a.pdf"_s);
         QCOMPARE(toasts(), QStringList({ u"b.txt : Format non supporté (PDF, JPG, PNG)"_s, u"scan : Format non supporté (PDF, JPG, PNG)"_s }));
         QTRY_VERIFY_WITH_TIMEOUT(!idle.isEmpty(), 10000);
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"POST"_s, kApi + u"/tax-estimations/income-documents"_s);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         QCOMPARE(sent.at(0).parts.first().fileName, u"a.pdf"_s);
         QCOMPARE(sent.at(1).parts.first().fileName, u"c.PNG"_s);
         // Sent cards no longer hold their bytes.
-        for (const IncomeDocsSectionState::Card& c : f.state.cardList()) {
+        for (const IncomeDocsSectionState::Card& c : f.state->cardList()) {
             QVERIFY(c.bytes.isEmpty());
             QCOMPARE(c.state, IncomeDocsSectionState::CardState::Done);
         }
@@ -144,15 +144,15 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         QFETCH(bool, queued);
         FilesFixture<IncomeDocsSectionState> f(m_backend, prefsPath());
-        f.state.setContext(&f.context);
+        f.state->setContext(&f.context);
         f.dialog.answers = { file(u"big.pdf"_s, size) };
-        QSignalSpy picked(&f.state, &IncomeDocsSectionState::picked);
-        f.state.pick();
+        QSignalSpy picked(f.state.get(), &IncomeDocsSectionState::picked);
+        f.state->pick();
         QTRY_VERIFY_WITH_TIMEOUT(!picked.isEmpty(), 10000);
-        QCOMPARE(f.state.cardList().size(), queued ? 1 : 0);
+        QCOMPARE(f.state->cardList().size(), queued ? 1 : 0);
         QCOMPARE(toasts().contains(u"big.pdf : Fichier trop volumineux (max 20 Mo)"_s), !queued);
         if (queued) {
-            QSignalSpy idle(&f.state, &IncomeDocsSectionState::idle);
+            QSignalSpy idle(f.state.get(), &IncomeDocsSectionState::idle);
             QTRY_VERIFY_WITH_TIMEOUT(!idle.isEmpty(), 20000);
         }
     }
@@ -160,27 +160,27 @@ private Q_SLOTS:
     void pickWhileAnalysing()
     {
         FilesFixture<IncomeDocsSectionState> f(m_backend, prefsPath());
-        f.state.setContext(&f.context);
+        f.state->setContext(&f.context);
         // Slow enough that the first is still being analysed when the test looks, however loaded the machine.
         Fault slow = Fault::delay(TestLimits::beyond());
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/income-documents"_s, slow);
         f.dialog.answers = { file(u"premier.pdf"_s) };
-        QSignalSpy idle(&f.state, &IncomeDocsSectionState::idle);
-        f.state.pick();
-        QTRY_VERIFY_WITH_TIMEOUT(!f.state.cardList().isEmpty() && f.state.cardList().first().state == IncomeDocsSectionState::CardState::Analyzing, 10000);
+        QSignalSpy idle(f.state.get(), &IncomeDocsSectionState::idle);
+        f.state->pick();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state->cardList().isEmpty() && f.state->cardList().first().state == IncomeDocsSectionState::CardState::Analyzing, 10000);
         f.dialog.answers = { file(u"second-inconnu.pdf"_s) };
-        QSignalSpy picked(&f.state, &IncomeDocsSectionState::picked);
-        f.state.pick();
+        QSignalSpy picked(f.state.get(), &IncomeDocsSectionState::picked);
+        f.state->pick();
         QTRY_VERIFY_WITH_TIMEOUT(!picked.isEmpty(), 10000);
         // The second waits its turn: one request at a time.
-        QCOMPARE(f.state.cardList().first().state, IncomeDocsSectionState::CardState::Queued);
+        QCOMPARE(f.state->cardList().first().state, IncomeDocsSectionState::CardState::Queued);
         // The first request may still be on its way to the backend.
         QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, kApi + u"/tax-estimations/income-documents"_s).size(), 1);
-        QSignalSpy ingested(&f.state, &IncomeDocsSectionState::ingested);
+        QSignalSpy ingested(f.state.get(), &IncomeDocsSectionState::ingested);
         QTRY_VERIFY_WITH_TIMEOUT(!idle.isEmpty(), 40000);
         QCOMPARE(idle.size(), 1);
-        QCOMPARE(f.state.cardList().at(0).state, IncomeDocsSectionState::CardState::Unknown);
-        QCOMPARE(f.state.cardList().at(1).state, IncomeDocsSectionState::CardState::Done);
+        QCOMPARE(f.state->cardList().at(0).state, IncomeDocsSectionState::CardState::Unknown);
+        QCOMPARE(f.state->cardList().at(1).state, IncomeDocsSectionState::CardState::Done);
         // The unknown document's result is handed on too.
         QCOMPARE(ingested.size(), 2);
         QVERIFY(!ingested.last().first().value<IncomeDocIngestResult>().detected);
@@ -189,25 +189,25 @@ private Q_SLOTS:
     void failedIngestionAndRemoval()
     {
         FilesFixture<IncomeDocsSectionState> f(m_backend, prefsPath());
-        f.state.setContext(&f.context);
+        f.state->setContext(&f.context);
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/income-documents"_s, Fault::json(500, QJsonObject {}));
         f.dialog.answers = { file(u"a.pdf"_s) };
-        QSignalSpy idle(&f.state, &IncomeDocsSectionState::idle);
-        f.state.pick();
+        QSignalSpy idle(f.state.get(), &IncomeDocsSectionState::idle);
+        f.state->pick();
         QTRY_VERIFY_WITH_TIMEOUT(!idle.isEmpty(), 10000);
-        QCOMPARE(f.state.cardList().first().state, IncomeDocsSectionState::CardState::Error);
+        QCOMPARE(f.state->cardList().first().state, IncomeDocsSectionState::CardState::Error);
         QVERIFY(toasts().isEmpty());
-        f.state.remove(f.state.cardList().first().id);
-        QVERIFY(f.state.cardList().isEmpty());
+        f.state->remove(f.state->cardList().first().id);
+        QVERIFY(f.state->cardList().isEmpty());
     }
 
     void ingestion401EndsTheSession()
     {
         FilesFixture<IncomeDocsSectionState> f(m_backend, prefsPath());
-        f.state.setContext(&f.context);
+        f.state->setContext(&f.context);
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/income-documents"_s, Fault::unauthorized());
         f.dialog.answers = { file(u"a.pdf"_s) };
-        f.state.pick();
+        f.state->pick();
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
     }
 
@@ -231,16 +231,16 @@ private Q_SLOTS:
     {
         FilesFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
         f.dialog.answers = { file(u"fiche.pdf"_s, TaxKit::kMaxReadBytes + 1) };
-        f.state.setEstimation(TaxEstimation::withId(1));
-        QSignalSpy loaded(&f.state, &TaxEstimationDetailState::loaded);
-        f.state.setContext(&f.context);
+        f.state->setEstimation(TaxEstimation::withId(1));
+        QSignalSpy loaded(f.state.get(), &TaxEstimationDetailState::loaded);
+        f.state->setContext(&f.context);
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
-        QSignalSpy done(&f.state, &TaxEstimationDetailState::actionFinished);
-        f.state.scan(false);
+        QSignalSpy done(f.state.get(), &TaxEstimationDetailState::actionFinished);
+        f.state->scan(false);
         QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 10000);
         QCOMPARE(toasts().last(), u"Fichier trop volumineux (max 20 Mo)"_s);
         QVERIFY(m_backend.requestsTo(u"POST"_s, kApi + u"/tax-estimations/ocr/analyze"_s).isEmpty());
-        QVERIFY(!f.state.changed());
+        QVERIFY(!f.state->changed());
     }
 
     // ---- the income folders ----
@@ -251,18 +251,18 @@ private Q_SLOTS:
         IncomeCategory folder;
         folder.id = 3;
         folder.name = u"Avertissements"_s;
-        f.state.setFolder(folder);
+        f.state->setFolder(folder);
         TaxChangeHookCounter hook;
-        f.state.setHook(&hook);
-        QSignalSpy loaded(&f.state, &IncomeFolderContentState::loaded);
-        f.state.setContext(&f.context);
+        f.state->setHook(&hook);
+        QSignalSpy loaded(f.state.get(), &IncomeFolderContentState::loaded);
+        f.state->setContext(&f.context);
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
-        QVERIFY(!f.state.isSystem());
-        QCOMPARE(f.state.files().size(), 1);
+        QVERIFY(!f.state->isSystem());
+        QCOMPARE(f.state->files().size(), 1);
         f.dialog.answers = { file(u"un.pdf"_s), file(u"deux.pdf"_s, TaxKit::kMaxFolderBytes + 1), file(u"trois.png"_s, TaxKit::kMaxFolderBytes) };
-        QSignalSpy done(&f.state, &IncomeFolderContentState::actionFinished);
-        f.state.upload();
-        QVERIFY(f.state.uploading());
+        QSignalSpy done(f.state.get(), &IncomeFolderContentState::actionFinished);
+        f.state->upload();
+        QVERIFY(f.state->uploading());
         QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 30000);
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"POST"_s, kApi + u"/income-categories/3/files"_s);
         QVERIFY2(sent.size() == 2, qPrintable(toasts().join(u" | "_s)));
@@ -270,8 +270,8 @@ private Q_SLOTS:
         QCOMPARE(sent.at(1).parts.first().fileName, u"trois.png"_s);
         QCOMPARE(toasts(), QStringList({ u"deux.pdf : PDF, JPG, PNG · max 50 Mo"_s, u"Fichier téléversé."_s }));
         QCOMPARE(hook.count, 1);
-        QCOMPARE(f.state.files().size(), 3);
-        QVERIFY(!f.state.uploading());
+        QCOMPARE(f.state->files().size(), 3);
+        QVERIFY(!f.state->uploading());
     }
 
     void allSkippedSaysNothingUploaded()
@@ -279,13 +279,13 @@ private Q_SLOTS:
         FilesFixture<IncomeFolderContentState> f(m_backend, prefsPath());
         IncomeCategory folder;
         folder.id = 3;
-        f.state.setFolder(folder);
-        QSignalSpy loaded(&f.state, &IncomeFolderContentState::loaded);
-        f.state.setContext(&f.context);
+        f.state->setFolder(folder);
+        QSignalSpy loaded(f.state.get(), &IncomeFolderContentState::loaded);
+        f.state->setContext(&f.context);
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
         f.dialog.answers = { file(u"gros.pdf"_s, TaxKit::kMaxFolderBytes + 1) };
-        QSignalSpy done(&f.state, &IncomeFolderContentState::actionFinished);
-        f.state.upload();
+        QSignalSpy done(f.state.get(), &IncomeFolderContentState::actionFinished);
+        f.state->upload();
         QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 10000);
         QCOMPARE(toasts(), QStringList({ u"gros.pdf : PDF, JPG, PNG · max 50 Mo"_s }));
     }
@@ -295,11 +295,11 @@ private Q_SLOTS:
         FilesFixture<IncomeFolderContentState> f(m_backend, prefsPath());
         IncomeCategory folder;
         folder.id = 1;
-        f.state.setFolder(folder);
+        f.state->setFolder(folder);
         m_backend.setFault(u"GET"_s, kApi + u"/income-categories/1/files"_s, Fault::unauthorized());
-        f.state.setContext(&f.context);
+        f.state->setContext(&f.context);
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
-        QVERIFY(!f.state.hasError());
+        QVERIFY(!f.state->hasError());
     }
 
     void systemFolderIsNotDeleted()
@@ -307,13 +307,13 @@ private Q_SLOTS:
         FilesFixture<IncomeFolderContentState> f(m_backend, prefsPath());
         IncomeCategory folder;
         folder.id = 1;
-        f.state.setFolder(folder);
-        QSignalSpy loaded(&f.state, &IncomeFolderContentState::loaded);
-        f.state.setContext(&f.context);
+        f.state->setFolder(folder);
+        QSignalSpy loaded(f.state.get(), &IncomeFolderContentState::loaded);
+        f.state->setContext(&f.context);
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
-        QVERIFY(f.state.isSystem());
+        QVERIFY(f.state->isSystem());
         m_dialogs.answer = true;
-        f.state.deleteFolder();
+        f.state->deleteFolder();
         QCOMPARE(m_dialogs.opened, 0);
     }
 
@@ -403,16 +403,16 @@ private Q_SLOTS:
         FilesFixture<IncomeFolderContentState> f(m_backend, prefsPath());
         IncomeCategory folder;
         folder.id = 3;
-        f.state.setFolder(folder);
-        QSignalSpy loaded(&f.state, &IncomeFolderContentState::loaded);
-        f.state.setContext(&f.context);
+        f.state->setFolder(folder);
+        QSignalSpy loaded(f.state.get(), &IncomeFolderContentState::loaded);
+        f.state->setContext(&f.context);
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
         m_dialogs.answer = true;
-        QSignalSpy closed(&f.state, &IncomeFolderContentState::closeWith);
-        f.state.deleteFolder();
+        QSignalSpy closed(f.state.get(), &IncomeFolderContentState::closeWith);
+        f.state->deleteFolder();
         QTRY_VERIFY_WITH_TIMEOUT(!closed.isEmpty(), 10000);
-        QVERIFY(!f.state.current().name.isEmpty());
-        QVERIFY(m_dialogs.confirmMessage.contains(u"« "_s + f.state.current().name + u" »"_s));
+        QVERIFY(!f.state->current().name.isEmpty());
+        QVERIFY(m_dialogs.confirmMessage.contains(u"« "_s + f.state->current().name + u" »"_s));
         QCOMPARE(toasts().last(), u"Dossier supprimé, fichiers déplacés vers Autres revenus"_s);
         QVERIFY(m_backend.data().record(u"tax_income_categories"_s, 3).isEmpty());
     }

@@ -9,6 +9,7 @@
 #include "features/tax_estimation/tax_create_wizard_state.h"
 #include "features/tax_estimation/tax_estimation_detail_state.h"
 #include "features/tax_estimation/tax_kit.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -31,13 +32,9 @@ QString lastToast()
     return entries.isEmpty() ? QString() : entries.last().message;
 }
 
-template <class S> struct StateFixture : TestPageContext {
-    S state;
-    StateFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-    }
-    void bind() { state.setContext(&context); }
+template <class S> struct TaxFormFixture : PageFixture<S> {
+    using PageFixture<S>::PageFixture;
+    void bind() { this->state->setContext(&this->context); }
 };
 
 class TestTaxEstimationForms : public QObject {
@@ -109,14 +106,14 @@ private Q_SLOTS:
         QFETCH(int, year);
         QFETCH(QString, notes);
         QFETCH(QJsonObject, body);
-        StateFixture<TaxCreateWizardState> f(m_backend, prefsPath());
+        TaxFormFixture<TaxCreateWizardState> f(m_backend, prefsPath());
         f.bind();
-        f.state.setYear(year);
-        f.state.setNotes(notes);
-        f.state.setSkipSlips(true);
-        QSignalSpy created(&f.state, &TaxCreateWizardState::created);
-        f.state.submit();
-        QVERIFY(f.state.submitting());
+        f.state->setYear(year);
+        f.state->setNotes(notes);
+        f.state->setSkipSlips(true);
+        QSignalSpy created(f.state.get(), &TaxCreateWizardState::created);
+        f.state->submit();
+        QVERIFY(f.state->submitting());
         QTRY_VERIFY_WITH_TIMEOUT(!created.isEmpty(), 10000);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kApi + u"/tax-estimations"_s).last().json(), body);
         QCOMPARE(created.first().first().value<TaxEstimation>().year, year);
@@ -124,19 +121,19 @@ private Q_SLOTS:
 
     void wizardFailureThenSuccess()
     {
-        StateFixture<TaxCreateWizardState> f(m_backend, prefsPath());
+        TaxFormFixture<TaxCreateWizardState> f(m_backend, prefsPath());
         f.bind();
-        f.state.setYear(2022);
+        f.state->setYear(2022);
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations"_s, Fault::raw(500, "oops", "text/plain"));
-        QSignalSpy failed(&f.state, &TaxCreateWizardState::failed);
-        f.state.submit();
+        QSignalSpy failed(f.state.get(), &TaxCreateWizardState::failed);
+        f.state->submit();
         QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty(), 10000);
-        QVERIFY(!f.state.submitting());
-        QVERIFY(f.state.hasSubmitError());
+        QVERIFY(!f.state->submitting());
+        QVERIFY(f.state->hasSubmitError());
         m_backend.clearFaults();
-        QSignalSpy created(&f.state, &TaxCreateWizardState::created);
-        f.state.submit();
-        QVERIFY(!f.state.hasSubmitError());
+        QSignalSpy created(f.state.get(), &TaxCreateWizardState::created);
+        f.state->submit();
+        QVERIFY(!f.state->hasSubmitError());
         QTRY_VERIFY_WITH_TIMEOUT(!created.isEmpty(), 10000);
         QCOMPARE(lastToast(), u"Estimation fiscale créée avec succès."_s);
     }
@@ -210,7 +207,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QJsonObject, body);
         QFETCH(QString, toast);
-        StateFixture<IncomeSlipFormState> f(m_backend, prefsPath());
+        TaxFormFixture<IncomeSlipFormState> f(m_backend, prefsPath());
         f.bind();
         std::optional<IncomeSlip> slip;
         if (editing) {
@@ -223,17 +220,17 @@ private Q_SLOTS:
             s.notes = u"Mutualité"_s;
             slip = s;
         }
-        f.state.open(indemnity ? 1 : 2, 2025, indemnity, slip, std::nullopt, std::nullopt, QDate(2025, 4, 1));
+        f.state->open(indemnity ? 1 : 2, 2025, indemnity, slip, std::nullopt, std::nullopt, QDate(2025, 4, 1));
         if (editing)
-            QCOMPARE(f.state.indemnityType(), u"other"_s);
+            QCOMPARE(f.state->indemnityType(), u"other"_s);
         // Amounts typed with blanks and more than two decimals go out to the cent.
-        f.state.setGross(u"1 234,5"_s);
-        f.state.setNet(u"1000,005"_s);
-        f.state.setWithholding(u"200"_s);
-        f.state.setSocial(QString());
-        QSignalSpy saved(&f.state, &IncomeSlipFormState::saved);
-        f.state.save();
-        QVERIFY(f.state.saving());
+        f.state->setGross(u"1 234,5"_s);
+        f.state->setNet(u"1000,005"_s);
+        f.state->setWithholding(u"200"_s);
+        f.state->setSocial(QString());
+        QSignalSpy saved(f.state.get(), &IncomeSlipFormState::saved);
+        f.state->save();
+        QVERIFY(f.state->saving());
         QTRY_VERIFY_WITH_TIMEOUT(!saved.isEmpty(), 10000);
         const QJsonObject sent = m_backend.requestsTo(method, kApi + path).last().json();
         QCOMPARE(sent, body);
@@ -255,30 +252,30 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QByteArray, answer);
         QFETCH(QString, error);
-        StateFixture<IncomeSlipFormState> f(m_backend, prefsPath());
+        TaxFormFixture<IncomeSlipFormState> f(m_backend, prefsPath());
         f.bind();
-        f.state.open(2, 2025, false, std::nullopt, std::nullopt, std::nullopt);
-        f.state.setGross(u"10"_s);
-        f.state.setNet(u"8"_s);
-        f.state.setWithholding(u"1"_s);
+        f.state->open(2, 2025, false, std::nullopt, std::nullopt, std::nullopt);
+        f.state->setGross(u"10"_s);
+        f.state->setNet(u"8"_s);
+        f.state->setWithholding(u"1"_s);
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/salary-slips"_s, Fault::raw(status, answer));
-        QSignalSpy changed(&f.state, &IncomeSlipFormState::stateChanged);
-        f.state.save();
-        QTRY_VERIFY_WITH_TIMEOUT(!f.state.saving(), 10000);
-        QCOMPARE(f.state.saveError(), error);
-        QCOMPARE(f.state.gross(), u"10"_s);
+        QSignalSpy changed(f.state.get(), &IncomeSlipFormState::stateChanged);
+        f.state->save();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state->saving(), 10000);
+        QCOMPARE(f.state->saveError(), error);
+        QCOMPARE(f.state->gross(), u"10"_s);
     }
 
     void slipSave401EndsTheSession()
     {
-        StateFixture<IncomeSlipFormState> f(m_backend, prefsPath());
+        TaxFormFixture<IncomeSlipFormState> f(m_backend, prefsPath());
         f.bind();
-        f.state.open(2, 2025, false, std::nullopt, std::nullopt, std::nullopt);
-        f.state.setGross(u"10"_s);
-        f.state.setNet(u"8"_s);
-        f.state.setWithholding(u"1"_s);
+        f.state->open(2, 2025, false, std::nullopt, std::nullopt, std::nullopt);
+        f.state->setGross(u"10"_s);
+        f.state->setNet(u"8"_s);
+        f.state->setWithholding(u"1"_s);
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/salary-slips"_s, Fault::unauthorized());
-        f.state.save();
+        f.state->save();
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
     }
 
@@ -303,19 +300,19 @@ private Q_SLOTS:
 
     void detailTabsAndLoad()
     {
-        StateFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
+        TaxFormFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
         TaxEstimation given = TaxEstimation::withId(1);
         given.isComplementary = false;
-        f.state.setEstimation(given);
-        QSignalSpy loaded(&f.state, &TaxEstimationDetailState::loaded);
-        f.state.setTab(2);
+        f.state->setEstimation(given);
+        QSignalSpy loaded(f.state.get(), &TaxEstimationDetailState::loaded);
+        f.state->setTab(2);
         f.bind();
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
-        QVERIFY(f.state.hasDetail());
+        QVERIFY(f.state->hasDetail());
         // Not complementary and without salary slips: four tabs, and the chosen salary tab falls back to the first.
-        QCOMPARE(f.state.tabs().size(), 4);
-        QCOMPARE(f.state.shownTab(), 0);
-        QVERIFY(f.state.showBreakdown());
+        QCOMPARE(f.state->tabs().size(), 4);
+        QCOMPARE(f.state->shownTab(), 0);
+        QVERIFY(f.state->showBreakdown());
     }
 
     void detailFailures_data()
@@ -329,27 +326,27 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         QFETCH(QString, error);
-        StateFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
-        f.state.setEstimation(TaxEstimation::withId(99));
+        TaxFormFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
+        f.state->setEstimation(TaxEstimation::withId(99));
         if (status != 404)
             m_backend.setFault(u"GET"_s, kApi + u"/tax-estimations/99"_s, Fault::raw(status, "x", "text/plain"));
-        QSignalSpy loaded(&f.state, &TaxEstimationDetailState::loaded);
+        QSignalSpy loaded(f.state.get(), &TaxEstimationDetailState::loaded);
         f.bind();
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
-        QVERIFY(!f.state.hasDetail());
-        QVERIFY(!f.state.error().isEmpty());
+        QVERIFY(!f.state->hasDetail());
+        QVERIFY(!f.state->error().isEmpty());
         if (status != 404)
-            QCOMPARE(f.state.error(), error);
+            QCOMPARE(f.state->error(), error);
     }
 
     void detail401EndsTheSession()
     {
-        StateFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
-        f.state.setEstimation(TaxEstimation::withId(1));
+        TaxFormFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
+        f.state->setEstimation(TaxEstimation::withId(1));
         m_backend.setFault(u"GET"_s, kApi + u"/tax-estimations/1"_s, Fault::unauthorized());
         f.bind();
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
-        QVERIFY(!f.state.hasError());
+        QVERIFY(!f.state->hasError());
     }
 
     void syncAndRecompute_data()
@@ -369,60 +366,60 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         QFETCH(QString, toast);
         QFETCH(bool, changed);
-        StateFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
-        f.state.setEstimation(TaxEstimation::withId(1));
-        QSignalSpy loaded(&f.state, &TaxEstimationDetailState::loaded);
+        TaxFormFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
+        f.state->setEstimation(TaxEstimation::withId(1));
+        QSignalSpy loaded(f.state.get(), &TaxEstimationDetailState::loaded);
         f.bind();
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
         if (!answer.isEmpty())
             m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/1/recompute"_s, Fault::raw(200, answer));
-        QSignalSpy done(&f.state, &TaxEstimationDetailState::actionFinished);
-        recompute ? f.state.recompute() : f.state.sync();
-        QVERIFY(recompute ? f.state.recomputing() : f.state.syncing());
+        QSignalSpy done(f.state.get(), &TaxEstimationDetailState::actionFinished);
+        recompute ? f.state->recompute() : f.state->sync();
+        QVERIFY(recompute ? f.state->recomputing() : f.state->syncing());
         QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 10000);
         QCOMPARE(lastToast(), toast);
-        QCOMPARE(f.state.changed(), changed);
-        QVERIFY(!f.state.recomputing() && !f.state.syncing());
+        QCOMPARE(f.state->changed(), changed);
+        QVERIFY(!f.state->recomputing() && !f.state->syncing());
     }
 
     void deleteLastSalarySlip()
     {
-        StateFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
-        f.state.setEstimation(TaxEstimation::withId(2));
-        QSignalSpy loaded(&f.state, &TaxEstimationDetailState::loaded);
+        TaxFormFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
+        f.state->setEstimation(TaxEstimation::withId(2));
+        QSignalSpy loaded(f.state.get(), &TaxEstimationDetailState::loaded);
         f.bind();
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
         m_dialogs.answer = true;
-        const QList<IncomeSlip> slips = f.state.current().salarySlips;
+        const QList<IncomeSlip> slips = f.state->current().salarySlips;
         QVERIFY(!slips.isEmpty());
         for (const IncomeSlip& s : slips) {
-            QSignalSpy done(&f.state, &TaxEstimationDetailState::actionFinished);
-            f.state.deleteSlip(s.id, false);
+            QSignalSpy done(f.state.get(), &TaxEstimationDetailState::actionFinished);
+            f.state->deleteSlip(s.id, false);
             QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 10000);
         }
         QCOMPARE(m_dialogs.confirmMessage, TaxKit::month(slips.last().month) + u" "_s + QString::number(*slips.last().year));
-        QVERIFY(f.state.current().salarySlips.isEmpty());
-        QVERIFY(f.state.changed());
+        QVERIFY(f.state->current().salarySlips.isEmpty());
+        QVERIFY(f.state->changed());
         QCOMPARE(lastToast(), u"Fiche de salaire supprimée."_s);
     }
 
     void slipDeletionRefused()
     {
-        StateFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
-        f.state.setEstimation(TaxEstimation::withId(1));
-        QSignalSpy loaded(&f.state, &TaxEstimationDetailState::loaded);
+        TaxFormFixture<TaxEstimationDetailState> f(m_backend, prefsPath());
+        f.state->setEstimation(TaxEstimation::withId(1));
+        QSignalSpy loaded(f.state.get(), &TaxEstimationDetailState::loaded);
         f.bind();
         QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
-        QVERIFY(!f.state.current().indemnitySlips.isEmpty());
-        const qint64 slipId = f.state.current().indemnitySlips.first().id;
+        QVERIFY(!f.state->current().indemnitySlips.isEmpty());
+        const qint64 slipId = f.state->current().indemnitySlips.first().id;
         m_dialogs.answer = true;
         m_backend.setFault(u"DELETE"_s, kApi + u"/tax-estimations/indemnity-slips/"_s + QString::number(slipId),
             Fault::raw(200, R"({"success":false,"message":"Fiche verrouillée"})"));
-        QSignalSpy done(&f.state, &TaxEstimationDetailState::actionFinished);
-        f.state.deleteSlip(slipId, true);
+        QSignalSpy done(f.state.get(), &TaxEstimationDetailState::actionFinished);
+        f.state->deleteSlip(slipId, true);
         QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 10000);
         QCOMPARE(lastToast(), u"Fiche verrouillée"_s);
-        QVERIFY(!f.state.changed());
+        QVERIFY(!f.state->changed());
     }
 
     void advancePayments()
@@ -469,18 +466,18 @@ private Q_SLOTS:
         QFETCH(bool, defaultIndemnity);
         QFETCH(QString, mode);
         QFETCH(bool, indemnity);
-        StateFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
-        f.state.setBytes("%PDF-1.4");
-        f.state.setFileName(file);
-        f.state.setIndemnity(defaultIndemnity);
-        QSignalSpy finished(&f.state, &IncomeOcrPanelState::finished);
-        QSignalSpy changed(&f.state, &IncomeOcrPanelState::stateChanged);
+        TaxFormFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
+        f.state->setBytes("%PDF-1.4");
+        f.state->setFileName(file);
+        f.state->setIndemnity(defaultIndemnity);
+        QSignalSpy finished(f.state.get(), &IncomeOcrPanelState::finished);
+        QSignalSpy changed(f.state.get(), &IncomeOcrPanelState::stateChanged);
         f.bind(); // the reading starts
         if (mode.isEmpty()) {
-            QTRY_VERIFY_WITH_TIMEOUT(f.state.hasResult(), 10000);
-            QCOMPARE(f.state.step(), 5);
-            QCOMPARE(f.state.resultIndemnity(), indemnity);
-            QCOMPARE(f.state.periods().size(), 3);
+            QTRY_VERIFY_WITH_TIMEOUT(f.state->hasResult(), 10000);
+            QCOMPARE(f.state->step(), 5);
+            QCOMPARE(f.state->resultIndemnity(), indemnity);
+            QCOMPARE(f.state->periods().size(), 3);
             QVERIFY(finished.isEmpty());
             return;
         }
@@ -504,10 +501,10 @@ private Q_SLOTS:
     {
         QFETCH(int, status);
         QFETCH(QString, toast);
-        StateFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
-        f.state.setFileName(u"a.pdf"_s);
+        TaxFormFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
+        f.state->setFileName(u"a.pdf"_s);
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/ocr/analyze"_s, Fault::json(status, QJsonObject { { u"message"_s, u"Fichier illisible."_s } }));
-        QSignalSpy finished(&f.state, &IncomeOcrPanelState::finished);
+        QSignalSpy finished(f.state.get(), &IncomeOcrPanelState::finished);
         f.bind(); // the reading starts
         QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
         QVERIFY(finished.first().first().toMap().isEmpty());
@@ -516,8 +513,8 @@ private Q_SLOTS:
 
     void panel401EndsTheSession()
     {
-        StateFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
-        f.state.setFileName(u"a.pdf"_s);
+        TaxFormFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
+        f.state->setFileName(u"a.pdf"_s);
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/ocr/analyze"_s, Fault::unauthorized());
         f.bind(); // the reading starts
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
@@ -526,20 +523,20 @@ private Q_SLOTS:
 
     void panelStepsUntilTheAnswer()
     {
-        StateFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
-        f.state.setFileName(u"releve-trimestre.pdf"_s);
+        TaxFormFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
+        f.state->setFileName(u"releve-trimestre.pdf"_s);
         // The answer comes after the first step moved (1.2 s) and before the second (5 s).
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/ocr/analyze"_s, Fault::delay(3000));
         f.bind(); // the reading starts
-        QCOMPARE(f.state.step(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(f.state.step(), 2, 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state.hasResult(), 10000);
-        QCOMPARE(f.state.step(), 5);
+        QCOMPARE(f.state->step(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->step(), 2, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->hasResult(), 10000);
+        QCOMPARE(f.state->step(), 5);
     }
 
     void addAllCountsRealCreations()
     {
-        StateFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
+        TaxFormFixture<IncomeOcrPanelState> f(m_backend, prefsPath());
         // The estimation already holds January 2026 of this type.
         TaxEstimation e = TaxEstimation::withId(1);
         IncomeSlip jan;
@@ -548,22 +545,22 @@ private Q_SLOTS:
         jan.year = 2026;
         jan.indemnityType = u"incapacity"_s;
         e.indemnitySlips = { jan };
-        f.state.setEstimation(e);
-        f.state.setFileName(u"releve-trimestre.pdf"_s);
+        f.state->setEstimation(e);
+        f.state->setFileName(u"releve-trimestre.pdf"_s);
         f.bind(); // the reading starts
-        QTRY_VERIFY_WITH_TIMEOUT(f.state.hasResult(), 10000);
-        const QVariantList periods = f.state.periods();
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->hasResult(), 10000);
+        const QVariantList periods = f.state->periods();
         QVERIFY(periods.at(0).toMap().value(u"exists"_s).toBool());
         QVERIFY(!periods.at(1).toMap().value(u"exists"_s).toBool());
         QVERIFY(periods.at(1).toMap().value(u"line"_s).toString().contains(u" · 10.5 j"_s));
         QVERIFY(periods.at(0).toMap().value(u"line"_s).toString().contains(u" · 21 j"_s));
         // One creation is refused in a 200: it is not counted.
-        QSignalSpy finished(&f.state, &IncomeOcrPanelState::finished);
+        QSignalSpy finished(f.state.get(), &IncomeOcrPanelState::finished);
         Fault refusal = Fault::raw(200, R"({"success":false,"message":"Doublon"})");
         refusal.times = 1;
         m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/indemnity-slips"_s, refusal);
-        f.state.addAll();
-        QVERIFY(f.state.adding());
+        f.state->addAll();
+        QVERIFY(f.state->adding());
         QTRY_VERIFY_WITH_TIMEOUT(!finished.isEmpty(), 10000);
         QCOMPARE(finished.first().first().toMap().value(u"mode"_s).toString(), u"all"_s);
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"POST"_s, kApi + u"/tax-estimations/indemnity-slips"_s);

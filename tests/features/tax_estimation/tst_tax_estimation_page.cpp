@@ -5,6 +5,7 @@
 #include "answered_dialogs.h"
 #include "core/app_session.h"
 #include "features/tax_estimation/tax_estimation_page_state.h"
+#include "list_page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -26,34 +27,11 @@ namespace tst_tax_estimation_page {
 const QString kList = u"/api/mobile/tax-estimations"_s;
 const QString kFolders = u"/api/mobile/income-categories"_s;
 
-struct TaxPageFixture : TestPageContext {
-    std::unique_ptr<TaxEstimationPageState> state = std::make_unique<TaxEstimationPageState>();
-
-    TaxPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-        // Made as QML makes it: the context is heard, and the first load starts, once the state is complete.
-        state->classBegin();
-        state->setContext(&context);
-    }
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &SchedListState::loaded);
-        state->componentComplete();
-        return loaded.wait(10000);
-    }
+struct TaxPageFixture : ListPageFixture<TaxEstimationPageState> {
+    using ListPageFixture::ListPageFixture;
     bool reload()
     {
-        QSignalSpy loaded(state.get(), &SchedListState::loaded);
-        state->load(false);
-        return loaded.wait(10000);
-    }
-    [[nodiscard]] QList<qint64> ids() const
-    {
-        QList<qint64> out;
-        for (const TaxEstimation& e : state->filtered())
-            out.append(e.id);
-        return out;
+        return settle([this] { state->load(false); });
     }
 };
 
@@ -108,7 +86,7 @@ private Q_SLOTS:
         QVERIFY(!f.state->loading());
         QCOMPARE(f.state->total(), 30);
         // Highest id first with the initial sort.
-        QCOMPARE(f.ids().first(), 30);
+        QCOMPARE(f.filteredIds().first(), 30);
         QTRY_VERIFY_WITH_TIMEOUT(f.state->hasDetail(1) && f.state->hasDetail(20), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"GET"_s, kList + u"/1"_s).size() + m_backend.requestsTo(u"GET"_s, kList + u"/20"_s).size(), 2, 10000);
         QVERIFY(f.state->hasDetail(1));
@@ -249,7 +227,7 @@ private Q_SLOTS:
         f.state->setSearch(search);
         f.state->setStatusFilter(status);
         f.state->setYearFilter(year);
-        QCOMPARE(f.ids(), ids);
+        QCOMPARE(f.filteredIds(), ids);
         QCOMPARE(f.state->page(), 1);
     }
 
@@ -273,7 +251,7 @@ private Q_SLOTS:
         TaxPageFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         f.state->setSort(key, ascending);
-        const QList<qint64> got = f.ids();
+        const QList<qint64> got = f.filteredIds();
         if (key == "status"_L1)
             QCOMPARE(got.last(), 4); // "active" before "archived"; no second key among the active ones
         else
@@ -394,11 +372,11 @@ private Q_SLOTS:
         QCOMPARE(m_dialogs.confirmMessage, u"Estimation fiscale "_s + QString::number(year));
         QTRY_COMPARE_WITH_TIMEOUT(lastToastMessage(), toast, 10000);
         if (deleted) {
-            QTRY_VERIFY_WITH_TIMEOUT(!f.ids().contains(2), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(!f.filteredIds().contains(2), 10000);
             QVERIFY(!f.state->hasDetail(2));
         } else {
             QVERIFY(f.state->hasDetail(2));
-            QVERIFY(f.ids().contains(2));
+            QVERIFY(f.filteredIds().contains(2));
         }
     }
 
