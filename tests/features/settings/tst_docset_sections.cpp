@@ -10,8 +10,8 @@
 #include "features/settings/docset/documents_section_state.h"
 #include "features/settings/docset/template_preview_state.h"
 #include "features/settings/shop_settings_controller.h"
-#include "page_fixture.h"
 #include "qml_scene.h"
+#include "settings_section_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -52,24 +52,14 @@ struct DocumentsFixture : PageFixture<DocumentsSectionState> {
     }
 };
 
-struct AccountingFixture : TestPageContext {
-    ShopSettingsController controller;
-    AccountingSectionState accounting;
-
-    AccountingFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-        controller.setContext(&context);
-    }
+struct AccountingFixture : SettingsSectionFixture<AccountingSectionState> {
+    using SettingsSectionFixture::SettingsSectionFixture;
     bool start()
     {
-        QSignalSpy loaded(&controller, &ShopSettingsController::loaded);
-        controller.load();
-        if (!loaded.wait(5000))
+        if (!loadShop())
             return false;
-        accounting.setController(&controller);
-        accounting.setContext(&context);
-        return QTest::qWaitFor([this] { return !accounting.loading(); }, 5000);
+        state->setController(&controller);
+        return openUntilLoaded();
     }
 };
 
@@ -713,10 +703,10 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kApi + path, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
         AccountingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        QVERIFY(!f.accounting.hasError());
-        QCOMPARE(f.accounting.integrations().isEmpty(), path == u"/accounting-integrations");
-        QCOMPARE(f.accounting.officeList().isEmpty(), path == u"/shops/1/accounting");
-        QCOMPARE(f.accounting.contacts().isEmpty(), path == u"/shop/accountant-contacts");
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.state->integrations().isEmpty(), path == u"/accounting-integrations");
+        QCOMPARE(f.state->officeList().isEmpty(), path == u"/shops/1/accounting");
+        QCOMPARE(f.state->contacts().isEmpty(), path == u"/shop/accountant-contacts");
     }
 
     // A 401 on any of the three swallowed loads ends the session.
@@ -729,8 +719,8 @@ private Q_SLOTS:
         QSignalSpy loaded(&f.controller, &ShopSettingsController::loaded);
         f.controller.load();
         QVERIFY(loaded.wait(5000));
-        f.accounting.setController(&f.controller);
-        f.accounting.setContext(&f.context);
+        f.state->setController(&f.controller);
+        f.state->setContext(&f.context);
         QTRY_VERIFY_WITH_TIMEOUT(!(f.session.state() == SessionState::signedIn), 5000);
     }
 
@@ -739,20 +729,20 @@ private Q_SLOTS:
     {
         AccountingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        const qsizetype channels = f.accounting.integrations().size();
+        const qsizetype channels = f.state->integrations().size();
         QVERIFY(channels > 0);
         Fault slow = Fault::json(200, QJsonObject { { u"integrations"_s, QJsonArray() } });
         slow.delayMs = 400;
         slow.times = 1;
         m_backend.setFault(u"GET"_s, kApi + u"/accounting-integrations"_s, slow);
         const qsizetype before = sent(u"GET"_s, u"/accounting-integrations"_s).size();
-        auto older = f.accounting.loadNow();
+        auto older = f.state->loadNow();
         QTRY_COMPARE_WITH_TIMEOUT(sent(u"GET"_s, u"/accounting-integrations"_s).size(), before + 1, 5000);
-        auto newer = f.accounting.loadNow();
+        auto newer = f.state->loadNow();
         await(std::move(newer));
         await(std::move(older));
-        QVERIFY(!f.accounting.loading());
-        QCOMPARE(f.accounting.integrations().size(), channels);
+        QVERIFY(!f.state->loading());
+        QCOMPARE(f.state->integrations().size(), channels);
     }
 
     // Without a shop in the controller every shop-scoped address uses the id 0.
@@ -771,7 +761,7 @@ private Q_SLOTS:
     {
         AccountingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        const QVariantList offices = f.accounting.officeList();
+        const QVariantList offices = f.state->officeList();
         QVERIFY(offices.size() >= 2);
         const QVariantMap main = offices.first().toMap();
         QVERIFY(main.value(u"isDefault"_s).toBool());
@@ -780,7 +770,7 @@ private Q_SLOTS:
             badges.append(b.toMap().value(u"text"_s).toString());
         QCOMPARE(badges, (QStringList { u"Ventes"_s, u"Achats"_s, u"Rapports"_s, u"Banque"_s }));
         QCOMPARE(offices.at(1).toMap().value(u"badges"_s).toList().size(), 1);
-        QVERIFY(!f.accounting.contactList().isEmpty());
+        QVERIFY(!f.state->contactList().isEmpty());
     }
 
     // Fewer than two characters (trimmed) sends nothing and empties the list; two start the shop's search, which
@@ -843,7 +833,7 @@ private Q_SLOTS:
     {
         AccountingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        await(f.accounting.linkOfficeNow());
+        await(f.state->linkOfficeNow());
         QCOMPARE(m_dialogs.opened, 1);
         QCOMPARE(sent(u"POST"_s, u"/shops/1/accounting/link"_s).size(), 0);
 
@@ -851,7 +841,7 @@ private Q_SLOTS:
         office.id = 2;
         office.name = u"Fiduciaire Test"_s;
         m_dialogs.answer = office.toJson().toVariantMap();
-        await(f.accounting.linkOfficeNow());
+        await(f.state->linkOfficeNow());
         QTRY_COMPARE_WITH_TIMEOUT(sent(u"POST"_s, u"/shops/1/accounting/link"_s).size(), 1, 5000);
         const QJsonObject body = sent(u"POST"_s, u"/shops/1/accounting/link"_s).first().json();
         QCOMPARE(body.value(u"fiduciary_id"_s).toInteger(), 2);
@@ -860,7 +850,7 @@ private Q_SLOTS:
 
         ZvToasts::instance()->toasts()->replace({});
         m_backend.setFault(u"POST"_s, kApi + u"/shops/1/accounting/link"_s, Fault::json(200, refused(u"Déjà lié"_s)));
-        await(f.accounting.linkChosen(office));
+        await(f.state->linkChosen(office));
         QVERIFY(toastTexts().contains(u"Déjà lié"_s));
         QVERIFY(!toastTexts().contains(u"Invitation envoyée à Fiduciaire Test"_s));
     }
@@ -870,18 +860,18 @@ private Q_SLOTS:
     {
         AccountingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        const qsizetype before = f.accounting.officeList().size();
-        const qint64 officeId = f.accounting.officeList().last().toMap().value(u"id"_s).toLongLong();
+        const qsizetype before = f.state->officeList().size();
+        const qint64 officeId = f.state->officeList().last().toMap().value(u"id"_s).toLongLong();
         const QString path = u"/shops/1/accounting/unlink/%1"_s.arg(officeId);
         m_dialogs.answer = false;
-        await(f.accounting.unlinkOfficeNow(officeId));
+        await(f.state->unlinkOfficeNow(officeId));
         QCOMPARE(m_dialogs.confirmMessage, u"La fiduciaire perdra l'accès à vos documents."_s);
         QCOMPARE(sent(u"DELETE"_s, path).size(), 0);
         m_dialogs.answer = true;
-        await(f.accounting.unlinkOfficeNow(officeId));
+        await(f.state->unlinkOfficeNow(officeId));
         QCOMPARE(sent(u"DELETE"_s, path).size(), 1);
         QVERIFY(toastTexts().contains(u"Fiduciaire retirée"_s));
-        QTRY_COMPARE_WITH_TIMEOUT(f.accounting.officeList().size(), before - 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->officeList().size(), before - 1, 5000);
     }
 
     // The contact switch sends only the user id; the backend flips it and the reload shows it.
@@ -889,12 +879,12 @@ private Q_SLOTS:
     {
         AccountingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        const QVariantMap contact = f.accounting.contactList().first().toMap();
+        const QVariantMap contact = f.state->contactList().first().toMap();
         const bool before = contact.value(u"isContact"_s).toBool();
-        await(f.accounting.toggleContactNow(contact.value(u"userId"_s).toLongLong()));
+        await(f.state->toggleContactNow(contact.value(u"userId"_s).toLongLong()));
         QCOMPARE(
             sent(u"POST"_s, u"/shop/accountant-contacts/toggle"_s).first().json(), (QJsonObject { { u"user_id"_s, contact.value(u"userId"_s).toLongLong() } }));
-        QTRY_COMPARE_WITH_TIMEOUT(f.accounting.contactList().first().toMap().value(u"isContact"_s).toBool(), !before, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->contactList().first().toMap().value(u"isContact"_s).toBool(), !before, 5000);
     }
 
     // A switch of a channel sends its whole configuration with only that key changed.
@@ -902,8 +892,8 @@ private Q_SLOTS:
     {
         AccountingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        const AccountingIntegration channel = f.accounting.integrations().first();
-        await(f.accounting.saveConfigNow(channel.id, QJsonObject { { u"include_xml"_s, !channel.config.includeXml } }));
+        const AccountingIntegration channel = f.state->integrations().first();
+        await(f.state->saveConfigNow(channel.id, QJsonObject { { u"include_xml"_s, !channel.config.includeXml } }));
         const QList<RecordedRequest> saves = sent(u"POST"_s, u"/accounting-integrations/%1/config"_s.arg(channel.id));
         QCOMPARE(saves.size(), 1);
         QJsonObject expected = channel.config.toJson();
@@ -934,9 +924,9 @@ private Q_SLOTS:
         QFETCH(int, type);
         AccountingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        const qint64 id = f.accounting.integrations().first().id;
+        const qint64 id = f.state->integrations().first().id;
         m_backend.setFault(u"POST"_s, kApi + u"/accounting-integrations/%1/send-all"_s.arg(id), Fault::json(200, answer));
-        await(f.accounting.sendAllNow(id));
+        await(f.state->sendAllNow(id));
         const auto& entries = ZvToasts::instance()->toasts()->entries();
         QVERIFY(!entries.isEmpty());
         QCOMPARE(entries.last().message, toast);

@@ -5,6 +5,7 @@
 #include "features/settings/legal/legal_documents_section_state.h"
 #include "features/settings/legal/legal_source_edit.h"
 #include "features/settings/shop_settings_controller.h"
+#include "settings_section_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -20,21 +21,12 @@ using namespace std::chrono_literals;
 
 namespace legal_terms_cases {
 
-struct LegalFixture : TestPageContext {
-    ShopSettingsController controller;
-    LegalDocumentsSectionState legal;
-
+struct LegalFixture : SettingsSectionFixture<LegalDocumentsSectionState> {
     LegalFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : SettingsSectionFixture(backend, prefsPath)
     {
-        controller.setContext(&context);
-        legal.setContext(&context);
-        legal.setController(&controller);
-    }
-    void set(const QString& key, const QJsonValue& value)
-    {
-        controller.writeValue(key, value);
-        controller.notify();
+        state->setContext(&context);
+        state->setController(&controller);
     }
 };
 
@@ -207,15 +199,15 @@ private Q_SLOTS:
         LegalFixture f(m_backend, prefsPath());
         f.set(u"legal_terms_file_id"_s, fileId);
         f.set(u"legal_terms_html"_s, html);
-        QCOMPARE(f.legal.currentMode(), mode);
-        QCOMPARE(f.legal.hasTermsHtml(), hasHtml);
-        QCOMPARE(f.legal.termsHtml().isEmpty(), !hasHtml);
+        QCOMPARE(f.state->currentMode(), mode);
+        QCOMPARE(f.state->hasTermsHtml(), hasHtml);
+        QCOMPARE(f.state->termsHtml().isEmpty(), !hasHtml);
         // A picked card wins over the keys until the section goes, even after a later change of the settings.
-        f.legal.pickMode(LegalDocumentsSectionState::Editor);
+        f.state->pickMode(LegalDocumentsSectionState::Editor);
         f.set(u"legal_terms_file_id"_s, u"new.pdf"_s);
-        QCOMPARE(f.legal.currentMode(), int(LegalDocumentsSectionState::Editor));
-        f.legal.pickMode(LegalDocumentsSectionState::None);
-        QCOMPARE(f.legal.currentMode(), int(LegalDocumentsSectionState::Editor));
+        QCOMPARE(f.state->currentMode(), int(LegalDocumentsSectionState::Editor));
+        f.state->pickMode(LegalDocumentsSectionState::None);
+        QCOMPARE(f.state->currentMode(), int(LegalDocumentsSectionState::Editor));
     }
 
     void listingLinks_data()
@@ -244,12 +236,12 @@ private Q_SLOTS:
         f.set(u"token"_s, token);
         f.set(u"id"_s, id);
         const auto path = [](const QString& url) { return url.isEmpty() ? url : QUrl(url).path(QUrl::FullyEncoded); };
-        QCOMPARE(path(f.legal.listingUrl(LegalDocumentsSectionState::National, 2025)), national);
-        QCOMPARE(path(f.legal.listingUrl(LegalDocumentsSectionState::Intracom, 2025)), intracom);
-        QCOMPARE(path(f.legal.listingUrl(LegalDocumentsSectionState::Xml, 2025)), xml);
-        QCOMPARE(f.legal.hasToken(), !national.isEmpty());
+        QCOMPARE(path(f.state->listingUrl(LegalDocumentsSectionState::National, 2025)), national);
+        QCOMPARE(path(f.state->listingUrl(LegalDocumentsSectionState::Intracom, 2025)), intracom);
+        QCOMPARE(path(f.state->listingUrl(LegalDocumentsSectionState::Xml, 2025)), xml);
+        QCOMPARE(f.state->hasToken(), !national.isEmpty());
         // A link that is not available opens nothing.
-        f.legal.openListing(LegalDocumentsSectionState::National);
+        f.state->openListing(LegalDocumentsSectionState::National);
         QCOMPARE(f.opener.opened.size(), national.isEmpty() ? 0 : 1);
     }
 
@@ -260,16 +252,16 @@ private Q_SLOTS:
         QSignalSpy loaded(&f.controller, &ShopSettingsController::loaded);
         f.controller.load();
         QVERIFY(loaded.wait(5000));
-        QCOMPARE(f.legal.currentMode(), int(LegalDocumentsSectionState::Editor));
-        QVERIFY(f.legal.termsHtml().contains(u"Article 1"_s));
-        QVERIFY(f.legal.hasToken());
+        QCOMPARE(f.state->currentMode(), int(LegalDocumentsSectionState::Editor));
+        QVERIFY(f.state->termsHtml().contains(u"Article 1"_s));
+        QVERIFY(f.state->hasToken());
 
         m_backend.data().update(u"shops"_s, 1, QJsonObject { { u"legal_terms_file_id"_s, u"cgv.pdf"_s }, { u"token"_s, QString() } });
         f.controller.load();
         QVERIFY(loaded.wait(5000));
-        QCOMPARE(f.legal.currentMode(), int(LegalDocumentsSectionState::Pdf));
-        QVERIFY(!f.legal.hasToken());
-        QVERIFY(f.legal.hasShopId());
+        QCOMPARE(f.state->currentMode(), int(LegalDocumentsSectionState::Pdf));
+        QVERIFY(!f.state->hasToken());
+        QVERIFY(f.state->hasShopId());
         m_backend.data().update(u"shops"_s, 1, QJsonObject { { u"legal_terms_file_id"_s, QJsonValue::Null }, { u"token"_s, u"b6f1c93e0a5d4e7f8a2b"_s } });
     }
 

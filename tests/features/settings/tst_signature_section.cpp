@@ -10,6 +10,7 @@
 #include "features/settings/signature/signature_values.h"
 #include "last_toast.h"
 #include "qml_scene.h"
+#include "settings_section_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -31,21 +32,17 @@ namespace signature_section_cases {
 
 const QString kSignaturePath = u"/api/mobile/signature"_s;
 
-struct SignatureFixture : TestPageContext {
-    ShopSettingsController controller;
-    std::unique_ptr<SignatureSectionState> sig = std::make_unique<SignatureSectionState>();
-
+struct SignatureFixture : SettingsSectionFixture<SignatureSectionState> {
     SignatureFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : SettingsSectionFixture(backend, prefsPath)
     {
-        controller.setContext(&context);
-        sig->setContext(&context);
+        state->setContext(&context);
     }
     /** Shows the section: its load starts; true once it ended. */
     bool open()
     {
-        sig->setController(&controller);
-        return QTest::qWaitFor([this] { return !sig->loading(); }, 5000);
+        state->setController(&controller);
+        return waitUntilLoaded();
     }
 };
 
@@ -242,16 +239,16 @@ private Q_SLOTS:
     {
         SignatureFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        QVERIFY(!f.sig->hasError());
-        QCOMPARE(f.sig->templateKey(), u"modern"_s);
-        QCOMPARE(f.sig->config().value(u"full_name"_s).toString(), u"Camille Dubois"_s);
-        QVERIFY(!f.sig->html().isEmpty());
-        QCOMPARE(f.sig->assets().value(u"icon"_s).toString(), u"/storage/signature/icon.png"_s);
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.state->templateKey(), u"modern"_s);
+        QCOMPARE(f.state->config().value(u"full_name"_s).toString(), u"Camille Dubois"_s);
+        QVERIFY(!f.state->html().isEmpty());
+        QCOMPARE(f.state->assets().value(u"icon"_s).toString(), u"/storage/signature/icon.png"_s);
         // The catalogue keeps only its objects.
-        QVERIFY(f.sig->catalog().size() >= 6);
-        for (const QJsonValue& item : f.sig->catalog())
+        QVERIFY(f.state->catalog().size() >= 6);
+        for (const QJsonValue& item : f.state->catalog())
             QVERIFY(item.isObject());
-        QCOMPARE(f.sig->logoVariant(), u"icon"_s);
+        QCOMPARE(f.state->logoVariant(), u"icon"_s);
     }
 
     void answerWithoutTemplateOrConfig()
@@ -259,11 +256,11 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kSignaturePath, Fault::json(200, QJsonObject { { u"success"_s, true }, { u"html"_s, u"<p>x</p>"_s } }));
         SignatureFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        QCOMPARE(f.sig->templateKey(), u"modern"_s);
-        QVERIFY(f.sig->config().isEmpty());
-        QCOMPARE(f.sig->logoVariant(), u"none"_s);
-        QCOMPARE(f.sig->socialStyle(), u"primary"_s);
-        QVERIFY(!f.sig->showProfileImage());
+        QCOMPARE(f.state->templateKey(), u"modern"_s);
+        QVERIFY(f.state->config().isEmpty());
+        QCOMPARE(f.state->logoVariant(), u"none"_s);
+        QCOMPARE(f.state->socialStyle(), u"primary"_s);
+        QVERIFY(!f.state->showProfileImage());
     }
 
     void loadFailureAndRetry()
@@ -274,13 +271,13 @@ private Q_SLOTS:
         SignatureFixture f(m_backend, prefsPath());
         const ToastsSince toasts;
         QVERIFY(f.open());
-        QVERIFY(f.sig->hasError());
-        QCOMPARE(f.sig->error(), u"Serveur indisponible."_s);
+        QVERIFY(f.state->hasError());
+        QCOMPARE(f.state->error(), u"Serveur indisponible."_s);
         QCOMPARE(toasts.count(), 0);
-        f.sig->load();
-        QTRY_VERIFY(!f.sig->loading());
-        QVERIFY(!f.sig->hasError());
-        QCOMPARE(f.sig->templateKey(), u"modern"_s);
+        f.state->load();
+        QTRY_VERIFY(!f.state->loading());
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.state->templateKey(), u"modern"_s);
     }
 
     void unauthorizedLoadEndsTheSession()
@@ -300,20 +297,20 @@ private Q_SLOTS:
         Fault slow = Fault::delay(300);
         slow.times = 1;
         m_backend.setFault(u"POST"_s, kSignaturePath, slow);
-        f.sig->quick(u"template"_s, u"classic"_s);
-        f.sig->quick(u"logo_variant"_s, u"logo"_s);
-        f.sig->quick(u"social_style"_s, u"brand"_s);
-        QVERIFY(f.sig->dirty());
-        QVERIFY(!f.sig->saving());
-        QTRY_VERIFY(f.sig->saving());
-        QTRY_VERIFY(!f.sig->saving());
+        f.state->quick(u"template"_s, u"classic"_s);
+        f.state->quick(u"logo_variant"_s, u"logo"_s);
+        f.state->quick(u"social_style"_s, u"brand"_s);
+        QVERIFY(f.state->dirty());
+        QVERIFY(!f.state->saving());
+        QTRY_VERIFY(f.state->saving());
+        QTRY_VERIFY(!f.state->saving());
         QCOMPARE(posts(), 1);
         const QJsonObject body = m_backend.requestsTo(u"POST"_s, kSignaturePath).first().json();
         QCOMPARE(body.value(u"template"_s).toString(), u"classic"_s);
         QCOMPARE(body.value(u"config"_s).toObject().value(u"social_style"_s).toString(), u"brand"_s);
-        QVERIFY(!f.sig->dirty());
-        QCOMPARE(f.sig->templateKey(), u"classic"_s);
-        QVERIFY(f.sig->html().contains(u"sig-classic"_s));
+        QVERIFY(!f.state->dirty());
+        QCOMPARE(f.state->templateKey(), u"classic"_s);
+        QVERIFY(f.state->html().contains(u"sig-classic"_s));
         QCOMPARE(toasts.count(), 0);
     }
 
@@ -321,15 +318,15 @@ private Q_SLOTS:
     {
         SignatureFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        const QString html = f.sig->html();
+        const QString html = f.state->html();
         m_backend.setFault(u"POST"_s, kSignaturePath,
             Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Signature refusée."_s }, { u"html"_s, u"<p>autre</p>"_s } }));
-        f.sig->quick(u"template"_s, u"elegant"_s);
+        f.state->quick(u"template"_s, u"elegant"_s);
         QTRY_COMPARE(lastToastMessage(), u"Signature refusée."_s);
-        QTRY_VERIFY(!f.sig->saving());
-        QVERIFY(f.sig->dirty());
-        QCOMPARE(f.sig->templateKey(), u"elegant"_s);
-        QCOMPARE(f.sig->html(), html);
+        QTRY_VERIFY(!f.state->saving());
+        QVERIFY(f.state->dirty());
+        QCOMPARE(f.state->templateKey(), u"elegant"_s);
+        QCOMPARE(f.state->html(), html);
     }
 
     void slowSaveOvertakenByAnEdit()
@@ -340,25 +337,25 @@ private Q_SLOTS:
         Fault slow = Fault::delay(3000);
         slow.times = 1;
         m_backend.setFault(u"POST"_s, kSignaturePath, slow);
-        f.sig->quick(u"template"_s, u"banner"_s);
+        f.state->quick(u"template"_s, u"banner"_s);
         QTRY_COMPARE(posts(), 1);
         // An edit while the first save is out: its answer must not undo the edit nor clear the flag.
-        f.sig->quick(u"template"_s, u"minimal"_s);
+        f.state->quick(u"template"_s, u"minimal"_s);
         QTRY_COMPARE(posts(), 2);
-        QVERIFY(f.sig->saving());
-        QTRY_VERIFY_WITH_TIMEOUT(!f.sig->saving(), 10000);
-        QCOMPARE(f.sig->templateKey(), u"minimal"_s);
-        QVERIFY(!f.sig->dirty());
-        QVERIFY(f.sig->html().contains(u"sig-minimal"_s));
+        QVERIFY(f.state->saving());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state->saving(), 10000);
+        QCOMPARE(f.state->templateKey(), u"minimal"_s);
+        QVERIFY(!f.state->dirty());
+        QVERIFY(f.state->html().contains(u"sig-minimal"_s));
     }
 
     void leavingSendsThePendingEdit()
     {
         SignatureFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        f.sig->quick(u"template"_s, u"corporate"_s);
-        QVERIFY(f.sig->quickPending());
-        f.sig.reset();
+        f.state->quick(u"template"_s, u"corporate"_s);
+        QVERIFY(f.state->quickPending());
+        f.state.reset();
         QTRY_COMPARE(posts(), 1);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kSignaturePath).first().json().value(u"template"_s).toString(), u"corporate"_s);
     }
@@ -368,12 +365,12 @@ private Q_SLOTS:
         SignatureFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         QGuiApplication::clipboard()->clear();
-        f.sig->quick(u"template"_s, u"classic"_s);
-        f.sig->copy();
+        f.state->quick(u"template"_s, u"classic"_s);
+        f.state->copy();
         QTRY_COMPARE(lastToastMessage(), u"Signature copiée. Collez-la dans les réglages de votre messagerie."_s);
         QCOMPARE(posts(), 1);
         QVERIFY(QGuiApplication::clipboard()->text().contains(u"sig-classic"_s));
-        QVERIFY(!f.sig->quickPending());
+        QVERIFY(!f.state->quickPending());
     }
 
     void copyAfterAFailedSaveCopiesNothing()
@@ -382,12 +379,12 @@ private Q_SLOTS:
         QVERIFY(f.open());
         QGuiApplication::clipboard()->setText(u"before"_s);
         m_backend.setFault(u"POST"_s, kSignaturePath, Fault::json(422, QJsonObject { { u"message"_s, u"Invalide."_s } }));
-        f.sig->quick(u"template"_s, u"banner"_s);
-        f.sig->copy();
+        f.state->quick(u"template"_s, u"banner"_s);
+        f.state->copy();
         QTRY_COMPARE(lastToastMessage(), u"Invalide."_s);
-        QTRY_VERIFY(!f.sig->saving());
+        QTRY_VERIFY(!f.state->saving());
         QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
-        QVERIFY(f.sig->dirty());
+        QVERIFY(f.state->dirty());
     }
 
     void copyWithoutHtml()
@@ -396,7 +393,7 @@ private Q_SLOTS:
         SignatureFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         QGuiApplication::clipboard()->setText(u"before"_s);
-        f.sig->copy();
+        f.state->copy();
         QTRY_COMPARE(lastToastMessage(), u"Copie impossible : ouvrez la page de copie et sélectionnez la signature."_s);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"before"_s);
     }
@@ -416,22 +413,22 @@ private Q_SLOTS:
         SignatureFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         m_dialogs.answer = answer;
-        f.sig->quick(u"template"_s, u"elegant"_s);
+        f.state->quick(u"template"_s, u"elegant"_s);
         m_backend.clearRequests();
-        f.sig->reset();
+        f.state->reset();
         QTRY_COMPARE(m_dialogs.opened, 1);
         if (sent) {
             QTRY_COMPARE(lastToastMessage(), u"Signature réinitialisée."_s);
-            QCOMPARE(f.sig->templateKey(), u"modern"_s);
-            QCOMPARE(f.sig->config().value(u"company"_s).toString(), u"Studio Dubois"_s);
-            QVERIFY(!f.sig->dirty());
-            QVERIFY(!f.sig->quickPending());
+            QCOMPARE(f.state->templateKey(), u"modern"_s);
+            QCOMPARE(f.state->config().value(u"company"_s).toString(), u"Studio Dubois"_s);
+            QVERIFY(!f.state->dirty());
+            QVERIFY(!f.state->quickPending());
             QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/signature/reset"_s).size(), 1);
         } else {
             // The answered dialog's continuation runs once; nothing may be sent after it.
             QCoreApplication::processEvents();
             QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/signature/reset"_s).size(), 0);
-            QCOMPARE(f.sig->templateKey(), u"elegant"_s);
+            QCOMPARE(f.state->templateKey(), u"elegant"_s);
         }
     }
 
@@ -441,10 +438,10 @@ private Q_SLOTS:
         QVERIFY(f.open());
         m_dialogs.answer = true;
         m_backend.setFault(u"POST"_s, u"/api/mobile/signature/reset"_s, Fault::json(200, QJsonObject { { u"error"_s, u"Profil incomplet."_s } }));
-        const QJsonObject before = f.sig->config();
-        f.sig->reset();
+        const QJsonObject before = f.state->config();
+        f.state->reset();
         QTRY_COMPARE(lastToastMessage(), u"Profil incomplet."_s);
-        QCOMPARE(f.sig->config(), before);
+        QCOMPARE(f.state->config(), before);
     }
 
     void editorSaveOrDiscard_data()
@@ -461,8 +458,8 @@ private Q_SLOTS:
         QFETCH(bool, kept);
         SignatureFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        const QJsonObject before = f.sig->config();
-        const QString beforeKey = f.sig->templateKey();
+        const QJsonObject before = f.state->config();
+        const QString beforeKey = f.state->templateKey();
         m_dialogs.answer = answer;
         // The editor's changes, made while its modal is open.
         const QString chosen = beforeKey == u"banner" ? u"corporate"_s : u"banner"_s;
@@ -475,22 +472,22 @@ private Q_SLOTS:
             draft->setValue(u"full_name"_s, u"<b>Camille</b>"_s);
             draft->setSocialOn(0, true);
         });
-        f.sig->openEditor();
+        f.state->openEditor();
         QTRY_COMPARE(m_dialogs.opened, 1);
         disconnect(edit);
         if (kept) {
             QTRY_COMPARE(lastToastMessage(), u"Signature enregistrée."_s);
             QCOMPARE(posts(), 1);
-            QCOMPARE(f.sig->templateKey(), chosen);
-            QCOMPARE(f.sig->config().value(u"full_name"_s).toString(), u"<b>Camille</b>"_s);
+            QCOMPARE(f.state->templateKey(), chosen);
+            QCOMPARE(f.state->config().value(u"full_name"_s).toString(), u"<b>Camille</b>"_s);
             // The backend's HTML carries the name as text.
-            QVERIFY(f.sig->html().contains(u"&lt;b&gt;Camille&lt;/b&gt;"_s));
+            QVERIFY(f.state->html().contains(u"&lt;b&gt;Camille&lt;/b&gt;"_s));
         } else {
             // The answered dialog's continuation runs once; nothing may be sent after it.
             QCoreApplication::processEvents();
             QCOMPARE(posts(), 0);
-            QCOMPARE(f.sig->config(), before);
-            QCOMPARE(f.sig->templateKey(), beforeKey);
+            QCOMPARE(f.state->config(), before);
+            QCOMPARE(f.state->templateKey(), beforeKey);
         }
     }
 
@@ -498,7 +495,7 @@ private Q_SLOTS:
     {
         SignatureFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        f.sig->openCopyPage();
+        f.state->openCopyPage();
         QCOMPARE(f.opener.opened.size(), 1);
         QCOMPARE(f.opener.opened.first().toString(), u"https://app.orvantis.test/signature/view/1"_s);
     }

@@ -7,6 +7,7 @@
 #include "features/settings/shop_settings_controller.h"
 #include "features/settings/vcard/vcard_section_state.h"
 #include "qml_scene.h"
+#include "settings_section_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -25,25 +26,15 @@ namespace vcard_section_cases {
 
 const QString kVcardPath = u"/api/mobile/vcard-settings"_s;
 
-struct CardFixture : TestPageContext {
-    ShopSettingsController controller;
-    VCardSectionState card;
-
+struct CardFixture : SettingsSectionFixture<VCardSectionState> {
     CardFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : SettingsSectionFixture(backend, prefsPath)
     {
-        controller.setContext(&context);
-        QSignalSpy loaded(&controller, &ShopSettingsController::loaded);
-        controller.load();
-        loaded.wait(5000);
-        card.setController(&controller);
+        loadShop();
+        state->setController(&controller);
     }
     /** Binds the context, which starts the load, and waits for its end. */
-    bool open()
-    {
-        card.setContext(&context);
-        return QTest::qWaitFor([this] { return !card.loading(); }, 5000);
-    }
+    bool open() { return openUntilLoaded(); }
 };
 
 QJsonObject cardWith(const QJsonObject& settings)
@@ -85,16 +76,16 @@ private Q_SLOTS:
     {
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        QVERIFY(f.card.hasCard());
-        QVERIFY(f.card.error().isEmpty());
-        QVERIFY(!f.card.dirty());
-        QCOMPARE(f.card.theme(), u"indigo"_s);
-        QCOMPARE(f.card.presets().size(), 2);
-        QVERIFY(f.card.presets().first().toMap().value(u"selected"_s).toBool());
+        QVERIFY(f.state->hasCard());
+        QVERIFY(f.state->error().isEmpty());
+        QVERIFY(!f.state->dirty());
+        QCOMPARE(f.state->theme(), u"indigo"_s);
+        QCOMPARE(f.state->presets().size(), 2);
+        QVERIFY(f.state->presets().first().toMap().value(u"selected"_s).toBool());
         // Two links switched on, one off: the off one is neither counted nor drawn.
-        QCOMPARE(f.card.socialTiles().size(), 2);
-        QCOMPARE(f.card.socialsText(), u"2 réseaux affichés sur la carte."_s);
-        QCOMPARE(f.card.socialsTitle(), u"Réseaux sociaux de Studio Dubois"_s);
+        QCOMPARE(f.state->socialTiles().size(), 2);
+        QCOMPARE(f.state->socialsText(), u"2 réseaux affichés sur la carte."_s);
+        QCOMPARE(f.state->socialsTitle(), u"Réseaux sociaux de Studio Dubois"_s);
     }
 
     void summaryCounts_data()
@@ -116,7 +107,7 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kVcardPath, Fault::json(200, answer));
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        QCOMPARE(f.card.socialsText(), text);
+        QCOMPARE(f.state->socialsText(), text);
     }
 
     void loadFailures_data()
@@ -136,16 +127,16 @@ private Q_SLOTS:
         CardFixture f(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, kVcardPath, Fault::raw(status, body));
         QVERIFY(f.open());
-        QVERIFY(!f.card.hasCard());
+        QVERIFY(!f.state->hasCard());
         if (error.isEmpty()) {
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
             return;
         }
-        QCOMPARE(f.card.error(), error);
+        QCOMPARE(f.state->error(), error);
         m_backend.clearFaults();
-        f.card.load();
-        QTRY_VERIFY(f.card.hasCard());
-        QVERIFY(f.card.error().isEmpty());
+        f.state->load();
+        QTRY_VERIFY(f.state->hasCard());
+        QVERIFY(f.state->error().isEmpty());
     }
 
     // A stored 1 shows the toggle on; switching it off and on again writes true, which differs from 1.
@@ -155,29 +146,29 @@ private Q_SLOTS:
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         const auto phoneOn = [&f] {
-            for (const QVariant& row : f.card.toggleRows()) {
+            for (const QVariant& row : f.state->toggleRows()) {
                 if (row.toMap().value(u"key"_s) == u"show_phone"_s)
                     return row.toMap().value(u"on"_s).toBool();
             }
             return false;
         };
         QVERIFY(phoneOn());
-        f.card.toggle(u"show_phone"_s);
+        f.state->toggle(u"show_phone"_s);
         QVERIFY(!phoneOn());
-        f.card.toggle(u"show_phone"_s);
+        f.state->toggle(u"show_phone"_s);
         QVERIFY(phoneOn());
-        QVERIFY(f.card.dirty());
-        f.card.reset();
-        QVERIFY(!f.card.dirty());
+        QVERIFY(f.state->dirty());
+        f.state->reset();
+        QVERIFY(!f.state->dirty());
         // A missing toggle shows off; switching it on is a change.
-        f.card.toggle(u"show_share"_s);
-        QCOMPARE(f.card.currentValues().value(u"show_share"_s), QJsonValue(true));
-        f.card.reset();
+        f.state->toggle(u"show_share"_s);
+        QCOMPARE(f.state->currentValues().value(u"show_share"_s), QJsonValue(true));
+        f.state->reset();
         // Text typed back is no change.
-        f.card.update({ { u"headline"_s, u"Studi"_s } });
-        QVERIFY(f.card.dirty());
-        f.card.update({ { u"headline"_s, u"Studio"_s } });
-        QVERIFY(!f.card.dirty());
+        f.state->update({ { u"headline"_s, u"Studi"_s } });
+        QVERIFY(f.state->dirty());
+        f.state->update({ { u"headline"_s, u"Studio"_s } });
+        QVERIFY(!f.state->dirty());
     }
 
     void presetThenCustom()
@@ -185,27 +176,27 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kVcardPath, Fault::json(200, cardWith({ { u"theme"_s, u"indigo"_s } })));
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        f.card.choosePreset(0);
-        QCOMPARE(f.card.theme(), u"meuse"_s);
-        QCOMPARE(f.card.currentValues().value(u"primary"_s).toString(), u"0E7490"_s);
-        QCOMPARE(f.card.currentValues().value(u"secondary"_s).toString(), u"#22D3EE"_s);
-        QVERIFY(f.card.presets().first().toMap().value(u"selected"_s).toBool());
-        f.card.chooseCustom();
-        QCOMPARE(f.card.theme(), u"custom"_s);
-        QCOMPARE(f.card.currentValues().value(u"primary"_s).toString(), u"0E7490"_s);
-        QVERIFY(!f.card.presets().first().toMap().value(u"selected"_s).toBool());
+        f.state->choosePreset(0);
+        QCOMPARE(f.state->theme(), u"meuse"_s);
+        QCOMPARE(f.state->currentValues().value(u"primary"_s).toString(), u"0E7490"_s);
+        QCOMPARE(f.state->currentValues().value(u"secondary"_s).toString(), u"#22D3EE"_s);
+        QVERIFY(f.state->presets().first().toMap().value(u"selected"_s).toBool());
+        f.state->chooseCustom();
+        QCOMPARE(f.state->theme(), u"custom"_s);
+        QCOMPARE(f.state->currentValues().value(u"primary"_s).toString(), u"0E7490"_s);
+        QVERIFY(!f.state->presets().first().toMap().value(u"selected"_s).toBool());
     }
 
     void saveSendsWholeMapAndCleans()
     {
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        f.card.update({ { u"headline"_s, u"Nouvelle accroche"_s }, { u"extra"_s, u"kept"_s } });
-        QSignalSpy texts(&f.card, &VCardSectionState::textsReset);
-        await(f.card.saveNow());
-        QCOMPARE(f.card.status(), u"Carte enregistrée."_s);
-        QVERIFY(!f.card.dirty());
-        QVERIFY(!f.card.saving());
+        f.state->update({ { u"headline"_s, u"Nouvelle accroche"_s }, { u"extra"_s, u"kept"_s } });
+        QSignalSpy texts(f.state.get(), &VCardSectionState::textsReset);
+        await(f.state->saveNow());
+        QCOMPARE(f.state->status(), u"Carte enregistrée."_s);
+        QVERIFY(!f.state->dirty());
+        QVERIFY(!f.state->saving());
         QCOMPARE(texts.size(), 1);
         const auto posts = m_backend.requestsTo(u"POST"_s, kVcardPath);
         QCOMPARE(posts.size(), 1);
@@ -232,12 +223,12 @@ private Q_SLOTS:
         QFETCH(QString, text);
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        f.card.update({ { u"bio"_s, u"Graphiste"_s } });
+        f.state->update({ { u"bio"_s, u"Graphiste"_s } });
         m_backend.setFault(u"POST"_s, kVcardPath, Fault::raw(status, body));
-        await(f.card.saveNow());
-        QCOMPARE(f.card.status(), text);
-        QVERIFY(f.card.dirty());
-        QCOMPARE(f.card.currentValues().value(u"bio"_s).toString(), u"Graphiste"_s);
+        await(f.state->saveNow());
+        QCOMPARE(f.state->status(), text);
+        QVERIFY(f.state->dirty());
+        QCOMPARE(f.state->currentValues().value(u"bio"_s).toString(), u"Graphiste"_s);
         QVERIFY(m_backend.requestsTo(u"GET"_s, kVcardPath).size() == 1); // nothing read again as if saved
         if (status == 401)
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
@@ -248,18 +239,18 @@ private Q_SLOTS:
     {
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        f.card.update({ { u"headline"_s, u"Avant"_s } });
+        f.state->update({ { u"headline"_s, u"Avant"_s } });
         m_backend.setFault(u"POST"_s, kVcardPath, Fault::delay(300));
-        QCoro::Task<> saving = f.card.saveNow();
-        QVERIFY(f.card.saving());
-        f.card.update({ { u"bio"_s, u"Pendant"_s } });
+        QCoro::Task<> saving = f.state->saveNow();
+        QVERIFY(f.state->saving());
+        f.state->update({ { u"bio"_s, u"Pendant"_s } });
         await(std::move(saving));
-        QVERIFY(!f.card.saving());
-        QCOMPARE(f.card.currentValues().value(u"headline"_s).toString(), u"Avant"_s);
-        QCOMPARE(f.card.currentValues().value(u"bio"_s).toString(), u"Pendant"_s);
-        QVERIFY(f.card.dirty());
-        await(f.card.saveNow());
-        QVERIFY(!f.card.dirty());
+        QVERIFY(!f.state->saving());
+        QCOMPARE(f.state->currentValues().value(u"headline"_s).toString(), u"Avant"_s);
+        QCOMPARE(f.state->currentValues().value(u"bio"_s).toString(), u"Pendant"_s);
+        QVERIFY(f.state->dirty());
+        await(f.state->saveNow());
+        QVERIFY(!f.state->dirty());
     }
 
     void contactAssembly()
@@ -268,16 +259,16 @@ private Q_SLOTS:
         QVERIFY(f.open());
         f.controller.writeValue(u"website"_s, u"studio-dubois.be"_s);
         f.controller.notify();
-        f.card.setAvatarUrl(u"https://"_s + VCardSectionState::initialsAvatarHost() + u"/api/?name=CD"_s);
-        VCard::Contact contact = f.card.contact();
+        f.state->setAvatarUrl(u"https://"_s + VCardSectionState::initialsAvatarHost() + u"/api/?name=CD"_s);
+        VCard::Contact contact = f.state->contact();
         QCOMPARE(contact.website, u"studio-dubois.be"_s); // the page's value, unsaved
         QCOMPARE(contact.company, u"Studio Dubois"_s);
         QVERIFY(!contact.photoUrl.has_value());
         QVERIFY(!contact.fullName().isEmpty());
         QVERIFY(!contact.email.isEmpty());
         QCOMPARE(contact.socials.size(), 2); // the switched-off link is left out
-        f.card.setAvatarUrl(u"https://cdn.test/me.png"_s);
-        QCOMPARE(f.card.contact().photoUrl.value_or(QString()).endsWith(u"me.png"_s), true);
+        f.state->setAvatarUrl(u"https://cdn.test/me.png"_s);
+        QCOMPARE(f.state->contact().photoUrl.value_or(QString()).endsWith(u"me.png"_s), true);
     }
 
     // Five typed digits report nothing, the sixth reports that colour and leaves the field as typed; a press on
@@ -366,8 +357,8 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, u"/api/mobile/user/profile"_s, Fault::raw(500, R"({"message":"x"})"));
         CardFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
-        QVERIFY(f.card.hasCard());
-        const VCard::Contact contact = f.card.contact();
+        QVERIFY(f.state->hasCard());
+        const VCard::Contact contact = f.state->contact();
         QVERIFY(contact.fullName().isEmpty());
         QCOMPARE(contact.initials(), u"?"_s);
         QCOMPARE(contact.company, u"Studio Dubois"_s);
