@@ -6,7 +6,12 @@
 // - "ocr_job_polls": how many polls answer "processing" (with a rising percent) before the job ends (0 by default);
 // - "ocr_job_outcome": "failed" makes the job end failed, anything else completed;
 // - "ocr_jobs_route": "missing" makes the jobs route answer 404 while the upload makes the document itself;
-// - "ocr_answer": "direct" answers the upload with the reading itself, without jobs.
+// - "ocr_answer": "direct" answers the upload with the reading itself, without jobs;
+// - "ocr_makes_no_document": true makes the upload without a jobs route make no document (the reading never lands);
+// - "ocr_meanwhile_document": true stores, right after the upload's own document, another purchase made meanwhile by
+//   someone else (another channel, another file), which the listing shows first;
+// - "ocr_server_clock": "behind" runs the backend's clock two minutes behind, its upload answer then giving no time of
+//   its own; "zoneless" writes the times of the documents it makes in UTC without a zone.
 
 #include "backend_router.h"
 #include "form_errors.h"
@@ -15,6 +20,7 @@
 
 #include <QCryptographicHash>
 #include <QDate>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QStringList>
 #include <QUrl>
@@ -193,9 +199,31 @@ Reply upload(RouteContext& context)
         direct.insert(u"duplicate_of_document_id"_s, duplicateValue);
         return Reply::json(direct);
     }
-    if (settings.value(u"ocr_jobs_route"_s).toString() == "missing"_L1) {
+    const QString clock = settings.value(u"ocr_server_clock"_s).toString();
+    const auto dateMade = [&](qint64 documentId) {
+        if (clock == "behind"_L1)
+            context.data.update(
+                u"documents"_s, documentId, QJsonObject { { u"created_at"_s, QDateTime::currentDateTimeUtc().addSecs(-120).toString(Qt::ISODate) } });
+        else if (clock == "zoneless"_L1)
+            context.data.update(
+                u"documents"_s, documentId, QJsonObject { { u"created_at"_s, QDateTime::currentDateTimeUtc().toString(u"yyyy-MM-dd HH:mm:ss"_s) } });
+    };
+    if (settings.value(u"ocr_jobs_route"_s).toString() == "missing"_L1 && !settings.value(u"ocr_makes_no_document"_s).toBool()) {
         const qint64 documentId = documentFromReading(context, reading, typeId, url);
+        dateMade(documentId);
         context.data.update(kFiles, fileId, QJsonObject { { u"document_id"_s, documentId }, { u"status"_s, u"imported"_s } });
+    }
+    if (settings.value(u"ocr_meanwhile_document"_s).toBool()) {
+        StandInDocuments::NewDocument other;
+        other.shopId = context.currentShopId();
+        other.typeId = typeId.value_or(7);
+        other.supplierId = 202;
+        other.number = u"AUTRE-%1"_s.arg(context.data.list(u"documents"_s).size() + 1);
+        other.date = QDate::currentDate();
+        other.notes = u"Achat encodé par une collègue"_s;
+        other.lines.append({ u"Fournitures"_s, 1, 42, 21, 0 });
+        other.originalUrl = u"/storage/documents/autre-achat.pdf"_s;
+        dateMade(StandInDocuments::insert(context.data, other));
     }
     const int polls = settings.value(u"ocr_job_polls"_s).toInt();
     const qint64 jobId = context.data.insert(kJobs,
@@ -212,11 +240,12 @@ Reply upload(RouteContext& context)
         { u"url"_s, url },
         { u"status"_s, u"processing"_s },
         { u"document_id"_s, QJsonValue() },
-        { u"created_at"_s, now },
         { u"jobs"_s,
             QJsonArray { QJsonObject {
                 { u"job_id"_s, jobId }, { u"status"_s, u"queued"_s }, { u"is_duplicate"_s, duplicate }, { u"duplicate_of_document_id"_s, duplicateValue } } } },
     };
+    if (clock != "behind"_L1)
+        answer.insert(u"created_at"_s, now);
     if (duplicate)
         answer.insert(u"duplicate_warning"_s, QJsonObject { { u"document_id"_s, duplicateValue }, { u"message"_s, u"Ce document semble déjà importé."_s } });
     return Reply::json(answer);

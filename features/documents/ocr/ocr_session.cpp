@@ -10,6 +10,7 @@
 #include "ui/components/overlays/zv_file_dialogs.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -63,6 +64,79 @@ QVariantMap ocrSessionTypeValue(const DocumentType& type)
 std::optional<QDateTime> ocrSessionCreatedAt(const QJsonObject& raw)
 {
     return asDateTime(raw.value("created_at"_L1));
+}
+
+/** The path of a file's address, decoded, whether the backend wrote it whole or from its root; empty for none. */
+QString ocrSessionFilePath(const std::optional<QString>& address)
+{
+    const QString text = address.value_or(QString()).trimmed();
+    if (text.isEmpty())
+        return {};
+    return QUrl(text).path(QUrl::FullyDecoded);
+}
+
+/** Whether the backend, by its own clock, dates the document a while before the upload (a time without a zone taken in the other's). */
+bool ocrSessionServerDatesBefore(const std::optional<QDateTime>& document, const std::optional<QDateTime>& upload)
+{
+    if (!document || !upload || !document->isValid() || !upload->isValid())
+        return false;
+    QDateTime made = *document;
+    QDateTime sent = *upload;
+    if (made.timeSpec() == Qt::LocalTime && sent.timeSpec() != Qt::LocalTime)
+        made = QDateTime(made.date(), made.time(), Qt::OffsetFromUTC, sent.offsetFromUtc());
+    else if (sent.timeSpec() == Qt::LocalTime && made.timeSpec() != Qt::LocalTime)
+        sent = QDateTime(sent.date(), sent.time(), Qt::OffsetFromUTC, made.offsetFromUtc());
+    // A minute of slack: the backend dates its records to the second, and not always in the same step.
+    return made.secsTo(sent) > 60;
+}
+
+/** What the upload's answer and the bytes sent give to find the document made from them. */
+OcrUploadTrace ocrSessionUploadTrace(const OcrFile& file, const QByteArray& bytes)
+{
+    OcrUploadTrace trace;
+    const QJsonObject& answer = file.raw;
+    const QJsonObject stored = asMap(answer.value("file"_L1));
+    trace.documentId = file.documentId;
+    trace.fileId = asIntOrNull(firstOf(answer, { "cloud_file_id"_L1, "file_id"_L1, "id"_L1 }));
+    if (!trace.fileId)
+        trace.fileId = asIntOrNull(stored.value("id"_L1));
+    trace.fileAddress = ocrSessionFilePath(file.url);
+    if (trace.fileAddress.isEmpty())
+        trace.fileAddress = ocrSessionFilePath(asTextOrNull(firstOf(stored, { "public_url"_L1, "url"_L1 })));
+    trace.sha256 = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+    trace.duplicateOf = asIntOrNull(answer.value("duplicate_of_document_id"_L1));
+    if (!trace.duplicateOf)
+        trace.duplicateOf = asIntOrNull(asMap(answer.value("duplicate_warning"_L1)).value("document_id"_L1));
+    trace.serverTime = file.createdAt;
+    return trace;
+}
+
+/**
+ * Whether a listed document is the one the backend made from the upload: it names the stored file, by its id or its
+ * address, or the digest of the bytes sent. A document that came meanwhile by another way names none of them, and no
+ * clock decides it, so a backend whose clock runs behind ours still finds its own document.
+ */
+bool ocrSessionTiedToUpload(const DocumentSummary& document, const OcrUploadTrace& trace)
+{
+    if (trace.documentId && document.id == *trace.documentId)
+        return true;
+    const QJsonObject& raw = document.raw;
+    if (trace.fileId) {
+        const std::optional<qint64> fileId = asIntOrNull(firstOf(raw, { "cloud_file_id"_L1, "ocr_file_id"_L1 }));
+        if (fileId && *fileId == *trace.fileId)
+            return true;
+    }
+    if (!trace.fileAddress.isEmpty()) {
+        std::optional<QString> address = document.files.originalUrl;
+        if (!address || address->isEmpty())
+            address = asTextOrNull(firstOf(raw, { "original_url"_L1, "file_url"_L1 }));
+        if (ocrSessionFilePath(address) == trace.fileAddress)
+            return true;
+    }
+    // The same bytes also tie the document the file repeats: that one is older, by the backend's own dates.
+    const QString digest = asText(firstOf(raw, { "sha256"_L1, "file_hash"_L1 })).trimmed().toLower();
+    return !digest.isEmpty() && digest == trace.sha256 && document.id != trace.duplicateOf
+        && !ocrSessionServerDatesBefore(ocrSessionCreatedAt(raw), trace.serverTime);
 }
 
 } // namespace
@@ -827,7 +901,6 @@ QCoro::Task<> OcrSession::processFile(QPointer<OcrFileEntry> entry, Snapshot sna
             co_return;
     }
     const qint64 startedAt = now();
-    QDateTime since = QDateTime::fromMSecsSinceEpoch(startedAt);
 
     Repositories* repos = repositories();
     if (!repos) {
@@ -835,12 +908,16 @@ QCoro::Task<> OcrSession::processFile(QPointer<OcrFileEntry> entry, Snapshot sna
         co_return;
     }
     QJsonObject answer;
+    OcrUploadTrace trace;
     try {
         std::optional<QMap<QString, QString>> fields;
         if (typeId)
             fields = QMap<QString, QString> { { u"document_type_id"_s, QString::number(*typeId) } };
         const OcrFile file = co_await repos->ocr.upload(entry->bytes(), entry->name(), fields);
         answer = file.raw;
+        if (!self || stopped(entry))
+            co_return;
+        trace = ocrSessionUploadTrace(file, entry->bytes());
     } catch (...) {
         const std::exception_ptr failure = std::current_exception();
         if (!self || stopped(entry))
@@ -857,10 +934,6 @@ QCoro::Task<> OcrSession::processFile(QPointer<OcrFileEntry> entry, Snapshot sna
         fail(entry, text.isEmpty() ? zvTr(u"L'analyse OCR a échoué"_s) : text);
         co_return;
     }
-    // The server's time of the upload, when it gives one, is the earliest a document made from it can bear.
-    if (const std::optional<QDateTime> server = ocrSessionCreatedAt(answer))
-        since = *server;
-
     entry->setProgress(0.3);
     entry->setStatus(OcrFileStatus::analyzing);
     const bool jobsAnswer = answer.contains("jobs"_L1) || (!answer.contains("gptData"_L1) && !answer.contains("file"_L1) && !answer.contains("document"_L1));
@@ -919,14 +992,12 @@ QCoro::Task<> OcrSession::processFile(QPointer<OcrFileEntry> entry, Snapshot sna
         // The jobs route is missing: the file of this answer looks for its document with the snapshot taken before its upload.
     }
 
-    const std::optional<qint64> documentId = co_await waitForCreatedDocument(entry, typeId, snapshot, startedAt, since);
+    const std::optional<qint64> documentId = co_await waitForCreatedDocument(entry, typeId, snapshot, startedAt, trace);
     if (!self || stopped(entry))
         co_return;
     if (!documentId) {
-        entry->setStatus(OcrFileStatus::background);
-        entry->setProgress(0.95);
-        entry->notify();
-        notifyChanged();
+        // No listed document can be tied to this upload: the user is told, and no other document is taken for it.
+        fail(entry, zvTr(u"Le document créé à partir de ce fichier n'a pas été retrouvé. Vérifiez la liste des documents avant de l'envoyer à nouveau."_s));
         co_return;
     }
     try {
@@ -1027,12 +1098,15 @@ QCoro::Task<std::optional<QJsonObject>> OcrSession::pollJob(QPointer<OcrFileEntr
 }
 
 QCoro::Task<std::optional<qint64>> OcrSession::waitForCreatedDocument(
-    QPointer<OcrFileEntry> entry, std::optional<qint64> typeId, Snapshot snapshot, qint64 startedAt, QDateTime since)
+    QPointer<OcrFileEntry> entry, std::optional<qint64> typeId, Snapshot snapshot, qint64 startedAt, OcrUploadTrace trace)
 {
     const Guard self = PageState::guard();
+    // The answer that names the document it made needs no listing.
+    if (trace.documentId && !m_claimedDocumentIds.contains(*trace.documentId)) {
+        m_claimedDocumentIds.insert(*trace.documentId);
+        co_return trace.documentId;
+    }
     const qint64 deadline = startedAt + m_timings.documentLimit.count();
-    // Compared to the second: the server dates its records without milliseconds.
-    const QDateTime earliest = since.addMSecs(-since.time().msec());
     int attempts = 0;
     while (self && !stopped(entry) && now() < deadline) {
         co_await wait(m_timings.documentPoll);
@@ -1067,11 +1141,7 @@ QCoro::Task<std::optional<qint64>> OcrSession::waitForCreatedDocument(
         for (const DocumentSummary& document : std::as_const(page.items)) {
             if (snapshot.ids && snapshot.ids->contains(document.id))
                 continue;
-            const std::optional<QDateTime> created = ocrSessionCreatedAt(document.raw);
-            // Without a snapshot only a document the server dates from this upload on can be the new one.
-            if (created ? *created < earliest : !snapshot.ids)
-                continue;
-            if (m_claimedDocumentIds.contains(document.id))
+            if (m_claimedDocumentIds.contains(document.id) || !ocrSessionTiedToUpload(document, trace))
                 continue;
             m_claimedDocumentIds.insert(document.id);
             co_return document.id;

@@ -135,6 +135,16 @@ struct DemoOcrFixture {
     [[nodiscard]] static OcrDraft draftFor(std::optional<qint64> typeId, const QDate& today);
 };
 
+/** What ties a listed document to one upload: what the upload's answer names, and the digest of the bytes sent. */
+struct OcrUploadTrace {
+    std::optional<qint64> documentId; // the document the answer says the upload made
+    std::optional<qint64> fileId; // the file the backend stored
+    QString fileAddress; // the path of that file's address, decoded
+    QString sha256; // of the bytes sent, lower-case hex
+    std::optional<qint64> duplicateOf; // the earlier document the answer says the file repeats
+    std::optional<QDateTime> serverTime; // the backend's time of the upload
+};
+
 /** The waits and limits of the reading session; tests shorten none of them, they give the session a clock of their own. */
 struct OcrTimings {
     std::chrono::milliseconds batchGap { 500 };
@@ -283,7 +293,7 @@ private:
     QCoro::Task<> processDemo(QPointer<OcrFileEntry> entry);
     QCoro::Task<std::optional<QJsonObject>> pollJob(QPointer<OcrFileEntry> entry, qint64 jobId);
     QCoro::Task<std::optional<qint64>> waitForCreatedDocument(
-        QPointer<OcrFileEntry> entry, std::optional<qint64> typeId, Snapshot snapshot, qint64 startedAt, QDateTime since);
+        QPointer<OcrFileEntry> entry, std::optional<qint64> typeId, Snapshot snapshot, qint64 startedAt, OcrUploadTrace trace);
     QCoro::Task<> finalizeOne(QPointer<OcrFileEntry> entry);
     QCoro::Task<> attachTags(OcrDraft draft, std::optional<qint64> documentId);
     QCoro::Task<QList<std::pair<QString, QByteArray>>> readLocalFiles(QList<QUrl> urls, QStringList* rejected);

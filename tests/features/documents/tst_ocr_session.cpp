@@ -29,6 +29,7 @@ namespace {
 
 const QString kUpload = u"/api/mobile/ocr/upload"_s;
 const QString kDocuments = u"/api/mobile/documents"_s;
+const QString kNotFound = u"Le document créé à partir de ce fichier n'a pas été retrouvé. Vérifiez la liste des documents avant de l'envoyer à nouveau."_s;
 
 /** The session's clock: it moves forward by what the session waits, and the wait only lets the event loop turn. */
 struct OcrTestTime {
@@ -496,9 +497,53 @@ private Q_SLOTS:
             QCOMPARE(entry->status(), OcrFileStatus::done);
             QCOMPARE(*entry->draft()->documentId, expected);
         } else {
-            QCOMPARE(entry->status(), OcrFileStatus::background);
-            QCOMPARE(entry->progress(), 0.95);
+            QCOMPARE(entry->status(), OcrFileStatus::error);
+            QCOMPARE(entry->errorText(), kNotFound);
             QVERIFY(!entry->draft());
+        }
+    }
+
+    /**
+     * Without a jobs route the file takes only the document tied to its upload (its stored file), whatever came
+     * meanwhile and however the backend's clock reads; when none can be tied it says so and takes nothing.
+     */
+    void bindsOnlyTheUploadsDocument_data()
+    {
+        QTest::addColumn<QJsonObject>("options");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("the upload's document") << QJsonObject {} << true;
+        QTest::newRow("another made meanwhile") << QJsonObject { { u"ocr_meanwhile_document"_s, true } } << true;
+        QTest::newRow("server clock behind") << QJsonObject { { u"ocr_server_clock"_s, u"behind"_s } } << true;
+        QTest::newRow("server time without a zone") << QJsonObject { { u"ocr_server_clock"_s, u"zoneless"_s } } << true;
+        QTest::newRow("behind, and another made meanwhile")
+            << QJsonObject { { u"ocr_server_clock"_s, u"behind"_s }, { u"ocr_meanwhile_document"_s, true } } << true;
+        QTest::newRow("only someone else's document") << QJsonObject { { u"ocr_makes_no_document"_s, true }, { u"ocr_meanwhile_document"_s, true } } << false;
+    }
+    void bindsOnlyTheUploadsDocument()
+    {
+        QFETCH(QJsonObject, options);
+        QFETCH(bool, made);
+        setOption(u"ocr_jobs_route"_s, u"missing"_s);
+        for (auto it = options.constBegin(); it != options.constEnd(); ++it)
+            setOption(it.key(), it.value());
+        OcrFixture f(m_backend, prefsPath());
+        QVERIFY(f.load());
+        const qint64 first = nextId(u"documents"_s);
+        f.ocr->addFiles({ { u"ticket.png"_s, ocrTestPdf("hayoit") } });
+        QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 60000);
+        for (auto it = options.constBegin(); it != options.constEnd(); ++it)
+            setOption(it.key(), QJsonValue());
+        OcrFileEntry* entry = f.ocr->files().constFirst();
+        if (made) {
+            QCOMPARE(entry->status(), OcrFileStatus::done);
+            QCOMPARE(*entry->draft()->documentId, first);
+            QCOMPARE(entry->draft()->documentNumber, u"HY/2026/1345"_s);
+        } else {
+            QCOMPARE(entry->status(), OcrFileStatus::error);
+            QCOMPARE(entry->errorText(), kNotFound);
+            QVERIFY(!entry->draft());
+            // Someone else's purchase was listed, never read as this file's.
+            QCOMPARE(countTo(u"GET"_s, kDocuments + u"/%1"_s.arg(first)), 0);
         }
     }
 
@@ -525,13 +570,16 @@ private Q_SLOTS:
         f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 120000);
         OcrFileEntry* entry = f.ocr->files().constFirst();
-        QCOMPARE(entry->status(), OcrFileStatus::background);
         QVERIFY(f.time->now - start >= waited);
         QVERIFY(f.time->now - start <= waited + 4000);
-        if (jobs)
-            QVERIFY(entry->progress() < 0.95);
-        else
-            QCOMPARE(entry->progress(), 0.95);
+        QVERIFY(entry->progress() < 0.95);
+        if (jobs) {
+            QCOMPARE(entry->status(), OcrFileStatus::background);
+        } else {
+            // A document never found is said to the user, the file left in its row to be removed and sent again.
+            QCOMPARE(entry->status(), OcrFileStatus::error);
+            QCOMPARE(entry->errorText(), kNotFound);
+        }
     }
 
     void removedFileStopsBeingFollowed()
