@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -48,6 +49,15 @@ bool rowHasContent(const QStringList& row)
 {
     for (const QString& cell : row) {
         if (!isBlank(cell))
+            return true;
+    }
+    return false;
+}
+
+bool rowHasContent(const SheetRow& row)
+{
+    for (qsizetype i = 0; i < row.heldCount(); ++i) {
+        if (!isBlank(row.heldText(i)))
             return true;
     }
     return false;
@@ -237,6 +247,78 @@ QString decodeXstring(QString text)
 
 } // namespace
 
+QString SheetRow::value(qsizetype column) const
+{
+    if (m_columns.isEmpty())
+        return column >= 0 && column < m_texts.size() ? m_texts.at(column) : QString();
+    const auto found = std::lower_bound(m_columns.cbegin(), m_columns.cend(), column);
+    return found != m_columns.cend() && *found == column ? m_texts.at(found - m_columns.cbegin()) : QString();
+}
+
+void SheetRow::set(qsizetype column, QString text)
+{
+    if (column < 0)
+        return;
+    if (m_columns.isEmpty()) {
+        if (column < m_texts.size()) {
+            m_texts[column] = std::move(text);
+            return;
+        }
+        if (column == m_texts.size()) {
+            m_texts.append(std::move(text));
+            return;
+        }
+        // A gap: from here on the row keeps the column of each cell it holds.
+        m_columns.reserve(m_texts.size() + 1);
+        for (qsizetype i = 0; i < m_texts.size(); ++i)
+            m_columns.append(i);
+    }
+    const auto found = std::lower_bound(m_columns.begin(), m_columns.end(), column);
+    const qsizetype at = found - m_columns.begin();
+    if (found != m_columns.end() && *found == column) {
+        m_texts[at] = std::move(text);
+        return;
+    }
+    m_columns.insert(at, column);
+    m_texts.insert(at, std::move(text));
+}
+
+QStringList SheetRow::toList() const
+{
+    if (m_columns.isEmpty())
+        return m_texts;
+    QStringList out(size());
+    for (qsizetype i = 0; i < m_texts.size(); ++i)
+        out[m_columns.at(i)] = m_texts.at(i);
+    return out;
+}
+
+bool operator==(const SheetRow& a, const SheetRow& b)
+{
+    if (a.m_columns.isEmpty() && b.m_columns.isEmpty())
+        return a.m_texts == b.m_texts;
+    const qsizetype width = a.size();
+    if (width != b.size())
+        return false;
+    // Walks the held cells of both: a column only one of them holds must be empty there.
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.heldCount() || j < b.heldCount()) {
+        const qsizetype ca = i < a.heldCount() ? a.heldColumn(i) : width;
+        const qsizetype cb = j < b.heldCount() ? b.heldColumn(j) : width;
+        if (ca == cb) {
+            if (a.heldText(i++) != b.heldText(j++))
+                return false;
+        } else if (ca < cb) {
+            if (!a.heldText(i++).isEmpty())
+                return false;
+        } else if (!b.heldText(j++).isEmpty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString xmlUnescape(QStringView text)
 {
     if (!text.contains(u'&'))
@@ -373,7 +455,7 @@ SheetTable parseCsv(QStringView input, const ZipProgress& progress)
     const auto endRow = [&] {
         endField();
         if (rowHasContent(row))
-            table.append(row);
+            table.append(SheetRow(std::move(row)));
         row = QStringList();
     };
     const qsizetype n = text.size();
@@ -476,7 +558,7 @@ SheetTable parseXlsx(QByteArrayView bytes, const ZipProgress& progress)
     Element row;
     qsizetype reported = 0;
     while (rows.next(row)) {
-        QStringList cells;
+        SheetRow cells;
         qsizetype expected = 0;
         ElementScanner cellScanner(row.content, u"c");
         Element cell;
@@ -503,16 +585,11 @@ SheetTable parseXlsx(QByteArrayView bytes, const ZipProgress& progress)
             } else {
                 text = value ? numberText(xmlUnescape(*value)) : QString();
             }
-            // Cells far to the right of what the row holds are not padded out to the last column.
+            // A row holds the cells it has: one far to the right is not preceded by the empty ones before it.
             constexpr qsizetype lastColumn = 16384;
             if (column >= lastColumn)
                 continue;
-            while (cells.size() < column)
-                cells.append(QString());
-            if (column == cells.size())
-                cells.append(text);
-            else
-                cells[column] = text;
+            cells.set(column, std::move(text));
             expected = column + 1;
         }
         if (rowHasContent(cells))

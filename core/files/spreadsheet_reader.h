@@ -8,8 +8,58 @@
 #include <QString>
 #include <QStringList>
 
-/** A table read from a file: rows of cell texts, column A first; rows may differ in length and blank rows are dropped. */
-using SheetTable = QList<QStringList>;
+#include <initializer_list>
+
+/**
+ * One row of a table read from a file: the texts of the cells it holds, by column (A = 0). A column it does not hold
+ * reads as empty, so a row of one cell far to the right holds one text, not the empty cells before it. Compared as the
+ * texts of its columns from A to its last, a held empty cell and a missing one alike.
+ */
+class SheetRow {
+public:
+    SheetRow() = default;
+    /** The texts of columns A, B, … in order. */
+    SheetRow(std::initializer_list<QString> cells)
+        : m_texts(cells)
+    {
+    }
+    SheetRow(QStringList cells) // NOLINT(google-explicit-constructor): a list of texts is a row of columns A, B, …
+        : m_texts(std::move(cells))
+    {
+    }
+
+    /** One past the last column it holds: 0 for a row of nothing. */
+    [[nodiscard]] qsizetype size() const { return m_columns.isEmpty() ? m_texts.size() : m_columns.constLast() + 1; }
+    [[nodiscard]] bool isEmpty() const { return m_texts.isEmpty(); }
+    /** The text of a column; empty when the row holds none there. */
+    [[nodiscard]] QString value(qsizetype column) const;
+    [[nodiscard]] QString at(qsizetype column) const { return value(column); }
+    [[nodiscard]] QString constFirst() const { return value(0); }
+    [[nodiscard]] QString constLast() const { return value(size() - 1); }
+    /** How many cells it holds (at most its size). */
+    [[nodiscard]] qsizetype heldCount() const { return m_texts.size(); }
+    /** The column of the i-th held cell, and its text; held cells run left to right. */
+    [[nodiscard]] qsizetype heldColumn(qsizetype i) const { return m_columns.isEmpty() ? i : m_columns.at(i); }
+    [[nodiscard]] const QString& heldText(qsizetype i) const { return m_texts.at(i); }
+    /** Sets the text of a held cell in place (a cleaning of every text). */
+    void setHeldText(qsizetype i, QString text) { m_texts[i] = std::move(text); }
+    /** Sets the text of a column, replacing what the row held there. */
+    void set(qsizetype column, QString text);
+    /** The texts of every column from A to its last, the missing ones empty. */
+    [[nodiscard]] QStringList toList() const;
+
+    friend bool operator==(const SheetRow& a, const SheetRow& b);
+    friend bool operator!=(const SheetRow& a, const SheetRow& b) { return !(a == b); }
+    friend bool operator==(const SheetRow& a, const QStringList& b) { return a == SheetRow(b); }
+    friend bool operator==(const QStringList& a, const SheetRow& b) { return SheetRow(a) == b; }
+
+private:
+    QStringList m_texts; // the held cells, left to right
+    QList<qsizetype> m_columns; // their columns, ascending; empty while the row holds columns 0 to n - 1 in order
+};
+
+/** A table read from a file: its rows, blank rows dropped; rows may differ in length. */
+using SheetTable = QList<SheetRow>;
 
 /**
  * Reads a file picked for an import: an XLSX workbook (its first worksheet) when the bytes are a ZIP

@@ -161,6 +161,48 @@ private Q_SLOTS:
         QCOMPARE(parseSpreadsheet(u"a.xlsx"_s, spreadsheetReaderWorkbook(parts)), table);
     }
 
+    void farCellsAreHeldNotPadded_data()
+    {
+        QTest::addColumn<QString>("cells"); // one row's cells, "%1" its number
+        QTest::addColumn<QList<qsizetype>>("columns"); // the columns the row holds
+        QTest::addColumn<QStringList>("texts"); // their texts
+        QTest::newRow("one cell in the last column") << u"<c r=\"XFD%1\"><v>%1</v></c>"_s << QList<qsizetype> { 16383 } << QStringList { u"%1"_s };
+        QTest::newRow("first and last columns") << u"<c r=\"A%1\" t=\"inlineStr\"><is><t>a</t></is></c><c r=\"XFD%1\"><v>%1</v></c>"_s
+                                                << QList<qsizetype> { 0, 16383 } << QStringList { u"a"_s, u"%1"_s };
+        QTest::newRow("far column first, then a near one") << u"<c r=\"XFC%1\"><v>%1</v></c><c r=\"C%1\" t=\"inlineStr\"><is><t>c</t></is></c>"_s
+                                                           << QList<qsizetype> { 2, 16382 } << QStringList { u"c"_s, u"%1"_s };
+    }
+    void farCellsAreHeldNotPadded()
+    {
+        QFETCH(QString, cells);
+        QFETCH(QList<qsizetype>, columns);
+        QFETCH(QStringList, texts);
+        constexpr int rowCount = 400;
+        QString rows;
+        for (int i = 1; i <= rowCount; ++i)
+            rows += u"<row r=\"%1\">"_s.arg(i) + cells.arg(i) + u"</row>"_s;
+        const SheetTable table = parseSpreadsheet(u"a.xlsx"_s, spreadsheetReaderSheet(rows));
+        QCOMPARE(table.size(), rowCount);
+        for (int i = 0; i < rowCount; ++i) {
+            const SheetRow& row = table.at(i);
+            // What the row holds is its cells, whatever the column of the last one.
+            QCOMPARE(row.heldCount(), columns.size());
+            QCOMPARE(row.size(), columns.constLast() + 1);
+            for (qsizetype k = 0; k < columns.size(); ++k) {
+                QCOMPARE(row.heldColumn(k), columns.at(k));
+                QCOMPARE(row.value(columns.at(k)), QString(texts.at(k)).replace(u"%1"_s, QString::number(i + 1)));
+            }
+            QCOMPARE(row.value(1), QString());
+            QCOMPARE(row.value(16384), QString());
+        }
+        // Read as a list, the row has its columns from A, the missing ones empty.
+        QStringList dense(columns.constLast() + 1);
+        for (qsizetype k = 0; k < columns.size(); ++k)
+            dense[columns.at(k)] = QString(texts.at(k)).replace(u"%1"_s, u"1"_s);
+        QCOMPARE(table.constFirst().toList(), dense);
+        QVERIFY(table.constFirst() == dense);
+    }
+
     void worksheetChoice_data()
     {
         QTest::addColumn<QByteArray>("workbook");

@@ -332,9 +332,9 @@ private Q_SLOTS:
         QVERIFY2(csv.open(QIODevice::ReadOnly), qPrintable(QString::fromUtf8(convert.readAllStandardOutput() + convert.readAllStandardError())));
         const SheetTable table = parseCsv(QString::fromUtf8(csv.readAll()));
         const auto rowStarting = [&table](const QString& first) -> QStringList {
-            for (const QStringList& row : table) {
-                if (!row.isEmpty() && row.first() == first)
-                    return row;
+            for (const SheetRow& row : table) {
+                if (!row.isEmpty() && row.constFirst() == first)
+                    return row.toList();
             }
             return {};
         };

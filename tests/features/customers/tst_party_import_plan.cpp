@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace tst_party_import_plan {
 
-using Table = QList<QStringList>;
+using Table = SheetTable;
 
 /** The customers the list had loaded: a company with a VAT number, a person with an e-mail, a protected one, a sparse one, an archived one. */
 QList<Customer> existingCustomers()

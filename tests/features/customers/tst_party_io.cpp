@@ -1,6 +1,7 @@
 #include "await.h"
 #include "core/files/save_file.h"
 #include "core/files/spreadsheet_reader.h"
+#include "core/files/zip_codec.h"
 #include "core/zv_i18n.h"
 #include "features/customers/shared/party_export.h"
 #include "features/customers/shared/party_io/party_import_plan.h"
@@ -195,6 +196,30 @@ private Q_SLOTS:
                 QVERIFY(plan.rows.constFirst().errors.isEmpty());
             }
         }
+    }
+
+    /** A workbook whose columns run far to the right, with cells missing in some rows: the plan reads them as empty. */
+    void sparseWorkbookRows()
+    {
+        ZipWriter writer;
+        const auto text = [](const QString& ref, const QString& value) { return u"<c r=\"%1\" t=\"inlineStr\"><is><t>%2</t></is></c>"_s.arg(ref, value); };
+        const QString sheet = u"<worksheet><sheetData><row r=\"1\">"_s + text(u"A1"_s, u"company"_s) + text(u"XFD1"_s, u"email"_s) + u"</row><row r=\"2\">"_s
+            + text(u"A2"_s, u"Loin SA"_s) + text(u"XFD2"_s, u"loin@exemple.be"_s) + u"</row><row r=\"3\">"_s + text(u"A3"_s, u"Sans courriel SRL"_s)
+            + u"</row><row r=\"4\">"_s + text(u"XFD4"_s, u"seul@exemple.be"_s) + u"</row></sheetData></worksheet>"_s;
+        writer.addText(u"xl/worksheets/sheet1.xml"_s, sheet);
+        const SheetTable table = PartyIo::readPartyTable(u"clients.xlsx"_s, writer.build());
+        QCOMPARE(table.size(), 4);
+        QCOMPARE(table.at(2).heldCount(), 1);
+        const ImportPlan plan = PartyImport::buildImportPlan(table, PartyKind::customer, {}, {}, std::nullopt, true);
+        QCOMPARE(plan.headings.size(), 16384);
+        QVERIFY(plan.unknownHeadings.isEmpty());
+        QCOMPARE(plan.rows.size(), 3);
+        QCOMPARE(plan.rows.at(0).v(u"company"_s), u"Loin SA"_s);
+        QCOMPARE(plan.rows.at(0).v(u"email"_s), u"loin@exemple.be"_s);
+        QCOMPARE(plan.rows.at(1).v(u"company"_s), u"Sans courriel SRL"_s);
+        QCOMPARE(plan.rows.at(1).v(u"email"_s), QString());
+        QCOMPARE(plan.rows.at(2).v(u"company"_s), QString());
+        QCOMPARE(plan.rows.at(2).v(u"email"_s), u"seul@exemple.be"_s);
     }
 
     void headingSlugs_data()
@@ -414,7 +439,7 @@ private Q_SLOTS:
         QCOMPARE(table.constFirst(), PartyIo::customerExportHeadings());
         for (int i = 0; i < rows.size(); ++i) {
             QStringList expected = pio::texts(rows.at(i));
-            QStringList got = table.at(i + 1);
+            QStringList got = table.at(i + 1).toList();
             while (got.size() < expected.size())
                 got.append(QString()); // a workbook row ends at its last filled cell
             QCOMPARE(got, expected);

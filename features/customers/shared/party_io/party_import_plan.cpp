@@ -460,15 +460,18 @@ QStringList fileKeys(const ImportRow& row, PartyKind kind)
 
 } // namespace
 
-ImportPlan buildImportPlan(const QList<QStringList>& table, PartyKind kind, const QList<Customer>& customers, const QList<Supplier>& suppliers,
+ImportPlan buildImportPlan(const SheetTable& table, PartyKind kind, const QList<Customer>& customers, const QList<Supplier>& suppliers,
     const std::optional<ImportLookups>& lookups, bool updateExisting)
 {
     ImportPlan plan;
     if (table.isEmpty())
         return plan;
     const ImportLookups lists = lookups.value_or(ImportLookups {});
-    for (const QString& heading : table.constFirst())
-        plan.headings.append(heading.trimmed());
+    // The headings run to the first row's last cell; a column missing in a row reads as empty.
+    const SheetRow& headings = table.constFirst();
+    plan.headings.reserve(headings.size());
+    for (qsizetype j = 0; j < headings.size(); ++j)
+        plan.headings.append(headings.value(j).trimmed());
     plan.fields = PartyIo::mapHeadings(kind, plan.headings);
     const QStringList unsupported = kind == PartyKind::customer ? QStringList { u"fax"_s, u"birthdate"_s } : QStringList { u"category"_s };
     bool hasStatusColumn = false;
@@ -488,16 +491,23 @@ ImportPlan buildImportPlan(const QList<QStringList>& table, PartyKind kind, cons
     else
         supplierIndex.emplace(suppliers);
 
+    // The recognised columns, left to right: a row reads only these.
+    QList<std::pair<qsizetype, QString>> mapped;
+    for (qsizetype j = 0; j < plan.fields.size(); ++j) {
+        if (const std::optional<QString>& field = plan.fields.at(j))
+            mapped.append({ j, *field });
+    }
+
     QHash<QString, int> firstLines;
     plan.rows.reserve(table.size() - 1);
     for (qsizetype i = 1; i < table.size(); ++i) {
-        const QStringList& cells = table.at(i);
+        const SheetRow& cells = table.at(i);
         ImportRow row;
         row.line = int(i + 1);
-        const qsizetype columns = std::min(plan.fields.size(), cells.size());
-        for (qsizetype j = 0; j < columns; ++j) {
-            if (const std::optional<QString>& field = plan.fields.at(j))
-                row.values.insert(*field, cells.at(j).trimmed());
+        for (const auto& [column, field] : std::as_const(mapped)) {
+            if (column >= cells.size())
+                break;
+            row.values.insert(field, cells.value(column).trimmed());
         }
         if (kind == PartyKind::customer)
             planCustomer(row, customers, *customerIndex, lists, updateExisting, hasStatusColumn);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/files/spreadsheet_reader.h"
 #include "data/models/country.h"
 #include "data/models/customer.h"
 #include "data/models/party_records.h"
@@ -66,7 +67,7 @@ namespace PartyImport {
  * pure. Matching looks parties up through indexes built once, so a file of thousands of rows
  * against a list of thousands of parties stays linear.
  */
-[[nodiscard]] ImportPlan buildImportPlan(const QList<QStringList>& table, PartyKind kind, const QList<Customer>& customers, const QList<Supplier>& suppliers,
+[[nodiscard]] ImportPlan buildImportPlan(const SheetTable& table, PartyKind kind, const QList<Customer>& customers, const QList<Supplier>& suppliers,
     const std::optional<ImportLookups>& lookups, bool updateExisting);
 
 /** Trimmed and lower-cased: empty, "1", "true", "yes", "oui", "o", "y" and the active label of every interface language are true. */

@@ -284,9 +284,9 @@ SheetTable readPartyTable(const QString& fileName, QByteArrayView bytes, const Z
 {
     SheetTable table = parseSpreadsheet(fileName, bytes, progress);
     if (!looksLikeZip(bytes)) {
-        for (QStringList& row : table) {
-            for (QString& cell : row)
-                cell = csvFormulaUnguard(cell);
+        for (SheetRow& row : table) {
+            for (qsizetype i = 0; i < row.heldCount(); ++i)
+                row.setHeldText(i, csvFormulaUnguard(row.heldText(i)));
         }
     }
     return table;
