@@ -99,6 +99,8 @@ int main(int argc, char* argv[])
     parser.addOption({ u"language"_s, u"the interface language (fr, en, nl, de), also the signed-in user's"_s, u"code"_s, u"fr"_s });
     parser.addOption({ u"banking-demo"_s, u"the banking settings' connected, expired and unlinked examples"_s });
     parser.addOption({ u"ocr-jobs-pending"_s, u"the stand-in's reading jobs stay \"processing\" (with shotClock, a scene runs a job past its limit)"_s });
+    parser.addOption(
+        { u"ocr-document-unfound"_s, u"the stand-in has no reading jobs route and its upload makes no document (with shotClock, a file is never tied)"_s });
     parser.addOption({ u"pay"_s, u"with --signed-in: record a payment on a document before the scene loads"_s, u"id=amount"_s });
     parser.process(app);
     if (parser.positionalArguments().size() != 1)
@@ -145,6 +147,12 @@ int main(int argc, char* argv[])
         if (backend.data().record(u"stand_in_options"_s, 1).isEmpty())
             backend.data().insert(u"stand_in_options"_s, QJsonObject { { u"id"_s, 1 } });
         backend.data().update(u"stand_in_options"_s, 1, QJsonObject { { u"ocr_job_polls"_s, 1000000 } });
+    }
+    if (parser.isSet(u"ocr-document-unfound"_s)) {
+        if (backend.data().record(u"stand_in_options"_s, 1).isEmpty())
+            backend.data().insert(u"stand_in_options"_s, QJsonObject { { u"id"_s, 1 } });
+        backend.data().update(u"stand_in_options"_s, 1,
+            QJsonObject { { u"ocr_jobs_route"_s, u"missing"_s }, { u"ocr_makes_no_document"_s, true }, { u"ocr_meanwhile_document"_s, true } });
     }
     if (parser.isSet(u"signed-in"_s) && !parser.isSet(u"terms-pending"_s)) {
         // The signed-in user has accepted the current terms, so pages are not covered by the sheet.

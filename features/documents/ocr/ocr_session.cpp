@@ -997,7 +997,7 @@ QCoro::Task<> OcrSession::processFile(QPointer<OcrFileEntry> entry, Snapshot sna
         co_return;
     if (!documentId) {
         // No listed document can be tied to this upload: the user is told, and no other document is taken for it.
-        fail(entry, zvTr(u"Le document créé à partir de ce fichier n'a pas été retrouvé. Vérifiez la liste des documents avant de l'envoyer à nouveau."_s));
+        fail(entry, zvTr(u"Document créé introuvable : vérifiez vos documents avant de renvoyer ce fichier."_s));
         co_return;
     }
     try {

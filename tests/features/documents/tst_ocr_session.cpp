@@ -29,7 +29,7 @@ namespace {
 
 const QString kUpload = u"/api/mobile/ocr/upload"_s;
 const QString kDocuments = u"/api/mobile/documents"_s;
-const QString kNotFound = u"Le document créé à partir de ce fichier n'a pas été retrouvé. Vérifiez la liste des documents avant de l'envoyer à nouveau."_s;
+const QString kNotFound = u"Document créé introuvable : vérifiez vos documents avant de renvoyer ce fichier."_s;
 
 /** The session's clock: it moves forward by what the session waits, and the wait only lets the event loop turn. */
 struct OcrTestTime {
