@@ -3,6 +3,7 @@
 #include "core/files/save_file.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/party_import_modal/party_import_body_state.h"
+#include "features/customers/shared/party_io/party_io.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -69,6 +70,24 @@ QStringList statuses(const QList<ImportReportLine>& report)
     for (const ImportReportLine& line : report)
         out.append(u"%1 %2"_s.arg(line.line).arg(line.status));
     return out;
+}
+
+/** A plan written out whole, for comparing two plans with a readable difference. */
+QString described(const ImportPlan& plan)
+{
+    QStringList out;
+    for (const std::optional<QString>& field : plan.fields)
+        out.append(field.value_or(u"-"_s));
+    for (const ImportRow& row : plan.rows) {
+        QStringList values;
+        for (auto it = row.values.cbegin(); it != row.values.cend(); ++it)
+            values.append(it.key() + u'=' + it.value());
+        out.append(u"%1 %2 [%3] {%4} {%5} %6 %7"_s.arg(row.line)
+                       .arg(int(row.action))
+                       .arg(values.join(u';'), row.errors.join(u';'), row.notices.join(u';'), row.matchId ? QString::number(*row.matchId) : u"-"_s,
+                           QString::fromUtf8(QJsonDocument(row.payload).toJson(QJsonDocument::Compact))));
+    }
+    return out.join(u'\n');
 }
 
 } // namespace tst_party_import
@@ -274,6 +293,80 @@ private Q_SLOTS:
         QVERIFY(f.analyse(tpi::writeFile(m_dir, u"expired-analysis.csv"_s, "company\nOne\n")));
         QCOMPARE(f.state->step(), PartyImportBodyState::Select);
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+    }
+
+    /**
+     * The plan is built off the UI thread, the progress bar following the reading and then the rows, and it is the
+     * plan built at once over the same table; a change of the update flag builds it again the same way.
+     */
+    void planBuiltOffTheUiThread()
+    {
+        tpi::Fixture f(m_backend, m_dir.filePath(u"off-thread.ini"_s));
+        QByteArray csv = "company;email;tva\n";
+        for (int i = 0; i < 9000; ++i)
+            csv += "Soci\xc3\xa9t\xc3\xa9 " + QByteArray::number(i) + ";s" + QByteArray::number(i % 4000) + "@exemple.be;\n";
+        csv += f.customers.constFirst().company.value_or(f.customers.constFirst().displayName).toUtf8() + ";;\n";
+        const QString path = tpi::writeFile(m_dir, u"off-thread.csv"_s, csv);
+        QList<double> progress;
+        connect(f.state.get(), &PartyImportBodyState::readProgressChanged, this, [&] { progress.append(f.state->readProgress()); });
+        QVERIFY(f.analyse(path));
+        QCOMPARE(f.state->step(), PartyImportBodyState::Preview);
+        QVERIFY(!progress.isEmpty());
+        QVERIFY(std::is_sorted(progress.cbegin(), progress.cend()));
+        QCOMPARE(progress.constLast(), 1.0);
+        const SheetTable table = PartyIo::readPartyTable(u"off-thread.csv"_s, csv);
+        for (const bool update : { true, false }) {
+            const ImportPlan here = PartyImport::buildImportPlan(table, PartyKind::customer, f.customers, {}, f.state->lookups(), update);
+            if (!update) {
+                f.state->setUpdateExisting(false);
+                QVERIFY(f.state->busy());
+                QTRY_VERIFY(!f.state->busy());
+            }
+            QCOMPARE(f.state->plan()->rows.size(), 9001);
+            QCOMPARE(tpi::described(*f.state->plan()), tpi::described(here));
+            QCOMPARE(f.state->previewModel()->rowCount(), PartyImportBodyState::maxPreviewRows);
+        }
+    }
+
+    /** The dialog's end while the plan is being built stops it: the state goes without a plan written, and nothing breaks. */
+    void goingDialogStopsThePlan()
+    {
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nItem { width: 1280; height: 900; ZvOverlayHost { anchors.fill: parent } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        tpi::Fixture f(m_backend, m_dir.filePath(u"going.ini"_s));
+        QByteArray csv = "company;email\n";
+        for (int i = 0; i < 150000; ++i)
+            csv += "S" + QByteArray::number(i) + ";s" + QByteArray::number(i) + "@exemple.be\n";
+        f.openDialog.answer = { tpi::writeFile(m_dir, u"going.csv"_s, csv) };
+        auto task = showPartyImportModal(PartyImportContext { &f.context, {} }, PartyKind::customer, f.customers);
+        ZvModalRequest* request = nullptr;
+        QPointer<PartyImportBodyState> state;
+        QTRY_VERIFY([&] {
+            for (ZvOverlayRequest* open : ZvOverlays::instance()->openRequests()) {
+                if (auto* modal = qobject_cast<ZvModalRequest*>(open)) {
+                    request = modal;
+                    state = qobject_cast<PartyImportBodyState*>(modal->properties().value(u"importState"_s).value<QObject*>());
+                }
+            }
+            return state != nullptr;
+        }());
+        state->pick();
+        QTRY_VERIFY(state->hasFile());
+        state->analyze();
+        // The rows are being planned: the file is read, no plan yet, and the assistant's bar shows how far it went.
+        QTRY_VERIFY(state->readProgress() >= 0.5);
+        QVERIFY(!state->plan());
+        QQuickItem* bar = findVisibleItem(scene.root(), u"importProgress"_s);
+        QVERIFY(bar);
+        QTRY_VERIFY(findVisibleItem(scene.root(), u"importProgressFill"_s)->width() >= bar->width() / 2);
+        bool planned = false;
+        connect(state.data(), &PartyImportBodyState::changed, this, [&] { planned = planned || state->plan().has_value(); });
+        request->dismiss();
+        QCOMPARE(await(std::move(task)), std::nullopt);
+        QTRY_VERIFY(state.isNull());
+        QVERIFY(!planned);
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
     }
 
     /** The dialog as the list opens it: drawn by a real overlay host, its answer, and no dismissal while the run goes on. */

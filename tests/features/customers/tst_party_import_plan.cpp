@@ -1,3 +1,4 @@
+#include "core/off_thread.h"
 #include "features/customers/shared/party_io/party_import_plan.h"
 #include "test_env.h"
 
@@ -80,6 +81,27 @@ ImportPlan plan(const Table& table, bool supplier, bool update = true)
 QString compact(const QJsonObject& body)
 {
     return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+}
+
+/** A plan written out whole, for comparing two plans with a readable difference. */
+QString described(const ImportPlan& plan)
+{
+    QStringList out;
+    QStringList fields;
+    for (const std::optional<QString>& field : plan.fields)
+        fields.append(field.value_or(u"-"_s));
+    out << fields.join(u',') << plan.headings.join(u',') << plan.unknownHeadings.join(u',') << plan.unsupportedHeadings.join(u',');
+    for (const ImportRow& row : plan.rows) {
+        QStringList values;
+        for (auto it = row.values.cbegin(); it != row.values.cend(); ++it)
+            values.append(it.key() + u'=' + it.value());
+        out << u"%1 %2 [%3] {%4} {%5} %6 %7 %8 %9 %10"_s.arg(row.line)
+                   .arg(actionName(row.action), values.join(u';'), row.errors.join(u';'), row.notices.join(u';'),
+                       row.matchId ? QString::number(*row.matchId) : u"-"_s, row.matchName.value_or(u"-"_s), row.matchReason.value_or(u"-"_s),
+                       compact(row.payload))
+                   .arg(row.archiveAfterCreate ? 1 : 0);
+    }
+    return out.join(u'\n');
 }
 
 } // namespace tst_party_import_plan
@@ -341,6 +363,61 @@ private Q_SLOTS:
         QVERIFY(!lists.country(u""_s));
         QCOMPARE(lists.vatReason(u"ic"_s)->id, 4);
         QVERIFY(!lists.vatReason(u"  "_s));
+    }
+
+    /** The plan built off the UI thread, as the import assistant builds it, is the plan of each table above. */
+    void planOffTheUiThread_data() { decisions_data(); }
+    void planOffTheUiThread()
+    {
+        QFETCH(bool, supplier);
+        QFETCH(bool, update);
+        QFETCH(pip::Table, table);
+        const PartyKind kind = supplier ? PartyKind::supplier : PartyKind::customer;
+        const QList<Customer> customers = pip::existingCustomers();
+        const QList<Supplier> suppliers = pip::existingSuppliers();
+        const std::optional<ImportLookups> lists = pip::lookups();
+        ImportPlanWatch watch;
+        watch.stop = std::make_shared<std::atomic<bool>>(false);
+        const ImportPlan there = runOffUiThread([=] { return PartyImport::buildImportPlan(table, kind, customers, suppliers, lists, update, watch); }).result();
+        QCOMPARE(pip::described(there), pip::described(pip::plan(table, supplier, update)));
+    }
+
+    /** A long table reports its progress in rows as it goes, to its end; a stop ends it early with fewer rows. */
+    void planProgressAndStop_data()
+    {
+        QTest::addColumn<bool>("stopAtFirstReport");
+        QTest::newRow("to its end") << false;
+        QTest::newRow("stopped") << true;
+    }
+    void planProgressAndStop()
+    {
+        QFETCH(bool, stopAtFirstReport);
+        constexpr int rows = 10000;
+        pip::Table table { { u"company"_s, u"email"_s } };
+        for (int i = 0; i < rows; ++i)
+            table.append({ u"Société %1"_s.arg(i), u"s%1@exemple.be"_s.arg(i) });
+        const auto stop = std::make_shared<std::atomic<bool>>(false);
+        QList<std::pair<qint64, qint64>> reports;
+        ImportPlanWatch watch;
+        watch.stop = stop;
+        watch.progress = [&](qint64 done, qint64 total) {
+            reports.append({ done, total });
+            if (stopAtFirstReport)
+                stop->store(true);
+        };
+        const ImportPlan plan = PartyImport::buildImportPlan(table, PartyKind::customer, {}, {}, std::nullopt, true, watch);
+        QVERIFY(!reports.isEmpty());
+        for (const auto& [done, total] : std::as_const(reports))
+            QCOMPARE(total, qint64(rows));
+        QVERIFY(std::is_sorted(reports.cbegin(), reports.cend()));
+        if (stopAtFirstReport) {
+            QCOMPARE(reports.size(), 1);
+            QVERIFY(plan.rows.size() < rows);
+        } else {
+            QVERIFY(reports.size() >= 3);
+            QCOMPARE(reports.constLast().first, qint64(rows));
+            QCOMPARE(plan.rows.size(), rows);
+        }
     }
 
     void switchingUpdatesOffSkipsMatchesOnly()

@@ -108,6 +108,7 @@ Column {
                 }
             }
             Rectangle {
+                objectName: "importProgress"
                 visible: zone.inert && root.importState && root.importState.busy
                 anchors.bottom: parent.bottom
                 anchors.bottomMargin: 14
@@ -117,6 +118,7 @@ Column {
                 radius: 2
                 color: ZvTheme.border
                 Rectangle {
+                    objectName: "importProgressFill"
                     width: parent.width * (root.importState ? root.importState.readProgress : 0)
                     height: parent.height
                     radius: 2
@@ -270,6 +272,7 @@ Column {
             spacing: 2
             ZvCheckbox {
                 objectName: "importUpdateExisting"
+                enabled: root.importState ? !root.importState.busy : false
                 value: root.importState ? root.importState.updateExisting : true
                 // The box translates its label.
                 label: "Mettre à jour les fiches existantes"
@@ -363,7 +366,8 @@ Column {
                 label: toWrite === 0 ? qsTr("Rien à importer") : ZvTr.fill(qsTr("Importer {toWrite} ligne(s)"), { toWrite: toWrite })
                 icon: "fa-solid fa-upload"
                 color: root.accent
-                enabled: toWrite > 0
+                enabled: toWrite > 0 && !root.importState.busy
+                loading: root.importState ? root.importState.busy : false
                 onClicked: root.importState.run()
             }
         }

@@ -52,12 +52,33 @@ PartyImportBodyState::PartyImportBodyState(PartyKind kind, QList<Customer> custo
     });
 }
 
-PartyImportBodyState::~PartyImportBodyState() = default;
+PartyImportBodyState::~PartyImportBodyState()
+{
+    stopPlan();
+}
 
 void PartyImportBodyState::setRequest(ZvOverlayRequest* request)
 {
     m_request = request;
     m_hadRequest = request != nullptr;
+    // The dialog ends with its page: a plan still being built is no longer wanted.
+    if (request)
+        connect(request, &ZvOverlayRequest::completed, this, &PartyImportBodyState::stopPlan);
+}
+
+void PartyImportBodyState::stopPlan()
+{
+    if (m_planStop)
+        m_planStop->store(true);
+    m_planStop.reset();
+}
+
+void PartyImportBodyState::beginProgress()
+{
+    m_readPerMille = std::make_shared<std::atomic<int>>(0);
+    m_readProgress = 0;
+    m_progressTimer.start();
+    Q_EMIT readProgressChanged();
 }
 
 bool PartyImportBodyState::onScreen() const
@@ -88,8 +109,8 @@ void PartyImportBodyState::setUpdateExisting(bool update)
     if (update == m_updateExisting)
         return;
     m_updateExisting = update;
-    if (m_plan)
-        rebuildPlan();
+    if (m_plan && m_step == Preview)
+        doReplan();
     Q_EMIT changed();
 }
 
@@ -344,22 +365,19 @@ QCoro::Task<> PartyImportBodyState::doAnalyze()
     const Guard self = guard();
     m_busy = true;
     m_errorText.reset();
-    m_readPerMille = std::make_shared<std::atomic<int>>(0);
-    m_readProgress = 0;
-    m_progressTimer.start();
+    beginProgress();
     Q_EMIT changed();
-    Q_EMIT readProgressChanged();
 
     std::optional<QString> failure;
     try {
         const QString name = fileName();
         const QByteArray bytes = *m_bytes;
         const std::shared_ptr<std::atomic<int>> perMille = m_readPerMille;
-        // A large workbook takes a while to unpack and scan: it is read off the UI thread.
+        // A large workbook takes a while to unpack and scan: it is read off the UI thread, its progress the first half.
         SheetTable table = co_await runOffUiThread([name, bytes, perMille]() {
             return PartyIo::readPartyTable(name, bytes, [perMille](qint64 done, qint64 all) {
                 if (all > 0)
-                    perMille->store(int(std::clamp<qint64>(done * 1000 / all, 0, 1000)));
+                    perMille->store(int(std::clamp<qint64>(done * 500 / all, 0, 500)));
             });
         });
         if (!self)
@@ -397,7 +415,13 @@ QCoro::Task<> PartyImportBodyState::doAnalyze()
             }
             m_lookups = std::move(lookups);
         }
-        rebuildPlan();
+        const bool built = co_await rebuildPlan(500);
+        if (!self)
+            co_return;
+        if (!built) {
+            endBusy();
+            co_return;
+        }
         bool named = false;
         for (const std::optional<QString>& field : std::as_const(m_plan->fields)) {
             if (!field)
@@ -437,15 +461,69 @@ void PartyImportBodyState::endBusy()
     Q_EMIT changed();
 }
 
-void PartyImportBodyState::rebuildPlan()
+QCoro::Task<bool> PartyImportBodyState::rebuildPlan(int fromPerMille)
 {
-    m_plan = PartyImport::buildImportPlan(m_table, m_kind, m_customers, m_suppliers, m_lookups, m_updateExisting);
+    const Guard self = guard();
+    stopPlan();
+    if (!onScreen())
+        co_return false;
+    const auto stop = std::make_shared<std::atomic<bool>>(false);
+    m_planStop = stop;
+    if (!m_readPerMille)
+        m_readPerMille = std::make_shared<std::atomic<int>>(0);
+    const std::shared_ptr<std::atomic<int>> perMille = m_readPerMille;
+    perMille->store(fromPerMille);
+    // A file of a million rows takes many seconds to plan: the rows are planned off the UI thread, on copies.
+    ImportPlan plan = co_await runOffUiThread([table = m_table, kind = m_kind, customers = m_customers, suppliers = m_suppliers, lookups = m_lookups,
+                                                  update = m_updateExisting, perMille, stop, fromPerMille]() {
+        ImportPlanWatch watch;
+        watch.stop = stop;
+        watch.progress = [perMille, fromPerMille](qint64 done, qint64 total) {
+            if (total > 0)
+                perMille->store(fromPerMille + int(std::clamp<qint64>(done * (1000 - fromPerMille) / total, 0, 1000 - fromPerMille)));
+        };
+        return PartyImport::buildImportPlan(table, kind, customers, suppliers, lookups, update, watch);
+    });
+    if (!self || stop->load() || m_planStop != stop)
+        co_return false;
+    m_planStop.reset();
+    m_plan = std::move(plan);
     m_previewRows->replace(buildPreviewRows());
+    setProgress(1);
+    co_return true;
+}
+
+QCoro::Task<> PartyImportBodyState::doReplan()
+{
+    const Guard self = guard();
+    m_busy = true;
+    beginProgress();
+    Q_EMIT changed();
+    bool built = false;
+    bool failed = false;
+    try {
+        built = co_await rebuildPlan(0);
+    } catch (...) {
+        failed = true;
+    }
+    // A newer plan took over: that one ends the wait.
+    if (!self || (!built && !failed && m_planStop))
+        co_return;
+    m_progressTimer.stop();
+    m_busy = false;
+    if (failed) {
+        // The plan could not be made again: back to the file, with the analysis' failure text.
+        m_errorText = zvTr(u"Erreur lors de l'import."_s);
+        m_plan.reset();
+        m_previewRows->clear();
+        m_step = Select;
+    }
+    Q_EMIT changed();
 }
 
 void PartyImportBodyState::back()
 {
-    if (m_step != Preview)
+    if (m_step != Preview || m_busy)
         return;
     m_step = Select;
     Q_EMIT changed();
@@ -477,7 +555,7 @@ void PartyImportBodyState::addLine(const ImportRow& row, const QString& status, 
 
 void PartyImportBodyState::run()
 {
-    if (m_step != Preview || !m_plan || toWrite() == 0)
+    if (m_step != Preview || m_busy || !m_plan || toWrite() == 0)
         return;
     doRun();
 }

@@ -58,7 +58,7 @@ class PartyImportBodyState : public PageState {
     Q_PROPERTY(QString sizeText READ sizeText NOTIFY changed)
     Q_PROPERTY(QString errorText READ errorText NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
-    /** Reading progress of the analysis, 0 to 1. */
+    /** Progress of the analysis, 0 to 1: the file's reading to one half, then the plan of its rows (a new plan alone: 0 to 1). */
     Q_PROPERTY(double readProgress READ readProgress NOTIFY readProgressChanged)
     Q_PROPERTY(bool updateExisting READ updateExisting WRITE setUpdateExisting NOTIFY changed)
     Q_PROPERTY(int rowsCount READ rowsCount NOTIFY changed)
@@ -143,12 +143,18 @@ public:
     Q_INVOKABLE void downloadTemplate(const QString& format);
     /** Closes the dialog: true when something was written. */
     Q_INVOKABLE void close();
-    /** The plan over the stored table, kind, parties, lookups and update flag. */
-    void rebuildPlan();
+    /**
+     * Builds the plan over the stored table, kind, parties, lookups and update flag off the UI thread, its progress
+     * from `fromPerMille` to 1000; true once the plan and its preview are in place, false when a newer build or the
+     * dialog's end stopped it (nothing is then written).
+     */
+    QCoro::Task<bool> rebuildPlan(int fromPerMille = 0);
     /** The preview's maps of the plan's first rows (line, name, details, isError, badge, tone). */
     [[nodiscard]] QVariantList buildPreviewRows() const;
 
     QCoro::Task<> doAnalyze();
+    /** A new plan for a changed update flag, the assistant busy meanwhile. */
+    QCoro::Task<> doReplan();
     QCoro::Task<> doRun();
     QCoro::Task<> doPick();
 
@@ -167,6 +173,10 @@ private:
     /** The dialog is still on the screen (no dialog in tests: this state alive). */
     [[nodiscard]] bool onScreen() const;
     void setProgress(double progress);
+    /** Starts showing the progress of a step off the UI thread from 0. */
+    void beginProgress();
+    /** Stops the plan being built, if any: its thread ends early and its plan is dropped. */
+    void stopPlan();
     /** The analysis stopped without an outcome to show (the session ended). */
     void endBusy();
     void addLine(const ImportRow& row, const QString& status, const QString& detail);
@@ -188,6 +198,7 @@ private:
     double m_readProgress = 0;
     std::shared_ptr<std::atomic<int>> m_readPerMille;
     QTimer m_progressTimer;
+    std::shared_ptr<std::atomic<bool>> m_planStop; // the stop flag of the plan being built
     bool m_updateExisting = true;
     SheetTable m_table;
     std::optional<ImportPlan> m_plan;

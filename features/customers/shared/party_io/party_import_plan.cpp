@@ -461,7 +461,7 @@ QStringList fileKeys(const ImportRow& row, PartyKind kind)
 } // namespace
 
 ImportPlan buildImportPlan(const SheetTable& table, PartyKind kind, const QList<Customer>& customers, const QList<Supplier>& suppliers,
-    const std::optional<ImportLookups>& lookups, bool updateExisting)
+    const std::optional<ImportLookups>& lookups, bool updateExisting, const ImportPlanWatch& watch)
 {
     ImportPlan plan;
     if (table.isEmpty())
@@ -500,7 +500,15 @@ ImportPlan buildImportPlan(const SheetTable& table, PartyKind kind, const QList<
 
     QHash<QString, int> firstLines;
     plan.rows.reserve(table.size() - 1);
+    const qint64 dataRows = table.size() - 1;
+    constexpr qsizetype watchStep = 4096;
     for (qsizetype i = 1; i < table.size(); ++i) {
+        if (i % watchStep == 0) {
+            if (watch.stop && watch.stop->load(std::memory_order_relaxed))
+                return plan;
+            if (watch.progress)
+                watch.progress(i - 1, dataRows);
+        }
         const SheetRow& cells = table.at(i);
         ImportRow row;
         row.line = int(i + 1);
@@ -532,8 +540,10 @@ ImportPlan buildImportPlan(const SheetTable& table, PartyKind kind, const QList<
                     firstLines.insert(key, row.line);
             }
         }
-        plan.rows.append(row);
+        plan.rows.append(std::move(row));
     }
+    if (watch.progress)
+        watch.progress(dataRows, dataRows);
     return plan;
 }
 

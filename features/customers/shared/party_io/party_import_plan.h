@@ -14,6 +14,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
+#include <memory>
 #include <optional>
 
 /** What the import does with one data row of a file. */
@@ -60,6 +63,15 @@ struct ImportLookups {
     [[nodiscard]] std::optional<VatReason> vatReason(const QString& text) const;
 };
 
+/**
+ * What a plan built off the UI thread reports and hears: its progress in rows (called from the building thread every
+ * few thousand rows, and at the end), and a flag that, once set, ends the building early with an incomplete plan.
+ */
+struct ImportPlanWatch {
+    std::function<void(qint64 done, qint64 total)> progress;
+    std::shared_ptr<const std::atomic<bool>> stop;
+};
+
 namespace PartyImport {
 
 /**
@@ -68,7 +80,7 @@ namespace PartyImport {
  * against a list of thousands of parties stays linear.
  */
 [[nodiscard]] ImportPlan buildImportPlan(const SheetTable& table, PartyKind kind, const QList<Customer>& customers, const QList<Supplier>& suppliers,
-    const std::optional<ImportLookups>& lookups, bool updateExisting);
+    const std::optional<ImportLookups>& lookups, bool updateExisting, const ImportPlanWatch& watch = {});
 
 /** Trimmed and lower-cased: empty, "1", "true", "yes", "oui", "o", "y" and the active label of every interface language are true. */
 [[nodiscard]] bool parseActive(const QString& text);
