@@ -23,7 +23,8 @@ public:
         : m_texts(cells)
     {
     }
-    SheetRow(QStringList cells) // NOLINT(google-explicit-constructor): a list of texts is a row of columns A, B, …
+    /** The texts of columns A, B, … in order: a list of texts is such a row, so it converts. */
+    SheetRow(QStringList cells)
         : m_texts(std::move(cells))
     {
     }
