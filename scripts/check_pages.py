@@ -204,23 +204,11 @@ def class_table():
 
 def check_states(faults):
     table = class_table()
-    memo = {}
-
-    def reaches(name, seen=()):
-        if name == "PageState":
-            return True
-        if name in memo:
-            return memo[name]
-        if name in seen or name not in table:
-            return False
-        result = any(reaches(base, seen + (name,)) for base in table[name][0])
-        memo[name] = result
-        return result
-
+    kinds = state_kinds(table)
     for name, (_, visible, where) in sorted(table.items()):
         if not where.startswith("features/") or not visible:
             continue
-        if name.endswith(("State", "Controller")) and not reaches(name):
+        if name.endswith(("State", "Controller")) and name not in kinds:
             faults.append(f"{where}: {name} is a page state or controller that does not derive from PageState")
 
 
@@ -270,9 +258,9 @@ QML_OBJECT_ID = re.compile(r"\b([A-Z]\w*)\s*\{([^{}]*?)\bid\s*:\s*(\w+)")
 QML_TYPED_PROPERTY = re.compile(r"\bproperty\s+([A-Z]\w*)\s+(\w+)")
 
 
-def state_kinds():
+def state_kinds(table=None):
     """The classes that derive from PageState (through any number of bases): a view's state is one of them."""
-    table = class_table()
+    table = class_table() if table is None else table
     memo = {}
 
     def reaches(name, seen=()):

@@ -69,7 +69,8 @@ void ZvAncestorWatch::watch(QQuickItem* item)
         m_connections.append(connect(ancestor, &QQuickItem::yChanged, this, &ZvAncestorWatch::moved));
         m_connections.append(connect(ancestor, &QQuickItem::heightChanged, this, &ZvAncestorWatch::moved));
         // A new parent up the chain: watch the new chain once the change is done.
-        m_connections.append(connect(ancestor, &QQuickItem::parentChanged, this, [this, item] { watch(item); }, Qt::QueuedConnection));
+        m_connections.append(connect(
+            ancestor, &QQuickItem::parentChanged, this, [this, item] { watch(item); }, Qt::QueuedConnection));
         if (zvIsFlickable(ancestor))
             m_connections.append(connect(ancestor, SIGNAL(contentYChanged()), this, SLOT(moved())));
     }
