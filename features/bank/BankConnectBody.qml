@@ -3,9 +3,10 @@ import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Bank
 
-// The bank page's connection modal: the banks the backend offers with their search (accents and case ignored), then,
-// for the chosen bank, the account type and "Sur cet appareil", which opens the bank's consent in the browser and
-// follows it. Closes with true once the bank is linked. `aspsp` given: that bank at once (a reconnection).
+// The bank page's connection modal, in one of two roles. Without `aspsp`: the banks the backend offers with their
+// search (accents and case ignored); a tapped bank closes it with that bank ({ name, country, psuTypes }), so that the
+// consent opens under a title with its name. With `aspsp`: that bank's consent, the account type and "Sur cet
+// appareil", which opens the bank's consent in the browser and follows it; closes with true once the bank is linked.
 Item {
     id: root
 
@@ -73,7 +74,13 @@ Item {
                     }
                     ZvIcon { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF061); size: 11; color: ZvTheme.textMuted }
                     HoverHandler { id: rowHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: flow.choose(bankRow.modelData.name, bankRow.modelData.country, bankRow.modelData.psuTypes.length > 0 ? bankRow.modelData.psuTypes : ["business"]) }
+                    TapHandler {
+                        onTapped: root.ZvOverlay.close({
+                            "name": bankRow.modelData.name,
+                            "country": bankRow.modelData.country || "BE",
+                            "psuTypes": bankRow.modelData.psuTypes.length > 0 ? bankRow.modelData.psuTypes : ["business"]
+                        })
+                    }
                 }
             }
         }
@@ -90,7 +97,6 @@ Item {
         visible: flow.aspsp !== ""
         width: parent.width
         spacing: 12
-        ZvLabel { objectName: "bankConnectTitle"; text: flow.aspsp; textFormat: Text.PlainText; textStyle: ZvText.sans(ZvTheme.textPrimary, 15, 700) }
         ZvUpperText { caption: qsTr("Type de compte") }
         ZvTabs {
             objectName: "bankConnectPsu"

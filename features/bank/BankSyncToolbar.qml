@@ -1,4 +1,5 @@
 import QtQuick
+import QtQml
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Bank
@@ -35,7 +36,17 @@ Rectangle {
                     height: 44
                     radius: 12
                     gradient: ZvGradients.linear(["#FF6366F1", "#FF7C3AED"])
-                    ZvIcon { anchors.centerIn: parent; icon: ZvIcons.solid(0xF19C); size: 18; color: "white" }
+                    // The web front end's illustration, a little larger than its square; the white bank icon when it fails.
+                    ZvRemoteImage {
+                        objectName: "bankSyncIllustration"
+                        anchors.centerIn: parent
+                        size: 44
+                        scale: 1.12
+                        path: root.pageState ? root.pageState.illustration : null
+                        fallback: Component {
+                            ZvIcon { objectName: "bankSyncIllustrationFallback"; icon: ZvIcons.solid(0xF19C); size: 18; color: "white" }
+                        }
+                    }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
@@ -113,19 +124,29 @@ Rectangle {
                 menuWidth: 240
                 alignRight: true
                 readonly property var codaEntries: root.pageState && root.pageState.hasStatus && root.pageState.accountCount >= 0 ? root.pageState.codaEntries() : []
-                function coda(i) { return i < codaEntries.length ? codaEntries[i].label : ""; }
-                // One CODA entry per account (the inert notice without any).
+                // One CODA entry per account, whatever their number; the inert notice without any.
+                readonly property Instantiator codaItems: Instantiator {
+                    model: exportMenu.codaEntries
+                    delegate: ZvMenuItem {
+                        required property var modelData
+                        objectName: "bankSyncCodaEntry"
+                        label: modelData.label
+                        icon: ZvIcons.solid(0xF19C)
+                        iconColor: "#FF059669"
+                        onTriggered: root.pageState.openCoda()
+                    }
+                }
                 function openExport() {
                     const list = [];
-                    for (let i = 0; i < entries.length; ++i) {
-                        if (i === 3 && codaEntries.length > 0)
-                            continue;
-                        if (i >= 4 && coda(i - 4) === "")
-                            continue;
+                    for (let i = 0; i < entries.length; ++i)
                         list.push(entries[i]);
-                    }
+                    if (codaItems.count === 0)
+                        list.push(noAccount);
+                    for (let i = 0; i < codaItems.count; ++i)
+                        list.push(codaItems.objectAt(i));
                     return ZvOverlays.menu(exportMenu, list, { "width": menuWidth, "placement": placement, "alignRight": alignRight });
                 }
+                readonly property ZvMenuItem noAccount: ZvMenuItem { label: qsTr("Aucun compte bancaire relié."); enabled: false }
                 entries: [
                     ZvMenuItem {
                         label: root.pageState && root.pageState.account !== "" ? qsTr("Rapport PDF (banque filtrée)") : qsTr("Rapport PDF (combiné)")
@@ -134,14 +155,7 @@ Rectangle {
                         onTriggered: root.pageState.openPdfReport()
                     },
                     ZvMenuItem { label: qsTr("Export CSV"); icon: ZvIcons.solid(0xF15B); iconColor: "#FF2563EB"; onTriggered: root.pageState.exportCsv() },
-                    ZvMenuSection { label: qsTr("Fichier CODA (.cod)") },
-                    ZvMenuItem { label: qsTr("Aucun compte bancaire relié."); enabled: false },
-                    ZvMenuItem { label: exportMenu.coda(0); icon: ZvIcons.solid(0xF19C); iconColor: "#FF059669"; onTriggered: root.pageState.openCoda() },
-                    ZvMenuItem { label: exportMenu.coda(1); icon: ZvIcons.solid(0xF19C); iconColor: "#FF059669"; onTriggered: root.pageState.openCoda() },
-                    ZvMenuItem { label: exportMenu.coda(2); icon: ZvIcons.solid(0xF19C); iconColor: "#FF059669"; onTriggered: root.pageState.openCoda() },
-                    ZvMenuItem { label: exportMenu.coda(3); icon: ZvIcons.solid(0xF19C); iconColor: "#FF059669"; onTriggered: root.pageState.openCoda() },
-                    ZvMenuItem { label: exportMenu.coda(4); icon: ZvIcons.solid(0xF19C); iconColor: "#FF059669"; onTriggered: root.pageState.openCoda() },
-                    ZvMenuItem { label: exportMenu.coda(5); icon: ZvIcons.solid(0xF19C); iconColor: "#FF059669"; onTriggered: root.pageState.openCoda() }
+                    ZvMenuSection { label: qsTr("Fichier CODA (.cod)") }
                 ]
                 BsToolbarButton {
                     objectName: "bankSyncExport"
@@ -157,7 +171,7 @@ Rectangle {
                 label: root.pageState && root.pageState.linked ? qsTr("Ajouter une banque") : qsTr("Connecter une banque")
                 icon: ZvIcons.solid(0xF067)
                 iconColor: "#FF6366F1"
-                onClicked: root.openConnect("", "BE", [])
+                onClicked: root.openConnect("", "BE", [], false)
             }
             Item { width: 12; height: 1; visible: banksRepeater.count + expiredRepeater.count > 0 }
             Repeater {
@@ -213,7 +227,7 @@ Rectangle {
                                 label: qsTr("Reconnecter cette banque")
                                 icon: ZvIcons.solid(0xF021)
                                 iconColor: "#FF6366F1"
-                                onTriggered: root.openConnect(expiredChip.modelData.aspsp, expiredChip.modelData.country, ["business"])
+                                onTriggered: root.openConnect(expiredChip.modelData.aspsp, expiredChip.modelData.country, ["business"], true)
                             }
                         ]
                     }
@@ -284,10 +298,27 @@ Rectangle {
         }
     }
 
-    // The connection modal; a linked bank reloads the page as on its first load.
-    function openConnect(aspsp, country, psuTypes) {
+    // The connection: without a bank, the picker first; the bank picked, the consent modal titled with the verb and the
+    // bank's name ("Connecter …", or "Reconnecter …" for an expired consent). A linked bank reloads the page as on its
+    // first load.
+    function openConnect(aspsp, country, psuTypes, reconnect) {
+        if (aspsp === "") {
+            const picker = ZvOverlays.modal(connectBody, {
+                "title": qsTr("Connecter une banque"),
+                "subtitle": qsTr("Où voulez-vous vous authentifier ?"),
+                "icon": ZvIcons.solid(0xF19C),
+                "size": ZvModalSize.Sm,
+                "properties": { "aspsp": "", "country": country, "psuTypes": [] }
+            });
+            if (picker)
+                picker.completed.connect((bank) => {
+                    if (bank && bank.name !== undefined && root.pageState)
+                        Qt.callLater(() => root.openConnect(bank.name, bank.country, bank.psuTypes, false));
+                });
+            return picker;
+        }
         const request = ZvOverlays.modal(connectBody, {
-            "title": aspsp !== "" ? qsTr("Reconnecter %1").arg(aspsp) : qsTr("Connecter une banque"),
+            "title": reconnect ? qsTr("Reconnecter %1").arg(aspsp) : qsTr("Connecter %1").arg(aspsp),
             "subtitle": qsTr("Où voulez-vous vous authentifier ?"),
             "icon": ZvIcons.solid(0xF19C),
             "size": ZvModalSize.Sm,
@@ -295,11 +326,12 @@ Rectangle {
         });
         if (request)
             request.completed.connect((result) => { if (result === true && root.pageState) root.pageState.start(); });
+        return request;
     }
     // The route's "connect=1": the flow opens once, after the first frame that shows the toolbar.
     Component.onCompleted: {
         if (root.pageState && root.pageState.takeConnect())
-            Qt.callLater(() => root.openConnect("", "BE", []));
+            Qt.callLater(() => root.openConnect("", "BE", [], false));
     }
     Component {
         id: connectBody

@@ -17,6 +17,7 @@
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/theme/zv_tokens.h"
 
 #include <QUrl>
 
@@ -81,6 +82,19 @@ QString BankSyncPageState::balanceTotalText() const
 QString BankSyncPageState::balanceAtText() const
 {
     return m_status ? bankShortMoment(m_status->balanceAt) : QString();
+}
+
+void BankSyncPageState::setWebBaseUrl(QString base)
+{
+    if (base == m_webBaseUrl)
+        return;
+    m_webBaseUrl = std::move(base);
+    Q_EMIT webBaseUrlChanged();
+}
+
+QString BankSyncPageState::illustration() const
+{
+    return ZvMedia::resolve(m_webBaseUrl + u"/images/integrations/bank-sync.png?v=2"_s);
 }
 
 QString BankSyncPageState::lastSyncText() const

@@ -64,6 +64,8 @@ class BankSyncPageState : public PagedListState {
     Q_PROPERTY(QVariantList connectedBanks READ connectedBanks NOTIFY statusChanged)
     /** The expired consents: maps of name, aspsp, country, bgColor, icon. */
     Q_PROPERTY(QVariantList expiredBanks READ expiredBanks NOTIFY statusChanged)
+    /** The toolbar's illustration: the web front end's bank image, through the media resolver. */
+    Q_PROPERTY(QString illustration READ illustration NOTIFY webBaseUrlChanged)
     Q_PROPERTY(int reviewCount READ reviewCount NOTIFY reviewChanged)
     /** The review items that hold at least one suggestion. */
     Q_PROPERTY(int reviewSuggestionCount READ reviewSuggestionCount NOTIFY reviewChanged)
@@ -185,7 +187,8 @@ public:
     QCoro::Task<> unlinkTask(qint64 lineId);
     QCoro::Task<> exportCsvTask();
     /** The web front end's base address (a build setting; tests may change it). */
-    void setWebBaseUrl(QString base) { m_webBaseUrl = std::move(base); }
+    void setWebBaseUrl(QString base);
+    [[nodiscard]] QString illustration() const;
 
 Q_SIGNALS:
     void statusChanged();
@@ -194,6 +197,7 @@ Q_SIGNALS:
     void reviewChanged();
     void filtersChanged();
     void connectChanged();
+    void webBaseUrlChanged();
     /** A first load or a silent reload ended, whichever way. */
     void loaded();
     /** A line fetch ended, whichever way. */

@@ -2,7 +2,8 @@ import QtQuick
 import Orvantis.Ui
 import Orvantis.Credits
 
-// The repayments recorded on a credit's schedule, newest first, under the two web-only ways of adding one.
+// The repayments recorded on a credit's schedule, newest first, under the two web-only ways of adding one, and a
+// note under them that they come from the schedule.
 Column {
     id: root
 
@@ -76,5 +77,13 @@ Column {
                 }
             }
         ]
+    }
+
+    ZvLabel {
+        objectName: "creditTransactionsNote"
+        width: parent.width
+        wrapMode: Text.Wrap
+        text: qsTr("Remboursements enregistrés sur l'échéancier (l'API mobile ne renvoie pas encore les mouvements bancaires du crédit).")
+        textStyle: ZvText.xs(ZvTheme.textMuted)
     }
 }

@@ -1,5 +1,6 @@
-// The review of detected pieces as a phone opens it: a bottom sheet that scrolls the whole body, which brings the
-// focused line, far down the list, into the middle of the sheet.
+// The bank page's modals over the signed-in application: the review of detected pieces as a phone opens it (a bottom
+// sheet that scrolls the whole body, which brings the focused line, far down the list, into the middle of the sheet),
+// and the connection of a bank, whose consent is titled with the bank picked.
 
 #include "app/app_services.h"
 #include "await.h"
@@ -70,6 +71,46 @@ private Q_SLOTS:
         for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
             request->dismiss();
         QCOMPARE(await(std::move(task)), std::optional<bool>());
+    }
+
+    /** "Ajouter une banque": the picker, then, for the bank tapped, the consent under a title with the bank's name. */
+    void consentTitleNamesTheBank()
+    {
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.App\nimport Orvantis.Ui\nimport Orvantis.Bank\nItem {\n  width: 1280; height: 900\n"
+                            "  BankSyncPageState { id: st; context: AppServices.pageContext }\n"
+                            "  BankSyncToolbar { width: 1200; pageState: st }\n  ZvOverlayHost { anchors.fill: parent }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        const auto shownText = [&](const QString& text) {
+            QList<QQuickItem*> queue { scene.window().contentItem() };
+            while (!queue.isEmpty()) {
+                QQuickItem* item = queue.takeFirst();
+                if (!item->isVisible())
+                    continue;
+                if (item->inherits("QQuickText") && item->property("text").toString() == text)
+                    return true;
+                queue.append(item->childItems());
+            }
+            return false;
+        };
+        QTRY_VERIFY(findVisibleItem(scene.root(), u"bankSyncConnect"_s));
+        QVERIFY(tapItem(scene.window(), findVisibleItem(scene.root(), u"bankSyncConnect"_s)));
+        QTRY_VERIFY(shownText(u"Connecter une banque"_s));
+        QTRY_VERIFY(!findVisibleItems(scene.window().contentItem(), u"bankConnectRow"_s).isEmpty());
+        QVERIFY(findItem(scene.root(), u"modalLayer"_s));
+        QTRY_COMPARE(findItem(scene.root(), u"modalLayer"_s)->property("progress").toReal(), 1.0);
+        QQuickItem* kbc = nullptr;
+        for (QQuickItem* row : findVisibleItems(scene.window().contentItem(), u"bankConnectRow"_s))
+            if (row->property("modelData").toMap().value(u"name"_s).toString() == u"KBC Bank"_s)
+                kbc = row;
+        QVERIFY(kbc);
+        QVERIFY(tapItem(scene.window(), kbc));
+        QTRY_VERIFY(findVisibleItem(scene.window().contentItem(), u"bankConnectDevice"_s));
+        QTRY_VERIFY(shownText(u"Connecter KBC Bank"_s));
+        QTRY_VERIFY(!shownText(u"Connecter une banque"_s));
+        for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
+            request->dismiss();
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
     }
 };
 

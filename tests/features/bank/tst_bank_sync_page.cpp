@@ -17,9 +17,12 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QAbstractItemModelTester>
+#include <QBuffer>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -590,6 +593,107 @@ private Q_SLOTS:
         f.state->openCoda();
         QCOMPARE(f.opener.opened.last().toString(QUrl::FullyEncoded), u"https://app.example.test/integrations/bank-sync?q=caf%C3%A9+noir&nopj=1"_s);
         QVERIFY(lastToast().contains(u"app.example.test"_s));
+    }
+
+    void codaMenuListsEveryAccount_data()
+    {
+        QTest::addColumn<int>("accounts");
+        QTest::newRow("none: the notice") << 0;
+        QTest::newRow("two") << 2;
+        QTest::newRow("eight") << 8;
+    }
+    /** The export menu's CODA part: one entry per account of the status, however many, and the notice without any. */
+    void codaMenuListsEveryAccount()
+    {
+        QFETCH(int, accounts);
+        QJsonArray shops = m_shops.toArray();
+        QJsonObject shop = shops.at(0).toObject();
+        const QJsonObject model = shop.value(u"accounts"_s).toArray().at(0).toObject();
+        QJsonArray list;
+        for (int i = 0; i < accounts; ++i) {
+            QJsonObject account = model;
+            account.insert(u"id"_s, 100 + i);
+            account.insert(u"token"_s, u"acc_%1"_s.arg(i));
+            account.insert(u"iban"_s, u"BE5100175123%1"_s.arg(4560 + i));
+            list.append(account);
+        }
+        shop.insert(u"accounts"_s, list);
+        shops.replace(0, shop);
+        m_backend.data().setValue(u"bank_sync_shops"_s, shops);
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QVERIFY(f.state->transactionCount() > 0);
+        // The menu stays open on a host of the scene's own instead of the answered dialogs' one.
+        m_dialogs.detach();
+        const auto answeredAgain = qScopeGuard([this] { (void)m_dialogs.attach(); });
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Bank\nItem {\n  width: 1280; height: 900\n"
+                            "  property alias pageState: toolbar.pageState\n"
+                            "  BankSyncToolbar { id: toolbar; width: 1200 }\n  ZvOverlayHost { anchors.fill: parent }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("pageState", QVariant::fromValue(f.state.get()));
+        QQuickItem* exportButton = findVisibleItem(scene.root(), u"bankSyncExport"_s);
+        QVERIFY(exportButton);
+        QVERIFY(tapItem(scene.window(), exportButton));
+        QTRY_VERIFY(!findItems(scene.root(), u"menuRow"_s).isEmpty());
+        QStringList coda;
+        bool notice = false;
+        for (QQuickItem* row : findItems(scene.root(), u"menuRow"_s)) {
+            QObject* item = row->property("item").value<QObject*>();
+            if (item && item->objectName() == u"bankSyncCodaEntry"_s)
+                coda.append(item->property("label").toString());
+            else if (item && item->property("label").toString() == u"Aucun compte bancaire relié."_s)
+                notice = true;
+        }
+        QCOMPARE(coda.size(), accounts);
+        QCOMPARE(notice, accounts == 0);
+        if (accounts > 0)
+            QCOMPARE(coda.last(), u"BNP Paribas Fortis · …%1"_s.arg(4560 + accounts - 1));
+    }
+
+    void toolbarIllustration_data()
+    {
+        QTest::addColumn<bool>("served");
+        QTest::newRow("served: the picture") << true;
+        QTest::newRow("missing: the bank icon") << false;
+    }
+    /** The toolbar's square shows the web front end's bank illustration, and the white bank icon when it cannot load. */
+    void toolbarIllustration()
+    {
+        QFETCH(bool, served);
+        const QString path = u"/images/integrations/bank-sync.png"_s;
+        if (served) {
+            QImage picture(16, 16, QImage::Format_ARGB32);
+            picture.fill(Qt::white);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(picture.save(&buffer, "PNG"));
+            m_backend.serveFile(path, png, "image/png");
+        } else {
+            m_backend.serveFile(path, QByteArray(), "image/png");
+        }
+        BankPageFixture f(m_backend, prefsPath());
+        f.state->setWebBaseUrl(m_backend.origin());
+        QCOMPARE(f.state->illustration(), m_backend.origin() + path + u"?v=2"_s);
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QmlScene scene(1280, 600);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Bank\nBankSyncToolbar { width: 1200 }"), qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("pageState", QVariant::fromValue(f.state.get()));
+        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, path).size(), 1);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, path).first().queryValue(u"v"), u"2"_s);
+        QQuickItem* illustration = findItem(scene.root(), u"bankSyncIllustration"_s);
+        QVERIFY(illustration);
+        QCOMPARE(illustration->scale(), 1.12);
+        auto* image = illustration->findChild<QQuickItem*>(u"remoteImage"_s);
+        if (served) {
+            QTRY_COMPARE(image->property("status").toInt(), 1); // Image.Ready
+            QVERIFY(image->isVisible());
+            QVERIFY(!findVisibleItem(scene.root(), u"bankSyncIllustrationFallback"_s));
+        } else {
+            QTRY_VERIFY(findVisibleItem(scene.root(), u"bankSyncIllustrationFallback"_s));
+            QVERIFY(!image->isVisible());
+        }
     }
 
     void csvSavesTheVisibleLines()

@@ -97,6 +97,28 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(root, u"creditScheduleMarkPaid"_s).size(), 1, 10000);
         QTRY_VERIFY(!findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s));
     }
+
+    /** The repayments tab: the schedule's paid instalments, and under their table the note that says where they come from. */
+    void repaymentsTabShowsItsNote()
+    {
+        QmlScene scene(1280, 1100);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Credits\nItem {\n"
+                            "  width: 1280; height: 1100\n"
+                            "  CreditDetail { x: 24; y: 24; width: 1000; credit: ({ id: 1 }) }\n"
+                            "  ZvOverlayHost { anchors.fill: parent }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(root, u"creditScheduleTable"_s), 10000);
+        QQuickItem* tabs = findItem(root, u"creditDetailTabs"_s);
+        QVERIFY(QMetaObject::invokeMethod(tabs, "changed", Q_ARG(int, 2)));
+        QTRY_VERIFY(findVisibleItem(root, u"creditTransactionsTable"_s));
+        QQuickItem* table = findVisibleItem(root, u"creditTransactionsTable"_s);
+        QQuickItem* note = findVisibleItem(root, u"creditTransactionsNote"_s);
+        QVERIFY(note);
+        QCOMPARE(note->property("text").toString(),
+            u"Remboursements enregistrés sur l'échéancier (l'API mobile ne renvoie pas encore les mouvements bancaires du crédit)."_s);
+        QVERIFY(note->mapToScene(QPointF(0, 0)).y() >= table->mapToScene(QPointF(0, table->height())).y());
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestCreditWizardViews)

@@ -258,6 +258,40 @@ private Q_SLOTS:
             request->dismiss();
     }
 
+    /** A tooltip over the trigger of a menu: the menu opening closes it (it is drawn above every overlay and would
+     *  cover the menu's rows), and it shows again on the next hover once the menu has gone. */
+    void menuClosesItsTriggersTooltip()
+    {
+        auto scene = overlayScene(1280, 800,
+            "ZvDropdownMenu { id: menu; objectName: \"menu\"; x: 40; y: 700; width: 120; height: 36\n"
+            "  entries: [ ZvMenuItem { label: \"Loyer\" }, ZvMenuItem { label: \"Retirer la justification\"; danger: true } ]\n"
+            "  Rectangle { objectName: \"trigger\"; anchors.fill: parent\n"
+            "    ZvTooltip { objectName: \"tip\"; text: \"Justification rapide\" } } }");
+        QQuickItem* trigger = findItem(scene->root(), u"trigger"_s);
+        QQuickItem* tip = findItem(scene->root(), u"tip"_s);
+        QVERIFY(trigger && tip);
+        QTest::mouseMove(&scene->window(), windowPoint(trigger) + QPoint(1, 0));
+        QTest::mouseMove(&scene->window(), windowPoint(trigger));
+        QTRY_VERIFY(tip->property("popup").value<QObject*>());
+        QObject* popup = tip->property("popup").value<QObject*>();
+        QTRY_VERIFY(popup->property("opened").toBool());
+
+        QVariant opened;
+        QVERIFY(QMetaObject::invokeMethod(findItem(scene->root(), u"menu"_s), "open", Q_RETURN_ARG(QVariant, opened)));
+        auto* request = qobject_cast<ZvOverlayRequest*>(opened.value<QObject*>());
+        QVERIFY(request);
+        QTRY_COMPARE(findItem(scene->root(), u"popoverLayer"_s)->property("progress").toReal(), 1.0);
+        QTRY_VERIFY(!popup->property("visible").toBool());
+        QVERIFY(!tip->property("shown").toBool());
+
+        request->dismiss();
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+        QTest::mouseMove(&scene->window(), { 600, 100 });
+        QTRY_VERIFY(!tip->property("hovering").toBool());
+        QTest::mouseMove(&scene->window(), windowPoint(trigger));
+        QTRY_VERIFY(popup->property("opened").toBool());
+    }
+
     void disabledMenuAndRows()
     {
         auto scene = overlayScene(1280, 800,

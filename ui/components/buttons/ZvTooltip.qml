@@ -3,7 +3,9 @@ import Orvantis.Ui
 
 // The kit's tooltip: shown after 400 ms of hovering its parent; 10 × 6 padding, 0xFF1E293B
 // rounded 8, ZvText.xs in white. An empty text shows nothing. The popup is made on the first hover
-// (a row of icon buttons builds none up front) and kept for later ones.
+// (a row of icon buttons builds none up front) and kept for later ones. An overlay that opens while
+// the parent is hovered (the menu its tap opens) closes the tooltip until the pointer leaves: the
+// tooltip is drawn above every overlay and would cover it.
 Item {
     id: root
 
@@ -11,6 +13,8 @@ Item {
     readonly property bool hovering: hover.hovered
     readonly property bool shown: popup !== null && popup.visible
     property QtObject popup: null
+    // An overlay opened during this hover: nothing shows until the pointer leaves.
+    property bool suppressed: false
 
     anchors.fill: parent
 
@@ -29,7 +33,9 @@ Item {
         id: hover
         enabled: root.text.length > 0
         onHoveredChanged: {
-            if (hovered && root.popup === null)
+            if (!hovered)
+                root.suppressed = false;
+            else if (root.popup === null)
                 Qt.callLater(root.makePopup);
         }
     }

@@ -10,7 +10,7 @@ Basic.ToolTip {
 
     objectName: "zvTooltipPopup"
     parent: owner
-    visible: owner !== null && owner.hovering && owner.text.length > 0
+    visible: owner !== null && owner.hovering && !owner.suppressed && owner.text.length > 0
     delay: 400
     text: owner ? owner.text : ""
     leftPadding: 10
@@ -21,6 +21,14 @@ Basic.ToolTip {
     background: Rectangle {
         color: "#FF1E293B"
         radius: ZvRadius.rBase
+    }
+    // An overlay opening over the hovered parent (its menu, its modal) ends the tooltip for this hover.
+    Connections {
+        target: ZvOverlays
+        function onRequestOpened() {
+            if (tip.owner !== null && tip.owner.hovering)
+                tip.owner.suppressed = true;
+        }
     }
     contentItem: ZvLabel {
         text: tip.text
