@@ -125,6 +125,7 @@ Item {
             return
         }
         pendingPage = null
+        ZvRemoteImages.forgetFailures()
         ZvOverlays.beginPage()
         loader.setSource(source, properties)
     }
@@ -139,6 +140,7 @@ Item {
         pendingPage = null
         // Read and linked off the GUI thread as well, as the shell was; later pages load at once.
         loader.asynchronous = true
+        ZvRemoteImages.forgetFailures()
         ZvOverlays.beginPage()
         loader.setSource(pending.source, pending.properties)
     }

@@ -10,10 +10,14 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/cards/zv_avatar.h"
 #include "ui/components/overlays/zv_overlays.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QJsonArray>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -111,6 +115,84 @@ private Q_SLOTS:
         for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
             request->dismiss();
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+    }
+
+    void eachBankIconIsFetchedOnce_data()
+    {
+        QTest::addColumn<bool>("served");
+        // Missing first: the stand-in keeps a served file.
+        QTest::newRow("missing: the initials' fallback") << false;
+        QTest::newRow("served") << true;
+    }
+    /** The bank page at a desktop's width: each bank's logo, shown in the table's rows, the account tabs and the
+     *  connected banks, is fetched once, whether it loads or fails, also after the lines are fetched again. */
+    void eachBankIconIsFetchedOnce()
+    {
+        QFETCH(bool, served);
+        const QStringList icons { u"/storage/banks/icons/bnp-paribas-fortis.png"_s, u"/storage/banks/icons/belfius-banque.png"_s };
+        if (served) {
+            QImage picture(24, 24, QImage::Format_ARGB32);
+            picture.fill(Qt::darkGreen);
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            QVERIFY(picture.save(&buffer, "PNG"));
+            for (const QString& icon : icons)
+                m_backend.serveFile(icon, png, "image/png");
+        }
+        ZvRemoteImages::forgetFailures(); // as a new page does
+        // The logos as the backend's own addresses, so that their fetches reach the stand-in.
+        const QJsonValue savedLines = m_backend.data().value(u"bank_sync_transactions"_s);
+        const QJsonValue savedShops = m_backend.data().value(u"bank_sync_shops"_s);
+        const auto restore = qScopeGuard([&] {
+            m_backend.data().setValue(u"bank_sync_transactions"_s, savedLines);
+            m_backend.data().setValue(u"bank_sync_shops"_s, savedShops);
+        });
+        const auto absolute = [this](QJsonArray list, const QString& listKey) {
+            for (qsizetype i = 0; i < list.size(); ++i) {
+                QJsonObject record = list.at(i).toObject();
+                if (listKey.isEmpty()) {
+                    record.insert(u"bank_image"_s, QString(m_backend.origin() + record.value(u"bank_image"_s).toString()));
+                } else {
+                    QJsonArray inner = record.value(listKey).toArray();
+                    for (qsizetype j = 0; j < inner.size(); ++j) {
+                        QJsonObject account = inner.at(j).toObject();
+                        account.insert(u"bank_image"_s, QString(m_backend.origin() + account.value(u"bank_image"_s).toString()));
+                        inner.replace(j, account);
+                    }
+                    record.insert(listKey, inner);
+                }
+                list.replace(i, record);
+            }
+            return list;
+        };
+        m_backend.data().setValue(u"bank_sync_transactions"_s, absolute(savedLines.toArray(), QString()));
+        m_backend.data().setValue(u"bank_sync_shops"_s, absolute(savedShops.toArray(), u"accounts"_s));
+        m_backend.clearRequests();
+
+        QmlScene scene(1280, 2400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Bank\nItem {\n  width: 1280; height: 2400\n"
+                            "  BankSyncPage { id: page; anchors.fill: parent }\n  ZvOverlayHost { anchors.fill: parent }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(findItems(scene.root(), u"bankBadgeImage"_s).size() >= 10, 10000);
+        const auto settled = [&] {
+            for (QQuickItem* image : findItems(scene.root(), u"remoteImage"_s))
+                if (image->isVisible() && image->property("status").toInt() == 2) // Image.Loading
+                    return false;
+            return true;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+        for (const QString& icon : icons)
+            QCOMPARE(m_backend.requestsTo(u"GET"_s, icon).size(), 1);
+
+        // The lines fetched again (a change of one line): the rows' badges keep their pictures.
+        auto* state = scene.root()->findChild<QObject*>(u"bankSyncPageState"_s);
+        QVERIFY(state);
+        QVERIFY(QMetaObject::invokeMethod(state, "afterChange"));
+        QTRY_VERIFY_WITH_TIMEOUT(!state->property("linesLoading").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
+        for (const QString& icon : icons)
+            QCOMPARE(m_backend.requestsTo(u"GET"_s, icon).size(), 1);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "ui/theme/zv_tokens.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 #include <array>
 #include <cmath>
@@ -93,6 +94,30 @@ qreal ZvRemoteImages::luminance(const QColor& color)
     const auto channel = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     const QColor rgb = color.toRgb();
     return 0.2126 * channel(rgb.redF()) + 0.7152 * channel(rgb.greenF()) + 0.0722 * channel(rgb.blueF());
+}
+
+namespace {
+QSet<QUrl>& failedAddresses()
+{
+    static QSet<QUrl> failed;
+    return failed;
+}
+} // namespace
+
+void ZvRemoteImages::markFailed(const QUrl& address)
+{
+    if (!address.isEmpty())
+        failedAddresses().insert(address);
+}
+
+bool ZvRemoteImages::hasFailed(const QUrl& address)
+{
+    return !address.isEmpty() && failedAddresses().contains(address);
+}
+
+void ZvRemoteImages::forgetFailures()
+{
+    failedAddresses().clear();
 }
 
 #include "moc_zv_avatar.cpp"

@@ -83,4 +83,13 @@ public:
     Q_INVOKABLE static bool isVector(const QUrl& address);
     /** WCAG relative luminance of the colour (0 black to 1 white). */
     Q_INVOKABLE static qreal luminance(const QColor& color);
+
+    /**
+     * The addresses that failed to load on the page shown. Qt's image cache keeps no failure, so every picture of the
+     * same address made after one failed (a logo in each row, a tab and a chip) would fetch it again: the pictures
+     * ask here first and show their fallback at once. Forgotten when another page opens, which tries them again.
+     */
+    Q_INVOKABLE static void markFailed(const QUrl& address);
+    Q_INVOKABLE static bool hasFailed(const QUrl& address);
+    Q_INVOKABLE static void forgetFailures();
 };
