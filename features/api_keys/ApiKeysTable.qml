@@ -18,7 +18,6 @@ ZvDataTable {
     skeletonRows: 3
     rowHeight: 64
     card: true
-    minTableWidth: 960
     actionsWidth: 64
     actionsAlwaysVisible: true
     rowColor: (row, index) => row.shown ? table.shownTint : undefined
@@ -36,7 +35,7 @@ ZvDataTable {
         cell: Component { ApiKeyNameCell { } }
     }
     readonly property ZvColumn keyColumn: ZvColumn {
-        label: "Clé"; width: 190
+        label: "Clé"; priority: 1; width: 190
         cell: Component { ApiKeyMaskedKey { pageState: table.pageState } }
     }
     readonly property ZvColumn permissionsColumn: ZvColumn {
@@ -44,7 +43,7 @@ ZvDataTable {
         cell: Component { ApiKeyPermissionsCell { } }
     }
     readonly property ZvColumn lastUsedColumn: ZvColumn {
-        label: "Dernière utilisation"; width: 150
+        label: "Dernière utilisation"; priority: 2; width: 150
         cell: Component { ApiKeyLastUsed { } }
     }
     readonly property ZvColumn statusColumn: ZvColumn {

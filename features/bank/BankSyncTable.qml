@@ -34,7 +34,6 @@ Column {
             selectable: false
             card: true
             headerHeight: 40
-            minTableWidth: 1080
             actionsLabel: qsTr("Actions")
             actionsWidth: 72
             actionsAlwaysVisible: true
@@ -64,7 +63,7 @@ Column {
                     }
                 },
                 ZvColumn {
-                    label: qsTr("Compte"); width: 150
+                    label: qsTr("Compte"); priority: 3; width: 150
                     cell: Component {
                         Row {
                             spacing: 8
@@ -89,7 +88,7 @@ Column {
                     }
                 },
                 ZvColumn {
-                    label: qsTr("Communication"); flex: 3; minWidth: 220
+                    label: qsTr("Communication"); priority: 2; flex: 3; minWidth: 220
                     cell: Component {
                         Column {
                             id: commCell
@@ -147,7 +146,7 @@ Column {
                     }
                 },
                 ZvColumn {
-                    label: qsTr("Pièce jointe"); flex: 2; minWidth: 190
+                    label: qsTr("Pièce jointe"); priority: 1; flex: 2; minWidth: 190
                     cell: Component {
                         Flow {
                             width: parent ? parent.width : 190

@@ -24,7 +24,6 @@ ZvDataTable {
     headerHeight: 40
     card: true
     // 1080 for the fixed columns, and enough for the lender column to keep its 160.
-    minTableWidth: 1180
     actionsLabel: qsTr("Actions")
     actionsWidth: 96
     actionsAlwaysVisible: true
@@ -82,7 +81,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn typeColumn: ZvColumn {
-        label: qsTr("Type"); width: 140
+        label: qsTr("Type"); priority: 2; width: 140
         cell: Component {
             Item {
                 readonly property var info: table.typeOf(row)
@@ -128,7 +127,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn installmentColumn: ZvColumn {
-        label: qsTr("Mensualité"); width: 120
+        label: qsTr("Mensualité"); priority: 1; width: 120
         cell: Component {
             Column {
                 ZvCellText { text: row.installmentAmount === null || row.installmentAmount === undefined ? "-" : Ops.money(row.installmentAmount) }
@@ -137,7 +136,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn progressColumn: ZvColumn {
-        label: qsTr("Progression"); width: 150
+        label: qsTr("Progression"); priority: 3; width: 150
         cell: Component {
             ZvScheduleProgress {
                 width: 130

@@ -23,7 +23,6 @@ ZvDataTable {
     headerHeight: 40
     card: true
     // 942 for the fixed columns and the actions, and enough for the asset column to keep its 180.
-    minTableWidth: 1160
     actionsLabel: qsTr("Document")
     actionsWidth: 112
     actionsAlwaysVisible: true
@@ -139,7 +138,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn categoryColumn: ZvColumn {
-        label: qsTr("Catégorie"); width: 140
+        label: qsTr("Catégorie"); priority: 1; width: 140
         cell: Component {
             OpsRevealCell {
                 revealKey: table.revealKey
@@ -167,7 +166,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn lifeColumn: ZvColumn {
-        label: qsTr("Durée"); width: 70; align: Qt.AlignHCenter
+        label: qsTr("Durée"); priority: 3; width: 70; align: Qt.AlignHCenter
         cell: Component {
             OpsRevealCell {
                 revealKey: table.revealKey
@@ -191,7 +190,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn progressColumn: ZvColumn {
-        label: qsTr("Progression"); width: 180
+        label: qsTr("Progression"); priority: 2; width: 180
         cell: Component {
             OpsRevealCell {
                 revealKey: table.revealKey

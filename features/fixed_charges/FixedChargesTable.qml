@@ -20,7 +20,6 @@ ZvDataTable {
     headerHeight: 40
     card: true
     // 784 for the fixed columns and the actions, and enough for the label and supplier columns to keep 200 and 160.
-    minTableWidth: 1180
     actionsLabel: qsTr("Actions")
     actionsWidth: 80
     actionsAlwaysVisible: true
@@ -141,7 +140,7 @@ ZvDataTable {
         cell: Component { ZvCellText { objectName: "fixedChargesRowAmount"; text: "-" + Ops.money(Math.abs(row.amount)); font.weight: Font.DemiBold; color: "#DC2626" } }
     }
     readonly property ZvColumn monthlyColumn: ZvColumn {
-        label: qsTr("Mensuel"); width: 120
+        label: qsTr("Mensuel"); priority: 1; width: 120
         cell: Component { ZvCellText { text: Ops.money(row.monthlyAmount) + qsTr("/mois"); font.pixelSize: 11; color: ZvTheme.textMuted } }
     }
     readonly property ZvColumn frequencyColumn: ZvColumn {
@@ -155,7 +154,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn categoryColumn: ZvColumn {
-        label: qsTr("Catégorie"); width: 180; sortable: true; sortKey: "category"
+        label: qsTr("Catégorie"); priority: 2; width: 180; sortable: true; sortKey: "category"
         cell: Component {
             Item {
                 implicitWidth: row.category ? categoryPill.implicitWidth : dash.implicitWidth
@@ -174,7 +173,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn dayColumn: ZvColumn {
-        label: qsTr("Jour"); width: 64; align: Qt.AlignHCenter
+        label: qsTr("Jour"); priority: 3; width: 64; align: Qt.AlignHCenter
         cell: Component {
             Item {
                 implicitWidth: 28

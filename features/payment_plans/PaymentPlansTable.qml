@@ -20,7 +20,6 @@ ZvDataTable {
     headerHeight: 40
     card: true
     // 1080 for the fixed columns, and enough for the name column to keep its 170.
-    minTableWidth: 1180
     actionsLabel: qsTr("Actions")
     actionsWidth: 96
     actionsAlwaysVisible: true
@@ -78,7 +77,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn typeColumn: ZvColumn {
-        label: qsTr("Type"); width: 120
+        label: qsTr("Type"); priority: 2; width: 120
         cell: Component {
             Item {
                 implicitWidth: badge.implicitWidth
@@ -120,7 +119,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn installmentColumn: ZvColumn {
-        label: qsTr("Mensualité"); width: 120
+        label: qsTr("Mensualité"); priority: 1; width: 120
         cell: Component {
             Column {
                 ZvCellText { text: Ops.money(table.pageState.perInstallment(row)) }
@@ -129,7 +128,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn progressColumn: ZvColumn {
-        label: qsTr("Progression"); width: 150
+        label: qsTr("Progression"); priority: 3; width: 150
         cell: Component {
             ZvScheduleProgress {
                 width: 130

@@ -162,7 +162,6 @@ ListPageScaffold {
                 skeletonRows: 3
                 rowHeight: 68
                 headerHeight: 40
-                minTableWidth: root.mobile ? 900 : 960
                 actionsLabel: qsTr("Actions")
                 actionsWidth: 220
                 actionsAlwaysVisible: true
@@ -316,7 +315,7 @@ ListPageScaffold {
                     }
                 }
                 readonly property ZvColumn typeColumn: ZvColumn {
-                    label: qsTr("Type"); width: 130
+                    label: qsTr("Type"); priority: 1; width: 130
                     cell: Component {
                         OpsRevealCell {
                             revealKey: vehiclesState.loadCount
@@ -328,7 +327,7 @@ ListPageScaffold {
                     }
                 }
                 readonly property ZvColumn fuelColumn: ZvColumn {
-                    label: qsTr("Carburant"); width: 130
+                    label: qsTr("Carburant"); priority: 2; width: 130
                     cell: Component {
                         OpsRevealCell {
                             revealKey: vehiclesState.loadCount

@@ -20,7 +20,6 @@ ZvDataTable {
     rowHeight: 62
     headerHeight: 40
     card: true
-    minTableWidth: 1100
     actionsLabel: qsTr("Actions")
     actionsWidth: 80
     actionsAlwaysVisible: true
@@ -121,7 +120,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn typeColumn: ZvColumn {
-        label: qsTr("Type"); width: 140
+        label: qsTr("Type"); priority: 2; width: 140
         cell: Component {
             Item {
                 readonly property var info: ScVocab.typeInfo(row.contributionType)
@@ -143,7 +142,7 @@ ZvDataTable {
         cell: Component { ScTwoLines { first: Ops.money(row.totalAmount); second: ScVocab.frequencyLabelOf(row) } }
     }
     readonly property ZvColumn paidColumn: ZvColumn {
-        label: qsTr("Payé"); width: 100
+        label: qsTr("Payé"); priority: 1; width: 100
         cell: Component {
             ScTwoLines {
                 first: Ops.money(row.totalPaid)
@@ -159,7 +158,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn progressColumn: ZvColumn {
-        label: qsTr("Progression"); width: 100
+        label: qsTr("Progression"); priority: 3; width: 100
         cell: Component {
             ZvScheduleProgress { width: 90; percent: row.progressPercent; alert: row.overdueCount > 0; color: "#14B8A6"; barHeight: 8 }
         }

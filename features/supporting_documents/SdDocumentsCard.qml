@@ -60,7 +60,6 @@ ZvCard {
             skeletonRows: 5
             rowHeight: 64
             headerHeight: 40
-            minTableWidth: 980
             actionsLabel: qsTr("Actions")
             actionsWidth: 84
             actionsAlwaysVisible: true
@@ -125,7 +124,7 @@ ZvCard {
                 }
             }
             readonly property ZvColumn categoryColumn: ZvColumn {
-                label: qsTr("Catégorie"); flex: 2; minWidth: 170
+                label: qsTr("Catégorie"); priority: 2; flex: 2; minWidth: 170
                 cell: Component {
                     OpsRevealCell {
                         revealKey: root.pageState.revealCounter
@@ -141,7 +140,7 @@ ZvCard {
                 }
             }
             readonly property ZvColumn counterpartyColumn: ZvColumn {
-                label: qsTr("Contrepartie"); flex: 2; minWidth: 150
+                label: qsTr("Contrepartie"); priority: 1; flex: 2; minWidth: 150
                 cell: Component {
                     OpsRevealCell {
                         revealKey: root.pageState.revealCounter

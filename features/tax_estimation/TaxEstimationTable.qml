@@ -19,7 +19,6 @@ ZvDataTable {
     rowHeight: 62
     headerHeight: 40
     card: true
-    minTableWidth: 1180
     actionsLabel: qsTr("Actions")
     actionsWidth: 80
     actionsAlwaysVisible: true
@@ -95,11 +94,11 @@ ZvDataTable {
         cell: Component { ZvCellText { text: Ops.money(row.estimatedTax); font.weight: Font.DemiBold } }
     }
     readonly property ZvColumn rateColumn: ZvColumn {
-        label: qsTr("Taux effectif"); width: 100; sortable: true; sortKey: "effective_tax_rate"
+        label: qsTr("Taux effectif"); priority: 2; width: 100; sortable: true; sortKey: "effective_tax_rate"
         cell: Component { ZvCellText { text: TaxKit.rate(row.effectiveTaxRate) } }
     }
     readonly property ZvColumn paidColumn: ZvColumn {
-        label: qsTr("Déjà payé"); width: 120
+        label: qsTr("Déjà payé"); priority: 1; width: 120
         cell: Component {
             Column {
                 ZvCellText { text: Ops.money(row.alreadyPaid); color: (row.hasFullDetail ? row.totalAdvancePaid > 0 : row.alreadyPaid > 0) ? "#059669" : ZvTheme.textMuted }
@@ -112,7 +111,7 @@ ZvDataTable {
         cell: Component { ZvCellText { text: Ops.money(row.remainingTax); color: row.remainingTax > 0 ? "#D97706" : "#059669" } }
     }
     readonly property ZvColumn progressColumn: ZvColumn {
-        label: qsTr("Progress"); width: 140
+        label: qsTr("Progress"); priority: 3; width: 140
         cell: Component { ZvScheduleProgress { width: 120; percent: row.progressPercent || 0; alert: row.overdueAdvanceCount > 0; color: "#6366F1"; barHeight: 8 } }
     }
     readonly property ZvColumn statusColumn: ZvColumn {

@@ -276,7 +276,6 @@ ListPageScaffold {
                 card: true
                 rowHeight: 49
                 headerHeight: 40
-                minTableWidth: 1100
                 loading: st.loading && !st.hasResult
                 skeletonRows: 6
                 sort: st.sort
@@ -315,7 +314,7 @@ ListPageScaffold {
                         }
                     },
                     ZvColumn {
-                        label: qsTr("Type de paiement"); width: 210
+                        label: qsTr("Type de paiement"); priority: 3; width: 210
                         cell: Component {
                             OpsRevealCell {
                                 revealKey: st.dataVersion
@@ -344,7 +343,7 @@ ListPageScaffold {
                         }
                     },
                     ZvColumn {
-                        label: qsTr("Contact"); flex: 2; minWidth: 170
+                        label: qsTr("Contact"); priority: 1; flex: 2; minWidth: 170
                         cell: Component {
                             OpsRevealCell {
                                 revealKey: st.dataVersion
@@ -387,7 +386,7 @@ ListPageScaffold {
                         }
                     },
                     ZvColumn {
-                        label: qsTr("Source"); width: 72
+                        label: qsTr("Source"); priority: 2; width: 72
                         cell: Component {
                             OpsRevealCell {
                                 revealKey: st.dataVersion

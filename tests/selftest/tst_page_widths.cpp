@@ -7,6 +7,8 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/data_table/zv_column.h"
+#include "ui/components/data_table/zv_data_table_base.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/theme/zv_theme_controller.h"
 
@@ -180,6 +182,57 @@ private:
     QList<Hit> m_interactive;
 };
 
+/** The shown data tables below an item. */
+QList<ZvDataTableBase*> shownTables(QQuickItem* root)
+{
+    QList<ZvDataTableBase*> found;
+    QList<QQuickItem*> queue { root };
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        if (!item->isVisible() || item->opacity() <= 0.01)
+            continue;
+        if (auto* table = qobject_cast<ZvDataTableBase*>(item))
+            found.append(table);
+        queue.append(item->childItems());
+    }
+    return found;
+}
+
+/**
+ * What is wrong with one table at the window's width: a shown column narrower than it needs (its width, its minimum or
+ * its title), a column that must stay (no priority) left out, or a table that scrolls sideways: never on a desktop's
+ * width (`desktop`), and on a narrower one only once every column that may go (a priority) has gone.
+ */
+QStringList tableFaults(ZvDataTableBase* table, bool desktop)
+{
+    QStringList faults;
+    const QString name = table->objectName().isEmpty() ? ShellPages::typeOf(table) : table->objectName();
+    const QList<QObject*> shown = table->shownColumns();
+    const bool optionalShown = std::any_of(shown.cbegin(), shown.cend(), [](const QObject* column) {
+        const auto* c = qobject_cast<const ZvColumn*>(column);
+        return c && c->priority() > 0;
+    });
+    if (table->scrolls() && (desktop || optionalShown))
+        faults.append(u"%1 scrolls sideways (%2 of %3 px)"_s.arg(name).arg(qRound(table->contentWidth())).arg(qRound(table->width())));
+    const QList<qreal> widths = table->columnWidths();
+    for (qsizetype i = 0; i < shown.size() && i < widths.size(); ++i) {
+        const auto* column = qobject_cast<const ZvColumn*>(shown.at(i));
+        if (!column)
+            continue;
+        const ZvTableLayout::Column need = column->layoutColumn();
+        const qreal least = need.width.value_or(need.minWidth.value_or(0));
+        if (widths.at(i) + 0.5 < least)
+            faults.append(u"%1: column \"%2\" cut (%3 of %4 px)"_s.arg(name, column->label()).arg(qRound(widths.at(i))).arg(qRound(least)));
+    }
+    for (const ZvColumn* column : table->columnList()) {
+        if (shown.contains(const_cast<ZvColumn*>(column)))
+            continue;
+        if (column->priority() == 0)
+            faults.append(u"%1: column \"%2\" left out"_s.arg(name, column->label()));
+    }
+    return faults;
+}
+
 } // namespace
 
 /**
@@ -194,6 +247,7 @@ class TestPageWidths : public QObject {
     StandInBackend m_backend;
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<HostWindow> m_tableHost; // one window for the tables' rows, made by the first
 
     static void setTheme(ZvThemeController& controller, bool dark)
     {
@@ -211,6 +265,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         setTheme(m_services->themeController(), false);
+        m_tableHost.reset();
         m_services.reset();
     }
 
@@ -303,6 +358,63 @@ private Q_SLOTS:
         // Any finding fails, whatever its area: the counts say where to look, the report lists them all.
         const QString summary = u"findings: "_s + counts.join(u", "_s) + u"; all of them in "_s + reportPath;
         QVERIFY2(failures.isEmpty(), qPrintable(summary));
+    }
+
+    void tablesShowTheirColumns_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("bank lines") << u"/integrations/bank-sync"_s;
+        QTest::newRow("transactions") << u"/transactions/listing"_s;
+        QTest::newRow("cash receipts") << u"/cash-receipts"_s;
+        QTest::newRow("supporting documents") << u"/supporting-documents"_s;
+        QTest::newRow("VAT deduction") << u"/settings/vat-deduction"_s;
+        QTest::newRow("route sheets") << u"/route-sheets"_s;
+        QTest::newRow("vehicles") << u"/vehicles"_s;
+        QTest::newRow("API keys") << u"/api-keys"_s;
+        QTest::newRow("fixed charges") << u"/fixed-charges"_s;
+        QTest::newRow("depreciations") << u"/depreciations"_s;
+        QTest::newRow("credits") << u"/credits"_s;
+        QTest::newRow("payment plans") << u"/payment-plans"_s;
+        QTest::newRow("social contributions") << u"/social-contributions"_s;
+        QTest::newRow("tax estimations") << u"/tax-estimation"_s;
+        QTest::newRow("inventory") << u"/inventory"_s;
+        QTest::newRow("integrations") << u"/integrations"_s;
+        QTest::newRow("community") << u"/community"_s;
+    }
+    /**
+     * The tables of the newer areas in the shell: at a desktop's 1280 px and a tablet's 800 px no column is cut and the
+     * columns that must stay (no priority) show; at 1280 nothing scrolls sideways, at 800 only a table left with the
+     * columns that must stay, all the others gone.
+     */
+    void tablesShowTheirColumns()
+    {
+        QFETCH(QString, path);
+        if (!m_tableHost) {
+            m_tableHost = std::make_unique<HostWindow>(qmlImportDir());
+            QVERIFY2(m_tableHost->load(), qPrintable(m_tableHost->errors().join(u'\n')));
+            m_tableHost->window().resize(1280, 900);
+            m_tableHost->showWhenDrawn();
+        }
+        HostWindow& host = *m_tableHost;
+        AppRouter& router = m_services->router();
+        for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
+            request->dismiss();
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+        QStringList faults;
+        for (const int width : { 1280, 800 }) {
+            host.window().resize(width, 900);
+            router.go(u"/dashboard"_s);
+            QTRY_COMPARE_WITH_TIMEOUT(router.path(), u"/dashboard"_s, 10000);
+            router.go(path);
+            QCOMPARE(router.path(), path);
+            ShellPages::skipWait(host.root());
+            QVERIFY2(ShellPages::settle(host.root(), 10000), qPrintable(path + u" did not come in"_s));
+            QTRY_COMPARE(host.window().contentItem()->width(), qreal(width));
+            for (ZvDataTableBase* table : shownTables(host.root()))
+                for (const QString& fault : tableFaults(table, width >= 1280))
+                    faults.append(u"%1 at %2: %3"_s.arg(path).arg(width).arg(fault));
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 };
 

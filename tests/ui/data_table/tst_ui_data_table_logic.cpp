@@ -120,6 +120,9 @@ private Q_SLOTS:
             << invoices << 1200.0 << true << std::optional<qreal>(150) << QList<qreal> { 130, 394, 120, 120, 120, 110 };
         // Its minimum width does not widen it: at the minimum width it gets 1002 − 806.
         QTest::newRow("at the minimum width") << invoices << 1002.0 << true << std::optional<qreal>(150) << QList<qreal> { 130, 196, 120, 120, 120, 110 };
+        // 616 − 16 padding = 600 by 2, 3 and 2 gives 171, 257 and 171: the third keeps its 190, then the first its 170.
+        QTest::newRow("a share below its minimum keeps the minimum")
+            << QList<Column> { { {}, 2, 170 }, { {}, 3, 220 }, { {}, 2, 190 } } << 616.0 << false << std::optional<qreal>() << QList<qreal> { 170, 240, 190 };
         QTest::newRow("flex shares") << QList<Column> { { {}, 1, {} }, { {}, 3, {} } } << 416.0 << false << std::optional<qreal>() << QList<qreal> { 100, 300 };
         QTest::newRow("nothing left: flexible columns are empty")
             << QList<Column> { { 300, 1, {} }, { {}, 1, {} } } << 200.0 << false << std::optional<qreal>() << QList<qreal> { 300, 0 };

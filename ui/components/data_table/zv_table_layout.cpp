@@ -79,18 +79,45 @@ QList<qreal> ZvTableLayout::columnWidths(const QList<Column>& columns, qreal con
         free -= checkboxSlot;
     if (actionsWidth)
         free -= nonNegative(*actionsWidth);
-    int shares = 0;
     for (const Column& column : columns) {
         if (column.width)
             free -= nonNegative(*column.width);
-        else
-            shares += shareOf(column);
     }
     free = std::max<qreal>(0, free);
 
+    // The flexible columns share the rest by their flex, none below its minimum: a column whose share falls short
+    // keeps its minimum, and the others share what is left, until every share holds (or nothing is left to share).
     QList<qreal> widths;
     widths.reserve(columns.size());
+    QList<bool> held(columns.size(), false);
     for (const Column& column : columns)
-        widths.append(column.width ? nonNegative(*column.width) : free * shareOf(column) / shares);
-    return widths;
+        widths.append(column.width ? nonNegative(*column.width) : 0);
+    for (;;) {
+        int shares = 0;
+        qreal left = free;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (columns.at(i).width)
+                continue;
+            if (held.at(i))
+                left -= widths.at(i);
+            else
+                shares += shareOf(columns.at(i));
+        }
+        left = std::max<qreal>(0, left);
+        bool settled = true;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const Column& column = columns.at(i);
+            if (column.width || held.at(i))
+                continue;
+            widths[i] = shares > 0 ? left * shareOf(column) / shares : 0;
+            const qreal least = nonNegative(column.minWidth.value_or(0));
+            if (widths.at(i) < least && least <= left) {
+                widths[i] = least;
+                held[i] = true;
+                settled = false;
+            }
+        }
+        if (settled)
+            return widths;
+    }
 }

@@ -52,7 +52,8 @@ struct ZvTableLayout {
     /**
      * The width of each column's box in a content of the given width: fixed columns keep their
      * width; flexible ones share what the padding, the selection slot, the fixed columns and the
-     * actions leave, in proportion to their flex (none when nothing is left).
+     * actions leave, in proportion to their flex, none below its minimum width while the rest
+     * holds it (none when nothing is left).
      */
     [[nodiscard]] static QList<qreal> columnWidths(const QList<Column>& columns, qreal contentWidth, bool selectable, std::optional<qreal> actionsWidth);
 };
