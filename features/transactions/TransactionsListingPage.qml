@@ -436,8 +436,16 @@ ListPageScaffold {
                             icon: ZvIcons.regular(0xF075)
                             iconColor: ZvTheme.textMuted
                             hoverIconColor: "#FFD97706"
-                            tooltip: qsTr("Motif") + "\n" + row.reason
+                            Accessible.name: qsTr("Motif")
                             onClicked: st.showDetail(row.id)
+                            // The reason on a white card, headed "Motif" in amber.
+                            ZvTooltip {
+                                objectName: "transactionReasonCard"
+                                title: qsTr("Motif")
+                                titleColor: "#FFD97706"
+                                card: true
+                                text: row.reason
+                            }
                         }
                         ZvIconButton {
                             objectName: "transactionNote"

@@ -2,7 +2,8 @@ import QtQuick
 import Orvantis.Ui
 
 // The kit's tooltip: shown after 400 ms of hovering its parent; 10 × 6 padding, 0xFF1E293B
-// rounded 8, ZvText.xs in white. An empty text shows nothing. The popup is made on the first hover
+// rounded 8, ZvText.xs in white, or, as a `card`, a white card with dark text; an optional `title`
+// heads it. An empty text shows nothing. The popup is made on the first hover
 // (a row of icon buttons builds none up front) and kept for later ones. An overlay that opens while
 // the parent is hovered (the menu its tap opens) closes the tooltip until the pointer leaves: the
 // tooltip is drawn above every overlay and would cover it.
@@ -10,6 +11,11 @@ Item {
     id: root
 
     property string text
+    // A heading above the text (empty: none), in its own colour.
+    property string title
+    property color titleColor: "white"
+    // A white card with dark text instead of the dark bubble.
+    property bool card: false
     readonly property bool hovering: hover.hovered
     readonly property bool shown: popup !== null && popup.visible
     property QtObject popup: null

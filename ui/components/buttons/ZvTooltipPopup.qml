@@ -18,9 +18,12 @@ Basic.ToolTip {
     topPadding: 6
     bottomPadding: 6
     margins: 8
+    readonly property bool card: owner !== null && owner.card
     background: Rectangle {
-        color: "#FF1E293B"
+        color: tip.card ? "#FFFFFFFF" : "#FF1E293B"
         radius: ZvRadius.rBase
+        border.width: tip.card ? 1 : 0
+        border.color: "#FFE5E7EB"
     }
     // An overlay opening over the hovered parent (its menu, its modal) ends the tooltip for this hover.
     Connections {
@@ -30,9 +33,26 @@ Basic.ToolTip {
                 tip.owner.suppressed = true;
         }
     }
-    contentItem: ZvLabel {
-        text: tip.text
-        textStyle: ZvText.xs("white")
-        wrapMode: Text.Wrap
+    // The heading, when there is one, above the text; the text wraps once the window narrows the popup.
+    contentItem: Item {
+        implicitWidth: Math.max(titleLabel.visible ? titleLabel.implicitWidth : 0, textLabel.implicitWidth)
+        implicitHeight: (titleLabel.visible ? titleLabel.height + 2 : 0) + textLabel.height
+        ZvLabel {
+            id: titleLabel
+            objectName: "zvTooltipTitle"
+            visible: tip.owner !== null && tip.owner.title.length > 0
+            width: parent.width
+            text: tip.owner ? tip.owner.title : ""
+            textStyle: ZvText.xs(tip.owner ? tip.owner.titleColor : "white", 600)
+        }
+        ZvLabel {
+            id: textLabel
+            objectName: "zvTooltipText"
+            y: titleLabel.visible ? titleLabel.height + 2 : 0
+            width: parent.width
+            text: tip.text
+            textStyle: ZvText.xs(tip.card ? "#FF374151" : "white")
+            wrapMode: Text.Wrap
+        }
     }
 }
