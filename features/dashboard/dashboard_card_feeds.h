@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/dashboard/dashboard_card_data.h"
 #include "features/dashboard/dashboard_data_controller.h"
+#include "features/dashboard/today_tasks_data.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDate>

@@ -5,7 +5,7 @@
 #include "data/models/payment_plan.h"
 #include "data/repositories/credits_repository.h"
 #include "data/repositories/payment_plans_repository.h"
-#include "features/dashboard/dashboard_card_data.h"
+#include "features/dashboard/today_tasks_data.h"
 
 #include <QDate>
 #include <QJsonObject>

@@ -3,8 +3,8 @@
 #include "app/formats/zv_formats.h"
 #include "core/i18n.h"
 #include "features/dashboard/dashboard_bank_figures.h"
-#include "features/dashboard/dashboard_card_data.h"
 #include "features/dashboard/dashboard_data_controller.h"
+#include "features/dashboard/today_tasks_data.h"
 #include "ui/components/format/ops_format.h"
 
 #include <QUrl>

@@ -3,7 +3,7 @@
 #include "app/demo/demo_controller.h"
 #include "app/demo/spotlight_targets.h"
 #include "data/repositories/repositories.h"
-#include "documents_tour_handles.h"
+#include "documents_list_demo_handle.h"
 
 #include <QFile>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "core/decimal.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "tax_estimation_modals.h"
+#include "income_folder_action.h"
 #include "tax_estimation_page_state.h"
 #include "tax_kit.h"
 #include "ui/components/buttons/zv_glyph.h"

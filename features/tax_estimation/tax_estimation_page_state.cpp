@@ -2,7 +2,7 @@
 
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "tax_estimation_modals.h"
+#include "income_folder_action.h"
 #include "tax_kit.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_overlays.h"

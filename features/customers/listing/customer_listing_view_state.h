@@ -1,10 +1,10 @@
 #pragma once
 
 #include "app/pages/page_state.h"
-#include "client_listing_files.h"
 #include "data/models/country.h"
 #include "data/models/customer_listing.h"
 #include "data/models/shop.h"
+#include "listing_issuer.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>

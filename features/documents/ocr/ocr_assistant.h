@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/documents/documents_tour_handles.h"
+#include "features/documents/documents_list_demo_handle.h"
 #include "features/documents/ocr/ocr_session.h"
 
 #include <QObject>

@@ -7,7 +7,7 @@
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "features/settings/shop_settings_controller.h"
-#include "signature_values.h"
+#include "signature_template.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 

@@ -3,7 +3,7 @@
 #include "build_config.h"
 #include "core/i18n.h"
 #include "data/models/json_helpers.h"
-#include "public_service_get.h"
+#include "public_answer.h"
 
 #include <QCryptographicHash>
 #include <QJsonArray>

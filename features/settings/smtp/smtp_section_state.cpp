@@ -5,7 +5,7 @@
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/settings/shop_settings_controller.h"
-#include "public_service_get.h"
+#include "public_answer.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QClipboard>

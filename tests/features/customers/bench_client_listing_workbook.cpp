@@ -1,4 +1,4 @@
-#include "features/customers/listing/client_listing_files.h"
+#include "features/customers/listing/listing_issuer.h"
 #include "test_env.h"
 
 #include <QTest>

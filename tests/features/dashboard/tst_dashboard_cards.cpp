@@ -1,6 +1,6 @@
-#include "features/dashboard/dashboard_card_data.h"
 #include "features/dashboard/dashboard_card_feeds.h"
 #include "features/dashboard/dashboard_card_financing.h"
+#include "features/dashboard/today_tasks_data.h"
 #include "test_env.h"
 
 #include <QJsonArray>

@@ -3,7 +3,7 @@
 
 #include "app/demo/tour_registry.h"
 #include "await.h"
-#include "features/documents/documents_tour_handles.h"
+#include "features/documents/documents_list_demo_handle.h"
 #include "features/documents/documents_tours.h"
 #include "features/documents/list/documents_list_state.h"
 #include "features/documents/ocr/ocr_assistant.h"

@@ -7,7 +7,7 @@
 #include "core/app_session.h"
 #include "features/settings/shop_settings_controller.h"
 #include "features/settings/signature/signature_section_state.h"
-#include "features/settings/signature/signature_values.h"
+#include "features/settings/signature/signature_template.h"
 #include "last_toast.h"
 #include "qml_scene.h"
 #include "settings_section_fixture.h"

@@ -3,7 +3,7 @@
 // badges, the treasury badges and the detail's lines.
 
 #include "features/transactions/transaction_cells.h"
-#include "features/transactions/transaction_modals.h"
+#include "features/transactions/tx_detail_row.h"
 #include "test_env.h"
 
 #include <QJsonArray>

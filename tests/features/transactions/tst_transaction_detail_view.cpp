@@ -2,7 +2,7 @@
 // and the link closing the modal on the way to the document's page (a purchase's or a sale's); "Fermer" goes nowhere.
 
 #include "await.h"
-#include "features/transactions/transaction_modals.h"
+#include "features/transactions/tx_detail_row.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

@@ -1,4 +1,4 @@
-#include "documents_tour_handles.h"
+#include "documents_list_demo_handle.h"
 
 #include "app/demo/demo_controller.h"
 #include "features/documents/list/documents_list_state.h"
@@ -70,4 +70,4 @@ const std::optional<OcrAssistantLauncher>& OcrAssistantLauncher::current()
     return launcherSlot();
 }
 
-#include "moc_documents_tour_handles.cpp"
+#include "moc_documents_list_demo_handle.cpp"

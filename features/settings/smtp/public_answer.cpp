@@ -1,4 +1,4 @@
-#include "public_service_get.h"
+#include "public_answer.h"
 
 #include "core/api_exception.h"
 

@@ -1,4 +1,4 @@
-#include "transaction_modals.h"
+#include "tx_detail_row.h"
 
 #include "transactions_listing_state.h"
 #include "tx_listing_fields.h"

@@ -1,4 +1,4 @@
-#include "features/dashboard/dashboard_card_data.h"
+#include "features/dashboard/today_tasks_data.h"
 
 #include "app/formats/zv_formats.h"
 #include "core/i18n.h"
@@ -297,4 +297,4 @@ QStringList dashboardWeekdayLetters(const QString& language)
     return letters;
 }
 
-#include "moc_dashboard_card_data.cpp"
+#include "moc_today_tasks_data.cpp"

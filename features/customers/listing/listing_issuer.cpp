@@ -1,4 +1,4 @@
-#include "client_listing_files.h"
+#include "listing_issuer.h"
 
 #include "core/decimal.h"
 #include "core/i18n.h"

@@ -1,4 +1,4 @@
-#include "signature_values.h"
+#include "signature_template.h"
 
 #include "core/json_values.h"
 #include "data/models/json_helpers.h"

@@ -2,7 +2,7 @@
 #include "core/files/save_file.h"
 #include "core/files/spreadsheet_reader.h"
 #include "core/files/xlsx_template.h"
-#include "features/customers/listing/client_listing_files.h"
+#include "features/customers/listing/listing_issuer.h"
 #include "test_env.h"
 
 #include <QFile>
@@ -98,7 +98,7 @@ const QList<CustomerListingRow> listingFilesIntracomRows {
  * their order and totals, the filled workbooks from the templates delivered with the
  * application, saving through the dialog, and a spreadsheet program opening the workbook.
  */
-class TestClientListingFiles : public QObject {
+class TestListingIssuer : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -354,5 +354,5 @@ private Q_SLOTS:
     }
 };
 
-ORVANTIS_TEST_MAIN(TestClientListingFiles)
-#include "tst_client_listing_files.moc"
+ORVANTIS_TEST_MAIN(TestListingIssuer)
+#include "tst_listing_issuer.moc"
