@@ -190,7 +190,7 @@ def class_table():
             text = strip_comments(path.read_text(encoding="utf-8"))
             for match in CLASS.finditer(text):
                 parameters, name, bases = match.group(1) or "", match.group(2), match.group(3)
-                # Every identifier among the bases counts, template arguments included (TaggedRows<T, PartyListPageState>),
+                # Every identifier among the bases counts, template arguments included (ListPageRows<T, ListPageState>),
                 # and so do the defaults of the template's parameters (class Base = ListPageState).
                 defaults = " ".join(re.findall(r"=\s*([\w:<>, ]+)", parameters))
                 names = set(re.findall(r"[A-Za-z_]\w*", bases + " " + defaults)) - {"public", "protected", "private", "virtual", "T", "Base", "class"}

@@ -29,10 +29,22 @@ ListPageState::ListPageState(QObject* parent)
     });
 }
 
+ListPageState::ListPageState(TaggableType taggable, bool activateTags, QObject* parent)
+    : ListPageState(parent)
+{
+    m_tags = std::make_unique<TagsAwareState>();
+    m_taggable = taggable;
+    m_activateTags = activateTags;
+    m_tags->setTaggableType(taggable);
+    connect(m_tags.get(), &TagsAwareState::changed, this, [this] { rebuild(); });
+}
+
 ListPageState::~ListPageState()
 {
     // Coroutines still running see the page gone through their QPointer.
     m_leaving = true;
+    if (m_tags)
+        m_tags->setActive(false);
 }
 
 void ListPageState::start()
@@ -336,54 +348,45 @@ QCoro::Task<> ListPageState::openFilterDialog(QVariantList sections)
     applyFilters(result.toMap());
 }
 
-TaggedListPageState::TaggedListPageState(TaggableType taggable, bool activateTags, QObject* parent)
-    : ListPageState(parent)
-    , m_tags(std::make_unique<TagsAwareState>())
-    , m_taggable(taggable)
-    , m_activateTags(activateTags)
+// ---- the tag side ----
+
+void ListPageState::contextReady()
 {
-    m_tags->setTaggableType(taggable);
-    connect(m_tags.get(), &TagsAwareState::changed, this, [this] { rebuild(); });
+    if (m_tags) {
+        Repositories* repositories = this->repositories();
+        m_tags->setRepository(repositories ? &repositories->tags : nullptr);
+        if (m_activateTags)
+            m_tags->setActive(repositories != nullptr);
+    }
+    start();
 }
 
-TaggedListPageState::~TaggedListPageState()
+QList<Tag> ListPageState::tagsOfRecord(qint64 id, const QJsonObject& raw) const
 {
-    m_tags->setActive(false);
+    TagsRepository* tags = tagsRepo();
+    return tags && m_taggable ? tags->tagsOf(*m_taggable, id, raw) : QList<Tag> {};
 }
 
-void TaggedListPageState::contextReady()
-{
-    Repositories* repositories = this->repositories();
-    m_tags->setRepository(repositories ? &repositories->tags : nullptr);
-    if (m_activateTags)
-        m_tags->setActive(repositories != nullptr);
-    ListPageState::contextReady();
-}
-
-QList<Tag> TaggedListPageState::tagsOfRecord(qint64 id, const QJsonObject& raw) const
-{
-    TagsRepository* tags = m_tags->tagsRepo();
-    return tags ? tags->tagsOf(m_taggable, id, raw) : QList<Tag> {};
-}
-
-QVariantList TaggedListPageState::tagsOfId(qint64 id) const
+QVariantList ListPageState::tagsOfId(qint64 id) const
 {
     const int index = indexOfRowId(id);
     return index < 0 ? QVariantList() : ListFilters::tagsToVariant(tagsAt(index));
 }
 
-void TaggedListPageState::ensurePageTags()
+void ListPageState::ensurePageTags()
 {
+    if (!m_tags)
+        return;
     QVariantList ids;
     for (int index : pageIndices())
         ids.append(rowIdAt(index));
     m_tags->ensureTags(ids);
 }
 
-QCoro::Task<> TaggedListPageState::removeConfirmed(
+QCoro::Task<> ListPageState::removeConfirmed(
     qint64 id, QString title, QString message, std::function<QCoro::Task<ApiAck>(Repositories*, qint64)> remove, QString done)
 {
-    QPointer<TaggedListPageState> self(this);
+    QPointer<ListPageState> self(this);
     const bool confirmed = co_await confirmDeletion(std::move(title), std::move(message));
     Repositories* repositories = this->repositories();
     if (!self || !confirmed || !repositories)
@@ -404,12 +407,12 @@ QCoro::Task<> TaggedListPageState::removeConfirmed(
     toast(done, ZvToasts::Success);
 }
 
-void TaggedListPageState::preloadTags()
+void ListPageState::preloadTags()
 {
     Repositories* repositories = this->repositories();
-    if (!repositories)
+    if (!repositories || !m_tags)
         return;
-    [](QPointer<TaggedListPageState> self, TagsRepository* tags) -> QCoro::Task<> {
+    [](QPointer<ListPageState> self, TagsRepository* tags) -> QCoro::Task<> {
         try {
             co_await tags->all();
         } catch (...) {

@@ -38,6 +38,8 @@
  * The rows of the current page are a model (`pageRows`) refreshed where the rows, the filters, the sort or the page
  * change; the selection is not part of the rows (views read it through `selectedIds` and `isSelected`), so choosing
  * rows leaves the model alone.
+ * A kind whose rows carry tags names their taggable type: the page then has a tag side (over the context's tags) and
+ * the tags of its rows; without one there is no tag side (`tagState` is null) and the rows have no tags.
  */
 class ListPageState : public PagedListState {
     Q_OBJECT
@@ -56,9 +58,14 @@ class ListPageState : public PagedListState {
     Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
     /** The rows of the current page (the kind's values, keyed by their id). */
     Q_PROPERTY(ZvRowsModel* pageRows READ pageRowModel CONSTANT)
+    /** The tag side of a list whose rows carry tags; null for one without. */
+    Q_PROPERTY(TagsAwareState* tagState READ tagState CONSTANT)
 
 public:
+    /** A list whose rows carry no tags. */
     explicit ListPageState(QObject* parent = nullptr);
+    /** A list whose rows carry tags of that type; with `activateTags`, the tag side is active once the context is there. */
+    explicit ListPageState(TaggableType taggable, bool activateTags = false, QObject* parent = nullptr);
     ~ListPageState() override;
 
     /** Filters from the defaults, then the first load (not awaited). Once. */
@@ -127,6 +134,12 @@ public:
     [[nodiscard]] QVariantMap filtersValue() const { return ListFilters::toVariant(m_filters); }
     [[nodiscard]] QVariantMap defaultFiltersValue() const { return ListFilters::toVariant(defaultFilters()); }
 
+    [[nodiscard]] TagsAwareState* tagState() const { return m_tags.get(); }
+    /** The tags of the loaded row with that id (none for an unknown id or a list without tags). */
+    Q_INVOKABLE QVariantList tagsOfId(qint64 id) const;
+    /** Asks the page's tag side for the tags of the rows shown; nothing for a list without tags. */
+    Q_INVOKABLE void ensurePageTags();
+
 Q_SIGNALS:
     /** Any field changed: the page redraws. */
     void changed();
@@ -134,8 +147,8 @@ Q_SIGNALS:
     void loaded();
 
 protected:
-    /** The first load; a kind that overrides this calls it last. */
-    void contextReady() override { start(); }
+    /** The tag side follows the context's tags repository, then the first load; a kind that overrides this calls it last. */
+    void contextReady() override;
     void pageMoved() override;
 
     // The kind's hooks, on indices into its loaded rows.
@@ -152,6 +165,24 @@ protected:
     [[nodiscard]] virtual ListFilterMap defaultFilters() const = 0;
     /** Fetches the rows of a search; the result stores them (called only when the answer is still wanted). */
     virtual QCoro::Task<std::function<void()>> fetchRows(QString search) = 0;
+    // The tag hooks, on indices into the loaded rows.
+    [[nodiscard]] virtual QList<Tag> tagsAt(int index) const = 0;
+    [[nodiscard]] virtual int indexOfRowId(qint64 id) const = 0;
+    /** Removes the loaded row without a reload. */
+    virtual void dropLoadedRow(qint64 id) = 0;
+
+    [[nodiscard]] Repositories* repos() const { return repositories(); }
+    /** The tags repository the tag side follows; null without a context or for a list without tags. */
+    [[nodiscard]] TagsRepository* tagsRepo() const { return m_tags ? m_tags->tagsRepo() : nullptr; }
+    /** Loads every tag in the background, then redraws; the list does not wait for it. Nothing for a list without tags. */
+    void preloadTags();
+    /** The tags of a row from its id and record; none before the tags are known or for a list without tags. */
+    [[nodiscard]] QList<Tag> tagsOfRecord(qint64 id, const QJsonObject& raw) const;
+    /**
+     * The confirmed deletion of one row: asks, then `remove` on the repositories; a failure is reported, else the row
+     * leaves the loaded ones (no reload) and `done` is toasted. Nothing without repositories or once the page is gone.
+     */
+    QCoro::Task<> removeConfirmed(qint64 id, QString title, QString message, std::function<QCoro::Task<ApiAck>(Repositories*, qint64)> remove, QString done);
 
     /** Sets one of the page's modes (a tab, a view) to a new value among `allowed`: page 1 and a redraw; else nothing. */
     void switchMode(QString& mode, const QString& value, std::initializer_list<QLatin1StringView> allowed);
@@ -174,58 +205,14 @@ private:
     std::optional<ZvSort> m_sort;
     mutable QList<int> m_filtered;
     mutable bool m_filteredStale = true;
-};
-
-class Repositories;
-
-/** A ListPageState whose rows carry tags: the tag side of the page (over the context's tags) and the tags of its rows. */
-class TaggedListPageState : public ListPageState {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("A list page's state is one of its kinds.")
-
-    Q_PROPERTY(TagsAwareState* tagState READ tagState CONSTANT)
-
-public:
-    /** With `activateTags`, the tag side is active once the context is there. */
-    explicit TaggedListPageState(TaggableType taggable, bool activateTags = false, QObject* parent = nullptr);
-    ~TaggedListPageState() override;
-
-    [[nodiscard]] TagsAwareState* tagState() const { return m_tags.get(); }
-
-    Q_INVOKABLE QVariantList tagsOfId(qint64 id) const;
-    /** Asks the page's tag side for the tags of the rows shown. */
-    Q_INVOKABLE void ensurePageTags();
-
-protected:
-    /** The tag side follows the context's tags repository, then the first load; a kind that overrides this calls it. */
-    void contextReady() override;
-    [[nodiscard]] Repositories* repos() const { return repositories(); }
-    [[nodiscard]] TagsRepository* tagsRepo() const { return m_tags->tagsRepo(); }
-    [[nodiscard]] TaggableType taggable() const { return m_taggable; }
-    /** Loads every tag in the background, then redraws; the list does not wait for it. */
-    void preloadTags();
-    /** The tags of a row from its id and record; none before the tags are known. */
-    [[nodiscard]] QList<Tag> tagsOfRecord(qint64 id, const QJsonObject& raw) const;
-    /**
-     * The confirmed deletion of one row: asks, then `remove` on the repositories; a failure is reported, else the row
-     * leaves the loaded ones (no reload) and `done` is toasted. Nothing without repositories or once the page is gone.
-     */
-    QCoro::Task<> removeConfirmed(qint64 id, QString title, QString message, std::function<QCoro::Task<ApiAck>(Repositories*, qint64)> remove, QString done);
-    // The kind's hooks, on indices into its loaded rows.
-    [[nodiscard]] virtual QList<Tag> tagsAt(int index) const = 0;
-    [[nodiscard]] virtual int indexOfRowId(qint64 id) const = 0;
-    /** Removes the loaded row without a reload. */
-    virtual void dropLoadedRow(qint64 id) = 0;
-
-private:
-    std::unique_ptr<TagsAwareState> m_tags;
-    TaggableType m_taggable;
+    std::unique_ptr<TagsAwareState> m_tags; // the tag side; none for a list without tags
+    std::optional<TaggableType> m_taggable;
     bool m_activateTags = false;
 };
 
 /**
  * A list page state over rows of type T: the kind supplies fetch, matches, compare, rowId and its default filters.
+ * The tags of a row come from its id and its record (`raw`), for a list whose rows carry tags.
  * Base is ListPageState or a state derived from it that declares more of the page's properties.
  */
 template <class T, class Base = ListPageState> class ListPageRows : public Base {
@@ -265,8 +252,14 @@ public:
             out.append(QVariant::fromValue(m_rows.at(index)));
         return out;
     }
-    /** The tags of a row (for a Base that is a TaggedListPageState). */
-    [[nodiscard]] QList<Tag> tagsOf(const T& row) const { return this->tagsOfRecord(rowId(row), row.raw); }
+    /** The tags of a row (none for a list without tags, or rows without a record). */
+    [[nodiscard]] QList<Tag> tagsOf(const T& row) const
+    {
+        if constexpr (requires { row.raw; })
+            return this->tagsOfRecord(rowId(row), row.raw);
+        else
+            return {};
+    }
 
 protected:
     virtual QCoro::Task<QList<T>> fetch(QString search) = 0;
@@ -343,20 +336,12 @@ protected:
             rowsReplaced();
         };
     }
+    [[nodiscard]] QList<Tag> tagsAt(int index) const override { return tagsOf(m_rows.at(index)); }
+    [[nodiscard]] int indexOfRowId(qint64 id) const override { return indexOfId(id); }
+    void dropLoadedRow(qint64 id) override { dropRow(id); }
 
 private:
     QList<T> m_rows;
     /** The page's rows: T's properties are the roles, its "id" the key (a member, so every inherited constructor makes it). */
     ZvRowsModel* const m_pageRowModel = this->adoptPageRowModel(ZvRowsModel::forGadget<T>("id", this));
-};
-
-/** ListPageRows over a TaggedListPageState (or a state derived from it): the tag hooks from T's id and record. */
-template <class T, class Base = TaggedListPageState> class TaggedRows : public ListPageRows<T, Base> {
-public:
-    using ListPageRows<T, Base>::ListPageRows;
-
-protected:
-    [[nodiscard]] QList<Tag> tagsAt(int index) const override { return this->tagsOf(this->rows().at(index)); }
-    [[nodiscard]] int indexOfRowId(qint64 id) const override { return this->indexOfId(id); }
-    void dropLoadedRow(qint64 id) override { this->dropRow(id); }
 };

@@ -68,7 +68,7 @@ QJsonObject statusBody(const Product& product, bool active)
 } // namespace
 
 ProductsListPageState::ProductsListPageState(QObject* parent)
-    : TaggedRows<Product>(TaggableType::product, true, parent)
+    : ListPageRows<Product>(TaggableType::product, true, parent)
 {
 }
 

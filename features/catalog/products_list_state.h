@@ -27,7 +27,7 @@ class Repositories;
  * When the product list cannot be read, the products are gathered category by category instead.
  * Moves through the context's `go`.
  */
-class ProductsListPageState : public TaggedRows<Product> {
+class ProductsListPageState : public ListPageRows<Product> {
     Q_OBJECT
     QML_ELEMENT
 

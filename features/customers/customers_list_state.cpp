@@ -44,7 +44,8 @@ int compareTexts(const QString& a, const QString& b)
 } // namespace
 
 CustomersListPageState::CustomersListPageState(QObject* parent)
-    : PartyListRows<Customer>(TaggableType::customer, u"/customers"_s, parent)
+    : ListPageRows<Customer>(TaggableType::customer, false, parent)
+    , Rules(u"/customers"_s)
 {
 }
 

@@ -2,7 +2,7 @@
 
 #include "data/models/customer.h"
 #include "data/repositories/every_page.h"
-#include "shared/party_list_state.h"
+#include "shared/party_list_rules.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -20,9 +20,16 @@
  * sections and the tag section, the listing views, the exports and the import, and a quick matching and sorting of
  * the rows on keys made once per load.
  */
-class CustomersListPageState : public PartyListRows<Customer> {
+class CustomersListPageState : public ListPageRows<Customer>, public PartyListRules<CustomersListPageState, Customer> {
     Q_OBJECT
     QML_ELEMENT
+
+    // The party list's chips and tags (PartyListRules).
+    /** The chips of the active filters (FilterTag values). */
+    Q_PROPERTY(QVariantList filterTags READ filterTagList NOTIFY changed)
+    Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY changed)
+    /** Some row of the page has tags: the table shows its "Tags" column. */
+    Q_PROPERTY(bool pageHasTags READ pageHasTags NOTIFY changed)
 
     /** "all" (the list); the two listing views replace it. */
     Q_PROPERTY(QString view READ view WRITE setView NOTIFY changed)
@@ -50,6 +57,17 @@ public:
     /** The same text as QString::toLower, made quicker for texts of Latin-1 characters. */
     [[nodiscard]] static QString lowerText(QString text);
     Q_INVOKABLE bool hasPeppolRow(const Customer& customer) const { return hasPeppol(customer); }
+
+    // The party list's invokables (PartyListRules).
+    Q_INVOKABLE void open(qint64 id) { Rules::open(id); }
+    Q_INVOKABLE void edit(qint64 id) { Rules::edit(id); }
+    Q_INVOKABLE void create() { Rules::create(); }
+    Q_INVOKABLE void remove(qint64 id) { Rules::remove(id); }
+    Q_INVOKABLE void deleteSelected() { Rules::deleteSelected(); }
+    Q_INVOKABLE void selectActive() { Rules::selectActive(); }
+    Q_INVOKABLE void selectArchived() { Rules::selectArchived(); }
+    Q_INVOKABLE void openFilters() { Rules::openFilters(); }
+    Q_INVOKABLE QVariantList dialogSections() const { return Rules::dialogSections(); }
 
     Q_INVOKABLE void createInvoice(qint64 id);
 
@@ -79,14 +97,11 @@ public:
     QCoro::Task<> importTask();
 
 protected:
-    QCoro::Task<Paginated<Customer>> listPage(Repositories* repositories, QString search, qint64 page) override;
+    QCoro::Task<QList<Customer>> fetch(QString search) override { return fetchParties(std::move(search)); }
+    [[nodiscard]] qint64 rowId(const Customer& row) const override { return row.id; }
     [[nodiscard]] bool matches(const Customer& row, const QString& query, const ListFilterMap& filters) const override;
     [[nodiscard]] int compare(const Customer& a, const Customer& b, const ZvSort& sort) const override;
     [[nodiscard]] ListFilterMap defaultFilters() const override;
-    [[nodiscard]] QList<FilterSection> partySections() const override { return constantSections(); }
-    QCoro::Task<ApiAck> removeOnBackend(Repositories* repositories, qint64 id) override;
-    [[nodiscard]] DeletionTexts deletionTexts(qsizetype chosen) const override;
-    void bulkDeleted(int deleted, int chosen) override;
     void rowsReplaced() override;
     // The same as matches and compare, on the keys made once per load; the passes read the filters and the sort once.
     [[nodiscard]] bool matchesAt(int index, const QString& query, const ListFilterMap& filters) const override;
@@ -95,6 +110,16 @@ protected:
     void sortIndices(QList<int>& indices, const ZvSort& sort) const override;
 
 private:
+    using Rules = PartyListRules<CustomersListPageState, Customer>;
+    friend Rules;
+    // The party list's hooks.
+    /** One page of the backend's list (1-based) for a search. */
+    QCoro::Task<Paginated<Customer>> listPage(Repositories* repositories, QString search, qint64 page);
+    [[nodiscard]] QList<FilterSection> partySections() const { return constantSections(); }
+    QCoro::Task<ApiAck> removeOnBackend(Repositories* repositories, qint64 id);
+    [[nodiscard]] DeletionTexts deletionTexts(qsizetype chosen) const;
+    void bulkDeleted(int deleted, int chosen);
+
     [[nodiscard]] QVariantList chipSectionList() const;
     [[nodiscard]] bool narrowed() const;
 

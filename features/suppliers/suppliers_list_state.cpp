@@ -26,7 +26,8 @@ QString text(const std::optional<QString>& value)
 } // namespace
 
 SuppliersListPageState::SuppliersListPageState(QObject* parent)
-    : PartyListRows<Supplier>(TaggableType::supplier, u"/suppliers"_s, parent)
+    : ListPageRows<Supplier>(TaggableType::supplier, false, parent)
+    , Rules(u"/suppliers"_s)
 {
 }
 

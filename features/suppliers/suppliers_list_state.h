@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/supplier.h"
-#include "features/customers/shared/party_list_state.h"
+#include "features/customers/shared/party_list_rules.h"
 
 #include <QList>
 #include <QObject>
@@ -13,9 +13,16 @@
  * The state of the suppliers list ("/suppliers"): a party list over the shop's suppliers with the tabs (all, active,
  * archived), the six constant filter sections and the tag section, the exports and the import.
  */
-class SuppliersListPageState : public PartyListRows<Supplier> {
+class SuppliersListPageState : public ListPageRows<Supplier>, public PartyListRules<SuppliersListPageState, Supplier> {
     Q_OBJECT
     QML_ELEMENT
+
+    // The party list's chips and tags (PartyListRules).
+    /** The chips of the active filters (FilterTag values). */
+    Q_PROPERTY(QVariantList filterTags READ filterTagList NOTIFY changed)
+    Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY changed)
+    /** Some row of the page has tags: the table shows its "Tags" column. */
+    Q_PROPERTY(bool pageHasTags READ pageHasTags NOTIFY changed)
 
     /** "all", "active" or "archived". */
     Q_PROPERTY(QString tab READ tab WRITE setTab NOTIFY changed)
@@ -43,6 +50,17 @@ public:
     /** The name of a single row's CSV file: "fournisseur_<code>.csv", else "fournisseur_<id>.csv". */
     [[nodiscard]] static QString rowExportName(const Supplier& supplier);
 
+    // The party list's invokables (PartyListRules).
+    Q_INVOKABLE void open(qint64 id) { Rules::open(id); }
+    Q_INVOKABLE void edit(qint64 id) { Rules::edit(id); }
+    Q_INVOKABLE void create() { Rules::create(); }
+    Q_INVOKABLE void remove(qint64 id) { Rules::remove(id); }
+    Q_INVOKABLE void deleteSelected() { Rules::deleteSelected(); }
+    Q_INVOKABLE void selectActive() { Rules::selectActive(); }
+    Q_INVOKABLE void selectArchived() { Rules::selectArchived(); }
+    Q_INVOKABLE void openFilters() { Rules::openFilters(); }
+    Q_INVOKABLE QVariantList dialogSections() const { return Rules::dialogSections(); }
+
     Q_INVOKABLE void createPurchase(qint64 id);
     /** CSV of the filtered rows (every page, in order). */
     Q_INVOKABLE void exportCsvAll();
@@ -61,15 +79,22 @@ public:
     QCoro::Task<> importTask();
 
 protected:
-    QCoro::Task<Paginated<Supplier>> listPage(Repositories* repositories, QString search, qint64 page) override;
+    QCoro::Task<QList<Supplier>> fetch(QString search) override { return fetchParties(std::move(search)); }
+    [[nodiscard]] qint64 rowId(const Supplier& row) const override { return row.id; }
     [[nodiscard]] bool matches(const Supplier& row, const QString& query, const ListFilterMap& filters) const override;
     [[nodiscard]] int compare(const Supplier& a, const Supplier& b, const ZvSort& sort) const override;
     [[nodiscard]] ListFilterMap defaultFilters() const override;
-    [[nodiscard]] QList<FilterSection> partySections() const override { return constantSections(); }
-    QCoro::Task<ApiAck> removeOnBackend(Repositories* repositories, qint64 id) override;
-    [[nodiscard]] DeletionTexts deletionTexts(qsizetype chosen) const override;
-    void bulkDeleted(int deleted, int chosen) override;
 
 private:
+    using Rules = PartyListRules<SuppliersListPageState, Supplier>;
+    friend Rules;
+    // The party list's hooks.
+    /** One page of the backend's list (1-based) for a search. */
+    QCoro::Task<Paginated<Supplier>> listPage(Repositories* repositories, QString search, qint64 page);
+    [[nodiscard]] QList<FilterSection> partySections() const { return constantSections(); }
+    QCoro::Task<ApiAck> removeOnBackend(Repositories* repositories, qint64 id);
+    [[nodiscard]] DeletionTexts deletionTexts(qsizetype chosen) const;
+    void bulkDeleted(int deleted, int chosen);
+
     QString m_tab = QStringLiteral("all");
 };
