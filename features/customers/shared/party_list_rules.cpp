@@ -58,7 +58,8 @@ void PartyListCommon::readCreatedBounds(const QStringList& values, QList<qint64>
 
 // ---- import ----
 
-QCoro::Task<std::optional<bool>> PartyListCommon::showImport(PageContext* context, QObject* page, PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers)
+QCoro::Task<std::optional<bool>> PartyListCommon::showImport(
+    PageContext* context, QObject* page, PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers)
 {
     return showPartyImportModal(PartyImportContext { context, page }, kind, std::move(customers), std::move(suppliers));
 }

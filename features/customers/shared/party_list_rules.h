@@ -57,7 +57,8 @@ protected:
     };
 
     /** The import assistant over the loaded parties, opened for the page: whether it wrote (none when closed otherwise). */
-    static QCoro::Task<std::optional<bool>> showImport(PageContext* context, QObject* page, PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers);
+    static QCoro::Task<std::optional<bool>> showImport(
+        PageContext* context, QObject* page, PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers);
 };
 
 /**
