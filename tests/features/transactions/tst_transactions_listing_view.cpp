@@ -217,6 +217,9 @@ private Q_SLOTS:
         QVERIFY(card->property("card").toBool());
         QVERIFY(!card->property("text").toString().isEmpty());
         QCOMPARE(button->property("tooltip").toString(), QString());
+        // The rows' entrance has ended before the pointer goes to the button.
+        QPointF centre;
+        QTRY_VERIFY(itemAtRest(button, centre));
         QTest::mouseMove(&scene->window(), windowPoint(button) + QPoint(1, 0));
         QTest::mouseMove(&scene->window(), windowPoint(button));
         QTRY_VERIFY(card->property("popup").value<QObject*>());
