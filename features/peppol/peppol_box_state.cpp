@@ -332,10 +332,9 @@ QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
     m_inboxCount = int(std::max<qint64>(inboxAnswer.count, m_inbox.size()));
     m_outboxCount = int(std::max<qint64>(outboxAnswer.count, m_outbox.size()));
     m_boxesRead = true;
+    // Figures the statistics give stay not read ("—") while they could not be read, never 0.
     if (stats)
         m_stats = stats;
-    else if (!m_stats)
-        m_stats = PeppolStats::empty();
     setLoading(false);
     m_loaded = true;
     m_pageRows->setLoading(false);

@@ -158,6 +158,21 @@ private Q_SLOTS:
         QVERIFY(!f.state->hasError());
     }
 
+    // The boxes read but not their statistics: the figures the statistics give are not read ("—"), those the boxes
+    // give are shown.
+    void statisticsAloneFailing()
+    {
+        m_backend.setFault(u"GET"_s, kPeppolStatsPath, Fault::json(500, QJsonObject { { u"message"_s, u"stats down"_s } }));
+        PeppolBoxFixture f(m_backend, prefsPath());
+        QVERIFY(f.started());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state->inbox().isEmpty(), 10000);
+        for (const char* figure : { "kpiMonth", "kpiAverage" })
+            QVERIFY2(f.state->property(figure).isNull() && f.state->property(figure).isValid(), figure);
+        for (const char* figure : { "kpiPending", "kpiErrors" })
+            QVERIFY2(!f.state->property(figure).isNull(), figure);
+        QCOMPARE(f.state->property("inboxCount").toInt(), int(f.state->inbox().size()));
+    }
+
     void malformedAnswerIsAnError()
     {
         m_backend.setFault(u"GET"_s, kPeppolOutboxPath, Fault::raw(200, "<html>oops</html>", "text/html"));
