@@ -106,8 +106,7 @@ private:
         return s;
     }
     static int built(const Scene& s) { return s.column->property("builtCount").toInt(); }
-    template<typename... Args>
-    static void call(Scene& s, const char* function, Args... args)
+    template <typename... Args> static void call(Scene& s, const char* function, Args... args)
     {
         QVERIFY(QMetaObject::invokeMethod(s.scene.root(), function, Q_ARG(QVariant, QVariant::fromValue(args))...));
     }
