@@ -2,8 +2,11 @@
 #include "app/demo/demo_controller.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
+#include "app/shell/shell_controller.h"
+#include "app/shell/shop_context.h"
 #include "await.h"
 #include "core/app_session.h"
+#include "core/zv_i18n.h"
 #include "generated_cash_receipts.h"
 #include "qml_scene.h"
 #include "shell_pages.h"
@@ -125,7 +128,8 @@ QString describe(const QList<QQuickItem*>& items)
 /**
  * For looking at every page: with ORVANTIS_WALK_SHOTS=<folder>, each page the walk settles on is written there as a PNG,
  * and every eight of them as one contact sheet (sheet-<account>-<n>.png, each page at half size under its path), at
- * the window width of ORVANTIS_WALK_WIDTH (1280 by default) in the theme of ORVANTIS_WALK_THEME (light or dark).
+ * the window width of ORVANTIS_WALK_WIDTH (1280 by default) in the theme of ORVANTIS_WALK_THEME (light or dark), in the
+ * interface language of ORVANTIS_WALK_LANGUAGE (fr, en, nl or de; French by default).
  */
 class WalkShots {
 public:
@@ -300,6 +304,11 @@ private Q_SLOTS:
         m_scene = std::make_unique<QmlScene>(width, 800);
         QVERIFY2(m_scene->load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n"), qPrintable(m_scene->errors().join(u'\n')));
         QVERIFY(signInEverydayUser(*m_services));
+        // The language as a user picks it: kept in the profile, so that the profile's next reading keeps it too.
+        if (const QString language = qEnvironmentVariable("ORVANTIS_WALK_LANGUAGE"); !language.isEmpty()) {
+            await(m_services->shell().shop()->setLanguage(language));
+            QCOMPARE(ZvI18n::instance()->code(), ZvI18n::normalize(language));
+        }
         m_services->router().go(u"/dashboard"_s);
         QTRY_VERIFY_WITH_TIMEOUT(m_services->router().path() == "/dashboard"_L1 && settled(), 15000);
     }
