@@ -31,3 +31,16 @@ QString zvTr(const QString& source, const QVariantMap& values)
 {
     return ZvI18n::instance()->translate(source, values);
 }
+
+QString zvTrSent(const QString& sent, const QString& known)
+{
+    if (sent.isEmpty())
+        return known;
+    const ZvI18n* i18n = ZvI18n::instance();
+    if (i18n->code() == QLatin1StringView("fr"))
+        return sent;
+    const QString translated = i18n->lookup(sent);
+    if (!translated.isEmpty())
+        return translated;
+    return known.isEmpty() ? sent : known;
+}

@@ -13,3 +13,10 @@
 
 /** Fills the "{name}" placeholders of a text (already translated) with the given values. */
 [[nodiscard]] QString zvFill(const QString& text, const QVariantMap& values);
+
+/**
+ * A label the backend sends with a key (a type's or a frequency's name), written in French whatever the language: in
+ * French it is shown as sent; in another language its translation, else the label of the key's own table (`known`,
+ * already translated), else as sent. An empty label sent gives `known`.
+ */
+[[nodiscard]] QString zvTrSent(const QString& sent, const QString& known);

@@ -147,7 +147,7 @@ OpsPage {
                         ZvLabel { id: currentPill; anchors.centerIn: parent; text: qsTr("Version actuelle").toUpperCase(); textStyle: ZvText.sans("white", 11, 700, 0, 1) }
                     }
                     ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF02B); size: 11; color: Qt.rgba(1, 1, 1, 0.7) }
-                    ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: root.current ? root.current.releaseType : ""; textStyle: ZvText.xs(Qt.rgba(1, 1, 1, 0.7)) }
+                    ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: root.current ? root.current.releaseTypeLabel : ""; textStyle: ZvText.xs(Qt.rgba(1, 1, 1, 0.7)) }
                 }
 
                 Flow {
@@ -299,7 +299,7 @@ OpsPage {
                             ZvLabel {
                                 visible: entry.modelData.releaseType.length > 0
                                 height: 26
-                                text: entry.modelData.releaseType.toUpperCase()
+                                text: entry.modelData.releaseTypeLabel.toUpperCase()
                                 textStyle: ZvText.sans(entry.modelData.light, 11, 700, 0, 1)
                             }
                             Rectangle {
@@ -382,7 +382,7 @@ OpsPage {
                                                         height: typeTag.implicitHeight + 4
                                                         radius: 4
                                                         color: Qt.rgba(change.modelData.color.r, change.modelData.color.g, change.modelData.color.b, ZvTheme.isDark ? 0.16 : 0.1)
-                                                        ZvLabel { id: typeTag; anchors.centerIn: parent; text: change.modelData.type.toUpperCase(); textStyle: ZvText.sans(change.modelData.tagColor, 11, 500, 0, 1) }
+                                                        ZvLabel { id: typeTag; anchors.centerIn: parent; text: change.modelData.typeLabel.toUpperCase(); textStyle: ZvText.sans(change.modelData.tagColor, 11, 500, 0, 1) }
                                                     }
                                                     Rectangle {
                                                         objectName: "changelogAdminTag"

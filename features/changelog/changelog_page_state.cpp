@@ -7,6 +7,7 @@
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_glyph.h"
 
+#include <QHash>
 #include <QLocale>
 #include <QVariantMap>
 
@@ -46,6 +47,12 @@ void ChangelogPageState::contextReady()
     if (m_started)
         return;
     m_started = true;
+    // The statistics, tags and dates are written in the interface language, and the answer is asked in it.
+    disconnect(m_languageFollower);
+    m_languageFollower = connect(&context()->i18n(), &ZvI18n::changed, this, [this] {
+        Q_EMIT stateChanged();
+        load();
+    });
     // The user's rights may come after the versions (the session is still being restored) or change later: the
     // admin-only changes follow them.
     if (AppSession* session = this->session()) {
@@ -117,6 +124,31 @@ QColor ChangelogPageState::releaseLight(const QString& releaseType)
     return QColor(u"#9CA3AF"_s);
 }
 
+QString ChangelogPageState::typeLabel(const QString& type)
+{
+    const QHash<QString, QString> labels {
+        { u"feature"_s, zvTr(u"Nouveauté"_s) },
+        { u"improvement"_s, zvTr(u"Amélioration"_s) },
+        { u"fix"_s, zvTr(u"Correction"_s) },
+        { u"security"_s, zvTr(u"Sécurité"_s) },
+        { u"breaking"_s, zvTr(u"Changement majeur"_s) },
+        { u"removed"_s, zvTr(u"Retiré"_s) },
+        { u"deprecated"_s, zvTr(u"Obsolète"_s) },
+    };
+    return labels.value(type, type);
+}
+
+QString ChangelogPageState::releaseTypeLabel(const QString& releaseType)
+{
+    const QHash<QString, QString> labels {
+        { u"major"_s, zvTr(u"Majeure"_s) },
+        { u"minor"_s, zvTr(u"Mineure"_s) },
+        { u"patch"_s, zvTr(u"Correctif"_s) },
+        { u"hotfix"_s, zvTr(u"Correctif urgent"_s) },
+    };
+    return labels.value(releaseType, releaseType);
+}
+
 bool ChangelogPageState::isAdmin() const
 {
     const AppSession* session = this->session();
@@ -143,6 +175,7 @@ QVariantList ChangelogPageState::versionRows() const
             const ChangeTypeStyle style = ChangeTypeStyle::of(change.type);
             changes.append(QVariantMap {
                 { u"type"_s, change.type },
+                { u"typeLabel"_s, typeLabel(change.type) },
                 { u"title"_s, change.title },
                 { u"description"_s, change.description.value_or(QString()).trimmed() },
                 { u"adminOnly"_s, change.adminOnly },
@@ -154,6 +187,7 @@ QVariantList ChangelogPageState::versionRows() const
         out.append(QVariantMap {
             { u"label"_s, version.label() },
             { u"releaseType"_s, version.releaseType },
+            { u"releaseTypeLabel"_s, releaseTypeLabel(version.releaseType) },
             { u"date"_s, dateText(version.releasedAt) },
             { u"strong"_s, releaseStrong(version.releaseType) },
             { u"light"_s, releaseLight(version.releaseType) },

@@ -52,6 +52,9 @@ public:
     /** A release type's strong and light colours (compared exactly). */
     [[nodiscard]] static QColor releaseStrong(const QString& releaseType);
     [[nodiscard]] static QColor releaseLight(const QString& releaseType);
+    /** The shown name of a change's type and of a release type, translated; a type not in the tables as received. */
+    [[nodiscard]] static QString typeLabel(const QString& type);
+    [[nodiscard]] static QString releaseTypeLabel(const QString& releaseType);
     /** The signed-in user is an administrator: "is_admin" true, or "role_id" 1. */
     [[nodiscard]] bool isAdmin() const;
 
@@ -71,6 +74,7 @@ private:
     [[nodiscard]] QString dateText(const std::optional<QDateTime>& date) const;
 
     bool m_started = false;
+    QMetaObject::Connection m_languageFollower;
     QList<AppVersion> m_answer;
     QList<AppVersion> m_versions;
     bool m_shownForAdmin = false;

@@ -24,9 +24,8 @@ QString communityPollAuthor(const CommunityPoll& poll)
 
 QString communityPct(double value)
 {
-    if (value == std::round(value))
-        return QString::number(qint64(std::round(value)));
-    return QString::number(value, 'f', 1);
+    // One decimal at most, in the locale's form (a decimal comma).
+    return opsNumber(std::round(value * 10.0) / 10.0);
 }
 
 double communityBarFraction(double fraction)

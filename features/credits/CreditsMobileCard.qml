@@ -38,7 +38,7 @@ Rectangle {
                 }
                 ZvSchedulePill {
                     anchors.verticalCenter: parent.verticalCenter
-                    label: root.credit.creditTypeLabel ? root.credit.creditTypeLabel : root.info.label
+                    label: CreditTypes.labelOf(root.credit.creditType, root.credit.creditTypeLabel)
                     tone: root.info.tone
                 }
             }

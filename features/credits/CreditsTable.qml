@@ -91,7 +91,7 @@ ZvDataTable {
                     id: pill
                     objectName: "creditsRowType"
                     width: Math.min(implicitWidth, 124)
-                    label: row.creditTypeLabel ? row.creditTypeLabel : parent.info.label
+                    label: CreditTypes.labelOf(row.creditType, row.creditTypeLabel)
                     tone: parent.info.tone
                     icon: parent.info.icon
                 }

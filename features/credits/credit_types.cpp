@@ -54,4 +54,12 @@ QVariantMap CreditTypes::info(const QVariant& key)
     return creditTypeInfo(key.toString()).toVariant();
 }
 
+QString CreditTypes::labelOf(const QVariant& key, const QVariant& sent)
+{
+    const std::optional<QString> type = key.isValid() && !key.isNull() ? std::optional<QString>(key.toString()) : std::nullopt;
+    const CreditTypeInfo info = creditTypeInfo(type);
+    const QString label = sent.isValid() && !sent.isNull() ? sent.toString() : QString();
+    return zvTrSent(label, label.isEmpty() || (type && info.key == *type) ? info.label : QString());
+}
+
 #include "moc_credit_types.cpp"

@@ -40,4 +40,6 @@ public:
     Q_INVOKABLE static QVariantList all();
     /** The entry of a key (text, null or undefined). */
     Q_INVOKABLE static QVariantMap info(const QVariant& key);
+    /** The credit's type as shown: the label the backend sent (translated when it is not French), else the table's. */
+    Q_INVOKABLE static QString labelOf(const QVariant& key, const QVariant& sent);
 };

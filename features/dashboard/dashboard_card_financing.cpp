@@ -94,7 +94,8 @@ QVariantMap creditRow(const Credit& credit, const QDate& today)
     const double percent = progress(credit.progressPercent, paid, credit.installmentsCount);
     const std::optional<QDateTime> due = next ? next->dueDate : credit.nextDueDate;
     const std::optional<double> amount = next ? std::optional<double>(next->amount) : credit.installmentAmount;
-    const QString typeLabel = credit.creditTypeLabel.value_or(QString()).isEmpty() ? zvTr(type.label) : *credit.creditTypeLabel;
+    const bool knownType = credit.creditType && *credit.creditType == type.key;
+    const QString typeLabel = zvTrSent(credit.creditTypeLabel.value_or(QString()), knownType || !credit.creditTypeLabel ? zvTr(type.label) : QString());
     return {
         { u"title"_s, credit.lenderName.value_or(QString()).isEmpty() ? credit.name : *credit.lenderName },
         { u"subtitle"_s, joinReference(typeLabel, credit.reference) },

@@ -8,8 +8,9 @@ Item {
 
     property var pageState: null
     property real layoutWidth: width
-    readonly property int columns: ZvBreakpoint.value(layoutWidth, 1, 2, 4)
-    readonly property bool mobile: columns === 1
+    // Two a row on a phone and a tablet, four on a desktop.
+    readonly property int columns: ZvBreakpoint.value(layoutWidth, 2, 2, 4)
+    readonly property bool mobile: ZvBreakpoint.isMobile(layoutWidth)
     readonly property real gap: 24
     readonly property real cardWidth: Math.max(0, (width - gap * (columns - 1)) / columns)
     readonly property var gradients: [
@@ -23,7 +24,17 @@ Item {
     // A figure not read is null: its card shows "—".
     readonly property var values: pageState ? [pageState.kpiMonth, pageState.kpiPending, pageState.kpiErrors, pageState.kpiAverage] : [null, null, null, null]
     readonly property var intFormat: (v) => String(Math.sign(v) * Math.round(Math.abs(v)))
-    readonly property var avgFormat: (v) => v.toFixed(1).replace(".", ",")
+    readonly property var avgFormat: (v) => Ops.number(Math.round(v * 10) / 10)
+    // On a phone the cards take their content's height; the cards of a row share the tallest.
+    readonly property real mobileHeight: {
+        let tallest = 1;
+        for (let i = 0; i < slots.count; ++i) {
+            const slot = slots.itemAt(i);
+            if (slot && slot.cardHeight > tallest)
+                tallest = slot.cardHeight;
+        }
+        return tallest;
+    }
 
     objectName: "peppolKpiStrip"
     implicitHeight: flow.implicitHeight
@@ -33,20 +44,22 @@ Item {
         width: root.width
         spacing: root.gap
         Repeater {
+            id: slots
             model: 4
             delegate: ZvReveal {
                 id: slot
                 required property int index
+                readonly property real cardHeight: loader.item ? loader.item.implicitHeight : 0
                 objectName: "peppolKpi" + index
                 width: root.cardWidth
-                height: root.mobile ? Math.max(loader.height, 1) : 160
+                height: root.mobile ? root.mobileHeight : 160
                 delay: 40 * index
                 duration: 260
                 offset: 8
                 Loader {
                     id: loader
                     width: slot.width
-                    height: root.mobile ? (item ? item.implicitHeight : 0) : 160
+                    height: root.mobile ? root.mobileHeight : 160
                     sourceComponent: root.pageState && root.pageState.loaded ? card : skeleton
                     property int cardIndex: slot.index
                 }

@@ -276,7 +276,22 @@ ListPageScaffold {
                                             ZvBadge { id: defaultBadge; visible: row.isDefault; text: qsTr("Par défaut"); variant: ZvBadgeVariant.Indigo; size: ZvBadgeSize.Sm; icon: ZvIcons.solid(0xF005) }
                                             ZvBadge { id: inactiveBadge; visible: !row.isActive; text: qsTr("Inactif"); size: ZvBadgeSize.Sm }
                                         }
-                                        ZvCellText { visible: row.subtitle.length > 0; text: row.subtitle; textFormat: Text.PlainText; color: ZvTheme.textMuted; font.pixelSize: 11 }
+                                        Row {
+                                            visible: row.subtitle.length > 0 || swatch.visible
+                                            spacing: 6
+                                            Rectangle {
+                                                id: swatch
+                                                objectName: "vehiclesColour"
+                                                // A colour code ("#FFFFFF"); any other text is not drawn.
+                                                visible: /^#([0-9A-Fa-f]{3}|[0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$/.test(row.color)
+                                                anchors.verticalCenter: parent.verticalCenter
+                                                width: 10; height: 10; radius: 5
+                                                color: visible ? row.color : "transparent"
+                                                border.width: 1
+                                                border.color: ZvTheme.border
+                                            }
+                                            ZvCellText { objectName: "vehiclesSubtitle"; visible: row.subtitle.length > 0; text: row.subtitle; textFormat: Text.PlainText; color: ZvTheme.textMuted; font.pixelSize: 11 }
+                                        }
                                     }
                                 }
 

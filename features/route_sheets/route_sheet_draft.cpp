@@ -200,13 +200,8 @@ QString VehicleView::registrationPlate() const
 
 QString VehicleView::subtitle() const
 {
-    QStringList parts;
-    if (vehicle.year)
-        parts << QString::number(*vehicle.year);
-    const QString colour = colorText();
-    if (!colour.isEmpty())
-        parts << colour;
-    return parts.join(u" · "_s);
+    // The colour is drawn as a swatch beside this line, never written out (a code such as "#FFFFFF" means nothing).
+    return vehicle.year ? QString::number(*vehicle.year) : QString();
 }
 
 QString VehicleView::fuelType() const

@@ -82,11 +82,9 @@ QVariantList ScRecapState::lines() const
     if (!m_recap)
         return out;
     for (const SocialContribution& c : m_recap->contributions) {
-        QString typeLabel = c.contributionTypeLabel.value_or(QString());
-        if (typeLabel.isEmpty()) {
-            const std::optional<ScTypeInfo> info = scTypeInfo(c.contributionType);
-            typeLabel = info ? info->label : c.contributionType;
-        }
+        const std::optional<ScTypeInfo> info = scTypeInfo(c.contributionType);
+        const QString sent = c.contributionTypeLabel.value_or(QString());
+        const QString typeLabel = sent.isEmpty() ? (info ? info->label : c.contributionType) : zvTrSent(sent, info ? info->label : QString());
         QString paid = opsMoney(c.totalPaid());
         paid.remove(u'€');
         out.append(QVariantMap { { u"name"_s, scDisplayName(c) }, { u"reference"_s, c.reference }, { u"progress"_s, c.progressPercent() },

@@ -283,8 +283,10 @@ QVariantMap ScVocab::typeInfo(const QVariant& slug)
 QString ScVocab::typeLabelOf(const QVariant& value)
 {
     const SocialContribution contribution = value.value<SocialContribution>();
-    if (contribution.contributionTypeLabel && !contribution.contributionTypeLabel->isEmpty())
-        return *contribution.contributionTypeLabel;
+    if (contribution.contributionTypeLabel && !contribution.contributionTypeLabel->isEmpty()) {
+        const std::optional<ScTypeInfo> info = scTypeInfo(contribution.contributionType);
+        return zvTrSent(*contribution.contributionTypeLabel, info ? info->label : QString());
+    }
     return scTypeLabel(contribution.contributionType);
 }
 
@@ -306,8 +308,10 @@ QString ScVocab::installmentLabel(const QString& key)
 QString ScVocab::frequencyLabelOf(const QVariant& value)
 {
     const SocialContribution contribution = value.value<SocialContribution>();
-    if (contribution.frequencyLabel && !contribution.frequencyLabel->isEmpty())
-        return *contribution.frequencyLabel;
+    if (contribution.frequencyLabel && !contribution.frequencyLabel->isEmpty()) {
+        const QString known = scFrequencyLabel(contribution.frequency);
+        return zvTrSent(*contribution.frequencyLabel, known == contribution.frequency ? QString() : known);
+    }
     return scFrequencyLabel(contribution.frequency);
 }
 

@@ -111,7 +111,7 @@ ZvDataTable {
         cell: Component { ZvCellText { text: Ops.money(row.remainingTax); color: row.remainingTax > 0 ? "#D97706" : "#059669" } }
     }
     readonly property ZvColumn progressColumn: ZvColumn {
-        label: qsTr("Progress"); priority: 3; width: 140
+        label: qsTr("Progression"); priority: 3; width: 140
         cell: Component { ZvScheduleProgress { width: 120; percent: row.progressPercent || 0; alert: row.overdueAdvanceCount > 0; color: "#6366F1"; barHeight: 8 } }
     }
     readonly property ZvColumn statusColumn: ZvColumn {

@@ -1,6 +1,8 @@
 // The changelog's state against the stand-in: the admin-only changes for administrators only (either flag), also when
 // the rights come after the versions, the current version's statistics, change types compared exactly, an empty answer and a failed load.
 
+#include "await.h"
+#include "core/zv_i18n.h"
 #include "features/changelog/changelog_page_state.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"
@@ -8,6 +10,7 @@
 #include "test_page_context.h"
 
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -158,6 +161,54 @@ private Q_SLOTS:
         ChangelogFixture f(m_backend, prefsPath());
         QVERIFY(f.open());
         QCOMPARE(f.state->versionRows().first().toMap().value(u"date"_s).toString(), u"1 décembre 2026"_s);
+    }
+
+    /** The tags name the types in the interface language; a type outside the tables is shown as received. */
+    void tagsAreTranslated_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("releaseType");
+        QTest::addColumn<QString>("typeLabel");
+        QTest::addColumn<QString>("releaseLabel");
+        QTest::newRow("fr") << u"fr"_s << u"feature"_s << u"minor"_s << u"Nouveauté"_s << u"Mineure"_s;
+        QTest::newRow("en") << u"en"_s << u"improvement"_s << u"patch"_s << u"Improvement"_s << u"Patch"_s;
+        QTest::newRow("de") << u"de"_s << u"fix"_s << u"major"_s << u"Korrektur"_s << u"Hauptversion"_s;
+        QTest::newRow("unknown kept") << u"en"_s << u"tweak"_s << u"beta"_s << u"tweak"_s << u"beta"_s;
+    }
+    void tagsAreTranslated()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, type);
+        QFETCH(QString, releaseType);
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        await(ZvI18n::instance()->setLanguage(language));
+        QTEST(ChangelogPageState::typeLabel(type), "typeLabel");
+        QTEST(ChangelogPageState::releaseTypeLabel(releaseType), "releaseLabel");
+    }
+
+    /** A language change writes the statistics, the tags and the dates again, and asks the versions in that language. */
+    void rowsFollowTheLanguage()
+    {
+        m_backend.setFault(u"GET"_s, kVersions,
+            changelogAnswer(
+                { QJsonObject { { u"version"_s, u"2.4.0"_s }, { u"release_type"_s, u"minor"_s }, { u"released_at"_s, u"2026-12-13T10:00:00.000000Z"_s },
+                    { u"changes"_s, QJsonArray { changelogChange(u"fix"_s), changelogChange(u"feature"_s) } } } }));
+        ChangelogFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        QSignalSpy loaded(f.state.get(), &ChangelogPageState::loaded);
+        await(ZvI18n::instance()->setLanguage(u"nl"_s));
+        QVERIFY(loaded.wait(5000));
+        const QVariantMap row = f.state->versionRows().first().toMap();
+        QCOMPARE(row.value(u"date"_s).toString(), u"13 december 2026"_s);
+        QCOMPARE(row.value(u"releaseTypeLabel"_s).toString(), u"Kleine versie"_s);
+        QCOMPARE(row.value(u"changes"_s).toList().first().toMap().value(u"typeLabel"_s).toString(), u"Correctie"_s);
+        QStringList stats;
+        for (const QVariant& stat : row.value(u"stats"_s).toList())
+            stats.append(stat.toMap().value(u"text"_s).toString());
+        QCOMPARE(stats, (QStringList { u"1 nieuwigheid"_s, u"1 correctie"_s }));
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kVersions).last().queryValue(u"locale"), u"nl"_s);
     }
 
     void emptyAndFailure()

@@ -45,8 +45,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("fraction");
         QTest::newRow("whole") << 50.0 << u"50"_s << 0.5;
-        QTest::newRow("thirds") << 33.333 << u"33.3"_s << 0.33333;
-        QTest::newRow("rounds up") << 66.67 << u"66.7"_s << 0.6667;
+        QTest::newRow("thirds") << 33.333 << u"33,3"_s << 0.33333;
+        QTest::newRow("rounds up") << 66.67 << u"66,7"_s << 0.6667;
         QTest::newRow("zero") << 0.0 << u"0"_s << 0.0;
         QTest::newRow("over the top") << 120.0 << u"120"_s << 1.0;
         QTest::newRow("negative") << -5.0 << u"-5"_s << 0.0;
@@ -92,7 +92,7 @@ private Q_SLOTS:
             {"id":1,"label":"1","percentage":"33,333"},{"id":2,"label":"2","percentage":50},{"id":3,"label":"3"},{"id":4,"label":"4"},{"id":5,"label":"5"}]})"));
         const QVariantList bars = five.value(u"bars"_s).toList();
         QCOMPARE(bars.size(), 3);
-        QCOMPARE(bars.first().toMap().value(u"pct"_s).toString(), u"33.3%"_s);
+        QCOMPARE(bars.first().toMap().value(u"pct"_s).toString(), u"33,3%"_s);
         QVERIFY(five.value(u"expired"_s).toBool());
         QCOMPARE(five.value(u"typeLabel"_s).toString(), u"Notation"_s);
         const QVariantMap ending = communityPollCard(communityFromJson<CommunityPoll>(R"({"id":6,"ends_at":"2027-03-05T10:00:00Z"})"));

@@ -2,7 +2,10 @@
 // messages and retry, the 401 that ends the session, the direction and type tabs, the client filters, sorting
 // with missing values, paging at 25 and 26 rows and the cells that read the detail.
 
+#include "await.h"
 #include "core/app_session.h"
+#include "core/zv_i18n.h"
+#include "features/credits/credit_types.h"
 #include "features/credits/credits_page_state.h"
 #include "last_toast.h"
 #include "list_page_fixture.h"
@@ -16,6 +19,7 @@
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -295,6 +299,30 @@ private Q_SLOTS:
         QCOMPARE(cell.value(u"date"_s).toDateTime().date(), QDate::fromString(date, Qt::ISODate));
         QCOMPARE(cell.value(u"overdue"_s).toBool(), overdue);
         QCOMPARE(cell.value(u"hasCandidate"_s).toBool(), hasCandidate);
+    }
+
+    /** The type the backend names in French: as sent in French, else translated or the key's own label. */
+    void typeLabels_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QVariant>("key");
+        QTest::addColumn<QVariant>("sent");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("fr: as sent") << u"fr"_s << QVariant(u"professionnel"_s) << QVariant(u"Professionnel"_s) << u"Professionnel"_s;
+        QTest::newRow("en: translated") << u"en"_s << QVariant(u"professionnel"_s) << QVariant(u"Professionnel"_s) << u"Business"_s;
+        QTest::newRow("de: the key's label") << u"de"_s << QVariant(u"auto"_s) << QVariant(u"Voiture de société"_s) << u"Auto"_s;
+        QTest::newRow("en: nothing sent") << u"en"_s << QVariant(u"immobilier"_s) << QVariant() << u"Real estate"_s;
+        QTest::newRow("en: an unknown key keeps the sent label")
+            << u"en"_s << QVariant(u"crowdfunding"_s) << QVariant(u"Financement participatif"_s) << u"Financement participatif"_s;
+    }
+    void typeLabels()
+    {
+        QFETCH(QString, language);
+        QFETCH(QVariant, key);
+        QFETCH(QVariant, sent);
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        await(ZvI18n::instance()->setLanguage(language));
+        QTEST(CreditTypes::labelOf(key, sent), "label");
     }
 
     void webOnlyNeverCallsTheBackend()

@@ -1,5 +1,6 @@
 #include "app/demo/peppol_demo_data.h"
 #include "await.h"
+#include "features/documents/documents_common.h"
 #include "features/peppol/peppol_box_state.h"
 #include "features/peppol/peppol_detail_drawer.h"
 #include "list_page_fixture.h"
@@ -543,6 +544,20 @@ private Q_SLOTS:
         QCOMPARE(f.state->total(), 6);
         QCOMPARE(PeppolBoxPageState::amountSearchText(100), u"100.0"_s);
         QCOMPARE(PeppolBoxPageState::amountSearchText(-42.5), u"-42.5"_s);
+    }
+
+    void rowAmountsReadAsTheKeyFigures()
+    {
+        // The rows write their amounts as the cards and the drawer do: a decimal comma and the symbol behind.
+        PeppolBoxFixture f(m_backend, prefsPath());
+        QVERIFY(f.started());
+        QVariantMap row;
+        for (const QVariant& value : f.state->pageRows()->values()) {
+            if (value.toMap().value(u"id"_s).toLongLong() == 404)
+                row = value.toMap();
+        }
+        QCOMPARE(row.value(u"amountText"_s).toString(), DocumentsCommon::fmtMoney(508.2));
+        QCOMPARE(row.value(u"amountText"_s).toString(), u"508,20 €"_s);
     }
 
     void boxesLargerThanOnePageAreReadWhole_data()

@@ -351,12 +351,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fuelLabel");
         QTest::addColumn<QString>("typeLabel");
         QTest::addColumn<bool>("active");
+        QTest::addColumn<QString>("subtitle");
         QTest::newRow("named") << QByteArray(R"({"id":1,"brand":{"name":"Škoda"},"model":{"name":"Octavia"},"fuel_type":"lpg","type":"mixed"})")
-                               << u"Škoda Octavia"_s << u"LPG"_s << u"Mixte"_s << true;
+                               << u"Škoda Octavia"_s << u"LPG"_s << u"Mixte"_s << true << QString();
         QTest::newRow("plate as title") << QByteArray(R"({"id":1,"registration_plate":"1-ABC-123","fuel_type":"steam","is_active":""})") << u"1-ABC-123"_s
-                                        << u"steam"_s << u"—"_s << false;
-        QTest::newRow("nothing") << QByteArray(R"({"id":1,"is_active":"0"})") << QString() << u"—"_s << u"—"_s << false;
-        QTest::newRow("active by text") << QByteArray(R"({"id":1,"is_active":"maybe","fuel":"electric"})") << QString() << u"Électrique"_s << u"—"_s << true;
+                                        << u"steam"_s << u"—"_s << false << QString();
+        QTest::newRow("nothing") << QByteArray(R"({"id":1,"is_active":"0"})") << QString() << u"—"_s << u"—"_s << false << QString();
+        QTest::newRow("active by text") << QByteArray(R"({"id":1,"is_active":"maybe","fuel":"electric"})") << QString() << u"Électrique"_s << u"—"_s << true
+                                        << QString();
+        // The colour is drawn as a swatch: the line under the title holds the year alone.
+        QTest::newRow("year and colour") << QByteArray("{\"id\":1,\"year\":2023,\"color\":\"#FFFFFF\"}") << QString() << u"—"_s << u"—"_s << true << u"2023"_s;
+        QTest::newRow("colour alone") << QByteArray("{\"id\":1,\"color\":\"#1E3A8A\"}") << QString() << u"—"_s << u"—"_s << true << QString();
     }
     void vehicleView()
     {
@@ -366,6 +371,7 @@ private Q_SLOTS:
         QTEST(view.fuelLabel(), "fuelLabel");
         QTEST(view.typeLabel(), "typeLabel");
         QTEST(view.isActive(), "active");
+        QTEST(view.subtitle(), "subtitle");
     }
 
     void vehicleRules_data()

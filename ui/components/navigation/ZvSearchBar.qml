@@ -111,7 +111,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: parent.width
             visible: input.text.length === 0
-            text: root.placeholder
+            text: root.placeholder.length > 0 ? qsTr(root.placeholder) : ""
             textStyle: ZvText.sm(ZvTheme.textFaint)
             elide: Text.ElideRight
             maximumLineCount: 1
