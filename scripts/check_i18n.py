@@ -16,6 +16,17 @@ French function word, and a word of three letters) is either the argument of zvT
 tables (code that keeps the French text and translates it where it is shown, as the tours and the status
 tables do), or is marked as not shown by an "i18n-kept" comment, with the reason, at the end of its line or on
 a line of its own above its statement (it covers the statement to its ";") (a server value matched, a character table, a file format's own word). Logging calls are left out.
+
+Three nets for what a table does not show:
+- a backend value shown raw: a visible-text property of QML bound to a model's field whose name says it holds a
+  code (`row.status`, `modelData.type.toUpperCase()`…) rather than to the label a table gives it; the few such fields
+  that hold names are listed in RAW_KEPT, with why;
+- a text in the wrong language: a French source text that holds an English word (ENGLISH_WORD: "Progress",
+  "invoicing"…), and an entry of the en, nl or de table left equal to its French text where that text reads as
+  French; words the same in both languages are listed in SAME_IN, with the language;
+- a number written by hand in QML: toFixed() or toLocaleString() without the application's formatter, and a "%"
+  joined to a bare value or to Math.round(…) in a visible text; figures go through Ops (Ops.number, Ops.money,
+  Ops.integer) or a state's formatter, which write the locale's decimal comma.
 """
 import json
 import pathlib
@@ -46,6 +57,127 @@ KEPT_AS_IS = {
     "fa-", "REF-001", "EAN / UPC", "HH:mm", "pc", "GEBABEBB", "https://", "https://www.exemple.be", "contact@exemple.be",
     "BE0123456789", "BE 0123.456.789", "OCR", "Paris",
 }
+
+
+# A model's field bound as it stands to a visible text: the fields named for codes of the backend.
+RAW_FIELD = re.compile(
+    r"\b(text|label|title|subtitle|caption|placeholder|tooltip|description|hint)\s*:\s*"
+    r"((?:[A-Za-z_]\w*\.)*(?:modelData|row|model)\.(?:[A-Za-z_]\w*\.)*"
+    r"(status|type|kind|category|releaseType|release_type|frequency|resource|role|priority|level|state|mode|scope|method|source|unit|channel|provider|plan|visibility|direction))"
+    r"(\.toUpperCase\(\)|\.toLowerCase\(\))?\s*(?:;|$|\})"
+)
+# Fields of those names that hold names, the same in every language (a file's name and the field, or the field alone).
+RAW_KEPT = {
+    "method": "HTTP method names (GET, POST, PUT, DELETE)",
+    "PeppolDetailDrawer.qml:state": "the network's own state label of a duplicate (state_label), sent as it is shown",
+}
+
+
+def raw_fields():
+    """The QML visible texts bound to a backend code as it stands: (where, expression)."""
+    found = []
+    for path in qml_files():
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            for match in RAW_FIELD.finditer(line):
+                field = match.group(3)
+                if field in RAW_KEPT or f"{path.name}:{field}" in RAW_KEPT:
+                    continue
+                found.append((f"{path.relative_to(ROOT)}:{number}", match.group(2) + (match.group(4) or "")))
+    return found
+
+
+# English words that are not French: a French source text holding one was left in English.
+ENGLISH_WORD = re.compile(
+    r"(?<![\w-])(the|and|with|your|progress|feature|features|improvement|improvements|minor|major|patch|hotfix|search|settings|"
+    r"loading|invoicing|banking|reports|save|delete|edit|cancel|error|failed|upload|download|week|month|year|today|yes|new|"
+    r"show|hide|remove|open|close|send|sent|paid|unpaid|pending|overdue|draft|amount|invoice|invoices|customer|customers|"
+    r"supplier|suppliers|account|password|back|next|previous|submit|update|updated|created|view|details|help|unknown|none)(?![\w-])",
+    re.IGNORECASE,
+)
+# French source texts that hold English words on purpose, with why.
+ENGLISH_KEPT = {
+    "Liste · ex: invoices, quotes, orders": "samples of the backend's list names, typed as they are",
+}
+PLACEHOLDER = re.compile(r"\{[A-Za-z_][A-Za-z0-9_]*\}")
+# French endings that mark a word of one piece as French ("Provisionnelle", "Professionnel").
+FRENCH_ENDING = re.compile(r"[a-zà-ÿ](?:elle|elles|nnel|nnels|euse|euses|eux|aire|aires|ique|iques|oire|oires)\b", re.IGNORECASE)
+# Entries rightly equal to their French text in one language, with the language.
+SAME_IN = {
+    "nl": {"Privé"},
+}
+
+
+def english_in_french(sources):
+    """The French source texts (of tr, and QML literals shown) that hold an English word: (where, text)."""
+    found = []
+    for text, where in sorted(sources.items()):
+        plain = PLACEHOLDER.sub("", text.split("|")[0])
+        if text in ENGLISH_KEPT or text in KEPT_AS_IS or reads_as_french(plain) or not ENGLISH_WORD.search(plain):
+            continue
+        found.append((where, text))
+    return found
+
+
+def french_left(tables):
+    """The entries of the other tables left equal to a French text: (code, text)."""
+    found = []
+    for code in CODES:
+        for french, text in sorted(tables[code].items()):
+            if text != french or french in KEPT_AS_IS or french in SAME_IN.get(code, ()) or "@" in french:
+                continue
+            if reads_as_french(french) or FRENCH_ENDING.search(french):
+                found.append((code, french))
+    return found
+
+
+# A figure written by hand: toFixed, toLocaleString without the application's locale, or "%" joined to a bare value
+# or to a rounding (a value whose name ends in Text or Label is a text a formatter wrote).
+BY_HAND = re.compile(r"\.toFixed\(|\.toLocaleString\(\s*\)")
+PERCENT_AFTER = re.compile(r"(Math\.(?:round|floor|ceil)\((?:[^()]|\([^()]*\))*\)|[\w.\]]+)\s*\+\s*(?:\"\s?%\"|'\s?%')")
+PERCENT_BEFORE = re.compile(r"(?:\"%\s?\"|'%\s?')\s*\+\s*(Math\.(?:round|floor|ceil)\(|[\w.]+(?![\w.(]))")
+VISIBLE_BINDING = re.compile(r"\b(text|label|title|subtitle|caption|placeholder|tooltip|value|hint)\s*:")
+FORMATTED = re.compile(r"(Text|Label)$")
+
+
+def percent_by_hand(code):
+    for match in list(PERCENT_AFTER.finditer(code)) + list(PERCENT_BEFORE.finditer(code)):
+        operand = match.group(1)
+        if operand.startswith("Math.") or not FORMATTED.search(operand.rstrip("]").split(".")[-1]):
+            return True
+    return False
+
+
+def numbers_by_hand():
+    """The QML lines that write a figure by hand: (where, line)."""
+    found = []
+    for path in qml_files():
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            code = line.split("//")[0]
+            if BY_HAND.search(code) or (VISIBLE_BINDING.search(code) and percent_by_hand(code)):
+                found.append((f"{path.relative_to(ROOT)}:{number}", code.strip()))
+    return found
+
+
+def qml_files():
+    for folder in SOURCE_DIRS:
+        base = ROOT / folder
+        if not base.exists():
+            continue
+        for path in sorted(base.rglob("*.qml")):
+            parts = path.relative_to(ROOT).parts
+            if "gallery" in parts or "demo" in parts:
+                continue
+            yield path
+
+
+def shown_literals():
+    """The QML literals bound to a visible text, with where: {text: where}."""
+    found = {}
+    for path in qml_files():
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            for match in VISIBLE.finditer(line):
+                found.setdefault(unescape(match.group(2)), f"{path.relative_to(ROOT)}:{number}")
+    return found
 
 
 def shown_outside_tr(tables):
@@ -260,6 +392,10 @@ def main(argv):
                 missing.append(f"{where}: {code}: {text!r}")
     untranslated = shown_outside_tr(tables)
     untranslated_cpp = cpp_outside_tr(tables)
+    raw = raw_fields()
+    english = english_in_french({**shown_literals(), **texts()})
+    left = french_left(tables)
+    by_hand = numbers_by_hand()
     if missing:
         print("i18n: texts without a translation:")
         print("\n".join("  " + line for line in missing))
@@ -270,7 +406,19 @@ def main(argv):
         print("i18n: French texts of C++ outside zvTr and without their entries (wrap them in zvTr, give them their")
         print("      entries where the code translates them when shown, or mark a text never shown with an i18n-kept comment):")
         print("\n".join(f"  {where}: {text!r}" for where, text in untranslated_cpp))
-    if missing or untranslated or untranslated_cpp:
+    if raw:
+        print("i18n: backend codes shown as they stand (show the label of a table, or list a field that holds names in RAW_KEPT):")
+        print("\n".join(f"  {where}: {text}" for where, text in raw))
+    if english:
+        print("i18n: English words in French texts (write the French text, or list a sample in ENGLISH_KEPT):")
+        print("\n".join(f"  {where}: {text!r}" for where, text in english))
+    if left:
+        print("i18n: French texts left as the translation (translate them, or list a word the same in that language in SAME_IN):")
+        print("\n".join(f"  {code}: {text!r}" for code, text in left))
+    if by_hand:
+        print("i18n: numbers written by hand (format them with Ops.number, Ops.money, Ops.integer or the state's formatter):")
+        print("\n".join(f"  {where}: {text}" for where, text in by_hand))
+    if missing or untranslated or untranslated_cpp or raw or english or left or by_hand:
         return 1
     print(f"i18n: {len(texts())} texts, all translated")
     return 0

@@ -41,6 +41,7 @@ Item {
         }
         ZvLabel {
             id: created
+            objectName: "apiKeyCreated"
             visible: (root.row.createdAt || "").length > 0
             width: parent.width
             text: qsTr("Créée le {date}").replace("{date}", root.row.createdAt || "")

@@ -30,7 +30,9 @@ Column {
             required property var modelData
             spacing: 4
             ZvLabel {
-                width: 76
+                objectName: "apiKeyResource"
+                // A 76 slot, wider for a longer name (a reference list's resource offers reading alone: one pill).
+                width: Math.max(76, implicitWidth)
                 anchors.verticalCenter: parent.verticalCenter
                 text: ApiKit.resourceLabel(modelData.resource)
                 elide: Text.ElideRight

@@ -30,20 +30,22 @@ ZvDataTable {
 
     columns: [nameColumn, keyColumn, permissionsColumn, lastUsedColumn, statusColumn]
 
+    // The name and its creation date take the room the permissions' pills (four methods a row) and the short key and
+    // age columns leave.
     readonly property ZvColumn nameColumn: ZvColumn {
-        label: "Nom de la clé"; flex: 2; minWidth: 200
+        label: "Nom de la clé"; flex: 1; minWidth: 220
         cell: Component { ApiKeyNameCell { } }
     }
     readonly property ZvColumn keyColumn: ZvColumn {
-        label: "Clé"; priority: 1; width: 190
+        label: "Clé"; priority: 1; width: 170
         cell: Component { ApiKeyMaskedKey { pageState: table.pageState } }
     }
     readonly property ZvColumn permissionsColumn: ZvColumn {
-        label: "Permissions"; flex: 3; minWidth: 260
+        label: "Permissions"; width: 256
         cell: Component { ApiKeyPermissionsCell { } }
     }
     readonly property ZvColumn lastUsedColumn: ZvColumn {
-        label: "Dernière utilisation"; priority: 2; width: 150
+        label: "Dernière utilisation"; priority: 2; width: 125
         cell: Component { ApiKeyLastUsed { } }
     }
     readonly property ZvColumn statusColumn: ZvColumn {

@@ -42,6 +42,9 @@ QString ApiKit::resourceLabel(const QString& resource)
         return zvTr(u"Produits"_s);
     if (resource == u"product_categories"_s)
         return zvTr(u"Catégories"_s);
+    // The public API's other resources (its reference lists "/v1/document-types").
+    if (resource == u"document_types"_s || resource == u"document-types"_s)
+        return zvTr(u"Types de documents"_s);
     return resource;
 }
 

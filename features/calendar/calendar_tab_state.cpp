@@ -90,6 +90,19 @@ QDate CalendarTabState::today() const
     return m_today.isValid() ? m_today : QDate::currentDate();
 }
 
+void CalendarTabState::contextReady()
+{
+    // The title and the views' names were read in French before the context came; they follow its language since.
+    const auto rename = [this] {
+        ++m_revision;
+        Q_EMIT periodChanged();
+        Q_EMIT revisionChanged();
+    };
+    disconnect(m_languageFollower);
+    m_languageFollower = connect(&context()->i18n(), &ZvI18n::changed, this, rename);
+    rename();
+}
+
 QString CalendarTabState::locale() const
 {
     return context() ? context()->i18n().intlLocale() : ZvI18n::intlLocaleFor(u"fr"_s);

@@ -85,6 +85,9 @@ Q_SIGNALS:
     void periodChanged();
     void revisionChanged();
 
+protected:
+    void contextReady() override;
+
 private:
     [[nodiscard]] QString locale() const;
 
@@ -93,4 +96,5 @@ private:
     QDate m_anchor;
     QDate m_today;
     int m_revision = 0;
+    QMetaObject::Connection m_languageFollower;
 };

@@ -128,8 +128,8 @@ OpsPage {
                             spacing: 6
                             CommunityPill { text: featureState.feature.statusLabel || ""; fontSize: 11; tone: featureState.feature.statusTone || null }
                             CommunityPill {
-                                visible: (featureState.feature.category || "").length > 0
-                                text: featureState.feature.category || ""
+                                visible: (featureState.feature.categoryLabel || "").length > 0
+                                text: featureState.feature.categoryLabel || ""
                                 fontSize: 11
                                 tone: CommunityKit.tone("#FFF3F4F6", "#FF4B5563", ZvTheme.isDark)
                             }

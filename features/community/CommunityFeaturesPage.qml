@@ -164,8 +164,8 @@ OpsPage {
                             spacing: 6
                             CommunityPill { text: card.modelData.statusLabel; fontSize: 11; tone: card.modelData.statusTone }
                             CommunityPill {
-                                visible: card.modelData.category.length > 0
-                                text: card.modelData.category
+                                visible: card.modelData.categoryLabel.length > 0
+                                text: card.modelData.categoryLabel
                                 fontSize: 11
                                 tone: CommunityKit.tone("#FFF3F4F6", "#FF4B5563", ZvTheme.isDark)
                             }

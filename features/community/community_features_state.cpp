@@ -69,7 +69,7 @@ QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark)
         { u"voteTone"_s, votes.value(u"tone"_s) },
         { u"statusLabel"_s, featureStatusLabel(request.status) },
         { u"statusTone"_s, QVariant::fromValue(featureStatusTone(dark, request.status)) },
-        { u"category"_s, request.category.value_or(QString()) },
+        { u"categoryLabel"_s, featureCategoryLabel(request.category.value_or(QString())) },
         { u"author"_s, request.author ? request.author->displayName : QString() },
         { u"age"_s, featureAge(request.createdAt) },
         { u"comments"_s, request.commentsCount },
@@ -80,7 +80,8 @@ QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark)
 
 CommunityFeaturesState::CommunityFeaturesState(QObject* parent)
     : CommunityPagedListState(parent)
-    , m_cards(new ZvRowsModel({ "id", "path", "title", "votes", "voteTone", "statusLabel", "statusTone", "category", "author", "age", "comments" }, "id", this))
+    , m_cards(new ZvRowsModel(
+          { "id", "path", "title", "votes", "voteTone", "statusLabel", "statusTone", "categoryLabel", "author", "age", "comments" }, "id", this))
 {
     connect(this, &CommunityFeaturesState::changed, this, &CommunityFeaturesState::refreshCards);
 }
@@ -237,7 +238,7 @@ QVariantMap CommunityFeatureShowState::featureCard() const
         { u"title"_s, request.title },
         { u"statusLabel"_s, featureStatusLabel(request.status) },
         { u"statusTone"_s, QVariant::fromValue(featureStatusTone(dark(), request.status)) },
-        { u"category"_s, request.category.value_or(QString()) },
+        { u"categoryLabel"_s, featureCategoryLabel(request.category.value_or(QString())) },
         { u"hasAuthor"_s, request.author.has_value() },
         { u"authorName"_s, request.author ? request.author->displayName : QString() },
         { u"authorPath"_s, request.author ? QString(u"/community/profile/"_s + QString::number(request.author->id)) : QString() },

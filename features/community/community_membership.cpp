@@ -340,6 +340,24 @@ QString featureStatusLabel(const QString& status)
     return status;
 }
 
+QString featureCategoryLabel(const QString& category)
+{
+    const QHash<QString, QString> labels {
+        { u"invoicing"_s, zvTr(u"Facturation"_s) },
+        { u"banking"_s, zvTr(u"Banque"_s) },
+        { u"export"_s, zvTr(u"Export"_s) },
+        { u"reports"_s, zvTr(u"Rapports"_s) },
+        { u"accounting"_s, zvTr(u"Comptabilité"_s) },
+        { u"integrations"_s, zvTr(u"Intégrations"_s) },
+        { u"mobile"_s, zvTr(u"Mobile"_s) },
+        { u"stock"_s, zvTr(u"Stock"_s) },
+        { u"vat"_s, zvTr(u"TVA"_s) },
+        { u"other"_s, zvTr(u"Autre"_s) },
+    };
+    const auto found = labels.constFind(category);
+    return found != labels.constEnd() ? *found : zvTrSent(category, QString());
+}
+
 QString feedTypeLabel(const QString& type)
 {
     if (type == "announcement"_L1)

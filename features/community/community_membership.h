@@ -44,6 +44,8 @@ public:
 [[nodiscard]] QString eventStatusLabel(const QString& status);
 [[nodiscard]] QString eventTypeLabel(const QString& type);
 [[nodiscard]] QString featureStatusLabel(const QString& status);
+/** A feature request's category: the backend's keys ("invoicing"…) named, a category typed by a member as typed (translated when the tables hold it). */
+[[nodiscard]] QString featureCategoryLabel(const QString& category);
 [[nodiscard]] QString feedTypeLabel(const QString& type);
 [[nodiscard]] QString pollTypeLabel(const QString& type);
 

@@ -29,7 +29,7 @@ Column {
             ZvLabel { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Glissez vos fichiers ici ou parcourez"); textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium) }
             ZvLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.detailState.uploading ? Math.round(root.detailState.uploadProgress * 100) + " %" : qsTr("PDF, JPG, PNG - Max 50 Mo")
+                text: root.detailState.uploading ? Ops.integer(root.detailState.uploadProgress * 100) + " %" : qsTr("PDF, JPG, PNG - Max 50 Mo")
                 textStyle: ZvText.xxs(ZvTheme.textMuted)
             }
         }

@@ -137,7 +137,7 @@ Column {
             width: parent.width
             spacing: 12
             DepProgressBar { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 56; barHeight: 8; gradient: true; percent: detail.progressPercent }
-            ZvLabel { objectName: "depreciationDetailProgress"; text: detail.progressPercent + "%"; textStyle: ZvText.sm(root.amber, Font.Bold) }
+            ZvLabel { objectName: "depreciationDetailProgress"; text: Ops.integer(detail.progressPercent) + "%"; textStyle: ZvText.sm(root.amber, Font.Bold) }
         }
 
         Row { spacing: 6; ZvIcon { icon: ZvIcons.solid(0xF0CE); size: 11; color: "#F59E0B"; anchors.verticalCenter: parent.verticalCenter } ZvLabel { text: qsTr("Tableau d'amortissement"); textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Bold) } }
@@ -214,7 +214,7 @@ Column {
                                     width: 100
                                     spacing: 6
                                     DepProgressBar { anchors.verticalCenter: parent.verticalCenter; width: 64; barHeight: 4; color: "#FBBF24"; percent: modelData.percent }
-                                    ZvLabel { width: 30; horizontalAlignment: Text.AlignRight; text: modelData.percent + "%"; textStyle: ZvText.xxs(ZvTheme.textMuted) }
+                                    ZvLabel { width: 30; horizontalAlignment: Text.AlignRight; text: Ops.integer(modelData.percent) + "%"; textStyle: ZvText.xxs(ZvTheme.textMuted) }
                                 }
                             }
                         }

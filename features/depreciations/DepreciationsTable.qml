@@ -203,7 +203,7 @@ ZvDataTable {
                             width: parent.width
                             spacing: 8
                             DepProgressBar { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 40; barHeight: 6; percent: row.progressPercent }
-                            ZvLabel { width: 32; horizontalAlignment: Text.AlignRight; text: row.progressPercent + "%"; textStyle: ZvText.xs11(ZvTheme.textSecondary, Font.DemiBold) }
+                            ZvLabel { width: 32; horizontalAlignment: Text.AlignRight; text: Ops.integer(row.progressPercent) + "%"; textStyle: ZvText.xs11(ZvTheme.textSecondary, Font.DemiBold) }
                         }
                         ZvLabel { width: parent.width; text: DepKit.number(row.totalDepreciated) + " / " + DepKit.number(row.remainingValue) + " " + table.currency; textStyle: ZvText.xxs(ZvTheme.textMuted); elide: Text.ElideRight }
                     }

@@ -43,7 +43,7 @@ Rectangle {
         ZvLabel { visible: root.state_ === "queued"; text: qsTr("En attente…"); textStyle: ZvText.xs(ZvTheme.textFaint) }
         ZvLabel {
             visible: root.state_ === "analyzing"
-            text: qsTr("Analyse en cours…") + (root.card.progress > 0 && root.card.progress < 1 ? " " + Math.round(root.card.progress * 100) + " %" : "")
+            text: qsTr("Analyse en cours…") + (root.card.progress > 0 && root.card.progress < 1 ? " " + Ops.integer(root.card.progress * 100) + " %" : "")
             textStyle: ZvText.xs("#8B5CF6")
         }
         Flow {

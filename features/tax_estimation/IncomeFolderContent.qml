@@ -40,7 +40,7 @@ Column {
             spacing: 6
             TaxSoftButton {
                 objectName: "folderUpload"
-                label: content.uploading && content.uploadProgress > 0 ? qsTr("Ajouter") + " " + Math.round(content.uploadProgress * 100) + " %" : qsTr("Ajouter")
+                label: content.uploading && content.uploadProgress > 0 ? qsTr("Ajouter") + " " + Ops.integer(content.uploadProgress * 100) + " %" : qsTr("Ajouter")
                 icon: ZvIcons.solid(0xF093); tone: "#4F46E5"
                 busy: content.uploading
                 action: () => content.upload()

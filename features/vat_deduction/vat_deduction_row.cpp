@@ -2,6 +2,7 @@
 
 #include "data/models/json_helpers.h"
 #include "ui/components/buttons/fa_icons.h"
+#include "ui/components/format/ops_format.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -177,8 +178,8 @@ QString vatRateText(const std::optional<Decimal>& rate)
 {
     if (!rate)
         return u"n/d"_s;
-    // Whole values without decimals; else the shortest form, with a point.
-    return rate->toString();
+    // Whole values without decimals; else in the locale's form, with a decimal comma.
+    return opsNumber(rate->toDouble());
 }
 
 ZvGlyph vatCategoryIcon(const std::optional<QString>& iconClass, ZvGlyph fallback)

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The i18n check refuses words shown outside tr in QML and C++: a small tree per case, checked by scripts/check_i18n.py."""
+"""The i18n check refuses words shown outside tr in QML and C++, backend codes shown as they stand, texts left in the
+wrong language and numbers written by hand: a small tree per case, checked by scripts/check_i18n.py."""
 import json
 import pathlib
 import subprocess
@@ -12,13 +13,14 @@ CHECK = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check_i18n.py
 TABLES = {"Voir tout": {"en": "See all", "nl": "Alles bekijken", "de": "Alle anzeigen"}}
 
 
-def run(qml):
+def run(qml, tables=None):
+    tables = TABLES if tables is None else tables
     with tempfile.TemporaryDirectory() as folder:
         root = pathlib.Path(folder)
         for code in ("en", "nl", "de"):
             path = root / "assets" / "i18n" / f"{code}.json"
             path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(json.dumps({french: texts[code] for french, texts in TABLES.items()}), encoding="utf-8")
+            path.write_text(json.dumps({french: texts[code] for french, texts in tables.items()}), encoding="utf-8")
         for name, text in qml.items():
             path = root / name
             path.parent.mkdir(parents=True, exist_ok=True)
@@ -104,6 +106,85 @@ class CheckI18nTest(unittest.TestCase):
     def test_cpp_texts_of_the_gallery_and_demo_data_are_left_out(self):
         code, out = run({"ui/components/gallery/sample.cpp": 'const QString s = u"Exemple de la galerie"_s;\n',
                          "app/demo/data.cpp": 'const QString s = u"Prestation de démonstration"_s;\n'})
+        self.assertEqual(code, 0, out)
+
+    def test_backend_codes_shown_as_they_stand_are_refused(self):
+        cases = {
+            "a row's status": "ZvCellText { text: row.status }\n",
+            "a change's type upper-cased": "ZvLabel { text: change.modelData.type.toUpperCase(); font.bold: true }\n",
+            "a card's category in a pill": "CommunityPill { label: card.modelData.category }\n",
+            "a resource of a model": "ZvLabel { text: model.resource }\n",
+        }
+        for case, text in cases.items():
+            with self.subTest(case):
+                code, out = run({"features/a/Row.qml": text})
+                self.assertEqual(code, 1, out)
+                self.assertIn("backend codes shown as they stand", out)
+                self.assertIn("features/a/Row.qml:1", out)
+
+    def test_labels_of_a_table_and_kept_names_pass(self):
+        code, out = run({"features/a/Row.qml": (
+            "Item {\n    ZvCellText { text: Kit.statusLabel(row.status) }\n    ZvCellText { text: row.statusLabel }\n"
+            "    Text { text: parent.modelData.method }\n    ZvLabel { text: root.status }\n"
+            "    ZvLabel { visible: row.type.length > 0 }\n}\n")})
+        self.assertEqual(code, 0, out)
+
+    def test_english_in_a_french_text_is_refused(self):
+        tables = {**TABLES, "Progress": {"en": "Progress", "nl": "Voortgang", "de": "Fortschritt"}}
+        for case, text in {
+            "a column's heading through tr": 'ZvColumn { label: qsTr("Progress") }\n',
+            "a kit label": 'ZvButton { label: "Save" }\n',
+        }.items():
+            with self.subTest(case):
+                code, out = run({"features/a/Table.qml": text}, tables)
+                self.assertEqual(code, 1, out)
+                self.assertIn("English words in French texts", out)
+
+    def test_french_words_shared_with_english_pass(self):
+        tables = {**TABLES, "Total {amount}": {"en": "Total {amount}", "nl": "Totaal {amount}", "de": "Summe {amount}"},
+                  "Liste · ex: invoices, quotes, orders": {"en": "List · e.g. invoices, quotes, orders",
+                                                           "nl": "Lijst · bv. invoices, quotes, orders", "de": "Liste · z. B. invoices, quotes, orders"}}
+        code, out = run({"features/a/Table.qml": 'Item {\n    ZvLabel { text: qsTr("Total {amount}") }\n'
+                         '    ZvTextField { placeholder: qsTr("Liste · ex: invoices, quotes, orders") }\n}\n'}, tables)
+        self.assertEqual(code, 0, out)
+
+    def test_a_french_text_left_as_a_translation_is_refused(self):
+        for case, (french, texts) in {
+            "an adjective left in Dutch": ("Provisionnelle", {"en": "Provisional", "nl": "Provisionnelle", "de": "Vorläufig"}),
+            "an accented word left in English": ("Trimestrielle à venir", {"en": "Trimestrielle à venir", "nl": "Komend kwartaal", "de": "Kommendes Quartal"}),
+        }.items():
+            with self.subTest(case):
+                code, out = run({"features/a/Row.qml": 'ZvLabel { text: qsTr("Voir tout") }\n'}, {**TABLES, french: texts})
+                self.assertEqual(code, 1, out)
+                self.assertIn("French texts left as the translation", out)
+                self.assertIn(repr(french), out)
+
+    def test_words_the_same_in_a_language_pass(self):
+        tables = {**TABLES, "Total": {"en": "Total", "nl": "Totaal", "de": "Summe"},
+                  "Privé": {"en": "Private", "nl": "Privé", "de": "Privat"}}
+        code, out = run({"features/a/Row.qml": 'ZvLabel { text: qsTr("Voir tout") }\n'}, tables)
+        self.assertEqual(code, 0, out)
+
+    def test_numbers_written_by_hand_are_refused(self):
+        cases = {
+            "toFixed": "ZvLabel { text: value.toFixed(1).replace('.', ',') }\n",
+            "a formatter of toFixed": "readonly property var avgFormat: (v) => v.toFixed(1)\n",
+            "toLocaleString without the locale": "ZvLabel { text: total.toLocaleString() }\n",
+            "a bare value and %": 'ZvLabel { text: row.progressPercent + "%" }\n',
+            "a rounding and %": 'ZvLabel { text: uploading ? Math.round(progress * 100) + " %" : "" }\n',
+            "% before the value": 'ZvLabel { text: "%" + share }\n',
+        }
+        for case, text in cases.items():
+            with self.subTest(case):
+                code, out = run({"features/a/Figure.qml": text})
+                self.assertEqual(code, 1, out)
+                self.assertIn("numbers written by hand", out)
+                self.assertIn("features/a/Figure.qml:1", out)
+
+    def test_numbers_through_a_formatter_pass(self):
+        code, out = run({"features/a/Figure.qml": (
+            'Item {\n    ZvLabel { text: Ops.number(share) + "%" }\n    ZvLabel { text: Ops.integer(progress * 100) + " %" }\n'
+            '    ZvLabel { text: row.rateText + "%" }\n    ZvLabel { text: "42 %" }\n    ZvLabel { text: Ops.money(total) }\n}\n')})
         self.assertEqual(code, 0, out)
 
 

@@ -274,6 +274,7 @@ private Q_SLOTS:
         QTest::addColumn<uint>("icon");
         QTest::newRow("customers") << u"customers"_s << u"Clients"_s << 0xF007u;
         QTest::newRow("categories") << u"product_categories"_s << u"Catégories"_s << 0xF07Bu;
+        QTest::newRow("document types") << u"document_types"_s << u"Types de documents"_s << 0xF1B2u;
         QTest::newRow("unknown: the key and a cube") << u"webhooks"_s << u"webhooks"_s << 0xF1B2u;
     }
     void sharedLabelsAndColours()

@@ -577,6 +577,25 @@ private Q_SLOTS:
         QCOMPARE(generate->property("tooltip").toString().isEmpty(), mode == u"ready"_s);
     }
 
+    // Beside the sidebar of a 1280 window the names and their creation dates are whole, and the permissions' pills stay
+    // inside their column.
+    void namesAndPermissionsFitTheirColumns()
+    {
+        QVERIFY(startApp());
+        QmlScene scene(966, 1400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.ApiKeys\nApiKeysPage { anchors.fill: parent }"), qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(root, u"apiKeyNameCell"_s).size(), 2, 10000);
+        for (const QString& name : { u"apiKeyName"_s, u"apiKeyCreated"_s }) {
+            const QList<QQuickItem*> labels = findVisibleItems(root, name);
+            QCOMPARE(labels.size(), 2);
+            for (QQuickItem* label : labels)
+                QVERIFY2(!label->property("truncated").toBool(), qPrintable(name + u": "_s + label->property("text").toString()));
+        }
+        for (QQuickItem* cell : findVisibleItems(root, u"apiKeyPermissions"_s))
+            QVERIFY2(cell->implicitWidth() <= cell->parentItem()->width(), qPrintable(QString::number(cell->implicitWidth())));
+    }
+
     // The error card's "Réessayer" loads again from the start: the list replaces the card once the keys come.
     void theErrorCardRetries()
     {

@@ -5,6 +5,7 @@
 #include "app/app_services.h"
 #include "await.h"
 #include "core/app_session.h"
+#include "core/zv_i18n.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
@@ -14,6 +15,7 @@
 
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -143,6 +145,17 @@ private Q_SLOTS:
         m_backend.clearRequests();
     }
     void cleanupTestCase() { m_services.reset(); }
+
+    // The month's title is written in the interface language, and again in a language chosen while it is shown.
+    void titleFollowsTheLanguage()
+    {
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        await(ZvI18n::instance()->setLanguage(u"en"_s));
+        QVERIFY(openMonth());
+        QTRY_COMPARE(item(u"calendarTitle"_s)->property("text").toString(), u"December 2026"_s);
+        await(ZvI18n::instance()->setLanguage(u"de"_s));
+        QTRY_COMPARE(item(u"calendarTitle"_s)->property("text").toString(), u"Dezember 2026"_s);
+    }
 
     // A right click opens Modifier, Dupliquer and Supprimer; Dupliquer posts a copy of that event.
     void contextMenuDuplicates()

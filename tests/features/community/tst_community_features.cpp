@@ -91,7 +91,7 @@ private Q_SLOTS:
     {
         const QVariantMap card
             = communityFeatureCard(communityFromJson<FeatureRequest>(R"({"id":7,"title":"<b>T</b>","status":"weird","category":null})"), false);
-        QCOMPARE(card.value(u"category"_s).toString(), QString());
+        QCOMPARE(card.value(u"categoryLabel"_s).toString(), QString());
         QCOMPARE(card.value(u"author"_s).toString(), QString());
         QCOMPARE(card.value(u"title"_s).toString(), u"<b>T</b>"_s);
         QCOMPARE(card.value(u"path"_s).toString(), u"/community/features/7"_s);

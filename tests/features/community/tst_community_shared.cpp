@@ -3,6 +3,7 @@
 #include "await.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
+#include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/community/community_hub_page.h"
 #include "features/community/community_kit.h"
@@ -16,6 +17,7 @@
 
 #include <QJsonObject>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <qcorotimer.h>
 
@@ -165,6 +167,28 @@ private Q_SLOTS:
         if (reads)
             QCOMPARE(colour->rgba(), argb);
         QVERIFY(!communityHex(std::nullopt));
+    }
+
+    /** The backend's category keys are named in the interface language; a category a member typed stays as typed. */
+    void featureCategories_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("fr: a key") << u"fr"_s << u"invoicing"_s << u"Facturation"_s;
+        QTest::newRow("en: a key") << u"en"_s << u"banking"_s << u"Bank"_s;
+        QTest::newRow("de: a key") << u"de"_s << u"reports"_s << u"Berichte"_s;
+        QTest::newRow("en: a French category the tables hold") << u"en"_s << u"Facturation"_s << u"Invoicing"_s;
+        QTest::newRow("en: typed by a member") << u"en"_s << u"Caisse du marché"_s << u"Caisse du marché"_s;
+        QTest::newRow("none") << u"en"_s << QString() << QString();
+    }
+    void featureCategories()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, category);
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        await(ZvI18n::instance()->setLanguage(language));
+        QTEST(featureCategoryLabel(category), "label");
     }
 
     void tones_data()

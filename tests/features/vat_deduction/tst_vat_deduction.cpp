@@ -95,9 +95,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("locked");
         QTest::newRow("no vat_deduction: none") << QByteArray(R"({"id":1,"name":"A"})") << u"A"_s << u"n/d"_s << u"n/d"_s << false;
         QTest::newRow("null vat_deduction: 100") << QByteArray(R"({"id":1,"name":"A","vat_deduction":null})") << u"A"_s << u"100"_s << u"n/d"_s << false;
-        QTest::newRow("text with a comma") << QByteArray(R"({"id":1,"name":"A","vat_deduction":"21,5"})") << u"A"_s << u"21.5"_s << u"n/d"_s << false;
+        QTest::newRow("text with a comma") << QByteArray(R"({"id":1,"name":"A","vat_deduction":"21,5"})") << u"A"_s << u"21,5"_s << u"n/d"_s << false;
         QTest::newRow("unreadable text: 0") << QByteArray(R"({"id":1,"name":"A","vat_deduction":"abc"})") << u"A"_s << u"0"_s << u"n/d"_s << false;
-        QTest::newRow("50.5 as a number") << QByteArray(R"({"id":1,"name":"A","vat_deduction":50.5})") << u"A"_s << u"50.5"_s << u"n/d"_s << false;
+        QTest::newRow("50.5 as a number") << QByteArray(R"({"id":1,"name":"A","vat_deduction":50.5})") << u"A"_s << u"50,5"_s << u"n/d"_s << false;
         QTest::newRow("custom dropped by is_custom false")
             << QByteArray(R"({"id":1,"name":"A","vat_deduction":100,"custom_rate":50,"is_custom":false})") << u"A"_s << u"100"_s << u"n/d"_s << false;
         QTest::newRow("custom kept without is_custom") << QByteArray(R"({"id":1,"name":"A","custom_rate":50})") << u"A"_s << u"n/d"_s << u"50"_s << false;

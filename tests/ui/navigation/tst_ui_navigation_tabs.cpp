@@ -157,6 +157,18 @@ private Q_SLOTS:
         QVERIFY2(countRight <= 194 - 16 + 0.5, qPrintable(QString::number(countRight)));
     }
 
+    void fullWidthGivesALongLabelTheRoomOfShortOnes()
+    {
+        QVERIFY(m_ui->load("ZvTabs { objectName: 'bar'; width: 250; fullWidth: true; size: ZvTabsSize.Sm; selectedIndex: 0;"
+                           " tabs: [{ label: 'Tous' }, { label: 'Non lu', count: 4 }, { label: 'Support', icon: ZvIcons.solid(0xF590) }] }",
+            400, 200));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY2(!inTab(i, "tabLabel")->property("truncated").toBool(), qPrintable(QString::number(i)));
+        // The three still fill the bar: 250 - 2 × 4 - 2 × 4.
+        QCOMPARE(item(u"tab0"_s)->width() + item(u"tab1"_s)->width() + item(u"tab2"_s)->width(), 234.0);
+        QVERIFY(item(u"tab0"_s)->width() < item(u"tab1"_s)->width());
+    }
+
     void underlineTabs()
     {
         QVERIFY(m_ui->load("property var reported: []\n ZvUnderlineTabs { objectName: 'bar'; width: 200; selectedIndex: 1;"

@@ -25,6 +25,32 @@ Item {
     readonly property real inset: tray ? 4 : 0
     readonly property real gap: ZvTabsStyle.spacing(look)
     readonly property real shareWidth: items.length > 0 ? Math.max(0, (width - 2 * inset - gap * (items.length - 1)) / items.length) : 0
+    // Full width: equal shares while every tab fits in one, or when the tabs are wider than the bar together (the long
+    // labels are cut); else each tab its own width and an equal part of the rest, so that a label beside short ones is
+    // not cut while the bar has room for it.
+    readonly property var naturalWidths: {
+        const out = [];
+        for (let i = 0; i < tabRepeater.count; ++i) {
+            const tab = tabRepeater.itemAt(i);
+            out.push(tab ? tab.naturalWidth : 0);
+        }
+        return out;
+    }
+    function fullWidthOf(index) {
+        const count = items.length;
+        if (count === 0 || naturalWidths.length !== count)
+            return shareWidth;
+        let total = 0;
+        let fits = true;
+        for (let i = 0; i < count; ++i) {
+            total += naturalWidths[i];
+            fits = fits && naturalWidths[i] <= shareWidth;
+        }
+        const room = shareWidth * count;
+        if (fits || total >= room)
+            return shareWidth;
+        return naturalWidths[index] + (room - total) / count;
+    }
 
     objectName: "tabs"
     implicitWidth: row.implicitWidth + 2 * inset
@@ -47,6 +73,7 @@ Item {
         spacing: root.gap
 
         Repeater {
+            id: tabRepeater
             model: root.items
             delegate: Item {
                 id: tab
@@ -60,7 +87,7 @@ Item {
                 readonly property real naturalWidth: root.metrics.paddingH * 2 + sideWidth + label.implicitWidth
 
                 objectName: "tab" + index
-                width: root.fullWidth ? root.shareWidth : naturalWidth
+                width: root.fullWidth ? root.fullWidthOf(index) : naturalWidth
                 height: root.metrics.height
 
                 ZvBoxShadow {
