@@ -78,18 +78,24 @@ Column {
     }
     Item { width: 1; height: 20 }
     Row {
+        id: actions
+        // Two halves; on a phone the action's label takes the room it needs from "Annuler" rather than being cut.
+        readonly property real half: (width - 10) / 2
+        readonly property real submitWidth: Math.max(half, Math.min(submitButton.implicitWidth, width - 10 - cancelButton.implicitWidth))
         width: parent.width
         spacing: 10
         ZvButton {
+            id: cancelButton
             objectName: "markPaidCancel"
-            width: (parent.width - 10) / 2
+            width: actions.width - 10 - actions.submitWidth
             label: qsTr("Annuler")
             variant: ZvButtonVariant.Secondary
             onClicked: if (root.request) root.request.dismiss()
         }
         ZvButton {
+            id: submitButton
             objectName: "markPaidSubmit"
-            width: (parent.width - 10) / 2
+            width: actions.submitWidth
             label: qsTr("Marquer comme payé")
             color: "#059669"
             icon: ZvIcons.solid(0xF00C)

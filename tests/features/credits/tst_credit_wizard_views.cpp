@@ -67,6 +67,22 @@ private Q_SLOTS:
 
     /** The first credit's detail: the overdue instalment's tick opens the form prefilled with what is due, its submit
      *  pays it and the reloaded schedule and summary show it; the web-only footer actions ask nothing of the backend. */
+    // On a phone's sheet "Marquer comme payé" is written whole: it takes room from "Annuler", which keeps its own.
+    void markPaidActionsAreWhole()
+    {
+        QmlScene scene(400, 600);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Credits\nItem {\n  width: 400; height: 600\n"
+                            "  MarkPaidForm { x: 20; width: 310; amount: 530.6 }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* root = scene.root();
+        for (const QString& name : { u"markPaidSubmit"_s, u"markPaidCancel"_s }) {
+            QQuickItem* button = findVisibleItem(root, name);
+            QVERIFY(button);
+            QVERIFY2(button->width() >= button->implicitWidth(), qPrintable(name + u": "_s + QString::number(button->width())));
+        }
+        QCOMPARE(findItem(root, u"markPaidSubmit"_s)->width() + findItem(root, u"markPaidCancel"_s)->width(), 300.0);
+    }
+
     void detailByTaps()
     {
         QmlScene scene(1280, 1100);

@@ -140,8 +140,9 @@ private Q_SLOTS:
         f.state->analyze();
         QTRY_COMPARE(f.state->step(), PartyImportBodyState::Preview);
         QCOMPARE(f.state->rowsCount(), 1);
-        QCOMPARE(PartyImportBodyState::sizeText(1536), u"1.5 Ko"_s);
-        QCOMPARE(PartyImportBodyState::sizeText(3 * 1048576), u"3.0 Mo"_s);
+        QCOMPARE(PartyImportBodyState::sizeText(1536), u"1,5 Ko"_s);
+        QCOMPARE(PartyImportBodyState::sizeText(3 * 1048576), u"3,0 Mo"_s);
+        QCOMPARE(PartyImportBodyState::sizeText(1200 * 1048576), u"1 200,0 Mo"_s);
     }
 
     void analysisOutcomes_data()

@@ -1,4 +1,5 @@
 #include "party_import_body_state.h"
+#include "app/formats/zv_formats.h"
 
 #include "core/api_exception.h"
 #include "core/app_session.h"
@@ -119,8 +120,8 @@ QString PartyImportBodyState::sizeText(qint64 bytes)
     if (bytes < 1024)
         return QString::number(bytes) + u" o"_s;
     if (bytes < 1048576)
-        return zvTr(u"{b} Ko"_s, { { u"b"_s, QString::number(double(bytes) / 1024.0, 'f', 1) } });
-    return zvTr(u"{b} Mo"_s, { { u"b"_s, QString::number(double(bytes) / 1048576.0, 'f', 1) } });
+        return zvTr(u"{b} Ko"_s, { { u"b"_s, ZvFormats::number(double(bytes) / 1024.0, 1) } });
+    return zvTr(u"{b} Mo"_s, { { u"b"_s, ZvFormats::number(double(bytes) / 1048576.0, 1) } });
 }
 
 QString PartyImportBodyState::fieldLabel(const QString& key)
