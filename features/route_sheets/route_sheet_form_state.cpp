@@ -124,7 +124,8 @@ QString RouteSheetFormState::kmText(double km)
     const double rounded = std::round(km * 10.0) / 10.0;
     if (rounded == std::floor(rounded))
         return QString::number(qint64(rounded));
-    return QString::number(rounded, 'f', 1);
+    // The decimal comma of the locale; the distance field reads it back.
+    return QString::number(rounded, 'f', 1).replace(u'.', u',');
 }
 
 void RouteSheetFormState::clearError()

@@ -2,6 +2,7 @@
 
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "core/zv_i18n.h"
 #include "current_account_form.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/preview/document_file_preview.h"
@@ -39,6 +40,8 @@ void SupportingDocumentsPageState::contextReady()
     if (m_started)
         return;
     m_started = true;
+    // The key figures and the account choices are written in the interface language when read.
+    connect(&context()->i18n(), &ZvI18n::changed, this, &SupportingDocumentsPageState::changed);
     start();
 }
 
@@ -115,9 +118,9 @@ QVariantList SupportingDocumentsPageState::kpis() const
     };
     QString accountsSubtitle;
     if (stats.accountsCount == 1)
-        accountsSubtitle = u"1 compte courant"_s;
+        accountsSubtitle = zvTr(u"1 compte courant"_s);
     else if (stats.accountsCount >= 2)
-        accountsSubtitle = QString::number(stats.accountsCount) + u" comptes courants"_s;
+        accountsSubtitle = zvTr(u"{n} comptes courants"_s, { { u"n"_s, stats.accountsCount } });
     if (webOnly()) {
         return {
             card(zvTr(u"Pièces"_s), u"-"_s, web),

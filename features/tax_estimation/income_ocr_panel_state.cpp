@@ -75,7 +75,7 @@ QVariantList IncomeOcrPanelState::periods() const
     for (const IncomeOcrPeriod& p : m_result->periods) {
         QString days;
         if (p.days && *p.days > 0)
-            days = u" · "_s + (std::floor(*p.days) == *p.days ? QString::number(qint64(*p.days)) : QString::number(*p.days, 'f', 1)) + u" j"_s;
+            days = u" · "_s + opsNumber(std::round(*p.days * 10.0) / 10.0) + u" j"_s;
         const QString line = zvTr(u"Brut {gross}{days} · Préc. {withholdingTax}"_s,
             { { u"gross"_s, opsMoney(p.gross) }, { u"days"_s, days }, { u"withholdingTax"_s, opsMoney(p.withholdingTax) } });
         out.append(QVariantMap { { u"month"_s, TaxKit::monthShort(p.month).toUpper() }, { u"year"_s, p.year }, { u"net"_s, p.net }, { u"line"_s, line },

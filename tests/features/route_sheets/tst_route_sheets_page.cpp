@@ -381,6 +381,20 @@ private Q_SLOTS:
 
     // ---- the trip form ----
 
+    void kmTexts_data()
+    {
+        QTest::addColumn<double>("km");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 35.0 << u"35"_s;
+        QTest::newRow("a decimal comma") << 12.46 << u"12,5"_s;
+        QTest::newRow("rounded to whole") << 7.96 << u"8"_s;
+    }
+    void kmTexts()
+    {
+        QFETCH(double, km);
+        QTEST(RouteSheetFormState::kmText(km), "text");
+    }
+
     void estimateFillsOnlyAnEmptyDistance()
     {
         RouteSheetsFixture f(m_backend, prefsPath());

@@ -4,7 +4,9 @@
 // answer overtaken by a newer load, the upload flag; the actions: deletion, assignment, accounts, forms, refusals.
 
 #include "answered_dialogs.h"
+#include "await.h"
 #include "core/app_session.h"
+#include "core/zv_i18n.h"
 #include "features/supporting_documents/supporting_documents_page_state.h"
 #include "generated_supporting_documents.h"
 #include "page_fixture.h"
@@ -15,6 +17,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +92,22 @@ private Q_SLOTS:
         m_dialogs.reset();
     }
     void cleanup() { m_backend.reset(); }
+
+    // The key figures follow a language chosen while the page is shown: their labels and the accounts' count.
+    void keyFiguresFollowTheLanguage()
+    {
+        SdPageFixture f(backend(), prefsPath());
+        QVERIFY(f.start());
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        QSignalSpy changed(f.state.get(), &SupportingDocumentsPageState::changed);
+        await(ZvI18n::instance()->setLanguage(u"en"_s));
+        QVERIFY(!changed.isEmpty());
+        QStringList labels;
+        for (const QVariant& kpi : f.state->kpis())
+            labels.append(kpi.toMap().value(u"label"_s).toString());
+        QCOMPARE(labels, (QStringList { u"Documents"_s, u"Documents total"_s, u"Current account receivable"_s, u"To assign"_s }));
+        QCOMPARE(f.kpiSubtitles().at(2), u"4 current accounts"_s);
+    }
 
     void loadsTheFeedWithItsCounters()
     {

@@ -552,7 +552,7 @@ private Q_SLOTS:
         const QVariantList periods = f.state->periods();
         QVERIFY(periods.at(0).toMap().value(u"exists"_s).toBool());
         QVERIFY(!periods.at(1).toMap().value(u"exists"_s).toBool());
-        QVERIFY(periods.at(1).toMap().value(u"line"_s).toString().contains(u" · 10.5 j"_s));
+        QVERIFY(periods.at(1).toMap().value(u"line"_s).toString().contains(u" · 10,5 j"_s));
         QVERIFY(periods.at(0).toMap().value(u"line"_s).toString().contains(u" · 21 j"_s));
         // One creation is refused in a 200: it is not counted.
         QSignalSpy finished(f.state.get(), &IncomeOcrPanelState::finished);
