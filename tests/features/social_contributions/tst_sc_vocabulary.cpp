@@ -117,22 +117,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("sentFrequency");
         QTest::addColumn<QString>("typeLabel");
         QTest::addColumn<QString>("frequencyLabel");
-        QTest::newRow("fr: as sent") << u"fr"_s << u"provisional"_s << u"quarterly"_s << u"Provisionnelle"_s << u"Trimestrielle"_s;
-        QTest::newRow("en: the key's label") << u"en"_s << u"provisional"_s << u"quarterly"_s << u"Provisional instalment"_s << u"Quarterly"_s;
-        QTest::newRow("de: the key's label") << u"de"_s << u"voluntary"_s << u"monthly"_s << u"Freiwillige Zahlung"_s << u"Monatlich"_s;
-        QTest::newRow("en: unknown keys keep the sent label") << u"en"_s << u"special"_s << u"weekly"_s << u"Provisionnelle"_s << u"Trimestrielle"_s;
+        QTest::newRow("fr: as sent") << u"fr"_s << u"provisional"_s << u"quarterly"_s << u"Trimestrielle"_s << u"Provisionnelle"_s << u"Trimestrielle"_s;
+        QTest::newRow("en: translated, else the key's label")
+            << u"en"_s << u"provisional"_s << u"quarterly"_s << u"Trimestrielle"_s << u"Provisional instalment"_s << u"Quarterly"_s;
+        QTest::newRow("de: the key's label") << u"de"_s << u"voluntary"_s << u"monthly"_s << u"Chaque mois"_s << u"Freiwillige Zahlung"_s << u"Monatlich"_s;
+        QTest::newRow("en: unknown keys keep the sent label")
+            << u"en"_s << u"special"_s << u"weekly"_s << u"Chaque semaine"_s << u"Provisionnelle"_s << u"Chaque semaine"_s;
     }
     void sentLabelsFollowTheLanguage()
     {
         QFETCH(QString, language);
         QFETCH(QString, type);
         QFETCH(QString, frequency);
+        QFETCH(QString, sentFrequency);
         const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
         await(ZvI18n::instance()->setLanguage(language));
         const SocialContribution sent = SocialContribution::fromJson(QJsonObject { { u"id"_s, 1 }, { u"contribution_type"_s, type },
-            { u"contribution_type_label"_s, u"Provisionnelle"_s }, { u"frequency"_s, frequency }, { u"frequency_label"_s, u"Trimestrielle"_s } });
+            { u"contribution_type_label"_s, u"Provisionnelle"_s }, { u"frequency"_s, frequency }, { u"frequency_label"_s, sentFrequency } });
         QTEST(ScVocab::typeLabelOf(QVariant::fromValue(sent)), "typeLabel");
         QTEST(ScVocab::frequencyLabelOf(QVariant::fromValue(sent)), "frequencyLabel");
     }
