@@ -806,6 +806,39 @@ private Q_SLOTS:
         }
     }
 
+    // A column that left comes back only with room to spare, so that a width moving by a scroll bar's breadth around
+    // its threshold (the page's bar coming as the column goes) does not make it come and go; it leaves at once.
+    void aColumnComesBackWithRoomToSpare()
+    {
+        QmlScene scene(800, 0);
+        QVERIFY2(scene.load(page(R"qml(
+            rows: page.invoices(3)
+            columns: [
+                ZvColumn { label: "N°"; width: 150; cell: Component { ZvCellText { text: row.number } } },
+                ZvColumn { label: "Client"; flex: 3; minWidth: 170; cell: Component { ZvCellText { text: row.name } } },
+                ZvColumn { label: "Émission"; width: 116; priority: 1; cell: Component { ZvCellText { text: "01-03-2026" } } },
+                ZvColumn { label: "Échéance"; width: 116; priority: 2; cell: Component { ZvCellText { text: "01-04-2026" } } },
+                ZvColumn { label: "Montant"; width: 134; numeric: true; cell: Component { ZvCellText { text: row.amount } } }
+            ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* table = qobject_cast<ZvDataTableBase*>(findItem(scene.root(), u"table"_s));
+        QVERIFY(table);
+        QTRY_VERIFY(rowItem(scene.root(), 2));
+        const qreal all = table->minWidth();
+        const qreal margin = scene.root()->width() - table->width();
+        const auto shownAt = [&](qreal tableWidth) {
+            scene.window().resize(int(tableWidth + margin), scene.window().height());
+            scene.root()->setWidth(tableWidth + margin);
+            return table->shownColumns().size();
+        };
+        QCOMPARE(shownAt(all - 1), 4);
+        QCOMPARE(shownAt(all + 10), 4); // a scroll bar's breadth more: the due date stays out
+        QCOMPARE(shownAt(all + 30), 5);
+        QCOMPARE(shownAt(all + 10), 5); // and stays while it fits
+        QCOMPARE(shownAt(all - 1), 4);
+    }
+
     // Cells whose content follows the width of its box (a logo beside a name as wide as the cell) are built when a
     // column comes back in a widened window: their layout settles, without a pass that feeds the box's width back into
     // itself (the window froze there for good).

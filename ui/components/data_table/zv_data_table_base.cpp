@@ -341,6 +341,13 @@ void ZvDataTableBase::setRowColor(const QJSValue& rowColor)
 
 // Layout ----------------------------------------------------------------------------------------
 
+namespace {
+
+// What a hidden column needs beyond its width to come back: more than a scroll bar's breadth.
+constexpr qreal kShowAgainRoom = 24;
+
+} // namespace
+
 void ZvDataTableBase::relayout()
 {
     QList<ZvTableLayout::Column> columns;
@@ -351,9 +358,26 @@ void ZvDataTableBase::relayout()
     const qreal minWidth = ZvTableLayout::minWidth(columns, m_selectable, actions, m_minTableWidth);
     const qreal offered = width();
     // The columns that fit: those with a priority leave a table too narrow for all, then the rest scrolls.
+    QList<int> indexes = ZvTableLayout::shownColumns(columns, offered, m_selectable, actions, m_minTableWidth);
+    // A hidden column comes back only with room to spare when the width moved by no more than a scroll bar's breadth
+    // since the columns were chosen (the page's bar showing as the column goes and leaving as it comes back), so that
+    // the column does not come and go for ever.
+    QList<int> showing;
+    for (QObject* column : std::as_const(m_shownColumns)) {
+        const auto at = m_columns.indexOf(qobject_cast<ZvColumn*>(column));
+        if (at < 0) {
+            showing.clear();
+            break;
+        }
+        showing.append(int(at));
+    }
+    if (!showing.isEmpty() && indexes.size() > showing.size() && std::abs(offered - m_shownAtWidth) <= kShowAgainRoom) {
+        const QList<int> spared = ZvTableLayout::shownColumns(columns, offered - kShowAgainRoom, m_selectable, actions, m_minTableWidth);
+        indexes = spared.size() >= showing.size() ? spared : showing;
+    }
     QList<ZvTableLayout::Column> kept;
     QList<QObject*> shown;
-    for (int index : ZvTableLayout::shownColumns(columns, offered, m_selectable, actions, m_minTableWidth)) {
+    for (int index : std::as_const(indexes)) {
         kept.append(columns.at(index));
         shown.append(m_columns.at(index));
     }
@@ -370,6 +394,8 @@ void ZvDataTableBase::relayout()
     const bool shownChanged = shown != m_shownColumns;
     if (!shownChanged && contentWidth == m_contentWidth && scrolls == m_scrolls && widths == m_columnWidths)
         return;
+    if (shownChanged)
+        m_shownAtWidth = offered;
     m_shownColumns = shown;
     m_contentWidth = contentWidth;
     m_scrolls = scrolls;

@@ -288,6 +288,8 @@ private:
     qreal m_contentWidth = 0;
     bool m_scrolls = false;
     QList<QObject*> m_shownColumns;
+    // The width the shown columns were chosen at.
+    qreal m_shownAtWidth = -1;
     QList<qreal> m_columnWidths;
     QVariant m_headerCheck = false;
     int m_hoveredRow = -1;
