@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QList>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -89,11 +90,12 @@ int runRegisteredTestClass(int argc, char* argv[]);
 /** QTEST_MAIN with the pinned environment, registered for the test executable's main. */
 /**
  * A warning that an image's address refused the connection (the stand-in serves no media), in Qt's own words of the
- * interface language: Qt's messages follow it when its translations are installed.
+ * interface language: Qt's messages follow it when its translations are installed, so the words are the socket's own
+ * message as the installed translation gives it, or the English one.
  */
 inline bool isRefusedConnectionWarning(const QString& line)
 {
-    return line.contains(QStringLiteral("Connection refused")) || line.contains(QStringLiteral("Connexion refusée"));
+    return line.contains(QStringLiteral("Connection refused")) || line.contains(QCoreApplication::translate("QAbstractSocket", "Connection refused"));
 }
 
 #define ORVANTIS_TEST_MAIN(TestObject)                                                                                                                         \

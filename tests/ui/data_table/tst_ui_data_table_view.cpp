@@ -839,6 +839,41 @@ private Q_SLOTS:
         QCOMPARE(shownAt(all - 1), 4);
     }
 
+    // A title tells its column the width its longest word needs once, when it is made, and again when its column comes
+    // back: not the passing widths of its bindings settling, on which the table dropped and showed columns for ever.
+    void aTitleReportsItsWidthOnceMade()
+    {
+        QmlScene scene(1280, 0);
+        QVERIFY2(scene.load(page(R"qml(
+            rows: page.invoices(3)
+            columns: [
+                ZvColumn { label: "N°"; width: 150; cell: Component { ZvCellText { text: row.number } } },
+                ZvColumn { label: "Zu versteuerndes Einkommen"; width: 40; sortable: true; priority: 1; cell: Component { ZvCellText { text: row.name } } },
+                ZvColumn { label: "Montant"; width: 134; numeric: true; cell: Component { ZvCellText { text: row.amount } } }
+            ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* table = qobject_cast<ZvDataTableBase*>(findItem(scene.root(), u"table"_s));
+        QVERIFY(table);
+        QTRY_VERIFY(rowItem(scene.root(), 2));
+        QQmlListReference columns(table, "columns");
+        auto* column = qobject_cast<ZvColumn*>(columns.at(1));
+        QVERIFY(column);
+        const qreal needed = column->titleWidth();
+        QVERIFY(needed > 40);
+        QSignalSpy reported(column, &ZvColumn::titleWidthChanged);
+        const auto resize = [&](int width) {
+            scene.window().resize(width, scene.window().height());
+            scene.root()->setWidth(width);
+        };
+        resize(300); // the column leaves
+        QTRY_COMPARE(table->shownColumns().size(), 2);
+        resize(1280); // and comes back: its title is made again
+        QTRY_COMPARE(table->shownColumns().size(), 3);
+        QCOMPARE(column->titleWidth(), needed);
+        QCOMPARE(reported.count(), 0);
+    }
+
     // Cells whose content follows the width of its box (a logo beside a name as wide as the cell) are built when a
     // column comes back in a widened window: their layout settles, without a pass that feeds the box's width back into
     // itself (the window froze there for good).

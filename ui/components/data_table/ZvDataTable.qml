@@ -310,22 +310,37 @@ ZvDataTableBase {
         // What the column needs so that the title's longest word fits at the smallest type (the paddings and the
         // sort arrow included): the table widens a column narrower than that, so a title (a long German or Dutch
         // compound) shrinks its type and wraps between words, never inside one.
+        readonly property string text: column ? qsTr(column.label).toUpperCase() : ""
         readonly property real neededWidth: {
-            const words = label.text.split(/\s+/)
+            const words = title.text.split(/\s+/)
             let widest = 0
             for (const word of words)
                 widest = Math.max(widest, smallest.advanceWidth(word) + word.length * smallest.font.letterSpacing)
             return widest > 0 ? Math.ceil(widest) + 16 + (sortable ? 4 + 14 : 0) + 1 : 0
         }
-        onNeededWidthChanged: if (column) column.titleWidth = neededWidth
-        onColumnChanged: if (column) column.titleWidth = neededWidth
+        // Reported once the title is made, not while its bindings settle: a title made again (its column shown again)
+        // would report smaller widths for a moment, and the table would drop and show columns for ever.
+        property bool made: false
+        function reportWidth() {
+            if (made && column && neededWidth > 0)
+                column.titleWidth = neededWidth
+        }
+        onNeededWidthChanged: reportWidth()
+        onColumnChanged: reportWidth()
+        Component.onCompleted: {
+            made = true
+            reportWidth()
+        }
 
+        // The smallest type of the title, from its style alone (not from the label's font, which passes through the
+        // label's defaults as it is made: the widths measured meanwhile would widen and narrow the columns).
         FontMetrics {
             id: smallest
-            font.family: label.font.family
-            font.weight: label.font.weight
-            font.pixelSize: label.minimumPixelSize
-            font.letterSpacing: label.font.letterSpacing
+            readonly property zvTextStyle style: ZvText.upper(ZvTheme.tableHeaderText, 11, 0.05, 700)
+            font.family: style.family
+            font.weight: style.weight
+            font.pixelSize: 9
+            font.letterSpacing: style.letterSpacing
         }
 
         ZvHover {
@@ -372,7 +387,7 @@ ZvDataTableBase {
                 // smaller type (down to 9 px, at which its column is wide enough for its longest word). No line
                 // count: Qt's fitting takes a text cut at its line count for one that fits.
                 height: title.height
-                text: title.column ? qsTr(title.column.label).toUpperCase() : ""
+                text: title.text
                 textStyle: ZvText.upper(title.active ? ZvTheme.textPrimary : ZvTheme.tableHeaderText, 11, 0.05, 700)
                 horizontalAlignment: title.numeric ? Text.AlignRight : Text.AlignLeft
                 lineHeightMode: Text.ProportionalHeight
