@@ -4,9 +4,9 @@
 #include "core/platform/url_opener.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
-#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTest>
