@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 #include "app/demo/demo_controller.h"
+#include "app/pages/page_state.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
 #include "app/shell/shell_controller.h"
@@ -8,6 +9,8 @@
 #include "core/app_session.h"
 #include "core/zv_i18n.h"
 #include "generated_cash_receipts.h"
+#include "object_census.h"
+#include "process_memory.h"
 #include "qml_scene.h"
 #include "shell_pages.h"
 #include "signed_in_services.h"
@@ -15,6 +18,7 @@
 #include "test_env.h"
 #include "test_motion.h"
 #include "test_services.h"
+#include "ui/components/buttons/zv_cached_paint.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/theme/zv_theme_controller.h"
 
@@ -22,6 +26,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
@@ -212,16 +217,38 @@ class TestPageWalk : public QObject {
         return repliesInFlight() == 0 && shownOfTypes(m_scene->root(), kLoadingViews).isEmpty();
     }
 
+    /** A page of the table: its pattern and the path it is opened at. */
+    struct TablePage {
+        QString pattern;
+        QString path;
+    };
     /** Every entry of the page table, with the path it is opened at; on the demo account, none of those it is kept off. */
+    static QList<TablePage> table(bool demo)
+    {
+        QList<TablePage> pages;
+        for (const AppPage& page : AppRoutes::pages()) {
+            if (!demo || !AppRouter::isBarredForDemo(page.path))
+                pages.append({ page.path, ShellPages::samplePath(page.path) });
+        }
+        return pages;
+    }
     static void rows(bool demo)
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("path");
-        for (const AppPage& page : AppRoutes::pages()) {
-            QString path = ShellPages::samplePath(page.path);
-            if (!demo || !AppRouter::isBarredForDemo(page.path))
-                QTest::newRow(qPrintable(page.path)) << page.path << path;
-        }
+        for (const TablePage& page : table(demo))
+            QTest::newRow(qPrintable(page.pattern)) << page.pattern << page.path;
+    }
+
+    /** Opens the path through the router and waits until its page has settled. */
+    void open(const QString& path)
+    {
+        m_services->router().go(path);
+        QTRY_COMPARE(m_services->router().path(), path);
+        QTRY_VERIFY2_WITH_TIMEOUT(settled(),
+            qPrintable(path + u" still loading: "_s + describe(shownOfTypes(m_scene->root(), kLoadingViews)) + u", "_s + QString::number(repliesInFlight())
+                + u" answers awaited"_s),
+            20000);
     }
 
     void walk(const QString& pattern, const QString& path)
@@ -234,12 +261,9 @@ class TestPageWalk : public QObject {
         for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
             before.append(request);
         const bool samePage = m_services->router().page().value(u"component"_s).toUrl() == AppRoutes::resolve(path).page.component;
-        m_services->router().go(path);
-        QTRY_COMPARE(m_services->router().path(), path);
-        QTRY_VERIFY2_WITH_TIMEOUT(settled(),
-            qPrintable(u"still loading: "_s + describe(shownOfTypes(m_scene->root(), kLoadingViews)) + u", "_s + QString::number(repliesInFlight())
-                + u" answers awaited"_s),
-            20000);
+        open(path);
+        if (QTest::currentTestFailed())
+            return;
 
         if (m_shots.wanted()) {
             // For the pictures only, not for the verdict: the page is taken once its entrance animations have ended,
@@ -287,6 +311,52 @@ class TestPageWalk : public QObject {
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
+    /** What a round of the page walk left alive, counted by the census at its end. */
+    struct Round {
+        qsizetype left = 0; // objects made by the pages it and the rounds before left, still alive
+        int timers = 0;
+        int states = 0; // page states alive, the shown page's included
+        QHash<QString, qsizetype> byPage; // what each page's visit of this round left alive
+        QHash<QString, QHash<QString, int>> classes; // and of which classes
+    };
+
+    /** The census at a round's end: `prefix` labels the round's pages, `shown` the page it ended on. */
+    static Round tally(const ObjectCensus& census, const QString& prefix, const QString& shown)
+    {
+        Round done;
+        for (const ObjectCensus::Alive& alive : census.alive()) {
+            done.timers += ObjectCensus::runningTimers(alive.object);
+            if (qobject_cast<PageState*>(alive.object))
+                ++done.states;
+            if (alive.label == shown)
+                continue;
+            ++done.left;
+            if (alive.label.startsWith(prefix)) {
+                const QString page = alive.label.mid(prefix.size());
+                ++done.byPage[page];
+                ++done.classes[page][ShellPages::typeOf(alive.object)];
+            }
+        }
+        return done;
+    }
+
+    /** The pages whose visit left most alive, with their classes, most first. */
+    static void printWorst(const Round& done, const QString& heading)
+    {
+        qInfo().noquote() << heading;
+        QList<QString> worst = done.byPage.keys();
+        std::sort(worst.begin(), worst.end(), [&](const QString& a, const QString& b) { return done.byPage.value(a) > done.byPage.value(b); });
+        for (const QString& page : worst.mid(0, 20)) {
+            const QHash<QString, int>& classes = done.classes.value(page);
+            QList<QString> names = classes.keys();
+            std::sort(names.begin(), names.end(), [&](const QString& a, const QString& b) { return classes.value(a) > classes.value(b); });
+            QStringList top;
+            for (const QString& name : names.mid(0, 6))
+                top.append(name + u' ' + QString::number(classes.value(name)));
+            qInfo().noquote() << u"  %1 left %2: %3"_s.arg(page).arg(done.byPage.value(page)).arg(top.join(u", "_s));
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -325,6 +395,67 @@ private Q_SLOTS:
         QFETCH(QString, pattern);
         QFETCH(QString, path);
         walk(pattern, path);
+    }
+
+    /**
+     * Pages leave nothing behind: the everyday user opens every page of the table through the router, round after
+     * round, each round ending on the page it began with. Once the first two rounds have filled the caches, the third
+     * leaves no more objects alive than the second (beyond the bounded caches below), no more timers running and
+     * no page state of the pages it left. The census counts the objects by the page that was shown when they were
+     * made; it is taken before the QML collector runs (what the application holds until it does) and after (what it
+     * holds for good), and the worst pages are printed.
+     */
+    void pagesLeaveNothing()
+    {
+        constexpr int kRounds = 3;
+        // What a round may leave beyond the one before, the caches kept on purpose: the kit's painted looks keep a
+        // few textures per window that no item shows (which ones depends on the pages last shown).
+        constexpr qsizetype kCacheBound = ZvCachedPaintItem::spareTextures;
+        const QString home = u"/dashboard"_s;
+        const QList<TablePage> pages = table(false);
+        ObjectCensus census;
+        QList<Round> rounds;
+        for (int round = 1; round <= kRounds; ++round) {
+            const QString prefix = QString::number(round) + u' ';
+            for (const TablePage& page : pages) {
+                census.setLabel(prefix + page.pattern);
+                open(page.path);
+                if (QTest::currentTestFailed())
+                    return;
+            }
+            const QString shown = prefix + u"(back at "_s + home + u')';
+            census.setLabel(shown);
+            open(home);
+            if (QTest::currentTestFailed())
+                return;
+            const Round held = tally(census, prefix, shown);
+            for (int pass = 0; pass < 2; ++pass) {
+                m_scene->engine().collectGarbage();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            }
+            const Round done = tally(census, prefix, shown);
+            // The resident memory is for the reader only: it depends on the machine and is not asserted.
+            qInfo().noquote() << u"round %1: %2 objects left alive (%3 before the collector), %4 timers running, %5 page states, %6 kB resident"_s.arg(round)
+                                     .arg(done.left)
+                                     .arg(held.left)
+                                     .arg(done.timers)
+                                     .arg(done.states)
+                                     .arg(processStatusKb("VmRSS:"));
+            if (round == 2)
+                printWorst(held, u"before the collector, round 2:"_s);
+            if (round == 1 || round == kRounds)
+                printWorst(done, u"after the collector, round %1:"_s.arg(round));
+            rounds.append(done);
+        }
+        for (int round = 2; round < kRounds; ++round) {
+            const Round& before = rounds.at(round - 1);
+            const Round& now = rounds.at(round);
+            QVERIFY2(now.left - before.left <= kCacheBound,
+                qPrintable(u"round %1 left %2 objects more than round %3"_s.arg(round + 1).arg(now.left - before.left).arg(round)));
+            QVERIFY2(now.timers <= before.timers,
+                qPrintable(u"round %1 left %2 timers running, round %3 %4"_s.arg(round + 1).arg(now.timers).arg(round).arg(before.timers)));
+            QCOMPARE(now.states, before.states);
+        }
     }
 
     void demoAccount_data() { rows(true); }

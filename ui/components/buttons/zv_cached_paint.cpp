@@ -13,9 +13,6 @@
 
 namespace {
 
-// Textures no item shows any more are kept this many per window, for the rows a scroll brings back.
-constexpr int kSpareTextures = 48;
-
 /** One window's textures by look and size, with how many nodes show each. */
 struct ZvPaintCache {
     struct Entry {
@@ -46,7 +43,7 @@ struct ZvPaintCache {
         if (found == entries.end() || --found->users > 0)
             return;
         spare.push_back(key);
-        while (spare.size() > size_t(kSpareTextures)) {
+        while (spare.size() > size_t(ZvCachedPaintItem::spareTextures)) {
             const QByteArray oldest = spare.front();
             spare.pop_front();
             delete entries.take(oldest).texture;

@@ -31,6 +31,9 @@ class ZvCachedPaintItem : public QQuickItem {
     Q_PROPERTY(qreal resolution READ resolution WRITE setResolution NOTIFY resolutionChanged)
 
 public:
+    /** Textures no item shows any more are kept this many per window, for the rows a scroll brings back. */
+    static constexpr int spareTextures = 48;
+
     explicit ZvCachedPaintItem(QQuickItem* parent = nullptr);
 
     [[nodiscard]] qreal resolution() const { return m_resolution; }
