@@ -16,22 +16,8 @@
 using namespace Qt::StringLiterals;
 
 IncomeFolderContentState::IncomeFolderContentState(QObject* parent)
-    : PageState(parent)
+    : TaxRecordModalState(parent)
 {
-    setLoading(true); // the modal opens on its placeholders
-}
-
-void IncomeFolderContentState::contextReady()
-{
-    startOnce();
-}
-
-void IncomeFolderContentState::startOnce()
-{
-    if (!m_started && context() && m_given.id != 0) {
-        m_started = true;
-        load();
-    }
 }
 
 void IncomeFolderContentState::setFolderValue(const QVariant& value)
@@ -40,20 +26,15 @@ void IncomeFolderContentState::setFolderValue(const QVariant& value)
         setFolder(value.value<IncomeCategory>());
         return;
     }
-    // A view may name the folder by its id alone ({ id: 3 }); the load brings the rest.
-    QVariant plain = value;
-    if (plain.canConvert<QJSValue>())
-        plain = plain.value<QJSValue>().toVariant();
     IncomeCategory folder;
-    folder.id = plain.toMap().value(u"id"_s).toLongLong();
+    folder.id = idOfValue(value);
     setFolder(folder);
 }
 
 void IncomeFolderContentState::setFolder(const IncomeCategory& folder)
 {
     m_given = folder;
-    Q_EMIT stateChanged();
-    startOnce();
+    givenChanged();
 }
 
 void IncomeFolderContentState::setHook(QObject* hook)
@@ -120,29 +101,10 @@ std::optional<IncomeFolderFile> IncomeFolderContentState::findFile(qint64 id) co
     return std::nullopt;
 }
 
-void IncomeFolderContentState::load()
-{
-    loadTask();
-}
-
 QCoro::Task<> IncomeFolderContentState::loadTask()
 {
-    Repositories* repos = repositories();
-    if (!repos)
-        co_return;
-    // Silent: the placeholders show only until the first answer; a reload after a change keeps the content shown.
-    QCoro::Task<std::optional<IncomeFolderContent>> loading
-        = PageState::load(repos->taxEstimations.incomeCategoryFiles(m_given.id), zvTr(u"Erreur"_s), { .silent = true });
-    const Guard g = currentGeneration();
-    const std::optional<IncomeFolderContent> content = co_await std::move(loading);
-    if (!g)
-        co_return;
-    if (content)
-        m_content = content;
-    else if (!hasError())
-        co_return; // a 401 ended the session
-    Q_EMIT stateChanged();
-    Q_EMIT loaded();
+    if (Repositories* repos = repositories())
+        co_await loadRecord(repos->taxEstimations.incomeCategoryFiles(m_given.id), zvTr(u"Erreur"_s), &m_content);
 }
 
 void IncomeFolderContentState::upload()

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/pages/page_state.h"
 #include "data/models/income_category.h"
 #include "data/models/income_folder.h"
+#include "tax_record_modal_state.h"
 
 #include <QObject>
 #include <QString>
@@ -20,7 +20,7 @@
  * open, download, delete) and the deletion of the folder itself. Ends with `closeWith` and an action map
  * { edit: true } or { estimationId }, or an empty map after the folder was deleted.
  */
-class IncomeFolderContentState : public PageState {
+class IncomeFolderContentState : public TaxRecordModalState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant folder READ folderValue WRITE setFolderValue NOTIFY stateChanged)
@@ -57,8 +57,7 @@ public:
     [[nodiscard]] QVariantList years() const;
     [[nodiscard]] QVariantList files() const;
 
-    Q_INVOKABLE void load();
-    QCoro::Task<> loadTask();
+    QCoro::Task<> loadTask() override;
     Q_INVOKABLE void upload();
     QCoro::Task<> uploadTask();
     Q_INVOKABLE void deleteFile(qint64 fileId);
@@ -71,25 +70,20 @@ public:
     Q_INVOKABLE void openEstimation(qint64 estimationId);
 
 Q_SIGNALS:
-    void stateChanged();
-    void loaded();
     void closeWith(const QVariantMap& action);
     void actionFinished();
 
 protected:
-    void contextReady() override;
+    [[nodiscard]] qint64 givenId() const override { return m_given.id; }
 
 private:
     void notifyChanged();
-    /** The first load, once both the context and the folder are there (a view gives them in any order). */
-    void startOnce();
     [[nodiscard]] std::optional<IncomeFolderFile> findFile(qint64 id) const;
 
     IncomeCategory m_given;
     QPointer<QObject> m_hook;
     std::optional<IncomeFolderContent> m_content;
     bool m_uploading = false;
-    bool m_started = false;
     double m_progress = 0;
 };
 

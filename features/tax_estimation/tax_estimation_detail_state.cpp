@@ -41,22 +41,8 @@ int clampShare(double ratio)
 } // namespace
 
 TaxEstimationDetailState::TaxEstimationDetailState(QObject* parent)
-    : PageState(parent)
+    : TaxRecordModalState(parent)
 {
-    setLoading(true); // the modal opens on its placeholders
-}
-
-void TaxEstimationDetailState::contextReady()
-{
-    startOnce();
-}
-
-void TaxEstimationDetailState::startOnce()
-{
-    if (!m_started && context() && m_given.id != 0) {
-        m_started = true;
-        load();
-    }
 }
 
 void TaxEstimationDetailState::setEstimationValue(const QVariant& value)
@@ -65,18 +51,13 @@ void TaxEstimationDetailState::setEstimationValue(const QVariant& value)
         setEstimation(value.value<TaxEstimation>());
         return;
     }
-    // A view may name the estimation by its id alone ({ id: 1 }); the detail loads the rest.
-    QVariant plain = value;
-    if (plain.canConvert<QJSValue>())
-        plain = plain.value<QJSValue>().toVariant();
-    setEstimation(TaxEstimation::withId(plain.toMap().value(u"id"_s).toLongLong()));
+    setEstimation(TaxEstimation::withId(idOfValue(value)));
 }
 
 void TaxEstimationDetailState::setEstimation(const TaxEstimation& estimation)
 {
     m_given = estimation;
-    Q_EMIT stateChanged();
-    startOnce();
+    givenChanged();
 }
 
 void TaxEstimationDetailState::setOutcome(QObject* outcome)
@@ -239,29 +220,10 @@ QVariantMap TaxEstimationDetailState::slipTotals(const QVariantList& slips)
     return { { u"gross"_s, gross.toDouble() }, { u"net"_s, net.toDouble() }, { u"withholding"_s, withholding.toDouble() } };
 }
 
-void TaxEstimationDetailState::load()
-{
-    loadTask();
-}
-
 QCoro::Task<> TaxEstimationDetailState::loadTask()
 {
-    Repositories* repos = repositories();
-    if (!repos)
-        co_return;
-    // Silent: the placeholders show only until the first answer; a sync keeps the detail shown.
-    QCoro::Task<std::optional<TaxEstimationDetail>> loading
-        = PageState::load(repos->taxEstimations.show(m_given.id), zvTr(u"Estimation introuvable"_s), { .silent = true });
-    const Guard g = currentGeneration();
-    const std::optional<TaxEstimationDetail> fetched = co_await std::move(loading);
-    if (!g)
-        co_return;
-    if (fetched)
-        m_detail = fetched;
-    else if (!hasError())
-        co_return; // a 401 ended the session
-    Q_EMIT stateChanged();
-    Q_EMIT loaded();
+    if (Repositories* repos = repositories())
+        co_await loadRecord(repos->taxEstimations.show(m_given.id), zvTr(u"Estimation introuvable"_s), &m_detail);
 }
 
 void TaxEstimationDetailState::sync()

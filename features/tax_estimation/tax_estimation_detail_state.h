@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/pages/page_state.h"
 #include "data/models/tax_estimation.h"
+#include "tax_record_modal_state.h"
 
 #include <QDate>
 #include <QObject>
@@ -20,7 +20,7 @@
  * summary's totals, the advance payments, the two slip lists with their actions, and the reading of a payslip by
  * the backend's reader. `changed` turns true when the estimation was changed here; the page reloads on close.
  */
-class TaxEstimationDetailState : public PageState {
+class TaxEstimationDetailState : public TaxRecordModalState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant estimation READ estimationValue WRITE setEstimationValue NOTIFY stateChanged)
@@ -86,8 +86,7 @@ public:
     /** { gross, net, withholding } of a list of slips, summed in cents. */
     Q_INVOKABLE static QVariantMap slipTotals(const QVariantList& slips);
 
-    Q_INVOKABLE void load();
-    QCoro::Task<> loadTask();
+    QCoro::Task<> loadTask() override;
     Q_INVOKABLE void sync();
     QCoro::Task<> syncTask();
     Q_INVOKABLE void recompute();
@@ -106,20 +105,15 @@ public:
     Q_INVOKABLE void webOnly(const QString& label);
 
 Q_SIGNALS:
-    void stateChanged();
-    /** A fetch ended (detail or error set). */
-    void loaded();
     /** The estimation was deleted: the modal closes. */
     void closeRequested();
     /** An action ended (sync, recompute, delete, a slip's change, a reading). */
     void actionFinished();
 
 protected:
-    void contextReady() override;
+    [[nodiscard]] qint64 givenId() const override { return m_given.id; }
 
 private:
-    /** The first load, once both the context and the estimation are there (a view gives them in any order). */
-    void startOnce();
     QCoro::Task<> afterSlipChange(bool changed);
     void markChanged();
     [[nodiscard]] std::optional<IncomeSlip> findSlip(qint64 id, bool indemnity) const;
@@ -130,6 +124,5 @@ private:
     bool m_syncing = false;
     bool m_recomputing = false;
     bool m_changed = false;
-    bool m_started = false;
     int m_tab = 0;
 };
