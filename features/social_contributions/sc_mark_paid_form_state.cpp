@@ -26,8 +26,8 @@ void ScMarkPaidFormState::prefill(double amount, const QVariant& paymentTypeId, 
     m_amountText = scAmountText(amount);
     const qint64 type = paymentTypeId.isValid() && !paymentTypeId.isNull() ? paymentTypeId.toLongLong() : 0;
     const qint64 account = bankAccountId.isValid() && !bankAccountId.isNull() ? bankAccountId.toLongLong() : 0;
-    m_givenPaymentTypeId = type > 0 ? std::optional<qint64>(type) : std::nullopt;
-    m_bankAccountId = account > 0 ? std::optional<qint64>(account) : std::nullopt;
+    m_payment.giveType(type);
+    m_payment.chooseAccount(account);
     Q_EMIT changedState();
 }
 
@@ -45,9 +45,8 @@ void ScMarkPaidFormState::contextReady()
     if (m_started)
         return;
     m_started = true;
-    loadPaymentTypes();
-    loadAccounts();
-    loadCards();
+    if (Repositories* repos = repositories())
+        m_payment.load(*repos, guard(), { [this] { Q_EMIT changedState(); }, [this] { Q_EMIT optionsLoaded(); } });
 }
 
 void ScMarkPaidFormState::setAmountText(const QString& text)
@@ -69,13 +68,13 @@ void ScMarkPaidFormState::setDate(const QDate& date)
 
 QVariantList ScMarkPaidFormState::paymentTypesValue() const
 {
-    return scPaymentTypeValues(m_types);
+    return m_payment.typeValues();
 }
 
 QVariantList ScMarkPaidFormState::accountItems() const
 {
     QVariantList out;
-    for (const ShopBankAccount& account : m_accounts) {
+    for (const ShopBankAccount& account : m_payment.accounts()) {
         const QString bank = account.bankName.value_or(account.label.value_or(QString()));
         const QString label = account.label && !account.label->isEmpty() ? *account.label : account.iban;
         out.append(QVariantMap { { u"value"_s, account.id }, { u"label"_s, QString(bank + u" · "_s + label) } });
@@ -86,7 +85,7 @@ QVariantList ScMarkPaidFormState::accountItems() const
 QVariantList ScMarkPaidFormState::cardItems() const
 {
     QVariantList out;
-    for (const ShopBankCard& card : m_cards) {
+    for (const ShopBankCard& card : m_payment.cards()) {
         const QString name = card.label && !card.label->isEmpty() ? *card.label : card.cardType.value_or(QString());
         out.append(QVariantMap { { u"value"_s, card.id }, { u"label"_s, QString(name + u" •••• "_s + card.lastFour.value_or(QString())) } });
     }
@@ -95,24 +94,24 @@ QVariantList ScMarkPaidFormState::cardItems() const
 
 bool ScMarkPaidFormState::isCard() const
 {
-    return scIsCardType(m_types, m_paymentTypeId);
+    return m_payment.isCard();
 }
 
 void ScMarkPaidFormState::choosePaymentType(qint64 id)
 {
-    m_paymentTypeId = id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    m_payment.chooseType(id);
     Q_EMIT changedState();
 }
 
 void ScMarkPaidFormState::chooseBankAccount(qint64 id)
 {
-    m_bankAccountId = id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    m_payment.chooseAccount(id);
     Q_EMIT changedState();
 }
 
 void ScMarkPaidFormState::chooseBankCard(qint64 id)
 {
-    m_bankCardId = id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    m_payment.chooseCard(id);
     Q_EMIT changedState();
 }
 
@@ -124,73 +123,14 @@ std::optional<QJsonObject> ScMarkPaidFormState::body()
         Q_EMIT changedState();
         return std::nullopt;
     }
-    const bool card = isCard();
-    const auto orNull = [](const std::optional<qint64>& id) { return id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null); };
-    return QJsonObject { { u"amount_paid"_s, amount }, { u"paid_date"_s, opsApiDate(m_date) }, { u"payment_type_id"_s, orNull(m_paymentTypeId) },
-        { u"bank_account_id"_s, card ? QJsonValue(QJsonValue::Null) : orNull(m_bankAccountId) },
-        { u"bank_card_id"_s, card ? orNull(m_bankCardId) : QJsonValue(QJsonValue::Null) } };
+    return QJsonObject { { u"amount_paid"_s, amount }, { u"paid_date"_s, opsApiDate(m_date) }, { u"payment_type_id"_s, m_payment.typeValue() },
+        { u"bank_account_id"_s, m_payment.accountValue() }, { u"bank_card_id"_s, m_payment.cardValue() } };
 }
 
 QVariant ScMarkPaidFormState::submit()
 {
     const std::optional<QJsonObject> out = body();
     return out ? QVariant(out->toVariantMap()) : QVariant(QVariantMap {});
-}
-
-QCoro::Task<> ScMarkPaidFormState::loadPaymentTypes()
-{
-    const Guard g = guard();
-    Repositories* repos = repositories();
-    if (!repos)
-        co_return;
-    try {
-        const QList<PaymentType> types = co_await repos->reference.paymentTypes();
-        if (!g)
-            co_return;
-        m_types = types;
-        if (!m_paymentTypeId)
-            m_paymentTypeId = m_givenPaymentTypeId ? m_givenPaymentTypeId : scDefaultPaymentType(types);
-        Q_EMIT changedState();
-    } catch (...) {
-    }
-    if (g)
-        Q_EMIT optionsLoaded();
-}
-
-QCoro::Task<> ScMarkPaidFormState::loadAccounts()
-{
-    const Guard g = guard();
-    Repositories* repos = repositories();
-    if (!repos)
-        co_return;
-    try {
-        const QList<ShopBankAccount> accounts = co_await scActiveBankAccounts(*repos);
-        if (!g)
-            co_return;
-        m_accounts = accounts;
-        Q_EMIT changedState();
-    } catch (...) {
-    }
-    if (g)
-        Q_EMIT optionsLoaded();
-}
-
-QCoro::Task<> ScMarkPaidFormState::loadCards()
-{
-    const Guard g = guard();
-    Repositories* repos = repositories();
-    if (!repos)
-        co_return;
-    try {
-        const QList<ShopBankCard> cards = co_await scActiveBankCards(*repos);
-        if (!g)
-            co_return;
-        m_cards = cards;
-        Q_EMIT changedState();
-    } catch (...) {
-    }
-    if (g)
-        Q_EMIT optionsLoaded();
 }
 
 #include "moc_sc_mark_paid_form_state.cpp"

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "app/pages/page_state.h"
-#include "data/models/bank_records.h"
-#include "data/models/transaction.h"
+#include "sc_payment_choice.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -12,7 +11,6 @@
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-#include <qcorotask.h>
 
 #include <optional>
 
@@ -52,14 +50,14 @@ public:
     [[nodiscard]] QVariantList paymentTypesValue() const;
     [[nodiscard]] QVariantList accountItems() const;
     [[nodiscard]] QVariantList cardItems() const;
-    [[nodiscard]] qint64 paymentTypeIdValue() const { return m_paymentTypeId.value_or(0); }
-    [[nodiscard]] qint64 bankAccountIdValue() const { return m_bankAccountId.value_or(0); }
-    [[nodiscard]] qint64 bankCardIdValue() const { return m_bankCardId.value_or(0); }
+    [[nodiscard]] qint64 paymentTypeIdValue() const { return m_payment.typeId().value_or(0); }
+    [[nodiscard]] qint64 bankAccountIdValue() const { return m_payment.accountId().value_or(0); }
+    [[nodiscard]] qint64 bankCardIdValue() const { return m_payment.cardId().value_or(0); }
     [[nodiscard]] bool isCard() const;
     [[nodiscard]] QString submitError() const { return m_submitError.value_or(QString()); }
-    [[nodiscard]] const QList<PaymentType>& paymentTypes() const { return m_types; }
-    [[nodiscard]] const QList<ShopBankAccount>& accounts() const { return m_accounts; }
-    [[nodiscard]] const QList<ShopBankCard>& cards() const { return m_cards; }
+    [[nodiscard]] const QList<PaymentType>& paymentTypes() const { return m_payment.types(); }
+    [[nodiscard]] const QList<ShopBankAccount>& accounts() const { return m_payment.accounts(); }
+    [[nodiscard]] const QList<ShopBankCard>& cards() const { return m_payment.cards(); }
 
     Q_INVOKABLE void choosePaymentType(qint64 id);
     /** 0 clears it. */
@@ -69,10 +67,6 @@ public:
     [[nodiscard]] std::optional<QJsonObject> body();
     /** `body` for QML: the map, or an empty one after setting the submit error. */
     Q_INVOKABLE QVariant submit();
-
-    QCoro::Task<> loadPaymentTypes();
-    QCoro::Task<> loadAccounts();
-    QCoro::Task<> loadCards();
 
 Q_SIGNALS:
     void givenChanged();
@@ -86,13 +80,7 @@ protected:
 private:
     QString m_amountText;
     QDate m_date;
-    QList<PaymentType> m_types;
-    QList<ShopBankAccount> m_accounts;
-    QList<ShopBankCard> m_cards;
-    std::optional<qint64> m_givenPaymentTypeId;
-    std::optional<qint64> m_paymentTypeId;
-    std::optional<qint64> m_bankAccountId;
-    std::optional<qint64> m_bankCardId;
+    ScPaymentChoice m_payment;
     std::optional<QString> m_submitError;
     QVariantMap m_given;
     bool m_started = false;

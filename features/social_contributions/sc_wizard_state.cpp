@@ -40,9 +40,8 @@ void ScWizardState::contextReady()
     m_started = true;
     loadCounters();
     loadShop();
-    loadPaymentTypes();
-    loadAccounts();
-    loadCards();
+    if (Repositories* repos = repositories())
+        m_payment.load(*repos, guard(), { [this] { Q_EMIT changedState(); }, [this] { Q_EMIT referenceLoaded(); } });
 }
 
 void ScWizardState::setNotes(const QString& notes)
@@ -77,7 +76,7 @@ void ScWizardState::setCountText(const QString& text)
 
 bool ScWizardState::isCard() const
 {
-    return scIsCardType(m_types, m_paymentTypeId);
+    return m_payment.isCard();
 }
 
 double ScWizardState::totalValue() const
@@ -121,13 +120,13 @@ QVariantList ScWizardState::counterItems() const
 
 QVariantList ScWizardState::paymentTypesValue() const
 {
-    return scPaymentTypeValues(m_types);
+    return m_payment.typeValues();
 }
 
 QVariantList ScWizardState::accountItems() const
 {
     QVariantList out;
-    for (const ShopBankAccount& account : m_accounts) {
+    for (const ShopBankAccount& account : m_payment.accounts()) {
         const QString label = account.bankName && !account.bankName->isEmpty() ? *account.bankName
             : account.label && !account.label->isEmpty()                       ? *account.label
                                                                                : account.iban;
@@ -141,7 +140,7 @@ QVariantList ScWizardState::accountItems() const
 QVariantList ScWizardState::cardItems() const
 {
     QVariantList out;
-    for (const ShopBankCard& card : m_cards) {
+    for (const ShopBankCard& card : m_payment.cards()) {
         const QString label = card.label && !card.label->isEmpty() ? *card.label
             : card.cardType && !card.cardType->isEmpty()           ? *card.cardType
                                                                    : u"#"_s + QString::number(card.id);
@@ -216,19 +215,19 @@ void ScWizardState::chooseStartDate(const QDate& date)
 
 void ScWizardState::choosePaymentType(qint64 id)
 {
-    m_paymentTypeId = id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    m_payment.chooseType(id);
     Q_EMIT changedState();
 }
 
 void ScWizardState::chooseBankAccount(qint64 id)
 {
-    m_bankAccountId = id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    m_payment.chooseAccount(id);
     Q_EMIT changedState();
 }
 
 void ScWizardState::chooseBankCard(qint64 id)
 {
-    m_bankCardId = id > 0 ? std::optional<qint64>(id) : std::nullopt;
+    m_payment.chooseCard(id);
     Q_EMIT changedState();
 }
 
@@ -290,10 +289,9 @@ void ScWizardState::removePending(int index)
 
 QJsonObject ScWizardState::body() const
 {
-    const auto orNull = [](const std::optional<qint64>& id) { return id ? QJsonValue(*id) : QJsonValue(QJsonValue::Null); };
     const QString notes = m_notes.trimmed();
     return QJsonObject {
-        { u"enterprise_counter_id"_s, orNull(m_counterId) },
+        { u"enterprise_counter_id"_s, scIdOrNull(m_counterId) },
         { u"year"_s, m_year },
         { u"quarter"_s, m_quarter ? QJsonValue(*m_quarter) : QJsonValue(QJsonValue::Null) },
         { u"contribution_type"_s, m_type },
@@ -301,8 +299,8 @@ QJsonObject ScWizardState::body() const
         { u"installments_count"_s, m_quarter ? 1 : countValue() },
         { u"frequency"_s, m_frequency },
         { u"start_date"_s, opsApiDate(m_startDate) },
-        { u"payment_type_id"_s, orNull(m_paymentTypeId) },
-        { u"bank_account_id"_s, isCard() ? QJsonValue(QJsonValue::Null) : orNull(m_bankAccountId) },
+        { u"payment_type_id"_s, m_payment.typeValue() },
+        { u"bank_account_id"_s, m_payment.accountValue() },
         { u"description"_s, notes.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(notes) },
     };
 }
@@ -435,62 +433,6 @@ QCoro::Task<> ScWizardState::loadShop()
             m_counterId = shop.enterpriseCounterId;
             Q_EMIT changedState();
         }
-    } catch (...) {
-    }
-    if (g)
-        Q_EMIT referenceLoaded();
-}
-
-QCoro::Task<> ScWizardState::loadPaymentTypes()
-{
-    const Guard g = guard();
-    Repositories* repos = repositories();
-    if (!repos)
-        co_return;
-    try {
-        const QList<PaymentType> types = co_await repos->reference.paymentTypes();
-        if (!g)
-            co_return;
-        m_types = types;
-        if (!m_paymentTypeId)
-            m_paymentTypeId = scDefaultPaymentType(types);
-        Q_EMIT changedState();
-    } catch (...) {
-    }
-    if (g)
-        Q_EMIT referenceLoaded();
-}
-
-QCoro::Task<> ScWizardState::loadAccounts()
-{
-    const Guard g = guard();
-    Repositories* repos = repositories();
-    if (!repos)
-        co_return;
-    try {
-        const QList<ShopBankAccount> accounts = co_await scActiveBankAccounts(*repos);
-        if (!g)
-            co_return;
-        m_accounts = accounts;
-        Q_EMIT changedState();
-    } catch (...) {
-    }
-    if (g)
-        Q_EMIT referenceLoaded();
-}
-
-QCoro::Task<> ScWizardState::loadCards()
-{
-    const Guard g = guard();
-    Repositories* repos = repositories();
-    if (!repos)
-        co_return;
-    try {
-        const QList<ShopBankCard> cards = co_await scActiveBankCards(*repos);
-        if (!g)
-            co_return;
-        m_cards = cards;
-        Q_EMIT changedState();
     } catch (...) {
     }
     if (g)

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "app/pages/page_state.h"
-#include "data/models/bank_records.h"
 #include "data/models/enterprise_counter.h"
-#include "data/models/transaction.h"
+#include "sc_payment_choice.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -76,9 +75,9 @@ public:
     void setTotalText(const QString& text);
     [[nodiscard]] const QString& countText() const { return m_countText; }
     void setCountText(const QString& text);
-    [[nodiscard]] qint64 paymentTypeIdValue() const { return m_paymentTypeId.value_or(0); }
-    [[nodiscard]] qint64 bankAccountIdValue() const { return m_bankAccountId.value_or(0); }
-    [[nodiscard]] qint64 bankCardIdValue() const { return m_bankCardId.value_or(0); }
+    [[nodiscard]] qint64 paymentTypeIdValue() const { return m_payment.typeId().value_or(0); }
+    [[nodiscard]] qint64 bankAccountIdValue() const { return m_payment.accountId().value_or(0); }
+    [[nodiscard]] qint64 bankCardIdValue() const { return m_payment.cardId().value_or(0); }
     [[nodiscard]] bool isCard() const;
     [[nodiscard]] bool submitting() const { return m_submitting; }
     [[nodiscard]] double uploadProgress() const { return m_uploadProgress; }
@@ -120,9 +119,6 @@ public:
 
     QCoro::Task<> loadCounters();
     QCoro::Task<> loadShop();
-    QCoro::Task<> loadPaymentTypes();
-    QCoro::Task<> loadAccounts();
-    QCoro::Task<> loadCards();
 
 Q_SIGNALS:
     void changedState();
@@ -149,16 +145,11 @@ private:
     QString m_notes;
     QString m_totalText;
     QString m_countText = QStringLiteral("4");
-    std::optional<qint64> m_paymentTypeId;
-    std::optional<qint64> m_bankAccountId;
-    std::optional<qint64> m_bankCardId;
+    ScPaymentChoice m_payment;
     bool m_submitting = false;
     double m_uploadProgress = 0.0;
     std::optional<QString> m_stepError;
     QList<EnterpriseCounter> m_counters;
-    QList<PaymentType> m_types;
-    QList<ShopBankAccount> m_accounts;
-    QList<ShopBankCard> m_cards;
     QList<ScPendingFile> m_pending;
     bool m_started = false;
 };
