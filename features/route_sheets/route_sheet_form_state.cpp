@@ -6,7 +6,6 @@
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
-#include "ui/components/overlays/zv_toasts.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -16,7 +15,7 @@
 using namespace Qt::StringLiterals;
 
 RouteSheetFormState::RouteSheetFormState(PageContext* context, RouteSheetsService service, RouteSheetFormInput input, QObject* parent)
-    : PageState(parent)
+    : RouteFormState(parent)
     , m_service(service)
     , m_input(std::move(input))
 {
@@ -128,11 +127,6 @@ QString RouteSheetFormState::kmText(double km)
     return QString::number(rounded, 'f', 1).replace(u'.', u',');
 }
 
-void RouteSheetFormState::clearError()
-{
-    m_error.reset();
-}
-
 void RouteSheetFormState::contextReady()
 {
     if (!m_kind.isEmpty())
@@ -153,7 +147,7 @@ void RouteSheetFormState::setKind(const QString& kind)
     if (kind != "customer"_L1 && kind != "supplier"_L1)
         return;
     m_kind = kind;
-    clearError();
+    clearSaveError();
     Q_EMIT changed();
     runEstimate();
 }
@@ -170,7 +164,7 @@ void RouteSheetFormState::setParty(const QVariant& id)
         m_draft.supplierId = chosen;
         m_draft.customerId.reset();
     }
-    clearError();
+    clearSaveError();
     Q_EMIT changed();
     runEstimate();
 }
@@ -183,14 +177,14 @@ void RouteSheetFormState::setDistanceText(const QString& text)
             filtered += c;
     }
     m_distanceText = filtered;
-    clearError();
+    clearSaveError();
     Q_EMIT changed();
 }
 
 void RouteSheetFormState::setDescription(const QString& text)
 {
     m_description = text;
-    clearError();
+    clearSaveError();
     Q_EMIT changed();
 }
 
@@ -262,13 +256,6 @@ QCoro::Task<> RouteSheetFormState::estimateTask()
     Q_EMIT estimateDone();
 }
 
-void RouteSheetFormState::save()
-{
-    if (m_saving)
-        return;
-    (void)saveTask();
-}
-
 QCoro::Task<> RouteSheetFormState::saveTask()
 {
     const QString typed = QString(m_distanceText).replace(u',', u'.').trimmed();
@@ -286,37 +273,18 @@ QCoro::Task<> RouteSheetFormState::saveTask()
         m_draft.supplierId.reset();
     }
     if (typed.isEmpty()) {
-        m_error = zvTr(u"Indiquez la distance parcourue (km)."_s);
-        Q_EMIT changed();
+        refuseSave(zvTr(u"Indiquez la distance parcourue (km)."_s));
         co_return;
     }
     if (const auto message = m_draft.validate()) {
-        m_error = *message;
-        Q_EMIT changed();
+        refuseSave(*message);
         co_return;
     }
-    m_saving = true;
-    m_error.reset();
-    Q_EMIT changed();
-    const Guard self = guard();
-    const bool editingNow = editing();
-    try {
-        if (editingNow)
-            (void)co_await m_service.update(m_input.entry->id, m_draft);
-        else
-            (void)co_await m_service.create(m_draft);
-        if (!self)
-            co_return;
-        toast(editingNow ? zvTr(u"Déplacement mis à jour."_s) : zvTr(u"Déplacement ajouté."_s), ZvToasts::Success);
-        Q_EMIT closeRequested(true);
-    } catch (...) {
-        if (!self)
-            co_return;
-        m_saving = false;
-        Q_EMIT changed();
-        (void)report(std::current_exception(), editingNow ? zvTr(u"Erreur lors de la mise à jour"_s) : zvTr(u"Erreur lors de l'ajout"_s));
-        Q_EMIT saveFailed();
-    }
+    if (editing())
+        co_await sendForm([this, id = m_input.entry->id] { return m_service.update(id, m_draft); }, zvTr(u"Déplacement mis à jour."_s),
+            zvTr(u"Erreur lors de la mise à jour"_s));
+    else
+        co_await sendForm([this] { return m_service.create(m_draft); }, zvTr(u"Déplacement ajouté."_s), zvTr(u"Erreur lors de l'ajout"_s));
 }
 
 QCoro::Task<std::optional<bool>> showRouteSheetModal(PageContext* context, RouteSheetsService service, RouteSheetFormInput input)

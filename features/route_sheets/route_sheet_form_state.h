@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "route_form_state.h"
 #include "route_sheet_draft.h"
 #include "route_sheets_service.h"
 
@@ -28,7 +28,7 @@ struct RouteSheetFormInput {
  * chosen party. Each estimate request takes the next value of a counter and only the latest one's answer reaches
  * the hint or the distance field; clearing the party drops the request still out.
  */
-class RouteSheetFormState : public PageState {
+class RouteSheetFormState : public RouteFormState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened by showRouteSheetModal.")
@@ -46,9 +46,6 @@ class RouteSheetFormState : public PageState {
     Q_PROPERTY(QString costText READ costText NOTIFY changed)
     Q_PROPERTY(QString rateHint READ rateHint CONSTANT)
     Q_PROPERTY(QString symbol READ symbol CONSTANT)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    /** The message of a refused or failed save; empty when none. */
-    Q_PROPERTY(QString saveError READ saveError NOTIFY changed)
     Q_PROPERTY(bool estimating READ estimating NOTIFY changed)
     Q_PROPERTY(bool hintVisible READ hintVisible NOTIFY changed)
     Q_PROPERTY(bool showNotice READ showNotice NOTIFY changed)
@@ -77,8 +74,6 @@ public:
     [[nodiscard]] QString costText() const { return fmtDecimal(cost(), 2) + u' ' + m_input.rate.symbol; }
     [[nodiscard]] QString rateHint() const;
     [[nodiscard]] const QString& symbol() const { return m_input.rate.symbol; }
-    [[nodiscard]] bool saving() const { return m_saving; }
-    [[nodiscard]] QString saveError() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool estimating() const { return m_estimating; }
     [[nodiscard]] bool hintVisible() const { return m_hintVisible; }
     [[nodiscard]] bool showNotice() const;
@@ -107,18 +102,12 @@ public:
     Q_INVOKABLE void applyOneWay();
     Q_INVOKABLE void applyRoundTrip();
     Q_INVOKABLE void runEstimate();
-    Q_INVOKABLE void save();
-    Q_INVOKABLE void cancel() { Q_EMIT closeRequested(false); }
 
     QCoro::Task<> estimateTask();
-    QCoro::Task<> saveTask();
+    QCoro::Task<> saveTask() override;
 
 Q_SIGNALS:
-    void changed();
-    /** The form asks its modal to close with the result. */
-    void closeRequested(const QVariant& result);
     void estimateDone();
-    void saveFailed();
 
 protected:
     /** Runs the first estimate when the draft already names a party (the form's context comes with it). */
@@ -126,7 +115,6 @@ protected:
 
 private:
     void applyKm(double km);
-    void clearError();
     [[nodiscard]] std::optional<qint64> currentPartyId() const;
 
     RouteSheetsService m_service;
@@ -136,8 +124,6 @@ private:
     QString m_distanceText;
     QString m_description;
     QString m_note;
-    bool m_saving = false;
-    std::optional<QString> m_error;
     bool m_estimating = false;
     bool m_hintVisible = false;
     std::optional<RouteDistanceEstimate> m_estimate;

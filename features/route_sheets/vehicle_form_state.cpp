@@ -4,7 +4,6 @@
 #include "core/i18n.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
-#include "ui/components/overlays/zv_toasts.h"
 
 #include <QPointer>
 #include <QUrl>
@@ -42,7 +41,7 @@ QVariantList vehicleFormItems(const QList<std::pair<QString, QString>>& table)
 
 VehicleFormState::VehicleFormState(
     PageContext* context, RouteSheetsService service, QList<VehicleBrand> brands, VehicleDraft draft, std::optional<qint64> editedId, QObject* parent)
-    : PageState(parent)
+    : RouteFormState(parent)
     , m_service(service)
     , m_brands(std::move(brands))
     , m_draft(std::move(draft))
@@ -121,7 +120,7 @@ void VehicleFormState::setBrand(const QVariant& id)
     if (!ok || !id.isValid() || id.isNull())
         return;
     m_draft.brandId = value;
-    m_error.reset();
+    clearSaveError();
     Q_EMIT changed();
     (void)loadModels(value, false);
 }
@@ -169,7 +168,7 @@ QCoro::Task<> VehicleFormState::loadModels(qint64 brandId, bool initial)
 void VehicleFormState::setModelChoice(const QString& choice)
 {
     m_modelChoice = choice;
-    m_error.reset();
+    clearSaveError();
     if (choice == otherModel)
         m_modelText.clear();
     else {
@@ -182,7 +181,7 @@ void VehicleFormState::setModelChoice(const QString& choice)
 void VehicleFormState::setModelText(const QString& text)
 {
     m_modelText = text;
-    m_error.reset();
+    clearSaveError();
     Q_EMIT changed();
 }
 
@@ -195,7 +194,7 @@ void VehicleFormState::setPlate(const QString& text)
             out += c;
     }
     m_plate = out;
-    m_error.reset();
+    clearSaveError();
     Q_EMIT changed();
 }
 
@@ -251,13 +250,6 @@ void VehicleFormState::setIsActive(bool on)
     Q_EMIT changed();
 }
 
-void VehicleFormState::save()
-{
-    if (m_saving)
-        return;
-    (void)saveTask();
-}
-
 QCoro::Task<> VehicleFormState::saveTask()
 {
     m_draft.plate = m_plate;
@@ -266,31 +258,14 @@ QCoro::Task<> VehicleFormState::saveTask()
     m_draft.color = m_color;
     m_draft.co2 = vehicleFormNumber(m_co2);
     if (const auto message = m_draft.validate()) {
-        m_error = *message;
-        Q_EMIT changed();
+        refuseSave(*message);
         co_return;
     }
-    m_saving = true;
-    m_error.reset();
-    Q_EMIT changed();
-    const Guard self = guard();
-    try {
-        if (m_editedId)
-            (void)co_await m_service.updateVehicle(*m_editedId, m_draft);
-        else
-            (void)co_await m_service.createVehicle(m_draft);
-        if (!self)
-            co_return;
-        toast(m_editedId ? zvTr(u"Véhicule mis à jour"_s) : zvTr(u"Véhicule ajouté"_s), ZvToasts::Success);
-        Q_EMIT closeRequested(true);
-    } catch (...) {
-        if (!self)
-            co_return;
-        m_saving = false;
-        Q_EMIT changed();
-        (void)report(std::current_exception(), zvTr(u"Impossible d'enregistrer le véhicule."_s));
-        Q_EMIT saveFailed();
-    }
+    const QString failure = zvTr(u"Impossible d'enregistrer le véhicule."_s);
+    if (m_editedId)
+        co_await sendForm([this, id = *m_editedId] { return m_service.updateVehicle(id, m_draft); }, zvTr(u"Véhicule mis à jour"_s), failure);
+    else
+        co_await sendForm([this] { return m_service.createVehicle(m_draft); }, zvTr(u"Véhicule ajouté"_s), failure);
 }
 
 QCoro::Task<std::optional<bool>> showVehicleModal(

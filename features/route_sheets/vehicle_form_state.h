@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/pages/page_state.h"
+#include "route_form_state.h"
 #include "route_sheet_draft.h"
 #include "route_sheets_service.h"
 
@@ -18,7 +18,7 @@ class PageContext;
  * The vehicle form: the draft, the brand's models (embedded in the brand, else asked for; a late answer for another
  * brand is dropped), the checks and the save.
  */
-class VehicleFormState : public PageState {
+class VehicleFormState : public RouteFormState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened by showVehicleModal.")
@@ -42,9 +42,6 @@ class VehicleFormState : public PageState {
     Q_PROPERTY(QDate orderDate READ orderDateValue NOTIFY changed)
     Q_PROPERTY(bool isDefault READ isDefault NOTIFY changed)
     Q_PROPERTY(bool isActive READ isActive NOTIFY changed)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
-    /** The message of a refused or failed save; empty when none. */
-    Q_PROPERTY(QString saveError READ saveError NOTIFY changed)
 
 public:
     VehicleFormState(PageContext* context, RouteSheetsService service, QList<VehicleBrand> brands, VehicleDraft draft, std::optional<qint64> editedId,
@@ -72,8 +69,6 @@ public:
     [[nodiscard]] QDate orderDateValue() const { return m_draft.orderDate.value_or(QDate()); }
     [[nodiscard]] bool isDefault() const { return m_draft.isDefault; }
     [[nodiscard]] bool isActive() const { return m_draft.isActive; }
-    [[nodiscard]] bool saving() const { return m_saving; }
-    [[nodiscard]] QString saveError() const { return m_error.value_or(QString()); }
     [[nodiscard]] const VehicleDraft& draft() const { return m_draft; }
     [[nodiscard]] const QList<VehicleModel>& models() const { return m_models; }
 
@@ -92,17 +87,12 @@ public:
     Q_INVOKABLE void setOrderDate(const QDate& date);
     Q_INVOKABLE void setIsDefault(bool on);
     Q_INVOKABLE void setIsActive(bool on);
-    Q_INVOKABLE void save();
-    Q_INVOKABLE void cancel() { Q_EMIT closeRequested(false); }
 
     QCoro::Task<> loadModels(qint64 brandId, bool initial);
-    QCoro::Task<> saveTask();
+    QCoro::Task<> saveTask() override;
 
 Q_SIGNALS:
-    void changed();
-    void closeRequested(const QVariant& result);
     void modelsDone();
-    void saveFailed();
 
 protected:
     /** Loads the edited vehicle's brand models (the form's context comes with it). */
@@ -123,8 +113,6 @@ private:
     QString m_year;
     QString m_color;
     QString m_co2;
-    bool m_saving = false;
-    std::optional<QString> m_error;
 };
 
 /** Opens the vehicle form: true after a save, false from "Annuler", none when dismissed. */
