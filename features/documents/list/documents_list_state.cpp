@@ -820,17 +820,31 @@ QCoro::Task<> DocumentsListPageState::loadHt(QList<DocumentSummary> rows, Guard 
     Q_EMIT kpisChanged();
 }
 
-QCoro::Task<> DocumentsListPageState::loadAux()
+template <typename T, typename Take, typename Failed> QCoro::Task<bool> DocumentsListPageState::readAside(QCoro::Task<T> call, Take take, Failed failed)
 {
     const Guard alive = guard();
+    try {
+        T value = co_await std::move(call);
+        if (!alive)
+            co_return false;
+        take(std::move(value));
+        co_return true;
+    } catch (...) {
+        if (!alive)
+            co_return false;
+        failed();
+        co_return report(std::current_exception(), QString(), PageContext::Report::Quiet).has_value();
+    }
+}
+
+QCoro::Task<> DocumentsListPageState::loadAux()
+{
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
     const DocumentTypeMeta type = m_type;
-    try {
-        const QList<TrashedDocument> all = co_await repositories->documents.trash();
-        if (!alive)
-            co_return;
+    const auto nothing = [] {};
+    const auto countTrash = [this, type](QList<TrashedDocument> all) {
         int count = 0;
         for (const TrashedDocument& row : all) {
             if (row.documentTypeId == type.documentTypeId() || row.typeSlug == type.slug())
@@ -840,38 +854,25 @@ QCoro::Task<> DocumentsListPageState::loadAux()
             m_trashCount = count;
             Q_EMIT trashedChanged();
         }
-    } catch (...) {
-        if (!alive)
-            co_return;
-        if (!report(std::current_exception(), QString(), PageContext::Report::Quiet))
-            co_return;
-    }
-    try {
-        DashboardSummary dashboard = co_await repositories->dashboard.stats();
-        if (!alive)
-            co_return;
+    };
+    if (!co_await readAside(repositories->documents.trash(), countTrash, nothing))
+        co_return;
+    const auto takeDashboard = [this](DashboardSummary dashboard) {
         m_dashboard = std::move(dashboard);
         Q_EMIT kpisChanged();
-    } catch (...) {
-        if (!alive)
-            co_return;
-        if (!report(std::current_exception(), QString(), PageContext::Report::Quiet))
-            co_return;
-    }
-    try {
-        PeppolStats stats = co_await repositories->peppol.stats();
-        if (!alive)
-            co_return;
+    };
+    if (!co_await readAside(repositories->dashboard.stats(), takeDashboard, nothing))
+        co_return;
+    const auto takePeppol = [this](PeppolStats stats) {
         m_peppolStats = std::move(stats);
         m_peppolFailed = false;
         Q_EMIT kpisChanged();
-    } catch (...) {
-        if (alive) {
-            m_peppolFailed = true;
-            Q_EMIT kpisChanged();
-            (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
-        }
-    }
+    };
+    const auto peppolFailed = [this] {
+        m_peppolFailed = true;
+        Q_EMIT kpisChanged();
+    };
+    (void)co_await readAside(repositories->peppol.stats(), takePeppol, peppolFailed);
 }
 
 #include "moc_documents_list_state.cpp"

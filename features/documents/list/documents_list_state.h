@@ -267,6 +267,12 @@ private:
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> loadTrash(bool silent);
     QCoro::Task<> loadAux();
+    /**
+     * One of the page's side reads (the trash's count, the key figures' sources): `take` gets the answer while the
+     * page is there; a failure is reported quietly, after `failed`. False once the page went or the session ended:
+     * nothing more to read.
+     */
+    template <typename T, typename Take, typename Failed> QCoro::Task<bool> readAside(QCoro::Task<T> call, Take take, Failed failed);
     QCoro::Task<> loadHt(QList<DocumentSummary> rows, Guard current);
     void startLoadAndAux();
     void setItems(QList<DocumentSummary> rows);
