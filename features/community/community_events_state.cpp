@@ -131,15 +131,9 @@ void CommunityEventsState::chooseTab(int index)
 
 QCoro::Task<> CommunityEventsState::doLoad()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
     // A tab chosen while a load runs starts a newer load: only its answer applies.
-    std::optional<QList<CommunityEvent>> events = co_await loadCommunity(context->repositories().community.events(m_tab));
-    if (!events)
-        co_return;
-    m_events = std::move(*events);
-    Q_EMIT changed();
+    co_await loadInto([this](PageContext& context) { return context.repositories().community.events(m_tab); },
+        [this](QList<CommunityEvent> events) { m_events = std::move(events); });
 }
 
 // ---- one event ----
@@ -214,14 +208,8 @@ void CommunityEventShowState::registerFor(bool cancel)
 
 QCoro::Task<> CommunityEventShowState::doLoad(bool silent)
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    std::optional<CommunityEventDetail> detail = co_await loadCommunity(eventOfRoute(&context->repositories().community, routeId()), silent);
-    if (!detail)
-        co_return;
-    m_detail = std::move(*detail);
-    Q_EMIT changed();
+    co_await loadInto([this](PageContext& context) { return eventOfRoute(&context.repositories().community, routeId()); },
+        [this](CommunityEventDetail detail) { m_detail = std::move(detail); }, silent);
 }
 
 QCoro::Task<> CommunityEventShowState::doRegister(bool cancel)

@@ -162,16 +162,12 @@ void CommunityFeaturesState::chooseStatus(int index)
 
 QCoro::Task<> CommunityFeaturesState::doLoad()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
     // A later load (a tab or page change) supersedes this one: its answer is dropped.
-    std::optional<FeatureRequestsPage> result = co_await loadCommunity(context->repositories().community.features(page(), m_sort, sentStatus(m_status)));
-    if (!result)
-        co_return;
-    m_result = std::move(*result);
-    takePaging(m_result.currentPage, m_result.lastPage);
-    Q_EMIT changed();
+    co_await loadInto([this](PageContext& context) { return context.repositories().community.features(page(), m_sort, sentStatus(m_status)); },
+        [this](FeatureRequestsPage result) {
+            m_result = std::move(result);
+            takePaging(m_result.currentPage, m_result.lastPage);
+        });
 }
 
 QCoro::Task<> CommunityFeaturesState::doLoadStats()
@@ -283,16 +279,13 @@ void CommunityFeatureShowState::comment(const QString& text)
 
 QCoro::Task<> CommunityFeatureShowState::doLoad(bool silent)
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    std::optional<FeatureRequestDetail> detail = co_await loadCommunity(featureOfRoute(&context->repositories().community, routeId()), silent);
-    if (!detail)
-        co_return;
-    m_votes = detail->feature.votesCount;
-    m_myVote = detail->feature.myVote;
-    m_detail = std::move(*detail);
-    Q_EMIT changed();
+    co_await loadInto([this](PageContext& context) { return featureOfRoute(&context.repositories().community, routeId()); },
+        [this](FeatureRequestDetail detail) {
+            m_votes = detail.feature.votesCount;
+            m_myVote = detail.feature.myVote;
+            m_detail = std::move(detail);
+        },
+        silent);
 }
 
 QCoro::Task<> CommunityFeatureShowState::doVote(int value)
@@ -319,21 +312,14 @@ QCoro::Task<> CommunityFeatureShowState::doVote(int value)
 
 QCoro::Task<> CommunityFeatureShowState::doComment(QString text)
 {
-    PageContext* context = this->context();
-    if (!context)
+    const auto written = co_await writeBusy(
+        &m_commenting, [this, text](PageContext& context) { return context.repositories().community.commentFeature(m_detail->feature.id, text); },
+        zvTr(u"Commentaire publié."_s));
+    if (!written)
         co_return;
-    const Guard alive = guard();
-    m_commenting = true;
-    Q_EMIT changed();
-    const std::optional<CommunityComment> comment = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
-        context->repositories().community.commentFeature(m_detail->feature.id, text), zvTr(u"Commentaire publié."_s));
-    if (!alive)
-        co_return;
-    m_commenting = false;
-    Q_EMIT changed();
-    if (comment)
+    if (*written)
         load(true);
-    Q_EMIT commentFinished(comment.has_value());
+    Q_EMIT commentFinished(written->has_value());
 }
 
 // ---- the proposal form ----

@@ -202,39 +202,32 @@ QCoro::Task<> CommunityFeedState::readStatus()
 
 QCoro::Task<> CommunityFeedState::doLoad(bool silent)
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
     // A later load (a page change, a publication) supersedes this one: its answer is dropped.
-    readStatus();
-    std::optional<CommunityFeedPage> feed = co_await loadCommunity(context->repositories().community.feed(page()), silent);
-    if (!feed)
-        co_return;
-    m_feed = std::move(*feed);
-    ++m_loadCounter;
-    takePaging(m_feed->currentPage, m_feed->lastPage);
-    Q_EMIT changed();
+    co_await loadInto(
+        [this](PageContext& context) {
+            readStatus();
+            return context.repositories().community.feed(page());
+        },
+        [this](CommunityFeedPage feed) {
+            m_feed = std::move(feed);
+            ++m_loadCounter;
+            takePaging(m_feed->currentPage, m_feed->lastPage);
+        },
+        silent);
 }
 
 QCoro::Task<> CommunityFeedState::doPublish(QString text)
 {
-    PageContext* context = this->context();
-    if (!context)
+    const auto post = co_await writeBusy(
+        &m_publishing, [text](PageContext& context) { return context.repositories().community.createPost(text); },
+        zvTr(u"Publication soumise pour approbation."_s));
+    if (!post)
         co_return;
-    const Guard alive = guard();
-    m_publishing = true;
-    Q_EMIT changed();
-    const std::optional<CommunityFeedPost> post = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
-        context->repositories().community.createPost(text), zvTr(u"Publication soumise pour approbation."_s));
-    if (!alive)
-        co_return;
-    m_publishing = false;
-    Q_EMIT changed();
-    if (post) {
+    if (*post) {
         resetPage();
         load(true);
     }
-    Q_EMIT publishFinished(post.has_value());
+    Q_EMIT publishFinished(post->has_value());
 }
 
 // ---- a card's comment preview ----
@@ -370,35 +363,24 @@ void CommunityFeedPostState::comment(const QString& text)
 
 QCoro::Task<> CommunityFeedPostState::doLoad(bool silent)
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    std::optional<std::pair<CommunityFeedPost, QList<CommunityComment>>> post
-        = co_await loadCommunity(postOfRoute(&context->repositories().community, routeId()), silent);
-    if (!post)
-        co_return;
-    m_post = std::move(post->first);
-    m_comments = std::move(post->second);
-    Q_EMIT changed();
+    co_await loadInto([this](PageContext& context) { return postOfRoute(&context.repositories().community, routeId()); },
+        [this](std::pair<CommunityFeedPost, QList<CommunityComment>> post) {
+            m_post = std::move(post.first);
+            m_comments = std::move(post.second);
+        },
+        silent);
 }
 
 QCoro::Task<> CommunityFeedPostState::doComment(QString text)
 {
-    PageContext* context = this->context();
-    if (!context)
+    const auto written = co_await writeBusy(
+        &m_commenting, [this, text](PageContext& context) { return context.repositories().community.comment(m_post->id, text); },
+        zvTr(u"Commentaire publié."_s));
+    if (!written)
         co_return;
-    const Guard alive = guard();
-    m_commenting = true;
-    Q_EMIT changed();
-    const std::optional<CommunityComment> comment = co_await communityWrite(
-        QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.comment(m_post->id, text), zvTr(u"Commentaire publié."_s));
-    if (!alive)
-        co_return;
-    m_commenting = false;
-    Q_EMIT changed();
-    if (comment)
+    if (*written)
         load(true);
-    Q_EMIT commentFinished(comment.has_value());
+    Q_EMIT commentFinished(written->has_value());
 }
 
 #include "moc_community_feed_state.cpp"

@@ -346,22 +346,21 @@ void CommunityForumCategoryState::load()
 
 QCoro::Task<> CommunityForumCategoryState::doLoad()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    readMembership();
-    std::optional<CategoryTopics> answer = co_await loadCommunity(fetchTopics(m_categories, routeId(), page()));
-    if (!answer)
-        co_return;
-    m_categories = std::move(answer->categories);
-    m_found = std::move(answer->found);
-    m_topics = std::move(answer->topics);
-    QVariantList rows;
-    for (const ForumTopic& topic : m_topics.topics)
-        rows.append(communityTopicRow(topic));
-    m_topicRows->replace(std::move(rows));
-    takePaging(m_topics.currentPage, m_topics.lastPage);
-    Q_EMIT changed();
+    co_await loadInto(
+        [this](PageContext&) {
+            readMembership();
+            return fetchTopics(m_categories, routeId(), page());
+        },
+        [this](CategoryTopics answer) {
+            m_categories = std::move(answer.categories);
+            m_found = std::move(answer.found);
+            m_topics = std::move(answer.topics);
+            QVariantList rows;
+            for (const ForumTopic& topic : m_topics.topics)
+                rows.append(communityTopicRow(topic));
+            m_topicRows->replace(std::move(rows));
+            takePaging(m_topics.currentPage, m_topics.lastPage);
+        });
 }
 
 QCoro::Task<CommunityForumCategoryState::CategoryTopics> CommunityForumCategoryState::fetchTopics(QList<ForumCategory> categories, QString key, int requested)
@@ -501,37 +500,26 @@ void CommunityForumTopicState::markSolution(qint64 postId)
 
 QCoro::Task<> CommunityForumTopicState::doLoad(bool silent)
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
     // A load started later supersedes this one: its answer is dropped.
-    std::optional<std::pair<ForumTopicDetail, std::optional<CommunityStatus>>> answer
-        = co_await loadCommunity(topicOfRoute(QPointer<PageContext>(context), routeId(), page()), silent);
-    if (!answer)
-        co_return;
-    m_detail = std::move(answer->first);
-    m_status = std::move(answer->second);
-    takePaging(m_detail->currentPage, m_detail->lastPage);
-    Q_EMIT changed();
+    co_await loadInto([this](PageContext& context) { return topicOfRoute(QPointer<PageContext>(&context), routeId(), page()); },
+        [this](std::pair<ForumTopicDetail, std::optional<CommunityStatus>> answer) {
+            m_detail = std::move(answer.first);
+            m_status = std::move(answer.second);
+            takePaging(m_detail->currentPage, m_detail->lastPage);
+        },
+        silent);
 }
 
 QCoro::Task<> CommunityForumTopicState::doReply(QString text)
 {
-    PageContext* context = this->context();
-    if (!context)
+    const auto written = co_await writeBusy(
+        &m_replying, [this, text](PageContext& context) { return context.repositories().community.reply(m_detail->topic.id, text); },
+        zvTr(u"Réponse publiée."_s));
+    if (!written)
         co_return;
-    const Guard alive = guard();
-    m_replying = true;
-    Q_EMIT changed();
-    const std::optional<ForumPost> post = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
-        context->repositories().community.reply(m_detail->topic.id, text), zvTr(u"Réponse publiée."_s));
-    if (!alive)
-        co_return;
-    m_replying = false;
-    Q_EMIT changed();
-    if (post)
+    if (*written)
         load(true);
-    Q_EMIT replyFinished(post.has_value());
+    Q_EMIT replyFinished(written->has_value());
 }
 
 QCoro::Task<> CommunityForumTopicState::doMark(qint64 postId)
@@ -619,38 +607,25 @@ void CommunityTopicCreateState::submit()
 
 QCoro::Task<> CommunityTopicCreateState::doLoad()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    std::optional<QList<ForumCategory>> categories = co_await loadCommunity(context->repositories().community.forumCategories());
-    if (!categories)
-        co_return;
-    m_categories = std::move(*categories);
-    // A preselected id the tree does not hold names no category: the select shows its placeholder and asks for one.
-    if (m_chosen) {
-        const QList<ForumCategory> flat = communityFlatten(m_categories);
-        if (std::none_of(flat.cbegin(), flat.cend(), [&](const ForumCategory& category) { return category.id == *m_chosen; }))
-            m_chosen.reset();
-    }
-    Q_EMIT changed();
+    co_await loadInto([](PageContext& context) { return context.repositories().community.forumCategories(); },
+        [this](QList<ForumCategory> categories) {
+            m_categories = std::move(categories);
+            // A preselected id the tree does not hold names no category: the select shows its placeholder and asks for one.
+            if (m_chosen) {
+                const QList<ForumCategory> flat = communityFlatten(m_categories);
+                if (std::none_of(flat.cbegin(), flat.cend(), [&](const ForumCategory& category) { return category.id == *m_chosen; }))
+                    m_chosen.reset();
+            }
+        });
 }
 
 QCoro::Task<> CommunityTopicCreateState::doSubmit()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    const Guard alive = guard();
-    m_submitting = true;
-    Q_EMIT changed();
-    const std::optional<ForumTopic> topic = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
-        context->repositories().community.createTopic(*m_chosen, m_content.trimmed(), m_title.trimmed()), zvTr(u"Sujet créé avec succès."_s));
-    if (!alive)
-        co_return;
-    m_submitting = false;
-    Q_EMIT changed();
-    if (topic && topic->id > 0)
-        go(u"/community/forum/topic/"_s + QString::number(topic->id));
+    const auto topic = co_await writeBusy(
+        &m_submitting, [this](PageContext& context) { return context.repositories().community.createTopic(*m_chosen, m_content.trimmed(), m_title.trimmed()); },
+        zvTr(u"Sujet créé avec succès."_s));
+    if (topic && *topic && (*topic)->id > 0)
+        go(u"/community/forum/topic/"_s + QString::number((*topic)->id));
 }
 
 #include "moc_community_forum_index_state.cpp"

@@ -12,6 +12,8 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
+#include <type_traits>
 
 /** The community's shared rules as the views use them: tones, badge and category icons, colours, web addresses. */
 class CommunityKit : public QObject {
@@ -35,6 +37,13 @@ public:
     /** Shows "<label> : Disponible uniquement sur la version web". */
     Q_INVOKABLE static void webOnlyToast(PageContext* context, const QString& label);
 };
+
+template <typename> struct CommunityTaskValue;
+template <typename T> struct CommunityTaskValue<QCoro::Task<T>> {
+    using type = T;
+};
+/** What `communityWrite` gives for the call a write's maker (a callable taking the context) makes: its answer, or none. */
+template <typename Call> using CommunityWritten = std::optional<typename CommunityTaskValue<std::invoke_result_t<Call, PageContext&>>::type>;
 
 /** Hands the membership's is-member flag to `apply` while the guard lives; an unreadable status hands nothing. */
 QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Guard alive, std::function<void(bool)> apply);
@@ -94,6 +103,42 @@ protected:
         if (!value && unauthorized && !silent && current)
             state.setLoading(true);
         co_return value;
+    }
+
+    /**
+     * A load through `loadCommunity` whose answer `take` keeps before `changed` is raised: `call` makes the load's call
+     * from the context. Nothing without a context, for a failure or for a late answer.
+     */
+    template <typename Call, typename Take> QCoro::Task<> loadInto(Call call, Take take, bool silent = false)
+    {
+        PageContext* context = self().context();
+        if (!context)
+            co_return;
+        auto answer = co_await loadCommunity(call(*context), silent);
+        if (!answer)
+            co_return;
+        take(std::move(*answer));
+        Q_EMIT self().changed();
+    }
+    /**
+     * A write through `communityWrite` (its toast `success`) with `*busy` set meanwhile: `call` makes the write from
+     * the context. Its answer, none for a failure; nothing at all without a context or once the page has gone.
+     */
+    template <typename Call> auto writeBusy(bool* busy, Call call, QString success) -> QCoro::Task<std::optional<CommunityWritten<Call>>>
+    {
+        State& state = self();
+        PageContext* context = state.context();
+        if (!context)
+            co_return std::nullopt;
+        const PageState::Guard alive = state.guard();
+        *busy = true;
+        Q_EMIT state.changed();
+        CommunityWritten<Call> written = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(&state), call(*context), success);
+        if (!alive)
+            co_return std::nullopt;
+        *busy = false;
+        Q_EMIT state.changed();
+        co_return std::optional<CommunityWritten<Call>>(std::move(written));
     }
 
 private:

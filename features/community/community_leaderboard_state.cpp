@@ -125,16 +125,12 @@ void CommunityLeaderboardState::load()
 
 QCoro::Task<> CommunityLeaderboardState::doLoad()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
     // Only the newest page asked for is shown: an older answer that arrives later is dropped.
-    std::optional<Paginated<CommunityMember>> answer = co_await loadCommunity(context->repositories().community.leaderboard(page()));
-    if (!answer)
-        co_return;
-    m_answer = std::move(answer);
-    takePaging(m_answer->page, m_answer->lastPage);
-    Q_EMIT changed();
+    co_await loadInto([this](PageContext& context) { return context.repositories().community.leaderboard(page()); },
+        [this](Paginated<CommunityMember> answer) {
+            m_answer = std::move(answer);
+            takePaging(m_answer->page, m_answer->lastPage);
+        });
 }
 
 QCoro::Task<> CommunityLeaderboardState::readLevels()
@@ -302,17 +298,12 @@ void CommunityProfileState::load()
 
 QCoro::Task<> CommunityProfileState::doLoad()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    std::optional<std::pair<CommunityProfile, std::optional<CommunityStatus>>> answer
-        = co_await loadCommunity(profileOfRoute(QPointer<PageContext>(context), routeId()));
-    if (!answer)
-        co_return;
-    const std::optional<CommunityStatus>& status = answer->second;
-    m_profile = std::move(answer->first);
-    m_ownId = status && status->member ? std::optional<qint64>(status->member->id) : std::nullopt;
-    Q_EMIT changed();
+    co_await loadInto([this](PageContext& context) { return profileOfRoute(QPointer<PageContext>(&context), routeId()); },
+        [this](std::pair<CommunityProfile, std::optional<CommunityStatus>> answer) {
+            const std::optional<CommunityStatus>& status = answer.second;
+            m_profile = std::move(answer.first);
+            m_ownId = status && status->member ? std::optional<qint64>(status->member->id) : std::nullopt;
+        });
 }
 
 // ---- profile edit ----
@@ -361,34 +352,21 @@ void CommunityProfileEditState::save()
 
 QCoro::Task<> CommunityProfileEditState::doLoad()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    const std::optional<CommunityProfile> profile = co_await loadCommunity(context->repositories().community.myProfile());
-    if (!profile)
-        co_return;
-    m_name = profile->member.displayName;
-    m_bio = profile->member.bio.value_or(QString());
-    m_member = profile->member;
-    Q_EMIT changed();
+    co_await loadInto([](PageContext& context) { return context.repositories().community.myProfile(); },
+        [this](CommunityProfile profile) {
+            m_name = profile.member.displayName;
+            m_bio = profile.member.bio.value_or(QString());
+            m_member = profile.member;
+        });
 }
 
 QCoro::Task<> CommunityProfileEditState::doSave()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    const Guard alive = guard();
-    m_saving = true;
-    Q_EMIT changed();
-    const std::optional<CommunityMember> saved = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
-        context->repositories().community.updateProfile(m_bio.trimmed(), m_name.trimmed()), zvTr(u"Profil mis à jour avec succès."_s));
-    if (!alive)
-        co_return;
-    m_saving = false;
-    Q_EMIT changed();
-    if (saved)
-        go(u"/community/profile/"_s + QString::number(saved->id));
+    const auto saved = co_await writeBusy(
+        &m_saving, [this](PageContext& context) { return context.repositories().community.updateProfile(m_bio.trimmed(), m_name.trimmed()); },
+        zvTr(u"Profil mis à jour avec succès."_s));
+    if (saved && *saved)
+        go(u"/community/profile/"_s + QString::number((*saved)->id));
 }
 
 // ---- badges ----
@@ -425,17 +403,12 @@ void CommunityBadgesState::load()
 
 QCoro::Task<> CommunityBadgesState::doLoad()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    std::optional<std::pair<CommunityBadgesFeed, std::optional<CommunityStatus>>> answer
-        = co_await loadCommunity(badgesWithStatus(QPointer<PageContext>(context)));
-    if (!answer)
-        co_return;
-    const std::optional<CommunityStatus>& status = answer->second;
-    m_feed = std::move(answer->first);
-    m_member = status ? status->member : std::nullopt;
-    Q_EMIT changed();
+    co_await loadInto([](PageContext& context) { return badgesWithStatus(QPointer<PageContext>(&context)); },
+        [this](std::pair<CommunityBadgesFeed, std::optional<CommunityStatus>> answer) {
+            const std::optional<CommunityStatus>& status = answer.second;
+            m_feed = std::move(answer.first);
+            m_member = status ? status->member : std::nullopt;
+        });
 }
 
 // ---- one badge ----
@@ -462,14 +435,8 @@ void CommunityBadgeShowState::load()
 
 QCoro::Task<> CommunityBadgeShowState::doLoad()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    std::optional<CommunityBadge> badge = co_await loadCommunity(badgeOfRoute(&context->repositories().community, routeId()));
-    if (!badge)
-        co_return;
-    m_badge = std::move(badge);
-    Q_EMIT changed();
+    co_await loadInto([this](PageContext& context) { return badgeOfRoute(&context.repositories().community, routeId()); },
+        [this](CommunityBadge badge) { m_badge = std::move(badge); });
 }
 
 #include "moc_community_leaderboard_state.cpp"

@@ -127,15 +127,11 @@ void CommunityPollsState::load()
 
 QCoro::Task<> CommunityPollsState::doLoad()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    std::optional<std::pair<QList<CommunityPoll>, QList<CommunityPoll>>> polls = co_await loadCommunity(activeAndClosed(&context->repositories().community));
-    if (!polls)
-        co_return;
-    m_active = std::move(polls->first);
-    m_closed = std::move(polls->second);
-    Q_EMIT changed();
+    co_await loadInto([](PageContext& context) { return activeAndClosed(&context.repositories().community); },
+        [this](std::pair<QList<CommunityPoll>, QList<CommunityPoll>> polls) {
+            m_active = std::move(polls.first);
+            m_closed = std::move(polls.second);
+        });
 }
 
 // ---- one poll ----
@@ -213,14 +209,8 @@ void CommunityPollShowState::vote()
 
 QCoro::Task<> CommunityPollShowState::doLoad()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    std::optional<CommunityPoll> poll = co_await loadCommunity(pollOfRoute(&context->repositories().community, routeId()));
-    if (!poll)
-        co_return;
-    m_poll = std::move(*poll);
-    Q_EMIT changed();
+    co_await loadInto([this](PageContext& context) { return pollOfRoute(&context.repositories().community, routeId()); },
+        [this](CommunityPoll poll) { m_poll = std::move(poll); });
 }
 
 QCoro::Task<> CommunityPollShowState::doVote()
