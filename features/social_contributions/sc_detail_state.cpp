@@ -11,6 +11,7 @@
 #include "sc_vocab.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_confirm_presets.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -414,13 +415,7 @@ void ScDetailState::deleteFile(qint64 fileId)
 QCoro::Task<> ScDetailState::deleteFileTask(AttachedFile file)
 {
     const Guard g = guard();
-    ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer ce fichier ?"_s);
-    options.message = file.fileName;
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
-    options.danger = true;
-    const bool yes = co_await confirm(options);
+    const bool yes = co_await confirm(zvDeleteFileConfirm(file.fileName));
     Repositories* repos = repositories();
     if (!yes || !g || !repos) {
         if (g)
@@ -519,13 +514,7 @@ void ScDetailState::deleteInstallmentFile(qint64 installmentId, qint64 fileId)
 QCoro::Task<> ScDetailState::deleteInstallmentFileTask(qint64 installmentId, AttachedFile file)
 {
     const Guard g = guard();
-    ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer ce fichier ?"_s);
-    options.message = file.fileName;
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
-    options.danger = true;
-    const bool yes = co_await confirm(options);
+    const bool yes = co_await confirm(zvDeleteFileConfirm(file.fileName));
     Repositories* repos = repositories();
     if (!yes || !g || !repos) {
         if (g)

@@ -7,6 +7,7 @@
 #include "tax_kit.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
+#include "ui/components/overlays/zv_confirm_presets.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -185,13 +186,7 @@ void IncomeFolderContentState::deleteFile(qint64 fileId)
 QCoro::Task<> IncomeFolderContentState::deleteFileTask(IncomeFolderFile file)
 {
     const Guard g = guard();
-    ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer ce fichier ?"_s);
-    options.message = file.fileName;
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
-    options.danger = true;
-    const bool confirmed = co_await confirm(options);
+    const bool confirmed = co_await confirm(zvDeleteFileConfirm(file.fileName));
     Repositories* repos = repositories();
     if (!g || !confirmed || !repos) {
         if (g)

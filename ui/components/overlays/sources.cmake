@@ -22,6 +22,7 @@ orvantis_module_files(ui components/overlays
     components/overlays/ZvToastCard.qml
     components/overlays/ZvToastStack.qml
   SOURCES
+    components/overlays/zv_confirm_presets.cpp components/overlays/zv_confirm_presets.h
     components/overlays/zv_menu.cpp components/overlays/zv_menu.h
     components/overlays/zv_overlays.cpp components/overlays/zv_overlays.h
     components/overlays/zv_popover_geometry.cpp components/overlays/zv_popover_geometry.h

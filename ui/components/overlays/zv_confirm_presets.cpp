@@ -1,0 +1,16 @@
+#include "zv_confirm_presets.h"
+
+#include "core/i18n.h"
+
+using namespace Qt::StringLiterals;
+
+ZvConfirmOptions zvDeleteFileConfirm(const QString& fileName)
+{
+    ZvConfirmOptions options;
+    options.title = zvTr(u"Supprimer ce fichier ?"_s);
+    options.message = fileName;
+    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.danger = true;
+    return options;
+}
