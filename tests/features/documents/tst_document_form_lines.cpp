@@ -680,7 +680,6 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 page->setProperty("contentY", page->property("contentHeight").toReal() - page->height());
-                QObject* rows = s->find(u"linesRows"_s);
                 return rowOf(s->root(), last->uid()) != nullptr;
             }(),
             20000);
