@@ -84,9 +84,78 @@ int listCount(const QJsonObject& object)
     return lists;
 }
 
+// A map of named figures: an object of two keys or more whose values are all texts, numbers,
+// booleans or nulls (a breakdown of counts). Its keys are data a view lists, so their order counts.
+bool isFigureMap(const QJsonObject& object)
+{
+    if (object.size() < 2)
+        return false;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (it.value().isArray() || it.value().isObject())
+            return false;
+    }
+    return true;
+}
+
+// Identifies a map of figures by its content: keys and values.
+QString figuresFingerprint(const QJsonObject& object)
+{
+    QString out;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        out += it.key();
+        out += QChar(u'\x1f');
+        out += QString::number(int(it.value().type()));
+        out += it.value().toVariant().toString();
+        out += QChar(u'\x1e');
+    }
+    return out;
+}
+
 // The recent orders, newest last. A few dozen cover every answer still being read.
 constexpr std::size_t kRemembered = 32;
-thread_local std::deque<std::pair<QString, QStringList>> recorded;
+using Recorded = std::deque<std::pair<QString, QStringList>>;
+thread_local Recorded recorded;
+thread_local Recorded recordedFigures; // the maps of figures one level down
+
+void record(Recorded& into, QString print, QStringList order)
+{
+    std::erase_if(into, [&](const auto& entry) { return entry.first == print; });
+    if (into.size() == kRemembered)
+        into.pop_front();
+    into.emplace_back(std::move(print), std::move(order));
+}
+
+QStringList lookUp(const Recorded& in, const QString& print)
+{
+    for (auto it = in.rbegin(); it != in.rend(); ++it) {
+        if (it->first == print)
+            return it->second;
+    }
+    return {};
+}
+
+// Calls `visit(key, valueStart, valueEnd)` for each member of the top-level object of `json`, in order.
+template <typename Visit> void walkTopLevel(const QByteArray& json, Visit visit)
+{
+    qsizetype at = skipSpace(json, 0);
+    if (at >= json.size() || json[at] != '{')
+        return;
+    at = skipSpace(json, at + 1);
+    while (at < json.size() && json[at] == '"') {
+        const qsizetype end = stringEnd(json, at);
+        const QString key = keyText(json.mid(at, end - at));
+        at = skipSpace(json, end);
+        if (at >= json.size() || json[at] != ':')
+            break;
+        const qsizetype valueStart = skipSpace(json, at + 1);
+        at = valueEnd(json, valueStart);
+        visit(key, valueStart, at);
+        at = skipSpace(json, at);
+        if (at >= json.size() || json[at] != ',')
+            break;
+        at = skipSpace(json, at + 1);
+    }
+}
 
 }
 
@@ -95,51 +164,44 @@ namespace JsonKeyOrder {
 QStringList topLevelKeys(const QByteArray& json)
 {
     QStringList keys;
-    qsizetype at = skipSpace(json, 0);
-    if (at >= json.size() || json[at] != '{')
-        return keys;
-    at = skipSpace(json, at + 1);
-    while (at < json.size() && json[at] == '"') {
-        const qsizetype end = stringEnd(json, at);
-        const QString key = keyText(json.mid(at, end - at));
+    walkTopLevel(json, [&](const QString& key, qsizetype, qsizetype) {
         if (!keys.contains(key))
             keys.append(key);
-        at = skipSpace(json, end);
-        if (at >= json.size() || json[at] != ':')
-            break;
-        at = valueEnd(json, skipSpace(json, at + 1));
-        at = skipSpace(json, at);
-        if (at >= json.size() || json[at] != ',')
-            break;
-        at = skipSpace(json, at + 1);
-    }
+    });
     return keys;
 }
 
 void remember(const QJsonObject& object, const QByteArray& json)
 {
+    bool figures = false;
+    for (auto it = object.constBegin(); it != object.constEnd() && !figures; ++it)
+        figures = it.value().isObject() && isFigureMap(it.value().toObject());
+    if (figures) {
+        walkTopLevel(json, [&](const QString& key, qsizetype start, qsizetype end) {
+            const QJsonObject member = object.value(key).toObject();
+            if (!isFigureMap(member))
+                return;
+            QStringList order = topLevelKeys(json.mid(start, end - start));
+            if (order.size() == member.size())
+                record(recordedFigures, figuresFingerprint(member), std::move(order));
+        });
+    }
     if (listCount(object) < 2)
         return;
     QStringList order = topLevelKeys(json);
     if (order.size() != object.size())
         return;
-    QString print = fingerprint(object);
-    std::erase_if(recorded, [&](const auto& entry) { return entry.first == print; });
-    if (recorded.size() == kRemembered)
-        recorded.pop_front();
-    recorded.emplace_back(std::move(print), std::move(order));
+    record(recorded, fingerprint(object), std::move(order));
 }
 
 QStringList keys(const QJsonObject& object)
 {
-    if (!recorded.empty() && listCount(object) >= 2) {
-        const QString print = fingerprint(object);
-        for (auto it = recorded.rbegin(); it != recorded.rend(); ++it) {
-            if (it->first == print)
-                return it->second;
-        }
-    }
-    return object.keys();
+    QStringList order;
+    if (!recorded.empty() && listCount(object) >= 2)
+        order = lookUp(recorded, fingerprint(object));
+    else if (!recordedFigures.empty() && isFigureMap(object))
+        order = lookUp(recordedFigures, figuresFingerprint(object));
+    return order.isEmpty() ? object.keys() : order;
 }
 
 }

@@ -3,6 +3,7 @@
 #include "app/pages/page_context.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "core/json_key_order.h"
 #include "data/models/api_ack.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/accounting_repository.h"
@@ -333,8 +334,9 @@ std::optional<QString> AccountingViewState::previewLine(const QJsonObject& answe
         const QJsonObject parts = breakdown.toObject();
         if (parts.size() > 1) {
             QStringList texts;
-            for (auto it = parts.constBegin(); it != parts.constEnd(); ++it)
-                texts.append(textOf(it.value()) + u' ' + it.key());
+            // In the order the server wrote them, not QJsonObject's sorted one.
+            for (const QString& key : JsonKeyOrder::keys(parts))
+                texts.append(textOf(parts.value(key)) + u' ' + key);
             line += u" ("_s + texts.join(u" + "_s) + u')';
         }
     }

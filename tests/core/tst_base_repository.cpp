@@ -83,6 +83,22 @@ private Q_SLOTS:
         QCOMPARE(JsonKeyOrder::topLevelKeys(json), keys);
     }
 
+    void memberKeys_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("keys");
+        QTest::newRow("a map of figures, as written") << QByteArray(R"({"total":9,"breakdown":{"z":4,"a":"3","m":null}})")
+                                                      << QStringList { u"z"_s, u"a"_s, u"m"_s };
+        QTest::newRow("after a nested list") << QByteArray(R"({"l":[{"x":1}],"breakdown":{"b":1,"a":2}})") << QStringList { u"b"_s, u"a"_s };
+        QTest::newRow("a record is not a map of figures") << QByteArray(R"({"breakdown":{"b":{"n":1},"a":2}})") << QStringList { u"a"_s, u"b"_s };
+    }
+    void memberKeys()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, keys);
+        QCOMPARE(JsonKeyOrder::keys(parse(answer.constData()).value(u"breakdown"_s).toObject()), keys);
+    }
+
     void block_data()
     {
         QTest::addColumn<QByteArray>("answer");

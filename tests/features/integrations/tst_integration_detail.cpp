@@ -4,6 +4,7 @@
 
 #include "answered_dialogs.h"
 #include "await.h"
+#include "core/api_client.h"
 #include "features/integrations/accounting_view_state.h"
 #include "features/integrations/integration_detail_state.h"
 #include "integrations_test_fixture.h"
@@ -430,6 +431,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::newRow("full") << QByteArray(R"({"eligible":12,"breakdown":{"invoices":8,"purchases":4},"already_sent":3,"peppol_blocked":2})")
                               << u"12 à envoyer (8 invoices + 4 purchases) · 3 déjà envoyés · 2 bloqués Peppol"_s;
+        QTest::newRow("breakdown in the order written") << QByteArray(R"({"eligible":9,"breakdown":{"purchases":4,"invoices":3,"credit-notes":2}})")
+                                                        << u"9 à envoyer (4 purchases + 3 invoices + 2 credit-notes) · 0 déjà envoyés"_s;
         QTest::newRow("one entry, no parentheses") << QByteArray(R"({"eligible":5,"breakdown":{"invoices":5},"already_sent":0})")
                                                    << u"5 à envoyer · 0 déjà envoyés"_s;
         QTest::newRow("blocked as text") << QByteArray(R"({"eligible":1,"peppol_blocked":"3"})") << u"1 à envoyer · 0 déjà envoyés · 3 bloqués Peppol"_s;
@@ -442,7 +445,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, answer);
         QFETCH(QString, line);
-        QCOMPARE(AccountingViewState::previewLine(QJsonDocument::fromJson(answer).object()).value_or(QString()), line);
+        // Read as the client reads an answer.
+        QCOMPARE(AccountingViewState::previewLine(ApiClient::decode(200, answer)).value_or(QString()), line);
     }
 
     void kindsToggleAndTheLatestPreviewWins()
