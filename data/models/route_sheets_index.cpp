@@ -1,6 +1,7 @@
 #include "data/models/route_sheets_index.h"
 
 #include "core/i18n.h"
+#include "data/models/address_line.h"
 #include "data/models/country.h"
 #include "data/models/json_helpers.h"
 
@@ -136,14 +137,7 @@ RouteParty RouteParty::withCountry(const Country* country) const
 
 QString RouteParty::addressFormatted() const
 {
-    QStringList parts;
-    const QString street = address.value_or(QString()).trimmed();
-    if (!street.isEmpty())
-        parts << street;
-    const QString place = QString(postalCode.value_or(QString()) + u' ' + city.value_or(QString())).trimmed();
-    if (!place.isEmpty())
-        parts << place;
-    return parts.join(u", "_s);
+    return addressLine(address.value_or(QString()), postalCode.value_or(QString()), city.value_or(QString()));
 }
 
 bool RouteParty::hasAddress() const

@@ -1,6 +1,7 @@
 #include "document_page_state.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "data/models/address_line.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "document_row_view.h"
@@ -396,16 +397,8 @@ QVariantMap DocumentPageState::party() const
     const QString postal = firstNonBlank({ party->zip, cField(&Customer::postalCode), sField(&Supplier::postalCode) });
     const QString city = firstNonBlank({ party->city, cField(&Customer::city), sField(&Supplier::city) });
     const QString country = firstNonBlank({ party->country, countryName(c ? c->country : std::nullopt), countryName(s ? s->country : std::nullopt) });
-    QStringList place;
-    if (!postal.isEmpty())
-        place.append(postal);
-    if (!city.isEmpty())
-        place.append(city);
-    QString second = place.join(u' ');
-    if (!country.isEmpty())
-        second += u" , "_s + country;
     QStringList lines;
-    for (const QString& line : { street, second }) {
+    for (const QString& line : { street, addressLine(QString(), postal, city, country) }) {
         if (!line.trimmed().isEmpty())
             lines.append(line);
     }

@@ -3,6 +3,7 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "core/off_thread.h"
+#include "data/models/address_line.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "features/settings/shop_settings_controller.h"
@@ -62,12 +63,7 @@ QString PeppolSectionState::sizeText(qint64 bytes)
 
 QString PeppolSectionState::addressLine(const QString& address, const QString& postcode, const QString& city, const QString& country)
 {
-    QStringList parts;
-    for (const QString& part : { address, QString(postcode + u' ' + city).trimmed(), country }) {
-        if (!part.isEmpty())
-            parts.append(part);
-    }
-    return parts.join(u", "_s);
+    return ::addressLine(address, postcode, city, country);
 }
 
 QStringList PeppolSectionState::chipsOf(const QJsonValue& receivable)

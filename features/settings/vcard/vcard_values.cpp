@@ -1,5 +1,7 @@
 #include "vcard_values.h"
 
+#include "data/models/address_line.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>
@@ -343,11 +345,7 @@ Derived derive(const QJsonObject& settings, const Contact& contact)
         out.websiteShown = QString(*website).remove(trailing).remove(scheme);
     }
     const bool hasAddress = !contact.address.isEmpty() || !contact.city.isEmpty();
-    QString line = contact.address + (!contact.address.isEmpty() && !contact.city.isEmpty() ? u", "_s : QString()) + contact.postcode + u' ' + contact.city;
-    line = line.trimmed();
-    if (!contact.country.isEmpty())
-        line += u", "_s + contact.country;
-    out.addressLine = line;
+    out.addressLine = addressLine(contact.address, contact.postcode, contact.city, contact.country);
     const QString call = contact.mobile.isEmpty() ? contact.phone : contact.mobile;
 
     const ZvGlyph mobileIcon = ZvGlyph::fa(ZvGlyph::FaSolid, 0xF3CD);

@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -251,6 +252,33 @@ private Q_SLOTS:
         QVERIFY(party.value(u"supplierMode"_s).toBool());
         QCOMPARE(party.value(u"since"_s).toString(), u"Fournisseur depuis -"_s);
         QCOMPARE(party.value(u"recordPath"_s).toString(), u"/suppliers/201"_s);
+    }
+
+    // The party card's address is built from the parts the party has: a missing part leaves no separator behind.
+    void partyAddressFromItsParts_data()
+    {
+        QTest::addColumn<QJsonObject>("changes");
+        QTest::addColumn<QString>("address");
+        const QJsonValue none = QJsonValue::Null;
+        QTest::newRow("whole") << QJsonObject {} << u"Grote Markt 3\n2000 Antwerpen, Belgique"_s;
+        QTest::newRow("country alone") << QJsonObject { { u"address"_s, none }, { u"city"_s, u" "_s }, { u"zip"_s, none }, { u"postal_code"_s, none } }
+                                       << u"Belgique"_s;
+        QTest::newRow("city and country") << QJsonObject { { u"address"_s, u""_s }, { u"zip"_s, none }, { u"postal_code"_s, none } }
+                                          << u"Antwerpen, Belgique"_s;
+        QTest::newRow("street alone") << QJsonObject { { u"city"_s, none }, { u"zip"_s, none }, { u"postal_code"_s, none }, { u"country"_s, none },
+            { u"country_id"_s, none } }
+                                      << u"Grote Markt 3"_s;
+    }
+    void partyAddressFromItsParts()
+    {
+        QFETCH(QJsonObject, changes);
+        QFETCH(QString, address);
+        const QJsonObject original = m_backend.data().record(u"customers"_s, 102);
+        const auto restore = qScopeGuard([&] { m_backend.data().update(u"customers"_s, 102, original); });
+        QVERIFY(m_backend.data().update(u"customers"_s, 102, changes));
+        DocumentPageFixture f(m_backend, prefsPath(), u"invoices"_s, u"3"_s);
+        QVERIFY(f.open());
+        QCOMPARE(f.state->party().value(u"address"_s).toString(), address);
     }
 
     // What the cards show of a document: the accounting block read leniently, the e-mail log, the sheet's numbers.

@@ -2,6 +2,7 @@
 
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "data/models/address_line.h"
 #include "data/models/tag.h"
 #include "data/repositories/repositories.h"
 #include "party_show_formats.h"
@@ -105,12 +106,7 @@ QVariantMap PartyShowState::headerRows(const HeaderFields& fields)
 
 QVariantMap PartyShowState::infoRows(const InfoFields& fields, const PartyDetail& detail)
 {
-    const QString postalCity = QStringList { nonEmpty(fields.postalCode), nonEmpty(fields.city) }.join(u' ').trimmed();
-    QStringList addressParts;
-    if (!nonEmpty(fields.address).isEmpty())
-        addressParts.append(nonEmpty(fields.address));
-    if (!postalCity.isEmpty())
-        addressParts.append(postalCity);
+    const QString address = addressLine(nonEmpty(fields.address), nonEmpty(fields.postalCode), nonEmpty(fields.city));
     QVariantList tags;
     for (const Tag& tag : Tag::ofRaw(fields.raw))
         tags.append(QVariant::fromValue(tag));
@@ -120,7 +116,7 @@ QVariantMap PartyShowState::infoRows(const InfoFields& fields, const PartyDetail
         { u"phone"_s, orDash(fields.phone) },
         { u"hasPhone"_s, !fields.phone.isEmpty() },
         { u"phoneCountry"_s, PartyShowFormats::phoneCountry(fields.phone, fields.country ? fields.country->code : QString()) },
-        { u"address"_s, addressParts.isEmpty() ? u"-"_s : addressParts.join(u", "_s) },
+        { u"address"_s, address.isEmpty() ? u"-"_s : address },
         { u"hasCountry"_s, fields.country.has_value() },
         { u"countryCode"_s, countryCodeOf(fields.country) },
         { u"countryName"_s, fields.country ? fields.country->name : u"-"_s },
