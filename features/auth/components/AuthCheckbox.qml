@@ -79,6 +79,11 @@ Item {
         }
     }
 
+    ZvAuthFocusRing {
+        shown: root.activeFocus
+        targetRadius: 4
+    }
+
     ZvHover {
         anchors.fill: parent
         onTapped: root.flip()

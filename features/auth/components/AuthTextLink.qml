@@ -46,6 +46,11 @@ Item {
         font.underline: root.underline
     }
 
+    ZvAuthFocusRing {
+        shown: root.activeFocus
+        targetRadius: 4
+    }
+
     ZvHover {
         id: hover
         objectName: "authTextLinkHover"

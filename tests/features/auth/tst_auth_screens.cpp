@@ -210,6 +210,29 @@ private Q_SLOTS:
         QCOMPARE(s->find(u"authLoginRemember"_s)->property("value").toBool(), false);
     }
 
+    // The tab stops after the password, the remember-me box and the forgotten-password link, each show the focus ring while they hold the focus.
+    void tabStopsShowTheFocusRing()
+    {
+        auto s = scene("AuthLoginScreen");
+        auto* password = qobject_cast<QQuickItem*>(s->find(u"authLoginPassword"_s)->property("input").value<QObject*>());
+        QQuickItem* remember = item(*s, u"authLoginRemember"_s);
+        QQuickItem* forgot = item(*s, u"authLoginForgot"_s);
+        QVERIFY(password && remember && forgot);
+        const auto ring = [](QQuickItem* control) { return findScreenItem(control, u"authFocusRing"_s); };
+        QVERIFY(ring(remember) && ring(forgot));
+        password->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(password->hasActiveFocus());
+        QVERIFY(!ring(remember)->isVisible() && !ring(forgot)->isVisible());
+        QTest::keyClick(&s->window(), Qt::Key_Tab);
+        QTRY_VERIFY(remember->hasActiveFocus());
+        QVERIFY(ring(remember)->isVisible());
+        QVERIFY(!ring(forgot)->isVisible());
+        QTest::keyClick(&s->window(), Qt::Key_Tab);
+        QTRY_VERIFY(forgot->hasActiveFocus());
+        QVERIFY(ring(forgot)->isVisible());
+        QVERIFY(!ring(remember)->isVisible());
+    }
+
     void linksRaiseTheirActions()
     {
         auto s = scene("AuthLoginScreen");

@@ -75,15 +75,10 @@ FocusScope {
         Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
         Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
     }
-    // The keyboard focus ring.
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -3
-        radius: root.radius + 3
-        color: "transparent"
-        border.width: 2
+    ZvAuthFocusRing {
+        shown: root.activeFocus && !root.open
+        targetRadius: root.radius
         border.color: Qt.rgba(1, 1, 1, 0.4)
-        visible: root.activeFocus && !root.open
     }
 
     Row {

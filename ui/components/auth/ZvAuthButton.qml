@@ -61,16 +61,7 @@ Item {
         border.width: 1
         border.color: Qt.rgba(1, 1, 1, 0.15)
     }
-    // The keyboard focus ring.
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: -3
-        radius: ZvRadius.rBase + 3
-        color: "transparent"
-        border.width: 2
-        border.color: Qt.rgba(1, 1, 1, 0.5)
-        visible: root.activeFocus
-    }
+    ZvAuthFocusRing { shown: root.activeFocus }
 
     Row {
         id: content
