@@ -103,24 +103,36 @@ Item {
                 spacing: 6
                 ZvLabel {
                     id: label
+                    // What follows the label on the line: the badge, the count and the chevron, each with its gap. Read from
+                    // the node rather than from the trailing row's width, which still counts its pieces while they are hidden.
+                    readonly property real trailingWidth: (root.node && root.node.hasBadge ? badge.implicitWidth + parent.spacing : 0)
+                                                          + (root.node && root.node.count > 0 ? countPill.implicitWidth + parent.spacing : 0)
+                                                          + (root.node && root.node.hasChildren ? chevron.width + parent.spacing : 0)
                     objectName: "navLabel"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: Math.min(implicitWidth, parent.width - trailing.width - parent.spacing)
-                    elide: Text.ElideNone
-                    clip: true
+                    width: Math.max(0, Math.min(implicitWidth, parent.width - trailingWidth))
+                    elide: Text.ElideRight
                     text: root.node ? qsTr(root.node.label) : ""
                     textStyle: ZvText.s13(root.highlighted ? ZvTheme.sidebarActiveText : ZvTheme.sidebarText, root.active ? 500 : 400)
+
+                    // A label too long for the line ends with an ellipsis and shows whole under the pointer.
+                    ZvTooltip {
+                        objectName: "navLabelTooltip"
+                        text: label.truncated ? label.text : ""
+                    }
                 }
                 Row {
                     id: trailing
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
                     SidebarBetaBadge {
+                        id: badge
                         objectName: "navBadge"
                         visible: root.node && root.node.hasBadge
                         text: root.node ? root.node.badge : ""
                     }
                     SidebarCountPill {
+                        id: countPill
                         objectName: "navCount"
                         visible: root.node && root.node.count > 0
                         count: root.node ? root.node.count : 0
@@ -129,6 +141,7 @@ Item {
                 }
             }
             ZvIcon {
+                id: chevron
                 objectName: "navChevron"
                 visible: root.node && root.node.hasChildren
                 anchors.right: parent.right
