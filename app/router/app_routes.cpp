@@ -3,6 +3,7 @@
 #include "app_location.h"
 #include "build_config.h"
 #include "core/i18n.h"
+#include "core/web_base.h"
 
 #include <QHash>
 #include <QUrl>
@@ -130,7 +131,7 @@ QString webAddressFor(const QString& path)
 {
     if (path.startsWith("http"_L1))
         return path;
-    return QStringLiteral(ORVANTIS_WEB_BASE_URL) + path;
+    return WebBase::url() + path;
 }
 
 QString genericPath(QString routeName)

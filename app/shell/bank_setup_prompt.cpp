@@ -5,6 +5,7 @@
 #include "app/shell/shell_controller.h"
 #include "build_config.h"
 #include "core/platform/url_opener.h"
+#include "core/web_base.h"
 
 #include <QUrl>
 
@@ -50,7 +51,7 @@ BankSetupPrompt::Choice BankSetupPrompt::choiceOf(const QVariant& answer)
 
 QString BankSetupPrompt::mobileUrl()
 {
-    return QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + QString(connectLocation);
+    return WebBase::url() + QString(connectLocation);
 }
 
 void BankSetupPrompt::prepare()

@@ -1,6 +1,7 @@
 #include "shell_links.h"
 
 #include "build_config.h"
+#include "core/web_base.h"
 
 using namespace Qt::StringLiterals;
 
@@ -8,7 +9,7 @@ namespace ShellLinks {
 
 QString webBaseUrl()
 {
-    QString base = QString::fromUtf8(ORVANTIS_WEB_BASE_URL);
+    QString base = WebBase::url();
     while (base.endsWith(u'/'))
         base.chop(1);
     return base;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "build_config.h"
+#include "core/web_base.h"
 #include "data/models/country.h"
 #include "data/models/language.h"
 
@@ -68,7 +69,7 @@ inline QString storageAddress(const QString& path)
     if (path.startsWith("http"_L1))
         return path;
     const QString rest = path.startsWith(u'/') ? path.mid(1) : path;
-    return QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/storage/"_s + rest;
+    return WebBase::url() + u"/storage/"_s + rest;
 }
 
 /** A country of the list as the shell shows it: its ISO code, else its code, lower-cased; none when the list has no such country. */

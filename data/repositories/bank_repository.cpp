@@ -1,6 +1,7 @@
 #include "data/repositories/bank_repository.h"
 
 #include "build_config.h"
+#include "core/web_base.h"
 #include "data/models/json_helpers.h"
 
 #include <QMap>
@@ -70,7 +71,7 @@ BankRepository::BankRepository(ApiClient& client, QString webBaseUrl)
 
 QString BankRepository::defaultWebBaseUrl()
 {
-    return QString::fromUtf8(ORVANTIS_WEB_BASE_URL);
+    return WebBase::url();
 }
 
 QString BankRepository::amountText(double amount)

@@ -4,6 +4,7 @@
 #include "build_config.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "core/web_base.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
@@ -550,12 +551,12 @@ void ApiKeysPageState::copyText(const QString& text, const QString& message)
 
 void ApiKeysPageState::openWeb()
 {
-    openUrl(QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/api-keys"_s);
+    openUrl(WebBase::url() + u"/api-keys"_s);
 }
 
 void ApiKeysPageState::openDocumentation()
 {
-    openUrl(QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/docs/api"_s);
+    openUrl(WebBase::url() + u"/docs/api"_s);
 }
 
 #include "moc_api_keys_page_state.cpp"

@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "core/i18n.h"
+#include "core/web_base.h"
 
 #include <QColor>
 #include <QUrl>
@@ -15,12 +16,12 @@ ApiKit::ApiKit(QObject* parent)
 
 QString ApiKit::baseUrl()
 {
-    return QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/api/v1"_s;
+    return WebBase::url() + u"/api/v1"_s;
 }
 
 QString ApiKit::webHost()
 {
-    const QString base = QString::fromUtf8(ORVANTIS_WEB_BASE_URL);
+    const QString base = WebBase::url();
     const QString host = QUrl(base).host();
     return host.isEmpty() ? base : host;
 }

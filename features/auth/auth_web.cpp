@@ -3,6 +3,7 @@
 #include "app/pages/page_context.h"
 #include "build_config.h"
 #include "core/platform/url_opener.h"
+#include "core/web_base.h"
 
 using namespace Qt::StringLiterals;
 
@@ -19,7 +20,7 @@ QUrl joined(QString base, const QString& path)
 
 QUrl AuthWeb::webUrl(const QString& path)
 {
-    return joined(QStringLiteral(ORVANTIS_WEB_BASE_URL), path);
+    return joined(WebBase::url(), path);
 }
 
 QUrl AuthWeb::siteUrl(const QString& path)

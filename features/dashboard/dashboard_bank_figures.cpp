@@ -1,6 +1,7 @@
 #include "features/dashboard/dashboard_bank_figures.h"
 
 #include "build_config.h"
+#include "core/web_base.h"
 #include "features/dashboard/dashboard_data_controller.h"
 
 #include <QRegularExpression>
@@ -32,7 +33,7 @@ std::optional<QString> firstPresent(std::initializer_list<const std::optional<QS
 
 QString dashboardWebBaseUrl()
 {
-    QString base = QString::fromUtf8(ORVANTIS_WEB_BASE_URL);
+    QString base = WebBase::url();
     while (base.endsWith(u'/'))
         base.chop(1);
     return base;

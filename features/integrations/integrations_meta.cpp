@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "core/api_path.h"
 #include "core/i18n.h"
+#include "core/web_base.h"
 #include "data/repositories/accounting_repository.h"
 #include "data/repositories/bank_repository.h"
 #include "data/repositories/payments_repository.h"
@@ -73,7 +74,7 @@ QString integrationPath(const QString& slug)
 
 QString integrationsWebAddress(const QString& path)
 {
-    QString base = QString::fromUtf8(ORVANTIS_WEB_BASE_URL);
+    QString base = WebBase::url();
     while (base.endsWith(u'/'))
         base.chop(1);
     return base + path;

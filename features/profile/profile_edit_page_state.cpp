@@ -9,6 +9,7 @@
 #include "core/i18n.h"
 #include "core/json_values.h"
 #include "core/off_thread.h"
+#include "core/web_base.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
@@ -789,7 +790,7 @@ QObject* ProfileEditPageState::themeController() const
 
 void ProfileEditPageState::openWebProfile()
 {
-    openUrl(QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/profile/edit?tab=security"_s);
+    openUrl(WebBase::url() + u"/profile/edit?tab=security"_s);
 }
 
 #include "moc_profile_edit_page_state.cpp"

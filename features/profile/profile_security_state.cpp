@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "core/web_base.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
@@ -182,12 +183,12 @@ QCoro::Task<> ProfileSecurityState::doSubmit()
 
 void ProfileSecurityState::openWebProfile()
 {
-    openUrl(QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/profile/edit?tab=security"_s);
+    openUrl(WebBase::url() + u"/profile/edit?tab=security"_s);
 }
 
 QString ProfileSecurityState::webHost()
 {
-    return QUrl(QString::fromUtf8(ORVANTIS_WEB_BASE_URL)).host();
+    return QUrl(WebBase::url()).host();
 }
 
 // ---- pending challenges ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "reports_kit.h"
 
 #include "build_config.h"
+#include "core/web_base.h"
 #include "reports_page_state.h"
 #include "reports_shared.h"
 
@@ -28,8 +29,8 @@ QVariantMap ReportsKit::paymentIcon(const QString& label)
 
 QString ReportsKit::webHost()
 {
-    const QUrl url(QString::fromUtf8(ORVANTIS_WEB_BASE_URL));
-    return url.host().isEmpty() ? QString::fromUtf8(ORVANTIS_WEB_BASE_URL) : url.host();
+    const QUrl url(WebBase::url());
+    return url.host().isEmpty() ? WebBase::url() : url.host();
 }
 
 #include "moc_reports_kit.cpp"

@@ -4,6 +4,7 @@
 #include "build_config.h"
 
 #include "core/i18n.h"
+#include "core/web_base.h"
 
 #include <QList>
 #include <QUrl>
@@ -19,8 +20,8 @@ const QString kIncome = u"/reports/income-statement"_s;
 
 QString webHost()
 {
-    const QUrl url(QString::fromUtf8(ORVANTIS_WEB_BASE_URL));
-    return url.host().isEmpty() ? QString::fromUtf8(ORVANTIS_WEB_BASE_URL) : url.host();
+    const QUrl url(WebBase::url());
+    return url.host().isEmpty() ? WebBase::url() : url.host();
 }
 
 DemoStep reportsStep(QString title, QString body, QString target, QStringList fallbacks, QString route, DemoPlacement::Value placement)

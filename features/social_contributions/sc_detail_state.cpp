@@ -5,6 +5,7 @@
 #include "core/decimal.h"
 #include "core/i18n.h"
 #include "core/off_thread.h"
+#include "core/web_base.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/preview/document_file_preview.h"
 #include "sc_modals.h"
@@ -542,7 +543,7 @@ void ScDetailState::download(const QVariant& value)
 
 void ScDetailState::openWeb()
 {
-    openUrl(QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/cotisations-sociales"_s);
+    openUrl(WebBase::url() + u"/cotisations-sociales"_s);
 }
 
 QVariantMap ScDetailState::installmentPillOf(const SocialInstallment& installment, const QDate& today)

@@ -4,6 +4,7 @@
 #include "build_config.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "core/web_base.h"
 #include "data/models/bank_records.h"
 #include "data/models/transaction.h"
 #include "data/repositories/repositories.h"
@@ -200,7 +201,7 @@ std::optional<QString> scCounterLogoUrl(const std::optional<QString>& logo, cons
 
 std::optional<QString> scCounterLogoUrl(const std::optional<QString>& logo)
 {
-    return scCounterLogoUrl(logo, QString::fromUtf8(ORVANTIS_WEB_BASE_URL));
+    return scCounterLogoUrl(logo, WebBase::url());
 }
 
 QString scBaseName(const QString& path)
@@ -349,8 +350,8 @@ QString ScVocab::counterLogoUrl(const QVariant& logo)
 
 QString ScVocab::webHost()
 {
-    const QUrl url(QString::fromUtf8(ORVANTIS_WEB_BASE_URL));
-    return url.host().isEmpty() ? QString::fromUtf8(ORVANTIS_WEB_BASE_URL) : url.host();
+    const QUrl url(WebBase::url());
+    return url.host().isEmpty() ? WebBase::url() : url.host();
 }
 
 #include "moc_sc_vocab.cpp"

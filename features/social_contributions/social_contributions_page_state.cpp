@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "core/web_base.h"
 #include "data/repositories/repositories.h"
 #include "sc_modals.h"
 #include "sc_vocab.h"
@@ -185,7 +186,7 @@ void SocialContributionsPageState::webOnlyToast(const QString& label) const
 
 void SocialContributionsPageState::openWeb()
 {
-    openUrl(QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + u"/cotisations-sociales"_s);
+    openUrl(WebBase::url() + u"/cotisations-sociales"_s);
 }
 
 void SocialContributionsPageState::requestCreate()

@@ -4,6 +4,7 @@
 #include "build_config.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "core/web_base.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/dates/zv_dates.h"
 #include "ui/components/format/ops_format.h"
@@ -114,8 +115,8 @@ QString intervatUrl()
 
 QString webHost()
 {
-    const QUrl url(QString::fromUtf8(ORVANTIS_WEB_BASE_URL));
-    return url.host().isEmpty() ? QString::fromUtf8(ORVANTIS_WEB_BASE_URL) : url.host();
+    const QUrl url(WebBase::url());
+    return url.host().isEmpty() ? WebBase::url() : url.host();
 }
 
 QString notAvailableText(const QString& what)

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QMutex>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QThreadPool>
 #include <QTimer>
 #include <qcorotimer.h>
@@ -145,4 +146,14 @@ void WarningCollector::handler(QtMsgType type, const QMessageLogContext& context
     }
     if (s_previousHandler)
         s_previousHandler(type, context, message);
+}
+
+QString closedLocalOrigin()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return QStringLiteral("http://127.0.0.1:9");
+    const quint16 port = server.serverPort();
+    server.close();
+    return QStringLiteral("http://127.0.0.1:") + QString::number(port);
 }

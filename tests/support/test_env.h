@@ -89,6 +89,12 @@ int runRegisteredTestClass(int argc, char* argv[]);
 
 /** QTEST_MAIN with the pinned environment, registered for the test executable's main. */
 /**
+ * An origin ("http://127.0.0.1:<port>") on a port that this process found free and closed again: a connection there is
+ * refused, whatever the machine serves on the build's fixed ports.
+ */
+QString closedLocalOrigin();
+
+/**
  * A warning that an image's address refused the connection (the stand-in serves no media), in Qt's own words of the
  * interface language: Qt's messages follow it when its translations are installed, so the words are the socket's own
  * message as the installed translation gives it, or the English one.

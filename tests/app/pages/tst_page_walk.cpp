@@ -7,6 +7,7 @@
 #include "app/shell/shop_context.h"
 #include "await.h"
 #include "core/app_session.h"
+#include "core/web_base.h"
 #include "core/zv_i18n.h"
 #include "generated_cash_receipts.h"
 #include "object_census.h"
@@ -361,6 +362,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestMotion::setSpeed(TestMotion::fast);
+        // The backend's media (bank pictures, logos) are under the web front end: on a port no one serves, not the build's.
+        WebBase::overrideForTests(closedLocalOrigin());
         QVERIFY(m_backend.start() > 0);
         m_backend.data().acceptCurrentTerms();
         // A few receipts of the register (ids from 40001), beside the ledger's own cash movements.
@@ -387,6 +390,7 @@ private Q_SLOTS:
         m_shots.flush(m_onDemo ? u"demo"_s : u"user"_s);
         m_scene.reset();
         m_services.reset();
+        WebBase::overrideForTests(QString());
     }
 
     void everydayUser_data() { rows(false); }

@@ -8,6 +8,8 @@
 #include "app/shell/shell_controller.h"
 #include "app/sidebar/sidebar_tree.h"
 #include "core/notifications/notifications_service.h"
+#include "core/web_base.h"
+#include "core/zv_i18n.h"
 #include "features/legal_pages/legal_acceptance_gate.h"
 #include "host/host_window.h"
 #include "stand_in_backend.h"
@@ -22,6 +24,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,6 +214,12 @@ private:
     }
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // The backend's media (bank pictures, logos) are under the web front end: on a port no one serves, not the build's.
+        WebBase::overrideForTests(closedLocalOrigin());
+    }
+    void cleanupTestCase() { WebBase::overrideForTests(QString()); }
     void init()
     {
         TestMotion::setSpeed(TestMotion::fast);
@@ -370,6 +379,39 @@ private Q_SLOTS:
         QVERIFY(shell().preferences()->sidebarExpanded());
         click(visibleItem(root(), u"brandTap"_s));
         QTRY_VERIFY(!shell().preferences()->sidebarExpanded());
+    }
+
+    // Every entry's label shows whole at the sidebar's width, or ends with an ellipsis and gives its whole text as a tooltip.
+    void sidebarLabelsShowWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("fr") << u"fr"_s;
+        QTest::newRow("en") << u"en"_s;
+    }
+    void sidebarLabelsShowWhole()
+    {
+        QFETCH(QString, language);
+        QVERIFY(start(1280, 2400));
+        ZvI18n::instance()->setLanguageFromUi(language);
+        const auto restore = qScopeGuard([] { ZvI18n::instance()->setLanguageFromUi(u"fr"_s); });
+        const QString dashboard = ZvI18n::instance()->translate(u"Tableau de bord"_s);
+        QTRY_VERIFY(
+            !visibleItems(root(), u"navLabel"_s).isEmpty() && visibleItems(root(), u"navLabel"_s).constFirst()->property("text").toString() == dashboard);
+        const QList<QQuickItem*> labels = visibleItems(root(), u"navLabel"_s);
+        QVERIFY(labels.size() > 10);
+        for (QQuickItem* label : labels) {
+            const QString text = label->property("text").toString();
+            if (!label->property("truncated").toBool()) {
+                QVERIFY2(label->implicitWidth() <= label->width() + 0.5, qPrintable(text));
+                continue;
+            }
+            // One that cannot fit ends with an ellipsis and gives its whole text as a tooltip.
+            QCOMPARE(label->property("elide").toInt(), int(Qt::ElideRight));
+            const QList<QQuickItem*> parts = label->childItems();
+            const auto found = std::find_if(parts.cbegin(), parts.cend(), [](const QQuickItem* part) { return part->objectName() == u"navLabelTooltip"_s; });
+            const QQuickItem* tooltip = found == parts.cend() ? nullptr : *found;
+            QVERIFY2(tooltip && tooltip->property("text").toString() == text, qPrintable(text));
+        }
     }
 
     /**

@@ -1,6 +1,7 @@
 #include "zv_country_flag.h"
 
 #include "build_config.h"
+#include "core/web_base.h"
 #include "ui/theme/zv_tokens.h"
 #include "zv_paint.h"
 
@@ -48,7 +49,7 @@ QUrl ZvCountryFlags::source(const QString& code)
     if (isPlainCode(c) && QFile::exists(u":/Orvantis/Ui/flags/"_s + c + ".svg"_L1))
         return QUrl(u"qrc:/Orvantis/Ui/flags/"_s + c + ".svg"_L1);
     // Any other code is one path segment of the web front end's address.
-    const QString path = QString::fromUtf8(ORVANTIS_WEB_BASE_URL) + "/images/flags/"_L1 + QString::fromLatin1(QUrl::toPercentEncoding(c)) + ".svg"_L1;
+    const QString path = WebBase::url() + "/images/flags/"_L1 + QString::fromLatin1(QUrl::toPercentEncoding(c)) + ".svg"_L1;
     return QUrl(ZvMedia::resolve(path));
 }
 

@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "core/i18n.h"
 #include "core/platform/url_opener.h"
+#include "core/web_base.h"
 #include "core/zv_i18n.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/theme/zv_tokens.h"
@@ -248,7 +249,7 @@ QString opsShortAgo(const QDateTime& date, const QDateTime& now)
 
 std::optional<QString> opsAbsUrl(const QString& path)
 {
-    return opsAbsUrl(path, QStringLiteral(ORVANTIS_WEB_BASE_URL));
+    return opsAbsUrl(path, WebBase::url());
 }
 
 std::optional<QString> opsAbsUrl(const QString& path, const QString& webBaseUrl)
