@@ -1,15 +1,25 @@
+#include "core/i18n.h"
 #include "overlay_scene.h"
 #include "test_env.h"
 #include "ui/components/buttons/zv_hover.h"
+#include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_render_caps.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/theme/zv_theme.h"
 
+#include <QAbstractProxyModel>
+#include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -73,9 +83,72 @@ private:
               "              ZvHeroFeature { icon: \"fa-solid fa-lock\"; title: \"Sécurisé\"; text: \"Lecture seule.\"; color: \"#10B981\" } ] }";
     }
 
+    /** The kit's file dialog on screen, if one is. */
+    static QFileDialog* shownFileDialog()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(widget); dialog && dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+
 private Q_SLOTS:
     void init() { clearOverlays(); }
     void cleanup() { clearOverlays(); }
+
+    /**
+     * The kit's save and open dialogs are Qt's own, in the interface's words (a folder's kind, the dates in its locale),
+     * and open in one folder: the home folder, then the folder of the last file chosen in either.
+     */
+    void fileDialogsSpeakTheInterfaceAndShareTheirFolder()
+    {
+        ZvFileDialogs::forgetLastFolder();
+        const auto forget = qScopeGuard([] { ZvFileDialogs::forgetLastFolder(); });
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(u"sous-dossier"_s));
+        ZvSaveDialog save;
+        QString saved;
+        bool savedDone = false;
+        auto saving = [](ZvSaveDialog* dialog, QString* out, bool* done) -> QCoro::Task<> {
+            *out = co_await dialog->chooseSavePath(u"export.csv"_s, SaveFileFilter { u"CSV"_s, u"csv"_s, u"text/csv"_s });
+            *done = true;
+        }(&save, &saved, &savedDone);
+        QFileDialog* dialog = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownFileDialog()) != nullptr, 10000);
+        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
+        QCOMPARE(dialog->directory().absolutePath(), QDir::homePath());
+
+        dialog->setDirectory(dir.path());
+        auto* files = dialog->findChild<QFileSystemModel*>();
+        QAbstractProxyModel* shown = dialog->proxyModel();
+        QVERIFY(files && shown);
+        const QModelIndex folder = files->index(dir.filePath(u"sous-dossier"_s));
+        QVERIFY(folder.isValid());
+        QTRY_COMPARE(files->type(folder), zvTr(u"Dossier"_s));
+        const QModelIndex date = shown->mapFromSource(folder.siblingAtColumn(3));
+        QCOMPARE(shown->data(date).toString(), QLocale().toString(files->lastModified(folder), QLocale::ShortFormat));
+
+        auto* name = dialog->findChild<QLineEdit*>(u"fileNameEdit"_s);
+        QVERIFY(name);
+        name->setText(dir.filePath(u"export.csv"_s));
+        static_cast<QDialog*>(dialog)->accept();
+        QTRY_VERIFY_WITH_TIMEOUT(savedDone, 10000);
+        QCOMPARE(saved, dir.filePath(u"export.csv"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(shownFileDialog() == nullptr, 10000);
+
+        // The next dialog, an open one, starts where the file was saved.
+        ZvOpenDialog open;
+        bool openDone = false;
+        auto opening = [](ZvOpenDialog* dialog, bool* done) -> QCoro::Task<> {
+            (void)co_await dialog->chooseOpenPath(u"CSV"_s, { u"csv"_s });
+            *done = true;
+        }(&open, &openDone);
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownFileDialog()) != nullptr, 10000);
+        QCOMPARE(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        dialog->reject();
+        QTRY_VERIFY_WITH_TIMEOUT(openDone, 10000);
+    }
 
     /** Backdrops are not blurred on a driver that rasterises on the processor, told by the name it reports. */
     void processorRasterizers_data()

@@ -1,13 +1,79 @@
 #include "zv_file_dialogs.h"
 
+#include "core/i18n.h"
+
+#include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QPointer>
-#include <QStandardPaths>
 #include <qcorosignal.h>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/** The folder the next dialog opens in: the last one a file was chosen in, else the home folder. */
+QString& lastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+/**
+ * The names of the file kinds in the interface's language. Qt's catalogues (Qt 6.4) hold no translation of the icon
+ * provider's own words ("Folder", "Drive", "Shortcut"); the files' kinds come from the MIME database, which follows
+ * the default locale already.
+ */
+class ZvFileKinds final : public QFileIconProvider {
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isRoot())
+            return zvTr(u"Lecteur"_s);
+        if (info.isSymLink() && !info.exists())
+            return zvTr(u"Raccourci"_s);
+        if (info.isDir())
+            return zvTr(u"Dossier"_s);
+        return QFileIconProvider::type(info);
+    }
+};
+
+/** The dialog's list with its dates in the interface's locale: the file system model writes them in the system's. */
+class ZvLocalDates final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    static constexpr int dateColumn = 3;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (index.column() == dateColumn && role == Qt::DisplayRole) {
+            if (const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel()))
+                return QLocale().toString(files->lastModified(mapToSource(index)), QLocale::ShortFormat);
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+/**
+ * A dialog of the kit: Qt's own, not the desktop's, so that its texts follow the interface's language (a desktop
+ * dialog speaks the language the process started in), opened in the folder of the last file chosen, else the home
+ * folder.
+ */
+QPointer<QFileDialog> zvFileDialog(QFileDialog::AcceptMode mode)
+{
+    static ZvFileKinds kinds;
+    QPointer<QFileDialog> dialog = new QFileDialog();
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setIconProvider(&kinds);
+    dialog->setProxyModel(new ZvLocalDates(dialog));
+    dialog->setAcceptMode(mode);
+    dialog->setDirectory(ZvFileDialogs::startFolder());
+    return dialog;
+}
 
 /**
  * Shows the dialog and answers its first chosen file, or the empty text when it was cancelled.
@@ -25,6 +91,8 @@ QCoro::Task<QStringList> zvDialogChosenPaths(QPointer<QFileDialog> dialog)
     dialog->deleteLater();
     if (result != QDialog::Accepted)
         co_return QStringList();
+    if (!files.isEmpty())
+        lastFolder() = QFileInfo(files.constFirst()).absolutePath();
     co_return files;
 }
 
@@ -36,10 +104,8 @@ QCoro::Task<QString> chosenPath(QPointer<QFileDialog> dialog)
 
 QPointer<QFileDialog> zvOpenDialogFor(const QString& groupLabel, const QStringList& extensions, QFileDialog::FileMode mode)
 {
-    QPointer<QFileDialog> dialog = new QFileDialog();
-    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    QPointer<QFileDialog> dialog = zvFileDialog(QFileDialog::AcceptOpen);
     dialog->setFileMode(mode);
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     // No extension: every file (an empty pattern list would match none).
     if (!extensions.isEmpty()) {
         QStringList patterns;
@@ -52,11 +118,24 @@ QPointer<QFileDialog> zvOpenDialogFor(const QString& groupLabel, const QStringLi
 
 } // namespace
 
+namespace ZvFileDialogs {
+
+QString startFolder()
+{
+    const QString& last = lastFolder();
+    return !last.isEmpty() && QDir(last).exists() ? last : QDir::homePath();
+}
+
+void forgetLastFolder()
+{
+    lastFolder().clear();
+}
+
+}
+
 QCoro::Task<QString> ZvSaveDialog::chooseSavePath(QString suggestedName, SaveFileFilter filter)
 {
-    QPointer<QFileDialog> dialog = new QFileDialog();
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDirectory(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    QPointer<QFileDialog> dialog = zvFileDialog(QFileDialog::AcceptSave);
     dialog->selectFile(suggestedName);
     if (!filter.extension.isEmpty()) {
         dialog->setNameFilter(filter.label + u" (*."_s + filter.extension + u")"_s);

@@ -6,6 +6,13 @@
 #include <QStringList>
 #include <qcorotask.h>
 
+namespace ZvFileDialogs {
+/** The folder the kit's save and open dialogs open in: the folder of the last file chosen in one, else the home folder. */
+[[nodiscard]] QString startFolder();
+/** Forgets the last folder (tests). */
+void forgetLastFolder();
+}
+
 /** The desktop's save dialog for files the application writes (a Qt file dialog, opened without blocking the event loop). */
 class ZvSaveDialog final : public SaveFileDialog {
 public:
