@@ -1,5 +1,7 @@
 #include "host/host_window.h"
 
+#include "ui/components/cards/zv_shared_image_network.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -25,6 +27,8 @@ HostWindow::HostWindow(const QString& importPath)
     , m_window(std::make_unique<QQuickWindow>())
 {
     m_engine->addImportPath(importPath);
+    // A picture shown several times in a page (at several sizes) is fetched once.
+    ZvSharedImageNetwork::install(*m_engine);
     QObject::connect(m_engine.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
     m_window->setTitle(u"Orvantis"_s);
     m_window->setGeometry(10, 10, 1280, 720);

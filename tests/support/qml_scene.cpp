@@ -1,5 +1,6 @@
 #include "qml_scene.h"
 #include "test_env.h"
+#include "ui/components/cards/zv_shared_image_network.h"
 #include "ui/theme/zv_fonts.h"
 
 #include <private/qquickwindow_p.h>
@@ -22,6 +23,8 @@ QmlScene::QmlScene(int width, int height)
     // Scenes draw with every bundled font at once (the application registers the later ones after its first frame).
     ZvFonts::ensureLoaded();
     m_engine->addImportPath(qmlImportDir());
+    // As the application's window: a picture shown several times is fetched once.
+    ZvSharedImageNetwork::install(*m_engine);
     m_window->resize(width, height > 0 ? height : 600);
 }
 

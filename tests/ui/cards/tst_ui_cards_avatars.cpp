@@ -1,8 +1,11 @@
 #include "../display/display_scene.h"
+#include "stand_in_backend.h"
 #include "test_env.h"
 #include "ui/components/cards/zv_avatar.h"
 #include "ui/theme/zv_tokens.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
@@ -202,6 +205,33 @@ private Q_SLOTS:
     {
         QVERIFY(m_ui->load("ZvAvatar { objectName: 'a'; name: 'x'; image: 'qrc:/Orvantis/Ui/flags/be.svg'; imageUrl: 'https://x.example/a.png' }"));
         QCOMPARE(part("avatarPicture")->property("source").toUrl(), QUrl(u"qrc:/Orvantis/Ui/flags/be.svg"_s));
+    }
+
+    // The same picture in several avatars (one member in a list, a card and a leaderboard), of one size or several, is
+    // asked of the server once.
+    void onePictureIsFetchedOnce()
+    {
+        StandInBackend backend;
+        QVERIFY(backend.start() > 0);
+        QImage face(96, 96, QImage::Format_ARGB32);
+        face.fill(Qt::blue);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && face.save(&buffer, "PNG"));
+        backend.serveFile(u"/storage/avatars/marie.png"_s, png, "image/png");
+        const QByteArray url = backend.origin().toUtf8() + "/storage/avatars/marie.png";
+        QByteArray body = "Column {\n";
+        const QList<int> sizes { 40, 28, 32, 40, 36, 24, 40 };
+        for (qsizetype i = 0; i < sizes.size(); ++i)
+            body += " ZvAvatar { objectName: 'a" + QByteArray::number(i) + "'; name: 'Marie'; size: " + QByteArray::number(sizes.at(i)) + "; imageUrl: '" + url
+                + "' }\n";
+        QVERIFY(m_ui->load(body + "}"));
+        for (qsizetype i = 0; i < sizes.size(); ++i) {
+            QQuickItem* picture = m_ui->itemIn(u"a"_s + QString::number(i), u"avatarPicture"_s);
+            QVERIFY(picture);
+            QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000);
+        }
+        QCOMPARE(backend.requestsTo(u"GET"_s, u"/storage/avatars/marie.png"_s).size(), 1);
     }
 
     // A picture is decoded to cover twice the avatar's size, not at its own (a logo of a thousand pixels in every row of a

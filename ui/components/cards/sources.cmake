@@ -24,6 +24,7 @@ orvantis_module_files(ui components/cards
     components/cards/ZvStatValue.qml
   SOURCES
     components/cards/zv_avatar.cpp components/cards/zv_avatar.h
+    components/cards/zv_shared_image_network.cpp components/cards/zv_shared_image_network.h
     components/cards/zv_bank_card.cpp components/cards/zv_bank_card.h
     components/cards/zv_stat_number.cpp components/cards/zv_stat_number.h
 )
