@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -362,9 +364,36 @@ private Q_SLOTS:
         click(leaf);
         QTRY_COMPARE(router().path(), leafPath);
 
-        // A section header folds its section.
+        // A section header folds its section. It is tapped once the sidebar shows the new location: the groups that hold
+        // it have opened, and the headers below them moved, to the end of their animation.
+        QTRY_COMPARE(object(root(), u"shellSidebar"_s)->property("location").toString(), leafPath);
+        QTRY_VERIFY([&] {
+            for (QQuickItem* children : visibleItems(root(), u"groupChildren"_s)) {
+                const QList<QQuickItem*> column = children->childItems();
+                const qreal target = column.isEmpty() ? 0 : column.constFirst()->implicitHeight();
+                if (children->height() != 0 && children->height() != target)
+                    return false;
+            }
+            return true;
+        }());
+        // The first, brought into the part of the list the shop block leaves shown, as a user scrolls to it.
+        QQuickItem* list = visibleItem(root(), u"sidebarList"_s);
+        QQuickItem* shop = visibleItem(root(), u"shopBlockTap"_s);
         QQuickItem* headerTap = visibleItem(root(), u"sectionHeaderTap"_s);
-        QVERIFY(headerTap);
+        QVERIFY(list && shop && headerTap);
+        const auto inView = [&] {
+            const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+            const QRectF rect = headerTap->mapRectToScene(QRectF(0, 0, headerTap->width(), headerTap->height()));
+            return shown.contains(rect) && rect.bottom() < shop->mapToScene(QPointF()).y();
+        };
+        if (!inView()) {
+            auto* content = list->property("contentItem").value<QQuickItem*>();
+            QVERIFY(content);
+            const qreal top = headerTap->mapToItem(content, QPointF()).y();
+            const qreal most = std::max(0.0, list->property("contentHeight").toReal() - list->height());
+            list->setProperty("contentY", std::clamp(top - 8, 0.0, most));
+        }
+        QTRY_VERIFY(inView());
         QString section;
         for (QQuickItem* item = headerTap; item && section.isEmpty(); item = item->parentItem()) {
             if (item->objectName().startsWith(u"sectionHeader_"_s))
