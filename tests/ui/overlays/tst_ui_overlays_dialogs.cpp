@@ -116,7 +116,6 @@ private Q_SLOTS:
         }(&save, &saved, &savedDone);
         QFileDialog* dialog = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((dialog = shownFileDialog()) != nullptr, 10000);
-        QVERIFY(dialog->testOption(QFileDialog::DontUseNativeDialog));
         QCOMPARE(dialog->directory().absolutePath(), QDir::homePath());
 
         dialog->setDirectory(dir.path());

@@ -59,15 +59,14 @@ public:
 };
 
 /**
- * A dialog of the kit: Qt's own, not the desktop's, so that its texts follow the interface's language (a desktop
- * dialog speaks the language the process started in), opened in the folder of the last file chosen, else the home
- * folder.
+ * A dialog of the kit, opened in the folder of the last file chosen, else the home folder. Where the platform has its
+ * own dialog (Windows), that one shows, in the system's language; where Qt draws it, it names the kinds of files and
+ * writes their dates in the interface's language.
  */
 QPointer<QFileDialog> zvFileDialog(QFileDialog::AcceptMode mode)
 {
     static ZvFileKinds kinds;
     QPointer<QFileDialog> dialog = new QFileDialog();
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setIconProvider(&kinds);
     dialog->setProxyModel(new ZvLocalDates(dialog));
     dialog->setAcceptMode(mode);
