@@ -10,8 +10,9 @@
 #   bash scripts/measure-start.sh [--build-dir DIR] [--runs N] [--settle MS] [--jobs N] [--renderers LIST]
 #
 #   --build-dir DIR   measure the application already built in DIR (e.g. build/, the unoptimised
-#                     build); without it a Release build (-O3, tests off, the host only) is
-#                     configured and built in build-start-bench/ and measured
+#                     build); without it a Release build (-O3, the host only; tests off unless
+#                     measure-pages.sh turned them on there for its driver) is configured and built
+#                     in build-start-bench/ (scripts/bench-common.sh) and measured
 #   --runs N          runs of each program and renderer (default 7), after one warm-up run each
 #   --settle MS       how long each run stays up after its first frame (default 3000: past the
 #                     splash, on the sign-in screen), the span over which the peak memory is taken
@@ -23,6 +24,8 @@
 # no stored session, so the application stays signed out.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=bench-common.sh
+source "$root/scripts/bench-common.sh"
 
 build="" runs=7 settle=3000 jobs=3 renderers="gl,software" inner=0
 while (($#)); do
@@ -49,11 +52,8 @@ if ((inner)); then
       XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb
       ORVANTIS_FIRST_FRAME_LOG=1 ORVANTIS_QUIT_AFTER_MS="$settle")
     mkdir -m 700 "$home/run"
-    if [ "$renderer" = software ]; then
-      env_vars+=(QT_QUICK_BACKEND=software)
-    else
-      env_vars+=(QSG_RHI_BACKEND=opengl LIBGL_ALWAYS_SOFTWARE=1)
-    fi
+    bench_renderer_env "$renderer"
+    env_vars+=("${renderer_env[@]}")
     local start status=0
     start="$(date +%s%N)"
     env "${env_vars[@]}" /usr/bin/time -f "peak-kb %M" -o "$work/time" "$program" >"$work/out" 2>&1 || status=$?
@@ -72,7 +72,8 @@ if ((inner)); then
   for renderer in "${modes[@]}"; do
     # Which OpenGL the runs get, from one unmeasured run of the bare window.
     if [ "$renderer" = gl ]; then
-      gl="$(env QSG_INFO=1 QSG_RHI_BACKEND=opengl LIBGL_ALWAYS_SOFTWARE=1 ORVANTIS_QUIT_AFTER_MS=0 "$bare" 2>&1 |
+      bench_renderer_env gl
+      gl="$(env QSG_INFO=1 "${renderer_env[@]}" ORVANTIS_QUIT_AFTER_MS=0 "$bare" 2>&1 |
         sed -n 's/.*OpenGL VENDOR: .* RENDERER: \(.*\) VERSION: .*/\1/p' | head -1)"
       echo "measure-start: OpenGL renderer: ${gl:-unknown}"
     fi
@@ -92,13 +93,9 @@ for tool in /usr/bin/time xvfb-run cmake python3; do
 done
 
 if [ -z "$build" ]; then
-  build="$root/build-start-bench"
-  if [ ! -f "$build/build.ninja" ]; then
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
-      "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG" -DORVANTIS_BUILD_TESTS=OFF >/dev/null
-  fi
+  build="$bench_release_dir"
   echo "measure-start: building the host in $build (-j$jobs)"
-  cmake --build "$build" -j"$jobs" --target orvantis_glass >/dev/null
+  bench_release_build "$jobs" OFF orvantis_glass
 fi
 [ -x "$build/bin/orvantis_glass" ] || { echo "measure-start: $build/bin/orvantis_glass is not built" >&2; exit 2; }
 
@@ -116,7 +113,7 @@ trap 'rm -rf "$work"' EXIT
 : >"$work/figures"
 echo "measure-start: commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?'), build $build" \
   "(${build_type:-?}, $(cache "$flags_var")), $runs runs each, ${settle} ms signed out after the first frame"
-MEASURE_START_WORK="$work" xvfb-run -a -s "-screen 0 1920x1080x24" \
+MEASURE_START_WORK="$work" bench_xvfb \
   bash "${BASH_SOURCE[0]}" --inner --build-dir "$build" --runs "$runs" --settle "$settle" --renderers "$renderers"
 
 python3 - "$work/figures" <<'EOF'

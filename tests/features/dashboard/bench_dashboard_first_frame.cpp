@@ -7,6 +7,7 @@
 #include "features/dashboard/dashboard_data_controller.h"
 #include "process_memory.h"
 #include "qml_scene.h"
+#include "stand_in_process.h"
 #include "test_env.h"
 #include "test_services.h"
 
@@ -35,25 +36,12 @@ const QByteArray kScene = "import QtQuick\nimport Orvantis.App\n"
                           "  Rectangle { width: 16; height: 16; color: 'gray'\n"
                           "    RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite } } }";
 
-// The stand-in backend runs as a program of its own, so that this process's memory is the application's (and the test
-// runner's): its demo data, as the tests' stand-in starts with, the everyday user having accepted the terms before, so
-// that no acceptance sheet covers the dashboard. Gives the API base URL it serves, or an empty string.
+// The stand-in backend runs as a program of its own, its demo data as the tests' stand-in starts with, the everyday user
+// having accepted the terms before, so that no acceptance sheet covers the dashboard.
 QString startBackend(QProcess& backend)
 {
-    backend.setProgram(QCoreApplication::applicationDirPath() + u"/../bin/orvantis_backend"_s);
-    backend.setArguments({ u"--port"_s, u"0"_s, u"--demo-only"_s, u"--terms-accepted"_s, u"--no-reader"_s });
-    backend.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    backend.start();
-    if (!backend.waitForStarted(10000))
-        return {};
-    // Its first line: "stand-in backend on <URL>".
-    const QByteArray prefix = "stand-in backend on ";
-    while (!backend.canReadLine()) {
-        if (!backend.waitForReadyRead(20000))
-            return {};
-    }
-    const QByteArray line = backend.readLine().trimmed();
-    return line.startsWith(prefix) ? QString::fromUtf8(line.mid(prefix.size())) : QString();
+    return startStandInProcess(backend, QCoreApplication::applicationDirPath() + u"/../bin/orvantis_backend"_s,
+        { u"--port"_s, u"0"_s, u"--demo-only"_s, u"--terms-accepted"_s, u"--no-reader"_s });
 }
 
 // The process's peak resident memory so far, in MB (the test runner included, the stand-in backend not), or -1.

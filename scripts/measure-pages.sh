@@ -1,0 +1,178 @@
+#!/usr/bin/env bash
+# Measures every page of the application signed in as the everyday user, against the stand-in backend run as a
+# program of its own: the driver (tests/bench/pages/, bin/orvantis_page_bench) opens each path of the page table
+# through the router, as the page walk does, in a 1280 × 800 window, and takes per page the ms from the navigation to
+# the first rows (the first frame swapped after the page's first answer arrived), to its last answer and to
+# drawn-and-still (the last frame before --quiet-ms without a frame or an answer; "never" when the page still drew
+# after --still-cap-ms), the longest gap between two frames on the way, and the process's resident memory (RSS).
+# Then it opens the 20 pages whose first opening grew the memory most, six rounds in a row, and gives the memory
+# after each round and its growth; then it leaves each page open --idle-seconds once it is still, and counts the
+# frames drawn and the processor time used meanwhile (a page that draws while nothing changes shows here). Each run
+# is a fresh process with a fresh backend; the table gives the medians of --runs runs, on one private Xvfb, with
+# OpenGL (Mesa's llvmpipe) and with Qt Quick's software renderer, and the CSV every median.
+#
+#   bash scripts/measure-pages.sh [--build-dir DIR] [--runs N] [--idle-seconds S] [--rounds N] [--heavy N]
+#                                 [--quiet-ms MS] [--still-cap-ms MS] [--pages REGEX] [--jobs N]
+#                                 [--renderers LIST] [--csv FILE]
+#
+#   --build-dir DIR    measure a build that already has bin/orvantis_page_bench and bin/orvantis_backend (e.g.
+#                      build/, the unoptimised build); without it the Release build of measure-start.sh
+#                      (build-start-bench/, scripts/bench-common.sh: -O3, its tests turned on, only the driver and
+#                      the backend built) is configured and built
+#   --runs N           runs of each renderer (default 3)
+#   --idle-seconds S   how long each page stays open for its idle figures (default 30; 0 leaves them out)
+#   --rounds N         rounds over the heaviest pages (default 6)
+#   --heavy N          how many of the heaviest pages the rounds open (default 20)
+#   --quiet-ms MS      the span without a frame or an answer after which a page counts as still (default 500)
+#   --still-cap-ms MS  how long a page may take to go still (default 10000)
+#   --pages REGEX      only the paths that match
+#   --jobs N           build jobs (default 3)
+#   --renderers LIST   gl, software or gl,software (default)
+#   --csv FILE         where the medians go (default measure-pages.csv in the current folder)
+#
+# On a machine that other work loads, the times are rough; the frame counts and the memory less so.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=bench-common.sh
+source "$root/scripts/bench-common.sh"
+
+build="" runs=3 idle=30 rounds=6 heavy=20 quiet=500 cap=10000 pages="" jobs=3 renderers="gl,software" csv="$PWD/measure-pages.csv"
+inner=0
+while (($#)); do
+  case "$1" in
+    --build-dir) build="$(cd "$2" && pwd)"; shift ;;
+    --runs) runs="$2"; shift ;;
+    --idle-seconds) idle="$2"; shift ;;
+    --rounds) rounds="$2"; shift ;;
+    --heavy) heavy="$2"; shift ;;
+    --quiet-ms) quiet="$2"; shift ;;
+    --still-cap-ms) cap="$2"; shift ;;
+    --pages) pages="$2"; shift ;;
+    --jobs) jobs="$2"; shift ;;
+    --renderers) renderers="$2"; shift ;;
+    --csv) csv="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"; shift ;;
+    --inner) inner=1 ;;
+    *) echo "measure-pages: unknown option $1" >&2; exit 2 ;;
+  esac
+  shift
+done
+
+# The runs, inside the private X server (see below): each appends "renderer run <driver's line>" to figures.
+if ((inner)); then
+  work="$MEASURE_PAGES_WORK"
+  IFS=, read -r -a modes <<<"$renderers"
+  for renderer in "${modes[@]}"; do
+    for ((i = 1; i <= runs; i++)); do
+      home="$(mktemp -d "$work/home.XXXXXX")"
+      mkdir -m 700 "$home/run"
+      bench_renderer_env "$renderer"
+      status=0
+      env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+        XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb QSG_INFO=1 "${renderer_env[@]}" \
+        "$build/bin/orvantis_page_bench" --backend "$build/bin/orvantis_backend" --idle-seconds "$idle" \
+        --rounds "$rounds" --heavy "$heavy" --quiet-ms "$quiet" --still-cap-ms "$cap" ${pages:+--pages "$pages"} \
+        >"$work/out" 2>"$work/err" || status=$?
+      if [ "$status" -ne 0 ] || ! grep -q '^page' "$work/out"; then
+        echo "measure-pages: run $i ($renderer) gave no figure (exit $status):" >&2
+        tail -20 "$work/err" >&2
+        exit 1
+      fi
+      if ((i == 1)); then
+        echo "measure-pages: $renderer: $(sed -n 's/.*OpenGL VENDOR: .* RENDERER: \(.*\) VERSION: .*/OpenGL \1/p; s/.*Using software scene graph.*/software scene graph/p' "$work/err" | head -1)"
+      fi
+      awk -v r="$renderer" -v n="$i" 'BEGIN { OFS = "\t" } { print r, n, $0 }' "$work/out" >>"$work/figures"
+      echo "measure-pages: $renderer run $i/$runs done"
+      rm -rf "$home"
+    done
+  done
+  exit 0
+fi
+
+for tool in xvfb-run cmake python3; do
+  command -v "$tool" >/dev/null || { echo "measure-pages: $tool is needed" >&2; exit 2; }
+done
+
+if [ -z "$build" ]; then
+  build="$bench_release_dir"
+  echo "measure-pages: building the driver and the stand-in backend in $build (-j$jobs)"
+  bench_release_build "$jobs" ON orvantis_page_bench orvantis_backend
+fi
+for program in orvantis_page_bench orvantis_backend; do
+  [ -x "$build/bin/$program" ] || { echo "measure-pages: $build/bin/$program is not built" >&2; exit 2; }
+done
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/orvantis-pages.XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+: >"$work/figures"
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+echo "measure-pages: commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?'), build $build" \
+  "($(cache CMAKE_BUILD_TYPE), $(cache "CMAKE_CXX_FLAGS_$(cache CMAKE_BUILD_TYPE | tr '[:lower:]' '[:upper:]')")), $runs runs per renderer," \
+  "idle ${idle} s, still after ${quiet} ms without a frame"
+MEASURE_PAGES_WORK="$work" bench_xvfb bash "${BASH_SOURCE[0]}" --inner --build-dir "$build" --runs "$runs" \
+  --idle-seconds "$idle" --rounds "$rounds" --heavy "$heavy" --quiet-ms "$quiet" --still-cap-ms "$cap" \
+  ${pages:+--pages "$pages"} --renderers "$renderers"
+
+python3 - "$work/figures" "$csv" <<'EOF'
+import csv, statistics, sys
+
+rows = [line.rstrip("\n").split("\t") for line in open(sys.argv[1]) if line.strip()]
+out = csv.writer(open(sys.argv[2], "w", newline=""))
+out.writerow(["renderer", "kind", "page or round", "first rows ms", "last answer ms", "still ms", "longest gap ms",
+              "rss MB", "rss growth MB", "idle frames", "idle frames per s", "idle cpu ms", "runs never still"])
+
+def median(values):
+    return statistics.median(values) if values else None
+
+def fmt(value, digits=0):
+    return "-" if value is None else f"{value:.{digits}f}"
+
+for renderer in dict.fromkeys(r[0] for r in rows):
+    mine = [r[2:] for r in rows if r[0] == renderer]
+    runs = len({r[1] for r in rows if r[0] == renderer})
+    pages, idle, rounds = {}, {}, {}
+    for r in mine:
+        if r[0] == "page":
+            pages.setdefault(r[1], []).append([int(v) for v in r[2:8]])
+        elif r[0] == "idle":
+            idle.setdefault(r[1], []).append([int(v) for v in r[2:5]])
+        elif r[0] == "round":
+            rounds.setdefault(int(r[1]), []).append(int(r[2]))
+    print(f"\n{renderer}: medians of {runs} run(s)")
+    print(f"  {'page':44} {'rows':>6} {'answer':>7} {'still':>7} {'gap':>6} {'RSS MB':>7} {'idle f/s':>9} {'idle cpu%':>9}")
+    drawing = []
+    for path, runs_of in pages.items():
+        first = median([r[0] for r in runs_of if r[0] >= 0])
+        answer = median([r[1] for r in runs_of if r[1] >= 0])
+        never = sum(1 for r in runs_of if r[2] < 0)
+        still = median([r[2] for r in runs_of if r[2] >= 0]) if never * 2 < len(runs_of) else None
+        gap = median([r[3] for r in runs_of if r[3] >= 0])
+        rss = median([r[4] / 1024 for r in runs_of])
+        growth = median([r[5] / 1024 for r in runs_of])
+        frames = cpu = rate = share = None
+        if path in idle:
+            frames = median([r[0] for r in idle[path]])
+            cpu = median([r[1] for r in idle[path]])
+            seconds = idle[path][0][2]
+            rate = frames / seconds
+            share = 100 * cpu / (1000 * seconds)
+            if frames > 0:
+                drawing.append((rate, path, share))
+        print(f"  {path:44} {fmt(first):>6} {fmt(answer):>7} {('never' if still is None else fmt(still)):>7} {fmt(gap):>6} "
+              f"{fmt(rss, 1):>7} {fmt(rate, 1):>9} {fmt(share, 1):>9}")
+        out.writerow([renderer, "page", path, fmt(first), fmt(answer), "never" if still is None else fmt(still), fmt(gap),
+                      fmt(rss, 1), fmt(growth, 1), fmt(frames), fmt(rate, 2), fmt(cpu), never])
+    if rounds:
+        print(f"  the heaviest pages, round after round (RSS MB, growth over the round before):")
+        previous = None
+        for n in sorted(rounds):
+            rss = median(rounds[n]) / 1024
+            grow = "" if previous is None else f" ({rss - previous:+.1f})"
+            print(f"    round {n}: {rss:.1f}{grow}")
+            out.writerow([renderer, "round", n, "", "", "", "", fmt(rss, 1), "" if previous is None else fmt(rss - previous, 1), "", "", "", ""])
+            previous = rss
+    if idle:
+        print(f"  pages that draw while nothing changes (idle frames per s, processor %): {len(drawing)} of {len(idle)}")
+        for rate, path, share in sorted(drawing, reverse=True):
+            print(f"    {path:44} {rate:6.1f} f/s {share:6.1f} %")
+print(f"\nmeasure-pages: medians written to {sys.argv[2]}")
+EOF

@@ -1,0 +1,306 @@
+// The driver of scripts/measure-pages.sh: the whole application in a window against the stand-in backend, run as a
+// program of its own, signed in as the everyday user; opens every page of the page table through the router, as the
+// page walk does, and prints its figures on the standard output, one tab-separated line each:
+//
+//   page   <path> <first rows ms> <last answer ms> <still ms> <longest gap ms> <resident kB> <resident growth kB>
+//   round  <n> <resident kB>
+//   idle   <path> <frames> <processor ms> <seconds>
+//
+// Times are from the navigation: the first rows are the first frame swapped after the page's first answer arrived
+// (the first frame after the navigation for a page that asks nothing); the last answer is the last one that arrived
+// before the page went still; still is the last frame before `--quiet-ms` without a frame and without an answer
+// (-1: the page never went still within `--still-cap-ms`: it draws while nothing changes); the longest gap is
+// between two frames, or from the navigation to the first one, up to the still frame.
+//
+//   orvantis_page_bench --backend PROGRAM [--idle-seconds 30] [--rounds 6] [--heavy 20] [--quiet-ms 500]
+//                       [--still-cap-ms 10000] [--pages REGEX]
+#include "app/app_services.h"
+#include "app/router/app_router.h"
+#include "core/app_session.h"
+#include "process_memory.h"
+#include "qml_scene.h"
+#include "shell_pages.h"
+#include "signed_in_services.h"
+#include "stand_in_process.h"
+#include "test_env.h"
+#include "test_services.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Options {
+    QString backend;
+    int idleSeconds = 30;
+    int rounds = 6;
+    int heavy = 20;
+    int quietMs = 500;
+    int stillCapMs = 10000;
+    QRegularExpression pages;
+};
+
+qint64 processCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+/** When the window swapped its frames and when the application's answers arrived, in ms of one clock. */
+class Timeline {
+public:
+    Timeline(QQuickWindow& window, QNetworkAccessManager& network)
+        : m_network(network)
+    {
+        m_clock.start();
+        // The render thread swaps the frames (Qt Quick's threaded loop): what it writes is guarded.
+        QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [this] {
+                QMutexLocker locked(&m_lock);
+                m_frames.append(m_clock.elapsed());
+            },
+            Qt::DirectConnection);
+        QObject::connect(&network, &QNetworkAccessManager::finished, &network, [this] { m_answers.append(m_clock.elapsed()); });
+    }
+
+    [[nodiscard]] qint64 now() const { return m_clock.elapsed(); }
+    [[nodiscard]] QList<qint64> framesSince(qint64 from) const
+    {
+        QMutexLocker locked(&m_lock);
+        QList<qint64> out;
+        for (qint64 at : m_frames) {
+            if (at >= from)
+                out.append(at);
+        }
+        return out;
+    }
+    [[nodiscard]] QList<qint64> answersSince(qint64 from) const
+    {
+        QList<qint64> out;
+        for (qint64 at : m_answers) {
+            if (at >= from)
+                out.append(at);
+        }
+        return out;
+    }
+    [[nodiscard]] int inFlight() const
+    {
+        int count = 0;
+        for (const QNetworkReply* reply : m_network.findChildren<QNetworkReply*>())
+            count += reply->isFinished() ? 0 : 1;
+        return count;
+    }
+
+private:
+    QNetworkAccessManager& m_network;
+    QElapsedTimer m_clock;
+    mutable QMutex m_lock;
+    QList<qint64> m_frames;
+    QList<qint64> m_answers;
+};
+
+struct PageFigures {
+    qint64 firstRows = -1;
+    qint64 lastAnswer = -1;
+    qint64 still = -1;
+    qint64 gap = -1;
+    qint64 residentKb = -1;
+    qint64 growthKb = 0;
+};
+
+class PageBench {
+public:
+    PageBench(const Options& options, AppServices& services, QmlScene& scene)
+        : m_options(options)
+        , m_services(services)
+        , m_scene(scene)
+        , m_timeline(scene.window(), services.network())
+    {
+    }
+
+    /** Opens the path through the router and waits until its page is built and still, or the cap has passed. */
+    PageFigures open(const QString& path)
+    {
+        PageFigures figures;
+        const qint64 residentBefore = processStatusKb("VmRSS:");
+        const qint64 start = m_timeline.now();
+        m_services.router().go(path);
+        const auto built = [&] {
+            const QQuickItem* loader = findItem(m_scene.root(), u"routerPageLoader"_s);
+            return m_services.router().path() == path && loader && loader->property("status").toInt() == 1
+                && loader->property("item").value<QQuickItem*>() != nullptr;
+        };
+        // Built, nothing awaited, and neither an answer nor a frame for the quiet span.
+        const auto still = [&] {
+            if (!built() || m_timeline.inFlight() > 0)
+                return false;
+            const qint64 now = m_timeline.now();
+            const QList<qint64> answers = m_timeline.answersSince(start);
+            const QList<qint64> frames = m_timeline.framesSince(start);
+            const qint64 lastAnswer = answers.isEmpty() ? start : answers.last();
+            const qint64 lastFrame = frames.isEmpty() ? start : frames.last();
+            return !frames.isEmpty() && now - lastAnswer >= m_options.quietMs && now - lastFrame >= m_options.quietMs;
+        };
+        const bool wentStill = QTest::qWaitFor(still, m_options.stillCapMs);
+        const QList<qint64> answers = m_timeline.answersSince(start);
+        const QList<qint64> frames = m_timeline.framesSince(start);
+        const qint64 firstAnswer = answers.isEmpty() ? start : answers.first();
+        if (const auto first = std::find_if(frames.cbegin(), frames.cend(), [&](qint64 at) { return at >= firstAnswer; }); first != frames.cend())
+            figures.firstRows = *first - start;
+        if (!answers.isEmpty())
+            figures.lastAnswer = answers.last() - start;
+        const qint64 end = wentStill && !frames.isEmpty() ? frames.last() : m_timeline.now();
+        if (wentStill && !frames.isEmpty())
+            figures.still = frames.last() - start;
+        qint64 previous = start;
+        for (qint64 at : frames) {
+            if (at > end)
+                break;
+            figures.gap = std::max(figures.gap, at - previous);
+            previous = at;
+        }
+        figures.residentKb = processStatusKb("VmRSS:");
+        figures.growthKb = figures.residentKb - residentBefore;
+        return figures;
+    }
+
+    /** Leaves the page open for the idle span once it has gone still (or the cap has passed): frames drawn, processor ms. */
+    std::pair<qsizetype, qint64> idle(const QString& path)
+    {
+        open(path);
+        const qint64 from = m_timeline.now();
+        const qint64 cpu = processCpuMs();
+        QTest::qWait(m_options.idleSeconds * 1000);
+        return { m_timeline.framesSince(from).size(), processCpuMs() - cpu };
+    }
+
+private:
+    const Options& m_options;
+    AppServices& m_services;
+    QmlScene& m_scene;
+    Timeline m_timeline;
+};
+
+void print(const QStringList& fields)
+{
+    std::printf("%s\n", qPrintable(fields.join(u'\t')));
+    std::fflush(stdout);
+}
+
+bool parse(const QStringList& arguments, Options& options)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& name = arguments.at(i);
+        if (i + 1 >= arguments.size())
+            return false;
+        const QString value = arguments.at(++i);
+        bool ok = true;
+        if (name == "--backend"_L1)
+            options.backend = value;
+        else if (name == "--idle-seconds"_L1)
+            options.idleSeconds = value.toInt(&ok);
+        else if (name == "--rounds"_L1)
+            options.rounds = value.toInt(&ok);
+        else if (name == "--heavy"_L1)
+            options.heavy = value.toInt(&ok);
+        else if (name == "--quiet-ms"_L1)
+            options.quietMs = value.toInt(&ok);
+        else if (name == "--still-cap-ms"_L1)
+            options.stillCapMs = value.toInt(&ok);
+        else if (name == "--pages"_L1)
+            options.pages.setPattern(value);
+        else
+            return false;
+        if (!ok)
+            return false;
+    }
+    return !options.backend.isEmpty() && options.pages.isValid();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    pinTestEnvironment();
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    Options options;
+    if (!parse(app.arguments(), options)) {
+        std::fprintf(stderr,
+            "usage: orvantis_page_bench --backend PROGRAM [--idle-seconds N] [--rounds N] [--heavy N] [--quiet-ms N] [--still-cap-ms N] [--pages REGEX]\n");
+        return 2;
+    }
+
+    QProcess backend;
+    const QString apiBaseUrl = startStandInProcess(backend, options.backend, { u"--port"_s, u"0"_s, u"--terms-accepted"_s, u"--no-reader"_s });
+    if (apiBaseUrl.isEmpty()) {
+        std::fprintf(stderr, "page bench: the stand-in backend did not start: %s\n", qPrintable(backend.errorString()));
+        return 1;
+    }
+    int status = 0;
+    {
+        QTemporaryDir home;
+        AppServices services(testServicesOptions(apiBaseUrl, home.filePath(u"prefs.ini"_s)));
+        services.start();
+        QmlScene scene(1280, 800);
+        if (!QTest::qWaitFor([&] { return services.session().state() == SessionState::signedOut; }, 20000)
+            || !scene.load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n") || !signInEverydayUser(services)) {
+            std::fprintf(stderr, "page bench: no signed-in application: %s\n", qPrintable(scene.errors().join(u'\n')));
+            status = 1;
+        } else {
+            PageBench bench(options, services, scene);
+            bench.open(u"/dashboard"_s);
+
+            QStringList paths;
+            for (const QString& path : ShellPages::paths()) {
+                if (!path.isEmpty() && path.contains(options.pages))
+                    paths.append(path);
+            }
+            QList<std::pair<qint64, QString>> growth;
+            for (const QString& path : std::as_const(paths)) {
+                const PageFigures f = bench.open(path);
+                growth.append({ f.growthKb, path });
+                print({ u"page"_s, path, QString::number(f.firstRows), QString::number(f.lastAnswer), QString::number(f.still), QString::number(f.gap),
+                    QString::number(f.residentKb), QString::number(f.growthKb) });
+            }
+
+            // The heaviest pages: those whose first opening grew the resident memory most.
+            std::stable_sort(growth.begin(), growth.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+            QStringList heavy;
+            for (qsizetype i = 0; i < growth.size() && i < options.heavy; ++i)
+                heavy.append(growth.at(i).second);
+            for (int round = 1; round <= options.rounds && !heavy.isEmpty(); ++round) {
+                for (const QString& path : std::as_const(heavy))
+                    bench.open(path);
+                print({ u"round"_s, QString::number(round), QString::number(processStatusKb("VmRSS:")) });
+            }
+
+            if (options.idleSeconds > 0) {
+                for (const QString& path : std::as_const(paths)) {
+                    const auto [frames, cpu] = bench.idle(path);
+                    print({ u"idle"_s, path, QString::number(frames), QString::number(cpu), QString::number(options.idleSeconds) });
+                }
+            }
+        }
+    }
+    backend.terminate();
+    backend.waitForFinished(10000);
+    return status;
+}
