@@ -129,7 +129,7 @@ def fmt(value, digits=0):
 for renderer in dict.fromkeys(r[0] for r in rows):
     mine = [r[2:] for r in rows if r[0] == renderer]
     runs = len({r[1] for r in rows if r[0] == renderer})
-    pages, idle, rounds = {}, {}, {}
+    pages, idle, rounds, moving = {}, {}, {}, {}
     for r in mine:
         if r[0] == "page":
             pages.setdefault(r[1], []).append([int(v) for v in r[2:8]])
@@ -137,6 +137,8 @@ for renderer in dict.fromkeys(r[0] for r in rows):
             idle.setdefault(r[1], []).append([int(v) for v in r[2:5]])
         elif r[0] == "round":
             rounds.setdefault(int(r[1]), []).append(int(r[2]))
+        elif r[0] == "moving":
+            moving.setdefault(r[1], r[2] if len(r) > 2 else "")
     print(f"\n{renderer}: medians of {runs} run(s)")
     print(f"  {'page':44} {'rows':>6} {'answer':>7} {'still':>7} {'gap':>6} {'RSS MB':>7} {'idle f/s':>9} {'idle cpu%':>9}")
     drawing = []
@@ -174,5 +176,9 @@ for renderer in dict.fromkeys(r[0] for r in rows):
         print(f"  pages that draw while nothing changes (idle frames per s, processor %): {len(drawing)} of {len(idle)}")
         for rate, path, share in sorted(drawing, reverse=True):
             print(f"    {path:44} {rate:6.1f} f/s {share:6.1f} %")
+    if moving:
+        print("  what runs on the pages that never went still:")
+        for path, what in moving.items():
+            print(f"    {path:44} {what or '(no animation found: a frame asked for each frame)'}")
 print(f"\nmeasure-pages: medians written to {sys.argv[2]}")
 EOF

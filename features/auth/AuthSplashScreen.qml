@@ -13,9 +13,10 @@ Rectangle {
     property int duration: 1500
     signal action(string name, var data)
 
-    // The entry run (0 to 1 over 1600 ms, once) and the glow (0 to 1 and back, 2400 ms each way).
+    // The entry run (0 to 1 over 1600 ms, once) and the glow (0 to 1 and back, 2400 ms each way, while the screen is
+    // shown, a step every 50 ms).
     property real enter: 0
-    property real glow: 0
+    readonly property real glow: glowPulse.value
     readonly property real shorterSide: Math.min(width, height)
     readonly property real logoSide: AuthSplash.logoSide(shorterSide)
     // The first frame is the gradient and the logo alone; the rings, glows and shadows are built
@@ -57,11 +58,11 @@ Rectangle {
         duration: 1600
         running: true
     }
-    SequentialAnimation on glow {
-        loops: Animation.Infinite
-        running: true
-        NumberAnimation { from: 0; to: 1; duration: 2400 }
-        NumberAnimation { from: 1; to: 0; duration: 2400 }
+    ZvPulse {
+        id: glowPulse
+        objectName: "authSplashGlowPulse"
+        period: 4800
+        mirrored: true
     }
 
     // The cover of the sign-in screens, loaded ahead; never shown here, a failure is ignored.

@@ -232,8 +232,20 @@ OpsPage {
                     required property var modelData
                     required property int index
                     readonly property bool latest: index === 0
+                    // The latest version's dots breathe (opacity 1 → 0.5 → 1 over 2 s) while the entry is shown, a
+                    // step every 50 ms.
+                    readonly property real breath: latestPulse.value
                     width: timeline.width
                     height: entryBody.implicitHeight
+
+                    ZvPulse {
+                        id: latestPulse
+                        objectName: entry.latest ? "changelogLatestPulse" : ""
+                        running: entry.latest
+                        period: 2000
+                        mirrored: true
+                        easing.type: Easing.InOutQuad
+                    }
 
                     Rectangle {
                         readonly property real inner: entry.latest ? 16 : 12
@@ -250,12 +262,7 @@ OpsPage {
                             height: width
                             radius: width / 2
                             color: entry.modelData.light
-                            SequentialAnimation on opacity {
-                                running: entry.latest && entry.visible
-                                loops: Animation.Infinite
-                                NumberAnimation { to: 0.5; duration: 1000; easing.type: Easing.InOutQuad }
-                                NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
-                            }
+                            opacity: entry.latest ? 1 - 0.5 * entry.breath : 1
                         }
                     }
 
@@ -287,12 +294,7 @@ OpsPage {
                                         height: 6
                                         radius: 3
                                         color: "white"
-                                        SequentialAnimation on opacity {
-                                            running: entry.latest && entry.visible
-                                            loops: Animation.Infinite
-                                            NumberAnimation { to: 0.5; duration: 1000; easing.type: Easing.InOutQuad }
-                                            NumberAnimation { to: 1; duration: 1000; easing.type: Easing.InOutQuad }
-                                        }
+                                        opacity: 1 - 0.5 * entry.breath
                                     }
                                 }
                             }

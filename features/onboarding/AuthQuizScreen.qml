@@ -111,17 +111,19 @@ FocusScope {
         anchors.fill: parent
         gradient: ZvGradients.linear(["#1A0B3D", "#0F0524", "#1E1050"], [0, 0.5, 1], Qt.point(-1, -1), Qt.point(1, 1))
     }
-    // The two glows, drifting back and forth over 20 s.
+    // The two glows, drifting back and forth over 20 s while the screen is shown: some 30 px each way, so a step
+    // every 100 ms moves them smoothly.
     Item {
         id: orbs
         anchors.fill: parent
         clip: true
-        property real v: 0
-        SequentialAnimation on v {
-            loops: Animation.Infinite
-            running: screen.visible
-            NumberAnimation { from: 0; to: 1; duration: 20000 }
-            NumberAnimation { from: 1; to: 0; duration: 20000 }
+        readonly property real v: orbsPulse.value
+        ZvPulse {
+            id: orbsPulse
+            objectName: "quizOrbsPulse"
+            period: 40000
+            interval: 100
+            mirrored: true
         }
         QuizOrb {
             size: 500

@@ -142,16 +142,17 @@ Rectangle {
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: 14
                                     height: 14
+                                    // The ripple grows and fades every 1.4 s while the indicator is shown, a step every 50 ms.
                                     Rectangle {
                                         id: halo
-                                        property real v: 0
+                                        readonly property real v: livePulse.value
                                         anchors.centerIn: parent
                                         width: 8 + 8 * v
                                         height: width
                                         radius: width / 2
                                         color: "#10B981"
                                         opacity: (1 - v) * 0.5
-                                        NumberAnimation on v { from: 0; to: 1; duration: 1400; loops: Animation.Infinite; easing.type: Easing.OutQuad }
+                                        ZvPulse { id: livePulse; objectName: "peppolLivePulse"; period: 1400; easing.type: Easing.OutQuad }
                                     }
                                     Rectangle { anchors.centerIn: parent; width: 8; height: 8; radius: 4; color: "#10B981" }
                                 }

@@ -50,14 +50,19 @@ Column {
                 x: 12; y: 14; spacing: 9
                 Repeater { model: 5; Rectangle { width: index % 2 ? 50 : 66; height: 6; radius: 3; color: ZvTheme.isDark ? "#374151" : "#E5E7EB" } }
             }
+            // The scan line sweeps down and up, 1800 ms each way, while the reading is under way and shown: a step
+            // every 33 ms moves it some 2 px.
             Rectangle {
                 id: scanLine
                 width: parent.width; height: 2; color: "#8B5CF6"
-                SequentialAnimation on y {
-                    loops: Animation.Infinite
+                y: 110 * scanPulse.value
+                ZvPulse {
+                    id: scanPulse
+                    objectName: "incomeOcrScanPulse"
                     running: !panel.hasResult
-                    NumberAnimation { from: 0; to: 110; duration: 1800 }
-                    NumberAnimation { from: 110; to: 0; duration: 1800 }
+                    period: 3600
+                    interval: 33
+                    mirrored: true
                 }
             }
         }

@@ -34,7 +34,8 @@ Column {
         objectName: "greetingTimer"
         interval: 1600
         repeat: true
-        running: true
+        // The greetings turn until a language is picked, while the step is shown.
+        running: !step.picked && step.visible
         onTriggered: {
             if (!step.picked)
                 step.greetingIndex = (step.greetingIndex + 1) % 12;

@@ -5,6 +5,7 @@
 //   page   <path> <first rows ms> <last answer ms> <still ms> <longest gap ms> <resident kB> <resident growth kB>
 //   round  <n> <resident kB>
 //   idle   <path> <frames> <processor ms> <seconds>
+//   moving <path> <what runs>    for a page that never went still: its running animations and pulses, by file
 //
 // Times are from the navigation: the first rows are the first frame swapped after the page's first answer arrived
 // (the first frame after the navigation for a page that asks nothing); the last answer is the last one that arrived
@@ -31,9 +32,12 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -198,6 +202,36 @@ private:
     Timeline m_timeline;
 };
 
+/** The animations and pulses that run below the item, as "<type> in <file>" (the file of the QML that made them). */
+QStringList runningBelow(QQuickItem* root)
+{
+    QMap<QString, int> seen;
+    QSet<QObject*> visited;
+    QList<QObject*> queue { root };
+    while (!queue.isEmpty()) {
+        QObject* object = queue.takeFirst();
+        if (visited.contains(object))
+            continue;
+        visited.insert(object);
+        const bool animation = object->inherits("QQuickAbstractAnimation") && object->property("running").toBool();
+        const bool pulse = object->inherits("ZvPulse") && object->property("active").toBool();
+        if (animation || pulse) {
+            const QQmlContext* context = qmlContext(object);
+            const QString type = QString::fromLatin1(object->metaObject()->className()).section(u'_', 0, 0);
+            ++seen[type + u" in "_s + (context ? context->baseUrl().fileName() : u"?"_s)];
+        }
+        queue.append(object->children());
+        if (auto* item = qobject_cast<QQuickItem*>(object)) {
+            for (QQuickItem* child : item->childItems())
+                queue.append(child);
+        }
+    }
+    QStringList out;
+    for (auto it = seen.cbegin(); it != seen.cend(); ++it)
+        out.append(it.value() > 1 ? it.key() + u" ×"_s + QString::number(it.value()) : it.key());
+    return out;
+}
+
 void print(const QStringList& fields)
 {
     std::printf("%s\n", qPrintable(fields.join(u'\t')));
@@ -279,6 +313,8 @@ int main(int argc, char* argv[])
                 growth.append({ f.growthKb, path });
                 print({ u"page"_s, path, QString::number(f.firstRows), QString::number(f.lastAnswer), QString::number(f.still), QString::number(f.gap),
                     QString::number(f.residentKb), QString::number(f.growthKb) });
+                if (f.still < 0)
+                    print({ u"moving"_s, path, runningBelow(scene.root()).join(u", "_s) });
             }
 
             // The heaviest pages: those whose first opening grew the resident memory most.

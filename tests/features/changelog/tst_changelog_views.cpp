@@ -94,6 +94,32 @@ private Q_SLOTS:
         QCOMPARE(findVisibleItems(m_scene->root(), u"changelogLatestPillDot"_s).size(), 1);
         QVERIFY2(m_scene->errors().isEmpty(), qPrintable(m_scene->errors().join(u'\n')));
     }
+
+    void latestDotsBreatheOnlyWhileShown()
+    {
+        m_scene = std::make_unique<QmlScene>(1280, 1000);
+        QVERIFY2(m_scene->load(changelogViewsScene(1280)), qPrintable(m_scene->errors().join(u'\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"changelogLatestDot"_s), 10000);
+        QQuickItem* dot = findVisibleItem(m_scene->root(), u"changelogLatestDot"_s);
+        QQuickItem* pulse = findItem(m_scene->root(), u"changelogLatestPulse"_s);
+        QVERIFY(pulse);
+        // The latest version's dots alone breathe.
+        int active = 0;
+        for (QList<QQuickItem*> queue { m_scene->root() }; !queue.isEmpty();) {
+            QQuickItem* item = queue.takeFirst();
+            active += item->inherits("ZvPulse") && item->property("active").toBool() ? 1 : 0;
+            queue.append(item->childItems());
+        }
+        QCOMPARE(active, 1);
+        QTRY_VERIFY(dot->opacity() < 1);
+        // The page hidden, the pulse stops and the dot rests at full opacity.
+        m_scene->root()->setVisible(false);
+        QVERIFY(!pulse->property("active").toBool());
+        QCOMPARE(dot->opacity(), 1.0);
+        m_scene->root()->setVisible(true);
+        QVERIFY(pulse->property("active").toBool());
+        QVERIFY2(m_scene->errors().isEmpty(), qPrintable(m_scene->errors().join(u'\n')));
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestChangelogViews)

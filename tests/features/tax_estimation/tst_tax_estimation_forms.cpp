@@ -3,6 +3,7 @@
 // panel's outcomes (none, one or three periods, duplicates, 422 against 500, the steps).
 
 #include "answered_dialogs.h"
+#include "app/app_services.h"
 #include "core/app_session.h"
 #include "features/tax_estimation/income_ocr_panel_state.h"
 #include "features/tax_estimation/income_slip_form_state.h"
@@ -10,9 +11,12 @@
 #include "features/tax_estimation/tax_estimation_detail_state.h"
 #include "features/tax_estimation/tax_kit.h"
 #include "page_fixture.h"
+#include "qml_scene.h"
+#include "signed_in_services.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
+#include "test_services.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -488,6 +492,26 @@ private Q_SLOTS:
             QCOMPARE(outcome.value(u"indemnity"_s).toBool(), indemnity);
         else
             QCOMPARE(lastToast(), u"Type de document non reconnu, saisissez manuellement."_s);
+    }
+
+    void panelScanRunsOnlyWhileReading()
+    {
+        AppServices services(testServicesOptions(m_backend.apiBaseUrl(), prefsPath()));
+        QVERIFY(signInEverydayUser(services));
+        m_backend.setFault(u"POST"_s, kApi + u"/tax-estimations/ocr/analyze"_s, Fault::late(600));
+        QmlScene scene(480, 700);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.TaxEstimation\n"
+                            "Item { IncomeOcrPanel { width: 420; fileName: 'releve-trimestre.pdf'; bytes: '%PDF-1.4' } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* pulse = findItem(scene.root(), u"incomeOcrScanPulse"_s);
+        QVERIFY(pulse);
+        // The scan line sweeps while the document is read, then stops with the result.
+        QVERIFY(pulse->property("active").toBool());
+        QTRY_VERIFY(pulse->property("value").toReal() > 0);
+        auto* panel = findItem(scene.root(), u"incomeOcrPanel"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(panel->property("panelState").value<IncomeOcrPanelState*>()->hasResult(), 10000);
+        QVERIFY(!pulse->property("active").toBool());
+        QCOMPARE(pulse->property("value").toReal(), 0.0);
     }
 
     void panelFailures_data()

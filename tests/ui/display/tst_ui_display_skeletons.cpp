@@ -1,5 +1,6 @@
 #include "display_scene.h"
 #include "ui/components/buttons/zv_loaders.h"
+#include "ui/components/display/zv_pulse.h"
 #include "ui/components/display/zv_skeleton_fill.h"
 
 #include <QQmlEngine>
@@ -23,7 +24,7 @@ QRgb over(QColor top, QRgb under)
 
 }
 
-/** Skeletons (sizes, the sweep, the controller's life), the loading and empty states, spinner and divider. */
+/** Skeletons (sizes, the sweep, the controller's life), the loading and empty states, spinner, pulse and divider. */
 class TestUiDisplaySkeletons : public QObject {
     Q_OBJECT
 
@@ -351,6 +352,67 @@ private Q_SLOTS:
             for (int x = 0; x < 24 && !drawn; ++x)
                 drawn = near(shot.pixel(x, y), 0xFF4F46E5, 40);
         QVERIFY(drawn);
+    }
+
+    void pulseValueAlongItsCycle_data()
+    {
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<bool>("mirrored");
+        QTest::addColumn<int>("easing");
+        QTest::addColumn<qreal>("value");
+        // One cycle of 1400 ms.
+        QTest::addRow("the start") << qint64(0) << false << int(QEasingCurve::Linear) << 0.0;
+        QTest::addRow("a quarter up") << qint64(350) << false << int(QEasingCurve::Linear) << 0.25;
+        QTest::addRow("the next cycle starts over") << qint64(1400 + 350) << false << int(QEasingCurve::Linear) << 0.25;
+        QTest::addRow("mirrored: the top at half the cycle") << qint64(700) << true << int(QEasingCurve::Linear) << 1.0;
+        QTest::addRow("mirrored: half way down") << qint64(1050) << true << int(QEasingCurve::Linear) << 0.5;
+        QTest::addRow("eased out") << qint64(700) << false << int(QEasingCurve::OutQuad) << 0.75;
+    }
+    void pulseValueAlongItsCycle()
+    {
+        QFETCH(qint64, elapsed);
+        QFETCH(bool, mirrored);
+        QFETCH(int, easing);
+        QFETCH(qreal, value);
+        QCOMPARE(ZvPulse::valueAt(elapsed, 1400, mirrored, QEasingCurve(QEasingCurve::Type(easing))), value);
+    }
+
+    void pulseTicksOnlyWhileShownAndAsked()
+    {
+        QVERIFY(m_ui->load("Item { objectName: 'holder'; width: 10; height: 10\n ZvPulse { objectName: 'p'; period: 400; interval: 20 } }"));
+        auto* pulse = qobject_cast<ZvPulse*>(m_ui->item(u"p"_s));
+        QVERIFY(pulse);
+        QQuickItem* holder = m_ui->item(u"holder"_s);
+        QQuickWindow& window = m_ui->scene().window();
+        QVERIFY(pulse->active());
+        QTRY_VERIFY(pulse->value() > 0);
+        // Hidden with its parent: it stops, at rest.
+        holder->setVisible(false);
+        QVERIFY(!pulse->active());
+        QCOMPARE(pulse->value(), 0.0);
+        holder->setVisible(true);
+        QVERIFY(pulse->active());
+        QTRY_VERIFY(pulse->value() > 0);
+        // Not asked to run.
+        pulse->setRunning(false);
+        QVERIFY(!pulse->active());
+        QCOMPARE(pulse->value(), 0.0);
+        pulse->setRunning(true);
+        QVERIFY(pulse->active());
+        // Its window minimised, then hidden.
+        window.showMinimized();
+        QTRY_VERIFY(!pulse->active());
+        window.showNormal();
+        QTRY_VERIFY(pulse->active());
+        window.hide();
+        QTRY_VERIFY(!pulse->active());
+        window.show();
+        QTRY_VERIFY(pulse->active());
+        // Out of the window.
+        holder->setParentItem(nullptr);
+        QVERIFY(!pulse->active());
+        holder->setParentItem(m_ui->scene().root());
+        QVERIFY(pulse->active());
     }
 
     void divider_data()

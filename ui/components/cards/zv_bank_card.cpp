@@ -38,13 +38,10 @@ int ZvBankCardStyle::rowCount(int cards, qreal width)
 ZvDriftClock::ZvDriftClock(QObject* parent)
     : QObject(parent)
 {
-    // One endless run covers a forward and a backward sweep; the value follows valueAt().
-    m_animation.setStartValue(0.0);
-    m_animation.setEndValue(1.0);
-    m_animation.setDuration(2 * duration());
-    m_animation.setLoopCount(-1);
-    connect(&m_animation, &QVariantAnimation::valueChanged, this, [this] {
-        const qreal next = valueAt(m_phase, m_animation.currentTime());
+    // The value follows valueAt() over the time run since the start.
+    m_timer.setInterval(stepMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        const qreal next = valueAt(m_phase, m_clock.elapsed());
         if (next != m_value) {
             m_value = next;
             Q_EMIT valueChanged();
@@ -74,7 +71,7 @@ void ZvDriftClock::setPhase(qreal phase)
         return;
     m_phase = phase;
     Q_EMIT phaseChanged();
-    if (!m_animation.currentTime() || m_animation.state() != QAbstractAnimation::Running) {
+    if (!m_timer.isActive()) {
         m_value = valueAt(m_phase, 0);
         Q_EMIT valueChanged();
     }
@@ -101,10 +98,12 @@ void ZvDriftClock::apply()
 {
     if (!m_complete)
         return;
-    if (m_running && m_animation.state() != QAbstractAnimation::Running)
-        m_animation.start();
-    else if (!m_running)
-        m_animation.stop();
+    if (m_running && !m_timer.isActive()) {
+        m_clock.start();
+        m_timer.start();
+    } else if (!m_running) {
+        m_timer.stop();
+    }
 }
 
 #include "moc_zv_bank_card.cpp"

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QQmlParserStatus>
-#include <QVariantAnimation>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 /** The bank cards' colours, share bar and grid. */
@@ -32,6 +33,7 @@ public:
 /**
  * The clock of a bank card's drifting light: from the phase (0 to 1) it runs to 1 and back to 0
  * over 9 s each way, without end, while running; eased is the value through the in-out curve.
+ * The light moves some 5 px a second, so the clock steps every 100 ms rather than at every frame.
  */
 class ZvDriftClock : public QObject, public QQmlParserStatus {
     Q_OBJECT
@@ -51,6 +53,8 @@ public:
     [[nodiscard]] bool running() const { return m_running; }
     void setRunning(bool running);
     [[nodiscard]] static int duration() { return 9000; }
+    /** The time between two steps of the value, in ms. */
+    static constexpr int stepMs = 100;
     [[nodiscard]] qreal value() const { return m_value; }
     [[nodiscard]] qreal eased() const;
 
@@ -68,7 +72,8 @@ Q_SIGNALS:
 private:
     void apply();
 
-    QVariantAnimation m_animation;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
     qreal m_phase = 0;
     qreal m_value = 0;
     bool m_running = true;
