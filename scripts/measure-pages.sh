@@ -9,7 +9,8 @@
 # after each round and its growth; then it leaves each page open --idle-seconds once it is still, and counts the
 # frames drawn and the processor time used meanwhile (a page that draws while nothing changes shows here). Each run
 # is a fresh process with a fresh backend; the table gives the medians of --runs runs, on one private Xvfb, with
-# OpenGL (Mesa's llvmpipe) and with Qt Quick's software renderer, and the CSV every median.
+# OpenGL (Mesa's llvmpipe) and with Qt Quick's software renderer, and the CSV every median. For a page that never
+# went still it names what runs there (animations, pulses, clocks and repeating timers, by QML file).
 #
 #   bash scripts/measure-pages.sh [--build-dir DIR] [--runs N] [--idle-seconds S] [--rounds N] [--heavy N]
 #                                 [--quiet-ms MS] [--still-cap-ms MS] [--pages REGEX] [--jobs N]
@@ -179,6 +180,6 @@ for renderer in dict.fromkeys(r[0] for r in rows):
     if moving:
         print("  what runs on the pages that never went still:")
         for path, what in moving.items():
-            print(f"    {path:44} {what or '(no animation found: a frame asked for each frame)'}")
+            print(f"    {path:44} {what or '(nothing that runs: answers still coming in, or frames asked from elsewhere)'}")
 print(f"\nmeasure-pages: medians written to {sys.argv[2]}")
 EOF

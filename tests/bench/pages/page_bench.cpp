@@ -5,7 +5,7 @@
 //   page   <path> <first rows ms> <last answer ms> <still ms> <longest gap ms> <resident kB> <resident growth kB>
 //   round  <n> <resident kB>
 //   idle   <path> <frames> <processor ms> <seconds>
-//   moving <path> <what runs>    for a page that never went still: its running animations and pulses, by file
+//   moving <path> <what runs>    for a page that never went still: its running animations, pulses and repeating timers, by file
 //
 // Times are from the navigation: the first rows are the first frame swapped after the page's first answer arrived
 // (the first frame after the navigation for a page that asks nothing); the last answer is the last one that arrived
@@ -202,7 +202,8 @@ private:
     Timeline m_timeline;
 };
 
-/** The animations and pulses that run below the item, as "<type> in <file>" (the file of the QML that made them). */
+/** The animations, pulses, clocks and repeating timers that run below the item, as "<type> in <file>" (the file of the QML that
+ *  made them). */
 QStringList runningBelow(QQuickItem* root)
 {
     QMap<QString, int> seen;
@@ -215,7 +216,9 @@ QStringList runningBelow(QQuickItem* root)
         visited.insert(object);
         const bool animation = object->inherits("QQuickAbstractAnimation") && object->property("running").toBool();
         const bool pulse = object->inherits("ZvPulse") && object->property("active").toBool();
-        if (animation || pulse) {
+        const bool clock = object->inherits("ZvDriftClock") && object->property("running").toBool();
+        const bool timer = object->inherits("QQmlTimer") && object->property("running").toBool() && object->property("repeat").toBool();
+        if (animation || pulse || clock || timer) {
             const QQmlContext* context = qmlContext(object);
             const QString type = QString::fromLatin1(object->metaObject()->className()).section(u'_', 0, 0);
             ++seen[type + u" in "_s + (context ? context->baseUrl().fileName() : u"?"_s)];

@@ -5,6 +5,8 @@
 
 #include <QQmlEngine>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -413,6 +415,46 @@ private Q_SLOTS:
         QVERIFY(!pulse->active());
         holder->setParentItem(m_ui->scene().root());
         QVERIFY(pulse->active());
+    }
+
+    void loadersStopOutOfSight_data()
+    {
+        QTest::addColumn<QByteArray>("loader");
+        QTest::addRow("spinner") << QByteArray("ZvSpinner");
+        QTest::addRow("button spinner") << QByteArray("ZvButtonSpinner");
+        QTest::addRow("kit dots") << QByteArray("ZvDotsLoader");
+        QTest::addRow("glass dots") << QByteArray("DotsLoader");
+    }
+    void loadersStopOutOfSight()
+    {
+        QFETCH(QByteArray, loader);
+        QVERIFY(m_ui->load(loader + " { objectName: 'l' }"));
+        QQuickItem* item = m_ui->item(u"l"_s);
+        QList<QObject*> animations;
+        for (QObject* child : item->findChildren<QObject*>()) {
+            if (child->inherits("QQuickAbstractAnimation") && child->property("loops").toInt() == -1)
+                animations.append(child);
+        }
+        QVERIFY(!animations.isEmpty());
+        const auto running
+            = [&] { return std::all_of(animations.cbegin(), animations.cend(), [](const QObject* a) { return a->property("running").toBool(); }); };
+        const auto stopped
+            = [&] { return std::none_of(animations.cbegin(), animations.cend(), [](const QObject* a) { return a->property("running").toBool(); }); };
+        QVERIFY(running());
+        item->setVisible(false);
+        QVERIFY(stopped());
+        item->setVisible(true);
+        QVERIFY(running());
+        // Its window minimised or hidden: nothing to see, nothing turns.
+        QQuickWindow& window = m_ui->scene().window();
+        window.showMinimized();
+        QTRY_VERIFY(stopped());
+        window.showNormal();
+        QTRY_VERIFY(running());
+        window.hide();
+        QTRY_VERIFY(stopped());
+        window.show();
+        QTRY_VERIFY(running());
     }
 
     void divider_data()

@@ -6,6 +6,9 @@ import Orvantis.Ui
 Item {
     id: root
 
+    // Animated only while it can be seen: visible, in a window that is shown and not minimised.
+    readonly property bool shown: visible && Window.visibility !== Window.Hidden && Window.visibility !== Window.Minimized
+
     property real dotSize: 7
     property real spacing: 4
     // The controller value, 0 to 1, repeating.
@@ -19,7 +22,7 @@ Item {
         to: 1
         duration: 1100
         loops: Animation.Infinite
-        running: root.visible
+        running: root.shown
     }
 
     Row {

@@ -6,6 +6,9 @@ import Orvantis.Ui
 Item {
     id: root
 
+    // Animated only while it can be seen: visible, in a window that is shown and not minimised.
+    readonly property bool shown: visible && Window.visibility !== Window.Hidden && Window.visibility !== Window.Minimized
+
     property color color: "white"
     property real strokeWidth: 2
     property real sweep: 40
@@ -36,12 +39,12 @@ Item {
         to: 360
         duration: 1400
         loops: Animation.Infinite
-        running: root.visible && !ZvMotion.reduced
+        running: root.shown && !ZvMotion.reduced
     }
 
     SequentialAnimation on sweep {
         loops: Animation.Infinite
-        running: root.visible && !ZvMotion.reduced
+        running: root.shown && !ZvMotion.reduced
         NumberAnimation { from: 40; to: 270; duration: 700; easing.type: Easing.InOutCubic }
         NumberAnimation { from: 270; to: 40; duration: 700; easing.type: Easing.InOutCubic }
     }

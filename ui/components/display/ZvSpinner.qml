@@ -6,6 +6,9 @@ import Orvantis.Ui
 Item {
     id: root
 
+    // Animated only while it can be seen: visible, in a window that is shown and not minimised.
+    readonly property bool shown: visible && Window.visibility !== Window.Hidden && Window.visibility !== Window.Minimized
+
     property real size: 24
     property color color: "#FF4F46E5"
     property real strokeWidth: 2.5
@@ -41,13 +44,13 @@ Item {
             to: 360
             duration: 1400
             loops: Animation.Infinite
-            running: root.visible
+            running: root.shown
         }
     }
 
     SequentialAnimation on sweep {
         loops: Animation.Infinite
-        running: root.visible
+        running: root.shown
         NumberAnimation { from: 40; to: 270; duration: 700; easing.type: Easing.InOutCubic }
         NumberAnimation { from: 270; to: 40; duration: 700; easing.type: Easing.InOutCubic }
     }

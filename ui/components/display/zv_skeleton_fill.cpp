@@ -2,6 +2,7 @@
 
 #include "ui/theme/zv_theme.h"
 
+#include <QQuickWindow>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -162,6 +163,8 @@ void ZvSkeletonFill::attach()
     m_animation->setDuration(cycleMs);
     m_animation->setLoopCount(-1);
     connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setProgress(v.toReal()); });
+    if (window())
+        m_windowVisibility = connect(window(), &QWindow::visibilityChanged, this, &ZvSkeletonFill::syncRunning);
     Q_EMIT animatingChanged();
     syncRunning();
 }
@@ -170,6 +173,7 @@ void ZvSkeletonFill::release()
 {
     if (!m_animation)
         return;
+    disconnect(m_windowVisibility);
     m_animation->stop();
     delete m_animation;
     m_animation = nullptr;
@@ -180,7 +184,9 @@ void ZvSkeletonFill::syncRunning()
 {
     if (!m_animation)
         return;
-    const bool shouldRun = m_running && isVisible();
+    // Seen only while visible in a window that is shown and not minimised.
+    const QQuickWindow* shownIn = window();
+    const bool shouldRun = m_running && isVisible() && shownIn && shownIn->isVisible() && shownIn->visibility() != QWindow::Minimized;
     if (shouldRun && m_animation->state() != QAbstractAnimation::Running) {
         if (m_animation->state() == QAbstractAnimation::Paused)
             m_animation->resume();

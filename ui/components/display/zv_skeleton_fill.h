@@ -12,7 +12,8 @@ class QVariantAnimation;
 /**
  * The box of a loading placeholder, swept once per 1400 ms by a bright band: a rectangle with
  * rounded corners or a circle. Its controller is made when the box enters a window, repeats from
- * 0 to 1 without reversing, pauses while the box is hidden and is released when the box leaves.
+ * 0 to 1 without reversing, pauses while the box is hidden or its window is hidden or minimised,
+ * and is released when the box leaves.
  * The translucent form (for coloured backgrounds) is white at 14 % with a white 18 % border and a
  * white sheen. The item draws nothing itself: it gives the shape it holds (ZvSkeleton.qml) the corner
  * radius, the colours and the gradient's line, so the sweep changes a gradient's ends each frame and
@@ -95,6 +96,7 @@ private:
     void syncRunning();
 
     QVariantAnimation* m_animation = nullptr;
+    QMetaObject::Connection m_windowVisibility;
     qreal m_radius = 8;
     qreal m_progress = 0;
     bool m_circle = false;
