@@ -78,8 +78,8 @@ if ((inner)); then
         tail -20 "$work/err" >&2
         exit 1
       fi
-      if ((i == 1)); then
-        echo "measure-pages: $renderer: $(sed -n 's/.*OpenGL VENDOR: .* RENDERER: \(.*\) VERSION: .*/OpenGL \1/p; s/.*Using software scene graph.*/software scene graph/p' "$work/err" | head -1)"
+      if ((i == 1)) && [ "$renderer" = gl ]; then
+        echo "measure-pages: OpenGL renderer: $(sed -n 's/.*OpenGL VENDOR: .* RENDERER: \(.*\) VERSION: .*/\1/p' "$work/err" | head -1)"
       fi
       awk -v r="$renderer" -v n="$i" 'BEGIN { OFS = "\t" } { print r, n, $0 }' "$work/out" >>"$work/figures"
       echo "measure-pages: $renderer run $i/$runs done"
