@@ -274,7 +274,7 @@ Item {
 
                     ZvLabel { text: qsTr("LIGNES"); textStyle: ZvText.xs(ZvTheme.textMuted, 600) }
                     ZvLabel {
-                        visible: drawer.lines.length === 0
+                        visible: drawer.lines.count === 0
                         text: qsTr("Aucune ligne détaillée dans le payload.")
                         font.italic: true
                         textStyle: ZvText.xs(ZvTheme.textMuted)
@@ -282,7 +282,7 @@ Item {
                     Column {
                         id: linesTable
                         objectName: "peppolDrawerLines"
-                        visible: drawer.lines.length > 0
+                        visible: drawer.lines.count > 0
                         width: parent.width
                         readonly property real unit: width / 6.8
                         Row {
@@ -336,7 +336,7 @@ Item {
                     ZvLabel { text: qsTr("HISTORIQUE DES ÉVÉNEMENTS"); textStyle: ZvText.xs(ZvTheme.textMuted, 600) }
                     ZvSkeletonLines { visible: drawer.eventsLoading; width: parent.width; lines: 2 }
                     Row {
-                        visible: !drawer.eventsLoading && drawer.events.length === 0
+                        visible: !drawer.eventsLoading && drawer.events.count === 0
                         spacing: 8
                         ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF01C); size: 16; color: ZvTheme.textFaint }
                         ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Aucun événement enregistré"); textStyle: ZvText.xs(ZvTheme.textMuted) }

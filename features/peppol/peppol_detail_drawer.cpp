@@ -2,6 +2,7 @@
 
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "core/zv_i18n.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/documents_common.h"
@@ -49,8 +50,17 @@ using namespace PeppolDrawerParts;
 
 PeppolDetailDrawerState::PeppolDetailDrawerState(QObject* parent)
     : PageState(parent)
+    , m_lines(new ZvRowsModel({ "description", "quantity", "unitPrice", "total" }, QByteArray(), this))
+    , m_eventRows(new ZvRowsModel({ "dateText", "title", "message", "notes" }, QByteArray(), this))
 {
+    connect(this, &PeppolDetailDrawerState::changed, this, &PeppolDetailDrawerState::refreshRows);
     setLoading(true);
+}
+
+void PeppolDetailDrawerState::refreshRows()
+{
+    m_lines->replace(lineRows());
+    m_eventRows->replace(eventRows());
 }
 
 void PeppolDetailDrawerState::setDocument(const PeppolDocument& document)
@@ -69,6 +79,9 @@ void PeppolDetailDrawerState::setIncoming(bool incoming)
 
 void PeppolDetailDrawerState::contextReady()
 {
+    // The rows' amounts, dates and titles are written in the language of the moment: they follow a change of it.
+    disconnect(m_languageFollower);
+    m_languageFollower = connect(&context()->i18n(), &ZvI18n::changed, this, &PeppolDetailDrawerState::refreshRows);
     if (m_started)
         return;
     m_started = true;
@@ -214,7 +227,7 @@ QString PeppolDetailDrawerState::quantityText(double quantity)
     return QString::number(quantity, 'f', QLocale::FloatingPointShortest).replace(u'.', u',');
 }
 
-QVariantList PeppolDetailDrawerState::lines() const
+QVariantList PeppolDetailDrawerState::lineRows() const
 {
     QVariantList out;
     for (const QJsonObject& line : linesOf(shown().raw)) {
@@ -233,7 +246,7 @@ QVariantList PeppolDetailDrawerState::lines() const
     return out;
 }
 
-QVariantList PeppolDetailDrawerState::events() const
+QVariantList PeppolDetailDrawerState::eventRows() const
 {
     QVariantList out;
     if (!m_events.isEmpty()) {

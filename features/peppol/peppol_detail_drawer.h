@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/peppol_document.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -26,8 +27,10 @@ class PeppolDetailDrawerState : public PageState {
     Q_PROPERTY(bool hasFresh READ hasFresh NOTIFY changed)
     Q_PROPERTY(QVariantMap view READ view NOTIFY changed)
     Q_PROPERTY(QVariantList facts READ facts NOTIFY changed)
-    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
-    Q_PROPERTY(QVariantList events READ events NOTIFY changed)
+    /** The invoice lines, by position: description, quantity, unitPrice, total. */
+    Q_PROPERTY(ZvRowsModel* lines READ lineModel CONSTANT)
+    /** The history, by position: dateText, title, message, notes. */
+    Q_PROPERTY(ZvRowsModel* events READ eventModel CONSTANT)
     Q_PROPERTY(QVariantList duplicateEntries READ duplicateEntries NOTIFY changed)
 
 public:
@@ -46,10 +49,12 @@ public:
     [[nodiscard]] QVariantMap view() const;
     /** Label and value of each fact of the grid. */
     [[nodiscard]] QVariantList facts() const;
+    [[nodiscard]] ZvRowsModel* lineModel() const { return m_lines; }
+    [[nodiscard]] ZvRowsModel* eventModel() const { return m_eventRows; }
     /** description, quantity, unitPrice, total texts of each line. */
-    [[nodiscard]] QVariantList lines() const;
+    [[nodiscard]] const QVariantList& lines() const { return m_lines->values(); }
     /** dateText, title, message, notes of each event (the loaded ones, else those built from the row). */
-    [[nodiscard]] QVariantList events() const;
+    [[nodiscard]] const QVariantList& events() const { return m_eventRows->values(); }
     [[nodiscard]] QVariantList duplicateEntries() const;
 
     /** The invoice lines: the raw lists first, then those of the embedded invoice. */
@@ -68,10 +73,18 @@ protected:
     void contextReady() override;
 
 private:
+    /** The lines and the history into their models (which keep the rows that did not change). */
+    void refreshRows();
+    [[nodiscard]] QVariantList lineRows() const;
+    [[nodiscard]] QVariantList eventRows() const;
+
     PeppolDocument m_document;
     std::optional<PeppolDocument> m_fresh;
     QList<QJsonObject> m_events;
     bool m_incoming = true;
     bool m_eventsLoading = true;
     bool m_started = false;
+    ZvRowsModel* const m_lines;
+    ZvRowsModel* const m_eventRows;
+    QMetaObject::Connection m_languageFollower;
 };

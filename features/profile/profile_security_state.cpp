@@ -4,6 +4,7 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "core/web_base.h"
+#include "core/zv_i18n.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
@@ -195,11 +196,16 @@ QString ProfileSecurityState::webHost()
 
 PendingChallengesState::PendingChallengesState(QObject* parent)
     : PageState(parent)
+    , m_rows(new ZvRowsModel({ "token", "device", "details", "busy" }, "token", this))
 {
+    connect(this, &PendingChallengesState::changed, this, &PendingChallengesState::refreshRows);
 }
 
 void PendingChallengesState::contextReady()
 {
+    // The rows' device fallback and ages are written in the language of the moment: they follow a change of it.
+    disconnect(m_languageFollower);
+    m_languageFollower = connect(&context()->i18n(), &ZvI18n::changed, this, &PendingChallengesState::refreshRows);
     if (m_started)
         return;
     m_started = true;
@@ -218,7 +224,7 @@ QString PendingChallengesState::details(const TwoFactorChallenge& challenge, con
     return parts.join(u" · "_s);
 }
 
-QVariantList PendingChallengesState::rows() const
+void PendingChallengesState::refreshRows()
 {
     const QDateTime now = m_now.isValid() ? m_now : QDateTime::currentDateTime();
     QVariantList out;
@@ -227,7 +233,7 @@ QVariantList PendingChallengesState::rows() const
         out.append(QVariantMap { { u"token"_s, challenge.token }, { u"device"_s, device }, { u"details"_s, details(challenge, now) },
             { u"busy"_s, m_busy.contains(challenge.token) } });
     }
-    return out;
+    m_rows->replace(std::move(out));
 }
 
 void PendingChallengesState::reload()

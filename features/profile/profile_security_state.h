@@ -3,6 +3,7 @@
 #include "app/pages/page_state.h"
 #include "data/models/two_factor_challenge.h"
 #include "data/models/user.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -100,14 +101,15 @@ private:
 class PendingChallengesState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    /** {token, device, details, busy}: the texts are plain, as whoever signed in wrote them. */
-    Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
+    /** By token: {token, device, details, busy}; the texts are plain, as whoever signed in wrote them. */
+    Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int count READ count NOTIFY changed)
 
 public:
     explicit PendingChallengesState(QObject* parent = nullptr);
 
-    [[nodiscard]] QVariantList rows() const;
+    [[nodiscard]] ZvRowsModel* rowModel() const { return m_rows; }
+    [[nodiscard]] const QVariantList& rows() const { return m_rows->values(); }
     [[nodiscard]] int count() const { return int(m_challenges.size()); }
     [[nodiscard]] const QList<TwoFactorChallenge>& challenges() const { return m_challenges; }
     /** The clock of the relative times (tests set it); the current time when unset. */
@@ -130,9 +132,13 @@ protected:
 private:
     QCoro::Task<> load();
     QCoro::Task<> act(QString token, bool approve);
+    /** The challenges into the model (which keeps the rows that did not change, so one busy row alone redraws). */
+    void refreshRows();
 
     bool m_started = false;
     QList<TwoFactorChallenge> m_challenges;
     QSet<QString> m_busy;
     QDateTime m_now;
+    ZvRowsModel* const m_rows;
+    QMetaObject::Connection m_languageFollower;
 };

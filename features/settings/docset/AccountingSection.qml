@@ -66,7 +66,7 @@ SettingsSectionShell {
                 }
                 ZvEmptyState {
                     objectName: "accountingNoOffice"
-                    visible: accounting.offices.length === 0
+                    visible: accounting.offices.count === 0
                     width: parent.width
                     compact: true
                     icon: ZvIcons.solid(0xF1EC)
@@ -162,7 +162,7 @@ SettingsSectionShell {
                 }
                 ZvLabel {
                     objectName: "accountingNoIntegration"
-                    visible: accounting.integrations.length === 0
+                    visible: accounting.integrations.count === 0
                     text: qsTr("Aucune intégration comptable disponible.")
                     textStyle: ZvText.xs(ZvTheme.textMuted)
                 }
@@ -292,7 +292,7 @@ SettingsSectionShell {
                 }
                 ZvLabel {
                     objectName: "accountingNoContact"
-                    visible: accounting.contacts.length === 0
+                    visible: accounting.contacts.count === 0
                     text: qsTr("Aucun utilisateur rattaché à cette entreprise.")
                     textStyle: ZvText.xs(ZvTheme.textMuted)
                 }

@@ -12,12 +12,10 @@ Column {
     property bool sales: false
     // Only the sales types show and change the shop's template.
     readonly property var selected: {
-        if (!sales)
+        if (!sales || docs.templates.count === 0)
             return null;
-        for (const t of docs.templates)
-            if (t.id === docs.selectedTemplateId)
-                return t;
-        return null;
+        const at = docs.templates.indexOfKey(docs.selectedTemplateId);
+        return at >= 0 ? docs.templates.get(at) : null;
     }
     readonly property int columns: docs.templateColumns(width)
     readonly property real tileWidth: (width - 12 * (columns - 1)) / columns
@@ -51,13 +49,13 @@ Column {
     }
     ZvLabel {
         objectName: "documentTemplatesNone"
-        visible: root.docs.templates.length === 0
+        visible: root.docs.templates.count === 0
         text: qsTr("Aucun aperçu disponible")
         textStyle: ZvText.xs(ZvTheme.textMuted)
     }
     Flow {
         objectName: "documentTemplateGrid"
-        visible: root.docs.templates.length > 0
+        visible: root.docs.templates.count > 0
         width: parent.width
         spacing: 12
         Repeater {

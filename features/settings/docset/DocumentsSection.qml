@@ -30,7 +30,7 @@ Column {
 
         Loader {
             width: parent.width
-            sourceComponent: docs.loading ? loadingBody : (docs.hasError ? errorBody : (docs.entries.length === 0 ? emptyBody : typesBody))
+            sourceComponent: docs.loading ? loadingBody : (docs.hasError ? errorBody : (docs.entries.count === 0 ? emptyBody : typesBody))
         }
     }
 

@@ -39,8 +39,19 @@ QString joined(std::initializer_list<std::optional<QString>> parts)
 
 AccountingSectionState::AccountingSectionState(QObject* parent)
     : PageState(parent)
+    , m_officeRows(new ZvRowsModel({ "id", "name", "logo", "details", "status", "isDefault", "badges" }, "id", this))
+    , m_integrationRows(new ZvRowsModel({ "id", "name", "imageUrl", "isDefault", "sent", "pending", "failed", "autoSend", "includeXml" }, "id", this))
+    , m_contactRows(new ZvRowsModel({ "userId", "name", "email", "avatarUrl", "management", "isContact" }, "userId", this))
 {
+    connect(this, &AccountingSectionState::changed, this, &AccountingSectionState::refreshRows);
     setLoading(true);
+}
+
+void AccountingSectionState::refreshRows()
+{
+    m_officeRows->replace(officeRows());
+    m_integrationRows->replace(integrationRows());
+    m_contactRows->replace(contactRows());
 }
 
 QJsonObject AccountingSectionState::fullAccess()
@@ -69,7 +80,7 @@ qint64 AccountingSectionState::shopId() const
     return m_controller && m_controller->hasShop() ? m_controller->shop().id : 0;
 }
 
-QVariantList AccountingSectionState::officeList() const
+QVariantList AccountingSectionState::officeRows() const
 {
     QVariantList out;
     if (!m_links)
@@ -91,7 +102,7 @@ QVariantList AccountingSectionState::officeList() const
     return out;
 }
 
-QVariantList AccountingSectionState::integrationList() const
+QVariantList AccountingSectionState::integrationRows() const
 {
     QVariantList out;
     for (const AccountingIntegration& channel : m_integrations) {
@@ -102,7 +113,7 @@ QVariantList AccountingSectionState::integrationList() const
     return out;
 }
 
-QVariantList AccountingSectionState::contactList() const
+QVariantList AccountingSectionState::contactRows() const
 {
     QVariantList out;
     for (const AccountantContact& contact : m_contacts) {

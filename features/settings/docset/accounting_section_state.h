@@ -4,6 +4,7 @@
 #include "data/models/beneficiary.h"
 #include "data/models/fiduciary.h"
 #include "data/models/integration.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -24,9 +25,12 @@ class AccountingSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ShopSettingsController* controller READ controller WRITE setController NOTIFY changed)
-    Q_PROPERTY(QVariantList offices READ officeList NOTIFY changed)
-    Q_PROPERTY(QVariantList integrations READ integrationList NOTIFY changed)
-    Q_PROPERTY(QVariantList contacts READ contactList NOTIFY changed)
+    /** The linked offices, by id: maps of id, name, logo, details, status, isDefault, badges. */
+    Q_PROPERTY(ZvRowsModel* offices READ officeModel CONSTANT)
+    /** The channels, by id: maps of id, name, imageUrl, isDefault, sent, pending, failed, autoSend, includeXml. */
+    Q_PROPERTY(ZvRowsModel* integrations READ integrationModel CONSTANT)
+    /** The office's users, by userId: maps of userId, name, email, avatarUrl, management, isContact. */
+    Q_PROPERTY(ZvRowsModel* contacts READ contactModel CONSTANT)
 
 public:
     explicit AccountingSectionState(QObject* parent = nullptr);
@@ -42,9 +46,12 @@ public:
     [[nodiscard]] const QList<AccountingIntegration>& integrations() const { return m_integrations; }
     [[nodiscard]] const std::optional<ShopAccountingLinks>& links() const { return m_links; }
     [[nodiscard]] const QList<AccountantContact>& contacts() const { return m_contacts; }
-    [[nodiscard]] QVariantList officeList() const;
-    [[nodiscard]] QVariantList integrationList() const;
-    [[nodiscard]] QVariantList contactList() const;
+    [[nodiscard]] ZvRowsModel* officeModel() const { return m_officeRows; }
+    [[nodiscard]] ZvRowsModel* integrationModel() const { return m_integrationRows; }
+    [[nodiscard]] ZvRowsModel* contactModel() const { return m_contactRows; }
+    [[nodiscard]] const QVariantList& officeList() const { return m_officeRows->values(); }
+    [[nodiscard]] const QVariantList& integrationList() const { return m_integrationRows->values(); }
+    [[nodiscard]] const QVariantList& contactList() const { return m_contactRows->values(); }
 
     Q_INVOKABLE void load();
     QCoro::Task<> loadNow();
@@ -72,11 +79,20 @@ protected:
     void contextReady() override;
 
 private:
+    /** The three lists into their models (which keep the rows that did not change). */
+    void refreshRows();
+    [[nodiscard]] QVariantList officeRows() const;
+    [[nodiscard]] QVariantList integrationRows() const;
+    [[nodiscard]] QVariantList contactRows() const;
+
     ShopSettingsController* m_controller = nullptr;
     bool m_started = false;
     QList<AccountingIntegration> m_integrations;
     std::optional<ShopAccountingLinks> m_links;
     QList<AccountantContact> m_contacts;
+    ZvRowsModel* const m_officeRows;
+    ZvRowsModel* const m_integrationRows;
+    ZvRowsModel* const m_contactRows;
 };
 
 /**

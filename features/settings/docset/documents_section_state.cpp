@@ -48,7 +48,10 @@ std::optional<qint64> recordIdOf(const QJsonObject& settings)
 DocumentsSectionState::DocumentsSectionState(QObject* parent)
     : PageState(parent)
     , m_debouncer(new OpsDebouncer(std::chrono::milliseconds(kSaveDelayMs), this))
+    , m_entryRows(new ZvRowsModel({ "id", "slug", "label", "hasSettings", "editable", "active", "settings", "sales" }, "id", this))
+    , m_templateRows(new ZvRowsModel({ "id", "name", "thumbnailUrl", "previewPdfPath" }, "id", this))
 {
+    connect(this, &DocumentsSectionState::changed, this, &DocumentsSectionState::refreshRows);
     setLoading(true);
 }
 
@@ -195,28 +198,24 @@ QVariantMap entryMap(const DocumentsSectionState::Entry& entry)
 }
 } // namespace
 
-QVariantList DocumentsSectionState::entryList() const
-{
-    QVariantList out;
-    for (const Entry& entry : m_entries)
-        out.append(entryMap(entry));
-    return out;
-}
-
 QVariantMap DocumentsSectionState::currentEntry() const
 {
     const Entry* entry = current();
     return entry ? entryMap(*entry) : QVariantMap();
 }
 
-QVariantList DocumentsSectionState::templateList() const
+void DocumentsSectionState::refreshRows()
 {
-    QVariantList out;
-    for (const DocumentTemplate& tpl : m_templates) {
-        out.append(QVariantMap { { u"id"_s, tpl.id }, { u"name"_s, tpl.name }, { u"thumbnailUrl"_s, tpl.thumbnailUrl.value_or(QString()) },
+    QVariantList entries;
+    for (const Entry& entry : std::as_const(m_entries))
+        entries.append(entryMap(entry));
+    m_entryRows->replace(std::move(entries));
+    QVariantList templates;
+    for (const DocumentTemplate& tpl : std::as_const(m_templates)) {
+        templates.append(QVariantMap { { u"id"_s, tpl.id }, { u"name"_s, tpl.name }, { u"thumbnailUrl"_s, tpl.thumbnailUrl.value_or(QString()) },
             { u"previewPdfPath"_s, tpl.previewPdfPath.value_or(QString()) } });
     }
-    return out;
+    m_templateRows->replace(std::move(templates));
 }
 
 bool DocumentsSectionState::isPending(qint64 recordId, const QString& key) const

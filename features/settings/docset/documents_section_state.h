@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/document_template.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDate>
 #include <QHash>
@@ -24,9 +25,11 @@ class OpsDebouncer;
 class DocumentsSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList entries READ entryList NOTIFY changed)
+    /** The document types, by id: maps of id, slug, label, hasSettings, editable, active, settings, sales. */
+    Q_PROPERTY(ZvRowsModel* entries READ entryModel CONSTANT)
     Q_PROPERTY(QVariantMap current READ currentEntry NOTIFY changed)
-    Q_PROPERTY(QVariantList templates READ templateList NOTIFY changed)
+    /** The templates, by id: maps of id, name, thumbnailUrl, previewPdfPath. */
+    Q_PROPERTY(ZvRowsModel* templates READ templateModel CONSTANT)
     Q_PROPERTY(qint64 selectedTemplateId READ selectedTemplateId NOTIFY changed)
     Q_PROPERTY(QVariantMap reminders READ reminderMap NOTIFY changed)
 
@@ -73,9 +76,11 @@ public:
     [[nodiscard]] const QJsonObject& reminders() const { return m_reminders; }
     /** The current entry: the one of the current id, else the first; none without entries. */
     [[nodiscard]] const Entry* current() const;
-    [[nodiscard]] QVariantList entryList() const;
+    [[nodiscard]] ZvRowsModel* entryModel() const { return m_entryRows; }
+    [[nodiscard]] const QVariantList& entryList() const { return m_entryRows->values(); }
     [[nodiscard]] QVariantMap currentEntry() const;
-    [[nodiscard]] QVariantList templateList() const;
+    [[nodiscard]] ZvRowsModel* templateModel() const { return m_templateRows; }
+    [[nodiscard]] const QVariantList& templateList() const { return m_templateRows->values(); }
     [[nodiscard]] QVariantMap reminderMap() const { return m_reminders.toVariantMap(); }
     /** Whether a debounced write of the record's key waits for its delay. */
     [[nodiscard]] bool isPending(qint64 recordId, const QString& key) const;
@@ -114,6 +119,8 @@ private:
     QCoro::Task<> write(qint64 recordId, QString key, QJsonValue value);
     void sendPending(const QString& pendingKey);
     [[nodiscard]] Entry* entryOf(qint64 typeId);
+    /** The types and templates into their models (which keep the rows that did not change). */
+    void refreshRows();
 
     bool m_left = false;
     bool m_started = false;
@@ -124,4 +131,6 @@ private:
     std::optional<qint64> m_currentId;
     OpsDebouncer* m_debouncer = nullptr;
     QHash<QString, PendingWrite> m_pending;
+    ZvRowsModel* const m_entryRows;
+    ZvRowsModel* const m_templateRows;
 };

@@ -90,14 +90,15 @@ SettingsSectionShell {
             }
         }
 
-        // Counted rows, not the list: an edited share redraws the cards without making them again, so
+        // Rows kept by their person: an edited share redraws its card without making it again, so
         // the field being typed in keeps its text and its focus.
         Repeater {
-            model: beneficiaries.rowCount
+            model: beneficiaries.rows
             delegate: BeneficiaryRowCard {
                 required property int index
+                required property var modelData
                 width: parent.width
-                row: beneficiaries.rows[index] !== undefined ? beneficiaries.rows[index] : ({})
+                row: modelData
                 onPercentEdited: (text) => beneficiaries.editPercent(index, text)
                 onFounderToggled: beneficiaries.toggleFounder(index)
                 onRemoved: beneficiaries.removeRow(index)

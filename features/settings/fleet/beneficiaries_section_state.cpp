@@ -109,7 +109,9 @@ BeneficiariesSectionState::BeneficiariesSectionState(QObject* parent)
     : PageState(parent)
     , m_debouncer(new OpsDebouncer(std::chrono::milliseconds(kSyncDelayMs), this))
     , m_lane(std::make_shared<BeneficiariesSyncLane>())
+    , m_rowModel(new ZvRowsModel({ "userId", "name", "email", "avatar", "percentage", "percentText", "founder" }, "userId", this))
 {
+    connect(this, &BeneficiariesSectionState::changed, this, &BeneficiariesSectionState::refreshRows);
     setLoading(true);
 }
 
@@ -193,7 +195,7 @@ std::optional<QString> BeneficiariesSectionState::avatarFor(
     return std::nullopt;
 }
 
-QVariantList BeneficiariesSectionState::rowList() const
+void BeneficiariesSectionState::refreshRows()
 {
     std::optional<qint64> ownId;
     std::optional<QString> ownAvatar;
@@ -214,7 +216,7 @@ QVariantList BeneficiariesSectionState::rowList() const
             { u"avatar"_s, avatarFor(row.userId, row.avatarUrl, ownId, ownAvatar).value_or(QString()) }, { u"percentage"_s, row.percentage },
             { u"percentText"_s, formatPercent(row.percentage) }, { u"founder"_s, row.founder } });
     }
-    return out;
+    m_rowModel->replace(std::move(out));
 }
 
 QString BeneficiariesSectionState::statusText() const

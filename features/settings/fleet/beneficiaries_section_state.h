@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/beneficiary.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QJsonArray>
 #include <QList>
@@ -41,7 +42,8 @@ struct BeneficiaryRow {
 class BeneficiariesSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList rows READ rowList NOTIFY changed)
+    /** The owners, by userId: maps of userId, name, email, avatar, percentage, percentText, founder. */
+    Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int rowCount READ rowCount NOTIFY changed)
     Q_PROPERTY(bool syncing READ syncing NOTIFY changed)
     Q_PROPERTY(double total READ total NOTIFY changed)
@@ -73,7 +75,8 @@ public:
         qint64 userId, const std::optional<QString>& rowAvatar, std::optional<qint64> ownId, const std::optional<QString>& ownAvatar);
 
     [[nodiscard]] const QList<BeneficiaryRow>& rowsData() const { return m_rows; }
-    [[nodiscard]] QVariantList rowList() const;
+    [[nodiscard]] ZvRowsModel* rowModel() const { return m_rowModel; }
+    [[nodiscard]] const QVariantList& rowList() const { return m_rowModel->values(); }
     [[nodiscard]] int rowCount() const { return int(m_rows.size()); }
     [[nodiscard]] bool syncing() const { return m_inFlight; }
     [[nodiscard]] double total() const { return totalOf(m_rows); }
@@ -110,6 +113,8 @@ protected:
 private:
     QCoro::Task<> runSync();
     QCoro::Task<> debounced();
+    /** The rows into the model (which keeps the rows that did not change, so a typed share keeps its field). */
+    void refreshRows();
 
     QList<BeneficiaryRow> m_rows;
     bool m_started = false;
@@ -117,6 +122,7 @@ private:
     OpsDebouncer* m_debouncer;
     std::shared_ptr<BeneficiariesSyncLane> m_lane;
     Picker m_picker;
+    ZvRowsModel* const m_rowModel;
 };
 
 /**

@@ -67,7 +67,7 @@ SettingsSectionShell {
         }
         ZvEmptyState {
             objectName: "warehousesEmpty"
-            visible: warehouses.rows.length === 0
+            visible: warehouses.rows.count === 0
             width: parent.width
             compact: true
             icon: ZvIcons.solid(0xF494)

@@ -8,7 +8,9 @@ using namespace Qt::StringLiterals;
 
 WarehousesSectionState::WarehousesSectionState(QObject* parent)
     : PageState(parent)
+    , m_rows(new ZvRowsModel({ "id", "name", "code", "addressLine", "isDefault", "locationName" }, "id", this))
 {
+    connect(this, &WarehousesSectionState::changed, this, &WarehousesSectionState::refreshRows);
     setLoading(true);
 }
 
@@ -75,7 +77,7 @@ QCoro::Task<> WarehousesSectionState::loadNow()
     Q_EMIT changed();
 }
 
-QVariantList WarehousesSectionState::rows() const
+void WarehousesSectionState::refreshRows()
 {
     QVariantList out;
     for (const Warehouse& warehouse : m_warehouses) {
@@ -89,7 +91,7 @@ QVariantList WarehousesSectionState::rows() const
         out.append(QVariantMap { { u"id"_s, warehouse.id }, { u"name"_s, warehouse.name }, { u"code"_s, warehouse.code.value_or(QString()) },
             { u"addressLine"_s, warehouse.addressLine() }, { u"isDefault"_s, warehouse.isDefault }, { u"locationName"_s, location } });
     }
-    return out;
+    m_rows->replace(std::move(out));
 }
 
 #include "moc_warehouses_section_state.cpp"

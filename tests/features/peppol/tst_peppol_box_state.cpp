@@ -1,5 +1,6 @@
 #include "app/demo/peppol_demo_data.h"
 #include "await.h"
+#include "core/zv_i18n.h"
 #include "features/documents/documents_common.h"
 #include "features/peppol/peppol_box_state.h"
 #include "features/peppol/peppol_detail_drawer.h"
@@ -616,6 +617,25 @@ private Q_SLOTS:
         QCOMPARE(drawer.events().size(), 2);
         QVERIFY(!drawer.lines().isEmpty());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/peppol/inbox/401"_s).size(), 1);
+    }
+
+    // Without a loaded history, the one built from the row is written in the language of the moment and follows a change of it.
+    void drawerHistoryFollowsTheLanguage()
+    {
+        PeppolBoxFixture f(m_backend, prefsPath());
+        QVERIFY(f.started());
+        m_backend.setFault(u"GET"_s, u"/api/mobile/peppol/documents/401/events"_s, Fault::json(500, QJsonObject {}));
+        const std::optional<PeppolDocument> doc = f.state->findRow(401);
+        QVERIFY(doc);
+        PeppolDetailDrawerState drawer;
+        drawer.setDocument(*doc);
+        drawer.setContext(&f.context);
+        QTRY_VERIFY_WITH_TIMEOUT(!drawer.eventsLoading(), 10000);
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        QVERIFY(!drawer.events().isEmpty());
+        QCOMPARE(drawer.events().first().toMap().value(u"title"_s).toString(), u"Reçu via Peppol"_s);
+        await(ZvI18n::instance()->setLanguage(u"en"_s));
+        QCOMPARE(drawer.eventModel()->get(0).toMap().value(u"title"_s).toString(), u"Received via Peppol"_s);
     }
 
     void drawerLinesAndTotals_data()

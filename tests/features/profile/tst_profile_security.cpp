@@ -3,6 +3,7 @@
 // the PIN and linked accounts; the pending sign-ins with their fallbacks, a 401, a late answer and the approvals.
 
 #include "answered_dialogs.h"
+#include "await.h"
 #include "core/app_session.h"
 #include "features/profile/profile_security_state.h"
 #include "last_toast.h"
@@ -13,6 +14,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -361,6 +363,19 @@ private Q_SLOTS:
         QCOMPARE(state.count(), 1);
     }
 
+    // The rows are written in the language of the moment and follow a change of it.
+    void challengeRowsFollowTheLanguage()
+    {
+        backend().setFault(u"GET"_s, kApi + u"/two-factor/challenges"_s, Fault::json(200, challengesAnswer({ QJsonObject { { u"token"_s, u"t"_s } } })));
+        TestPageContext page(backend(), prefsPath());
+        PendingChallengesState state;
+        QVERIFY(start(state, page.context));
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        QCOMPARE(state.rows().first().toMap().value(u"device"_s).toString(), u"Nouvel appareil"_s);
+        await(ZvI18n::instance()->setLanguage(u"en"_s));
+        QCOMPARE(state.rowModel()->get(0).toMap().value(u"device"_s).toString(), u"New device"_s);
+    }
+
     void approvalAndRefusal_data()
     {
         QTest::addColumn<bool>("approve");
@@ -377,9 +392,14 @@ private Q_SLOTS:
         QVERIFY(start(state, page.context));
         const QString token = u"tfc_7Kq2Wm9Xr4Lp8Zs1"_s;
         QSignalSpy loaded(&state, &PendingChallengesState::loaded);
+        QSignalSpy redrawn(state.rowModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(state.rowModel(), &QAbstractItemModel::modelReset);
         approve ? state.approve(token) : state.deny(token);
-        // The challenge's buttons wait; a second press sends nothing.
+        // The challenge's buttons wait (its row alone redraws); a second press sends nothing.
         QVERIFY(state.rows().first().toMap().value(u"busy"_s).toBool());
+        QCOMPARE(redrawn.size(), 1);
+        QCOMPARE(redrawn.first().at(0).value<QModelIndex>().row(), 0);
+        QCOMPARE(reset.size(), 0);
         approve ? state.approve(token) : state.deny(token);
         QVERIFY(loaded.wait(10000));
         QCOMPARE(sent(u"POST"_s, u"/two-factor/challenges/"_s + token + (approve ? u"/approve"_s : u"/deny"_s)).size(), 1);

@@ -15,6 +15,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -402,6 +403,31 @@ private Q_SLOTS:
         // Letters are dropped as they are typed.
         QVERIFY(typeInto(scene.window(), field, u"x"_s));
         QCOMPARE(fieldText(field), u"12,5"_s);
+    }
+
+    // A removed person takes their card along: the cards left keep their own share field, not the one of the card
+    // that stood at their place.
+    void removingKeepsEachCardItsShare()
+    {
+        BeneficiariesFixture f(m_backend, prefsPath());
+        QmlScene scene(800, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Settings\nBeneficiariesSection { width: 800 }"), qPrintable(scene.errors().join(u'\n')));
+        auto* state = qobject_cast<BeneficiariesSectionState*>(scene.find(u"beneficiariesSectionState"_s));
+        QVERIFY(state);
+        QSignalSpy loaded(state, &BeneficiariesSectionState::loaded);
+        state->setContext(&f.context);
+        QVERIFY(loaded.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(scene.root(), u"beneficiaryPercent"_s).size(), 3, 10000);
+        QList<QQuickItem*> fields = findVisibleItems(scene.root(), u"beneficiaryPercent"_s);
+        QCOMPARE(fieldText(fields.at(1)), u"30"_s);
+        QVERIFY(fieldText(fields.at(0)) != fieldText(fields.at(1)));
+        QPointer<QQuickItem> kept = fields.at(1);
+        state->removeRow(0);
+        QTRY_COMPARE(findVisibleItems(scene.root(), u"beneficiaryPercent"_s).size(), 2);
+        fields = findVisibleItems(scene.root(), u"beneficiaryPercent"_s);
+        QCOMPARE(fields.at(0), kept.data());
+        for (int i = 0; i < fields.size(); ++i)
+            QCOMPARE(fieldText(fields.at(i)), BeneficiariesSectionState::formatPercent(state->rowsData().at(i).percentage));
     }
 
     // ---- user search ----
