@@ -312,7 +312,7 @@ Column {
             }
             BankingEmptyBlock {
                 objectName: "bankingCardsEmpty"
-                visible: banking.cards.length === 0
+                visible: banking.cards.count === 0
                 width: parent.width
                 icon: ZvIcons.solid(0xF09D)
                 colors: ["#FF8B5CF6", "#FF7C3AED"]
@@ -323,7 +323,7 @@ Column {
             }
             Tiles {
                 id: cardGrid
-                visible: banking.cards.length > 0
+                visible: banking.cards.count > 0
                 width: parent.width
                 columns: cardsPanel.width >= 900 ? 2 : 1
                 gap: 16

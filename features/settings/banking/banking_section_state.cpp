@@ -6,6 +6,7 @@
 #include "banking_rules.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
+#include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/settings/shop_settings_controller.h"
 #include "ui/components/buttons/zv_glyph.h"
@@ -43,8 +44,28 @@ using namespace BankingSection;
 
 BankingSectionState::BankingSectionState(QObject* parent)
     : PageState(parent)
+    , m_accountRows(new ZvRowsModel({ "id", "title", "badgeColor", "badgeLogo", "badgeName", "masked", "iban", "bic", "isDefault", "isActive",
+                                        "hasTransactions", "showTransactions", "connected", "expired", "balance", "balanceNegative", "connectedTooltip" },
+          "id", this))
+    , m_cardRows(new ZvRowsModel(
+          { "id", "brand", "title", "typeLabel", "masked", "holder", "linked", "linkedInList", "isDefault", "isActive", "canDelete" }, "id", this))
 {
+    connect(this, &BankingSectionState::changed, this, &BankingSectionState::refreshRows);
     setLoading(true);
+}
+
+void BankingSectionState::contextReady()
+{
+    // The rows' fallback names, balances and tooltips are written in the language of the moment: they follow a change of it.
+    disconnect(m_languageFollower);
+    m_languageFollower = connect(&context()->i18n(), &ZvI18n::changed, this, &BankingSectionState::refreshRows);
+    maybeStart();
+}
+
+void BankingSectionState::refreshRows()
+{
+    m_accountRows->replace(buildAccountRows());
+    m_cardRows->replace(buildCardRows());
 }
 
 void BankingSectionState::setController(ShopSettingsController* controller)
@@ -143,7 +164,7 @@ std::optional<ShopBankCard> BankingSectionState::cardById(qint64 id) const
     return std::nullopt;
 }
 
-QVariantList BankingSectionState::accountRows() const
+QVariantList BankingSectionState::buildAccountRows() const
 {
     QVariantList rows;
     for (const ShopBankAccount& account : m_accounts) {
@@ -181,7 +202,7 @@ QVariantList BankingSectionState::accountRows() const
     return rows;
 }
 
-QVariantList BankingSectionState::cardRows() const
+QVariantList BankingSectionState::buildCardRows() const
 {
     QVariantList rows;
     for (const ShopBankCard& card : m_cards) {

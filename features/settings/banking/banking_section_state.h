@@ -5,6 +5,7 @@
 #include "data/models/bank_records.h"
 #include "data/models/bank_sync_status.h"
 #include "features/settings/shop_settings_controller.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QString>
@@ -24,8 +25,10 @@ class BankingSectionState : public PageState {
     QML_ELEMENT
     Q_PROPERTY(ShopSettingsController* controller READ controller WRITE setController NOTIFY controllerChanged)
     Q_PROPERTY(bool hasStatus READ hasStatus NOTIFY changed)
-    Q_PROPERTY(QVariantList accounts READ accountRows NOTIFY changed)
-    Q_PROPERTY(QVariantList cards READ cardRows NOTIFY changed)
+    /** The accounts, by id: maps of their texts and flags (see `accountRows`). */
+    Q_PROPERTY(ZvRowsModel* accounts READ accountModel CONSTANT)
+    /** The cards, by id: maps of their texts and flags (see `cardRows`). */
+    Q_PROPERTY(ZvRowsModel* cards READ cardModel CONSTANT)
     Q_PROPERTY(int accountCount READ accountCount NOTIFY changed)
     Q_PROPERTY(bool hasDefault READ hasDefault NOTIFY changed)
     Q_PROPERTY(QString defaultLabel READ defaultLabel NOTIFY changed)
@@ -40,8 +43,12 @@ public:
     [[nodiscard]] bool hasStatus() const { return m_status.has_value(); }
     [[nodiscard]] const QList<ShopBankAccount>& accountList() const { return m_accounts; }
     [[nodiscard]] const QList<ShopBankCard>& cardList() const { return m_cards; }
-    [[nodiscard]] QVariantList accountRows() const;
-    [[nodiscard]] QVariantList cardRows() const;
+    [[nodiscard]] ZvRowsModel* accountModel() const { return m_accountRows; }
+    [[nodiscard]] ZvRowsModel* cardModel() const { return m_cardRows; }
+    /** id, title, badge colour, logo and name, masked and spaced IBAN, BIC, flags, balance and the sync tooltip. */
+    [[nodiscard]] const QVariantList& accountRows() const { return m_accountRows->values(); }
+    /** id, brand, title, type, masked number, holder, linked account, flags. */
+    [[nodiscard]] const QVariantList& cardRows() const { return m_cardRows->values(); }
     [[nodiscard]] int accountCount() const { return int(m_accounts.size()); }
     [[nodiscard]] bool hasDefault() const { return defaultAccount().has_value(); }
     /** The default account's bank name, "Configuré" when it has none; empty without a default account. */
@@ -89,10 +96,14 @@ Q_SIGNALS:
     void controllerChanged();
 
 protected:
-    void contextReady() override { maybeStart(); }
+    void contextReady() override;
 
 private:
     void maybeStart();
+    /** The accounts and cards into their models (which keep the rows that did not change). */
+    void refreshRows();
+    [[nodiscard]] QVariantList buildAccountRows() const;
+    [[nodiscard]] QVariantList buildCardRows() const;
     [[nodiscard]] std::optional<ShopBankAccount> defaultAccount() const;
     [[nodiscard]] std::optional<ShopBankCard> cardById(qint64 id) const;
 
@@ -102,4 +113,7 @@ private:
     QList<ShopBankAccount> m_accounts;
     QList<ShopBankCard> m_cards;
     std::optional<BankSyncStatus> m_status;
+    ZvRowsModel* const m_accountRows;
+    ZvRowsModel* const m_cardRows;
+    QMetaObject::Connection m_languageFollower;
 };

@@ -1,6 +1,7 @@
 #include "vehicles_section_state.h"
 
 #include "core/i18n.h"
+#include "core/zv_i18n.h"
 #include "features/route_sheets/vehicle_form_state.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -13,7 +14,9 @@ using namespace Qt::StringLiterals;
 VehiclesSectionState::VehiclesSectionState(QObject* parent)
     : PageState(parent)
     , m_fleet(new VehicleFleet(this))
+    , m_cards(new ZvRowsModel({ "id", "title", "plate", "logo", "isDefault", "isActive", "busy", "tags" }, "id", this))
 {
+    connect(this, &VehiclesSectionState::changed, this, &VehiclesSectionState::refreshCards);
     setLoading(true);
 }
 
@@ -21,6 +24,9 @@ VehiclesSectionState::~VehiclesSectionState() = default;
 
 void VehiclesSectionState::contextReady()
 {
+    // The cards' tags are written in the language of the moment: they follow a change of it.
+    disconnect(m_languageFollower);
+    m_languageFollower = connect(&context()->i18n(), &ZvI18n::changed, this, &VehiclesSectionState::refreshCards);
     m_fleet->setRepositories(repositories());
     if (m_started)
         return;
@@ -77,7 +83,7 @@ QString VehiclesSectionState::defaultTitle() const
     return vehicle ? vehicle->title() : zvTr(u"Non défini"_s);
 }
 
-QVariantList VehiclesSectionState::cards() const
+void VehiclesSectionState::refreshCards()
 {
     QVariantList out;
     for (const VehicleView& view : m_fleet->list()) {
@@ -95,7 +101,7 @@ QVariantList VehiclesSectionState::cards() const
             { u"logo"_s, view.brandLogoUrl() ? opsAbsUrl(*view.brandLogoUrl()).value_or(QString()) : QString() }, { u"isDefault"_s, view.isDefault() },
             { u"isActive"_s, view.isActive() }, { u"busy"_s, m_busy && *m_busy == view.id() }, { u"tags"_s, tags } });
     }
-    return out;
+    m_cards->replace(std::move(out));
 }
 
 void VehiclesSectionState::load()

@@ -3,6 +3,7 @@
 #include "app/pages/page_state.h"
 #include "features/route_sheets/route_sheet_draft.h"
 #include "features/route_sheets/vehicle_fleet.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QString>
@@ -28,7 +29,8 @@ class VehiclesSectionState : public PageState {
     Q_PROPERTY(int activeCount READ activeCount NOTIFY changed)
     Q_PROPERTY(bool hasDefault READ hasDefault NOTIFY changed)
     Q_PROPERTY(QString defaultTitle READ defaultTitle NOTIFY changed)
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    /** One card per vehicle, by id: maps of id, title, plate, logo, isDefault, isActive, busy, tags. */
+    Q_PROPERTY(ZvRowsModel* cards READ cardModel CONSTANT)
     Q_PROPERTY(QVariant busyVehicle READ busyValue NOTIFY changed)
 
 public:
@@ -50,7 +52,8 @@ public:
     [[nodiscard]] std::optional<VehicleView> defaultVehicle() const;
     [[nodiscard]] bool hasDefault() const { return defaultVehicle().has_value(); }
     [[nodiscard]] QString defaultTitle() const;
-    [[nodiscard]] QVariantList cards() const;
+    [[nodiscard]] ZvRowsModel* cardModel() const { return m_cards; }
+    [[nodiscard]] const QVariantList& cards() const { return m_cards->values(); }
     [[nodiscard]] QVariant busyValue() const { return m_busy ? QVariant(*m_busy) : QVariant(); }
     [[nodiscard]] const QList<VehicleView>& vehicles() const { return m_fleet->list(); }
     [[nodiscard]] const std::optional<QList<VehicleBrand>>& brands() const { return m_fleet->brands(); }
@@ -84,9 +87,13 @@ protected:
 
 private:
     QCoro::Task<> prefetchBrands();
+    /** The cards into the model (which keeps the cards that did not change, so a busy card alone redraws). */
+    void refreshCards();
 
     VehicleFleet* m_fleet;
     FormOpener m_formOpener;
     bool m_started = false;
     std::optional<qint64> m_busy;
+    ZvRowsModel* const m_cards;
+    QMetaObject::Connection m_languageFollower;
 };

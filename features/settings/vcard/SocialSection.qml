@@ -54,7 +54,7 @@ SettingsSectionShell {
         spacing: 12
 
         Rectangle {
-            visible: social.links.length === 0
+            visible: social.links.count === 0
             width: parent.width
             height: 64
             radius: 12

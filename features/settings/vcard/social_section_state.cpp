@@ -13,7 +13,9 @@ using namespace Qt::StringLiterals;
 
 SocialSectionState::SocialSectionState(QObject* parent)
     : PageState(parent)
+    , m_links(new ZvRowsModel({ "id", "name", "url", "enabled", "icon", "color", "busy" }, "id", this))
 {
+    connect(this, &SocialSectionState::changed, this, &SocialSectionState::refreshLinks);
     setLoading(true);
 }
 
@@ -39,24 +41,24 @@ QJsonObject SocialSectionState::link(qint64 id) const
     return {};
 }
 
-QVariantList SocialSectionState::links() const
+void SocialSectionState::refreshLinks()
 {
     QVariantList out;
-    if (!m_card)
-        return out;
-    for (const QJsonObject& social : m_card->socials) {
-        const qint64 id = networkId(social);
-        out.append(QVariantMap {
-            { u"id"_s, id },
-            { u"name"_s, asTextOrNull(social.value(u"name"_s)).value_or(QString()) },
-            { u"url"_s, asTextOrNull(social.value(u"url"_s)).value_or(QString()) },
-            { u"enabled"_s, social.value(u"is_enabled"_s) != QJsonValue(false) },
-            { u"icon"_s, asTextOrNull(social.value(u"icon"_s)).value_or(QString()) },
-            { u"color"_s, asTextOrNull(social.value(u"color"_s)).value_or(QString()) },
-            { u"busy"_s, m_busy.contains(id) },
-        });
+    if (m_card) {
+        for (const QJsonObject& social : m_card->socials) {
+            const qint64 id = networkId(social);
+            out.append(QVariantMap {
+                { u"id"_s, id },
+                { u"name"_s, asTextOrNull(social.value(u"name"_s)).value_or(QString()) },
+                { u"url"_s, asTextOrNull(social.value(u"url"_s)).value_or(QString()) },
+                { u"enabled"_s, social.value(u"is_enabled"_s) != QJsonValue(false) },
+                { u"icon"_s, asTextOrNull(social.value(u"icon"_s)).value_or(QString()) },
+                { u"color"_s, asTextOrNull(social.value(u"color"_s)).value_or(QString()) },
+                { u"busy"_s, m_busy.contains(id) },
+            });
+        }
     }
-    return out;
+    m_links->replace(std::move(out));
 }
 
 QVariantList SocialSectionState::offered(bool adding) const

@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/vcard_settings.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QSet>
 #include <QString>
@@ -19,7 +20,8 @@ class SocialSectionState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool hasCard READ hasCard NOTIFY changed)
-    Q_PROPERTY(QVariantList links READ links NOTIFY changed)
+    /** The card's links, by network id (see `links`). */
+    Q_PROPERTY(ZvRowsModel* links READ linkModel CONSTANT)
 
 public:
     explicit SocialSectionState(QObject* parent = nullptr);
@@ -29,7 +31,8 @@ public:
 
     [[nodiscard]] bool hasCard() const { return m_card.has_value(); }
     /** The rows: "id", "name", "url", "enabled", "icon" and "color" as the backend gives them, "busy". */
-    [[nodiscard]] QVariantList links() const;
+    [[nodiscard]] const QVariantList& links() const { return m_links->values(); }
+    [[nodiscard]] ZvRowsModel* linkModel() const { return m_links; }
     /** The networks the add form offers (those not linked yet), or all of them for the edit form. */
     Q_INVOKABLE [[nodiscard]] QVariantList offered(bool adding) const;
     Q_INVOKABLE [[nodiscard]] bool isBusy(qint64 id) const { return m_busy.contains(id); }
@@ -52,10 +55,13 @@ protected:
 
 private:
     [[nodiscard]] QJsonObject link(qint64 id) const;
+    /** The links into the model (which keeps the rows that did not change, so a busy link alone redraws). */
+    void refreshLinks();
 
     std::optional<VCardSettings> m_card;
     bool m_started = false;
     QSet<qint64> m_busy;
     quint64 m_started_saves = 0;
     quint64 m_applied = 0;
+    ZvRowsModel* const m_links;
 };

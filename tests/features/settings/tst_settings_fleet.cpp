@@ -283,10 +283,16 @@ private Q_SLOTS:
         slow.times = 1;
         m_backend.setFault(u"POST"_s, kFleetVehicles + u"/2/set-default"_s, slow);
         QSignalSpy done(f.state.get(), &VehiclesSectionState::defaultDone);
+        QSignalSpy redrawn(f.state->cardModel(), &QAbstractItemModel::dataChanged);
+        QSignalSpy reset(f.state->cardModel(), &QAbstractItemModel::modelReset);
         f.state->setDefault(2);
         QCOMPARE(f.state->busyValue().toLongLong(), 2);
         QVERIFY(f.state->cards().at(1).toMap().value(u"busy"_s).toBool());
         QVERIFY(!f.state->cards().at(0).toMap().value(u"busy"_s).toBool());
+        // The busy card alone redraws.
+        QCOMPARE(redrawn.size(), 1);
+        QCOMPARE(redrawn.first().at(0).value<QModelIndex>().row(), 1);
+        QCOMPARE(reset.size(), 0);
         // One at a time: a second choice while it runs sends nothing.
         f.state->setDefault(1);
         QVERIFY(done.wait(10000));

@@ -3,6 +3,7 @@
 // with its message and sends nothing; a save the backend refuses leaves the list as it was.
 
 #include "app/app_services.h"
+#include "features/settings/vcard/social_section_state.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
@@ -43,8 +44,8 @@ class TestVCardSocialEditor : public QObject {
     [[nodiscard]] QStringList listedNames() const
     {
         QStringList names;
-        const QObject* state = m_scene->find(u"socialSectionState"_s);
-        for (const QVariant& link : state->property("links").toList())
+        const auto* state = qobject_cast<const SocialSectionState*>(m_scene->find(u"socialSectionState"_s));
+        for (const QVariant& link : state->links())
             names << link.toMap().value(u"name"_s).toString();
         return names;
     }
