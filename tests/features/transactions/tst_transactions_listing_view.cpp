@@ -48,6 +48,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_backend.start() > 0);
+        // The scene has an overlay host: the terms' acceptance sheet would open over the page (and end a hover).
+        m_backend.data().acceptCurrentTerms();
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
         m_services->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
