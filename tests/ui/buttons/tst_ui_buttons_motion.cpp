@@ -72,6 +72,41 @@ private Q_SLOTS:
         QCOMPARE(n->property("text").toString(), u"250"_s);
     }
 
+    // A count out of the window's view (below it, or scrolled out of a clipping view) is at its value at once.
+    void countUpOutOfViewShowsItsValueAtOnce_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<bool>("counts");
+        QTest::newRow("in view") << QByteArray("ZvCountUp { objectName: 'n'; y: 120; value: 500; duration: 5000 }") << true;
+        QTest::newRow("partly in view") << QByteArray("ZvCountUp { objectName: 'n'; y: 195; value: 500; duration: 5000 }") << true;
+        QTest::newRow("below the window") << QByteArray("ZvCountUp { objectName: 'n'; y: 260; value: 500; duration: 5000 }") << false;
+        QTest::newRow("scrolled out of a view") << QByteArray("Flickable { width: 400; height: 100; clip: true; contentHeight: 1000\n"
+                                                              " ZvCountUp { objectName: 'n'; y: 140; value: 500; duration: 5000 } }")
+                                                << false;
+        QTest::newRow("scrolled into a view") << QByteArray("Flickable { width: 400; height: 100; clip: true; contentHeight: 1000; contentY: 100\n"
+                                                            " ZvCountUp { objectName: 'n'; y: 140; value: 500; duration: 5000 } }")
+                                              << true;
+    }
+    void countUpOutOfViewShowsItsValueAtOnce()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(bool, counts);
+        QVERIFY(load(body));
+        QObject* n = find(u"n"_s);
+        QVERIFY(n);
+        if (counts) {
+            QTRY_VERIFY(n->property("running").toBool());
+            QVERIFY(n->property("shownValue").toReal() < 500);
+            return;
+        }
+        QTRY_COMPARE(n->property("text").toString(), u"500"_s);
+        QVERIFY(!n->property("running").toBool());
+        // A later value, still out of view, is shown at once too.
+        n->setProperty("value", 750);
+        QCOMPARE(n->property("text").toString(), u"750"_s);
+        QVERIFY(!n->property("running").toBool());
+    }
+
     void reducedMotionShowsTheEndAtOnce()
     {
         ZvMotion::instance()->setReduced(true);

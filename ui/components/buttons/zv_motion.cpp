@@ -3,8 +3,31 @@
 #include <QCoreApplication>
 #include <QEasingCurve>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+// Whether some of the item a number belongs to (its nearest item owner) lies in its window's area and inside every
+// clipping ancestor, a scrolled view's viewport among them. An owner not in a window yet counts as seen.
+bool ownerInView(const QObject* number)
+{
+    const QObject* owner = number->parent();
+    while (owner && !qobject_cast<const QQuickItem*>(owner))
+        owner = owner->parent();
+    const auto* item = qobject_cast<const QQuickItem*>(owner);
+    if (!item || !item->window())
+        return true;
+    QRectF view(0, 0, item->window()->width(), item->window()->height());
+    for (const QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->clip())
+            view = view.intersected(ancestor->mapRectToScene(QRectF(0, 0, ancestor->width(), ancestor->height())));
+    }
+    const QRectF own = item->mapRectToScene(QRectF(0, 0, std::max<qreal>(1, item->width()), std::max<qreal>(1, item->height())));
+    return own.intersects(view);
+}
+}
 
 ZvMotion::ZvMotion(QObject* parent)
     : QObject(parent)
@@ -88,7 +111,9 @@ void ZvAnimatedNumber::animateTo(qreal from, qreal to)
 {
     m_animation.stop();
     const int ms = ZvMotion::instance()->reduced() ? 0 : std::max(0, m_duration);
-    if (ms == 0 || from == to) {
+    // A number out of view (below the fold of a page, scrolled away) is at its target at once: a count nobody sees
+    // would only draw frames, and it would have ended long before the page is scrolled to it.
+    if (ms == 0 || from == to || !ownerInView(this)) {
         setValue(to);
         return;
     }

@@ -36,7 +36,7 @@ private:
 /**
  * A number that animates toward its target along the ease-out cubic curve: from the start value
  * at first, then from the value shown at the moment the target changes. Zero duration under
- * reduced motion.
+ * reduced motion, and when the item it belongs to is out of its window's view at that moment.
  */
 class ZvAnimatedNumber : public QObject {
     Q_OBJECT
