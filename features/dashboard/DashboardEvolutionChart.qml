@@ -40,14 +40,28 @@ Item {
         progress: 0
         highlighted: hoverArea.hit.index !== undefined ? hoverArea.hit.index : -1
 
+        // The grow-in and the move to new values play while the chart is in view; a chart out of view (below the
+        // fold) is drawn at their end at once, with no frames spent on them.
         NumberAnimation on progress {
+            id: growIn
             from: 0
             to: 1
             duration: 600
             easing.type: Easing.OutCubic
-            running: true
+            running: false
         }
-        onDataChanged: moveAnimation.restart()
+        Component.onCompleted: {
+            if (ZvMotion.inView(plot))
+                growIn.start();
+            else
+                plot.progress = 1;
+        }
+        onDataChanged: {
+            if (ZvMotion.inView(plot))
+                moveAnimation.restart();
+            else
+                plot.transition = 1;
+        }
         NumberAnimation {
             id: moveAnimation
             target: plot

@@ -94,6 +94,7 @@ private Q_SLOTS:
         QVERIFY(load(body));
         QObject* n = find(u"n"_s);
         QVERIFY(n);
+        QCOMPARE(ZvMotion::inView(qobject_cast<QQuickItem*>(n)), counts);
         if (counts) {
             QTRY_VERIFY(n->property("running").toBool());
             QVERIFY(n->property("shownValue").toReal() < 500);

@@ -9,23 +9,13 @@
 #include <cmath>
 
 namespace {
-// Whether some of the item a number belongs to (its nearest item owner) lies in its window's area and inside every
-// clipping ancestor, a scrolled view's viewport among them. An owner not in a window yet counts as seen.
-bool ownerInView(const QObject* number)
+// The nearest item owner of an object declared inside an item.
+QQuickItem* ownerItem(const QObject* object)
 {
-    const QObject* owner = number->parent();
-    while (owner && !qobject_cast<const QQuickItem*>(owner))
+    QObject* owner = object->parent();
+    while (owner && !qobject_cast<QQuickItem*>(owner))
         owner = owner->parent();
-    const auto* item = qobject_cast<const QQuickItem*>(owner);
-    if (!item || !item->window())
-        return true;
-    QRectF view(0, 0, item->window()->width(), item->window()->height());
-    for (const QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
-        if (ancestor->clip())
-            view = view.intersected(ancestor->mapRectToScene(QRectF(0, 0, ancestor->width(), ancestor->height())));
-    }
-    const QRectF own = item->mapRectToScene(QRectF(0, 0, std::max<qreal>(1, item->width()), std::max<qreal>(1, item->height())));
-    return own.intersects(view);
+    return qobject_cast<QQuickItem*>(owner);
 }
 }
 
@@ -45,6 +35,19 @@ ZvMotion* ZvMotion::create(QQmlEngine*, QJSEngine*)
     ZvMotion* motion = instance();
     QJSEngine::setObjectOwnership(motion, QJSEngine::CppOwnership);
     return motion;
+}
+
+bool ZvMotion::inView(QQuickItem* item)
+{
+    if (!item || !item->window())
+        return true;
+    QRectF view(0, 0, item->window()->width(), item->window()->height());
+    for (const QQuickItem* ancestor = item->parentItem(); ancestor; ancestor = ancestor->parentItem()) {
+        if (ancestor->clip())
+            view = view.intersected(ancestor->mapRectToScene(QRectF(0, 0, ancestor->width(), ancestor->height())));
+    }
+    const QRectF own = item->mapRectToScene(QRectF(0, 0, std::max<qreal>(1, item->width()), std::max<qreal>(1, item->height())));
+    return own.intersects(view);
 }
 
 void ZvMotion::setReduced(bool reduced)
@@ -113,7 +116,7 @@ void ZvAnimatedNumber::animateTo(qreal from, qreal to)
     const int ms = ZvMotion::instance()->reduced() ? 0 : std::max(0, m_duration);
     // A number out of view (below the fold of a page, scrolled away) is at its target at once: a count nobody sees
     // would only draw frames, and it would have ended long before the page is scrolled to it.
-    if (ms == 0 || from == to || !ownerInView(this)) {
+    if (ms == 0 || from == to || !ZvMotion::inView(ownerItem(this))) {
         setValue(to);
         return;
     }

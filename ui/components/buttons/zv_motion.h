@@ -25,6 +25,9 @@ public:
 
     [[nodiscard]] bool reduced() const { return m_reduced; }
     void setReduced(bool reduced);
+    /** Whether some of the item lies in its window's area and inside every clipping ancestor (a scrolled view's
+     *  viewport); an item not in a window yet counts as in view. An entrance animation out of view shows its end. */
+    Q_INVOKABLE static bool inView(QQuickItem* item);
 
 Q_SIGNALS:
     void reducedChanged();
