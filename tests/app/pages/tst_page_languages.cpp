@@ -175,10 +175,11 @@ private Q_SLOTS:
             QList<std::pair<QString, QString>> texts;
             collectTexts(scene.root(), texts);
             QStringList found;
-            // Names the backend sends in its own words (the stand-in's payment types) are data, not interface texts.
+            // Names the backend sends in its own words (the stand-in's payment types) are data, not interface texts, and
+            // so are the user's tags (the stand-in's "Particulier" tag reads as a Dutch word).
             static const QSet<QString> backendNames { u"Espèces"_s, u"Carte de crédit"_s };
             for (const auto& [text, where] : std::as_const(texts)) {
-                if (former.holds(text) && !backendNames.contains(text))
+                if (former.holds(text) && !backendNames.contains(text) && where != u"tagChipName"_s)
                     found.append(text + u" ("_s + where + u')');
             }
             found.removeDuplicates();
