@@ -1,8 +1,8 @@
 #pragma once
 
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonDocument>
@@ -18,14 +18,13 @@
 #include <memory>
 
 /** A community page state bound to the stand-in, signed in as the given user (1 is Camille, a member; 3 has not joined). */
-template <class State> struct CommunityPageFixture : TestPageContext {
-    std::unique_ptr<State> state = std::make_unique<State>();
-
+template <class State> struct CommunityPageFixture : PageFixture<State> {
     CommunityPageFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
+        : PageFixture<State>(backend, prefsPath, TestLimits::generous, userId)
     {
     }
-    void start() { state->setContext(&context); }
+    /** Gives the state its context, which starts its first load; the test waits for what it means. */
+    void start() { this->state->setContext(&this->context); }
 };
 
 /** A record read by its own reader from a JSON object written in the test. */

@@ -1,10 +1,10 @@
 #include "await.h"
+#include "community_test_support.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/community/community_forum_index_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
@@ -49,16 +49,6 @@ QList<ForumCategory> communityForumTree()
         out.append(ForumCategory::fromJson(root.toObject()));
     return out;
 }
-
-struct CommunityForumFixture : TestPageContext {
-    std::unique_ptr<CommunityForumIndexState> state = std::make_unique<CommunityForumIndexState>();
-
-    CommunityForumFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
-    {
-    }
-    void start() { state->setContext(&context); }
-};
 
 } // namespace
 
@@ -162,7 +152,7 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, communityForumTopicsPath(2), Fault::raw(200, communityForumTopics({ { 1, u"2026-11-01T08:00:00Z"_s }, { 4, {} } })));
         backend().setFault(u"GET"_s, communityForumTopicsPath(4), Fault::json(500, QJsonObject { { u"message"_s, u"boom"_s } }));
         backend().setFault(u"GET"_s, communityForumTopicsPath(5), Fault::raw(200, communityForumTopics({ { 3, u"2026-11-18T20:00:00Z"_s } })));
-        CommunityForumFixture f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumIndexState> f(backend(), prefsPath());
         f.start();
         QCOMPARE(f.state->view(), u"loading"_s);
         QCOMPARE(f.state->categoriesCount(), u"0"_s);
@@ -186,7 +176,7 @@ private Q_SLOTS:
 
     void nonMemberHasNoNewTopic()
     {
-        CommunityForumFixture f(backend(), prefsPath(), 3);
+        CommunityPageFixture<CommunityForumIndexState> f(backend(), prefsPath(), 3);
         f.start();
         QTRY_VERIFY(!f.state->loadingRecent());
         QVERIFY(!f.state->member());
@@ -195,7 +185,7 @@ private Q_SLOTS:
     void emptyForum()
     {
         backend().setFault(u"GET"_s, kCommunityForumCategories, Fault::raw(200, R"({"categories":[]})"));
-        CommunityForumFixture f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumIndexState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loadingRecent());
         QCOMPARE(f.state->view(), u"empty"_s);
@@ -205,7 +195,7 @@ private Q_SLOTS:
     void categoriesFailThenRetry()
     {
         backend().setFault(u"GET"_s, kCommunityForumCategories, Fault::json(500, QJsonObject { { u"message"_s, u"Forum indisponible."_s } }));
-        CommunityForumFixture f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumIndexState> f(backend(), prefsPath());
         f.start();
         QTRY_COMPARE(f.state->view(), u"error"_s);
         QCOMPARE(f.state->error(), u"Forum indisponible."_s);
@@ -225,7 +215,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         backend().setFault(u"GET"_s, path, Fault::unauthorized());
-        CommunityForumFixture f(backend(), prefsPath());
+        CommunityPageFixture<CommunityForumIndexState> f(backend(), prefsPath());
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
         QVERIFY(f.state->errorKind().isEmpty());

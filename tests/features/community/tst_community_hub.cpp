@@ -1,11 +1,11 @@
 #include "await.h"
+#include "community_test_support.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/community/community_hub_page.h"
 #include "features/community/community_membership.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonObject>
@@ -23,14 +23,8 @@ const QString kCommunityHubPath = u"/api/mobile/community/hub"_s;
 const QString kCommunityHubJoin = u"/api/mobile/community/join"_s;
 
 /** The hub's state on the stand-in, signed in as the given user (1 is a member, 3 has not joined). */
-struct CommunityHubFixture : TestPageContext {
-    std::unique_ptr<CommunityHubPageState> state = std::make_unique<CommunityHubPageState>();
-
-    CommunityHubFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
-    {
-    }
-    void start() { state->setContext(&context); }
+struct CommunityHubFixture : CommunityPageFixture<CommunityHubPageState> {
+    using CommunityPageFixture::CommunityPageFixture;
     [[nodiscard]] bool settled() const { return !state->loading(); }
 };
 

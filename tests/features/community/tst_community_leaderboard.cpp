@@ -1,9 +1,9 @@
+#include "community_test_support.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/community/community_leaderboard_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonObject>
@@ -20,14 +20,8 @@ namespace {
 
 const QString kCommunityBoardPath = u"/api/mobile/community/leaderboard"_s;
 
-struct CommunityBoardFixture : TestPageContext {
-    std::unique_ptr<CommunityLeaderboardState> state = std::make_unique<CommunityLeaderboardState>();
-
-    CommunityBoardFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-    }
-    void start() { state->setContext(&context); }
+struct CommunityBoardFixture : CommunityPageFixture<CommunityLeaderboardState> {
+    using CommunityPageFixture::CommunityPageFixture;
     [[nodiscard]] QStringList names() const
     {
         QStringList out;

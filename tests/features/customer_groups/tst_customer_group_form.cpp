@@ -7,9 +7,9 @@
 #include "data/repositories/repositories.h"
 #include "features/customer_groups/customer_group_form_state.h"
 #include "features/customer_groups/customer_groups_ui.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QAbstractItemModelTester>
@@ -33,11 +33,9 @@ QString groupPath(const QString& token, const QString& tail = {})
 }
 
 /** The form state on the stand-in, signed in as the first demo user on their first shop. */
-struct GroupFormFixture : TestPageContext {
-    std::unique_ptr<CustomerGroupFormState> state = std::make_unique<CustomerGroupFormState>();
-
+struct GroupFormFixture : PageFixture<CustomerGroupFormState> {
     GroupFormFixture(StandInBackend& backend, const QString& prefsPath, const QString& token = {}, const QVariant& shop = 1)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         state->setShopKey(shop);
         state->setToken(token);
@@ -47,12 +45,9 @@ struct GroupFormFixture : TestPageContext {
     /** Starts, then waits for the members (edit mode) when `members` is set, else for the group lookup. */
     bool open(bool members = true)
     {
-        QSignalSpy group(state.get(), &CustomerGroupFormState::groupLoaded);
-        QSignalSpy loaded(state.get(), &CustomerGroupFormState::membersLoaded);
-        start();
         if (!members)
-            return group.size() > 0 || group.wait(5000);
-        return loaded.wait(5000);
+            return openUntil(&CustomerGroupFormState::groupLoaded, 5s);
+        return openUntil(&CustomerGroupFormState::membersLoaded, 5s);
     }
     bool save()
     {

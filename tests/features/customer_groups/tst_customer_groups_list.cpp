@@ -8,9 +8,9 @@
 #include "data/repositories/repositories.h"
 #include "features/customer_groups/customer_groups_page_state.h"
 #include "features/customer_groups/customer_groups_ui.h"
+#include "list_page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -28,29 +28,17 @@ namespace customer_groups_list_cases {
 const QString kListPath = u"/api/mobile/customer-groups"_s;
 
 /** The list state on the stand-in, signed in as the first demo user on their first shop. */
-struct GroupsListFixture : TestPageContext {
-    std::unique_ptr<CustomerGroupsPageState> state = std::make_unique<CustomerGroupsPageState>();
-
+struct GroupsListFixture : ListPageFixture<CustomerGroupsPageState> {
     GroupsListFixture(StandInBackend& backend, const QString& prefsPath, const QString& search = {})
-        : TestPageContext(backend, prefsPath)
+        : ListPageFixture(backend, prefsPath)
     {
-        // Made as QML makes it: the context is heard, and the first load starts, once the state is complete.
-        state->classBegin();
-        state->setContext(&context);
         state->setShopKey(1);
         state->setInitialSearch(search);
     }
     /** Runs an action and waits for the load it starts. */
-    template <class Action> bool loadAfter(Action action)
-    {
-        QSignalSpy loaded(state.get(), &CustomerGroupsPageState::loaded);
-        action();
-        return loaded.wait(5000);
-    }
-    bool open()
-    {
-        return loadAfter([this] { state->componentComplete(); });
-    }
+    bool loadAfter(const std::function<void()>& action) { return settle(action); }
+    /** Completes the state as QML does and waits for its first load. */
+    bool open() { return start(); }
 };
 
 QString lastToast()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "await.h"
-#include "test_page_context.h"
+#include "page_fixture.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonObject>
@@ -11,7 +11,6 @@
 #include <QStringList>
 #include <QTest>
 
-#include <memory>
 #include <optional>
 
 /**
@@ -19,29 +18,28 @@
  * user, with its toasts and navigations (`locations`) recorded; `setId` gives the state the edited record's id (0: a
  * new one).
  */
-template <typename State, void (State::*setId)(qint64)> struct PartyFormFixture : TestPageContext {
+template <typename State, void (State::*setId)(qint64)> struct PartyFormFixture : PageFixture<State> {
     QObject toastHost;
-    std::unique_ptr<State> state = std::make_unique<State>();
 
     StandInBackend& backend;
 
     PartyFormFixture(StandInBackend& standIn, const QString& prefsPath, qint64 id = 0)
-        : TestPageContext(standIn, prefsPath)
+        : PageFixture<State>(standIn, prefsPath)
         , backend(standIn)
     {
         ZvToasts::instance()->attachHost(&toastHost);
-        (state.get()->*setId)(id);
+        (this->state.get()->*setId)(id);
     }
     ~PartyFormFixture()
     {
-        state.reset();
+        this->state.reset();
         ZvToasts::instance()->detachHost(&toastHost);
     }
     /** Gives the page its context, which starts it; whether its load ended (with or without an error) within five seconds. */
     bool open()
     {
-        state->setContext(&context);
-        return QTest::qWaitFor([this] { return !state->loading() || state->hasError(); }, 5000);
+        this->state->setContext(&this->context);
+        return QTest::qWaitFor([this] { return !this->state->loading() || this->state->hasError(); }, 5000);
     }
     /** The messages of the toasts shown, oldest first. */
     QStringList toasts() const
@@ -62,7 +60,7 @@ template <typename State, void (State::*setId)(qint64)> struct PartyFormFixture 
     /** Waits until the duplicate search settles. */
     bool settleDuplicates()
     {
-        return QTest::qWaitFor([this] { return state->dup() && !state->dup()->pending() && !state->dup()->checking(); }, 5000);
+        return QTest::qWaitFor([this] { return this->state->dup() && !this->state->dup()->pending() && !this->state->dup()->checking(); }, 5000);
     }
 };
 

@@ -5,10 +5,10 @@
 #include "features/dashboard/dashboard_data_controller.h"
 #include "features/dashboard/dashboard_layout_controller.h"
 #include "features/dashboard/dashboard_list_figures.h"
+#include "page_fixture.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -62,11 +62,11 @@ QString cardsMoreText(QQuickItem* root, const QString& card, const QString& name
 }
 
 /** A data controller on the stand-in, signed in as the first demo user. */
-struct CardsMoreFixture : TestPageContext {
-    DashboardController controller;
+struct CardsMoreFixture : PageFixture<DashboardController> {
+    DashboardController& controller = *state;
 
     CardsMoreFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         controller.setShopKey(1);
     }
@@ -74,12 +74,12 @@ struct CardsMoreFixture : TestPageContext {
     /** Starts the first load; with `wait`, until it and its analytics have ended. */
     bool start(bool wait = true)
     {
-        QSignalSpy loads(&controller, &DashboardController::loadFinished);
-        QSignalSpy analytics(&controller, &DashboardController::analyticsFinished);
-        controller.setContext(&context);
-        if (!wait)
+        if (!wait) {
+            controller.setContext(&context);
             return true;
-        if (!loads.wait(8000) && loads.isEmpty())
+        }
+        QSignalSpy analytics(&controller, &DashboardController::analyticsFinished);
+        if (!openUntil(&DashboardController::loadFinished, 8s))
             return false;
         return !analytics.isEmpty() || analytics.wait(8000);
     }

@@ -4,9 +4,9 @@
 #include "features/dashboard/dashboard_data_controller.h"
 #include "features/dashboard/dashboard_list_figures.h"
 #include "features/dashboard/dashboard_stat_figures.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
@@ -22,22 +22,19 @@ namespace dashboard_data_test {
 const QString kApi = u"/api/mobile"_s;
 
 /** A data controller on the stand-in, signed in as the first demo user. */
-struct DataFixture : TestPageContext {
-    std::unique_ptr<DashboardController> controller = std::make_unique<DashboardController>();
+struct DataFixture : PageFixture<DashboardController> {
+    std::unique_ptr<DashboardController>& controller = state;
 
     DataFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         controller->setShopKey(1);
     }
     /** Runs the action and waits until the load it starts and its analytics have ended. */
     bool settle(const std::function<void()>& action)
     {
-        QSignalSpy loads(controller.get(), &DashboardController::loadFinished);
         QSignalSpy analytics(controller.get(), &DashboardController::analyticsFinished);
-        action();
-        const bool loaded = loads.wait(8000) || !loads.isEmpty();
-        if (!loaded)
+        if (!PageFixture::settle(&DashboardController::loadFinished, action, 8s))
             return false;
         return !analytics.isEmpty() || analytics.wait(8000);
     }

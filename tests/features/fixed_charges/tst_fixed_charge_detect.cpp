@@ -5,9 +5,9 @@
 #include "core/app_session.h"
 #include "features/fixed_charges/fc_kit.h"
 #include "features/fixed_charges/fixed_charge_detect_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -23,19 +23,16 @@ namespace {
 
 const QString kDetectPath = u"/api/mobile/fixed-charges/detect"_s;
 
-struct DetectFixture : TestPageContext {
-    std::unique_ptr<FixedChargeDetectState> state = std::make_unique<FixedChargeDetectState>();
-
+struct DetectFixture : PageFixture<FixedChargeDetectState> {
     DetectFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         state->setContext(&context); // the first load starts
     }
     /** Waits for the first load. */
     bool start()
     {
-        QSignalSpy loaded(state.get(), &FixedChargeDetectState::loaded);
-        return loaded.wait(10000);
+        return settle(&FixedChargeDetectState::loaded, [] {});
     }
     [[nodiscard]] QStringList names() const
     {

@@ -6,9 +6,9 @@
 #include "core/app_session.h"
 #include "features/fixed_charges/fc_kit.h"
 #include "features/fixed_charges/fixed_charge_form_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonDocument>
@@ -26,13 +26,10 @@ namespace {
 
 const QString kFormChargesPath = u"/api/mobile/fixed-charges"_s;
 
-struct FormFixture : TestPageContext {
-    std::unique_ptr<FixedChargeFormState> form = std::make_unique<FixedChargeFormState>();
+struct FormFixture : PageFixture<FixedChargeFormState> {
+    std::unique_ptr<FixedChargeFormState>& form = state;
 
-    FormFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
-        : TestPageContext(backend, prefsPath, limit)
-    {
-    }
+    using PageFixture::PageFixture;
     /** Gives the form its context, its inputs set: the start values apply and the choice lists load. */
     void start() { form->setContext(&context); }
     /** Opens the form and waits for its choice lists (three, or two when suppliers were given). */

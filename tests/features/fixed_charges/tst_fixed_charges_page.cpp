@@ -7,9 +7,9 @@
 #include "core/app_session.h"
 #include "features/fixed_charges/fc_kit.h"
 #include "features/fixed_charges/fixed_charges_page_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QAbstractItemModelTester>
@@ -29,26 +29,18 @@ namespace {
 const QString kChargesPath = u"/api/mobile/fixed-charges"_s;
 
 /** The fixed charges page state on the stand-in, signed in as the everyday user on their first shop. */
-struct ChargesPageFixture : TestPageContext {
-    std::unique_ptr<FixedChargesPageState> state = std::make_unique<FixedChargesPageState>();
-
+struct ChargesPageFixture : PageFixture<FixedChargesPageState> {
     ChargesPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
-        : TestPageContext(backend, prefsPath, limit)
+        : PageFixture(backend, prefsPath, limit)
     {
         state->setContext(&context); // the first load starts
     }
     /** Waits for the first load. */
     bool start()
     {
-        QSignalSpy loaded(state.get(), &FixedChargesPageState::loaded);
-        return loaded.wait(10000);
+        return settle(&FixedChargesPageState::loaded, [] {});
     }
-    bool reloaded(const std::function<void()>& change)
-    {
-        QSignalSpy loaded(state.get(), &FixedChargesPageState::loaded);
-        change();
-        return loaded.wait(10000);
-    }
+    bool reloaded(const std::function<void()>& change) { return settle(&FixedChargesPageState::loaded, change); }
 };
 
 /** A page of `count` charges answering every list request, with the total of all pages. */

@@ -11,9 +11,9 @@
 #include "features/transactions/tx_export.h"
 #include "features/transactions/tx_listing_fields.h"
 #include "last_toast.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -52,25 +53,11 @@ QString txLastToast()
     return entries.isEmpty() ? QString() : entries.last().message;
 }
 
-struct TxListingFixture : TestPageContext {
-    TransactionsListingPageState state;
-    TxListingFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
-    {
-    }
+struct TxListingFixture : PageFixture<TransactionsListingPageState> {
+    using PageFixture::PageFixture;
     /** Binds the context (which starts the first load) and waits for its answer. */
-    bool start()
-    {
-        QSignalSpy loaded(&state, &TransactionsListingPageState::loaded);
-        state.setContext(&context);
-        return loaded.wait(20000);
-    }
-    bool settle(const std::function<void()>& action)
-    {
-        QSignalSpy loaded(&state, &TransactionsListingPageState::loaded);
-        action();
-        return loaded.count() > 0 || loaded.wait(20000);
-    }
+    bool start() { return openUntil(&TransactionsListingPageState::loaded, 20s); }
+    bool settle(const std::function<void()>& action) { return PageFixture::settle(&TransactionsListingPageState::loaded, action, 20s); }
 };
 
 QJsonObject txListingRow(qint64 id, const QString& date, double amount, const QJsonObject& more = {})
@@ -131,49 +118,49 @@ private Q_SLOTS:
     void firstLoad()
     {
         TxListingFixture f(m_backend, prefsPath());
-        QSignalSpy lines(&f.state, &TransactionsListingPageState::bankLinesLoaded);
+        QSignalSpy lines(f.state.get(), &TransactionsListingPageState::bankLinesLoaded);
         QVERIFY(f.start());
-        QVERIFY(!f.state.loading());
-        QVERIFY(!f.state.hasError());
+        QVERIFY(!f.state->loading());
+        QVERIFY(!f.state->hasError());
         const RecordedRequest sent = m_backend.requestsTo(u"GET"_s, kTxList).first();
         QCOMPARE(sent.queryValue(u"page"), u"1"_s);
         QCOMPARE(sent.queryValue(u"per_page"), u"25"_s);
         QCOMPARE(sent.queryValue(u"sort"), u"date"_s);
         QCOMPARE(sent.queryValue(u"order"), u"desc"_s);
         QVERIFY(sent.queryValue(u"source").isEmpty());
-        QVERIFY(f.state.total() > 0);
-        const QList<Transaction> rows = f.state.visibleRows();
-        QCOMPARE(f.state.rows()->count(), rows.size());
+        QVERIFY(f.state->total() > 0);
+        const QList<Transaction> rows = f.state->visibleRows();
+        QCOMPARE(f.state->rows()->count(), rows.size());
         double sum = 0;
         int bank = 0;
         for (const Transaction& row : rows) {
             sum += opsTxSigned(row);
             bank += txSourceMatches(row.source, u"bank_sync"_s) ? 1 : 0;
         }
-        QCOMPARE(f.state.totalAmount(), sum);
-        QCOMPARE(f.state.bankCount(), bank);
+        QCOMPARE(f.state->totalAmount(), sum);
+        QCOMPARE(f.state->bankCount(), bank);
         QVERIFY(bank > 0);
         // Newest first, and the bank lines the rows name arrive later, from the rows' date span.
         for (qsizetype i = 1; i < rows.size(); ++i)
             QVERIFY(rows.at(i - 1).date.value_or(QDateTime()) >= rows.at(i).date.value_or(QDateTime()));
         QVERIFY(lines.count() > 0 || lines.wait(20000));
-        QVERIFY(f.state.bankLines().contains(9010));
+        QVERIFY(f.state->bankLines().contains(9010));
         const RecordedRequest bankQuery = m_backend.requestsTo(u"GET"_s, kTxBankLines).first();
         QVERIFY(!bankQuery.queryValue(u"from").isEmpty());
         QCOMPARE(bankQuery.queryValue(u"per_page"), u"100"_s);
-        QTRY_VERIFY(!f.state.paymentTypeList().isEmpty());
-        QTRY_VERIFY(f.state.bankStatus().has_value());
+        QTRY_VERIFY(!f.state->paymentTypeList().isEmpty());
+        QTRY_VERIFY(f.state->bankStatus().has_value());
     }
 
     void emptyAnswerSendsNoBankQuery()
     {
         m_backend.setFault(u"GET"_s, kTxList, Fault::json(200, txListingAnswer({})));
         TxListingFixture f(m_backend, prefsPath());
-        QSignalSpy lines(&f.state, &TransactionsListingPageState::bankLinesLoaded);
+        QSignalSpy lines(f.state.get(), &TransactionsListingPageState::bankLinesLoaded);
         QVERIFY(f.start());
-        QVERIFY(f.state.rows()->empty());
-        QCOMPARE(f.state.total(), 0);
-        QCOMPARE(f.state.treasury(), 1500.5);
+        QVERIFY(f.state->rows()->empty());
+        QCOMPARE(f.state->total(), 0);
+        QCOMPARE(f.state->treasury(), 1500.5);
         QVERIFY(lines.count() > 0 || lines.wait(10000));
         QVERIFY(m_backend.requestsTo(u"GET"_s, kTxBankLines).isEmpty());
     }
@@ -194,9 +181,9 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kTxList, status == 401 ? Fault::unauthorized() : Fault::json(status, QJsonObject { { u"message"_s, error } }));
         TxListingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        QCOMPARE(f.state.hasError(), !signedOut);
-        QCOMPARE(f.state.error(), error);
-        QVERIFY(!f.state.loading());
+        QCOMPARE(f.state->hasError(), !signedOut);
+        QCOMPARE(f.state->error(), error);
+        QVERIFY(!f.state->loading());
         if (signedOut)
             QTRY_VERIFY(f.session.state() != SessionState::signedIn);
     }
@@ -206,8 +193,8 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kTxList, Fault::raw(200, "{ pas du json"));
         TxListingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        QVERIFY(f.state.hasError());
-        QVERIFY(f.state.rows()->empty());
+        QVERIFY(f.state->hasError());
+        QVERIFY(f.state->rows()->empty());
     }
 
     void staleFirstLoadIsDropped()
@@ -219,17 +206,17 @@ private Q_SLOTS:
         Fault first = Fault::json(200, txListingAnswer({ txListingRow(2, u"2026-11-03"_s, 20), txListingRow(3, u"2026-11-04"_s, 30) }));
         first.delayMs = 200;
         m_backend.setFault(u"GET"_s, kTxList, first);
-        QSignalSpy loaded(&f.state, &TransactionsListingPageState::loaded);
-        f.state.load();
+        QSignalSpy loaded(f.state.get(), &TransactionsListingPageState::loaded);
+        f.state->load();
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kTxList).size(), 2);
         Fault second = Fault::json(200, txListingAnswer({ txListingRow(4, u"2026-11-05"_s, 40) }));
         second.delayMs = 1200;
         m_backend.setFault(u"GET"_s, kTxList, second);
-        f.state.load();
+        f.state->load();
         QVERIFY(loaded.wait(20000));
         QCOMPARE(loaded.count(), 1);
-        QCOMPARE(f.state.visibleRows().size(), 1);
-        QCOMPARE(f.state.visibleRows().first().id, 4);
+        QCOMPARE(f.state->visibleRows().size(), 1);
+        QCOMPARE(f.state->visibleRows().first().id, 4);
     }
 
     // Lines not among six pages of the span: six requests, no "from"/"to" without dates, the rows' own flag decides.
@@ -245,18 +232,18 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kTxBankLines,
             Fault::json(200, QJsonObject { { u"transactions"_s, others }, { u"meta"_s, QJsonObject { { u"current_page"_s, 1 }, { u"last_page"_s, 40 } } } }));
         TxListingFixture f(m_backend, prefsPath());
-        QSignalSpy lines(&f.state, &TransactionsListingPageState::bankLinesLoaded);
+        QSignalSpy lines(f.state.get(), &TransactionsListingPageState::bankLinesLoaded);
         QVERIFY(f.start());
         QVERIFY(lines.wait(20000));
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, kTxBankLines);
         QCOMPARE(sent.size(), 6);
         QCOMPARE(sent.last().queryValue(u"page"), u"6"_s);
         QVERIFY(!sent.first().rawQuery.contains(u"from="_s));
-        QVERIFY(f.state.bankLines().isEmpty());
-        const QList<Transaction> rows = f.state.visibleRows();
+        QVERIFY(f.state->bankLines().isEmpty());
+        const QList<Transaction> rows = f.state->visibleRows();
         QCOMPARE(rows.size(), 2);
         for (const Transaction& row : rows)
-            QCOMPARE(f.state.needsJustif(row), row.id == 1);
+            QCOMPARE(f.state->needsJustif(row), row.id == 1);
     }
 
     // A found line decides by its pieces; a justified row or one with a document never needs one.
@@ -275,30 +262,30 @@ private Q_SLOTS:
                                       QJsonObject { { u"id"_s, 33 } } } },
                     { u"meta"_s, QJsonObject { { u"last_page"_s, 3 } } } }));
         TxListingFixture f(m_backend, prefsPath());
-        QSignalSpy lines(&f.state, &TransactionsListingPageState::bankLinesLoaded);
+        QSignalSpy lines(f.state.get(), &TransactionsListingPageState::bankLinesLoaded);
         QVERIFY(f.start());
         QVERIFY(lines.wait(20000));
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kTxBankLines).size(), 1); // every line found at once
         QHash<qint64, bool> needs;
-        for (const Transaction& row : f.state.visibleRows())
-            needs.insert(row.id, f.state.needsJustif(row));
+        for (const Transaction& row : f.state->visibleRows())
+            needs.insert(row.id, f.state->needsJustif(row));
         QCOMPARE(needs.value(1), false);
         QCOMPARE(needs.value(2), true);
         QCOMPARE(needs.value(3), false);
-        QCOMPARE(f.state.attachments(f.state.visibleRows().last()).size(), 1);
+        QCOMPARE(f.state->attachments(f.state->visibleRows().last()).size(), 1);
     }
 
     void tabAgainstTheFiltersSource()
     {
         TxListingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        QVERIFY(f.settle([&]() { f.state.setFilters(TxFilters().copyWith({ .source = u"bank_sync"_s })); }));
-        QVERIFY(f.settle([&]() { f.state.selectTab(3); }));
+        QVERIFY(f.settle([&]() { f.state->setFilters(TxFilters().copyWith({ .source = u"bank_sync"_s })); }));
+        QVERIFY(f.settle([&]() { f.state->selectTab(3); }));
         const RecordedRequest sent = m_backend.requestsTo(u"GET"_s, kTxList).last();
         QCOMPARE(sent.queryValue(u"source"), u"bank_sync"_s);
-        for (const Transaction& row : f.state.visibleRows())
+        for (const Transaction& row : f.state->visibleRows())
             QCOMPARE(row.source.value_or(QString()).toLower(), u"stripe"_s);
-        QCOMPARE(f.state.visibleRows().size(), 0);
+        QCOMPARE(f.state->visibleRows().size(), 0);
     }
 
     void localSortAndPaging()
@@ -311,28 +298,28 @@ private Q_SLOTS:
         QVERIFY(f.start());
         const auto ids = [&f]() {
             QList<qint64> out;
-            for (const Transaction& row : f.state.visibleRows())
+            for (const Transaction& row : f.state->visibleRows())
                 out.append(row.id);
             return out;
         };
         QCOMPARE(ids(), (QList<qint64> { 2, 1, 3 })); // equal dates: the higher id first
-        QCOMPARE(f.state.internalCount(), 1);
+        QCOMPARE(f.state->internalCount(), 1);
         const qsizetype sent = m_backend.requestsTo(u"GET"_s, kTxList).size();
-        f.state.sortBy(u"amount"_s, true);
+        f.state->sortBy(u"amount"_s, true);
         QCOMPARE(ids(), (QList<qint64> { 2, 1, 3 })); // the purchase "A-1" counts as -80
-        f.state.sortBy(u"amount"_s, false);
+        f.state->sortBy(u"amount"_s, false);
         QCOMPARE(ids(), (QList<qint64> { 3, 1, 2 }));
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kTxList).size(), sent);
 
         // A page change keeps the criteria; a new page size goes back to page 1.
-        QVERIFY(f.settle([&]() { f.state.setSearch(u"loyer"_s); }));
-        QVERIFY(f.settle([&]() { f.state.setPage(3); }));
+        QVERIFY(f.settle([&]() { f.state->setSearch(u"loyer"_s); }));
+        QVERIFY(f.settle([&]() { f.state->setPage(3); }));
         RecordedRequest last = m_backend.requestsTo(u"GET"_s, kTxList).last();
         QCOMPARE(last.queryValue(u"page"), u"3"_s);
         QCOMPARE(last.queryValue(u"search"), u"loyer"_s);
         QCOMPARE(last.queryValue(u"sort"), u"amount"_s);
         QCOMPARE(last.queryValue(u"order"), u"desc"_s);
-        QVERIFY(f.settle([&]() { f.state.setPerPage(100); }));
+        QVERIFY(f.settle([&]() { f.state->setPerPage(100); }));
         last = m_backend.requestsTo(u"GET"_s, kTxList).last();
         QCOMPARE(last.queryValue(u"page"), u"1"_s);
         QCOMPARE(last.queryValue(u"per_page"), u"100"_s);
@@ -365,11 +352,11 @@ private Q_SLOTS:
         AnsweredSaveDialog& dialog = f.saveDialog;
         dialog.filter = SaveFileFilter { u"x"_s, u"x"_s, u"x"_s };
         dialog.answer = m_dir.filePath(u"export.csv"_s);
-        QSignalSpy exported(&f.state, &TransactionsListingPageState::exported);
-        f.state.exportCsv();
-        QVERIFY(f.state.exporting());
+        QSignalSpy exported(f.state.get(), &TransactionsListingPageState::exported);
+        f.state->exportCsv();
+        QVERIFY(f.state->exporting());
         QVERIFY(exported.wait(20000));
-        QVERIFY(!f.state.exporting());
+        QVERIFY(!f.state->exporting());
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, kTxList);
         QCOMPARE(sent.at(sent.size() - 2).queryValue(u"per_page"), u"500"_s);
         QCOMPARE(sent.last().queryValue(u"page"), u"2"_s);
@@ -397,10 +384,10 @@ private Q_SLOTS:
         m_backend.clearRequests();
         AnsweredSaveDialog& dialog = f.saveDialog;
         dialog.answer = m_dir.filePath(u"failed.csv"_s);
-        QSignalSpy exported(&f.state, &TransactionsListingPageState::exported);
-        f.state.exportCsv();
+        QSignalSpy exported(f.state.get(), &TransactionsListingPageState::exported);
+        f.state->exportCsv();
         QVERIFY(exported.wait(20000));
-        QVERIFY(!f.state.exporting());
+        QVERIFY(!f.state->exporting());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kTxList).size(), 3); // the first page, then the two others side by side
         QVERIFY(dialog.suggested.isEmpty());
         QVERIFY(!QFile::exists(dialog.answer));
@@ -413,15 +400,15 @@ private Q_SLOTS:
         TxListingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         const AnsweredSaveDialog& dialog = f.saveDialog;
-        QSignalSpy exported(&f.state, &TransactionsListingPageState::exported);
-        f.state.exportCsv();
+        QSignalSpy exported(f.state.get(), &TransactionsListingPageState::exported);
+        f.state->exportCsv();
         QVERIFY(exported.wait(20000));
         QCOMPARE(txLastToast(), u"Aucune transaction à exporter."_s);
         QVERIFY(dialog.suggested.isEmpty());
 
         m_backend.setFault(u"GET"_s, kTxList, Fault::json(200, txListingAnswer({ txListingRow(1, u"2026-11-02"_s, 10) })));
         ZvToasts::instance()->toasts()->replace({});
-        f.state.exportCsv();
+        f.state->exportCsv();
         QVERIFY(exported.wait(20000));
         QVERIFY(!dialog.suggested.isEmpty());
         QCOMPARE(txLastToast(), QString()); // cancelled: nothing said
@@ -465,13 +452,13 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         TxListingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
-        QVERIFY(f.settle([&]() { f.state.selectTab(3); }));
-        QVERIFY(f.settle([&]() { f.state.setSearch(u"  loyer "_s); }));
-        QVERIFY(f.settle([&]() { f.state.setPeriod(QDate(2026, 1, 1), QDate(2026, 6, 30)); }));
+        QVERIFY(f.settle([&]() { f.state->selectTab(3); }));
+        QVERIFY(f.settle([&]() { f.state->setSearch(u"  loyer "_s); }));
+        QVERIFY(f.settle([&]() { f.state->setPeriod(QDate(2026, 1, 1), QDate(2026, 6, 30)); }));
         m_backend.setFault(u"POST"_s, kTxStatement, Fault::json(200, answer));
         m_dialogs.answer = u"  camille.dubois@orvantis.test "_s;
-        QSignalSpy exported(&f.state, &TransactionsListingPageState::exported);
-        f.state.exportPdf();
+        QSignalSpy exported(f.state.get(), &TransactionsListingPageState::exported);
+        f.state->exportPdf();
         QVERIFY(exported.wait(20000));
         const QJsonObject body = m_backend.requestsTo(u"POST"_s, kTxStatement).last().json();
         QCOMPARE(body.value(u"start_date"_s).toString(), u"2026-01-01"_s);
@@ -489,7 +476,7 @@ private Q_SLOTS:
         for (const QVariant& answer : { QVariant(), QVariant(u"   "_s) }) {
             m_dialogs.answer = answer;
             const int opened = m_dialogs.opened;
-            await(f.state.exportPdfTask());
+            await(f.state->exportPdfTask());
             QCOMPARE(m_dialogs.opened, opened + 1);
         }
         QVERIFY(m_backend.requestsTo(u"POST"_s, kTxStatement).isEmpty());
@@ -520,7 +507,7 @@ private Q_SLOTS:
         ZvToasts::instance()->toasts()->replace({});
         m_dialogs.answer = confirmed;
         const qsizetype loads = m_backend.requestsTo(u"GET"_s, kTxList).size();
-        await(f.state.deleteTask(5101));
+        await(f.state->deleteTask(5101));
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, path).size(), confirmed.toBool() ? 1 : 0);
         QCOMPARE(txLastToast(), toast);
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kTxList).size(), loads + (reloads ? 1 : 0));
@@ -545,7 +532,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         const QString path = kTxList + u"/77/note"_s;
         m_backend.setFault(u"POST"_s, path, Fault::json(200, answer));
-        await(f.state.noteTask(77, text));
+        await(f.state->noteTask(77, text));
         QCOMPARE(m_backend.requestsTo(u"POST"_s, path).last().json().value(u"note"_s).toString(), text);
         QTRY_COMPARE(txLastToast(), toast);
     }
@@ -558,13 +545,13 @@ private Q_SLOTS:
         const QString path = kTxList + u"/78/note"_s;
         m_backend.setFault(u"POST"_s, path, Fault::json(200, QJsonObject { { u"success"_s, true } }));
         m_dialogs.answer = QVariant(); // dismissed: nothing sent
-        await(f.state.noteTask(78));
+        await(f.state->noteTask(78));
         QVERIFY(m_backend.requestsTo(u"POST"_s, path).isEmpty());
         m_dialogs.answer = u"  à vérifier  "_s;
-        await(f.state.noteTask(78));
+        await(f.state->noteTask(78));
         QCOMPARE(m_backend.requestsTo(u"POST"_s, path).last().json().value(u"note"_s).toString(), u"à vérifier"_s);
         QCOMPARE(m_dialogs.modalProperties.value(u"note"_s).toString(), QString());
-        QCOMPARE(TransactionsListingPageState::noteSubtitle(f.state.visibleRows().first()), u"Loyer · %1"_s.arg(opsMoney(12)));
+        QCOMPARE(TransactionsListingPageState::noteSubtitle(f.state->visibleRows().first()), u"Loyer · %1"_s.arg(opsMoney(12)));
     }
 
     // The pieces of a bank line: all removed at once after a confirmation that counts them; a refusal reloads nothing.
@@ -577,20 +564,20 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kTxBankLines,
             Fault::json(200, QJsonObject { { u"transactions"_s, QJsonArray { QJsonObject { { u"id"_s, 41 }, { u"attachments"_s, pieces } } } } }));
         TxListingFixture f(m_backend, prefsPath());
-        QSignalSpy lines(&f.state, &TransactionsListingPageState::bankLinesLoaded);
+        QSignalSpy lines(f.state.get(), &TransactionsListingPageState::bankLinesLoaded);
         QVERIFY(f.start());
         QVERIFY(lines.count() > 0 || lines.wait(20000));
         const QString unlink = u"/api/mobile/bank-sync/unlink-tx"_s;
         m_backend.setFault(u"POST"_s, unlink, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Ligne verrouillée"_s } }));
         m_dialogs.answer = true;
         const qsizetype loads = m_backend.requestsTo(u"GET"_s, kTxList).size();
-        await(f.state.unlinkTask(1, u"A-5"_s));
+        await(f.state->unlinkTask(1, u"A-5"_s));
         QVERIFY(m_dialogs.confirmMessage.endsWith(u"A-5\n\nLes 3 pièces liées à cette ligne bancaire seront retirées."_s));
         QCOMPARE(m_backend.requestsTo(u"POST"_s, unlink).last().json().value(u"tx_id"_s).toInteger(), 41);
         QCOMPARE(txLastToast(), u"Ligne verrouillée"_s);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kTxList).size(), loads);
         m_backend.setFault(u"POST"_s, unlink, Fault::json(200, QJsonObject { { u"success"_s, true } }));
-        await(f.state.unlinkTask(1, u"A-5"_s));
+        await(f.state->unlinkTask(1, u"A-5"_s));
         QCOMPARE(txLastToast(), u"Pièce retirée"_s);
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kTxList).size(), loads + 1);
         QVERIFY(!TransactionsListingPageState::unlinkMessage(u"F-1"_s, 1).contains(u"pièces liées"_s));
@@ -629,12 +616,12 @@ private Q_SLOTS:
                                     QJsonObject { { u"kind"_s, u"mystery"_s } } } } }),
                         line(54, {}), line(55, bnp), line(56, bnp), line(57, {}) } } }));
         TxListingFixture f(m_backend, prefsPath());
-        QSignalSpy lines(&f.state, &TransactionsListingPageState::bankLinesLoaded);
+        QSignalSpy lines(f.state.get(), &TransactionsListingPageState::bankLinesLoaded);
         QVERIFY(f.start());
         QVERIFY(lines.count() > 0 || lines.wait(20000));
-        QTRY_VERIFY(f.state.bankStatus().has_value());
+        QTRY_VERIFY(f.state->bankStatus().has_value());
         const auto cell = [&f](qint64 id) {
-            for (const QVariant& row : f.state.rows()->values()) {
+            for (const QVariant& row : f.state->rows()->values()) {
                 if (row.toMap().value(u"id"_s).toLongLong() == id)
                     return row.toMap().value(u"cell"_s).toList();
             }
@@ -701,14 +688,14 @@ private Q_SLOTS:
         TxListingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         std::optional<Transaction> withReason;
-        for (const Transaction& row : f.state.visibleRows()) {
+        for (const Transaction& row : f.state->visibleRows()) {
             if (!row.reason.value_or(QString()).isEmpty())
                 withReason = row;
         }
         QVERIFY(withReason);
         TxModalTitles seen;
-        f.state.showDetail(withReason->id);
-        f.state.showDetail(-1); // no such row: nothing opens
+        f.state->showDetail(withReason->id);
+        f.state->showDetail(-1); // no such row: nothing opens
         QTRY_COMPARE(seen.titles.size(), 1);
         QCOMPARE(seen.titles.first(), u"Transaction #"_s + QString::number(withReason->id));
         QVERIFY(m_dialogs.modalProperties.value(u"rows"_s).toList().size() >= 5); // the reason's line too
@@ -730,7 +717,7 @@ private Q_SLOTS:
         TxListingFixture f(m_backend, prefsPath());
         QVERIFY(f.start());
         std::optional<qint64> documentId;
-        for (const Transaction& row : f.state.visibleRows())
+        for (const Transaction& row : f.state->visibleRows())
             documentId = row.documentId ? row.documentId : documentId;
         QVERIFY(documentId);
         const QString path = u"/api/mobile/documents/"_s + QString::number(*documentId);
@@ -743,7 +730,7 @@ private Q_SLOTS:
         const int opened = m_dialogs.opened;
         const ToastsSince toasts;
         TxModalTitles seen;
-        f.state.previewDocument(*documentId);
+        f.state->previewDocument(*documentId);
         QTRY_VERIFY(!m_backend.requestsTo(u"GET"_s, path).isEmpty());
         if (status == 0) {
             QTRY_COMPARE(m_dialogs.opened, opened + 1);

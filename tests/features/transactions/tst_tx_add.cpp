@@ -5,9 +5,9 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "features/transactions/tx_add_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonObject>
@@ -20,13 +20,11 @@ namespace {
 
 const QString kTxAddCreate = u"/api/mobile/transactions"_s;
 
-struct TxAddFixture : TestPageContext {
-    TxAddBodyState state;
+struct TxAddFixture : PageFixture<TxAddBodyState> {
     TxAddFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
-        state.setContext(&context); // the choices load
-        (void)QTest::qWaitFor([this] { return !state.loading(); }, 10000);
+        (void)openUntilLoaded(); // the choices load
     }
 };
 
@@ -57,15 +55,15 @@ private Q_SLOTS:
     void loadsTheChoices()
     {
         TxAddFixture f(m_backend, prefsPath());
-        QVERIFY(!f.state.loading());
-        QVERIFY(!f.state.paymentTypeItems().isEmpty());
+        QVERIFY(!f.state->loading());
+        QVERIFY(!f.state->paymentTypeItems().isEmpty());
         // The cash payment method is chosen by default.
         bool cash = false;
         for (const PaymentType& type : await(f.repositories.reference.paymentTypes()))
-            cash = cash || (type.slug == u"cash"_s && QVariant(type.id) == f.state.paymentTypeId());
+            cash = cash || (type.slug == u"cash"_s && QVariant(type.id) == f.state->paymentTypeId());
         QVERIFY(cash);
-        QCOMPARE(f.state.direction(), u"in"_s);
-        QCOMPARE(f.state.date(), QDate::currentDate());
+        QCOMPARE(f.state->direction(), u"in"_s);
+        QCOMPARE(f.state->date(), QDate::currentDate());
     }
 
     void validation_data()
@@ -86,24 +84,24 @@ private Q_SLOTS:
         QFETCH(bool, amountError);
         QFETCH(bool, descriptionError);
         TxAddFixture f(m_backend, prefsPath());
-        f.state.setAmountText(amount);
-        f.state.setDescription(description);
-        await(f.state.saveTask());
-        QCOMPARE(!f.state.amountError().isEmpty(), amountError);
-        QCOMPARE(!f.state.descriptionError().isEmpty(), descriptionError);
+        f.state->setAmountText(amount);
+        f.state->setDescription(description);
+        await(f.state->saveTask());
+        QCOMPARE(!f.state->amountError().isEmpty(), amountError);
+        QCOMPARE(!f.state->descriptionError().isEmpty(), descriptionError);
         QVERIFY(m_backend.requestsTo(u"POST"_s, kTxAddCreate).isEmpty());
     }
 
     void savesTheMovement()
     {
         TxAddFixture f(m_backend, prefsPath());
-        QSignalSpy saved(&f.state, &TxAddBodyState::saved);
-        f.state.setDirection(u"out"_s);
-        f.state.setAmountText(u" 12,50 "_s);
-        f.state.setDescription(u"  Retrait  "_s);
-        f.state.setDate(QDate(2026, 11, 20));
-        f.state.setDate(QDate());
-        await(f.state.saveTask());
+        QSignalSpy saved(f.state.get(), &TxAddBodyState::saved);
+        f.state->setDirection(u"out"_s);
+        f.state->setAmountText(u" 12,50 "_s);
+        f.state->setDescription(u"  Retrait  "_s);
+        f.state->setDate(QDate(2026, 11, 20));
+        f.state->setDate(QDate());
+        await(f.state->saveTask());
         QCOMPARE(saved.count(), 1);
         const QJsonObject body = m_backend.requestsTo(u"POST"_s, kTxAddCreate).last().json();
         QCOMPARE(body.value(u"amount_paid"_s).toDouble(), 12.5);
@@ -111,7 +109,7 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"date"_s).toString(), u"2026-11-20"_s);
         QCOMPARE(body.value(u"reason"_s).toString(), u"Retrait"_s);
         QVERIFY(!body.contains(u"bank_account_id"_s));
-        QCOMPARE(QVariant(body.value(u"payment_type_id"_s).toInteger()), f.state.paymentTypeId());
+        QCOMPARE(QVariant(body.value(u"payment_type_id"_s).toInteger()), f.state->paymentTypeId());
     }
 
     void refusalsKeepTheForm_data()
@@ -127,13 +125,13 @@ private Q_SLOTS:
         QFETCH(QJsonObject, answer);
         TxAddFixture f(m_backend, prefsPath());
         m_backend.setFault(u"POST"_s, kTxAddCreate, status == 401 ? Fault::unauthorized() : Fault::json(status, answer));
-        QSignalSpy saved(&f.state, &TxAddBodyState::saved);
-        f.state.setAmountText(u"20"_s);
-        f.state.setDescription(u"Dépôt"_s);
-        await(f.state.saveTask());
+        QSignalSpy saved(f.state.get(), &TxAddBodyState::saved);
+        f.state->setAmountText(u"20"_s);
+        f.state->setDescription(u"Dépôt"_s);
+        await(f.state->saveTask());
         QCOMPARE(saved.count(), 0);
-        QVERIFY(!f.state.saving());
-        QCOMPARE(f.state.amountText(), u"20"_s);
+        QVERIFY(!f.state->saving());
+        QCOMPARE(f.state->amountText(), u"20"_s);
         if (status == 401) {
             QTRY_VERIFY(f.session.state() != SessionState::signedIn);
         } else {
@@ -149,11 +147,11 @@ private Q_SLOTS:
     {
         TxAddFixture f(m_backend, prefsPath());
         m_backend.setFault(u"POST"_s, kTxAddCreate, Fault::delay(300));
-        QSignalSpy saved(&f.state, &TxAddBodyState::saved);
-        f.state.setAmountText(u"20"_s);
-        f.state.setDescription(u"Dépôt"_s);
-        f.state.save();
-        f.state.save();
+        QSignalSpy saved(f.state.get(), &TxAddBodyState::saved);
+        f.state->setAmountText(u"20"_s);
+        f.state->setDescription(u"Dépôt"_s);
+        f.state->save();
+        f.state->save();
         QVERIFY(saved.wait(20000));
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kTxAddCreate).size(), 1);
     }
