@@ -5,6 +5,7 @@
 #include "core/app_session.h"
 #include "features/bank/bank_connect_flow.h"
 #include "features/bank/bank_connect_sheet.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -29,13 +30,12 @@ namespace {
 const QString kConnectStart = u"/api/mobile/bank-sync/connect"_s;
 const QString kConnectBanks = u"/api/mobile/bank-sync/banks"_s;
 
-struct BankConnectFixture : TestPageContext {
-    BankConnectFlow flow;
+struct BankConnectFixture : PageFixture<BankConnectFlow> {
     BankConnectFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
-        flow.setContext(&context);
-        flow.setTiming(20ms, 200ms);
+        state->setContext(&context);
+        state->setTiming(20ms, 200ms);
     }
 };
 
@@ -97,15 +97,15 @@ private Q_SLOTS:
                         QJsonObject { { u"name"_s, u"Øresund"_s } } } } }));
         // The context starts the list's load.
         BankConnectFixture f(m_backend, prefsPath());
-        QVERIFY(f.flow.banksLoading());
-        QTRY_VERIFY_WITH_TIMEOUT(!f.flow.banksLoading(), 10000);
-        QCOMPARE(bankConnectNames(f.flow.banks()), (QStringList { u"bpost banque"_s, u"Société Générale"_s, u"Øresund"_s }));
-        f.flow.setQuery(u"  societe generale "_s);
-        QCOMPARE(bankConnectNames(f.flow.banks()), QStringList { u"Société Générale"_s });
-        f.flow.setQuery(u"o"_s);
-        QCOMPARE(bankConnectNames(f.flow.banks()), (QStringList { u"bpost banque"_s, u"Société Générale"_s })); // ø matches only itself
+        QVERIFY(f.state->banksLoading());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state->banksLoading(), 10000);
+        QCOMPARE(bankConnectNames(f.state->banks()), (QStringList { u"bpost banque"_s, u"Société Générale"_s, u"Øresund"_s }));
+        f.state->setQuery(u"  societe generale "_s);
+        QCOMPARE(bankConnectNames(f.state->banks()), QStringList { u"Société Générale"_s });
+        f.state->setQuery(u"o"_s);
+        QCOMPARE(bankConnectNames(f.state->banks()), (QStringList { u"bpost banque"_s, u"Société Générale"_s })); // ø matches only itself
         // Fetched once: a second load asks nothing.
-        await(f.flow.loadBanksTask());
+        await(f.state->loadBanksTask());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kConnectBanks).size(), 1);
     }
 
@@ -138,11 +138,11 @@ private Q_SLOTS:
         QFETCH(QString, psu);
         QFETCH(bool, hint);
         BankConnectFixture f(m_backend, prefsPath());
-        f.flow.choose(u"KBC"_s, QString(), types);
-        QCOMPARE(f.flow.psu(), psu);
-        QCOMPARE(!f.flow.hint().isEmpty(), hint);
+        f.state->choose(u"KBC"_s, QString(), types);
+        QCOMPARE(f.state->psu(), psu);
+        QCOMPARE(!f.state->hint().isEmpty(), hint);
         if (types == QStringList { u"personal"_s })
-            QVERIFY(f.flow.hint().contains(u"privés"_s));
+            QVERIFY(f.state->hint().contains(u"privés"_s));
     }
 
     void pollOutcomes_data()
@@ -166,16 +166,16 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         answerStatus(status, message);
         BankConnectFixture f(m_backend, prefsPath());
-        QSignalSpy linkedSpy(&f.flow, &BankConnectFlow::linked);
-        f.flow.choose(u"KBC"_s, u"BE"_s, { u"business"_s });
-        await(f.flow.startTask());
+        QSignalSpy linkedSpy(f.state.get(), &BankConnectFlow::linked);
+        f.state->choose(u"KBC"_s, u"BE"_s, { u"business"_s });
+        await(f.state->startTask());
         QCOMPARE(f.opener.opened.last().toString(), u"https://bank.example.test/consent"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(f.flow.message(), shown, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->message(), shown, 5000);
         if (linked) {
             QVERIFY(linkedSpy.wait(5000));
             QCOMPARE(linkedSpy.size(), 1);
         } else {
-            QVERIFY(!f.flow.busy()); // idle again: the user can start over
+            QVERIFY(!f.state->busy()); // idle again: the user can start over
         }
         // Once final, no poll is sent any more.
         const qsizetype polls = m_backend.requestsTo(u"GET"_s, u"/api/mobile/bank-sync/connect-status/tok"_s).size();
@@ -190,10 +190,10 @@ private Q_SLOTS:
             Fault::json(200,
                 QJsonObject { { u"mobile_url"_s, u"javascript:alert(1)"_s }, { u"url"_s, u"https://bank.example.test/web"_s }, { u"token"_s, u"tok"_s } }));
         BankConnectFixture f(m_backend, prefsPath());
-        f.flow.choose(u"KBC"_s, u"BE"_s, {});
-        await(f.flow.startTask());
+        f.state->choose(u"KBC"_s, u"BE"_s, {});
+        await(f.state->startTask());
         QCOMPARE(f.opener.opened.last().toString(), u"https://bank.example.test/web"_s);
-        f.flow.cancel();
+        f.state->cancel();
     }
 
     void startWithoutTokenShowsTheMessage()
@@ -201,10 +201,10 @@ private Q_SLOTS:
         m_backend.setFault(
             u"POST"_s, kConnectStart, Fault::json(200, QJsonObject { { u"url"_s, u"https://x.test"_s }, { u"message"_s, u"Banque en maintenance"_s } }));
         BankConnectFixture f(m_backend, prefsPath());
-        f.flow.choose(u"KBC"_s, u"BE"_s, {});
-        await(f.flow.startTask());
-        QCOMPARE(f.flow.message(), u"Banque en maintenance"_s);
-        QVERIFY(!f.flow.busy());
+        f.state->choose(u"KBC"_s, u"BE"_s, {});
+        await(f.state->startTask());
+        QCOMPARE(f.state->message(), u"Banque en maintenance"_s);
+        QVERIFY(!f.state->busy());
         QVERIFY(f.opener.opened.isEmpty());
     }
 
@@ -212,10 +212,10 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"POST"_s, kConnectStart, Fault::unauthorized());
         BankConnectFixture f(m_backend, prefsPath());
-        f.flow.choose(u"KBC"_s, u"BE"_s, {});
-        await(f.flow.startTask());
+        f.state->choose(u"KBC"_s, u"BE"_s, {});
+        await(f.state->startTask());
         QTRY_VERIFY(!(f.session.state() == SessionState::signedIn));
-        QCOMPARE(f.flow.message(), QString());
+        QCOMPARE(f.state->message(), QString());
     }
 
     void againstTheStandInsConsent_data()
@@ -230,15 +230,15 @@ private Q_SLOTS:
         QFETCH(QString, answer);
         QFETCH(bool, linked);
         BankConnectFixture f(m_backend, prefsPath());
-        f.flow.setTiming(20ms, 10000ms);
-        QSignalSpy linkedSpy(&f.flow, &BankConnectFlow::linked);
-        f.flow.choose(u"BNP Paribas Fortis"_s, u"BE"_s, { u"business"_s, u"personal"_s });
-        await(f.flow.startTask());
+        f.state->setTiming(20ms, 10000ms);
+        QSignalSpy linkedSpy(f.state.get(), &BankConnectFlow::linked);
+        f.state->choose(u"BNP Paribas Fortis"_s, u"BE"_s, { u"business"_s, u"personal"_s });
+        await(f.state->startTask());
         const QUrl consent = f.opener.opened.last();
         QVERIFY(consent.path().contains(u"/bank-sync/consent/"_s));
         // The poll waits for the consent page's answer.
         QTRY_VERIFY(m_backend.requestsTo(u"GET"_s, u"/api/mobile/bank-sync/connect-status/"_s + consent.path().section(u'/', -1)).size() >= 2);
-        QVERIFY(f.flow.busy());
+        QVERIFY(f.state->busy());
         // The user answers on the page, as a browser would follow its link.
         const QString page = QString::fromUtf8(bankConnectGet(consent));
         const QRegularExpression link(u"href=\"([^\"]+)\">"_s + answer + u"<"_s);
@@ -248,8 +248,8 @@ private Q_SLOTS:
         if (linked) {
             QVERIFY(linkedSpy.wait(10000));
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(f.flow.message(), u"Accès refusé à la banque."_s, 10000);
-            QVERIFY(!f.flow.busy());
+            QTRY_COMPARE_WITH_TIMEOUT(f.state->message(), u"Accès refusé à la banque."_s, 10000);
+            QVERIFY(!f.state->busy());
             QCOMPARE(linkedSpy.size(), 0);
         }
     }

@@ -8,6 +8,7 @@
 #include "features/bank/bank_justify_state.h"
 #include "features/bank/bank_quick_justify.h"
 #include "features/bank/bank_sync_page_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -38,16 +39,15 @@ QJsonObject bankJustifyOptions(const QJsonArray& declarations)
         { u"declarations"_s, declarations } };
 }
 
-struct BankJustifyFixture : TestPageContext {
-    BankJustifyState state;
+struct BankJustifyFixture : PageFixture<BankJustifyState> {
     BankJustifyFixture(StandInBackend& backend, const QString& prefsPath, double amount, const QString& mode, bool incoming = false)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
-        state.setLineId(42);
-        state.setAmount(amount);
-        state.setIncoming(incoming);
-        state.setMode(mode);
-        state.setContext(&context);
+        state->setLineId(42);
+        state->setAmount(amount);
+        state->setIncoming(incoming);
+        state->setMode(mode);
+        state->setContext(&context);
     }
 };
 
@@ -147,14 +147,14 @@ private Q_SLOTS:
         QFETCH(int, tab);
         m_backend.setFault(u"GET"_s, kJustifyVatOptions, Fault::json(200, bankJustifyOptions({ bankJustifyDeclaration(1, u"T1"_s, 600) })));
         BankJustifyFixture f(m_backend, prefsPath(), 250, mode);
-        QCOMPARE(f.state.tab(), tab);
-        QCOMPARE(f.state.balanceAmount(), u"250.00"_s);
+        QCOMPARE(f.state->tab(), tab);
+        QCOMPARE(f.state->balanceAmount(), u"250.00"_s);
         if (tab == 0) {
             QVERIFY(m_backend.requestsTo(u"GET"_s, kJustifyVatOptions).isEmpty());
             return;
         }
-        QTRY_VERIFY_WITH_TIMEOUT(f.state.optionsLoaded(), 10000);
-        QCOMPARE(f.state.balanceText(), opsMoney(1200));
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->optionsLoaded(), 10000);
+        QCOMPARE(f.state->balanceText(), opsMoney(1200));
     }
 
     void declarationDefaults_data()
@@ -184,14 +184,14 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kJustifyVatOptions, Fault::json(200, bankJustifyOptions(declarations)));
         m_backend.setFault(u"POST"_s, kJustifyVat, Fault::json(200, QJsonObject { { u"success"_s, true } }));
         BankJustifyFixture f(m_backend, prefsPath(), amount, u"declaration"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state.optionsLoaded(), 10000);
-        QCOMPARE(f.state.declarationId().toLongLong(), chosen);
-        QCOMPARE(f.state.declarationAmount(), declared);
-        QCOMPARE(f.state.penalties(), penalties);
-        QCOMPARE(f.state.remainingHint(), hint);
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->optionsLoaded(), 10000);
+        QCOMPARE(f.state->declarationId().toLongLong(), chosen);
+        QCOMPARE(f.state->declarationAmount(), declared);
+        QCOMPARE(f.state->penalties(), penalties);
+        QCOMPARE(f.state->remainingHint(), hint);
 
-        QSignalSpy saved(&f.state, &BankJustifyState::saved);
-        await(f.state.saveTask());
+        QSignalSpy saved(f.state.get(), &BankJustifyState::saved);
+        await(f.state->saveTask());
         QCOMPARE(saved.count(), 1);
         QTRY_COMPARE(lastToast(), u"Paiement TVA enregistré."_s);
         const QJsonObject body = bankJustifyBody(m_backend.requestsTo(u"POST"_s, kJustifyVat).last());
@@ -208,10 +208,10 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kJustifyVatOptions, Fault::json(200, bankJustifyOptions({ bankJustifyDeclaration(1, u"T1"_s, 600) })));
         m_backend.setFault(u"POST"_s, kJustifyVat, Fault::json(200, QJsonObject { { u"success"_s, true }, { u"message"_s, u"Imputé"_s } }));
         BankJustifyFixture f(m_backend, prefsPath(), 1000, u"solde"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(f.state.optionsLoaded(), 10000);
-        QCOMPARE(f.state.allocation().size(), 2);
-        f.state.setBalanceAmount(u"1 000,5"_s);
-        await(f.state.saveTask());
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->optionsLoaded(), 10000);
+        QCOMPARE(f.state->allocation().size(), 2);
+        f.state->setBalanceAmount(u"1 000,5"_s);
+        await(f.state->saveTask());
         QTRY_COMPARE(lastToast(), u"Imputé"_s);
         const QJsonObject body = bankJustifyBody(m_backend.requestsTo(u"POST"_s, kJustifyVat).last());
         QCOMPARE(body.value(u"mode"_s).toString(), u"solde"_s);
@@ -237,17 +237,17 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kJustifyVatOptions, Fault::json(200, bankJustifyOptions({ bankJustifyDeclaration(1, u"T1"_s, 600) })));
         BankJustifyFixture f(m_backend, prefsPath(), 100, mode);
         if (mode != u"motif"_s)
-            QTRY_VERIFY_WITH_TIMEOUT(f.state.optionsLoaded(), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(f.state->optionsLoaded(), 10000);
         if (mode == u"motif"_s)
-            f.state.setMotif(typed);
+            f.state->setMotif(typed);
         else if (mode == u"solde"_s)
-            f.state.setBalanceAmount(typed);
+            f.state->setBalanceAmount(typed);
         else
-            f.state.setDeclarationAmount(typed);
-        QSignalSpy saved(&f.state, &BankJustifyState::saved);
-        await(f.state.saveTask());
-        QCOMPARE(f.state.saveError(), error);
-        QVERIFY(!f.state.saving());
+            f.state->setDeclarationAmount(typed);
+        QSignalSpy saved(f.state.get(), &BankJustifyState::saved);
+        await(f.state->saveTask());
+        QCOMPARE(f.state->saveError(), error);
+        QVERIFY(!f.state->saving());
         QCOMPARE(saved.count(), 0);
         QVERIFY(m_backend.requestsTo(u"POST"_s, kJustifyReason).isEmpty());
         QVERIFY(m_backend.requestsTo(u"POST"_s, kJustifyVat).isEmpty());
@@ -271,13 +271,13 @@ private Q_SLOTS:
         QFETCH(QString, error);
         m_backend.setFault(u"POST"_s, kJustifyReason, Fault::json(status, answer));
         BankJustifyFixture f(m_backend, prefsPath(), 100, u"motif"_s);
-        f.state.setMotif(u"  Frais bancaires "_s);
-        QSignalSpy saved(&f.state, &BankJustifyState::saved);
-        await(f.state.saveTask());
+        f.state->setMotif(u"  Frais bancaires "_s);
+        QSignalSpy saved(f.state.get(), &BankJustifyState::saved);
+        await(f.state->saveTask());
         QCOMPARE(saved.count(), closes ? 1 : 0);
-        QCOMPARE(f.state.saveError(), error);
-        QVERIFY(!f.state.saving());
-        QCOMPARE(f.state.motif(), u"  Frais bancaires "_s);
+        QCOMPARE(f.state->saveError(), error);
+        QVERIFY(!f.state->saving());
+        QCOMPARE(f.state->motif(), u"  Frais bancaires "_s);
         QCOMPARE(bankJustifyBody(m_backend.requestsTo(u"POST"_s, kJustifyReason).last()).value(u"label"_s).toString(), u"Frais bancaires"_s);
         if (closes)
             QTRY_COMPARE(lastToast(), u"Justification enregistrée."_s);
@@ -287,21 +287,21 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"POST"_s, kJustifyReason, Fault::unauthorized());
         BankJustifyFixture f(m_backend, prefsPath(), 100, u"motif"_s);
-        f.state.setMotif(u"Frais"_s);
-        await(f.state.saveTask());
+        f.state->setMotif(u"Frais"_s);
+        await(f.state->saveTask());
         QTRY_VERIFY(!(f.session.state() == SessionState::signedIn));
-        QCOMPARE(f.state.saveError(), QString());
+        QCOMPARE(f.state->saveError(), QString());
     }
 
     void secondEnterWhileSavingSendsOnce()
     {
         m_backend.setFault(u"POST"_s, kJustifyReason, Fault::delay(300));
         BankJustifyFixture f(m_backend, prefsPath(), 100, u"motif"_s);
-        f.state.setMotif(u"Frais"_s);
-        QSignalSpy saved(&f.state, &BankJustifyState::saved);
-        f.state.save();
-        f.state.save();
-        QTRY_VERIFY_WITH_TIMEOUT(saved.count() == 1 || !f.state.saveError().isEmpty(), 10000);
+        f.state->setMotif(u"Frais"_s);
+        QSignalSpy saved(f.state.get(), &BankJustifyState::saved);
+        f.state->save();
+        f.state->save();
+        QTRY_VERIFY_WITH_TIMEOUT(saved.count() == 1 || !f.state->saveError().isEmpty(), 10000);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, kJustifyReason).size(), 1);
     }
 

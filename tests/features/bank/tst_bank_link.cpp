@@ -6,9 +6,9 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "features/bank/bank_link_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -48,27 +48,26 @@ QJsonObject bankLinkFullAnswer()
         QJsonArray { bankLinkCandidateJson(3, u"Prêt"_s, 0) }, QJsonArray { bankLinkCandidateJson(4, u"Remboursement"_s, QJsonValue()) });
 }
 
-struct BankLinkFixture : TestPageContext {
+struct BankLinkFixture : PageFixture<BankLinkState> {
     BankLinkFlag flag;
-    BankLinkState state;
     BankLinkFixture(StandInBackend& backend, const QString& prefsPath, const QString& group = u"all"_s)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
-        state.setLineId(42);
-        state.setInitialGroup(group);
-        state.setFlag(&flag);
-        state.setContext(&context);
+        state->setLineId(42);
+        state->setInitialGroup(group);
+        state->setFlag(&flag);
+        state->setContext(&context);
     }
     [[nodiscard]] QStringList sectionKeys() const
     {
         QStringList keys;
-        for (const QVariant& section : state.sections())
+        for (const QVariant& section : state->sections())
             keys.append(section.toMap().value(u"key"_s).toString());
         return keys;
     }
     [[nodiscard]] QVariantMap item(const QString& key) const
     {
-        for (const QVariant& section : state.sections())
+        for (const QVariant& section : state->sections())
             for (const QVariant& item : section.toMap().value(u"items"_s).toList())
                 if (item.toMap().value(u"key"_s).toString() == key)
                     return item.toMap();
@@ -166,14 +165,14 @@ private Q_SLOTS:
     void groupsFilterTheAnswerAtHand()
     {
         BankLinkFixture f(m_backend, prefsPath(), u"transactions"_s);
-        QTRY_VERIFY(f.state.answered());
+        QTRY_VERIFY(f.state->answered());
         QCOMPARE(f.sectionKeys(), QStringList { u"transactions"_s });
-        QVERIFY(!f.state.showsDocTypes());
-        QCOMPARE(f.state.summary(), u"2026-11-05 · -100,00 € · Dupont · restant 100,00 €"_s);
+        QVERIFY(!f.state->showsDocTypes());
+        QCOMPARE(f.state->summary(), u"2026-11-05 · -100,00 € · Dupont · restant 100,00 €"_s);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kLinkOptionsPath).size(), 1);
-        f.state.setGroup(u"all"_s);
+        f.state->setGroup(u"all"_s);
         QCOMPARE(f.sectionKeys(), (QStringList { u"documents"_s, u"credits"_s, u"transactions"_s }));
-        QVERIFY(f.state.showsDocTypes());
+        QVERIFY(f.state->showsDocTypes());
         // Settled documents show "Soldé"; a paid credit keeps its link.
         QVERIFY(f.item(u"documents-2"_s).value(u"settled"_s).toBool());
         QVERIFY(!f.item(u"credits-3"_s).value(u"settled"_s).toBool());
@@ -186,16 +185,16 @@ private Q_SLOTS:
     void typeAndSearchFetchAgain()
     {
         BankLinkFixture f(m_backend, prefsPath());
-        QTRY_VERIFY(f.state.answered());
+        QTRY_VERIFY(f.state->answered());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kLinkOptionsPath).last().rawQuery, u"tx=42"_s);
-        f.state.setDocType(2);
+        f.state->setDocType(2);
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kLinkOptionsPath).size(), 2);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kLinkOptionsPath).last().queryValue(u"dt"), u"2"_s);
-        f.state.setSearch(u"F-00"_s);
+        f.state->setSearch(u"F-00"_s);
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kLinkOptionsPath).size(), 3);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, kLinkOptionsPath).last().queryValue(u"q"), u"F-00"_s);
-        f.state.setDocType(0);
-        f.state.setSearch(QString());
+        f.state->setDocType(0);
+        f.state->setSearch(QString());
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kLinkOptionsPath).size(), 5);
         // Those two fetches run side by side and may reach the backend in either order: one of them asks for the lot.
         const auto requests = m_backend.requestsTo(u"GET"_s, kLinkOptionsPath);
@@ -207,9 +206,9 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, kLinkOptionsPath, Fault::json(200, bankLinkAnswer({})));
         BankLinkFixture f(m_backend, prefsPath());
-        QTRY_VERIFY(f.state.answered());
-        QVERIFY(f.state.sections().isEmpty());
-        QVERIFY(!f.state.loading());
+        QTRY_VERIFY(f.state->answered());
+        QVERIFY(f.state->sections().isEmpty());
+        QVERIFY(!f.state->loading());
     }
 
     void onlyTheNewestFetchApplies()
@@ -220,22 +219,22 @@ private Q_SLOTS:
         slow.queryKey = u"q"_s;
         slow.queryValue = u"old"_s;
         BankLinkFixture f(m_backend, prefsPath());
-        QTRY_VERIFY(f.state.answered());
+        QTRY_VERIFY(f.state->answered());
         m_backend.clearFaults(); // the answer of every query, set by init, would come first
         m_backend.setFault(u"GET"_s, kLinkOptionsPath, slow);
         bool staleShown = false;
-        QObject::connect(&f.state, &BankLinkState::changed, &f.state, [&] { staleShown = staleShown || !f.item(u"documents-9"_s).isEmpty(); });
-        f.state.setSearch(u"old"_s);
+        QObject::connect(f.state.get(), &BankLinkState::changed, f.state.get(), [&] { staleShown = staleShown || !f.item(u"documents-9"_s).isEmpty(); });
+        f.state->setSearch(u"old"_s);
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kLinkOptionsPath).size(), 2);
         Fault newest = Fault::json(200, bankLinkAnswer(QJsonArray { bankLinkCandidateJson(5, u"Nouvelle"_s, 10) }));
         newest.delayMs = 1500;
         newest.queryKey = u"q"_s;
         newest.queryValue = u"new"_s;
         m_backend.setFault(u"GET"_s, kLinkOptionsPath, newest);
-        f.state.setSearch(u"new"_s);
+        f.state->setSearch(u"new"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!f.item(u"documents-5"_s).isEmpty(), 10000);
         QVERIFY(!staleShown);
-        QVERIFY(!f.state.loading());
+        QVERIFY(!f.state->loading());
     }
 
     void linkAnswers_data()
@@ -265,12 +264,12 @@ private Q_SLOTS:
         QFETCH(QString, target);
         m_backend.setFault(u"POST"_s, kLinkManualPath, Fault::json(200, answer));
         BankLinkFixture f(m_backend, prefsPath());
-        QTRY_VERIFY(f.state.answered());
-        QSignalSpy closed(&f.state, &BankLinkState::closeRequested);
-        await(f.state.linkTask(group, 7));
+        QTRY_VERIFY(f.state->answered());
+        QSignalSpy closed(f.state.get(), &BankLinkState::closeRequested);
+        await(f.state->linkTask(group, 7));
         QCOMPARE(closed.count(), closes ? 1 : 0);
         QCOMPARE(f.flag.value, changed);
-        QVERIFY(!f.state.isLinking(group + u"-7"_s));
+        QVERIFY(!f.state->isLinking(group + u"-7"_s));
         QTRY_COMPARE(lastToast(), toast);
         const QJsonObject body = m_backend.requestsTo(u"POST"_s, kLinkManualPath).last().json();
         QCOMPARE(body.value(u"target_type"_s).toString(), target);
@@ -284,7 +283,7 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"POST"_s, kLinkManualPath, Fault::unauthorized());
         BankLinkFixture f(m_backend, prefsPath());
-        await(f.state.linkTask(u"documents"_s, 7));
+        await(f.state->linkTask(u"documents"_s, 7));
         QTRY_VERIFY(!(f.session.state() == SessionState::signedIn));
         QVERIFY(!f.flag.value);
     }
@@ -293,10 +292,10 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"POST"_s, kLinkAttachPath, Fault::json(200, QJsonObject { { u"success"_s, true } }));
         BankLinkFixture f(m_backend, prefsPath());
-        QSignalSpy closed(&f.state, &BankLinkState::closeRequested);
+        QSignalSpy closed(f.state.get(), &BankLinkState::closeRequested);
         const QStringList paths { writeFile(u"a.pdf"_s, 2048), writeFile(u"big.pdf"_s, kBankLinkMaxUploadBytes + 1), writeFile(u"c.png"_s, 512) };
-        await(f.state.uploadPaths(paths));
-        QCOMPARE(bankLinkUploadStates(f.state), (QStringList { u"a.pdf:done"_s, u"big.pdf:failed"_s, u"c.png:done"_s }));
+        await(f.state->uploadPaths(paths));
+        QCOMPARE(bankLinkUploadStates(*f.state), (QStringList { u"a.pdf:done"_s, u"big.pdf:failed"_s, u"c.png:done"_s }));
         QVERIFY(f.flag.value);
         QCOMPARE(lastToast(), u"Fichier trop volumineux (20 Mo maximum)"_s);
         // The oversized file never left; the others went under their base names.
@@ -310,7 +309,7 @@ private Q_SLOTS:
         QCOMPARE(closed.count(), 0);
 
         // A later batch that fully succeeds closes the modal a moment after its toast.
-        await(f.state.uploadPaths({ writeFile(u"d.jpg"_s, 100) }));
+        await(f.state->uploadPaths({ writeFile(u"d.jpg"_s, 100) }));
         QCOMPARE(lastToast(), u"Pièce(s) importée(s) et liée(s)"_s);
         QVERIFY(closed.wait(5000));
     }
@@ -319,8 +318,8 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"POST"_s, kLinkAttachPath, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Format refusé"_s } }));
         BankLinkFixture f(m_backend, prefsPath());
-        await(f.state.uploadPaths({ writeFile(u"a.pdf"_s, 100) }));
-        QCOMPARE(bankLinkUploadStates(f.state), QStringList { u"a.pdf:failed"_s });
+        await(f.state->uploadPaths({ writeFile(u"a.pdf"_s, 100) }));
+        QCOMPARE(bankLinkUploadStates(*f.state), QStringList { u"a.pdf:failed"_s });
         QVERIFY(!f.flag.value);
         QCOMPARE(lastToast(), u"Format refusé"_s);
     }

@@ -5,9 +5,9 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "features/bank/bank_review_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/format/ops_format.h"
 
 #include <QJsonArray>
@@ -47,16 +47,15 @@ QJsonObject bankReviewDocuments(int count, const QJsonValue& remainingValue = 10
     return QJsonObject { { u"success"_s, true }, { u"documents"_s, documents } };
 }
 
-struct BankReviewFixture : TestPageContext {
-    BankReviewState state;
+struct BankReviewFixture : PageFixture<BankReviewState> {
     BankReviewFixture(StandInBackend& backend, const QString& prefsPath, const QVariantList& items, const QVariant& focus = QVariant())
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
-        state.setItems(items);
-        state.setFocusTx(focus);
-        state.setContext(&context);
+        state->setItems(items);
+        state->setFocusTx(focus);
+        state->setContext(&context);
     }
-    [[nodiscard]] BankReviewItem* row(int index) const { return state.itemRows().value(index); }
+    [[nodiscard]] BankReviewItem* row(int index) const { return state->itemRows().value(index); }
 };
 
 } // namespace
@@ -104,8 +103,8 @@ private Q_SLOTS:
     void emptyReviewStaysOpen()
     {
         BankReviewFixture f(m_backend, prefsPath(), {});
-        QSignalSpy closed(&f.state, &BankReviewState::allLinked);
-        QVERIFY(f.state.rows().isEmpty());
+        QSignalSpy closed(f.state.get(), &BankReviewState::allLinked);
+        QVERIFY(f.state->rows().isEmpty());
         QCOMPARE(closed.count(), 0);
     }
 
@@ -128,7 +127,7 @@ private Q_SLOTS:
     void focusLastsAMoment()
     {
         BankReviewFixture f(m_backend, prefsPath(), { bankReviewItemJson(1), bankReviewItemJson(2), bankReviewItemJson(3) }, 3);
-        QCOMPARE(f.state.focusIndex(), 2);
+        QCOMPARE(f.state->focusIndex(), 2);
         QVERIFY(f.row(2)->focused());
         QVERIFY(!f.row(0)->focused());
         QTRY_VERIFY_WITH_TIMEOUT(!f.row(2)->focused(), 5000);
@@ -138,13 +137,13 @@ private Q_SLOTS:
     {
         BankReviewFixture f(m_backend, prefsPath(), { bankReviewItemJson(1), bankReviewItemJson(2) });
         m_backend.setFault(u"POST"_s, kReviewLinkPath, Fault::json(200, QJsonObject { { u"success"_s, true } }));
-        QSignalSpy closed(&f.state, &BankReviewState::allLinked);
+        QSignalSpy closed(f.state.get(), &BankReviewState::allLinked);
         QPointer<BankReviewItem> first = f.row(0);
         bool removingSeen = false;
         QObject::connect(first, &BankReviewItem::changed, first, [&] { removingSeen = removingSeen || first->removing(); });
         first->linkSuggestion(10);
         // The row fades out first, then leaves.
-        QTRY_COMPARE(f.state.rows().size(), 1);
+        QTRY_COMPARE(f.state->rows().size(), 1);
         QVERIFY(removingSeen);
         QCOMPARE(f.row(0)->lineId(), 2);
         QCOMPARE(closed.count(), 0);
@@ -153,7 +152,7 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"document_id"_s).toInteger(), 10);
         QCOMPARE(body.value(u"amount"_s).toString(), u"12.50"_s);
         f.row(0)->linkSuggestion(20);
-        QTRY_VERIFY(f.state.rows().isEmpty());
+        QTRY_VERIFY(f.state->rows().isEmpty());
         QCOMPARE(closed.count(), 1);
     }
 
@@ -178,7 +177,7 @@ private Q_SLOTS:
         QCOMPARE(item->errorOf(u"sg10"_s), label);
         QCOMPARE(item->suggestions().value(0).toMap().value(u"label"_s).toString(), label);
         QVERIFY(!item->isRunning(u"sg10"_s));
-        QCOMPARE(f.state.rows().size(), 1);
+        QCOMPARE(f.state->rows().size(), 1);
         QVERIFY(!item->removing());
         // Pressing again clears the error while the call runs.
         Fault slow = Fault::delay(400);
@@ -195,7 +194,7 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, kReviewManualPath, Fault::unauthorized());
         await(f.row(0)->linkDocumentTask(5));
         QTRY_VERIFY(!(f.session.state() == SessionState::signedIn));
-        QCOMPARE(f.state.rows().size(), 1);
+        QCOMPARE(f.state->rows().size(), 1);
     }
 
     void searchIsDebouncedAndCapped()

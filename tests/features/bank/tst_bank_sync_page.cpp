@@ -8,11 +8,11 @@
 #include "core/files/save_file.h"
 #include "features/bank/bank_sync_page_state.h"
 #include "last_toast.h"
+#include "page_fixture.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_motion.h"
-#include "test_page_context.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -36,28 +36,19 @@ const QString kBankPageReview = u"/api/mobile/bank-sync/review"_s;
 const QString kBankPageMarkRead = u"/api/mobile/bank-sync/mark-read"_s;
 const QString kBankPageUnlink = u"/api/mobile/bank-sync/unlink-tx"_s;
 
-struct BankPageFixture : TestPageContext {
-    std::unique_ptr<BankSyncPageState> state = std::make_unique<BankSyncPageState>();
+/** Five thousand generated lines take long to load on a loaded machine. */
+constexpr std::chrono::milliseconds kBankPageLoadLimit = std::chrono::minutes(3);
 
+struct BankPageFixture : PageFixture<BankSyncPageState> {
     BankPageFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath, std::chrono::milliseconds(30000))
+        : PageFixture(backend, prefsPath)
     {
         // Made as QML makes it but left incomplete: each test starts its first load itself (start).
         state->classBegin();
         state->setContext(&context);
     }
-    bool settle(const std::function<void()>& action)
-    {
-        QSignalSpy done(state.get(), &BankSyncPageState::loaded);
-        action();
-        return done.wait(180000); // five thousand generated lines take long on a loaded machine
-    }
-    bool settleLines(const std::function<void()>& action)
-    {
-        QSignalSpy done(state.get(), &BankSyncPageState::linesLoaded);
-        action();
-        return done.wait(180000); // five thousand generated lines take long on a loaded machine
-    }
+    bool settle(const std::function<void()>& action) { return PageFixture::settle(&BankSyncPageState::loaded, action, kBankPageLoadLimit); }
+    bool settleLines(const std::function<void()>& action) { return PageFixture::settle(&BankSyncPageState::linesLoaded, action, kBankPageLoadLimit); }
     /** The chips' actions of the row with that id on the current page. */
     QStringList chipActions(qint64 id) const
     {
