@@ -5,9 +5,9 @@
 #include "data/repositories/repositories.h"
 #include "features/documents/editor/document_draft_store.h"
 #include "features/documents/editor/document_form_controller.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>
@@ -20,27 +20,23 @@ using namespace std::chrono_literals;
 namespace {
 
 /** A form controller on the stand-in, signed in as the first demo user on their first shop. */
-struct FormFixture : TestPageContext {
-    std::unique_ptr<DocumentFormController> form = std::make_unique<DocumentFormController>();
-
+struct FormFixture : PageFixture<DocumentFormController> {
     FormFixture(
         StandInBackend& backend, const QString& prefsPath, const QString& type, std::optional<qint64> documentId = {}, std::optional<qint64> sourceId = {})
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
-        form->setTypeSlug(type);
-        form->setDocumentId(documentId);
-        form->setSourceId(sourceId);
+        state->setTypeSlug(type);
+        state->setDocumentId(documentId);
+        state->setSourceId(sourceId);
     }
     /** The first time, gives the controller its context and waits for the first load it starts; then loads again. */
     void load()
     {
-        if (form->context()) {
-            await(form->load());
+        if (state->context()) {
+            await(state->load());
             return;
         }
-        QSignalSpy loaded(form.get(), &DocumentFormController::loaded);
-        form->setContext(&context);
-        QVERIFY(loaded.count() > 0 || loaded.wait(10000));
+        QVERIFY(open());
     }
 };
 
@@ -67,19 +63,19 @@ private Q_SLOTS:
     void createLoadsReferencesNumberAndDefaults()
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
-        QVERIFY(f.form->loading());
+        QVERIFY(f.state->loading());
         f.load();
-        QVERIFY(!f.form->loading());
-        QVERIFY(!f.form->hasError());
-        QCOMPARE(f.form->mode(), u"create"_s);
-        QVERIFY(!f.form->refs().taxes.isEmpty());
-        QVERIFY(!f.form->refs().parties.isEmpty());
-        QVERIFY(f.form->refs().paymentTypes.isEmpty()); // sales types never ask for them
-        QVERIFY(f.form->number().startsWith(u"FAC-"_s));
-        QCOMPARE(f.form->paymentTermDays(), std::optional<int>(30));
-        QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate::currentDate().addDays(30)));
-        QVERIFY(!f.form->dirty());
-        QVERIFY(f.form->autosaveRunning());
+        QVERIFY(!f.state->loading());
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.state->mode(), u"create"_s);
+        QVERIFY(!f.state->refs().taxes.isEmpty());
+        QVERIFY(!f.state->refs().parties.isEmpty());
+        QVERIFY(f.state->refs().paymentTypes.isEmpty()); // sales types never ask for them
+        QVERIFY(f.state->number().startsWith(u"FAC-"_s));
+        QCOMPARE(f.state->paymentTermDays(), std::optional<int>(30));
+        QCOMPARE(f.state->dueDate(), std::optional<QDate>(QDate::currentDate().addDays(30)));
+        QVERIFY(!f.state->dirty());
+        QVERIFY(f.state->autosaveRunning());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/next-number/2"_s).size(), 1);
     }
 
@@ -89,10 +85,10 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, u"/api/mobile/shop/bank-accounts"_s, Fault::json(500, QJsonObject { { u"message"_s, u"boom"_s } }));
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
-        QVERIFY(!f.form->hasError());
-        QVERIFY(f.form->refs().bankAccounts.isEmpty());
-        QVERIFY(!f.form->refs().taxes.isEmpty());
-        QVERIFY(!f.form->bankAccountId());
+        QVERIFY(!f.state->hasError());
+        QVERIFY(f.state->refs().bankAccounts.isEmpty());
+        QVERIFY(!f.state->refs().taxes.isEmpty());
+        QVERIFY(!f.state->bankAccountId());
     }
 
     void editAppliesTheDocumentAndItsLock_data()
@@ -108,25 +104,25 @@ private Q_SLOTS:
         QFETCH(bool, locked);
         FormFixture f(m_backend, prefsPath(), u"invoices"_s, id);
         f.load();
-        QVERIFY2(!f.form->hasError(), qPrintable(f.form->error()));
-        QCOMPARE(f.form->mode(), u"edit"_s);
-        QCOMPARE(f.form->locked(), locked);
-        QVERIFY(!f.form->lockReason().isEmpty());
-        QVERIFY(f.form->partyId().has_value());
-        QVERIFY(f.form->party().has_value());
-        QVERIFY(f.form->number().startsWith(u"FAC-2026-"_s));
-        QVERIFY(!f.form->autosaveRunning()); // an existing document is never kept as a draft
-        QVERIFY(!f.form->dirty());
+        QVERIFY2(!f.state->hasError(), qPrintable(f.state->error()));
+        QCOMPARE(f.state->mode(), u"edit"_s);
+        QCOMPARE(f.state->locked(), locked);
+        QVERIFY(!f.state->lockReason().isEmpty());
+        QVERIFY(f.state->partyId().has_value());
+        QVERIFY(f.state->party().has_value());
+        QVERIFY(f.state->number().startsWith(u"FAC-2026-"_s));
+        QVERIFY(!f.state->autosaveRunning()); // an existing document is never kept as a draft
+        QVERIFY(!f.state->dirty());
     }
 
     void loadFailureIsRecorded()
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s, 999999);
         f.load(); // the context's load fails
-        QVERIFY(f.form->hasError());
+        QVERIFY(f.state->hasError());
         QVERIFY_THROWS_EXCEPTION(ApiException, f.load());
-        QVERIFY(!f.form->loading());
-        QVERIFY(f.form->hasError());
+        QVERIFY(!f.state->loading());
+        QVERIFY(f.state->hasError());
     }
 
     // The proposed number of a copy arrives after the load; it fills the field unless the user typed one meanwhile.
@@ -142,74 +138,74 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/next-number/2"_s, Fault::delay(300));
         FormFixture f(m_backend, prefsPath(), u"invoices"_s, std::nullopt, 10);
         f.load();
-        QCOMPARE(f.form->mode(), u"duplicate"_s);
-        QCOMPARE(f.form->date(), QDate::currentDate());
-        QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate::currentDate().addDays(30)));
-        QVERIFY(f.form->communication().isEmpty());
-        QVERIFY(!f.form->autosaveRunning()); // a copy never overwrites the pending draft of its type
-        QVERIFY(!f.form->lines()->empty());
-        for (const LineDraft* line : f.form->lines()->lines())
+        QCOMPARE(f.state->mode(), u"duplicate"_s);
+        QCOMPARE(f.state->date(), QDate::currentDate());
+        QCOMPARE(f.state->dueDate(), std::optional<QDate>(QDate::currentDate().addDays(30)));
+        QVERIFY(f.state->communication().isEmpty());
+        QVERIFY(!f.state->autosaveRunning()); // a copy never overwrites the pending draft of its type
+        QVERIFY(!f.state->lines()->empty());
+        for (const LineDraft* line : f.state->lines()->lines())
             QVERIFY(!line->lineId());
         if (typeFirst)
-            f.form->setNumber(u"FAC-MANUEL"_s);
+            f.state->setNumber(u"FAC-MANUEL"_s);
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/next-number/2"_s).size(), 1);
         QTest::qWait(500);
         if (typeFirst)
-            QCOMPARE(f.form->number(), u"FAC-MANUEL"_s);
+            QCOMPARE(f.state->number(), u"FAC-MANUEL"_s);
         else
-            QVERIFY(f.form->number().startsWith(u"FAC-"_s));
+            QVERIFY(f.state->number().startsWith(u"FAC-"_s));
     }
 
     void datesFollowTheTerm()
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
-        f.form->setDate(QDate(2026, 3, 10));
-        QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate(2026, 4, 9))); // 30 calendar days over the clock change
-        f.form->setDueDate(QDate(2026, 3, 29));
-        QVERIFY(!f.form->paymentTermDays()); // a custom date
-        f.form->setPaymentTerm(QVariant());
-        QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate(2026, 3, 29)));
-        f.form->setDate(QDate(2026, 3, 11));
-        QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate(2026, 3, 29))); // no term: the due date stays
-        f.form->setPaymentTerm(14);
-        QCOMPARE(f.form->dueDate(), std::optional<QDate>(QDate(2026, 3, 25)));
-        QVERIFY(f.form->dirty());
+        f.state->setDate(QDate(2026, 3, 10));
+        QCOMPARE(f.state->dueDate(), std::optional<QDate>(QDate(2026, 4, 9))); // 30 calendar days over the clock change
+        f.state->setDueDate(QDate(2026, 3, 29));
+        QVERIFY(!f.state->paymentTermDays()); // a custom date
+        f.state->setPaymentTerm(QVariant());
+        QCOMPARE(f.state->dueDate(), std::optional<QDate>(QDate(2026, 3, 29)));
+        f.state->setDate(QDate(2026, 3, 11));
+        QCOMPARE(f.state->dueDate(), std::optional<QDate>(QDate(2026, 3, 29))); // no term: the due date stays
+        f.state->setPaymentTerm(14);
+        QCOMPARE(f.state->dueDate(), std::optional<QDate>(QDate(2026, 3, 25)));
+        QVERIFY(f.state->dirty());
     }
 
     void validationFindsHeaderIssues()
     {
         FormFixture f(m_backend, prefsPath(), u"purchases"_s);
         f.load();
-        f.form->lines()->lineAt(0)->setTitle(u"Gasoil"_s);
-        f.form->setDueDateValue(f.form->date().addDays(-1));
-        const QList<DocumentFormController::Issue> issues = f.form->validateIssues();
+        f.state->lines()->lineAt(0)->setTitle(u"Gasoil"_s);
+        f.state->setDueDateValue(f.state->date().addDays(-1));
+        const QList<DocumentFormController::Issue> issues = f.state->validateIssues();
         QCOMPARE(issues.size(), 2);
         QCOMPARE(issues.at(0).field, u"party"_s);
-        QCOMPARE(f.form->issueFor(u"party"_s), u"Choisissez un fournisseur."_s);
-        QCOMPARE(f.form->issueFor(u"due_date"_s), u"L'échéance précède la date d'émission."_s);
-        QVERIFY(f.form->showIssues());
-        f.form->setDueDateValue(f.form->date());
-        f.form->setPartyId(f.form->refs().parties.first().id);
-        QVERIFY(f.form->validateIssues().isEmpty());
-        QVERIFY(!f.form->showIssues());
+        QCOMPARE(f.state->issueFor(u"party"_s), u"Choisissez un fournisseur."_s);
+        QCOMPARE(f.state->issueFor(u"due_date"_s), u"L'échéance précède la date d'émission."_s);
+        QVERIFY(f.state->showIssues());
+        f.state->setDueDateValue(f.state->date());
+        f.state->setPartyId(f.state->refs().parties.first().id);
+        QVERIFY(f.state->validateIssues().isEmpty());
+        QVERIFY(!f.state->showIssues());
     }
 
     void payloadCarriesTheHeader()
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s, 10);
         f.load();
-        f.form->setNumber(u"AUTRE"_s);
-        f.form->setObject(u"  Pose  "_s);
-        const QJsonObject body = f.form->payload();
+        f.state->setNumber(u"AUTRE"_s);
+        f.state->setObject(u"  Pose  "_s);
+        const QJsonObject body = f.state->payload();
         QCOMPARE(body.value(u"document_type_id"_s).toInteger(), 2);
         QVERIFY(body.contains(u"customer_id"_s));
         QVERIFY(!body.contains(u"supplier_id"_s));
         QVERIFY(!body.contains(u"document_number"_s)); // an update never sends the number
         QCOMPARE(body.value(u"object"_s).toString(), u"Pose"_s);
-        QCOMPARE(body.value(u"date"_s).toString(), f.form->date().toString(Qt::ISODate));
+        QCOMPARE(body.value(u"date"_s).toString(), f.state->date().toString(Qt::ISODate));
         const QJsonArray lines = body.value(u"lines"_s).toArray();
-        QCOMPARE(lines.size(), f.form->lines()->filledCount());
+        QCOMPARE(lines.size(), f.state->lines()->filledCount());
         QVERIFY(lines.first().toObject().contains(u"id"_s)); // an edit sends its lines with their ids
     }
 
@@ -218,16 +214,16 @@ private Q_SLOTS:
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s, 10);
         f.load();
-        f.form->setPartyId(999999);
-        QSignalSpy failed(f.form.get(), &DocumentFormController::saveFailed);
-        QSignalSpy saved(f.form.get(), &DocumentFormController::saved);
-        QCOMPARE(await(f.form->save()), std::optional<qint64>());
+        f.state->setPartyId(999999);
+        QSignalSpy failed(f.state.get(), &DocumentFormController::saveFailed);
+        QSignalSpy saved(f.state.get(), &DocumentFormController::saved);
+        QCOMPARE(await(f.state->save()), std::optional<qint64>());
         QCOMPARE(failed.size(), 1);
         QCOMPARE(saved.size(), 0);
-        QVERIFY(!f.form->saving());
-        QCOMPARE(f.form->issueFor(u"party"_s), u"Ce client n'existe pas."_s);
-        QCOMPARE(f.form->lastErrorCode(), u"422"_s);
-        QVERIFY(!f.form->lastErrorMessage().isEmpty());
+        QVERIFY(!f.state->saving());
+        QCOMPARE(f.state->issueFor(u"party"_s), u"Ce client n'existe pas."_s);
+        QCOMPARE(f.state->lastErrorCode(), u"422"_s);
+        QVERIFY(!f.state->lastErrorMessage().isEmpty());
     }
 
     void fieldErrorKeysMapToTheForm()
@@ -256,9 +252,9 @@ private Q_SLOTS:
         FormFixture f(m_backend, prefsPath(), u"invoices"_s, 10);
         f.load();
         m_backend.setFault(u"PUT"_s, u"/api/mobile/documents/10"_s, Fault::json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } }));
-        QCOMPARE(await(f.form->save()), std::optional<qint64>());
+        QCOMPARE(await(f.state->save()), std::optional<qint64>());
         QTRY_VERIFY(f.session.state() != SessionState::signedIn);
-        QVERIFY(!f.form->saving());
+        QVERIFY(!f.state->saving());
     }
 
     // The draft of a new document is written when the editor closes, not only on the 10 s tick; an edit writes none.
@@ -275,8 +271,8 @@ private Q_SLOTS:
         QFETCH(bool, stored);
         FormFixture f(m_backend, prefsPath(), u"invoices"_s, documentId.isValid() ? std::optional<qint64>(documentId.toLongLong()) : std::nullopt);
         f.load();
-        f.form->setObject(u"Travaux de toiture"_s);
-        f.form->dispose();
+        f.state->setObject(u"Travaux de toiture"_s);
+        f.state->dispose();
         const std::optional<QJsonObject> draft = DocumentDraftStore::loadDraft(f.prefs, u"invoices"_s);
         QCOMPARE(draft.has_value(), stored);
         if (stored)
@@ -289,28 +285,28 @@ private Q_SLOTS:
         {
             FormFixture first(m_backend, path, u"invoices"_s);
             first.load();
-            first.form->setObject(u"Rénovation"_s);
-            first.form->setPartyId(first.form->refs().parties.first().id);
-            first.form->setNumber(u"FAC-DU-BROUILLON"_s);
-            first.form->flushDraft();
-            QVERIFY(!first.form->dirty());
+            first.state->setObject(u"Rénovation"_s);
+            first.state->setPartyId(first.state->refs().parties.first().id);
+            first.state->setNumber(u"FAC-DU-BROUILLON"_s);
+            first.state->flushDraft();
+            QVERIFY(!first.state->dirty());
         }
         FormFixture second(m_backend, path, u"invoices"_s);
         second.load();
-        QVERIFY(second.form->draftRestored());
-        QCOMPARE(second.form->object(), u"Rénovation"_s);
-        QVERIFY(second.form->partyId().has_value());
-        QVERIFY(second.form->number() != u"FAC-DU-BROUILLON"_s); // the number is always the fresh one
-        QVERIFY(!second.form->dirty());
-        second.form->dismissDraftBanner();
-        QVERIFY(!second.form->draftRestored());
+        QVERIFY(second.state->draftRestored());
+        QCOMPARE(second.state->object(), u"Rénovation"_s);
+        QVERIFY(second.state->partyId().has_value());
+        QVERIFY(second.state->number() != u"FAC-DU-BROUILLON"_s); // the number is always the fresh one
+        QVERIFY(!second.state->dirty());
+        second.state->dismissDraftBanner();
+        QVERIFY(!second.state->draftRestored());
         QVERIFY(DocumentDraftStore::loadDraft(second.prefs, u"invoices"_s));
 
         FormFixture credit(m_backend, path, u"credit-notes"_s);
         credit.load();
-        QVERIFY(!credit.form->draftRestored());
+        QVERIFY(!credit.state->draftRestored());
 
-        second.form->discardDraft();
+        second.state->discardDraft();
         QVERIFY(!DocumentDraftStore::loadDraft(second.prefs, u"invoices"_s));
     }
 
@@ -321,10 +317,10 @@ private Q_SLOTS:
             QJsonObject { { u"party_id"_s, 999999 }, { u"object"_s, u"Audit"_s }, { u"currency"_s, u"USD"_s },
                 { u"saved_at"_s, QDateTime::currentDateTime().addDays(-2).toString(Qt::ISODate) } });
         f.load();
-        QVERIFY(f.form->draftRestored());
-        QVERIFY(!f.form->partyId());
-        QCOMPARE(f.form->object(), u"Audit"_s);
-        QCOMPARE(f.form->currency(), u"USD"_s);
+        QVERIFY(f.state->draftRestored());
+        QVERIFY(!f.state->partyId());
+        QCOMPARE(f.state->object(), u"Audit"_s);
+        QCOMPARE(f.state->currency(), u"USD"_s);
     }
 
     // Parties beyond the first page are found on the backend and listed once.
@@ -332,16 +328,16 @@ private Q_SLOTS:
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
-        const PartyOption first = f.form->refs().parties.first();
-        const qsizetype before = f.form->refs().parties.size();
-        f.form->refsForTest().parties.removeFirst();
-        QSignalSpy changed(f.form.get(), &DocumentFormController::changed);
-        await(f.form->doSearchParties(first.label));
+        const PartyOption first = f.state->refs().parties.first();
+        const qsizetype before = f.state->refs().parties.size();
+        f.state->refsForTest().parties.removeFirst();
+        QSignalSpy changed(f.state.get(), &DocumentFormController::changed);
+        await(f.state->doSearchParties(first.label));
         QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/customers"_s).size(), 2);
-        QCOMPARE(f.form->refs().parties.size(), before);
-        QVERIFY(f.form->refs().party(first.id).has_value());
-        await(f.form->doSearchParties(first.label));
-        QCOMPARE(f.form->refs().parties.size(), before);
+        QCOMPARE(f.state->refs().parties.size(), before);
+        QVERIFY(f.state->refs().party(first.id).has_value());
+        await(f.state->doSearchParties(first.label));
+        QCOMPARE(f.state->refs().parties.size(), before);
     }
 
     void addPartySelectsTheCreatedOne()
@@ -351,11 +347,11 @@ private Q_SLOTS:
         PartyOption created;
         created.id = 4242;
         created.label = u"Nouvelle SRL"_s;
-        f.form->addParty(created);
-        QCOMPARE(f.form->refs().parties.first().id, 4242);
-        QCOMPARE(f.form->partyId(), std::optional<qint64>(4242));
-        f.form->addParty(created);
-        QCOMPARE(f.form->refs().parties.count(created), 1);
+        f.state->addParty(created);
+        QCOMPARE(f.state->refs().parties.first().id, 4242);
+        QCOMPARE(f.state->partyId(), std::optional<qint64>(4242));
+        f.state->addParty(created);
+        QCOMPARE(f.state->refs().parties.count(created), 1);
     }
 
     // Only filled product lines are checked; each problem names its line by uid.
@@ -385,14 +381,14 @@ private Q_SLOTS:
         QFETCH(QStringList, fields);
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
-        f.form->setPartyId(f.form->refs().parties.first().id);
-        LineDraft* line = f.form->lines()->lineAt(0);
+        f.state->setPartyId(f.state->refs().parties.first().id);
+        LineDraft* line = f.state->lines()->lineAt(0);
         line->setTitle(title);
         line->setQuantityText(quantity);
         line->setUnitPriceText(price);
         line->setAccountingCode(code);
         QStringList found;
-        for (const DocumentFormController::Issue& issue : f.form->validateIssues()) {
+        for (const DocumentFormController::Issue& issue : f.state->validateIssues()) {
             QCOMPARE(issue.lineUid, std::optional<int>(line->uid()));
             found.append(issue.field);
         }
@@ -403,13 +399,13 @@ private Q_SLOTS:
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
-        LineDraft* section = f.form->addLine(LineDraft::Section);
+        LineDraft* section = f.state->addLine(LineDraft::Section);
         section->setTitle(u"Gros œuvre"_s);
-        const QList<DocumentFormController::Issue> issues = f.form->validateIssues();
+        const QList<DocumentFormController::Issue> issues = f.state->validateIssues();
         QCOMPARE(issues.size(), 2);
         QCOMPARE(issues.at(1).field, u"lines"_s);
         QCOMPARE(issues.at(1).message, u"Ajoutez au moins une ligne de produit ou de service."_s);
-        QCOMPARE(f.form->payload().value(u"lines"_s).toArray().size(), 0);
+        QCOMPARE(f.state->payload().value(u"lines"_s).toArray().size(), 0);
     }
 
     void issuesToast()
@@ -417,13 +413,13 @@ private Q_SLOTS:
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
         for (int i = 0; i < 2; ++i) {
-            LineDraft* line = i == 0 ? f.form->lines()->lineAt(0) : f.form->addLine(LineDraft::Product);
+            LineDraft* line = i == 0 ? f.state->lines()->lineAt(0) : f.state->addLine(LineDraft::Product);
             line->setUnitPriceText(u"5"_s);
         }
-        f.form->setDueDateValue(f.form->date().addDays(-3));
-        f.form->lines()->lineAt(1)->setQuantityText(u"0"_s);
-        QCOMPARE(f.form->validateIssues().size(), 5); // party, two titles, a quantity, the due date
-        QCOMPARE(f.form->issuesToastText(), u"Choisissez un client.\nIntitulé manquant.\nQuantité ≥ 1 requise par l'API.\n… et 2 autre(s)"_s);
+        f.state->setDueDateValue(f.state->date().addDays(-3));
+        f.state->lines()->lineAt(1)->setQuantityText(u"0"_s);
+        QCOMPARE(f.state->validateIssues().size(), 5); // party, two titles, a quantity, the due date
+        QCOMPARE(f.state->issuesToastText(), u"Choisissez un client.\nIntitulé manquant.\nQuantité ≥ 1 requise par l'API.\n… et 2 autre(s)"_s);
     }
 
     // A zero-VAT regime keeps each line's rate aside and gives it back when the regime ends.
@@ -431,26 +427,26 @@ private Q_SLOTS:
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
-        LineDraft* first = f.form->lines()->lineAt(0);
+        LineDraft* first = f.state->lines()->lineAt(0);
         first->setTaxRate(Decimal(6));
-        const VatReason zero
-            = *std::find_if(f.form->refs().vatReasons.cbegin(), f.form->refs().vatReasons.cend(), [](const VatReason& reason) { return !reason.taxIncluded; });
-        f.form->setVatReason(zero.id);
-        QVERIFY(f.form->zeroVatRegime());
+        const VatReason zero = *std::find_if(
+            f.state->refs().vatReasons.cbegin(), f.state->refs().vatReasons.cend(), [](const VatReason& reason) { return !reason.taxIncluded; });
+        f.state->setVatReason(zero.id);
+        QVERIFY(f.state->zeroVatRegime());
         QCOMPARE(first->taxRate(), Decimal(0));
         QCOMPARE(first->vatReasonId(), std::optional<qint64>(zero.id));
-        LineDraft* added = f.form->addLine(LineDraft::Product);
+        LineDraft* added = f.state->addLine(LineDraft::Product);
         QCOMPARE(added->taxRate(), Decimal(0));
-        f.form->setExemptionArticle(QVariant());
-        f.form->setExemptionMention(u"Article 39 bis"_s);
-        QJsonObject body = f.form->payload();
+        f.state->setExemptionArticle(QVariant());
+        f.state->setExemptionMention(u"Article 39 bis"_s);
+        QJsonObject body = f.state->payload();
         QVERIFY(!body.contains(u"vat_exemption_article_id"_s));
         QCOMPARE(body.value(u"vat_exemption_mention"_s).toString(), u"Article 39 bis"_s);
-        f.form->setVatReason(f.form->refs().normalVatReason()->id);
+        f.state->setVatReason(f.state->refs().normalVatReason()->id);
         QCOMPARE(first->taxRate(), Decimal(6));
         QCOMPARE(added->taxRate(), Decimal(21)); // added while zero: the default rate
         QVERIFY(!first->vatReasonId());
-        body = f.form->payload();
+        body = f.state->payload();
         QVERIFY(!body.contains(u"vat_exemption_mention"_s));
     }
 
@@ -458,40 +454,40 @@ private Q_SLOTS:
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
-        LineDraft* only = f.form->lines()->lineAt(0);
+        LineDraft* only = f.state->lines()->lineAt(0);
         only->setTitle(u"Pose"_s);
         only->setUnitPriceText(u"100"_s);
         only->setQuantityText(u"2"_s);
-        f.form->duplicateLine(only);
-        QCOMPARE(f.form->lines()->count(), 2);
-        QCOMPARE(f.form->lines()->lineAt(1)->title(), u"Pose"_s);
-        f.form->setGlobalDiscountIsAmount(true);
-        f.form->setGlobalDiscount(u"100"_s);
-        f.form->applyGlobalDiscount(); // 100 on a gross of 400
+        f.state->duplicateLine(only);
+        QCOMPARE(f.state->lines()->count(), 2);
+        QCOMPARE(f.state->lines()->lineAt(1)->title(), u"Pose"_s);
+        f.state->setGlobalDiscountIsAmount(true);
+        f.state->setGlobalDiscount(u"100"_s);
+        f.state->applyGlobalDiscount(); // 100 on a gross of 400
         QCOMPARE(only->discountText(), u"25"_s);
-        f.form->setGlobalDiscountIsAmount(false);
-        f.form->setGlobalDiscount(u"150"_s);
-        f.form->applyGlobalDiscount();
+        f.state->setGlobalDiscountIsAmount(false);
+        f.state->setGlobalDiscount(u"150"_s);
+        f.state->applyGlobalDiscount();
         QCOMPARE(only->discountText(), u"100"_s);
-        f.form->removeLine(f.form->lines()->lineAt(1));
-        f.form->removeLine(only);
-        QCOMPARE(f.form->lines()->count(), 1); // never without a line
-        QVERIFY(f.form->lines()->lineAt(0)->isBlank());
-        QVERIFY(f.form->dirty());
+        f.state->removeLine(f.state->lines()->lineAt(1));
+        f.state->removeLine(only);
+        QCOMPARE(f.state->lines()->count(), 1); // never without a line
+        QVERIFY(f.state->lines()->lineAt(0)->isBlank());
+        QVERIFY(f.state->dirty());
     }
 
     void pickingAProduct()
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
-        QVERIFY(!f.form->refs().products.isEmpty());
-        const Product product = f.form->refs().products.first();
-        LineDraft* line = f.form->lines()->lineAt(0);
-        f.form->pickProductFor(line, product);
+        QVERIFY(!f.state->refs().products.isEmpty());
+        const Product product = f.state->refs().products.first();
+        LineDraft* line = f.state->lines()->lineAt(0);
+        f.state->pickProductFor(line, product);
         QCOMPARE(line->productId(), std::optional<qint64>(product.id));
         QCOMPARE(line->title(), product.name);
         QCOMPARE(line->price(), Decimal::fromDouble(product.salePrice).value());
-        f.form->pickProductFor(line, std::nullopt, u"Ligne libre"_s);
+        f.state->pickProductFor(line, std::nullopt, u"Ligne libre"_s);
         QVERIFY(!line->productId());
         QCOMPARE(line->title(), u"Ligne libre"_s);
     }
@@ -501,22 +497,22 @@ private Q_SLOTS:
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
-        f.form->setPartyId(f.form->refs().parties.first().id);
-        f.form->setObject(u"Toiture"_s);
-        LineDraft* first = f.form->lines()->lineAt(0);
+        f.state->setPartyId(f.state->refs().parties.first().id);
+        f.state->setObject(u"Toiture"_s);
+        LineDraft* first = f.state->lines()->lineAt(0);
         first->setTitle(u"Tuiles"_s);
         first->setUnitPriceText(u"12,5"_s);
         first->setQuantityText(u"4"_s);
         first->setDescriptionHtml(u"<p>Terre cuite</p>"_s);
         first->setAccountingCode(u"7000"_s);
-        LineDraft* second = f.form->addLine(LineDraft::Product);
+        LineDraft* second = f.state->addLine(LineDraft::Product);
         second->setTitle(u"Pose"_s);
         second->setUnitPriceText(u"300"_s);
-        f.form->flushDraft();
+        f.state->flushDraft();
         QVERIFY(DocumentDraftStore::loadDraft(f.prefs, u"invoices"_s));
-        QSignalSpy saved(f.form.get(), &DocumentFormController::saved);
-        const std::optional<qint64> id = await(f.form->save());
-        QVERIFY2(id.has_value(), qPrintable(f.form->lastErrorMessage()));
+        QSignalSpy saved(f.state.get(), &DocumentFormController::saved);
+        const std::optional<qint64> id = await(f.state->save());
+        QVERIFY2(id.has_value(), qPrintable(f.state->lastErrorMessage()));
         QCOMPARE(saved.size(), 1);
         QVERIFY(first->lineId().has_value());
         QVERIFY(second->lineId().has_value());
@@ -527,7 +523,7 @@ private Q_SLOTS:
         QCOMPARE(m_backend.requestsTo(u"PUT"_s, u"/api/mobile/document-lines/%1"_s.arg(*second->lineId())).size(), 0); // nothing to send
         QVERIFY(!DocumentDraftStore::loadDraft(f.prefs, u"invoices"_s));
         QCOMPARE(DocumentDraftStore::recentAccountingCodes(f.prefs).value(0), u"7000"_s);
-        QVERIFY(!f.form->saving());
+        QVERIFY(!f.state->saving());
     }
 
     // The answer's lines are paired with the form's by id, then by title: a reordered answer still gets each
@@ -536,12 +532,12 @@ private Q_SLOTS:
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
-        f.form->setPartyId(f.form->refs().parties.first().id);
-        LineDraft* a = f.form->lines()->lineAt(0);
+        f.state->setPartyId(f.state->refs().parties.first().id);
+        LineDraft* a = f.state->lines()->lineAt(0);
         a->setTitle(u"A"_s);
         a->setUnitPriceText(u"1"_s);
         a->setDescriptionHtml(u"<p>a</p>"_s);
-        LineDraft* b = f.form->addLine(LineDraft::Product);
+        LineDraft* b = f.state->addLine(LineDraft::Product);
         b->setTitle(u"B"_s);
         b->setUnitPriceText(u"1"_s);
         b->setDescriptionHtml(u"<p>b</p>"_s);
@@ -549,7 +545,7 @@ private Q_SLOTS:
             QJsonObject { { u"id"_s, u" 901 "_s }, { u"product_name"_s, u"A"_s } } };
         m_backend.setFault(u"POST"_s, u"/api/mobile/documents"_s,
             Fault::json(201, QJsonObject { { u"success"_s, true }, { u"data"_s, QJsonObject { { u"id"_s, 900 }, { u"document_lines"_s, answerLines } } } }));
-        QCOMPARE(await(f.form->save()), std::optional<qint64>(900));
+        QCOMPARE(await(f.state->save()), std::optional<qint64>(900));
         QCOMPARE(a->lineId(), std::optional<qint64>(901));
         QCOMPARE(b->lineId(), std::optional<qint64>(902));
         const QList<RecordedRequest> toA = m_backend.requestsTo(u"PUT"_s, u"/api/mobile/document-lines/901"_s);
@@ -572,10 +568,10 @@ private Q_SLOTS:
         const QJsonObject pending { { u"object"_s, u"En cours"_s }, { u"saved_at"_s, QDateTime::currentDateTime().toString(Qt::ISODate) } };
         DocumentDraftStore::saveDraft(f.prefs, u"invoices"_s, pending);
         f.load();
-        f.form->setObject(u"Modifié"_s);
-        const std::optional<qint64> id = await(f.form->save());
-        QVERIFY2(id.has_value(), qPrintable(f.form->lastErrorMessage()));
-        f.form->dispose();
+        f.state->setObject(u"Modifié"_s);
+        const std::optional<qint64> id = await(f.state->save());
+        QVERIFY2(id.has_value(), qPrintable(f.state->lastErrorMessage()));
+        f.state->dispose();
         QCOMPARE(DocumentDraftStore::loadDraft(f.prefs, u"invoices"_s), std::optional<QJsonObject>(pending));
     }
 
@@ -585,19 +581,19 @@ private Q_SLOTS:
         {
             FormFixture first(m_backend, path, u"invoices"_s);
             first.load();
-            first.form->lines()->lineAt(0)->setTitle(u"Audit"_s);
-            first.form->lines()->lineAt(0)->setUnitPriceText(u"450"_s);
-            first.form->addLine(LineDraft::Section)->setTitle(u"Suivi"_s);
-            first.form->dispose();
+            first.state->lines()->lineAt(0)->setTitle(u"Audit"_s);
+            first.state->lines()->lineAt(0)->setUnitPriceText(u"450"_s);
+            first.state->addLine(LineDraft::Section)->setTitle(u"Suivi"_s);
+            first.state->dispose();
         }
         FormFixture second(m_backend, path, u"invoices"_s);
         second.load();
-        QVERIFY(second.form->draftRestored());
-        QCOMPARE(second.form->lines()->count(), 2);
-        QCOMPARE(second.form->lines()->lineAt(0)->title(), u"Audit"_s);
-        QCOMPARE(second.form->lines()->lineAt(1)->kind(), LineDraft::Section);
-        QVERIFY(second.form->advancedMode()); // a section line needs the advanced mode
-        QVERIFY(!second.form->dirty());
+        QVERIFY(second.state->draftRestored());
+        QCOMPARE(second.state->lines()->count(), 2);
+        QCOMPARE(second.state->lines()->lineAt(0)->title(), u"Audit"_s);
+        QCOMPARE(second.state->lines()->lineAt(1)->kind(), LineDraft::Section);
+        QVERIFY(second.state->advancedMode()); // a section line needs the advanced mode
+        QVERIFY(!second.state->dirty());
     }
 
     // A new document's party brings its defaults; sending via Peppol needs a party that can receive it.
@@ -605,16 +601,16 @@ private Q_SLOTS:
     {
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
         f.load();
-        f.form->setPartyId(102);
-        QCOMPARE(f.form->languageId(), std::optional<qint64>(2));
-        QVERIFY(f.form->partyHasPeppol());
-        f.form->setSendPeppol(true);
-        QVERIFY(f.form->sendPeppol());
-        f.form->setPartyId(104);
-        QVERIFY(!f.form->partyHasPeppol());
-        QVERIFY(!f.form->sendPeppol());
-        f.form->setSendPeppol(true);
-        QVERIFY(!f.form->sendPeppol());
+        f.state->setPartyId(102);
+        QCOMPARE(f.state->languageId(), std::optional<qint64>(2));
+        QVERIFY(f.state->partyHasPeppol());
+        f.state->setSendPeppol(true);
+        QVERIFY(f.state->sendPeppol());
+        f.state->setPartyId(104);
+        QVERIFY(!f.state->partyHasPeppol());
+        QVERIFY(!f.state->sendPeppol());
+        f.state->setSendPeppol(true);
+        QVERIFY(!f.state->sendPeppol());
     }
 
     // A new document reads no document, so an expired session shows in the reference lists: the load fails with it.
@@ -622,10 +618,10 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/taxes"_s, Fault::json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } }));
         FormFixture f(m_backend, prefsPath(), u"invoices"_s);
-        QSignalSpy loaded(f.form.get(), &DocumentFormController::loaded);
-        f.form->setContext(&f.context);
+        QSignalSpy loaded(f.state.get(), &DocumentFormController::loaded);
+        f.state->setContext(&f.context);
         QVERIFY(loaded.wait(5000));
-        QVERIFY(f.form->hasError());
+        QVERIFY(f.state->hasError());
         QTRY_VERIFY(f.session.state() != SessionState::signedIn);
     }
 
@@ -634,15 +630,15 @@ private Q_SLOTS:
     {
         FormFixture f(m_backend, prefsPath(), u"purchases"_s);
         f.load();
-        LineDraft* first = f.form->lines()->lineAt(0);
+        LineDraft* first = f.state->lines()->lineAt(0);
         first->setTitle(u"Gasoil"_s);
-        LineDraft* second = f.form->addLine(LineDraft::Product);
+        LineDraft* second = f.state->addLine(LineDraft::Product);
         second->setTitle(u" Gasoil "_s);
-        LineDraft* coded = f.form->addLine(LineDraft::Product);
+        LineDraft* coded = f.state->addLine(LineDraft::Product);
         coded->setTitle(u"Péage"_s);
         coded->setAccountingCode(u"6130"_s);
-        f.form->setDueDateValue(std::nullopt);
-        f.form->applyReviewHints(QJsonObject { { u"data"_s,
+        f.state->setDueDateValue(std::nullopt);
+        f.state->applyReviewHints(QJsonObject { { u"data"_s,
             QJsonObject {
                 { u"lines"_s,
                     QJsonArray { QJsonObject { { u"description"_s, u"Gasoil "_s }, { u"accounting_code"_s, QJsonObject { { u"code"_s, u"6120"_s } } } },
@@ -653,7 +649,7 @@ private Q_SLOTS:
         QCOMPARE(first->accountingCode(), u"6120"_s);
         QCOMPARE(second->accountingCode(), u"6100"_s);
         QCOMPARE(coded->accountingCode(), u"6130"_s);
-        QCOMPARE(f.form->dueDate(), std::optional<QDate>(f.form->date()));
+        QCOMPARE(f.state->dueDate(), std::optional<QDate>(f.state->date()));
     }
 
     void modeIsRememberedAndSendingFollowsTheSwitches()
@@ -662,19 +658,19 @@ private Q_SLOTS:
         {
             FormFixture first(m_backend, path, u"invoices"_s);
             first.load();
-            QVERIFY(!first.form->advancedMode());
-            first.form->setAdvancedMode(true);
-            QVERIFY(!first.form->dirty()); // a display preference, not a change of the document
-            QCOMPARE(first.form->followUps(true).value(u"email"_s).toBool(), true);
-            QCOMPARE(first.form->followUps().value(u"email"_s).toBool(), false);
-            first.form->setPartyId(101);
-            first.form->setSendPeppol(true);
-            QCOMPARE(first.form->followUps().value(u"peppol"_s).toBool(), true);
-            QCOMPARE(first.form->property("products").toList().size(), first.form->refs().products.size());
+            QVERIFY(!first.state->advancedMode());
+            first.state->setAdvancedMode(true);
+            QVERIFY(!first.state->dirty()); // a display preference, not a change of the document
+            QCOMPARE(first.state->followUps(true).value(u"email"_s).toBool(), true);
+            QCOMPARE(first.state->followUps().value(u"email"_s).toBool(), false);
+            first.state->setPartyId(101);
+            first.state->setSendPeppol(true);
+            QCOMPARE(first.state->followUps().value(u"peppol"_s).toBool(), true);
+            QCOMPARE(first.state->property("products").toList().size(), first.state->refs().products.size());
         }
         FormFixture second(m_backend, path, u"credit-notes"_s);
         second.load();
-        QVERIFY(second.form->advancedMode());
+        QVERIFY(second.state->advancedMode());
     }
 };
 

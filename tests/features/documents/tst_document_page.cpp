@@ -2,9 +2,9 @@
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/page/document_page_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 
 #include <QAbstractItemModelTester>
 #include <QJsonArray>
@@ -18,12 +18,10 @@ using namespace std::chrono_literals;
 namespace {
 
 /** The document page's state on the stand-in, signed in as the first demo user on their first shop. */
-struct DocumentPageFixture : TestPageContext {
-    std::unique_ptr<DocumentPageState> state = std::make_unique<DocumentPageState>();
-
+struct DocumentPageFixture : PageFixture<DocumentPageState> {
     DocumentPageFixture(StandInBackend& backend, const QString& prefsPath, const QString& type, const QString& id, const QJsonObject& user = {})
         // Time limits well above what a loaded machine takes to list a thousand documents: no test here is about them.
-        : TestPageContext(backend, prefsPath, { .user = user })
+        : PageFixture(backend, prefsPath, { .user = user })
     {
         state->setTypeSlug(type);
         state->setIdText(id);
@@ -31,10 +29,8 @@ struct DocumentPageFixture : TestPageContext {
     /** Gives the page its context, which starts it, and waits for the document and then the navigation rows and the party. */
     bool open()
     {
-        QSignalSpy loaded(state.get(), &DocumentPageState::loaded);
         QSignalSpy aux(state.get(), &DocumentPageState::auxLoaded);
-        state->setContext(&context);
-        if (loaded.count() == 0 && !loaded.wait(20000))
+        if (!openUntil(&DocumentPageState::loaded, std::chrono::seconds(20)))
             return false;
         return !state->hasDetail() || aux.count() > 0 || aux.wait(20000);
     }

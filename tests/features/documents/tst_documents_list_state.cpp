@@ -5,9 +5,9 @@
 #include "features/documents/document_status.h"
 #include "features/documents/list/documents_ht_cache.h"
 #include "features/documents/list/documents_list_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 
 #include <QAbstractItemModelTester>
 #include <QRegularExpression>
@@ -23,13 +23,11 @@ namespace {
 const QString kList = u"/api/mobile/documents"_s;
 
 /** The list page's state on the stand-in, signed in as the first demo user on their first shop. */
-struct ListFixture : TestPageContext {
-    std::unique_ptr<DocumentsListPageState> state = std::make_unique<DocumentsListPageState>();
-
+struct ListFixture : PageFixture<DocumentsListPageState> {
     ListFixture(StandInBackend& backend, const QString& prefsPath, const QString& type = u"invoices"_s, const QString& base = {})
         // The client's time limits are well above what a loaded machine takes to answer a page of a thousand rows:
         // no test here is about them, and a load cut short would leave the page empty.
-        : TestPageContext(backend, prefsPath, { .apiBaseUrl = base })
+        : PageFixture(backend, prefsPath, { .apiBaseUrl = base })
     {
         // Made as QML makes it: the shop and the type are set before it is complete (`start`).
         state->classBegin();
@@ -38,12 +36,7 @@ struct ListFixture : TestPageContext {
         state->setTypeSlug(type);
     }
     /** Waits for the next load to end. */
-    bool settle(const std::function<void()>& action)
-    {
-        QSignalSpy done(state.get(), &DocumentsListPageState::loaded);
-        action();
-        return done.count() > 0 || done.wait(20000);
-    }
+    bool settle(const std::function<void()>& action) { return PageFixture::settle(&DocumentsListPageState::loaded, action, std::chrono::seconds(20)); }
     /** The first load, which must end without an error. */
     bool start()
     {

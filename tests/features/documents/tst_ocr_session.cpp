@@ -6,9 +6,9 @@
 #include "features/customers/shared/duplicate_guard/duplicate_guard.h"
 #include "features/documents/ocr/ocr_draft.h"
 #include "features/documents/ocr/ocr_session.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -45,26 +45,25 @@ QCoro::Task<> ocrTestSleep(std::shared_ptr<OcrTestTime> time, std::chrono::milli
 }
 
 /** A reading session signed in on the stand-in, on the fake clock. */
-struct OcrFixture : TestPageContext {
+struct OcrFixture : PageFixture<OcrSession> {
     std::shared_ptr<OcrTestTime> time = std::make_shared<OcrTestTime>();
-    std::unique_ptr<OcrSession> ocr = std::make_unique<OcrSession>();
 
     OcrFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
-        ocr->setContext(&context);
+        state->setContext(&context);
         std::shared_ptr<OcrTestTime> clock = time;
-        ocr->setTiming([clock] { return clock->now; }, [clock](std::chrono::milliseconds d) { return ocrTestSleep(clock, d); });
+        state->setTiming([clock] { return clock->now; }, [clock](std::chrono::milliseconds d) { return ocrTestSleep(clock, d); });
     }
     bool load()
     {
-        await(ocr->loadReference());
-        return !ocr->hasError() && ocr->documentTypeId();
+        await(state->loadReference());
+        return !state->hasError() && state->documentTypeId();
     }
     /** Waits until every queued file has left pending, uploading and analyzing. */
     bool settled() const
     {
-        for (OcrFileEntry* entry : ocr->files()) {
+        for (OcrFileEntry* entry : state->files()) {
             const OcrFileStatus status = entry->status();
             if (status == OcrFileStatus::pending || status == OcrFileStatus::uploading || status == OcrFileStatus::analyzing)
                 return false;
@@ -170,12 +169,12 @@ private Q_SLOTS:
         QFETCH(bool, queued);
         QFETCH(QString, message);
         OcrFixture f(m_backend, prefsPath());
-        f.ocr->setDemoMode(true); // nothing is sent: only the screening counts here
-        const QStringList messages = f.ocr->addFiles({ { name, QByteArray(size, 'x') } });
-        QCOMPARE(f.ocr->fileCount(), queued ? 1 : 0);
+        f.state->setDemoMode(true); // nothing is sent: only the screening counts here
+        const QStringList messages = f.state->addFiles({ { name, QByteArray(size, 'x') } });
+        QCOMPARE(f.state->fileCount(), queued ? 1 : 0);
         QCOMPARE(messages, message.isEmpty() ? QStringList() : QStringList { message });
         if (queued)
-            QCOMPARE(f.ocr->files().constFirst()->name(), name);
+            QCOMPARE(f.state->files().constFirst()->name(), name);
     }
 
     void readsLocalFilesByTheirBaseName()
@@ -194,13 +193,13 @@ private Q_SLOTS:
         QVERIFY(largeFile.open(QIODevice::WriteOnly));
         QVERIFY(largeFile.resize(20971521)); // sparse: its size is known without writing it
         largeFile.close();
-        QSignalSpy rejected(f.ocr.get(), &OcrSession::filesRejected);
+        QSignalSpy rejected(f.state.get(), &OcrSession::filesRejected);
         m_backend.clearRequests();
-        f.ocr->addLocalFiles({ QUrl::fromLocalFile(small), QUrl::fromLocalFile(large) });
-        QTRY_VERIFY_WITH_TIMEOUT(f.ocr->fileCount() == 1 && f.settled(), 20000);
+        f.state->addLocalFiles({ QUrl::fromLocalFile(small), QUrl::fromLocalFile(large) });
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->fileCount() == 1 && f.settled(), 20000);
         QCOMPARE(rejected.size(), 1);
         QCOMPARE(rejected.constFirst().constFirst().toStringList(), QStringList { u"gros.pdf : fichier trop volumineux (max 20 Mo)"_s });
-        QCOMPARE(f.ocr->files().constFirst()->name(), u"facture.pdf"_s);
+        QCOMPARE(f.state->files().constFirst()->name(), u"facture.pdf"_s);
         // The backend receives the file's name, never the local folder it came from.
         const QList<RecordedRequest> uploads = m_backend.requestsTo(u"POST"_s, kUpload);
         QCOMPARE(uploads.size(), 1);
@@ -232,9 +231,9 @@ private Q_SLOTS:
         QBuffer header(&bytes);
         QCOMPARE(QImageReader(&header).size(), announced); // the bomb's header reads, and announces its huge picture
         OcrFixture f(m_backend, prefsPath());
-        f.ocr->setDemoMode(true);
-        QVERIFY(f.ocr->addFiles({ { name, bytes } }).isEmpty());
-        const QString url = f.ocr->files().constFirst()->thumbnailUrl();
+        f.state->setDemoMode(true);
+        QVERIFY(f.state->addFiles({ { name, bytes } }).isEmpty());
+        const QString url = f.state->files().constFirst()->thumbnailUrl();
         QCOMPARE(url.startsWith(u"data:image/png;base64,"_s), thumbnail);
         if (!thumbnail)
             QVERIFY(url.isEmpty());
@@ -261,7 +260,7 @@ private Q_SLOTS:
     {
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        const QList<DocumentType> offered = f.ocr->offeredTypes();
+        const QList<DocumentType> offered = f.state->offeredTypes();
         QVERIFY(!offered.isEmpty());
         for (const DocumentType& type : offered) {
             QVERIFY2(type.slug != u"receipts"_s, qPrintable(type.slug));
@@ -269,17 +268,17 @@ private Q_SLOTS:
         }
         // Supplier types first, and the default type is the first of them.
         QCOMPARE(offered.constFirst().partyKind.value_or(QString()), u"supplier"_s);
-        QCOMPARE(*f.ocr->documentTypeId(), offered.constFirst().id);
+        QCOMPARE(*f.state->documentTypeId(), offered.constFirst().id);
     }
 
     void failedTypesLoadIsReported()
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/document-types"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Panne des types."_s } }));
         OcrFixture f(m_backend, prefsPath());
-        await(f.ocr->loadReference());
-        QCOMPARE(f.ocr->error(), u"Panne des types."_s);
-        QVERIFY(!f.ocr->loading());
-        QVERIFY(f.ocr->offeredTypes().isEmpty());
+        await(f.state->loadReference());
+        QCOMPARE(f.state->error(), u"Panne des types."_s);
+        QVERIFY(!f.state->loading());
+        QVERIFY(f.state->offeredTypes().isEmpty());
     }
 
     // ---- the queue ----
@@ -291,9 +290,9 @@ private Q_SLOTS:
         QList<std::pair<QString, QByteArray>> files;
         for (int i = 0; i < 7; ++i)
             files.append({ u"facture-%1.pdf"_s.arg(i), ocrTestPdf() });
-        QVERIFY(f.ocr->addFiles(files).isEmpty());
+        QVERIFY(f.state->addFiles(files).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 30000);
-        for (OcrFileEntry* entry : f.ocr->files())
+        for (OcrFileEntry* entry : f.state->files())
             QCOMPARE(entry->status(), OcrFileStatus::done);
         QCOMPARE(f.waitsOf(500), 2);
         // The fourth upload leaves only once the three files before it have been read to the end.
@@ -317,7 +316,7 @@ private Q_SLOTS:
             bool typeSent = false;
             for (const RecordedPart& part : sent.at(uploads.at(i)).parts) {
                 if (part.name == "document_type_id"_L1)
-                    typeSent = QString::fromUtf8(part.content) == QString::number(*f.ocr->documentTypeId());
+                    typeSent = QString::fromUtf8(part.content) == QString::number(*f.state->documentTypeId());
                 if (part.name == "file"_L1)
                     firstBatch.append(part.fileName);
             }
@@ -344,8 +343,8 @@ private Q_SLOTS:
         setOption(u"ocr_job_outcome"_s, outcome);
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        f.ocr->addFiles({ { u"hayoit.pdf"_s, ocrTestPdf("imprimerie hayoit") } });
-        OcrFileEntry* entry = f.ocr->files().constFirst();
+        f.state->addFiles({ { u"hayoit.pdf"_s, ocrTestPdf("imprimerie hayoit") } });
+        OcrFileEntry* entry = f.state->files().constFirst();
         QList<double> seen;
         connect(entry, &OcrFileEntry::changed, this, [&] { seen.append(entry->progress()); });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 20000);
@@ -368,9 +367,9 @@ private Q_SLOTS:
         Fault busy = Fault::json(503, QJsonObject { { u"message"_s, u"Service indisponible."_s } });
         busy.times = 4;
         m_backend.setFault(u"GET"_s, u"/api/mobile/ocr/jobs/%1"_s.arg(job), busy);
-        f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
+        f.state->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 20000);
-        QCOMPARE(f.ocr->files().constFirst()->status(), OcrFileStatus::done);
+        QCOMPARE(f.state->files().constFirst()->status(), OcrFileStatus::done);
         QCOMPARE(f.time->waits, (QList<qint64> { 3000, 6000, 12000, 24000 }));
     }
 
@@ -380,9 +379,9 @@ private Q_SLOTS:
         QVERIFY(f.load());
         const qint64 job = nextId(u"ocr_jobs"_s);
         m_backend.setFault(u"GET"_s, u"/api/mobile/ocr/jobs/%1"_s.arg(job), Fault::json(429, QJsonObject { { u"message"_s, u"Trop de requêtes."_s } }));
-        f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
+        f.state->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 20000);
-        OcrFileEntry* entry = f.ocr->files().constFirst();
+        OcrFileEntry* entry = f.state->files().constFirst();
         QCOMPARE(entry->status(), OcrFileStatus::error);
         QCOMPARE(entry->errorText(), u"Trop de requêtes."_s);
         QCOMPARE(f.time->waits, (QList<qint64> { 3000, 6000, 12000, 24000, 30000, 30000, 30000, 30000, 30000, 30000 }));
@@ -407,9 +406,9 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, kUpload, Fault::raw(200, answer));
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
+        f.state->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 20000);
-        OcrFileEntry* entry = f.ocr->files().constFirst();
+        OcrFileEntry* entry = f.state->files().constFirst();
         QCOMPARE(entry->statusKey(), status);
         QCOMPARE(entry->errorText(), error);
         QCOMPARE(countTo(u"GET"_s, u"/api/mobile/ocr/jobs/1"_s), 0);
@@ -421,13 +420,13 @@ private Q_SLOTS:
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         const QByteArray bytes = ocrTestPdf();
-        f.ocr->addFiles({ { u"une.pdf"_s, bytes } });
+        f.state->addFiles({ { u"une.pdf"_s, bytes } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 20000);
-        f.ocr->addFiles({ { u"deux.pdf"_s, bytes } });
-        QTRY_VERIFY_WITH_TIMEOUT(f.settled() && f.ocr->fileCount() == 2, 20000);
-        QVERIFY(!f.ocr->files().at(0)->isDuplicate());
-        QVERIFY(f.ocr->files().at(1)->isDuplicate());
-        QCOMPARE(f.ocr->files().at(1)->status(), OcrFileStatus::done);
+        f.state->addFiles({ { u"deux.pdf"_s, bytes } });
+        QTRY_VERIFY_WITH_TIMEOUT(f.settled() && f.state->fileCount() == 2, 20000);
+        QVERIFY(!f.state->files().at(0)->isDuplicate());
+        QVERIFY(f.state->files().at(1)->isDuplicate());
+        QCOMPARE(f.state->files().at(1)->status(), OcrFileStatus::done);
     }
 
     // ---- when the backend makes the document itself ----
@@ -437,17 +436,17 @@ private Q_SLOTS:
         setOption(u"ocr_jobs_route"_s, u"missing"_s);
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        f.ocr->addFiles({ { u"a.pdf"_s, ocrTestPdf("hayoit") } });
+        f.state->addFiles({ { u"a.pdf"_s, ocrTestPdf("hayoit") } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 20000);
-        QVERIFY(f.ocr->jobsUnsupported());
-        OcrFileEntry* first = f.ocr->files().at(0);
+        QVERIFY(f.state->jobsUnsupported());
+        OcrFileEntry* first = f.state->files().at(0);
         QCOMPARE(first->status(), OcrFileStatus::done);
         QCOMPARE(first->draft()->source, OcrDraftSource::createdDocument);
 
         // A later queue lists the documents once for all its files, before any upload, and follows no job.
         m_backend.clearRequests();
-        f.ocr->addFiles({ { u"b.pdf"_s, ocrTestPdf("ardenne") }, { u"c.pdf"_s, ocrTestPdf("collignon") } });
-        QTRY_VERIFY_WITH_TIMEOUT(f.settled() && f.ocr->fileCount() == 3, 20000);
+        f.state->addFiles({ { u"b.pdf"_s, ocrTestPdf("ardenne") }, { u"c.pdf"_s, ocrTestPdf("collignon") } });
+        QTRY_VERIFY_WITH_TIMEOUT(f.settled() && f.state->fileCount() == 3, 20000);
         const QList<RecordedRequest> sent = m_backend.requests();
         int listingsBeforeUpload = 0;
         for (const RecordedRequest& request : sent) {
@@ -459,8 +458,8 @@ private Q_SLOTS:
         QCOMPARE(listingsBeforeUpload, 1);
         QCOMPARE(countTo(u"GET"_s, u"/api/mobile/ocr/jobs/%1"_s.arg(nextId(u"ocr_jobs"_s) - 1)), 0);
         // Two files read together take two documents.
-        const qint64 b = *f.ocr->files().at(1)->draft()->documentId;
-        const qint64 c = *f.ocr->files().at(2)->draft()->documentId;
+        const qint64 b = *f.state->files().at(1)->draft()->documentId;
+        const qint64 c = *f.state->files().at(2)->draft()->documentId;
         QVERIFY(b != c);
         QVERIFY(b != *first->draft()->documentId && c != *first->draft()->documentId);
     }
@@ -490,9 +489,9 @@ private Q_SLOTS:
         down.times = 3; // every attempt of the snapshot
         m_backend.setFault(u"GET"_s, kDocuments, down);
         const qint64 expected = nextId(u"documents"_s);
-        f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
+        f.state->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 60000);
-        OcrFileEntry* entry = f.ocr->files().constFirst();
+        OcrFileEntry* entry = f.state->files().constFirst();
         if (backendCreates) {
             QCOMPARE(entry->status(), OcrFileStatus::done);
             QCOMPARE(*entry->draft()->documentId, expected);
@@ -529,11 +528,11 @@ private Q_SLOTS:
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         const qint64 first = nextId(u"documents"_s);
-        f.ocr->addFiles({ { u"ticket.png"_s, ocrTestPdf("hayoit") } });
+        f.state->addFiles({ { u"ticket.png"_s, ocrTestPdf("hayoit") } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 60000);
         for (auto it = options.constBegin(); it != options.constEnd(); ++it)
             setOption(it.key(), QJsonValue());
-        OcrFileEntry* entry = f.ocr->files().constFirst();
+        OcrFileEntry* entry = f.state->files().constFirst();
         if (made) {
             QCOMPARE(entry->status(), OcrFileStatus::done);
             QCOMPARE(*entry->draft()->documentId, first);
@@ -567,9 +566,9 @@ private Q_SLOTS:
             m_backend.setFault(u"GET"_s, u"/api/mobile/ocr/jobs/%1"_s.arg(job), Fault::json(405, QJsonObject { { u"message"_s, u"Method Not Allowed"_s } }));
         }
         const qint64 start = f.time->now;
-        f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
+        f.state->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 120000);
-        OcrFileEntry* entry = f.ocr->files().constFirst();
+        OcrFileEntry* entry = f.state->files().constFirst();
         QVERIFY(f.time->now - start >= waited);
         QVERIFY(f.time->now - start <= waited + 4000);
         QVERIFY(entry->progress() < 0.95);
@@ -589,17 +588,17 @@ private Q_SLOTS:
         QVERIFY(f.load());
         const qint64 job = nextId(u"ocr_jobs"_s);
         const QString jobPath = u"/api/mobile/ocr/jobs/%1"_s.arg(job);
-        f.ocr->addFiles({ { u"lent.pdf"_s, ocrTestPdf() } });
-        QPointer<OcrFileEntry> entry = f.ocr->files().constFirst();
+        f.state->addFiles({ { u"lent.pdf"_s, ocrTestPdf() } });
+        QPointer<OcrFileEntry> entry = f.state->files().constFirst();
         QTRY_VERIFY_WITH_TIMEOUT(countTo(u"GET"_s, jobPath) >= 2, 20000);
-        f.ocr->removeFile(entry);
+        f.state->removeFile(entry);
         const int polls = countTo(u"GET"_s, jobPath);
-        QCOMPARE(f.ocr->fileCount(), 0);
+        QCOMPARE(f.state->fileCount(), 0);
         // A later file is read to its end while the removed one is polled at most once more (the request under way).
         setOption(u"ocr_job_polls"_s, 0);
-        f.ocr->addFiles({ { u"vite.pdf"_s, ocrTestPdf() } });
-        QTRY_VERIFY_WITH_TIMEOUT(f.settled() && f.ocr->fileCount() == 1, 20000);
-        QCOMPARE(f.ocr->files().constFirst()->name(), u"vite.pdf"_s);
+        f.state->addFiles({ { u"vite.pdf"_s, ocrTestPdf() } });
+        QTRY_VERIFY_WITH_TIMEOUT(f.settled() && f.state->fileCount() == 1, 20000);
+        QCOMPARE(f.state->files().constFirst()->name(), u"vite.pdf"_s);
         QVERIFY(countTo(u"GET"_s, jobPath) <= polls + 1);
     }
 
@@ -608,20 +607,20 @@ private Q_SLOTS:
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
         m_backend.clearRequests();
-        f.ocr->setDemoMode(true);
-        f.ocr->addFiles({ { u"facture-demo.pdf"_s, ocrTestPdf() } });
+        f.state->setDemoMode(true);
+        f.state->addFiles({ { u"facture-demo.pdf"_s, ocrTestPdf() } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 20000);
-        OcrFileEntry* entry = f.ocr->files().constFirst();
+        OcrFileEntry* entry = f.state->files().constFirst();
         QCOMPARE(entry->status(), OcrFileStatus::done);
         QCOMPARE(f.waitsOf(260), 6);
         QCOMPARE(entry->draft()->lines.size(), 2);
         QCOMPARE(entry->draft()->readTotalTtc.value_or(0), 97.0);
         QVERIFY(entry->draft()->documentNumber.contains(u"(démo)"_s));
 
-        const QStringList errors = await(f.ocr->finalizeAll());
+        const QStringList errors = await(f.state->finalizeAll());
         QVERIFY(errors.isEmpty());
-        QCOMPARE(f.ocr->importedCount(), 1);
-        QCOMPARE(f.ocr->fileCount(), 0);
+        QCOMPARE(f.state->importedCount(), 1);
+        QCOMPARE(f.state->fileCount(), 0);
         QCOMPARE(f.waitsOf(700), 1);
         QVERIFY(m_backend.requests().isEmpty());
     }
@@ -632,20 +631,20 @@ private Q_SLOTS:
     {
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        f.ocr->addFiles({ { u"un.pdf"_s, ocrTestPdf("hayoit") }, { u"deux.pdf"_s, ocrTestPdf("ardenne") }, { u"trois.pdf"_s, ocrTestPdf("collignon") } });
-        QTRY_VERIFY_WITH_TIMEOUT(f.settled() && f.ocr->readyFiles().size() == 3, 20000);
+        f.state->addFiles({ { u"un.pdf"_s, ocrTestPdf("hayoit") }, { u"deux.pdf"_s, ocrTestPdf("ardenne") }, { u"trois.pdf"_s, ocrTestPdf("collignon") } });
+        QTRY_VERIFY_WITH_TIMEOUT(f.settled() && f.state->readyFiles().size() == 3, 20000);
         // The backend refuses a document without lines.
-        OcrFileEntry* second = f.ocr->files().at(1);
+        OcrFileEntry* second = f.state->files().at(1);
         while (!second->draft()->lines.isEmpty())
             second->removeLine(0);
-        f.ocr->files().at(2)->setDraftField(u"supplierName"_s, u"Papeterie Collignon SRL"_s);
+        f.state->files().at(2)->setDraftField(u"supplierName"_s, u"Papeterie Collignon SRL"_s);
         m_backend.clearRequests();
-        const QStringList errors = await(f.ocr->finalizeAll());
+        const QStringList errors = await(f.state->finalizeAll());
         QCOMPARE(errors, QStringList { u"deux.pdf : Le document doit avoir au moins une ligne."_s });
-        QCOMPARE(f.ocr->importedCount(), 2);
-        QCOMPARE(f.ocr->fileCount(), 1);
-        QCOMPARE(f.ocr->files().constFirst()->name(), u"deux.pdf"_s);
-        QVERIFY(!f.ocr->finalizing());
+        QCOMPARE(f.state->importedCount(), 2);
+        QCOMPARE(f.state->fileCount(), 1);
+        QCOMPARE(f.state->files().constFirst()->name(), u"deux.pdf"_s);
+        QVERIFY(!f.state->finalizing());
         // An OCR result goes to the creation route with the names: no party is created by the client, no tag is sent.
         const QList<RecordedRequest> created = m_backend.requestsTo(u"POST"_s, u"/api/mobile/documents/create-from-ocr"_s);
         QCOMPARE(created.size(), 3);
@@ -688,12 +687,12 @@ private Q_SLOTS:
                 tag.id = row.toObject().value(u"id"_s).toInteger();
         }
         QVERIFY(tag.id);
-        f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf("hayoit") } });
+        f.state->addFiles({ { u"facture.pdf"_s, ocrTestPdf("hayoit") } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 20000);
-        f.ocr->files().constFirst()->setDraftTags({ QVariant::fromValue(tag) });
+        f.state->files().constFirst()->setDraftTags({ QVariant::fromValue(tag) });
         m_backend.clearRequests();
-        QCOMPARE(await(f.ocr->finalizeAll()), QStringList());
-        QCOMPARE(f.ocr->importedCount(), 1);
+        QCOMPARE(await(f.state->finalizeAll()), QStringList());
+        QCOMPARE(f.state->importedCount(), 1);
         QStringList sent;
         for (const RecordedRequest& request : m_backend.requestsTo(u"POST"_s, u"/api/mobile/tags/attach"_s)) {
             sent.append(request.json().value(u"taggable_type"_s).toString());
@@ -718,11 +717,11 @@ private Q_SLOTS:
         QFETCH(QString, message);
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf("hayoit") } });
+        f.state->addFiles({ { u"facture.pdf"_s, ocrTestPdf("hayoit") } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 20000);
-        f.ocr->files().constFirst()->setDraftField(key, value);
-        QCOMPARE(await(f.ocr->finalizeAll()), QStringList { message });
-        QCOMPARE(f.ocr->importedCount(), 0);
+        f.state->files().constFirst()->setDraftField(key, value);
+        QCOMPARE(await(f.state->finalizeAll()), QStringList { message });
+        QCOMPARE(f.state->importedCount(), 0);
     }
 
     void completesCreatedDocuments_data()
@@ -739,9 +738,9 @@ private Q_SLOTS:
         setOption(u"ocr_jobs_route"_s, u"missing"_s);
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf("hayoit") } });
+        f.state->addFiles({ { u"facture.pdf"_s, ocrTestPdf("hayoit") } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 20000);
-        OcrFileEntry* entry = f.ocr->files().constFirst();
+        OcrFileEntry* entry = f.state->files().constFirst();
         QCOMPARE(entry->status(), OcrFileStatus::done);
         const qint64 documentId = *entry->draft()->documentId;
         entry->setDraftField(u"supplierName"_s, supplier);
@@ -750,7 +749,7 @@ private Q_SLOTS:
         entry->setDraftField(u"description"_s, QString());
         const qint64 newSupplier = nextId(u"suppliers"_s);
         m_backend.clearRequests();
-        QCOMPARE(await(f.ocr->finalizeAll()), QStringList());
+        QCOMPARE(await(f.state->finalizeAll()), QStringList());
         QCOMPARE(countTo(u"POST"_s, u"/api/mobile/suppliers"_s), creates ? 1 : 0);
         const QList<RecordedRequest> updates = m_backend.requestsTo(u"PUT"_s, u"/api/mobile/documents/%1"_s.arg(documentId));
         QCOMPARE(updates.size(), 1);
@@ -759,7 +758,7 @@ private Q_SLOTS:
         QVERIFY(!body.contains(u"notes"_s)); // an empty description is left out of an update
         QVERIFY(body.value(u"lines"_s).toArray().first().toObject().contains(u"total_ht"_s));
         if (creates)
-            QCOMPARE(f.ocr->suppliers().constFirst().id, newSupplier);
+            QCOMPARE(f.state->suppliers().constFirst().id, newSupplier);
     }
 
     void discardsTheCreatedDocument()
@@ -767,12 +766,12 @@ private Q_SLOTS:
         setOption(u"ocr_jobs_route"_s, u"missing"_s);
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
+        f.state->addFiles({ { u"facture.pdf"_s, ocrTestPdf() } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 20000);
-        QPointer<OcrFileEntry> entry = f.ocr->files().constFirst();
+        QPointer<OcrFileEntry> entry = f.state->files().constFirst();
         const qint64 documentId = *entry->draft()->documentId;
-        await(f.ocr->discardCreatedDocument(entry));
-        QCOMPARE(f.ocr->fileCount(), 0);
+        await(f.state->discardCreatedDocument(entry));
+        QCOMPARE(f.state->fileCount(), 0);
         QCOMPARE(countTo(u"DELETE"_s, u"/api/mobile/documents/%1"_s.arg(documentId)), 1);
     }
 
@@ -781,10 +780,10 @@ private Q_SLOTS:
         m_backend.data().addGeneratedCustomers(1, 600);
         OcrFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        QCOMPARE(f.ocr->customers().size(), 500);
+        QCOMPARE(f.state->customers().size(), 500);
         // A customer the first page does not hold is found, not created again.
         QList<qint64> held;
-        for (const Customer& customer : f.ocr->customers())
+        for (const Customer& customer : f.state->customers())
             held.append(customer.id);
         QJsonObject beyond;
         QMap<QString, int> names;
@@ -800,7 +799,7 @@ private Q_SLOTS:
         }
         QVERIFY(!beyond.isEmpty());
         m_backend.clearRequests();
-        const Customer found = await(f.ocr->createCustomer(beyond.value(u"company"_s).toString(), QString()));
+        const Customer found = await(f.state->createCustomer(beyond.value(u"company"_s).toString(), QString()));
         QCOMPARE(found.id, beyond.value(u"id"_s).toInteger());
         QCOMPARE(countTo(u"POST"_s, u"/api/mobile/customers"_s), 0);
     }
@@ -833,10 +832,10 @@ private Q_SLOTS:
         else if (path == "document"_L1)
             path = u"/api/mobile/documents/%1"_s.arg(nextId(u"documents"_s));
         m_backend.setFault(method, path, Fault::unauthorized());
-        f.ocr->addFiles({ { u"facture.pdf"_s, ocrTestPdf("hayoit") } });
+        f.state->addFiles({ { u"facture.pdf"_s, ocrTestPdf("hayoit") } });
         QTRY_VERIFY_WITH_TIMEOUT(f.settled(), 30000);
         if (path.endsWith(u"create-from-ocr"_s) || method == "PUT"_L1) {
-            const QStringList errors = await(f.ocr->finalizeAll());
+            const QStringList errors = await(f.state->finalizeAll());
             QCOMPARE(errors.size(), 1);
         }
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
