@@ -9,9 +9,9 @@
 #include "core/app_session.h"
 #include "features/vat/vat_declaration_show_state.h"
 #include "last_toast.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "time_limits.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "vat_test_toasts.h"
@@ -34,20 +34,11 @@ namespace tst_vat_declaration_show {
 
 const QString kShowVatPath = u"/api/mobile/vat-declarations"_s;
 
-struct VatShowFixture : TestPageContext {
-    std::unique_ptr<VatDeclarationShowState> state = std::make_unique<VatDeclarationShowState>();
-
+struct VatShowFixture : PageFixture<VatDeclarationShowState> {
     VatShowFixture(StandInBackend& backend, const QString& prefsPath, const QString& slug, std::chrono::milliseconds timeLimit = 3000ms)
-        : TestPageContext(backend, prefsPath, timeLimit)
+        : PageFixture(backend, prefsPath, timeLimit)
     {
         state->setSlug(slug);
-    }
-    /** Binds the context and waits for the period's load to end. */
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &VatDeclarationShowState::loaded);
-        state->setContext(&context);
-        return loaded.wait(10000);
     }
     /** Waits until the documents and all their amounts are in. */
     bool documentsComplete()
@@ -107,7 +98,7 @@ private Q_SLOTS:
         QFETCH(QString, slug);
         QFETCH(QString, label);
         VatShowFixture f(*m_backend, prefsPath(), slug);
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(!f.state->loading());
         QCOMPARE(f.state->notFound(), label.isEmpty());
         QCOMPARE(f.state->declaration() ? f.state->declaration()->label : QString(), label);
@@ -124,13 +115,13 @@ private Q_SLOTS:
         m_backend->setFault(u"GET"_s, kShowVatPath, Fault::json(200, QJsonObject { { u"periods"_s, periods } }));
         m_backend->setFault(u"GET"_s, kShowVatPath + u"/b"_s, Fault::json(500, QJsonObject { { u"message"_s, u"boom"_s } }));
         VatShowFixture f(*m_backend, prefsPath(), u"t1"_s);
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QCOMPARE(f.state->declaration()->label, u"Second"_s); // the failed detail leaves the list record
         QVERIFY(!f.state->hasError());
 
         m_backend->setFault(u"GET"_s, kShowVatPath, Fault::json(200, QJsonObject { { u"franchise"_s, true }, { u"periods"_s, QJsonArray {} } }));
         VatShowFixture g(*m_backend, prefsPath(), u"t1"_s);
-        QVERIFY(g.start());
+        QVERIFY(g.open());
         QVERIFY(g.state->notFound());
         QCOMPARE(g.state->notFoundMessage(), u"Votre boutique relève de la franchise de TVA : aucune déclaration périodique n'est à déposer."_s);
     }
@@ -149,7 +140,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         m_backend->setFault(u"GET"_s, kShowVatPath, fault);
         VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(f.state->hasError());
         QCOMPARE(f.state->error(), message);
         QVERIFY(!f.state->docsLoading());
@@ -171,7 +162,7 @@ private Q_SLOTS:
         if (path.isEmpty()) {
             // The first document of the period, whatever its id.
             VatShowFixture probe(*m_backend, prefsPath(), u"2026-t4"_s);
-            QVERIFY(probe.start());
+            QVERIFY(probe.open());
             QVERIFY(probe.documentsComplete());
             faulted = u"/api/mobile/documents/"_s + QString::number(probe.state->documents()->sales.first()->summary.id);
         }
@@ -192,7 +183,7 @@ private Q_SLOTS:
             m_backend->data().insert(u"documents"_s, document);
         }
         VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(f.documentsComplete());
         const QList<RecordedRequest> pages = m_backend->requestsTo(u"GET"_s, u"/api/mobile/documents"_s);
         QCOMPARE(pages.size(), 1);
@@ -245,7 +236,7 @@ private Q_SLOTS:
                 Fault { .status = 500, .body = R"({"message":"Documents indisponibles."})", .queryKey = u"offset"_s, .queryValue = u"500"_s });
         // Time enough for the slow page.
         VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s, 15000ms);
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         if (fault == u"slow"_s) {
             // The first page's documents are in the tables while the last page is on its way.
             QTRY_VERIFY_WITH_TIMEOUT(f.state->salesRows()->count() > 0, 10000);
@@ -282,12 +273,12 @@ private Q_SLOTS:
     void aFailedAmountIsReplaced()
     {
         VatShowFixture probe(*m_backend, prefsPath(), u"2026-t4"_s);
-        QVERIFY(probe.start());
+        QVERIFY(probe.open());
         QVERIFY(probe.documentsComplete());
         const VatPeriodDocumentPtr first = probe.state->documents()->purchases.first();
         m_backend->setFault(u"GET"_s, u"/api/mobile/documents/"_s + QString::number(first->summary.id), Fault::json(500, QJsonObject {}));
         VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(f.documentsComplete());
         const VatPeriodDocumentPtr replaced = f.state->documents()->purchases.first();
         QCOMPARE(replaced->totals->totalHt, 0.0);
@@ -299,7 +290,7 @@ private Q_SLOTS:
     {
         // The first batch waits on the period's first document; the page goes meanwhile.
         VatShowFixture probe(*m_backend, prefsPath(), u"2026-t4"_s);
-        QVERIFY(probe.start());
+        QVERIFY(probe.open());
         QVERIFY(probe.documentsComplete());
         const QList<VatPeriodDocumentPtr> sales = probe.state->documents()->sales;
         const QList<VatPeriodDocumentPtr> purchases = probe.state->documents()->purchases;
@@ -311,7 +302,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QTRY_VERIFY_WITH_TIMEOUT(f.state->documents().has_value(), 10000);
         const auto detailReads = [this] {
             qsizetype count = 0;
@@ -342,7 +333,7 @@ private Q_SLOTS:
         const QString submit = kShowVatPath + u"/8e27d4b1f95c0a63/submit"_s; // 2025 Q2: submitted, not paid
         m_backend->setFault(u"POST"_s, submit, fault);
         VatShowFixture f(*m_backend, prefsPath(), u"2025-t2"_s);
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(f.state->header().value(u"canUnsubmit"_s).toBool());
         QVERIFY(!f.state->payment().value(u"shown"_s).toBool()); // an unpaid refund without advance payments
         m_dialogs.answer = true;
@@ -357,7 +348,7 @@ private Q_SLOTS:
     void recalculateToastsOnlyAfterAGoodReload()
     {
         VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(f.documentsComplete());
         QSignalSpy finished(f.state.get(), &VatDeclarationShowState::actionFinished);
         m_backend->setFault(u"GET"_s, kShowVatPath, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
@@ -413,7 +404,7 @@ private Q_SLOTS:
     void webOnlyActionsStayFourSeconds()
     {
         VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         for (const auto& action : { &VatDeclarationShowState::share, &VatDeclarationShowState::downloadZip }) {
             const ToastsSince since;
             (f.state.get()->*action)();

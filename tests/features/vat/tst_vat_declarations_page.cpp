@@ -10,9 +10,9 @@
 #include "features/vat/vat_declarations_page_state.h"
 #include "features/vat/vat_payment_form.h"
 #include "features/vat/vat_shared.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "vat_test_toasts.h"
 
@@ -36,20 +36,9 @@ const QString kVatQ2 = u"7c2e5d90b13f4a68"_s; // 2026 Q2: paid
 const QString kVat25Q3 = u"f41b6c09a2e73d58"_s; // 2025 Q3: paid, never submitted
 
 /** The VAT page state on the stand-in, signed in as the everyday user on their first shop. */
-struct VatPageFixture : TestPageContext {
-    std::unique_ptr<VatDeclarationsPageState> state = std::make_unique<VatDeclarationsPageState>();
+struct VatPageFixture : PageFixture<VatDeclarationsPageState> {
+    using PageFixture::PageFixture;
 
-    VatPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
-        : TestPageContext(backend, prefsPath, limit)
-    {
-    }
-    /** Binds the context (the first load starts) and waits for that load to end. */
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &VatDeclarationsPageState::loaded);
-        state->setContext(&context);
-        return loaded.wait(10000);
-    }
     [[nodiscard]] QStringList labels() const
     {
         QStringList out;
@@ -86,7 +75,7 @@ private Q_SLOTS:
     {
         VatPageFixture f(backend(), prefsPath());
         QVERIFY(f.state->loading());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(!f.state->loading());
         QVERIFY(!f.state->hasError());
         QVERIFY(!f.state->franchise());
@@ -121,7 +110,7 @@ private Q_SLOTS:
         QFETCH(int, year);
         QFETCH(QStringList, slugs);
         VatPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         f.state->setStatusFilter(status);
         f.state->setYearFilter(year);
         QCOMPARE(f.labels(), slugs);
@@ -138,7 +127,7 @@ private Q_SLOTS:
     void aChosenYearSurvivesAReloadWithoutIt()
     {
         VatPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         f.state->setYearFilter(2025);
         backend().setFault(u"GET"_s, kVatPath,
             Fault::json(200, QJsonObject { { u"periods"_s, QJsonArray { QJsonObject { { u"token"_s, u"x"_s }, { u"start_date"_s, u"2027-01-01"_s } } } } }));
@@ -160,7 +149,7 @@ private Q_SLOTS:
             Fault::json(
                 200, QJsonObject { { u"franchise"_s, true }, { u"franchise_mention"_s, u"Régime particulier de franchise des petites entreprises"_s } }));
         VatPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(f.state->franchise());
         QCOMPARE(f.state->franchiseMention(), u"Régime particulier de franchise des petites entreprises"_s);
         QCOMPARE(f.state->emptyKind(), u"noPeriods"_s);
@@ -181,7 +170,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         backend().setFault(u"GET"_s, kVatPath, fault);
         VatPageFixture f(backend(), prefsPath(), fault.delayMs > 0 ? TestLimits::brief : TestLimits::generous);
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->loading());
         QCOMPARE(f.state->error(), message);
@@ -208,7 +197,7 @@ private Q_SLOTS:
     void aDismissedConfirmationSendsNothing()
     {
         VatPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         m_dialogs.answer = QVariant();
         f.state->submit(kVatQ4);
         QTRY_COMPARE(m_dialogs.opened, 1);
@@ -220,7 +209,7 @@ private Q_SLOTS:
     void submitStaysBusyUntilTheReload()
     {
         VatPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         m_dialogs.answer = true;
         const QString submitPath = kVatPath + u"/"_s + kVatQ4 + u"/submit"_s;
         backend().setFault(u"GET"_s, kVatPath, Fault::delay(400));
@@ -255,7 +244,7 @@ private Q_SLOTS:
         QFETCH(Fault, fault);
         QFETCH(QString, toast);
         VatPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         const QString path = kVatPath + u"/"_s + kVatQ2 + u"/unmark-paid"_s;
         backend().setFault(u"POST"_s, path, fault);
         QSignalSpy finished(f.state.get(), &VatDeclarationsPageState::actionFinished);
@@ -270,7 +259,7 @@ private Q_SLOTS:
     void unmarkPaidAtOnceAndA401()
     {
         VatPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QSignalSpy finished(f.state.get(), &VatDeclarationsPageState::actionFinished);
         f.state->unmarkPaid(kVat25Q3);
         QVERIFY(finished.wait(10000));
@@ -287,7 +276,7 @@ private Q_SLOTS:
     void markPaidReloadsOnlyWhenTheFormSaved()
     {
         VatPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QSignalSpy finished(f.state.get(), &VatDeclarationsPageState::actionFinished);
         m_dialogs.answer = QVariant();
         f.state->markPaid(kVatQ3);
@@ -306,7 +295,7 @@ private Q_SLOTS:
     void openAndIntervat()
     {
         VatPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         f.state->open(kVatQ3);
         QCOMPARE(f.lastLocation(), u"/vat/2026-t3"_s);
         f.state->openIntervat();

@@ -5,9 +5,9 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "features/vat/vat_payment_form.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "vat_test_toasts.h"
 
@@ -26,28 +26,26 @@ namespace tst_vat_payment_form {
 const QString kFormVatPath = u"/api/mobile/vat-declarations/"_s;
 
 /** A form on a period read from the stand-in's list, signed in as the everyday user. */
-struct VatFormFixture : TestPageContext {
-    VatPaymentFormState form;
-
+struct VatFormFixture : PageFixture<VatPaymentFormState> {
     VatFormFixture(StandInBackend& backend, const QString& prefsPath, const QString& token, int mode)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         const VatDeclarationsFeed feed = await(repositories.vatDeclarations.list());
         for (const VatDeclaration& period : feed.periods) {
             if (period.token == token)
-                form.setPeriod(period);
+                state->setPeriod(period);
         }
-        form.setPaymentTypes(feed.paymentTypes);
-        form.setMode(mode);
+        state->setPaymentTypes(feed.paymentTypes);
+        state->setMode(mode);
         // The context sets the opening values, as the modal's does once its inputs are given.
-        form.setContext(&context);
+        state->setContext(&context);
     }
     /** Saves and waits for the save to end; whether it was accepted. */
     bool save()
     {
-        QSignalSpy saved(&form, &VatPaymentFormState::saved);
-        QSignalSpy finished(&form, &VatPaymentFormState::saveFinished);
-        form.save();
+        QSignalSpy saved(state.get(), &VatPaymentFormState::saved);
+        QSignalSpy finished(state.get(), &VatPaymentFormState::saveFinished);
+        state->save();
         if (finished.isEmpty() && !finished.wait(10000))
             return false;
         return !saved.isEmpty();
@@ -101,13 +99,13 @@ private Q_SLOTS:
         QFETCH(QJsonValue, amount);
         QFETCH(QString, toast);
         VatFormFixture f(*m_backend, prefsPath(), token, mode);
-        f.form.setPaymentTypeIdValue(2);
+        f.state->setPaymentTypeIdValue(2);
         if (!typed.isNull())
-            f.form.setAmountText(typed);
-        f.form.setReference(u"  VIR-2026-001 "_s);
-        f.form.setPaymentDate(QDate(2026, 12, 3));
+            f.state->setAmountText(typed);
+        f.state->setReference(u"  VIR-2026-001 "_s);
+        f.state->setPaymentDate(QDate(2026, 12, 3));
         QVERIFY(f.save());
-        QVERIFY(!f.form.saving());
+        QVERIFY(!f.state->saving());
         QCOMPARE(vatLastToast(), toast);
         const QList<RecordedRequest> sent = m_backend->requestsTo(u"POST"_s, kFormVatPath + token + tail);
         QCOMPARE(sent.size(), 1);
@@ -115,7 +113,7 @@ private Q_SLOTS:
         QCOMPARE(body.value(u"amount"_s), amount);
         QCOMPARE(body.value(u"paid_at"_s).toString(), u"2026-12-03"_s);
         QCOMPARE(body.value(u"payment_reference"_s).toString(), u"VIR-2026-001"_s);
-        QCOMPARE(body.value(u"payment_type_id"_s).toInteger(), *f.form.paymentTypeId());
+        QCOMPARE(body.value(u"payment_type_id"_s).toInteger(), *f.state->paymentTypeId());
         QVERIFY(!body.contains(u"bank_account_id"_s));
     }
 
@@ -135,10 +133,10 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, error);
         VatFormFixture f(*m_backend, prefsPath(), u"5d08f2b6e4a9c731"_s, mode);
-        f.form.setAmountText(typed);
+        f.state->setAmountText(typed);
         QVERIFY(!f.save());
-        QCOMPARE(f.form.amountError(), error);
-        QVERIFY(!f.form.saving());
+        QCOMPARE(f.state->amountError(), error);
+        QVERIFY(!f.state->saving());
         QCOMPARE(m_backend->requestsTo(u"POST"_s, u"*"_s).size(), 0);
     }
 
@@ -159,8 +157,8 @@ private Q_SLOTS:
         VatFormFixture f(*m_backend, prefsPath(), u"e93b47a1c05d2f18"_s, VatPaymentMode::MarkPaid);
         QVERIFY(!f.save());
         QCOMPARE(vatLastToast(), toast);
-        QVERIFY(!f.form.saving());
-        QCOMPARE(f.form.amountText(), u"1250,00"_s);
+        QVERIFY(!f.state->saving());
+        QCOMPARE(f.state->amountText(), u"1250,00"_s);
         m_backend->clearFaults();
         QVERIFY(f.save());
         QCOMPARE(m_backend->requestsTo(u"POST"_s, path).size(), 2);
@@ -170,7 +168,7 @@ private Q_SLOTS:
     {
         m_backend->setFault(u"POST"_s, kFormVatPath + u"5d08f2b6e4a9c731/advance-payment"_s, Fault::unauthorized());
         VatFormFixture f(*m_backend, prefsPath(), u"5d08f2b6e4a9c731"_s, VatPaymentMode::Advance);
-        f.form.setAmountText(u"100"_s);
+        f.state->setAmountText(u"100"_s);
         QVERIFY(!f.save());
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
     }
