@@ -17,8 +17,9 @@
 template <class Section> struct SettingsSectionFixture : PageFixture<Section> {
     ShopSettingsController controller;
 
-    SettingsSectionFixture(StandInBackend& backend, const QString& prefsPath)
-        : PageFixture<Section>(backend, prefsPath)
+    /** Signed in as the stand-in user `userId` (the everyday user by default). */
+    SettingsSectionFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
+        : PageFixture<Section>(backend, prefsPath, TestLimits::generous, userId)
     {
         controller.setContext(&this->context);
     }

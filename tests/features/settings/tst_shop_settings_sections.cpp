@@ -9,9 +9,9 @@
 #include "features/settings/enterprise_section_state.h"
 #include "features/settings/general_section_state.h"
 #include "features/settings/shop_settings_controller.h"
+#include "settings_section_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -41,35 +41,22 @@ struct FakePeppolLookup : PeppolNetworkLookup {
     }
 };
 
-struct SectionFixture : TestPageContext {
-    ShopSettingsController controller;
+/** The general section (the state, with its context from the start) and the enterprise section, on one controller. */
+struct SectionFixture : SettingsSectionFixture<GeneralSectionState> {
     EnterpriseSectionState enterprise;
-    GeneralSectionState general;
 
     SectionFixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
+        : SettingsSectionFixture(backend, prefsPath, userId)
     {
-        controller.setContext(&context);
-        general.setContext(&context);
+        state->setContext(&context);
         enterprise.setController(&controller);
-        general.setController(&controller);
-    }
-    bool load()
-    {
-        QSignalSpy loaded(&controller, &ShopSettingsController::loaded);
-        controller.load();
-        return loaded.wait(5000);
+        state->setController(&controller);
     }
     /** The enterprise section gets its context, which starts its checks; whether both ended within five seconds. */
     bool openEnterprise()
     {
         enterprise.setContext(&context);
         return QTest::qWaitFor([this] { return !enterprise.busy(); }, 5000);
-    }
-    void set(const QString& key, const QJsonValue& value)
-    {
-        controller.writeValue(key, value);
-        controller.notify();
     }
 };
 
@@ -157,7 +144,7 @@ private Q_SLOTS:
         SectionFixture f(m_backend, prefsPath());
         f.set(u"country_id"_s, countryId);
         QList<int> shown;
-        for (const QVariant& item : f.general.vatRegimeItems())
+        for (const QVariant& item : f.state->vatRegimeItems())
             shown.append(item.toMap().value(u"value"_s).toInt());
         QCOMPARE(shown, regimes);
     }
@@ -167,11 +154,11 @@ private Q_SLOTS:
     void frenchShopShowsItsRegimes()
     {
         SectionFixture f(m_backend, prefsPath(), 4);
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         QCOMPARE(f.controller.countryCode(), u"FR"_s);
-        QVERIFY(f.general.french());
+        QVERIFY(f.state->french());
         QList<int> shown;
-        for (const QVariant& item : f.general.vatRegimeItems())
+        for (const QVariant& item : f.state->vatRegimeItems())
             shown.append(item.toMap().value(u"value"_s).toInt());
         QCOMPARE(shown, (QList<int> { 3, 4, 5 }));
         QCOMPARE(f.controller.intOf(u"vat_regime_id"_s), std::optional<qint64>(4));
@@ -182,12 +169,12 @@ private Q_SLOTS:
     void peppolLock()
     {
         SectionFixture f(m_backend, prefsPath());
-        QVERIFY(!f.general.peppolActive());
+        QVERIFY(!f.state->peppolActive());
         f.set(u"peppol_identifier"_s, QJsonValue(u"0712345630"_s));
-        QVERIFY(f.general.peppolActive());
+        QVERIFY(f.state->peppolActive());
         f.set(u"peppol_identifier"_s, QJsonValue(u""_s));
         f.set(u"primary_peppol_identity"_s, QJsonValue(0));
-        QVERIFY(f.general.peppolActive());
+        QVERIFY(f.state->peppolActive());
     }
 
     // Three levels: a grandchild carries its direct parent's name.
@@ -209,8 +196,8 @@ private Q_SLOTS:
     void legalFormItems()
     {
         SectionFixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
-        const QStringList shown = labels(f.general.legalFormItems());
+        QVERIFY(f.loadShop());
+        const QStringList shown = labels(f.state->legalFormItems());
         QCOMPARE(shown.size(), f.controller.legalForms().size());
         QVERIFY(shown.contains(u"Association sans but lucratif (ASBL)"_s));
     }
@@ -250,7 +237,7 @@ private Q_SLOTS:
     void registerAgainstVies()
     {
         SectionFixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         QVERIFY(f.openEnterprise());
         QVERIFY(f.enterprise.hasRegister());
         QCOMPARE(f.enterprise.statusLabel(), u"Actif"_s);
@@ -281,7 +268,7 @@ private Q_SLOTS:
     void registerContactsWithoutAddress()
     {
         SectionFixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         f.set(u"company_search"_s, QJsonObject { { u"contacts"_s, QJsonObject { { u"email"_s, u"bce@dubois.be"_s } } }, { u"start_date"_s, u"??"_s } });
         QVERIFY(f.openEnterprise());
         QCOMPARE(f.enterprise.contacts().size(), 1);
@@ -297,7 +284,7 @@ private Q_SLOTS:
     {
         {
             SectionFixture f(m_backend, prefsPath());
-            QVERIFY(f.load());
+            QVERIFY(f.loadShop());
             f.controller.removeValue(u"company_search"_s);
             m_backend.setFault(u"POST"_s, u"/api/mobile/vies/check-vat"_s, Fault::json(503, QJsonObject { { u"message"_s, u"VIES down"_s } }));
             QVERIFY(f.openEnterprise());
@@ -306,7 +293,7 @@ private Q_SLOTS:
             QCOMPARE(f.enterprise.footnote(), u"VIES indisponible pour le moment · données de votre fiche entreprise"_s);
         }
         SectionFixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         m_backend.setFault(u"POST"_s, u"/api/mobile/vies/check-vat"_s, Fault::unauthorized());
         QVERIFY(f.openEnterprise());
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
@@ -316,7 +303,7 @@ private Q_SLOTS:
     void peppolCardStates()
     {
         SectionFixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         QCOMPARE(f.enterprise.peppolStatusLabel(), u"Vérification…"_s);
         QVERIFY(f.openEnterprise());
         QCOMPARE(FakePeppolLookup::asked, QStringList { u"0208:0712345630"_s });
@@ -390,36 +377,36 @@ private Q_SLOTS:
     void autofillFlow()
     {
         SectionFixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         f.set(u"company_identification"_s, QJsonValue(u""_s));
-        await(f.general.autofillNow());
+        await(f.state->autofillNow());
         QCOMPARE(lastToastMessage(), u"Saisis d'abord un numéro de TVA."_s);
 
         f.set(u"company_identification"_s, QJsonValue(u"BE0999999999"_s.left(2) + u"0403199703"_s));
-        await(f.general.autofillNow());
+        await(f.state->autofillNow());
         QVERIFY(lastToastMessage() == u"Numéro non reconnu par VIES."_s || lastToastMessage() == u"Le format du numéro de TVA est invalide."_s);
-        QVERIFY(!f.general.busy());
+        QVERIFY(!f.state->busy());
 
         f.set(u"company_identification"_s, QJsonValue(u"BE 0712.345.630"_s));
         f.set(u"company"_s, QJsonValue(u"DUBOIS, CAMILLE"_s));
         f.set(u"address"_s, QJsonValue(u"Rue de Fer 27\n5000 Namur"_s)); // the register's one address line
-        await(f.general.autofillNow());
+        await(f.state->autofillNow());
         QCOMPARE(lastToastMessage(), u"Rien à modifier."_s);
 
         f.set(u"company"_s, QJsonValue(u"Camille Dubois"_s));
         f.set(u"address"_s, QJsonValue(u"Rue de Fer 27"_s));
         m_backend.clearRequests();
         {
-            auto run = f.general.autofillNow();
+            auto run = f.state->autofillNow();
             QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
-            QVERIFY(f.general.busy());
+            QVERIFY(f.state->busy());
             ZvOverlays::instance()->openRequests().constFirst()->dismiss();
             await(std::move(run));
         }
-        QVERIFY(!f.general.busy());
+        QVERIFY(!f.state->busy());
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/shop/update"_s).size(), 0);
 
-        auto run = f.general.autofillNow();
+        auto run = f.state->autofillNow();
         QTRY_COMPARE(ZvOverlays::instance()->openRequests().size(), 1);
         ZvOverlays::instance()->openRequests().constFirst()->close(QVariantMap { { u"company"_s, u"DUBOIS, CAMILLE"_s } });
         await(std::move(run));
@@ -432,8 +419,8 @@ private Q_SLOTS:
 
         // A failed check: the register's fallback message, busy cleared.
         m_backend.setFault(u"POST"_s, u"/api/mobile/vies/check-vat"_s, Fault::raw(502, QByteArray("<html>")));
-        await(f.general.autofillNow());
-        QVERIFY(!f.general.busy());
+        await(f.state->autofillNow());
+        QVERIFY(!f.state->busy());
         QVERIFY(lastToastMessage() != u"Appliqué · chaque champ se sauvegarde automatiquement."_s);
     }
 
@@ -454,7 +441,7 @@ private Q_SLOTS:
         QFETCH(qint64, size);
         QFETCH(bool, sent);
         SectionFixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         AnsweredOpenDialog& dialog = f.openDialog;
         dialog.answer = sparseFile(u"%1-%2.png"_s.arg(key).arg(size), size);
         QVERIFY(!dialog.answer.isEmpty());
@@ -496,7 +483,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QString, toast);
         SectionFixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         AnsweredOpenDialog& dialog = f.openDialog;
         dialog.answer = sparseFile(u"logo.png"_s, 2048);
         BrandingSectionState branding;
@@ -523,7 +510,7 @@ private Q_SLOTS:
     void removeSendsNull()
     {
         SectionFixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         f.set(u"icon_url"_s, QJsonValue(u"/storage/shops/1/icon.png"_s));
         BrandingSectionState branding;
         branding.setContext(&f.context);

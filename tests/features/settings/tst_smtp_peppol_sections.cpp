@@ -8,9 +8,9 @@
 #include "features/settings/smtp/peppol_section_state.h"
 #include "features/settings/smtp/smtp_section_state.h"
 #include "qml_scene.h"
+#include "settings_section_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -27,37 +27,24 @@ using namespace std::chrono_literals;
 
 namespace smtp_peppol_cases {
 
-struct Fixture : TestPageContext {
-    ShopSettingsController controller;
-    SmtpSectionState smtp;
+/** The mail server section (the state, with its context from the start) and the Peppol section, on one controller. */
+struct Fixture : SettingsSectionFixture<SmtpSectionState> {
     PeppolSectionState peppol;
 
     Fixture(StandInBackend& backend, const QString& prefsPath, qint64 userId = 1)
-        : TestPageContext(backend, prefsPath, TestLimits::generous, userId)
+        : SettingsSectionFixture(backend, prefsPath, userId)
     {
-        controller.setContext(&context);
-        smtp.setContext(&context);
-        smtp.setController(&controller);
+        state->setContext(&context);
+        state->setController(&controller);
         peppol.setController(&controller);
-        smtp.setResolverUrl(backend.origin());
-        smtp.setIncludeDomain(u"spf.orvantis.be"_s);
-    }
-    bool load()
-    {
-        QSignalSpy loaded(&controller, &ShopSettingsController::loaded);
-        controller.load();
-        return loaded.wait(5000);
+        state->setResolverUrl(backend.origin());
+        state->setIncludeDomain(u"spf.orvantis.be"_s);
     }
     /** The Peppol section gets its context, which starts its first load; whether that load ended within five seconds. */
     bool openPeppol()
     {
         peppol.setContext(&context);
         return QTest::qWaitFor([this] { return !peppol.loading(); }, 5000);
-    }
-    void set(const QString& key, const QJsonValue& value)
-    {
-        controller.writeValue(key, value);
-        controller.notify();
     }
 };
 
@@ -167,26 +154,26 @@ private Q_SLOTS:
     void sendersStartFromTheShop()
     {
         Fixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
-        QCOMPARE(f.smtp.fromName(), f.controller.text(u"name"_s));
-        QCOMPARE(f.smtp.fromEmail(), u"contact@studio-dubois.be"_s);
+        QVERIFY(f.loadShop());
+        QCOMPARE(f.state->fromName(), f.controller.text(u"name"_s));
+        QCOMPARE(f.state->fromEmail(), u"contact@studio-dubois.be"_s);
         f.set(u"name"_s, QJsonValue());
         f.set(u"email"_s, QJsonValue());
-        QCOMPARE(f.smtp.fromName(), QString());
-        QCOMPARE(f.smtp.fromEmail(), QString());
-        f.smtp.setFromEmail(u"typed@x.be"_s);
+        QCOMPARE(f.state->fromName(), QString());
+        QCOMPARE(f.state->fromEmail(), QString());
+        f.state->setFromEmail(u"typed@x.be"_s);
         f.set(u"email"_s, u"other@x.be"_s);
-        QCOMPARE(f.smtp.fromEmail(), u"typed@x.be"_s);
+        QCOMPARE(f.state->fromEmail(), u"typed@x.be"_s);
     }
 
     // The web front end's own section, and the Peppol footer's inbox; the copy buttons confirm with a toast.
     void linksAndCopies()
     {
         Fixture f(m_backend, prefsPath());
-        f.smtp.openWeb();
+        f.state->openWeb();
         QCOMPARE(f.opener.opened.size(), 1);
         QVERIFY2(f.opener.opened.first().toString().endsWith(u"/settings/shop/edit#smtp"_s), qPrintable(f.opener.opened.first().toString()));
-        f.smtp.copyRecommended();
+        f.state->copyRecommended();
         QCOMPARE(lastToastMessage(), u"Copié"_s);
         // A section without its controller loads nothing.
         PeppolSectionState peppol;
@@ -255,13 +242,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, email);
         Fixture f(m_backend, prefsPath());
-        f.smtp.setFromEmail(email);
-        await(f.smtp.checkSpfNow());
-        QVERIFY(f.smtp.hasSpf());
-        QVERIFY(!f.smtp.checkingSpf());
-        QTEST(f.smtp.spfMessage(), "message");
-        QTEST(f.smtp.spfOk(), "ok");
-        QTEST(f.smtp.spfRecord(), "record");
+        f.state->setFromEmail(email);
+        await(f.state->checkSpfNow());
+        QVERIFY(f.state->hasSpf());
+        QVERIFY(!f.state->checkingSpf());
+        QTEST(f.state->spfMessage(), "message");
+        QTEST(f.state->spfOk(), "ok");
+        QTEST(f.state->spfRecord(), "record");
         const QList<RecordedRequest> asked = m_backend.requestsTo(u"GET"_s, u"/resolve"_s);
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().queryValue(u"type"), u"TXT"_s);
@@ -274,8 +261,8 @@ private Q_SLOTS:
     void spfDomainSentEncoded()
     {
         Fixture f(m_backend, prefsPath());
-        f.smtp.setFromEmail(u"a@x.be&type=NAPTR"_s);
-        await(f.smtp.checkSpfNow());
+        f.state->setFromEmail(u"a@x.be&type=NAPTR"_s);
+        await(f.state->checkSpfNow());
         const QList<RecordedRequest> asked = m_backend.requestsTo(u"GET"_s, u"/resolve"_s);
         QCOMPARE(asked.size(), 1);
         QCOMPARE(asked.first().queryValue(u"name"), u"x.be&type=naptr"_s);
@@ -302,15 +289,15 @@ private Q_SLOTS:
         fault.delayMs = delay;
         m_backend.setFault(u"GET"_s, u"/resolve"_s, fault);
         Fixture f(m_backend, prefsPath());
-        f.smtp.setTimeLimit(delay > 0 ? 300ms : TestLimits::generous);
+        f.state->setTimeLimit(delay > 0 ? 300ms : TestLimits::generous);
         if (closed)
-            f.smtp.setResolverUrl(u"http://127.0.0.1:1"_s);
-        f.smtp.setFromEmail(u"a@studio-dubois.be"_s);
-        await(f.smtp.checkSpfNow());
-        QCOMPARE(f.smtp.spfMessage(), u"Vérification SPF impossible pour le moment."_s);
-        QVERIFY(!f.smtp.spfOk());
-        QVERIFY(f.smtp.spfRecord().isEmpty());
-        QVERIFY(!f.smtp.checkingSpf());
+            f.state->setResolverUrl(u"http://127.0.0.1:1"_s);
+        f.state->setFromEmail(u"a@studio-dubois.be"_s);
+        await(f.state->checkSpfNow());
+        QCOMPARE(f.state->spfMessage(), u"Vérification SPF impossible pour le moment."_s);
+        QVERIFY(!f.state->spfOk());
+        QVERIFY(f.state->spfRecord().isEmpty());
+        QVERIFY(!f.state->checkingSpf());
     }
 
     void spfRefusedBeforeAsking_data()
@@ -324,11 +311,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, email);
         Fixture f(m_backend, prefsPath());
-        f.smtp.setFromEmail(email);
-        await(f.smtp.checkSpfNow());
+        f.state->setFromEmail(email);
+        await(f.state->checkSpfNow());
         QCOMPARE(lastToastMessage(), u"Renseignez d'abord l'email d'expéditeur."_s);
-        QVERIFY(!f.smtp.hasSpf());
-        QVERIFY(!f.smtp.checkingSpf());
+        QVERIFY(!f.state->hasSpf());
+        QVERIFY(!f.state->checkingSpf());
         QVERIFY(m_backend.requestsTo(u"GET"_s, u"/resolve"_s).isEmpty());
     }
 
@@ -337,13 +324,13 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"GET"_s, u"/resolve"_s, Fault::delay(300));
         auto f = std::make_unique<Fixture>(m_backend, prefsPath());
-        f->smtp.setFromEmail(u"a@studio-dubois.be"_s);
-        f->smtp.checkSpf();
-        QVERIFY(f->smtp.checkingSpf());
-        f->smtp.checkSpf();
+        f->state->setFromEmail(u"a@studio-dubois.be"_s);
+        f->state->checkSpf();
+        QVERIFY(f->state->checkingSpf());
+        f->state->checkSpf();
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, u"/resolve"_s).size(), 1);
-        QTRY_VERIFY(!f->smtp.checkingSpf());
-        QVERIFY(f->smtp.spfOk());
+        QTRY_VERIFY(!f->state->checkingSpf());
+        QVERIFY(f->state->spfOk());
 
         auto gone = std::make_unique<SmtpSectionState>();
         gone->setResolverUrl(m_backend.origin());
@@ -396,7 +383,7 @@ private Q_SLOTS:
         QFETCH(QJsonValue, fullId);
         setPeppol(changes);
         Fixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         f.set(u"peppol_full_id"_s, fullId);
         QVERIFY(f.openPeppol());
         QVERIFY(!f.peppol.loading());
@@ -425,7 +412,7 @@ private Q_SLOTS:
         QFETCH(bool, reception);
         setPeppol({ { u"receivable_documents"_s, receivable }, { u"reception_enabled"_s, reception } });
         Fixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         QVERIFY(f.openPeppol());
         QTEST(f.peppol.receivableChips(), "chips");
     }
@@ -433,7 +420,7 @@ private Q_SLOTS:
     void frenchBoxAndMissingVat()
     {
         Fixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         QVERIFY(f.openPeppol());
         QVERIFY(!f.peppol.french());
         QVERIFY(!f.peppol.missingVat());
@@ -481,7 +468,7 @@ private Q_SLOTS:
     void autoImport()
     {
         Fixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         QVERIFY(f.openPeppol());
         QVERIFY(f.peppol.autoImportOn());
         QVERIFY(f.peppol.notifyEmailOn());
@@ -521,7 +508,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QJsonValue, body);
         Fixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         QVERIFY(f.openPeppol());
         m_backend.setFault(u"POST"_s, u"/api/mobile/peppol/auto-import"_s, Fault::json(status, body));
         f.peppol.setAutoImportOn(false);
@@ -551,7 +538,7 @@ private Q_SLOTS:
     void companyInfo()
     {
         Fixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         f.set(u"address"_s, u"Rue Haute 1"_s);
         f.set(u"postcode"_s, QJsonValue());
         f.set(u"city"_s, u""_s);
@@ -573,7 +560,7 @@ private Q_SLOTS:
     {
         setPeppol({ { u"identity"_s, QJsonValue() }, { u"pending_request"_s, QJsonValue() } });
         Fixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         QVERIFY(f.openPeppol());
         f.peppol.generate();
         QPointer<ZvOverlayRequest> form = nextDialog();
@@ -602,7 +589,7 @@ private Q_SLOTS:
         setPeppol({ { u"identity"_s, QJsonValue() }, { u"pending_request"_s, QJsonValue() } });
         Fixture f(m_backend, prefsPath());
         f.openDialog.answer = fileOf(u"extrait-%1.pdf"_s.arg(size), size);
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         QVERIFY(f.openPeppol());
         f.peppol.generate();
         QPointer<ZvOverlayRequest> form = nextDialog();
@@ -646,7 +633,7 @@ private Q_SLOTS:
         QFETCH(QJsonValue, body);
         setPeppol({ { u"identity"_s, QJsonValue() }, { u"pending_request"_s, QJsonValue() } });
         Fixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         QVERIFY(f.openPeppol());
         m_backend.setFault(u"POST"_s, u"/api/mobile/peppol/request"_s, Fault::json(status, body));
         f.peppol.generate();
@@ -672,7 +659,7 @@ private Q_SLOTS:
         QFETCH(QVariant, answer);
         QFETCH(bool, sent);
         Fixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         QVERIFY(f.openPeppol());
         QVERIFY(f.peppol.hasIdentity());
         f.peppol.deleteAccount();
@@ -710,7 +697,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QJsonValue, body);
         Fixture f(m_backend, prefsPath());
-        QVERIFY(f.load());
+        QVERIFY(f.loadShop());
         QVERIFY(f.openPeppol());
         m_backend.setFault(u"POST"_s, u"/api/mobile/peppol/request/delete"_s, Fault::json(status, body));
         f.peppol.deleteAccount();
