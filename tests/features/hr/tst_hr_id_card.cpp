@@ -8,10 +8,10 @@
 #include "core/app_session.h"
 #include "features/hr/hr_employee_form_state.h"
 #include "features/hr/hr_id_card_section_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "stand_in_eid_reader.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 
 #include <QFile>
@@ -44,36 +44,40 @@ HrEmployee cardEmployee(qint64 id, bool front, bool back, bool locked)
     return e;
 }
 
-/** The employee form and its card section, as the form's view joins them. */
-struct CardFixture : TestPageContext {
+/** The card section (the state) and the employee form it belongs to, as the form's view joins them. */
+struct CardFixture : PageFixture<HrIdCardSectionState> {
     AnsweredOpenDialog& dialog = openDialog;
     std::unique_ptr<HrEidLoopbackReader> reader;
     std::unique_ptr<HrEmployeeFormState> form = std::make_unique<HrEmployeeFormState>();
-    std::unique_ptr<HrIdCardSectionState> section = std::make_unique<HrIdCardSectionState>();
 
     CardFixture(StandInBackend& backend, const QString& prefsPath, std::optional<HrEmployee> employee, quint16 readerPort = 1)
         // A 10 MiB upload on a loaded machine needs more than the usual time limit.
-        : TestPageContext(backend, prefsPath, 60000ms)
+        : PageFixture(backend, prefsPath, 60000ms)
         , reader(std::make_unique<HrEidLoopbackReader>(readerPort, 800ms))
     {
         form->setBelgium(true);
         form->setEmployee(employee);
         form->setLocked(employee && employee->cardLocked);
         form->setContext(&context);
-        section->setLocalReader(reader.get());
-        section->setPollInterval(30ms);
-        section->setForm(form.get());
-        section->setContext(&context);
+        state->setLocalReader(reader.get());
+        state->setPollInterval(30ms);
+        state->setForm(form.get());
+        state->setContext(&context);
     }
-    [[nodiscard]] QString content(bool back = false) const { return (back ? section->back() : section->front()).value(u"content"_s).toString(); }
-    [[nodiscard]] QString sideError(bool back = false) const { return (back ? section->back() : section->front()).value(u"error"_s).toString(); }
-    [[nodiscard]] bool uploading() const { return section->front().value(u"uploading"_s).toBool(); }
+    // The section ends before the form and the reader it uses, as on the page.
+    ~CardFixture() { state.reset(); }
+    CardFixture(const CardFixture&) = delete;
+    CardFixture& operator=(const CardFixture&) = delete;
+
+    [[nodiscard]] QString content(bool back = false) const { return (back ? state->back() : state->front()).value(u"content"_s).toString(); }
+    [[nodiscard]] QString sideError(bool back = false) const { return (back ? state->back() : state->front()).value(u"error"_s).toString(); }
+    [[nodiscard]] bool uploading() const { return state->front().value(u"uploading"_s).toBool(); }
     bool settled() const
     {
         return QTest::qWaitFor(
             [this] {
-                return !section->logsLoading() && content() != "loading"_L1 && content(true) != "loading"_L1 && !uploading() && !section->detecting()
-                    && !section->unlocking();
+                return !state->logsLoading() && content() != "loading"_L1 && content(true) != "loading"_L1 && !uploading() && !state->detecting()
+                    && !state->unlocking();
             },
             90000);
     }
@@ -140,17 +144,17 @@ private Q_SLOTS:
         QFETCH(QString, backContent);
         QFETCH(int, imageRequests);
         CardFixture f(m_backend, prefsPath(), employeeId ? std::optional(cardEmployee(employeeId, front, back, employeeId == 1)) : std::nullopt);
-        QCOMPARE(f.section->hasEmployee(), employeeId != 0);
+        QCOMPARE(f.state->hasEmployee(), employeeId != 0);
         QVERIFY(f.settled());
         QCOMPARE(f.content(), frontContent);
         QCOMPARE(f.content(true), backContent);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, cardPath(employeeId)).size(), imageRequests);
         QCOMPARE(m_backend.requestsTo(u"GET"_s, cardPath(employeeId, u"logs"_s)).size(), employeeId ? 1 : 0);
         if (employeeId == 1) {
-            QVERIFY(f.section->front().value(u"source"_s).toString().startsWith("data:image/png;base64,"_L1));
-            QVERIFY(f.section->logs().size() >= 3);
+            QVERIFY(f.state->front().value(u"source"_s).toString().startsWith("data:image/png;base64,"_L1));
+            QVERIFY(f.state->logs().size() >= 3);
             // Backend texts reach the view as they are, for plain-text labels.
-            QCOMPARE(f.section->logs().last().toMap().value(u"icon"_s).toInt(), 0x2B);
+            QCOMPARE(f.state->logs().last().toMap().value(u"icon"_s).toInt(), 0x2B);
         }
     }
 
@@ -177,7 +181,7 @@ private Q_SLOTS:
         m_backend.clearRequests();
         f.dialog.answer = writeFile(name, size);
         QVERIFY(!f.dialog.answer.isEmpty());
-        f.section->pickAndUpload(u"front"_s);
+        f.state->pickAndUpload(u"front"_s);
         if (!error.isEmpty()) {
             QTRY_COMPARE_WITH_TIMEOUT(f.sideError(), error, 10000);
             QVERIFY(!f.uploading());
@@ -224,7 +228,7 @@ private Q_SLOTS:
         QVERIFY(f.settled());
         m_backend.setFault(u"POST"_s, cardPath(2), Fault::raw(status, body));
         f.dialog.answer = writeFile(u"refus.png"_s, 64);
-        f.section->pickAndUpload(u"front"_s);
+        f.state->pickAndUpload(u"front"_s);
         QTRY_COMPARE_WITH_TIMEOUT(f.sideError(), error, 10000);
         QVERIFY(!f.uploading());
         QCOMPARE(f.content(), u"empty"_s);
@@ -237,11 +241,11 @@ private Q_SLOTS:
         CardFixture f(m_backend, prefsPath(), cardEmployee(1, true, false, true));
         QVERIFY(f.settled());
         QCOMPARE(f.content(), u"missing"_s);
-        QVERIFY(f.section->front().value(u"retry"_s).toBool());
+        QVERIFY(f.state->front().value(u"retry"_s).toBool());
         m_backend.clearFaults();
-        f.section->loadImage(u"front"_s);
+        f.state->loadImage(u"front"_s);
         QTRY_COMPARE_WITH_TIMEOUT(f.content(), u"image"_s, 10000);
-        QVERIFY(!f.section->front().value(u"retry"_s).toBool());
+        QVERIFY(!f.state->front().value(u"retry"_s).toBool());
     }
 
     void anotherEmployeeVoidsLateAnswers()
@@ -276,18 +280,18 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, cardPath(1, u"logs"_s), Fault::raw(500, R"({"message":"panne"})"));
         CardFixture f(m_backend, prefsPath(), cardEmployee(1, false, false, true));
         QVERIFY(f.settled());
-        QVERIFY(f.section->logsFailed());
+        QVERIFY(f.state->logsFailed());
         m_backend.clearFaults();
-        f.section->loadLogs();
+        f.state->loadLogs();
         QVERIFY(f.settled());
-        QVERIFY(!f.section->logsFailed());
-        QVERIFY(!f.section->logs().isEmpty());
+        QVERIFY(!f.state->logsFailed());
+        QVERIFY(!f.state->logs().isEmpty());
         // Markup in the backend's words reaches the styled journal line escaped.
         m_backend.setFault(u"GET"_s, cardPath(1, u"logs"_s),
             Fault::raw(200, R"({"success":true,"data":{"locked":true,"logs":[{"action":"update","label":"<img src=x>","changes":["a<b"]}]}})"));
-        f.section->loadLogs();
+        f.state->loadLogs();
         QVERIFY(f.settled());
-        const QVariantMap row = f.section->logs().value(0).toMap();
+        const QVariantMap row = f.state->logs().value(0).toMap();
         QCOMPARE(row.value(u"labelHtml"_s).toString(), u"&lt;img src=x&gt;"_s);
         QCOMPARE(row.value(u"changesHtml"_s).toString(), u" · a&lt;b"_s);
         QCOMPARE(row.value(u"icon"_s).toInt(), 0xF304);
@@ -321,14 +325,14 @@ private Q_SLOTS:
         CardFixture f(m_backend, prefsPath(), cardEmployee(1, false, false, true));
         QVERIFY(f.settled());
         f.form->setLocked(true);
-        f.section->detectOcr();
-        QVERIFY(f.section->detecting());
-        QCOMPARE(f.section->statusKind(), int(HrIdCardSectionState::Info));
-        f.section->detectOcr(); // one detection at a time
+        f.state->detectOcr();
+        QVERIFY(f.state->detecting());
+        QCOMPARE(f.state->statusKind(), int(HrIdCardSectionState::Info));
+        f.state->detectOcr(); // one detection at a time
         QVERIFY(f.settled());
         QCOMPARE(m_backend.requestsTo(u"POST"_s, cardPath(1, u"id-card/detect"_s)).size(), 1);
-        QCOMPARE(f.section->status(), message);
-        QCOMPARE(f.section->statusKind(), kind);
+        QCOMPARE(f.state->status(), message);
+        QCOMPARE(f.state->statusKind(), kind);
         QCOMPARE(f.form->field(u"firstName"_s), firstName);
         // Applied fields, even none, make the form editable; a failure leaves the lock as it was (the log agrees).
         if (kind == int(HrIdCardSectionState::Ok))
@@ -340,15 +344,15 @@ private Q_SLOTS:
         m_backend.setFault(u"POST"_s, cardPath(1, u"card/unlock"_s), Fault::raw(422, R"({"success":false,"message":"Aucune carte."})"));
         CardFixture f(m_backend, prefsPath(), cardEmployee(1, false, false, true));
         QVERIFY(f.settled());
-        f.section->unlock();
+        f.state->unlock();
         QVERIFY(f.settled());
-        QCOMPARE(f.section->unlockError(), u"Aucune carte."_s);
+        QCOMPARE(f.state->unlockError(), u"Aucune carte."_s);
         QVERIFY(f.form->locked());
         m_backend.clearFaults();
-        f.section->unlock();
-        QVERIFY(f.section->unlocking());
+        f.state->unlock();
+        QVERIFY(f.state->unlocking());
         QVERIFY(f.settled());
-        QVERIFY(f.section->unlockError().isEmpty());
+        QVERIFY(f.state->unlockError().isEmpty());
         QVERIFY(!f.form->locked());
     }
 
@@ -357,17 +361,17 @@ private Q_SLOTS:
         CardFixture f(m_backend, prefsPath(), cardEmployee(2, false, false, false), m_readerPort);
         QVERIFY(f.settled());
         f.form->setLocked(true);
-        f.section->detectEid();
-        QCOMPARE(f.section->status(), u"Lecture de la carte via le lecteur eID…"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(f.section->statusKind(), int(HrIdCardSectionState::Ok), 10000);
-        QVERIFY(f.section->status().startsWith("Carte lue ("_L1));
+        f.state->detectEid();
+        QCOMPARE(f.state->status(), u"Lecture de la carte via le lecteur eID…"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->statusKind(), int(HrIdCardSectionState::Ok), 10000);
+        QVERIFY(f.state->status().startsWith("Carte lue ("_L1));
         QCOMPARE(f.form->field(u"firstName"_s), StandInEidReader::demoCard().value(u"first_name"_s).toString());
         QVERIFY(!f.form->locked());
         // A list is a reading without usable data.
         m_reader.setMode(StandInEidReader::Mode::List);
-        f.section->detectEid();
-        QTRY_COMPARE_WITH_TIMEOUT(f.section->status(), u"Carte lue mais aucune donnée exploitable."_s, 10000);
-        QCOMPARE(f.section->statusKind(), int(HrIdCardSectionState::Err));
+        f.state->detectEid();
+        QTRY_COMPARE_WITH_TIMEOUT(f.state->status(), u"Carte lue mais aucune donnée exploitable."_s, 10000);
+        QCOMPARE(f.state->statusKind(), int(HrIdCardSectionState::Err));
     }
 
     void photoDetectionCancelsThePairing()
@@ -376,29 +380,29 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kApi + u"/hr/eid/result"_s, Fault::raw(200, R"({"success":true,"data":{"ready":false}})"));
         CardFixture f(m_backend, prefsPath(), cardEmployee(1, false, false, true));
         QVERIFY(f.settled());
-        f.section->setPollInterval(60ms);
-        f.section->detectEid();
-        QTRY_VERIFY2_WITH_TIMEOUT(f.section->status().startsWith(u"Ouvrez l'intégration ID"_s), qPrintable(f.section->status()), 10000);
-        f.section->detectOcr();
-        QVERIFY(!f.section->eidRunning());
+        f.state->setPollInterval(60ms);
+        f.state->detectEid();
+        QTRY_VERIFY2_WITH_TIMEOUT(f.state->status().startsWith(u"Ouvrez l'intégration ID"_s), qPrintable(f.state->status()), 10000);
+        f.state->detectOcr();
+        QVERIFY(!f.state->eidRunning());
         QVERIFY(f.settled());
-        const QString detected = f.section->status();
+        const QString detected = f.state->status();
         QVERIFY(detected.startsWith(u"Données détectées"_s));
         // The ended wait reports nothing, not even its expiry 45 ticks on.
-        QVERIFY(!QTest::qWaitFor([&] { return f.section->status() != detected; }, 3500));
+        QVERIFY(!QTest::qWaitFor([&] { return f.state->status() != detected; }, 3500));
     }
 
     void downloadIntegration()
     {
         CardFixture f(m_backend, prefsPath(), cardEmployee(2, false, false, false));
-        f.section->downloadIntegration();
+        f.state->downloadIntegration();
         QCOMPARE(f.opener.opened.size(), 1);
         QCOMPARE(f.opener.opened.first().path(), u"/downloads/orvantis-eid-integration.zip"_s);
-        QVERIFY(f.section->status().isEmpty());
+        QVERIFY(f.state->status().isEmpty());
         f.opener.answer = false;
-        f.section->downloadIntegration();
-        QCOMPARE(f.section->status(), u"Impossible d'ouvrir le téléchargement."_s);
-        QCOMPARE(f.section->statusKind(), int(HrIdCardSectionState::Err));
+        f.state->downloadIntegration();
+        QCOMPARE(f.state->status(), u"Impossible d'ouvrir le téléchargement."_s);
+        QCOMPARE(f.state->statusKind(), int(HrIdCardSectionState::Err));
     }
 
     void unauthorizedEndsTheSession()

@@ -30,11 +30,9 @@ const QString kPeppolOutboxPath = u"/api/mobile/peppol/outbox"_s;
 const QString kPeppolStatsPath = u"/api/mobile/peppol/stats"_s;
 
 /** The Peppol box's state on a signed-in stand-in session, with polls slowed down unless a test shortens them. */
-struct PeppolBoxFixture : TestPageContext {
-    std::unique_ptr<PeppolBoxPageState> state = std::make_unique<PeppolBoxPageState>();
-
+struct PeppolBoxFixture : PageFixture<PeppolBoxPageState> {
     PeppolBoxFixture(StandInBackend& backend, const QString& prefsPath, bool outgoing = false, PeppolDemoData* demo = nullptr)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         state->setTimings({ 1h, 1h, 1300ms });
         state->setOutgoing(outgoing);

@@ -10,9 +10,9 @@
 #include "features/route_sheets/route_sheets_page_state.h"
 #include "features/route_sheets/vehicle_form_state.h"
 #include "features/route_sheets/vehicles_page_state.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QDir>
@@ -36,28 +36,16 @@ const QString kDistancePath = u"/api/mobile/route-sheets/distance"_s;
 const QString kExportPath = u"/api/mobile/route-sheets/export"_s;
 
 /** The page state on the stand-in, signed in as the everyday user on their first shop; counts the finished replies. */
-struct RouteSheetsFixture : TestPageContext {
-    std::unique_ptr<RouteSheetsPageState> state = std::make_unique<RouteSheetsPageState>();
+struct RouteSheetsFixture : PageFixture<RouteSheetsPageState> {
     int finished = 0;
 
     RouteSheetsFixture(StandInBackend& backend, const QString& prefsPath)
-        : TestPageContext(backend, prefsPath)
+        : PageFixture(backend, prefsPath)
     {
         QObject::connect(&network, &QNetworkAccessManager::finished, [this] { ++finished; });
     }
-    /** Gives the state its context: its first load starts. */
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &RouteSheetsPageState::loaded);
-        state->setContext(&context);
-        return loaded.wait(10000);
-    }
-    bool reload(const std::function<void()>& change)
-    {
-        QSignalSpy loaded(state.get(), &RouteSheetsPageState::loaded);
-        change();
-        return loaded.wait(10000);
-    }
+    /** Runs a change and waits for the load it starts. */
+    bool reload(const std::function<void()>& change) { return settle(&RouteSheetsPageState::loaded, change); }
     [[nodiscard]] QList<qint64> tripIds() const
     {
         QList<qint64> ids;
@@ -103,7 +91,7 @@ private Q_SLOTS:
     {
         RouteSheetsFixture f(m_backend, prefsPath());
         QVERIFY(f.state->loading());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(!f.state->loading());
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->tripsTotal(), 11);
@@ -132,7 +120,7 @@ private Q_SLOTS:
     void monthFigureIsNotThePageRows()
     {
         RouteSheetsFixture f(m_backend, prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(f.reload([&] { f.state->setPerPage(2); }));
         QCOMPARE(f.state->trips()->count(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(f.state->tripsThisMonth(), 3, 10000);
@@ -142,7 +130,7 @@ private Q_SLOTS:
     void emptyStates()
     {
         RouteSheetsFixture f(m_backend, prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QCOMPARE(f.state->emptyMessage(), u"Commencez à enregistrer vos déplacements professionnels."_s);
         QVERIFY(f.reload([&] { f.state->setSearch(u"aucun trajet comme celui-ci"_s); }));
         QCOMPARE(f.state->trips()->count(), 0);
@@ -165,7 +153,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         m_backend.setFault(u"GET"_s, kRouteSheetsPath, Fault::raw(status, body));
         RouteSheetsFixture f(m_backend, prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(f.state->hasError());
         QTEST(f.state->error(), "message");
         QCOMPARE(f.state->dataVersion(), 0); // the tables' rows replay their entrance only after a load that succeeded
@@ -197,7 +185,7 @@ private Q_SLOTS:
     {
         QFETCH(int, filter);
         RouteSheetsFixture f(m_backend, prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(f.reload([&] { f.state->setPerPage(5); }));
         QVERIFY(f.reload([&] { f.state->setPage(2); }));
         QVERIFY(f.reload([&] { f.state->setDocumentsPage(2); }));
@@ -233,7 +221,7 @@ private Q_SLOTS:
     void newestOfTwoLoadsWins()
     {
         RouteSheetsFixture f(m_backend, prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QTRY_VERIFY_WITH_TIMEOUT(f.finished >= 3, 10000);
         const int before = f.finished;
         // The first change answers late with its own rows; the second one's answer must stay.
@@ -273,7 +261,7 @@ private Q_SLOTS:
             forms.append(entry ? entry->id : 0);
             co_return std::optional<bool>(false);
         });
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QTRY_COMPARE_WITH_TIMEOUT(f.lastLocation(), u"/route-sheets"_s, 10000);
         QCOMPARE(forms, opened >= 0 ? QList<qint64> { opened } : QList<qint64>());
         if (!toast.isEmpty())
@@ -286,7 +274,7 @@ private Q_SLOTS:
     void paging()
     {
         RouteSheetsFixture f(m_backend, prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(f.reload([&] { f.state->setPerPage(5); }));
         QCOMPARE(f.state->tripsPerPage(), 5);
         QVERIFY(f.reload([&] { f.state->setPage(3); }));
@@ -303,7 +291,7 @@ private Q_SLOTS:
     void deletion()
     {
         RouteSheetsFixture f(m_backend, prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         m_dialogs.answer = true;
         const qint64 id = f.tripIds().first();
         QVERIFY(f.reload([&] { f.state->remove(id); }));
@@ -350,7 +338,7 @@ private Q_SLOTS:
         if (!answer.isEmpty())
             m_backend.setFault(u"GET"_s, kExportPath, Fault::raw(200, answer, "text/plain"));
         RouteSheetsFixture f(m_backend, prefsPath());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         AnsweredSaveDialog& dialog = f.saveDialog;
         QTemporaryDir out;
         dialog.answer = saveTo.isEmpty() ? QString() : out.filePath(saveTo);
