@@ -44,8 +44,7 @@ int compareTexts(const QString& a, const QString& b)
 } // namespace
 
 CustomersListPageState::CustomersListPageState(QObject* parent)
-    : ListPageRows<Customer>(TaggableType::customer, false, parent)
-    , Rules(u"/customers"_s)
+    : Rules(u"/customers"_s, TaggableType::customer, parent)
 {
 }
 

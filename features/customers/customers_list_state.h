@@ -20,16 +20,9 @@
  * sections and the tag section, the listing views, the exports and the import, and a quick matching and sorting of
  * the rows on keys made once per load.
  */
-class CustomersListPageState : public ListPageRows<Customer>, public PartyListRules<CustomersListPageState, Customer> {
+class CustomersListPageState : public PartyListRules<CustomersListPageState, Customer> {
     Q_OBJECT
     QML_ELEMENT
-
-    // The party list's chips and tags (PartyListRules).
-    /** The chips of the active filters (FilterTag values). */
-    Q_PROPERTY(QVariantList filterTags READ filterTagList NOTIFY changed)
-    Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY changed)
-    /** Some row of the page has tags: the table shows its "Tags" column. */
-    Q_PROPERTY(bool pageHasTags READ pageHasTags NOTIFY changed)
 
     /** "all" (the list); the two listing views replace it. */
     Q_PROPERTY(QString view READ view WRITE setView NOTIFY changed)
@@ -57,17 +50,6 @@ public:
     /** The same text as QString::toLower, made quicker for texts of Latin-1 characters. */
     [[nodiscard]] static QString lowerText(QString text);
     Q_INVOKABLE bool hasPeppolRow(const Customer& customer) const { return hasPeppol(customer); }
-
-    // The party list's invokables (PartyListRules).
-    Q_INVOKABLE void open(qint64 id) { Rules::open(id); }
-    Q_INVOKABLE void edit(qint64 id) { Rules::edit(id); }
-    Q_INVOKABLE void create() { Rules::create(); }
-    Q_INVOKABLE void remove(qint64 id) { Rules::remove(id); }
-    Q_INVOKABLE void deleteSelected() { Rules::deleteSelected(); }
-    Q_INVOKABLE void selectActive() { Rules::selectActive(); }
-    Q_INVOKABLE void selectArchived() { Rules::selectArchived(); }
-    Q_INVOKABLE void openFilters() { Rules::openFilters(); }
-    Q_INVOKABLE QVariantList dialogSections() const { return Rules::dialogSections(); }
 
     Q_INVOKABLE void createInvoice(qint64 id);
 

@@ -26,8 +26,7 @@ QString text(const std::optional<QString>& value)
 } // namespace
 
 SuppliersListPageState::SuppliersListPageState(QObject* parent)
-    : ListPageRows<Supplier>(TaggableType::supplier, false, parent)
-    , Rules(u"/suppliers"_s)
+    : Rules(u"/suppliers"_s, TaggableType::supplier, parent)
 {
 }
 

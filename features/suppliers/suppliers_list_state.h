@@ -13,16 +13,9 @@
  * The state of the suppliers list ("/suppliers"): a party list over the shop's suppliers with the tabs (all, active,
  * archived), the six constant filter sections and the tag section, the exports and the import.
  */
-class SuppliersListPageState : public ListPageRows<Supplier>, public PartyListRules<SuppliersListPageState, Supplier> {
+class SuppliersListPageState : public PartyListRules<SuppliersListPageState, Supplier> {
     Q_OBJECT
     QML_ELEMENT
-
-    // The party list's chips and tags (PartyListRules).
-    /** The chips of the active filters (FilterTag values). */
-    Q_PROPERTY(QVariantList filterTags READ filterTagList NOTIFY changed)
-    Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY changed)
-    /** Some row of the page has tags: the table shows its "Tags" column. */
-    Q_PROPERTY(bool pageHasTags READ pageHasTags NOTIFY changed)
 
     /** "all", "active" or "archived". */
     Q_PROPERTY(QString tab READ tab WRITE setTab NOTIFY changed)
@@ -49,17 +42,6 @@ public:
 
     /** The name of a single row's CSV file: "fournisseur_<code>.csv", else "fournisseur_<id>.csv". */
     [[nodiscard]] static QString rowExportName(const Supplier& supplier);
-
-    // The party list's invokables (PartyListRules).
-    Q_INVOKABLE void open(qint64 id) { Rules::open(id); }
-    Q_INVOKABLE void edit(qint64 id) { Rules::edit(id); }
-    Q_INVOKABLE void create() { Rules::create(); }
-    Q_INVOKABLE void remove(qint64 id) { Rules::remove(id); }
-    Q_INVOKABLE void deleteSelected() { Rules::deleteSelected(); }
-    Q_INVOKABLE void selectActive() { Rules::selectActive(); }
-    Q_INVOKABLE void selectArchived() { Rules::selectArchived(); }
-    Q_INVOKABLE void openFilters() { Rules::openFilters(); }
-    Q_INVOKABLE QVariantList dialogSections() const { return Rules::dialogSections(); }
 
     Q_INVOKABLE void createPurchase(qint64 id);
     /** CSV of the filtered rows (every page, in order). */

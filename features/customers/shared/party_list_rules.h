@@ -10,6 +10,7 @@
 #include "data/models/tag.h"
 #include "features/customers/shared/party_export.h"
 #include "features/customers/shared/party_io/party_io.h"
+#include "features/customers/shared/party_list_state.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -29,48 +30,15 @@
 class PageContext;
 class Repositories;
 
-/** What the lists of parties share that needs no row type: the sections both kinds have, the creation bounds, the deletion texts. */
-class PartyListCommon {
-public:
-    /** The sections both kinds have, in their place among a kind's constant sections. */
-    [[nodiscard]] static FilterSection statusSection(const QString& archivedLabel);
-    [[nodiscard]] static QList<FilterSection> commonSections();
-    /** The creation date that sorts a party without one: 1 January 2000, local midnight. */
-    [[nodiscard]] static const QDateTime& absentCreation();
-    /**
-     * The bounds of the "created" section's values in ms since the epoch: "min:<date>" is the earliest moment,
-     * "max:<date>" the latest (a day after the typed one); a value that does not split in two or an unreadable bound
-     * is passed over.
-     */
-    static void readCreatedBounds(const QStringList& values, QList<qint64>& notBefore, QList<qint64>& notAfter);
-
-protected:
-    /** The texts of the deletions, in the page's language; the bulk ones name how many rows are chosen. */
-    struct DeletionTexts {
-        QString confirmTitle;
-        QString confirmMessage;
-        QString deleted;
-        QString noneSelected;
-        int noneSelectedType = 0; // a ZvToasts type
-        QString bulkTitle;
-        QString bulkMessage;
-    };
-
-    /** The import assistant over the loaded parties, opened for the page: whether it wrote (none when closed otherwise). */
-    static QCoro::Task<std::optional<bool>> showImport(
-        PageContext* context, QObject* page, PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers);
-};
-
 /**
- * What the lists of parties (customers, suppliers) share, mixed into a kind's state beside its ListPageRows<T>: every
- * page of the backend's list, the constant filter sections with the countries of the loaded rows and the tag section,
- * the chips, navigation, the active/archived selections, single and bulk deletion, the import and the filter dialog.
- * The state declares the page's properties and invokables over these (`filterTags`, `activeFilterCount`,
- * `pageHasTags`; `open`, `edit`, `create`, `remove`, `deleteSelected`, `selectActive`, `selectArchived`, `openFilters`,
- * `dialogSections`), befriends the rules and gives their hooks: `partySections()`, `listPage(repositories, search, page)`,
- * `removeOnBackend(repositories, id)`, `deletionTexts(chosen)` and `bulkDeleted(deleted, chosen)`.
+ * The lists of parties (customers, suppliers) over rows of type T, the base of a kind's state (State): every page of
+ * the backend's list, the constant filter sections with the countries of the loaded rows and the tag section, the
+ * chips, navigation, the active/archived selections, single and bulk deletion, the import and the filter dialog; the
+ * page's properties and invokables over these are PartyListState's. The state befriends the rules and gives their
+ * hooks: `partySections()`, `listPage(repositories, search, page)`, `removeOnBackend(repositories, id)`,
+ * `deletionTexts(chosen)` and `bulkDeleted(deleted, chosen)`.
  */
-template <class State, class T> class PartyListRules : public PartyListCommon {
+template <class State, class T> class PartyListRules : public ListPageRows<T, PartyListState> {
 public:
     /** The kind's constant sections with the countries of the loaded rows, then the tag section with the rows' tag counts. */
     [[nodiscard]] QList<FilterSection> sectionsWithCountries() const
@@ -122,43 +90,39 @@ public:
         return sections;
     }
     [[nodiscard]] QList<FilterTag> currentFilterTags() const { return ::filterTags(chipSections(), self().filters()); }
-    [[nodiscard]] int activeFilterCount() const { return int(currentFilterTags().size()); }
-    /** Some row of the page has tags: the table shows its "Tags" column. */
-    [[nodiscard]] bool pageHasTags() const
+    [[nodiscard]] int activeFilterCount() const override { return int(currentFilterTags().size()); }
+    [[nodiscard]] bool pageHasTags() const override
     {
         const State& state = self();
         const QList<int> indices = state.pageIndices();
         return std::any_of(indices.cbegin(), indices.cend(), [&state](int index) { return !state.tagsOf(state.rows().at(index)).isEmpty(); });
     }
-    /** The filter dialog's sections (for its view). */
-    [[nodiscard]] QVariantList dialogSections() const { return ListFilters::sectionsToVariant(sectionsWithCountries()); }
+    [[nodiscard]] QVariantList dialogSections() const override { return ListFilters::sectionsToVariant(sectionsWithCountries()); }
 
-    void open(qint64 id) { self().go(QStringLiteral("%1/%2").arg(m_route).arg(id)); }
-    void edit(qint64 id) { self().go(QStringLiteral("%1/%2/edit").arg(m_route).arg(id)); }
-    void create() { self().go(m_route + QStringLiteral("/create")); }
-    void selectActive()
+    void open(qint64 id) override { self().go(QStringLiteral("%1/%2").arg(m_route).arg(id)); }
+    void edit(qint64 id) override { self().go(QStringLiteral("%1/%2/edit").arg(m_route).arg(id)); }
+    void create() override { self().go(m_route + QStringLiteral("/create")); }
+    void selectActive() override
     {
         self().selectWhereRow([](const T& row) { return !row.isArchived; });
     }
-    void selectArchived()
+    void selectArchived() override
     {
         self().selectWhereRow([](const T& row) { return row.isArchived; });
     }
-    /** Opens the filter dialog over the sections with countries; "Appliquer" replaces the filters. */
-    void openFilters() { openFiltersTask(); }
+    void openFilters() override { openFiltersTask(); }
     QCoro::Task<> openFiltersTask() { return self().openFilterDialog(dialogSections()); }
 
-    /** Confirmed single deletion ("delete" is a C++ keyword). */
-    void remove(qint64 id) { removeTask(id); }
+    void remove(qint64 id) override { removeTask(id); }
     QCoro::Task<> removeTask(qint64 id)
     {
         State& state = self();
-        const DeletionTexts texts = state.deletionTexts(1);
+        const PartyListState::DeletionTexts texts = state.deletionTexts(1);
         return state.removeConfirmed(
             id, texts.confirmTitle, texts.confirmMessage, [&state](Repositories* repositories, qint64 row) { return state.removeOnBackend(repositories, row); },
             texts.deleted);
     }
-    void deleteSelected() { deleteSelectedTask(); }
+    void deleteSelected() override { deleteSelectedTask(); }
     QCoro::Task<> deleteSelectedTask()
     {
         State& state = self();
@@ -166,7 +130,7 @@ public:
         QList<qint64> chosen;
         for (int index : state.selectedIndices())
             chosen.append(state.rowIdAt(index));
-        const DeletionTexts texts = state.deletionTexts(chosen.size());
+        const PartyListState::DeletionTexts texts = state.deletionTexts(chosen.size());
         if (chosen.isEmpty()) {
             state.toast(texts.noneSelected, texts.noneSelectedType);
             co_return;
@@ -188,20 +152,20 @@ public:
         co_await state.reloadTask();
     }
 
-protected:
-    /** `route` is the list's path ("/customers"); a row opens at "<route>/<id>". */
-    explicit PartyListRules(QString route)
-        : m_route(std::move(route))
-    {
-    }
-
-    /** The chips of the active filters (FilterTag values). */
-    [[nodiscard]] QVariantList filterTagList() const
+    [[nodiscard]] QVariantList filterTagList() const override
     {
         QVariantList out;
         for (const FilterTag& tag : currentFilterTags())
             out.append(QVariant::fromValue(tag));
         return out;
+    }
+
+protected:
+    /** `route` is the list's path ("/customers"); a row opens at "<route>/<id>". Its rows carry tags of `taggable`. */
+    PartyListRules(QString route, TaggableType taggable, QObject* parent)
+        : ListPageRows<T, PartyListState>(taggable, false, parent)
+        , m_route(std::move(route))
+    {
     }
 
     /** Every page of the backend's list for a search (the state's `fetch`): the search, the filters, the selection and the exports then see every party. */
@@ -228,7 +192,7 @@ protected:
         const PageState::Guard here = state.guard();
         if (!state.repos())
             co_return;
-        const std::optional<bool> wrote = co_await showImport(state.context(), &state, kind, std::move(customers), std::move(suppliers));
+        const std::optional<bool> wrote = co_await PartyListState::showImport(state.context(), &state, kind, std::move(customers), std::move(suppliers));
         if (!here || !state.alive() || wrote != true)
             co_return;
         co_await state.reloadTask();

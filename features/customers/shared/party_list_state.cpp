@@ -1,4 +1,4 @@
-#include "party_list_rules.h"
+#include "party_list_state.h"
 
 #include "features/customers/shared/party_import_modal/party_import_body_state.h"
 
@@ -6,14 +6,14 @@ using namespace Qt::StringLiterals;
 
 // ---- sections and chips ----
 
-FilterSection PartyListCommon::statusSection(const QString& archivedLabel)
+FilterSection PartyListState::statusSection(const QString& archivedLabel)
 {
     using namespace ListFilters;
     return section(u"status"_s, u"Statut"_s, 0xF058, FilterSectionType::checkbox, { QColor(0xDCFCE7), QColor(0x166534), QColor(0xBBF7D0), QColor(0x22C55E) },
         { option(u"active"_s, u"Actif"_s), option(u"archived"_s, archivedLabel) });
 }
 
-QList<FilterSection> PartyListCommon::commonSections()
+QList<FilterSection> PartyListState::commonSections()
 {
     using namespace ListFilters;
     FilterSection created = section(
@@ -34,13 +34,13 @@ QList<FilterSection> PartyListCommon::commonSections()
     };
 }
 
-const QDateTime& PartyListCommon::absentCreation()
+const QDateTime& PartyListState::absentCreation()
 {
     static const QDateTime absent(QDate(2000, 1, 1), QTime(0, 0));
     return absent;
 }
 
-void PartyListCommon::readCreatedBounds(const QStringList& values, QList<qint64>& notBefore, QList<qint64>& notAfter)
+void PartyListState::readCreatedBounds(const QStringList& values, QList<qint64>& notBefore, QList<qint64>& notAfter)
 {
     for (const QString& value : values) {
         const QStringList parts = value.split(u':');
@@ -58,8 +58,10 @@ void PartyListCommon::readCreatedBounds(const QStringList& values, QList<qint64>
 
 // ---- import ----
 
-QCoro::Task<std::optional<bool>> PartyListCommon::showImport(
+QCoro::Task<std::optional<bool>> PartyListState::showImport(
     PageContext* context, QObject* page, PartyKind kind, QList<Customer> customers, QList<Supplier> suppliers)
 {
     return showPartyImportModal(PartyImportContext { context, page }, kind, std::move(customers), std::move(suppliers));
 }
+
+#include "moc_party_list_state.cpp"
