@@ -139,15 +139,8 @@ QCoro::Task<> CommunityEventsState::doLoad()
 // ---- one event ----
 
 CommunityEventShowState::CommunityEventShowState(QObject* parent)
-    : CommunityRecordState(parent)
+    : CommunityRecordState(u"event"_s, parent)
 {
-}
-
-QString CommunityEventShowState::view() const
-{
-    if (loading())
-        return u"loading"_s;
-    return errorKind().isEmpty() ? u"event"_s : u"error"_s;
 }
 
 QVariantMap CommunityEventShowState::eventCard() const

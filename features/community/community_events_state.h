@@ -61,8 +61,6 @@ private:
 class CommunityEventShowState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
-    /** "loading", "error" or "event". */
-    Q_PROPERTY(QString view READ view NOTIFY changed)
     /**
      * { id, title, typeLabel, statusLabel, status, cover, when, place, placeLink, onlineUrl, hasOrganizer, organizerName,
      *   organizerPath, attendeesText, description, attendeesTitle, block }; block is "cancel", "full", "closed",
@@ -76,7 +74,6 @@ class CommunityEventShowState : public CommunityRecordState {
 public:
     explicit CommunityEventShowState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString view() const;
     [[nodiscard]] QVariantMap eventCard() const;
     [[nodiscard]] QVariantList attendeeRows() const;
     [[nodiscard]] bool registering() const { return m_registering; }

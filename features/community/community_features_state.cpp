@@ -212,15 +212,8 @@ QCoro::Task<FeatureRequestDetail> featureOfRoute(CommunityRepository* community,
 // ---- one request ----
 
 CommunityFeatureShowState::CommunityFeatureShowState(QObject* parent)
-    : CommunityRecordState(parent)
+    : CommunityRecordState(u"feature"_s, parent)
 {
-}
-
-QString CommunityFeatureShowState::view() const
-{
-    if (loading())
-        return u"loading"_s;
-    return errorKind().isEmpty() ? u"feature"_s : u"error"_s;
 }
 
 QVariantMap CommunityFeatureShowState::featureCard() const

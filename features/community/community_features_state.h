@@ -89,8 +89,6 @@ private:
 class CommunityFeatureShowState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
-    /** "loading", "error" or "feature". */
-    Q_PROPERTY(QString view READ view NOTIFY changed)
     /** { id, title, statusLabel, statusTone, category, hasAuthor, authorName, authorPath, age, comments, text, adminResponse }. */
     Q_PROPERTY(QVariantMap feature READ featureCard NOTIFY changed)
     /** Each a communityCommentRow with the team's answers highlighted. */
@@ -104,7 +102,6 @@ class CommunityFeatureShowState : public CommunityRecordState {
 public:
     explicit CommunityFeatureShowState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString view() const;
     [[nodiscard]] QVariantMap featureCard() const;
     [[nodiscard]] QVariantList commentRows() const;
     [[nodiscard]] QString commentsTitle() const;

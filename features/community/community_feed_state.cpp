@@ -325,15 +325,8 @@ QCoro::Task<std::pair<CommunityFeedPost, QList<CommunityComment>>> postOfRoute(C
 // ---- one post ----
 
 CommunityFeedPostState::CommunityFeedPostState(QObject* parent)
-    : CommunityRecordState(parent)
+    : CommunityRecordState(u"post"_s, parent)
 {
-}
-
-QString CommunityFeedPostState::view() const
-{
-    if (loading())
-        return u"loading"_s;
-    return errorKind().isEmpty() ? u"post"_s : u"error"_s;
 }
 
 QVariantMap CommunityFeedPostState::postCard() const

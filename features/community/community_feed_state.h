@@ -136,8 +136,6 @@ private:
 class CommunityFeedPostState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
-    /** "loading", "error" or "post". */
-    Q_PROPERTY(QString view READ view NOTIFY changed)
     /** The post card's values (communityFeedPostCard), empty before the first answer. */
     Q_PROPERTY(QVariantMap post READ postCard NOTIFY changed)
     /** Each a communityCommentRow without highlighting. */
@@ -147,7 +145,6 @@ class CommunityFeedPostState : public CommunityRecordState {
 public:
     explicit CommunityFeedPostState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString view() const;
     [[nodiscard]] QVariantMap postCard() const;
     [[nodiscard]] QVariantList commentRows() const;
     [[nodiscard]] bool commenting() const { return m_commenting; }

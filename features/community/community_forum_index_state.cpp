@@ -288,7 +288,7 @@ QVariantMap communityTopicRow(const ForumTopic& topic)
 // ---- category page ----
 
 CommunityForumCategoryState::CommunityForumCategoryState(QObject* parent)
-    : CommunityPagedRecordState(parent)
+    : CommunityPagedRecordState(u"category"_s, parent)
     , m_topicRows(new ZvRowsModel({ "id", "title", "path", "pinned", "resolved", "locked", "category", "age", "replies", "views", "hasAuthor", "authorName",
                                       "authorAvatar", "authorPath" },
           "id", this))
@@ -400,20 +400,11 @@ QCoro::Task<std::pair<ForumTopicDetail, std::optional<CommunityStatus>>> topicOf
 // ---- topic page ----
 
 CommunityForumTopicState::CommunityForumTopicState(QObject* parent)
-    : CommunityPagedRecordState(parent)
+    : CommunityPagedRecordState(u"topic"_s, parent)
     , m_postRows(new ZvRowsModel(
           { "id", "solution", "age", "text", "likes", "liked", "badges", "replies", "hasAuthor", "authorName", "authorAvatar", "authorPath" }, "id", this))
 {
     connect(this, &CommunityForumTopicState::changed, this, &CommunityForumTopicState::refreshPosts);
-}
-
-QString CommunityForumTopicState::view() const
-{
-    if (loading())
-        return u"loading"_s;
-    if (!errorKind().isEmpty())
-        return u"error"_s;
-    return u"topic"_s;
 }
 
 bool CommunityForumTopicState::author() const

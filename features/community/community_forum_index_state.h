@@ -159,8 +159,6 @@ private:
 class CommunityForumTopicState : public CommunityPagedRecordState {
     Q_OBJECT
     QML_ELEMENT
-    /** "loading", "error" or "topic". */
-    Q_PROPERTY(QString view READ view NOTIFY changed)
     /** The topic card's values (empty before the first answer). */
     Q_PROPERTY(QVariantMap topic READ topicCard NOTIFY changed)
     /** The posts of the page, each with its first-level "replies". */
@@ -174,7 +172,6 @@ class CommunityForumTopicState : public CommunityPagedRecordState {
 public:
     explicit CommunityForumTopicState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString view() const;
     [[nodiscard]] QVariantMap topicCard() const;
     [[nodiscard]] ZvRowsModel* postModel() const { return m_postRows; }
     [[nodiscard]] const QVariantList& postRows() const { return m_postRows->values(); }

@@ -88,6 +88,18 @@ void CommunityPagedListState::takePaging(qint64 page, qint64 lastPage)
     setPageCount(int(std::max<qint64>(1, lastPage)));
 }
 
+CommunityRecordState::CommunityRecordState(QString kind, QObject* parent)
+    : CommunityPageState(parent)
+    , m_kind(std::move(kind))
+{
+}
+
+CommunityPagedRecordState::CommunityPagedRecordState(QString kind, QObject* parent)
+    : CommunityPagedListState(parent)
+    , m_kind(std::move(kind))
+{
+}
+
 void CommunityRecordState::setRouteId(const QString& routeId)
 {
     if (m_routeId == routeId)

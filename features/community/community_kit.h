@@ -70,6 +70,13 @@ public:
     [[nodiscard]] bool member() const { return m_member; }
 
 protected:
+    /** What a record's page shows: "loading" while its load runs, "error" after a failed one, else `shown`. */
+    [[nodiscard]] QString viewShowing(const QString& shown) const
+    {
+        if (static_cast<const State&>(*this).loading())
+            return QStringLiteral("loading");
+        return m_errorKind.isEmpty() ? shown : QStringLiteral("error");
+    }
     /** A page starts loading; its loading and error changes raise `changed`. Called by the state's constructor. */
     void followLoad()
     {
@@ -211,17 +218,22 @@ private:
 };
 
 /**
- * A community page that shows one record named by the route: the route's identifier as it stood in the path. A new
- * identifier starts the page's load again.
+ * A community page that shows one record named by the route: the route's identifier as it stood in the path, and the
+ * view it shows (`view`: "loading", "error" or the record's kind). A new identifier starts the page's load again.
  */
 class CommunityRecordState : public CommunityPageState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A community record page's state is one of its kinds.")
     Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
+    /** "loading", "error" or the record's kind ("event", "feature", "post", "poll", "profile", "badge"). */
+    Q_PROPERTY(QString view READ view NOTIFY changed)
 
 public:
-    using CommunityPageState::CommunityPageState;
+    /** `kind` is what the view shows once the record is there. */
+    explicit CommunityRecordState(QString kind, QObject* parent = nullptr);
+
+    [[nodiscard]] QString view() const { return viewShowing(m_kind); }
 
     [[nodiscard]] QString routeId() const { return m_routeId; }
     void setRouteId(const QString& routeId);
@@ -238,21 +250,28 @@ protected:
     [[nodiscard]] qint64 routeNumber() const { return routeNumber(m_routeId); }
 
 private:
+    QString m_kind;
     QString m_routeId;
 };
 
 /**
  * A community list of one record named by the route, paged by the backend: the route's identifier as it stood in the
- * path. A new identifier goes back to page 1 and starts the page's load again.
+ * path, and the view it shows (`view`, as a CommunityRecordState's). A new identifier goes back to page 1 and starts
+ * the page's load again.
  */
 class CommunityPagedRecordState : public CommunityPagedListState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A community record page's state is one of its kinds.")
     Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
+    /** "loading", "error" or the record's kind ("topic", "category"). */
+    Q_PROPERTY(QString view READ view NOTIFY changed)
 
 public:
-    using CommunityPagedListState::CommunityPagedListState;
+    /** `kind` is what the view shows once the record is there. */
+    explicit CommunityPagedRecordState(QString kind, QObject* parent = nullptr);
+
+    [[nodiscard]] QString view() const { return viewShowing(m_kind); }
 
     [[nodiscard]] QString routeId() const { return m_routeId; }
     void setRouteId(const QString& routeId);
@@ -265,6 +284,7 @@ protected:
     [[nodiscard]] qint64 routeNumber() const { return CommunityRecordState::routeNumber(m_routeId); }
 
 private:
+    QString m_kind;
     QString m_routeId;
 };
 

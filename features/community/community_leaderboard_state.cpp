@@ -209,15 +209,8 @@ QCoro::Task<CommunityBadge> badgeOfRoute(CommunityRepository* community, QString
 // ---- profile ----
 
 CommunityProfileState::CommunityProfileState(QObject* parent)
-    : CommunityRecordState(parent)
+    : CommunityRecordState(u"profile"_s, parent)
 {
-}
-
-QString CommunityProfileState::view() const
-{
-    if (loading())
-        return u"loading"_s;
-    return errorKind().isEmpty() ? u"profile"_s : u"error"_s;
 }
 
 bool CommunityProfileState::own() const
@@ -414,7 +407,7 @@ QCoro::Task<> CommunityBadgesState::doLoad()
 // ---- one badge ----
 
 CommunityBadgeShowState::CommunityBadgeShowState(QObject* parent)
-    : CommunityRecordState(parent)
+    : CommunityRecordState(u"badge"_s, parent)
 {
 }
 

@@ -70,8 +70,6 @@ private:
 class CommunityProfileState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
-    /** "loading", "error" or "profile". */
-    Q_PROPERTY(QString view READ view NOTIFY changed)
     Q_PROPERTY(bool own READ own NOTIFY changed)
     /** { name, initial, avatarUrl, levelPill, xp, reputation, joined, bio, xpLeft, xpRight, xpFraction, badgesTitle }. */
     Q_PROPERTY(QVariantMap identity READ identity NOTIFY changed)
@@ -85,7 +83,6 @@ class CommunityProfileState : public CommunityRecordState {
 public:
     explicit CommunityProfileState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString view() const;
     [[nodiscard]] bool own() const;
     [[nodiscard]] QVariantMap identity() const;
     [[nodiscard]] QVariantList topicRows() const;

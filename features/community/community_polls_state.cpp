@@ -137,7 +137,7 @@ QCoro::Task<> CommunityPollsState::doLoad()
 // ---- one poll ----
 
 CommunityPollShowState::CommunityPollShowState(QObject* parent)
-    : CommunityRecordState(parent)
+    : CommunityRecordState(u"poll"_s, parent)
 {
 }
 
@@ -145,13 +145,6 @@ void CommunityPollShowState::contextReady()
 {
     load();
     readMembership();
-}
-
-QString CommunityPollShowState::view() const
-{
-    if (loading())
-        return u"loading"_s;
-    return errorKind().isEmpty() ? u"poll"_s : u"error"_s;
 }
 
 QVariantMap CommunityPollShowState::pollCard() const

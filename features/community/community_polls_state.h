@@ -51,8 +51,6 @@ private:
 class CommunityPollShowState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
-    /** "loading", "error" or "poll". */
-    Q_PROPERTY(QString view READ view NOTIFY changed)
     /** { id, title, description, typeLabel, anonymous, endsShown, expired, endsText, meta }. */
     Q_PROPERTY(QVariantMap poll READ pollCard NOTIFY changed)
     /** Each { id, label, selected, votes, pct, fraction, chosen } (chosen: the user's own result). */
@@ -65,7 +63,6 @@ class CommunityPollShowState : public CommunityRecordState {
 public:
     explicit CommunityPollShowState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString view() const;
     [[nodiscard]] QVariantMap pollCard() const;
     [[nodiscard]] QVariantList optionRows() const;
     [[nodiscard]] bool resultsShown() const { return m_poll && (m_poll->hasVoted || m_poll->isExpired); }
