@@ -21,9 +21,10 @@ Four rules over features/:
   graph of areas that include one another has no cycle;
 - QML imports: no area's QML imports the QML module of a closed area (the URI its CMakeLists gives), whose pieces
   for the others live in the kit;
-- first loads: no view starts its state's load (a call of `start`, `begin`, `load…`, `reload…` or `refresh…` on an
-  id or a typed property of a page state kind) from `Component.onCompleted`, `Qt.callLater` or a 0 ms `Timer`: the
-  state starts it in its contextReady(), or on a property the page binds. An animation's `start()` is no load.
+- first loads: no view starts its state's load or what its route asks (a call of `start`, `begin`, `load…`,
+  `reload…`, `refresh…`, `search…`, `create…` or `open…` on an id or a typed property of a page state kind) from
+  `Component.onCompleted`, `Qt.callLater` or a 0 ms `Timer`: the state starts it in its contextReady(), at the end of
+  its first load, or on a property the page binds. An animation's `start()` is no load.
 
 And one over features/, ui/ and app/:
 - QML names: no QML file is named like a Qt class ("Q" and a capital, QLabel.qml), which reads as Qt's own type.
@@ -248,12 +249,13 @@ def check_cycles(graph, faults):
             visit(area)
 
 
-# A view's ways of running code once it is built, or just after: a state's load started there belongs in the state.
+# A view's ways of running code once it is built, or just after: a state's load, or the form or flow its route asks
+# for, started there belongs in the state.
 ON_COMPLETED = re.compile(r"\bComponent\.onCompleted\s*:")
 CALL_LATER = re.compile(r"\bQt\.callLater\s*\(")
 TIMER = re.compile(r"\bTimer\s*\{")
 ZERO_INTERVAL = re.compile(r"\binterval\s*:\s*0\b")
-STATE_CALL = re.compile(r"\b(\w+)\s*\.\s*(start|begin|load\w*|reload\w*|refresh\w*)\s*\(")
+STATE_CALL = re.compile(r"\b(\w+)\s*\.\s*(start|begin|load\w*|reload\w*|refresh\w*|search\w*|create\w*|open\w*)\s*\(")
 QML_OBJECT_ID = re.compile(r"\b([A-Z]\w*)\s*\{([^{}]*?)\bid\s*:\s*(\w+)")
 QML_TYPED_PROPERTY = re.compile(r"\bproperty\s+([A-Z]\w*)\s+(\w+)")
 
@@ -305,9 +307,17 @@ def block_end(text, start):
     return len(text)
 
 
+# Named exceptions: view under features/ -> why it starts its state's first call itself.
+FIRST_LOAD_EXCEPTIONS = {
+    "supporting_documents/SdTxPicker.qml": "the transaction picker's tests drive each search of a state made without a first one",
+}
+
+
 def check_first_loads(faults):
     kinds = state_kinds()
     for path in views(FEATURES):
+        if str(path.relative_to(FEATURES)) in FIRST_LOAD_EXCEPTIONS:
+            continue
         text = strip_comments(path.read_text(encoding="utf-8"))
         states = {match.group(3) for match in QML_OBJECT_ID.finditer(text) if match.group(1) in kinds}
         states |= {match.group(2) for match in QML_TYPED_PROPERTY.finditer(text) if match.group(1) in kinds}

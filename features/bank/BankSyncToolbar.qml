@@ -171,7 +171,7 @@ Rectangle {
                 label: root.pageState && root.pageState.linked ? qsTr("Ajouter une banque") : qsTr("Connecter une banque")
                 icon: ZvIcons.solid(0xF067)
                 iconColor: "#FF6366F1"
-                onClicked: root.openConnect("", "BE", [], false)
+                onClicked: if (root.pageState) root.pageState.openConnect("", "BE", [], false)
             }
             Item { width: 12; height: 1; visible: banksRepeater.count + expiredRepeater.count > 0 }
             Repeater {
@@ -227,7 +227,7 @@ Rectangle {
                                 label: qsTr("Reconnecter cette banque")
                                 icon: ZvIcons.solid(0xF021)
                                 iconColor: "#FF6366F1"
-                                onTriggered: root.openConnect(expiredChip.modelData.aspsp, expiredChip.modelData.country, ["business"], true)
+                                onTriggered: if (root.pageState) root.pageState.openConnect(expiredChip.modelData.aspsp, expiredChip.modelData.country, ["business"], true)
                             }
                         ]
                     }
@@ -296,46 +296,6 @@ Rectangle {
                 }
             }
         }
-    }
-
-    // The connection: without a bank, the picker first; the bank picked, the consent modal titled with the verb and the
-    // bank's name ("Connecter …", or "Reconnecter …" for an expired consent). A linked bank reloads the page as on its
-    // first load.
-    function openConnect(aspsp, country, psuTypes, reconnect) {
-        if (aspsp === "") {
-            const picker = ZvOverlays.modal(connectBody, {
-                "title": qsTr("Connecter une banque"),
-                "subtitle": qsTr("Où voulez-vous vous authentifier ?"),
-                "icon": ZvIcons.solid(0xF19C),
-                "size": ZvModalSize.Sm,
-                "properties": { "aspsp": "", "country": country, "psuTypes": [] }
-            });
-            if (picker)
-                picker.completed.connect((bank) => {
-                    if (bank && bank.name !== undefined && root.pageState)
-                        Qt.callLater(() => root.openConnect(bank.name, bank.country, bank.psuTypes, false));
-                });
-            return picker;
-        }
-        const request = ZvOverlays.modal(connectBody, {
-            "title": reconnect ? qsTr("Reconnecter %1").arg(aspsp) : qsTr("Connecter %1").arg(aspsp),
-            "subtitle": qsTr("Où voulez-vous vous authentifier ?"),
-            "icon": ZvIcons.solid(0xF19C),
-            "size": ZvModalSize.Sm,
-            "properties": { "aspsp": aspsp, "country": country, "psuTypes": psuTypes }
-        });
-        if (request)
-            request.completed.connect((result) => { if (result === true && root.pageState) root.pageState.start(); });
-        return request;
-    }
-    // The route's "connect=1": the flow opens once, after the first frame that shows the toolbar.
-    Component.onCompleted: {
-        if (root.pageState && root.pageState.takeConnect())
-            Qt.callLater(() => root.openConnect("", "BE", [], false));
-    }
-    Component {
-        id: connectBody
-        BankConnectBody { }
     }
 
     Component {

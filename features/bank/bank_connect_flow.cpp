@@ -8,6 +8,8 @@
 #include "data/models/bank_records.h"
 #include "data/repositories/bank_repository.h"
 #include "data/repositories/repositories.h"
+#include "ui/components/buttons/zv_glyph.h"
+#include "ui/components/overlays/zv_overlays.h"
 
 #include <QTimer>
 #include <QUrl>
@@ -268,6 +270,21 @@ QCoro::Task<> BankConnectFlow::poll(QString token, quint64 attempt)
         stopPoll();
         setStatus(false, zvTr(u"Lien expiré, relancez la connexion."_s), kAmber);
     }
+}
+
+QCoro::Task<QVariant> showBankConnectModal(QString aspsp, QString country, QStringList psuTypes, bool reconnect)
+{
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Bank/BankConnectBody.qml"_s);
+    if (aspsp.isEmpty())
+        options.title = zvTr(u"Connecter une banque"_s);
+    else
+        options.title = (reconnect ? zvTr(u"Reconnecter %1"_s) : zvTr(u"Connecter %1"_s)).arg(aspsp);
+    options.subtitle = zvTr(u"Où voulez-vous vous authentifier ?"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF19C));
+    options.size = ZvModalSize::Sm;
+    options.properties = { { u"aspsp"_s, aspsp }, { u"country"_s, country }, { u"psuTypes"_s, psuTypes } };
+    co_return co_await showZvModal(options);
 }
 
 #include "moc_bank_connect_flow.cpp"

@@ -1,5 +1,6 @@
 #include "bank_sync_page_state.h"
 
+#include "bank_connect_flow.h"
 #include "bank_quick_justify.h"
 #include "bank_views.h"
 
@@ -19,7 +20,9 @@
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/theme/zv_tokens.h"
 
+#include <QTimer>
 #include <QUrl>
+#include <qcorotimer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -399,9 +402,44 @@ QVariantMap BankSyncPageState::rowOf(const SyncLine& line, const QHash<QString, 
 
 // ---- loads ----
 
+void BankSyncPageState::contextReady()
+{
+    start();
+    // After the page's first frame, as a click on "Connecter une banque" would open it.
+    QTimer::singleShot(0, this, [this] {
+        if (takeConnect())
+            openConnect(QString(), u"BE"_s, {}, false);
+    });
+}
+
 void BankSyncPageState::start()
 {
     (void)load(true);
+}
+
+void BankSyncPageState::openConnect(const QString& aspsp, const QString& country, const QStringList& psuTypes, bool reconnect)
+{
+    (void)connectTask(aspsp, country, psuTypes, reconnect);
+}
+
+QCoro::Task<> BankSyncPageState::connectTask(QString aspsp, QString country, QStringList psuTypes, bool reconnect)
+{
+    const Guard alive = guard();
+    const QVariant result = co_await showBankConnectModal(aspsp, country, psuTypes, reconnect);
+    if (!alive)
+        co_return;
+    if (aspsp.isEmpty()) {
+        const QVariantMap picked = result.toMap();
+        if (!picked.contains(u"name"_s))
+            co_return;
+        // The picker is closing: the picked bank's consent opens on the next turn of the event loop.
+        co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (alive)
+            co_await connectTask(picked.value(u"name"_s).toString(), picked.value(u"country"_s).toString(), picked.value(u"psuTypes"_s).toStringList(), false);
+        co_return;
+    }
+    if (result.typeId() == QMetaType::Bool && result.toBool())
+        start();
 }
 
 void BankSyncPageState::reloadAll()

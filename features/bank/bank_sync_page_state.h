@@ -77,7 +77,7 @@ class BankSyncPageState : public PagedListState {
     Q_PROPERTY(QDate from READ from WRITE setFrom NOTIFY filtersChanged)
     Q_PROPERTY(QDate to READ to WRITE setTo NOTIFY filtersChanged)
     Q_PROPERTY(bool withoutAttachment READ withoutAttachment WRITE setWithoutAttachment NOTIFY filtersChanged)
-    /** Open the connection flow once (the route's "connect=1"); cleared by takeConnect. */
+    /** Open the connection flow once (the route's "connect=1"); cleared when it opens. */
     Q_PROPERTY(bool connect READ connect WRITE setConnect NOTIFY connectChanged)
 
     // ---- the visible lines ----
@@ -152,8 +152,12 @@ public:
     Q_INVOKABLE void resetFilters();
     /** After a change of one line (justified, linked, unlinked): lines and review items fetched again. */
     Q_INVOKABLE void afterChange();
-    /** Takes the route's connect flag once: true the first time only. */
-    Q_INVOKABLE bool takeConnect();
+    /**
+     * The connection: without a bank, the picker first; the bank picked, its consent ("Connecter <bank>", or
+     * "Reconnecter <bank>" for an expired consent). A linked bank starts a first load again.
+     */
+    Q_INVOKABLE void openConnect(const QString& aspsp, const QString& country, const QStringList& psuTypes, bool reconnect);
+    QCoro::Task<> connectTask(QString aspsp, QString country, QStringList psuTypes, bool reconnect);
     /** A chip of the "Pièce jointe" column: "treasury", "credit" (with its id) open their page. */
     Q_INVOKABLE void chipTapped(const QString& action, qint64 id);
     /** A document chip: the document preview of that document. */
@@ -204,13 +208,15 @@ Q_SIGNALS:
     void linesLoaded();
 
 protected:
-    /** The first load. */
-    void contextReady() override { start(); }
+    /** The first load; the route's connect flag opens the connection once, after the page's first frame. */
+    void contextReady() override;
     /** The table's new page: its rows, their entrance again. */
     void pageMoved() override;
 
 private:
     [[nodiscard]] BankRepository* bank() const;
+    /** Takes the route's connect flag once: true the first time only. */
+    bool takeConnect();
     void refilter();
     void rebuildVisible();
     void computeVisible();

@@ -20,6 +20,7 @@ OpsPage {
         id: calendarState
         objectName: "calendarPageState"
         initialTab: root.initialTab
+        openCreate: root.openCreate
         context: AppServices.pageContext
     }
 
@@ -27,15 +28,6 @@ OpsPage {
     CalendarDemoHandle {
         pageState: calendarState
         controller: root.visible ? AppServices.demo : null
-    }
-
-    // "?create=1": the new-event form once, after the first frame.
-    property bool createScheduled: false
-    Component.onCompleted: {
-        if (root.openCreate && !root.createScheduled) {
-            root.createScheduled = true;
-            Qt.callLater(() => calendarState.createAt());
-        }
     }
 
     ZvPageHeader {

@@ -8,6 +8,8 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -47,6 +49,14 @@ void CalendarPageState::setTab(int tab)
     Q_EMIT tabChanged();
 }
 
+void CalendarPageState::setOpenCreate(bool open)
+{
+    if (m_openCreate == open)
+        return;
+    m_openCreate = open;
+    Q_EMIT openCreateChanged();
+}
+
 void CalendarPageState::contextReady()
 {
     if (m_store || !repositories())
@@ -55,6 +65,11 @@ void CalendarPageState::contextReady()
     connect(m_store, &AgendaStore::changed, this, &CalendarPageState::onStore);
     Q_EMIT storeChanged();
     m_store->startLoad(false);
+    if (m_openCreate && !m_createAsked) {
+        m_createAsked = true;
+        // After the page's first frame, as a click on its "Nouvel événement" button would open it.
+        QTimer::singleShot(0, this, [this] { createAt(); });
+    }
 }
 
 void CalendarPageState::onStore()

@@ -20,6 +20,8 @@ class CalendarPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int initialTab READ initialTab WRITE setInitialTab NOTIFY tabChanged)
+    /** The page's address asks for the new-event form ("?create=1"): it opens once, after the page's first frame. */
+    Q_PROPERTY(bool openCreate READ openCreate WRITE setOpenCreate NOTIFY openCreateChanged)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
     Q_PROPERTY(AgendaStore* store READ store NOTIFY storeChanged)
     Q_PROPERTY(bool demoFormOpen READ demoFormOpen NOTIFY demoFormOpenChanged)
@@ -29,6 +31,8 @@ public:
 
     [[nodiscard]] int initialTab() const { return m_initialTab; }
     void setInitialTab(int tab);
+    [[nodiscard]] bool openCreate() const { return m_openCreate; }
+    void setOpenCreate(bool open);
     [[nodiscard]] int tab() const { return m_tab; }
     void setTab(int tab);
     [[nodiscard]] AgendaStore* store() const { return m_store; }
@@ -53,6 +57,7 @@ public:
 
 Q_SIGNALS:
     void tabChanged();
+    void openCreateChanged();
     void storeChanged();
     void storeUpdated();
     void demoFormOpenChanged();
@@ -71,6 +76,8 @@ private:
     int m_initialTab = 0;
     int m_tab = 0;
     bool m_tabChosen = false;
+    bool m_openCreate = false;
+    bool m_createAsked = false;
     bool m_demoFormOpen = false;
     AgendaStore* m_store = nullptr;
     std::exception_ptr m_reportedError;

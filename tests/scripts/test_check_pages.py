@@ -171,6 +171,9 @@ class CheckPagesTest(unittest.TestCase):
             "queued": (state + "    onVisibleChanged: Qt.callLater(() => listState.loadTags())\n", "loadTags() from Qt.callLater"),
             "0 ms timer": (state + "    Timer {\n        interval: 0\n        running: true\n        onTriggered: listState.refresh()\n    }\n", "refresh() from a 0 ms Timer"),
             "typed property": ("    property PartyFormState form: null\n    Component.onCompleted: { if (root.form) root.form.begin(); }\n", "begin() from Component.onCompleted"),
+            "a first search": (state + "    Component.onCompleted: { if (listState) listState.search(\"\"); }\n", "search() from Component.onCompleted"),
+            "the route's form": (state + "    Component.onCompleted: if (root.openCreate) Qt.callLater(() => listState.createAt())\n", "createAt() from Component.onCompleted"),
+            "the route's flow": (state + "    Component.onCompleted: Qt.callLater(() => listState.openConnect(\"\", \"BE\", [], false))\n", "openConnect() from Component.onCompleted"),
         }
         for what, (body, fault) in cases.items():
             with self.subTest(what):
@@ -185,6 +188,7 @@ class CheckPagesTest(unittest.TestCase):
             "    Component.onCompleted: { enter.start(); listState.choose(1); }\n"
             "    Timer {\n        interval: 600\n        running: true\n        onTriggered: listState.reload()\n    }\n"
             "    ZvButton { onClicked: listState.reload() }\n"
+            "    ZvSearchBar { onChanged: (text) => listState.search(text) }\n"
             "    // Component.onCompleted: listState.reload() in a comment is no load\n"
             "}\n"
         )

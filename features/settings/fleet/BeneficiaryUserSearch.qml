@@ -23,7 +23,6 @@ Column {
         target: root.search
         function onCloseRequested(result) { if (root.request) root.request.close(result); }
     }
-    Component.onCompleted: { if (root.search) root.search.search(""); }
 
     ZvSearchBar {
         width: parent.width

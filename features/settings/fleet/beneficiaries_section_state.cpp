@@ -374,7 +374,7 @@ BeneficiaryUserSearchState::BeneficiaryUserSearchState(PageContext* context, QSe
     : PageState(parent)
     , m_excluded(std::move(excluded))
 {
-    // The first search is the dialog's: it shows loading until that answer.
+    // The first search starts with the context: the dialog shows loading until its answer.
     setLoading(true);
     setContext(context);
 }

@@ -127,7 +127,8 @@ private:
 
 /**
  * The add dialog's list: the business's users (the search endpoint, else all users filtered here) without the
- * current beneficiaries. Only the answer of the latest search lands.
+ * current beneficiaries, searched with an empty query as soon as the context is there. Only the answer of the latest
+ * search lands.
  */
 class BeneficiaryUserSearchState : public PageState {
     Q_OBJECT
@@ -156,6 +157,10 @@ Q_SIGNALS:
     /** Some search's first answer arrived, the latest's or an older one that is then dropped. */
     void answered();
     void closeRequested(const QVariant& result);
+
+protected:
+    /** The dialog's first search: every user not yet a beneficiary. */
+    void contextReady() override { search(QString()); }
 
 private:
     QSet<qint64> m_excluded;

@@ -125,6 +125,57 @@ private Q_SLOTS:
         m_dialogs.answer = true;
     }
 
+    // ---- the connection ----
+
+    // "connect=1" is the state's to open: without a view, the bank picker opens once, on the turn of the event loop
+    // after the context (the page's first frame), and the bank picked there opens its consent.
+    void connectFromTheRoute_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("connect=1") << true;
+        QTest::newRow("no flag") << false;
+    }
+    void connectFromTheRoute()
+    {
+        QFETCH(bool, asked);
+        QStringList titles;
+        const QMetaObject::Connection watch = connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [&titles](ZvOverlayRequest* request) {
+            if (const auto* modal = qobject_cast<ZvModalRequest*>(request))
+                titles.append(modal->title());
+        });
+        const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
+        m_dialogs.answer = QVariantMap { { u"name"_s, u"KBC"_s }, { u"country"_s, u"BE"_s }, { u"psuTypes"_s, QStringList { u"personal"_s } } };
+        TestPageContext f(m_backend, prefsPath());
+        BankSyncPageState page;
+        QSignalSpy loaded(&page, &BankSyncPageState::loaded);
+        page.setConnect(asked);
+        page.setContext(&f.context);
+        QCOMPARE(m_dialogs.opened, 0);
+        QVERIFY(loaded.wait(30000));
+        if (!asked) {
+            QCOMPARE(m_dialogs.opened, 0);
+            return;
+        }
+        QTRY_COMPARE(titles, (QStringList { u"Connecter une banque"_s, u"Connecter KBC"_s }));
+        QCOMPARE(m_dialogs.modalProperties.value(u"aspsp"_s).toString(), u"KBC"_s);
+        QCOMPARE(m_dialogs.modalProperties.value(u"psuTypes"_s).toStringList(), QStringList { u"personal"_s });
+        QVERIFY(!page.connect());
+    }
+
+    // A reconnection's consent goes straight to its bank; once the bank is linked the page loads again.
+    void linkedBankLoadsThePageAgain()
+    {
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        const qsizetype before = count(u"GET"_s, kBankPageStatus);
+        QSignalSpy loaded(f.state.get(), &BankSyncPageState::loaded);
+        f.state->openConnect(u"KBC"_s, u"BE"_s, { u"business"_s }, true);
+        QVERIFY(loaded.wait(30000));
+        QCOMPARE(count(u"GET"_s, kBankPageStatus), before + 1);
+        QCOMPARE(m_dialogs.opened, 1);
+        QCOMPARE(m_dialogs.modalProperties.value(u"aspsp"_s).toString(), u"KBC"_s);
+    }
+
     // ---- loads ----
 
     void firstLoadCountsMarksReadAndShowsThePill()

@@ -196,6 +196,31 @@ private Q_SLOTS:
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
     }
 
+    // "?create=1" is the state's to open: without a view, the new-event form opens once, on the turn of the event loop
+    // after the context (the page's first frame), with a proposed start and no event; without the flag, none opens.
+    void createFormFromTheRoute_data()
+    {
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("create=1") << true;
+        QTest::newRow("no flag") << false;
+    }
+    void createFormFromTheRoute()
+    {
+        QFETCH(bool, asked);
+        answerFeed({});
+        TestPageContext f(m_backend, prefsPath());
+        CalendarPageState page;
+        page.setOpenCreate(asked);
+        page.setContext(&f.context);
+        QCOMPARE(m_dialogs.opened, 0);
+        QTRY_VERIFY(page.store()->loaded());
+        QCOMPARE(m_dialogs.opened, asked ? 1 : 0);
+        if (asked) {
+            QVERIFY(!m_dialogs.modalProperties.value(u"event"_s).isValid());
+            QVERIFY(m_dialogs.modalProperties.value(u"proposedStart"_s).toDateTime().isValid());
+        }
+    }
+
     // No answer at all (the connection dropped): the tabs say the pages' network failure, not the transport's words.
     void aDroppedConnectionReadsAsANetworkFailure()
     {

@@ -432,6 +432,25 @@ private Q_SLOTS:
 
     // ---- user search ----
 
+    // The dialog's first search is the state's: made alone (no dialog), it asks for every user with an empty query
+    // and shows loading until the answer, which leaves out the current beneficiaries.
+    void firstSearchStartsWithTheState()
+    {
+        BeneficiariesFixture f(m_backend, prefsPath());
+        m_backend.clearRequests();
+        BeneficiaryUserSearchState search(&f.context, { 1 });
+        QSignalSpy searched(&search, &BeneficiaryUserSearchState::searched);
+        QVERIFY(search.loading());
+        QVERIFY(searched.wait(10000));
+        const QList<RecordedRequest> asked = m_backend.requestsTo(u"GET"_s, kBeneficiarySearch);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.first().queryValue(u"q"), QString());
+        QVERIFY(!search.loading());
+        QVERIFY(!search.results().isEmpty());
+        for (const AccountantContact& contact : search.results())
+            QVERIFY(contact.userId != 1);
+    }
+
     void searchMatchesAndExcludes_data()
     {
         QTest::addColumn<bool>("fallback");
@@ -479,6 +498,10 @@ private Q_SLOTS:
         BeneficiaryUserSearchState search(&f.context, {});
         QSignalSpy answered(&search, &BeneficiaryUserSearchState::answered);
         QSignalSpy searched(&search, &BeneficiaryUserSearchState::searched);
+        QVERIFY(searched.wait(10000)); // the dialog's own first search
+        answered.clear();
+        searched.clear();
+        m_backend.clearRequests();
         Fault late = Fault::late(400);
         late.times = 1;
         m_backend.setFault(u"GET"_s, kBeneficiarySearch, late);
