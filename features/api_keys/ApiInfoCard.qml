@@ -9,7 +9,7 @@ Item {
 
     property ApiKeysPageState pageState
     property bool mobile: false
-    readonly property string address: ApiKit.baseUrl + "/"
+    readonly property string address: ApiDocTexts.baseUrl + "/"
     readonly property var examples: ["GET /v1/documents/invoices", "POST /v1/customers", "GET /v1/products", "GET /v1/me"]
     readonly property real padding: mobile ? 16 : 20
 
@@ -115,7 +115,7 @@ Item {
                         text: qsTr("Envoyez votre clé API dans le header :")
                         textStyle: ZvText.sm(ZvTheme.textSecondary)
                     }
-                    ApiCode { id: header; text: ApiKit.authHeader }
+                    ApiCode { id: header; text: ApiDocTexts.authHeader }
                 }
             }
 

@@ -10,8 +10,8 @@ Column {
     property string sampleKey
     property bool mobile: false
     property ApiKeysPageState pageState
-    readonly property string shownKey: ApiKit.shownKey(sampleKey)
-    readonly property bool placeholder: shownKey === ApiKit.placeholderKey
+    readonly property string shownKey: ApiDocTexts.shownKey(sampleKey)
+    readonly property bool placeholder: shownKey === ApiDocTexts.placeholderKey
 
     spacing: 12
 
@@ -62,7 +62,7 @@ Column {
             width: parent.width
             spacing: 6
             ZvLabel { text: qsTr("Ajoutez votre clé API dans le header"); textStyle: ZvText.sm(ZvTheme.textSecondary) }
-            ApiCode { text: ApiKit.authHeader }
+            ApiCode { text: ApiDocTexts.authHeader }
             ZvLabel { text: qsTr("de chaque requête HTTP."); textStyle: ZvText.sm(ZvTheme.textSecondary) }
         }
         ApiCodeBlock {
@@ -70,14 +70,14 @@ Column {
             pageState: root.pageState
             title: qsTr("Exemple") + " · GET"
             codeColor: "#6EE7B7"
-            code: "curl -H \"Authorization: Bearer " + root.shownKey + "\" \\\n     " + ApiKit.baseUrl + "/customers"
+            code: "curl -H \"Authorization: Bearer " + root.shownKey + "\" \\\n     " + ApiDocTexts.baseUrl + "/customers"
         }
         ApiCodeBlock {
             width: parent.width
             pageState: root.pageState
             title: qsTr("Exemple") + " · POST"
             codeColor: "#93C5FD"
-            code: "curl -X POST \\\n   -H \"Authorization: Bearer " + root.shownKey + "\" \\\n   -H \"Content-Type: application/json\" \\\n   -d '{\"name\":\"Nouveau produit\",\"price\":29.99}' \\\n   " + ApiKit.baseUrl + "/products"
+            code: "curl -X POST \\\n   -H \"Authorization: Bearer " + root.shownKey + "\" \\\n   -H \"Content-Type: application/json\" \\\n   -d '{\"name\":\"Nouveau produit\",\"price\":29.99}' \\\n   " + ApiDocTexts.baseUrl + "/products"
         }
         Row {
             width: parent.width
@@ -114,7 +114,7 @@ Column {
                 model: ["GET", "POST", "PUT", "DELETE"]
                 Rectangle {
                     required property string modelData
-                    readonly property var colors: ApiKit.methodColors(modelData, ZvTheme.isDark, ZvTheme.textMuted)
+                    readonly property var colors: ApiKeyLooks.methodColors(modelData, ZvTheme.isDark, ZvTheme.textMuted)
                     width: parent.cell
                     implicitHeight: tileText.implicitHeight + 44
                     radius: 8
@@ -129,7 +129,7 @@ Column {
                         width: parent.width - 20
                         wrapMode: Text.WordWrap
                         maximumLineCount: 2
-                        text: ApiKit.methodLabel(parent.modelData)
+                        text: ApiKeyLooks.methodLabel(parent.modelData)
                         textStyle: ZvText.xs(parent.colors.text, 500)
                     }
                 }
@@ -242,7 +242,7 @@ Column {
         }
         TileGrid {
             wideColumns: 3
-            InfoTile { width: parent.cell; label: qsTr("URL de base"); value: ApiKit.baseUrl }
+            InfoTile { width: parent.cell; label: qsTr("URL de base"); value: ApiDocTexts.baseUrl }
             InfoTile { width: parent.cell; label: qsTr("Format de réponse"); value: "JSON" }
             InfoTile { width: parent.cell; label: qsTr("Pagination"); value: qsTr("25 par page") }
         }
@@ -252,7 +252,7 @@ Column {
             pageState: root.pageState
             title: ["GET", "/api/v1/customers"].join(" ")
             codeColor: "#E5E7EB"
-            code: "{\n  \"current_page\": 1,\n  \"data\": [ { \"id\": 42, \"name\": \"...\" } ],\n  \"per_page\": 25,\n  \"last_page\": 4,\n  \"total\": 87,\n  \"next_page_url\": \"" + ApiKit.baseUrl + "/customers?page=2\"\n}"
+            code: "{\n  \"current_page\": 1,\n  \"data\": [ { \"id\": 42, \"name\": \"...\" } ],\n  \"per_page\": 25,\n  \"last_page\": 4,\n  \"total\": 87,\n  \"next_page_url\": \"" + ApiDocTexts.baseUrl + "/customers?page=2\"\n}"
         }
     }
 

@@ -74,7 +74,7 @@ OpsPage {
             variant: ZvBannerVariant.Info
             icon: ZvIcons.solid(0xF05A)
             title: "Disponible uniquement sur la version web"
-            message: qsTr("La gestion des clés API n'est pas encore disponible dans l'application. Gérez vos clés sur ") + ApiKit.webHost + "."
+            message: qsTr("La gestion des clés API n'est pas encore disponible dans l'application. Gérez vos clés sur ") + ApiDocTexts.webHost + "."
             action: Component {
                 ZvButton {
                     objectName: "apiKeysBannerOpenWeb"

@@ -9,7 +9,7 @@ Rectangle {
     property string method
     property real textSize: 10
     property real fixedWidth: 0
-    readonly property var colors: ApiKit.methodColors(method, ZvTheme.isDark, ZvTheme.textMuted)
+    readonly property var colors: ApiKeyLooks.methodColors(method, ZvTheme.isDark, ZvTheme.textMuted)
 
     implicitWidth: fixedWidth > 0 ? fixedWidth : label.implicitWidth + 12
     implicitHeight: label.implicitHeight + 4

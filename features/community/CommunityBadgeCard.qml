@@ -43,7 +43,7 @@ ZvCard {
                     text: qsTr("Obtenu")
                     pillIcon: ZvIcons.solid(0xF00C)
                     fontSize: 10
-                    tone: CommunityKit.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark)
+                    tone: CommunityLooks.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark)
                 }
             }
             ZvLabel {
@@ -57,7 +57,7 @@ ZvCard {
                 visible: (root.badge.xp || "").length > 0
                 text: root.badge.xp || ""
                 fontSize: 10
-                tone: CommunityKit.tone("#FFEEF2FF", "#FF4338CA", ZvTheme.isDark)
+                tone: CommunityLooks.tone("#FFEEF2FF", "#FF4338CA", ZvTheme.isDark)
             }
         }
     }

@@ -11,8 +11,8 @@ CommunityPill {
     property bool small: false
 
     text: root.showName && root.badge ? root.badge.name : ""
-    pillIcon: root.badge ? CommunityKit.badgeIcon(root.badge) : null
-    tone: root.badge ? CommunityKit.badgeTone(root.badge.iconColor, root.badge.bgColor, ZvTheme.isDark) : null
+    pillIcon: root.badge ? CommunityLooks.badgeIcon(root.badge) : null
+    tone: root.badge ? CommunityLooks.badgeTone(root.badge.iconColor, root.badge.bgColor, ZvTheme.isDark) : null
     rounded: !root.small
     fontSize: root.small ? 10 : 12
 }

@@ -63,8 +63,8 @@ OpsPage {
                 Row {
                     anchors.horizontalCenter: parent.horizontalCenter
                     spacing: 8
-                    CommunityPill { visible: (badgeState.badge.xp || "").length > 0; text: badgeState.badge.xp || ""; tone: CommunityKit.tone("#FFEEF2FF", "#FF4338CA", ZvTheme.isDark) }
-                    CommunityPill { objectName: "communityBadgeEarned"; visible: badgeState.badge.earned === true; text: qsTr("Obtenu"); pillIcon: ZvIcons.solid(0xF560); tone: CommunityKit.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark) }
+                    CommunityPill { visible: (badgeState.badge.xp || "").length > 0; text: badgeState.badge.xp || ""; tone: CommunityLooks.tone("#FFEEF2FF", "#FF4338CA", ZvTheme.isDark) }
+                    CommunityPill { objectName: "communityBadgeEarned"; visible: badgeState.badge.earned === true; text: qsTr("Obtenu"); pillIcon: ZvIcons.solid(0xF560); tone: CommunityLooks.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark) }
                 }
             }
         }
@@ -83,7 +83,7 @@ OpsPage {
                         context: badgeState.context
                         label: qsTr("Ouvrir sur le web")
                         linkIcon: ZvIcons.solid(0xF08E)
-                        tapAction: () => badgeState.context.openUrl(CommunityKit.webUrl(badgeState.webPath))
+                        tapAction: () => badgeState.context.openUrl(CommunityWebLinks.webUrl(badgeState.webPath))
                     }
                 }
             }

@@ -41,7 +41,7 @@ Column {
                         text: qsTr("Réponse officielle")
                         pillIcon: ZvIcons.solid(0xF3ED)
                         fontSize: 11
-                        tone: CommunityKit.tone("#FFE0E7FF", "#FF4338CA", ZvTheme.isDark)
+                        tone: CommunityLooks.tone("#FFE0E7FF", "#FF4338CA", ZvTheme.isDark)
                     }
                     ZvLabel { text: root.comment.age || ""; textStyle: ZvText.xs(ZvTheme.textMuted) }
                 }

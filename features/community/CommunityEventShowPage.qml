@@ -55,7 +55,7 @@ OpsPage {
                     Flow {
                         width: parent.width
                         spacing: 6
-                        CommunityPill { text: eventState.event.typeLabel || ""; fontSize: 11; tone: CommunityKit.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark) }
+                        CommunityPill { text: eventState.event.typeLabel || ""; fontSize: 11; tone: CommunityLooks.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark) }
                         CommunityPill { text: eventState.event.statusLabel || ""; fontSize: 11; tone: eventState.event.statusTone || null }
                     }
                     ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: eventState.event.title || ""; textStyle: ZvText.xl(ZvTheme.textPrimary, Font.Bold) }
@@ -121,7 +121,7 @@ OpsPage {
                         CommunityPill {
                             visible: eventState.event.block === "full"
                             text: qsTr("Complet")
-                            tone: CommunityKit.tone("#FFFEF2F2", "#FFDC2626", ZvTheme.isDark)
+                            tone: CommunityLooks.tone("#FFFEF2F2", "#FFDC2626", ZvTheme.isDark)
                         }
                         ZvLabel {
                             visible: eventState.event.block === "closed"

@@ -159,8 +159,8 @@ OpsPage {
                             Flow {
                                 width: parent.width
                                 spacing: 6
-                                CommunityPill { text: card.modelData.typeLabel; fontSize: 11; tone: CommunityKit.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark) }
-                                CommunityPill { visible: card.modelData.online; text: qsTr("En ligne"); pillIcon: ZvIcons.solid(0xF1EB); fontSize: 11; tone: CommunityKit.tone("#FFEFF6FF", "#FF1D4ED8", ZvTheme.isDark) }
+                                CommunityPill { text: card.modelData.typeLabel; fontSize: 11; tone: CommunityLooks.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark) }
+                                CommunityPill { visible: card.modelData.online; text: qsTr("En ligne"); pillIcon: ZvIcons.solid(0xF1EB); fontSize: 11; tone: CommunityLooks.tone("#FFEFF6FF", "#FF1D4ED8", ZvTheme.isDark) }
                             }
                             ZvLabel { width: parent.width; wrapMode: Text.WordWrap; maximumLineCount: 2; elide: Text.ElideRight; text: card.modelData.title; textStyle: ZvText.base(ZvTheme.textPrimary, Font.DemiBold) }
                             CommunityMeta { color: ZvTheme.textSecondary; metaIcon: ZvIcons.regular(0xF017); text: card.modelData.starts; maximumWidth: parent.width }

@@ -131,7 +131,7 @@ OpsPage {
                                 visible: (featureState.feature.categoryLabel || "").length > 0
                                 text: featureState.feature.categoryLabel || ""
                                 fontSize: 11
-                                tone: CommunityKit.tone("#FFF3F4F6", "#FF4B5563", ZvTheme.isDark)
+                                tone: CommunityLooks.tone("#FFF3F4F6", "#FF4B5563", ZvTheme.isDark)
                             }
                         }
                         ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: featureState.feature.title || ""; textStyle: ZvText.xl(ZvTheme.textPrimary, Font.Bold) }

@@ -167,7 +167,7 @@ OpsPage {
                                 visible: card.modelData.categoryLabel.length > 0
                                 text: card.modelData.categoryLabel
                                 fontSize: 11
-                                tone: CommunityKit.tone("#FFF3F4F6", "#FF4B5563", ZvTheme.isDark)
+                                tone: CommunityLooks.tone("#FFF3F4F6", "#FF4B5563", ZvTheme.isDark)
                             }
                         }
                         ZvLabel { width: parent.width; wrapMode: Text.WordWrap; textFormat: Text.PlainText; text: card.modelData.title; textStyle: ZvText.base(ZvTheme.textPrimary, Font.DemiBold) }

@@ -137,6 +137,6 @@ Item {
         text: qsTr("Épinglé")
         pillIcon: ZvIcons.solid(0xF08D)
         fontSize: 11
-        tone: CommunityKit.tone("#FFFEF3C7", "#FFB45309", ZvTheme.isDark)
+        tone: CommunityLooks.tone("#FFFEF3C7", "#FFB45309", ZvTheme.isDark)
     }
 }

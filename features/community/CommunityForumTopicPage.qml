@@ -75,9 +75,9 @@ OpsPage {
                             visible: topicState.topic.pinned === true || topicState.topic.locked === true || topicState.topic.resolved === true
                             width: parent.width
                             spacing: 6
-                            CommunityPill { visible: topicState.topic.pinned === true; text: qsTr("Épinglé"); pillIcon: ZvIcons.solid(0xF08D); fontSize: 11; tone: CommunityKit.tone("#FFFFFBEB", "#FFB45309", ZvTheme.isDark) }
-                            CommunityPill { visible: topicState.topic.locked === true; text: qsTr("Verrouillé"); pillIcon: ZvIcons.solid(0xF023); fontSize: 11; tone: CommunityKit.tone("#FFFEF2F2", "#FFDC2626", ZvTheme.isDark) }
-                            CommunityPill { visible: topicState.topic.resolved === true; text: qsTr("Résolu"); pillIcon: ZvIcons.regular(0xF058); fontSize: 11; tone: CommunityKit.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark) }
+                            CommunityPill { visible: topicState.topic.pinned === true; text: qsTr("Épinglé"); pillIcon: ZvIcons.solid(0xF08D); fontSize: 11; tone: CommunityLooks.tone("#FFFFFBEB", "#FFB45309", ZvTheme.isDark) }
+                            CommunityPill { visible: topicState.topic.locked === true; text: qsTr("Verrouillé"); pillIcon: ZvIcons.solid(0xF023); fontSize: 11; tone: CommunityLooks.tone("#FFFEF2F2", "#FFDC2626", ZvTheme.isDark) }
+                            CommunityPill { visible: topicState.topic.resolved === true; text: qsTr("Résolu"); pillIcon: ZvIcons.regular(0xF058); fontSize: 11; tone: CommunityLooks.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark) }
                         }
                         ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: topicState.topic.title || ""; textStyle: ZvText.xl(ZvTheme.textPrimary, Font.Bold) }
                         Flow {

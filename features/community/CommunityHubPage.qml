@@ -363,7 +363,7 @@ OpsPage {
                                             rounded: false
                                             text: modelData.votes
                                             pillIcon: ZvIcons.solid(0xF062)
-                                            tone: CommunityKit.tone("#FFEEF2FF", "#FF4F46E5", ZvTheme.isDark)
+                                            tone: CommunityLooks.tone("#FFEEF2FF", "#FF4F46E5", ZvTheme.isDark)
                                         }
                                     }
                                 }

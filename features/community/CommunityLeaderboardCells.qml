@@ -44,7 +44,7 @@ Item {
             anchors.centerIn: parent
             text: root.row.level || ""
             fontSize: 11
-            tone: CommunityKit.tone("#FFEEF2FF", "#FF4F46E5", ZvTheme.isDark)
+            tone: CommunityLooks.tone("#FFEEF2FF", "#FF4F46E5", ZvTheme.isDark)
         }
         ZvLabel { visible: root.header; anchors.centerIn: parent; text: root.headText(qsTr("Niveau")); textStyle: ZvText.xs(ZvTheme.tableHeaderText, Font.DemiBold) }
     }

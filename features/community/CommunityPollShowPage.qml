@@ -45,8 +45,8 @@ OpsPage {
                     id: pills
                     width: parent.width - (ends.visible ? ends.width + 12 : 0)
                     spacing: 6
-                    CommunityPill { visible: pollState.poll.anonymous === true; text: qsTr("Anonyme"); pillIcon: ZvIcons.solid(0xF21B); fontSize: 11; tone: CommunityKit.tone("#FFF3F4F6", "#FF4B5563", ZvTheme.isDark) }
-                    CommunityPill { text: pollState.poll.typeLabel || ""; fontSize: 11; tone: CommunityKit.tone("#FFEEF2FF", "#FF4338CA", ZvTheme.isDark) }
+                    CommunityPill { visible: pollState.poll.anonymous === true; text: qsTr("Anonyme"); pillIcon: ZvIcons.solid(0xF21B); fontSize: 11; tone: CommunityLooks.tone("#FFF3F4F6", "#FF4B5563", ZvTheme.isDark) }
+                    CommunityPill { text: pollState.poll.typeLabel || ""; fontSize: 11; tone: CommunityLooks.tone("#FFEEF2FF", "#FF4338CA", ZvTheme.isDark) }
                 }
                 CommunityMeta {
                     id: ends

@@ -100,7 +100,7 @@ OpsPage {
                                 Item {
                                     width: parent.width
                                     height: typePill.height
-                                    CommunityPill { id: typePill; text: card.modelData.typeLabel; fontSize: 11; tone: CommunityKit.tone("#FFEEF2FF", "#FF4338CA", ZvTheme.isDark) }
+                                    CommunityPill { id: typePill; text: card.modelData.typeLabel; fontSize: 11; tone: CommunityLooks.tone("#FFEEF2FF", "#FF4338CA", ZvTheme.isDark) }
                                     CommunityMeta {
                                         visible: card.modelData.expired || card.modelData.ends.length > 0
                                         anchors.right: parent.right

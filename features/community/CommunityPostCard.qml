@@ -55,7 +55,7 @@ Item {
                         text: qsTr("Solution")
                         pillIcon: ZvIcons.solid(0xF560)
                         fontSize: 11
-                        tone: CommunityKit.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark)
+                        tone: CommunityLooks.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark)
                     }
                     Repeater {
                         model: root.post.badges || []

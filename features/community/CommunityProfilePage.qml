@@ -87,7 +87,7 @@ OpsPage {
                             Flow {
                                 width: parent.width
                                 spacing: 12
-                                CommunityPill { text: profileState.identity.levelPill || ""; fontSize: 11; tone: CommunityKit.tone("#FFEEF2FF", "#FF4338CA", ZvTheme.isDark) }
+                                CommunityPill { text: profileState.identity.levelPill || ""; fontSize: 11; tone: CommunityLooks.tone("#FFEEF2FF", "#FF4338CA", ZvTheme.isDark) }
                                 CommunityMeta { metaIcon: ZvIcons.regular(0xF005); text: profileState.identity.xp || ""; size: 12; height: 20 }
                                 CommunityMeta { metaIcon: ZvIcons.regular(0xF004); text: profileState.identity.reputation || ""; size: 12; height: 20 }
                                 CommunityMeta { metaIcon: ZvIcons.regular(0xF133); text: profileState.identity.joined || ""; size: 12; height: 20 }

@@ -11,7 +11,7 @@ TextEdit {
     property zvTextStyle textStyle: ZvText.sm(ZvTheme.textPrimary).withSize(14)
 
     objectName: "communityRichText"
-    text: CommunityKit.richText(root.html, root.plain)
+    text: CommunityLooks.richText(root.html, root.plain)
     textFormat: TextEdit.PlainText
     readOnly: true
     selectByMouse: true

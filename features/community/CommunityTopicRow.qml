@@ -42,7 +42,7 @@ CommunityRow {
                         pillIcon: modelData.icon
                         fontSize: 11
                         rounded: false
-                        tone: CommunityKit.tone(modelData.bg, modelData.fg, ZvTheme.isDark)
+                        tone: CommunityLooks.tone(modelData.bg, modelData.fg, ZvTheme.isDark)
                     }
                 }
                 ZvLabel {

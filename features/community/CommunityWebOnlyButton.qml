@@ -15,5 +15,5 @@ ZvButton {
     variant: root.secondary ? ZvButtonVariant.Secondary : ZvButtonVariant.Primary
     gradient: root.secondary ? null : ZvGradients.horizontal(["#FF4F46E5", "#FF7C3AED"])
     tooltip: qsTr("Disponible uniquement sur la version web")
-    onClicked: CommunityKit.webOnlyToast(AppServices.pageContext, root.label)
+    onClicked: CommunityWebLinks.webOnlyToast(AppServices.pageContext, root.label)
 }

@@ -29,7 +29,7 @@ ZvCard {
                 icon: ZvIcons.solid(0xF08E)
                 variant: ZvButtonVariant.Secondary
                 size: ZvButtonSize.Md
-                onClicked: root.context.openUrl(CommunityKit.webUrl(root.webPath))
+                onClicked: root.context.openUrl(CommunityWebLinks.webUrl(root.webPath))
             }
         }
     }

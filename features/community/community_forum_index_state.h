@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/pages/page_state.h"
-#include "community_kit.h"
+#include "community_page_state.h"
 #include "data/models/community_content.h"
 #include "data/models/community_member.h"
 #include "data/models/community_pages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "community_kit.h"
+#include "community_page_state.h"
 #include "data/models/community_content.h"
 
 #include <QList>

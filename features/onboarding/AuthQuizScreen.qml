@@ -12,7 +12,7 @@ import Orvantis.Onboarding
 // control with its own activation has the keyboard focus.
 //
 // Where the steps live: the step with identifier <id> is the component steps/Quiz<Name>Step.qml,
-// <Name> being the identifier in UpperCamelCase as QuizKit.stepComponentName() spells it
+// <Name> being the identifier in UpperCamelCase as QuizSteps.stepComponentName() spells it
 // ("welcome" → QuizWelcomeStep, "subsector" → QuizSubSectorStep, "vatregime" →
 // QuizVatRegimeStep). A step component has a `controller` property (the QuizController) and fills
 // the card's width; the recap step may raise `finished()`, which completes the questionnaire.
@@ -40,7 +40,7 @@ FocusScope {
     // continue action runs.
     function handleEnter() {
         const focused = Window.activeFocusItem;
-        if (focused && focused !== rootNode && QuizKit.isTextField(focused))
+        if (focused && focused !== rootNode && QuizSteps.isTextField(focused))
             return;
         if (quiz.step === "country" && quiz.data.waitlistMode)
             return;
@@ -91,7 +91,7 @@ FocusScope {
             if (quiz.transition !== counter)
                 return;
             const focused = Window.activeFocusItem;
-            if (focused && focused !== rootNode && QuizKit.isWithin(focused, rootNode) && !QuizKit.isFocusScope(focused))
+            if (focused && focused !== rootNode && QuizSteps.isWithin(focused, rootNode) && !QuizSteps.isFocusScope(focused))
                 return;
             rootNode.forceActiveFocus(Qt.OtherFocusReason);
         }
@@ -145,7 +145,7 @@ FocusScope {
         objectName: "quizProgressTrack"
         width: parent.width
         height: 3
-        color: QuizKit.white(0.06)
+        color: QuizLooks.white(0.06)
         z: 2
         ZvGradientBox {
             objectName: "quizProgressFill"
@@ -163,7 +163,7 @@ FocusScope {
         y: 14
         z: 2
         text: quiz.counterText
-        textStyle: QuizKit.qText(12, { color: QuizKit.white(0.3) })
+        textStyle: QuizLooks.qText(12, { color: QuizLooks.white(0.3) })
     }
 
     Item {
@@ -206,9 +206,9 @@ FocusScope {
                         objectName: "quizCardPane"
                         anchors.fill: parent
                         radius: card.radius
-                        color: QuizKit.white(0.05)
+                        color: QuizLooks.white(0.05)
                         border.width: 1
-                        border.color: QuizKit.white(0.1)
+                        border.color: QuizLooks.white(0.1)
                     }
 
                     // The steps, stacked at the top: the current one and, while it leaves, the previous one.
@@ -224,7 +224,7 @@ FocusScope {
 
                         function show() {
                             const old = current;
-                            const url = QuizKit.stepUrl(quiz.step);
+                            const url = QuizSteps.stepUrl(quiz.step);
                             let made = null;
                             if (url.toString().length > 0) {
                                 const component = Qt.createComponent(url);
@@ -295,7 +295,7 @@ FocusScope {
         scale: 0.5 + t
         opacity: t < 0.3 ? t / 0.3 : (1 - t) / 0.7
         text: screen.emoji
-        textStyle: QuizKit.qText(32)
+        textStyle: QuizLooks.qText(32)
         NumberAnimation on t {
             id: pop
             running: false

@@ -12,7 +12,7 @@ OpsPage {
 
     readonly property alias pageState: st
     readonly property bool mobile: ZvBreakpoint.isMobile(root.windowWidth)
-    readonly property string webHost: ReportsKit.webHost()
+    readonly property string webHost: ReportTexts.webHost()
 
     function gradient(colors) {
         return ZvGradients.linear(colors, [], Qt.point(-1, -1), Qt.point(1, 1));
@@ -226,7 +226,7 @@ OpsPage {
                         label: st.fecLabel
                         icon: ZvIcons.solid(0xF15C)
                         opacity: 0.55
-                        tooltip: ZvTr.fill(qsTr("Fichier des écritures comptables (art. L47 A LPF) : {kReportsWebOnly}"), { kReportsWebOnly: ReportsKit.webOnly() })
+                        tooltip: ZvTr.fill(qsTr("Fichier des écritures comptables (art. L47 A LPF) : {kReportsWebOnly}"), { kReportsWebOnly: ReportTexts.webOnly() })
                         onClicked: st.fecWebOnly()
                     }
                     ReportIconAction { label: qsTr("CSV"); icon: ZvIcons.solid(0xF15C) }

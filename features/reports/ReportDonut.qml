@@ -57,7 +57,7 @@ Item {
         ZvLabel {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: parent.visible && root.total > 0 ? ReportsKit.pct(root.rows[root.touchedRow].sum * 100 / root.total) + "%" : ""
+            text: parent.visible && root.total > 0 ? ReportTexts.pct(root.rows[root.touchedRow].sum * 100 / root.total) + "%" : ""
             textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Bold)
         }
     }

@@ -26,7 +26,7 @@ ReportKpiTile {
             spacing: 6
             ZvLabel {
                 width: parent.width
-                text: ZvTr.fill(qsTr("sur un seuil de {threshold}"), { threshold: ReportsKit.num(root.threshold) })
+                text: ZvTr.fill(qsTr("sur un seuil de {threshold}"), { threshold: ZvSchedule.num(root.threshold) })
                 textStyle: ZvText.xs(Qt.rgba(1, 1, 1, 0.8))
             }
             Rectangle {
@@ -49,7 +49,7 @@ ReportKpiTile {
                 objectName: "reportsFranchiseNote"
                 width: parent.width
                 wrapMode: Text.WordWrap
-                text: root.percent >= 90 ? qsTr("Vous approchez du seuil de la franchise.") : ZvTr.fill(qsTr("Encore {left} avant le seuil."), { left: ReportsKit.num(root.remaining) })
+                text: root.percent >= 90 ? qsTr("Vous approchez du seuil de la franchise.") : ZvTr.fill(qsTr("Encore {left} avant le seuil."), { left: ZvSchedule.num(root.remaining) })
                 textStyle: ZvText.xs("white", Font.Medium)
             }
         }

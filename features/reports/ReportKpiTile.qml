@@ -10,7 +10,7 @@ ZvGradientCard {
     property string title
     property string valueText: "-"
     property var numeric: undefined
-    property var formatter: (v) => ReportsKit.num(v)
+    property var formatter: (v) => ZvSchedule.num(v)
     property var icon: null
     property string caption
     property color valueColor: "white"

@@ -33,9 +33,9 @@ Column {
         spacing: 12
         Rectangle {
             width: 48; height: 48; radius: 12
-            color: TaxKit.hex(form.color)
+            color: TaxLooks.hex(form.color)
             Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 300 } }
-            readonly property var glyph: TaxKit.folderIcon(form.icon)
+            readonly property var glyph: TaxLooks.folderIcon(form.icon)
             ZvIcon { anchors.centerIn: parent; size: 20; color: "white"; icon: parent.glyph.regular ? ZvIcons.regular(parent.glyph.code) : ZvIcons.solid(parent.glyph.code) }
         }
         ZvTextField {
@@ -60,7 +60,7 @@ Column {
             Rectangle {
                 required property var modelData
                 width: 28; height: 28; radius: 8
-                color: TaxKit.hex(modelData)
+                color: TaxLooks.hex(modelData)
                 border.width: form.isChosenColor(modelData) ? 2 : 0
                 border.color: ZvTheme.textPrimary
                 scale: swatchHover.hovered ? 1.1 : 1
@@ -92,9 +92,9 @@ Column {
                 Rectangle {
                     required property var modelData
                     readonly property bool chosen: form.icon === modelData
-                    readonly property var glyph: TaxKit.folderIcon(modelData)
+                    readonly property var glyph: TaxLooks.folderIcon(modelData)
                     width: 34; height: 34; radius: 8
-                    color: chosen ? TaxKit.hex(form.color) : iconHover.hovered ? ZvTheme.hover : ZvTheme.surfaceAlt
+                    color: chosen ? TaxLooks.hex(form.color) : iconHover.hovered ? ZvTheme.hover : ZvTheme.surfaceAlt
                     HoverHandler { id: iconHover; cursorShape: Qt.PointingHandCursor }
                     TapHandler { onTapped: form.icon = parent.modelData }
                     ZvTooltip { visible: iconHover.hovered; text: parent.modelData.replace("fa-solid fa-", "") }

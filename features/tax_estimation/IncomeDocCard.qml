@@ -50,7 +50,7 @@ Rectangle {
             visible: root.state_ === "done"
             width: parent.width
             spacing: 6
-            ZvSchedulePill { label: root.card.pill || ""; tone: root.card.salary ? TaxKit.statusTone("archived") : ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B") }
+            ZvSchedulePill { label: root.card.pill || ""; tone: root.card.salary ? TaxLooks.statusTone("archived") : ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B") }
             ZvLabel { visible: !!root.card.organization; text: root.card.organization || ""; textFormat: Text.PlainText; textStyle: ZvText.xs(ZvTheme.textFaint) }
         }
         Repeater {

@@ -14,7 +14,7 @@ TaxSectionCard {
 
     objectName: "incomeDocsSection"
     sectionIcon: ZvIcons.solid(0xE2CA)
-    sectionGradient: TaxKit.incomeDocs
+    sectionGradient: TaxLooks.incomeDocs
     sectionTitle: qsTr("Documents de revenus")
     sectionSubtitle: qsTr("Déposez vos fiches de paie et relevés d'indemnités, la détection intelligente les classe et crée vos fiches")
     trailingControl: root.width >= 640 ? pill : null

@@ -13,7 +13,7 @@ TaxSectionCard {
 
     objectName: "incomeFoldersSection"
     sectionIcon: ZvIcons.solid(0xF802)
-    sectionGradient: TaxKit.folders
+    sectionGradient: TaxLooks.folders
     sectionTitle: qsTr("Dossiers de revenus")
     sectionSubtitle: qsTr("Tous vos documents de revenus classés : mutuelle, salaires, primes d'assurance…")
     trailingControl: Component {
@@ -47,8 +47,8 @@ TaxSectionCard {
                 id: tile
                 required property var modelData
                 required property int index
-                readonly property color tone: TaxKit.hex(modelData.color)
-                readonly property var glyph: TaxKit.folderIcon(modelData.icon)
+                readonly property color tone: TaxLooks.hex(modelData.color)
+                readonly property var glyph: TaxLooks.folderIcon(modelData.icon)
                 objectName: "incomeFolderTile"
                 width: Math.floor((grid.width - 12 * (root.columns - 1)) / root.columns)
                 height: 112

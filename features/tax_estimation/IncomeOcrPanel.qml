@@ -103,7 +103,7 @@ Column {
             ZvSchedulePill {
                 label: panel.kindLabel
                 icon: panel.resultIndemnity ? ZvIcons.solid(0xF21E) : ZvIcons.solid(0xF0B1)
-                tone: panel.resultIndemnity ? ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B") : TaxKit.statusTone("archived")
+                tone: panel.resultIndemnity ? ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B") : TaxLooks.statusTone("archived")
             }
             ZvLabel { visible: panel.organization.length > 0; text: panel.organization; textFormat: Text.PlainText; elide: Text.ElideRight; textStyle: ZvText.xs(ZvTheme.textSecondary) }
         }

@@ -54,7 +54,7 @@ Column {
         visible: root.indemnity
         width: parent.width
         label: qsTr("Type d'indemnité")
-        items: TaxKit.indemnityTypes().map((t) => ({ value: t.key, label: t.label }))
+        items: TaxLooks.indemnityTypes().map((t) => ({ value: t.key, label: t.label }))
         value: form.indemnityType
         onChanged: (value) => { if (value) form.indemnityType = String(value); }
     }
@@ -66,7 +66,7 @@ Column {
             width: root.two ? (root.width - 12) / 2 : root.width
             label: qsTr("Mois")
             enabled: !form.editing
-            items: TaxKit.months().map((m) => ({ value: m.key, label: m.label }))
+            items: TaxLooks.months().map((m) => ({ value: m.key, label: m.label }))
             value: form.month
             onChanged: (value) => { if (value) form.month = Number(value); }
         }

@@ -137,8 +137,8 @@ Column {
                             id: pill
                             anchors.right: parent.right
                             label: modelData.statusLabel
-                            tone: modelData.status === "paid" ? TaxKit.statusTone("active") : modelData.status === "partial" ? ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B")
-                                : modelData.status === "overdue" ? ZvSchedule.tone("#FEE2E2", "#B91C1C", "#EF4444") : TaxKit.statusTone("")
+                            tone: modelData.status === "paid" ? TaxLooks.statusTone("active") : modelData.status === "partial" ? ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B")
+                                : modelData.status === "overdue" ? ZvSchedule.tone("#FEE2E2", "#B91C1C", "#EF4444") : TaxLooks.statusTone("")
                         }
                     }
                     Row {
@@ -224,7 +224,7 @@ Column {
             width: 160
             compact: true
             enabled: false
-            items: TaxKit.statusLabels().map((s) => ({ value: s.key, label: s.label }))
+            items: TaxLooks.statusLabels().map((s) => ({ value: s.key, label: s.label }))
             value: root.current ? root.current.status : ""
             ZvTooltip { visible: statusHover.hovered; text: qsTr("Changement de statut : {kSchedWebOnly}").replace("{kSchedWebOnly}", ZvSchedule.webOnly()) }
             HoverHandler { id: statusHover }

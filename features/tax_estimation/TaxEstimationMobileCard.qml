@@ -39,7 +39,7 @@ Rectangle {
                         textStyle: ZvText.mono("#4F46E5", 12, Font.DemiBold)
                     }
                     ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: String(root.estimation.year); textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Bold) }
-                    ZvSchedulePill { visible: root.estimation.isComplementary; label: qsTr("Compl."); tone: TaxKit.statusTone("archived") }
+                    ZvSchedulePill { visible: root.estimation.isComplementary; label: qsTr("Compl."); tone: TaxLooks.statusTone("archived") }
                 }
                 ZvLabel {
                     text: qsTr("Impôt estimé: {estimatedTax}").replace("{estimatedTax}", Ops.money(root.estimation.estimatedTax))
@@ -49,8 +49,8 @@ Rectangle {
             ZvSchedulePill {
                 id: status
                 anchors.right: parent.right
-                label: TaxKit.statusLabel(root.estimation.status)
-                tone: TaxKit.statusTone(root.estimation.status)
+                label: TaxLooks.statusLabel(root.estimation.status)
+                tone: TaxLooks.statusTone(root.estimation.status)
             }
         }
         Item {

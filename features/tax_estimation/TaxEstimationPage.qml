@@ -33,7 +33,7 @@ ListPageScaffold {
             title: qsTr("Estimation fiscale")
             subtitle: qsTr("Estimez votre impôt annuel et suivez vos versements anticipés")
             icon: ZvIcons.solid(0xF1EC)
-            gradient: TaxKit.header
+            gradient: ZvDashboardLists.brandGradient()
             actions: [
                 Component {
                     ZvDemoTarget {
@@ -73,7 +73,7 @@ ListPageScaffold {
             objectName: "taxEstimationKpis"
             width: parent.width
             loading: taxState.loading
-            skeletons: [TaxKit.kpiTax, TaxKit.kpiRemaining, TaxKit.kpiAdvances, root.kpis.overdueCount >= 1 ? TaxKit.kpiOverdue : TaxKit.kpiProvision]
+            skeletons: [TaxLooks.kpiTax, TaxLooks.kpiRemaining, TaxLooks.kpiAdvances, root.kpis.overdueCount >= 1 ? ZvSchedule.redRose : TaxLooks.kpiProvision]
             ZvKpiCard {
                 objectName: "taxKpiTax"
                 icon: ZvIcons.solid(0xF1EC)
@@ -81,7 +81,7 @@ ListPageScaffold {
                 subtitle: String(root.kpis.year)
                 numericValue: root.kpis.estimatedTax
                 formatter: (v) => Ops.money(v)
-                gradient: TaxKit.kpiTax
+                gradient: TaxLooks.kpiTax
             }
             ZvKpiCard {
                 objectName: "taxKpiRemaining"
@@ -90,7 +90,7 @@ ListPageScaffold {
                 subtitle: qsTr("après précompte & VA")
                 numericValue: root.kpis.remainingTax
                 formatter: (v) => Ops.money(v)
-                gradient: TaxKit.kpiRemaining
+                gradient: TaxLooks.kpiRemaining
             }
             ZvKpiCard {
                 objectName: "taxKpiAdvances"
@@ -99,7 +99,7 @@ ListPageScaffold {
                 subtitle: qsTr("trimestres payés")
                 numericValue: root.kpis.paidCount
                 formatter: (v) => Math.round(v) + "/4"
-                gradient: TaxKit.kpiAdvances
+                gradient: TaxLooks.kpiAdvances
             }
             ZvKpiCard {
                 objectName: "taxKpiProvision"
@@ -108,7 +108,7 @@ ListPageScaffold {
                 subtitle: qsTr("recommandation")
                 numericValue: root.kpis.monthlyProvision
                 formatter: (v) => Ops.money(v)
-                gradient: root.kpis.overdueCount >= 1 ? TaxKit.kpiOverdue : TaxKit.kpiProvision
+                gradient: root.kpis.overdueCount >= 1 ? ZvSchedule.redRose : TaxLooks.kpiProvision
             }
         }
     }
@@ -134,7 +134,7 @@ ListPageScaffold {
             y: root.mobile ? search.height + 8 : 0
             width: root.mobile ? (parent.width - 8) / 2 : parent.unit * 3
             compact: true
-            items: [{ value: "", label: qsTr("Tous les statuts") }].concat(TaxKit.statusLabels().map((s) => ({ value: s.key, label: s.label })))
+            items: [{ value: "", label: qsTr("Tous les statuts") }].concat(TaxLooks.statusLabels().map((s) => ({ value: s.key, label: s.label })))
             value: taxState.statusFilter
             onChanged: (value) => taxState.setStatusFilter(value === null || value === undefined ? "" : String(value))
         }
@@ -145,7 +145,7 @@ ListPageScaffold {
             y: status.y
             width: root.mobile ? (parent.width - 8) / 2 : parent.width - x
             compact: true
-            items: [{ value: 0, label: qsTr("Toutes les années") }].concat(TaxKit.yearsOffered().map((y) => ({ value: y, label: String(y) })))
+            items: [{ value: 0, label: qsTr("Toutes les années") }].concat(TaxLooks.yearsOffered().map((y) => ({ value: y, label: String(y) })))
             value: taxState.yearFilter
             onChanged: (value) => taxState.setYearFilter(value ? Number(value) : 0)
         }

@@ -22,7 +22,7 @@ Column {
         spacing: 12
         Repeater {
             model: [{ label: qsTr("Revenu imposable"), value: root.e ? root.e.totalTaxableIncome : 0, color: root.indigo, third: "" },
-                { label: qsTr("Impôt estimé"), value: root.e ? root.e.estimatedTax : 0, color: root.violet, third: root.e ? TaxKit.rate(root.e.effectiveTaxRate) : "" }]
+                { label: qsTr("Impôt estimé"), value: root.e ? root.e.estimatedTax : 0, color: root.violet, third: root.e ? TaxLooks.rate(root.e.effectiveTaxRate) : "" }]
             TaxPanel {
                 required property var modelData
                 width: (root.width - 12) / 2
@@ -90,7 +90,7 @@ Column {
                             anchors.right: parent.right; anchors.verticalCenter: parent.verticalCenter
                             label: modelData.included ? modelData.percent : qsTr("Société · non repris")
                             icon: modelData.included ? null : ZvIcons.regular(0xF1AD)
-                            tone: modelData.included ? TaxKit.statusTone("archived") : TaxKit.statusTone("")
+                            tone: modelData.included ? TaxLooks.statusTone("archived") : TaxLooks.statusTone("")
                         }
                     }
                     Row {

@@ -70,7 +70,7 @@ ZvDataTable {
             Row {
                 spacing: 6
                 ZvCellText { text: String(row.year); font.weight: Font.Bold; anchors.verticalCenter: parent.verticalCenter }
-                ZvSchedulePill { visible: row.isComplementary; label: qsTr("Compl."); tone: TaxKit.statusTone("archived"); anchors.verticalCenter: parent.verticalCenter }
+                ZvSchedulePill { visible: row.isComplementary; label: qsTr("Compl."); tone: TaxLooks.statusTone("archived"); anchors.verticalCenter: parent.verticalCenter }
             }
         }
     }
@@ -95,7 +95,7 @@ ZvDataTable {
     }
     readonly property ZvColumn rateColumn: ZvColumn {
         label: qsTr("Taux effectif"); priority: 2; width: 100; sortable: true; sortKey: "effective_tax_rate"
-        cell: Component { ZvCellText { text: TaxKit.rate(row.effectiveTaxRate) } }
+        cell: Component { ZvCellText { text: TaxLooks.rate(row.effectiveTaxRate) } }
     }
     readonly property ZvColumn paidColumn: ZvColumn {
         label: qsTr("Déjà payé"); priority: 1; width: 120
@@ -119,7 +119,7 @@ ZvDataTable {
         cell: Component {
             Column {
                 spacing: 2
-                ZvSchedulePill { objectName: "taxEstimationRowStatus"; label: TaxKit.statusLabel(row.status); tone: TaxKit.statusTone(row.status) }
+                ZvSchedulePill { objectName: "taxEstimationRowStatus"; label: TaxLooks.statusLabel(row.status); tone: TaxLooks.statusTone(row.status) }
                 TaxOverdueLabel { visible: row.overdueAdvanceCount >= 1; count: row.overdueAdvanceCount }
             }
         }

@@ -80,7 +80,7 @@ Column {
                     ZvLabel { width: parent.parent.parent.unit * 3; anchors.verticalCenter: parent.verticalCenter; text: root.detailState.slipMonth(modelData.month); elide: Text.ElideRight; textStyle: ZvText.sm(ZvTheme.textPrimary) }
                     Item {
                         visible: root.indemnity; width: parent.parent.parent.unit * 4; height: 40
-                        ZvSchedulePill { anchors.verticalCenter: parent.verticalCenter; label: TaxKit.indemnityLabel(modelData.indemnityType); tone: ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B") }
+                        ZvSchedulePill { anchors.verticalCenter: parent.verticalCenter; label: TaxLooks.indemnityLabel(modelData.indemnityType); tone: ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B") }
                     }
                     ZvLabel { width: parent.parent.parent.unit * 3; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; text: Ops.money(modelData.gross); textStyle: ZvText.sm(ZvTheme.textPrimary) }
                     ZvLabel { width: parent.parent.parent.unit * 3; anchors.verticalCenter: parent.verticalCenter; horizontalAlignment: Text.AlignRight; text: Ops.money(modelData.net); textStyle: ZvText.sm(ZvTheme.textPrimary) }
@@ -124,7 +124,7 @@ Column {
                     width: parent.width
                     spacing: 6
                     ZvLabel { text: root.detailState.slipMonth(modelData.month) + " " + (modelData.year === null || modelData.year === undefined ? "" : modelData.year); textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold) }
-                    ZvSchedulePill { visible: root.indemnity; label: TaxKit.indemnityLabel(modelData.indemnityType); tone: ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B") }
+                    ZvSchedulePill { visible: root.indemnity; label: TaxLooks.indemnityLabel(modelData.indemnityType); tone: ZvSchedule.tone("#FEF3C7", "#B45309", "#F59E0B") }
                 }
                 ZvLabel {
                     width: parent.width; wrapMode: Text.Wrap

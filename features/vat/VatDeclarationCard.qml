@@ -4,7 +4,7 @@ import Orvantis.Vat
 
 // One VAT period as a card on its status gradient: the status and label, collected and deductible VAT, the balance
 // to pay or to recover, the submission and deadline strip, and the footer's buttons, which follow the period's flags.
-// `card` is a VatKit.card map with its busy flag; the card raises its requests and the page decides.
+// `card` is a VatPeriodFormat.card map with its busy flag; the card raises its requests and the page decides.
 Item {
     id: root
 
@@ -32,7 +32,7 @@ Item {
         id: face
         anchors.fill: parent
         radius: 24
-        gradient: VatKit.statusGradient(root.card.status || "pending")
+        gradient: VatPeriodFormat.statusGradient(root.card.status || "pending")
     }
 
     Column {

@@ -97,7 +97,7 @@ OpsPage {
                     width: parent.width
                     spacing: 20
                     Repeater {
-                        model: vatState.loading ? [VatKit.statusGradient("pending"), VatKit.statusGradient("submitted"), VatKit.statusGradient("paid")] : []
+                        model: vatState.loading ? [VatPeriodFormat.statusGradient("pending"), VatPeriodFormat.statusGradient("submitted"), VatPeriodFormat.statusGradient("paid")] : []
                         delegate: ZvKpiSkeleton {
                             required property var modelData
                             width: grid.cardWidth

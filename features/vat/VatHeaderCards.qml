@@ -27,7 +27,7 @@ Flow {
             implicitHeight: Math.max(titleRow.implicitHeight + 40, 112)
             padding: 20
             radius: 20
-            gradient: VatKit.gradient3("#4F46E5", "#4338CA", "#5B21B6")
+            gradient: ZvGradients.linear(["#4F46E5", "#4338CA", "#5B21B6"], [], Qt.point(-1, -1), Qt.point(1, 1))
             Row {
                 id: titleRow
                 width: parent.width
@@ -66,7 +66,7 @@ Flow {
             label: qsTr("Non soumises")
             caption: qsTr("Non soumise")
             icon: ZvIcons.regular(0xF017)
-            gradient: VatKit.statusGradient("pending")
+            gradient: VatPeriodFormat.statusGradient("pending")
             count: root.pageState ? root.pageState.notSubmittedCount : 0
             loading: root.loading
         }
@@ -83,7 +83,7 @@ Flow {
             label: qsTr("Soumises")
             caption: qsTr("Soumise")
             icon: ZvIcons.regular(0xF1D8)
-            gradient: VatKit.statusGradient("submitted")
+            gradient: VatPeriodFormat.statusGradient("submitted")
             count: root.pageState ? root.pageState.submittedCount : 0
             loading: root.loading
         }
@@ -100,7 +100,7 @@ Flow {
             label: qsTr("Payées")
             caption: qsTr("Payée")
             icon: ZvIcons.regular(0xF058)
-            gradient: VatKit.statusGradient("paid")
+            gradient: VatPeriodFormat.statusGradient("paid")
             count: root.pageState ? root.pageState.paidCount : 0
             loading: root.loading
         }

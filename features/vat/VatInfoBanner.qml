@@ -48,7 +48,7 @@ Rectangle {
                 font.family: ZvText.sm().family
                 color: root.ink
                 // Each fragment is translated by itself; the bold ones are marked after translation.
-                text: VatKit.boldOdd([qsTr("Cette page vous permet de suivre vos périodes TVA et de noter quand vous avez transmis vos documents à votre comptable. Elle n'envoie "),
+                text: VatNoticeText.boldOdd([qsTr("Cette page vous permet de suivre vos périodes TVA et de noter quand vous avez transmis vos documents à votre comptable. Elle n'envoie "),
                                      qsTr("aucune déclaration au SPF Finances"), qsTr(". La soumission directe depuis Orvantis est "), qsTr("prochainement disponible"),
                                      qsTr(" · cette fonctionnalité est en cours de développement. En attendant, pour introduire votre déclaration TVA officielle, rendez-vous sur Intervat :")])
             }

@@ -46,7 +46,7 @@ Column {
                 font.pixelSize: 13
                 font.family: ZvText.sm().family
                 color: root.ink
-                text: VatKit.boldOdd([qsTr("Cette action marque simplement la période comme "), qsTr("transmise à votre comptable"), qsTr(". Elle "),
+                text: VatNoticeText.boldOdd([qsTr("Cette action marque simplement la période comme "), qsTr("transmise à votre comptable"), qsTr(". Elle "),
                                       qsTr("n'envoie aucune déclaration au SPF Finances"), qsTr(".")])
             }
             Text {
@@ -58,10 +58,10 @@ Column {
                 font.family: ZvText.sm().family
                 color: root.ink
                 linkColor: root.ink
-                text: VatKit.boldOdd([qsTr("La soumission directe depuis Orvantis est "), qsTr("prochainement disponible"), qsTr(", en cours de développement.")])
-                      + "<br><br>" + VatKit.boldOdd([qsTr("En attendant, pour soumettre votre déclaration officielle, utilisez ")])
-                      + "<a href=\"intervat\"><b>" + VatKit.boldOdd([qsTr("Intervat")]) + "</b></a>" + VatKit.boldOdd([qsTr(".")])
-                onLinkActivated: if (root.context) root.context.openUrl(VatKit.intervatUrl)
+                text: VatNoticeText.boldOdd([qsTr("La soumission directe depuis Orvantis est "), qsTr("prochainement disponible"), qsTr(", en cours de développement.")])
+                      + "<br><br>" + VatNoticeText.boldOdd([qsTr("En attendant, pour soumettre votre déclaration officielle, utilisez ")])
+                      + "<a href=\"intervat\"><b>" + VatNoticeText.boldOdd([qsTr("Intervat")]) + "</b></a>" + VatNoticeText.boldOdd([qsTr(".")])
+                onLinkActivated: if (root.context) root.context.openUrl(VatNoticeText.intervatUrl)
                 HoverHandler { cursorShape: parent.hoveredLink ? Qt.PointingHandCursor : Qt.ArrowCursor }
             }
         }

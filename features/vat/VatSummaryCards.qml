@@ -31,7 +31,7 @@ Flow {
                 implicitHeight: content.implicitHeight + 40
                 padding: 20
                 radius: 20
-                gradient: VatKit.solid(slot.modelData.colour)
+                gradient: ZvGradients.linear([slot.modelData.colour, slot.modelData.colour], [], Qt.point(-1, -1), Qt.point(1, 1))
                 Column {
                     id: content
                     width: parent.width

@@ -4,6 +4,7 @@
 #include "data/repositories/repositories.h"
 #include "ui/components/dates/zv_dates.h"
 #include "vat_payment_form.h"
+#include "vat_period_format.h"
 #include "vat_shared.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ QVariantList VatDeclarationsPageState::cards() const
     QVariantList out;
     const QString language = zvCurrentDateLanguage();
     for (const VatDeclaration& period : visible()) {
-        QVariantMap card = VatKit::cardOf(period, language);
+        QVariantMap card = VatPeriodFormat::cardOf(period, language);
         card.insert(u"busy"_s, m_busy.contains(period.token));
         out.append(card);
     }

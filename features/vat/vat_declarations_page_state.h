@@ -33,7 +33,7 @@ class VatDeclarationsPageState : public PageState {
     Q_PROPERTY(int notSubmittedCount READ notSubmittedCount NOTIFY changed)
     Q_PROPERTY(int submittedCount READ submittedCount NOTIFY changed)
     Q_PROPERTY(int paidCount READ paidCount NOTIFY changed)
-    /** The cards of the periods that pass the filters (VatKit.card maps with busy and period). */
+    /** The cards of the periods that pass the filters (VatPeriodFormat.card maps with busy and period). */
     Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
     /** "" with cards to show, "noPeriods" without any period loaded, "noResults" when the filters leave none. */
     Q_PROPERTY(QString emptyKind READ emptyKind NOTIFY changed)

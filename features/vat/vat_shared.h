@@ -86,31 +86,3 @@ void vatReportFailure(PageContext* context, const VatOutcome& outcome);
 QCoro::Task<bool> showVatSubmitConfirm(PageContext* context);
 
 } // namespace Vat
-
-/** The helpers the VAT views call: the status presentation, the card's figures and the notices. */
-class VatKit : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    Q_PROPERTY(QString intervatUrl READ intervatAddress CONSTANT)
-
-public:
-    using QObject::QObject;
-
-    [[nodiscard]] static QString intervatAddress() { return Vat::intervatUrl(); }
-    Q_INVOKABLE static QString statusLabel(const QString& key);
-    Q_INVOKABLE static ZvGradient statusGradient(const QString& key);
-    Q_INVOKABLE static int statusIcon(const QString& key);
-    Q_INVOKABLE static ZvGradient gradient3(const QColor& first, const QColor& second, const QColor& third);
-    Q_INVOKABLE static ZvGradient solid(const QColor& colour);
-    /** Styled text of translated fragments, escaped, every second one in bold (the views' notices). */
-    Q_INVOKABLE static QString boldOdd(const QStringList& parts);
-
-    /**
-     * What a period's card shows: status (key), statusLabel, periodLine (may be empty), balanceKind ("pay", "recover",
-     * "neutral"), balanceLabel, balanceIcon, balanceAmount (the absolute value), deadlineText, submissionLine,
-     * canSubmit, canMarkPaid and path.
-     */
-    Q_INVOKABLE static QVariantMap card(const QVariant& period);
-    [[nodiscard]] static QVariantMap cardOf(const VatDeclaration& period, const QString& language);
-};

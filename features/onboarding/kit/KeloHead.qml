@@ -15,6 +15,6 @@ Row {
     ZvLabel {
         anchors.verticalCenter: parent.verticalCenter
         text: QuizStrings.kelo
-        textStyle: QuizKit.qText(12.5, { color: QuizKit.white(0.6), weight: 600 })
+        textStyle: QuizLooks.qText(12.5, { color: QuizLooks.white(0.6), weight: 600 })
     }
 }

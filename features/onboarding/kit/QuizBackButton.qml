@@ -41,7 +41,7 @@ Item {
                 id: text
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.label.length > 0 ? root.label : QuizStrings.btnBack
-                textStyle: QuizKit.qText(13, { color: QuizKit.white(hover.hovered || link.activeFocus ? 0.8 : 0.45), weight: 500 })
+                textStyle: QuizLooks.qText(13, { color: QuizLooks.white(hover.hovered || link.activeFocus ? 0.8 : 0.45), weight: 500 })
             }
         }
         ZvHover {

@@ -32,7 +32,7 @@ Item {
         Text {
             objectName: "bubbleText"
             width: parent.width
-            text: QuizKit.boldHtml(root.text, "#FFFFFF")
+            text: QuizLooks.boldHtml(root.text, "#FFFFFF")
             textFormat: Text.StyledText
             wrapMode: Text.Wrap
             color: "white"
@@ -45,7 +45,7 @@ Item {
             visible: root.secondLine.length > 0
             width: parent.width
             text: root.secondLine
-            textStyle: QuizKit.qText(13, { color: QuizKit.white(0.55), height: 1.4 })
+            textStyle: QuizLooks.qText(13, { color: QuizLooks.white(0.55), height: 1.4 })
             wrapMode: Text.Wrap
         }
     }

@@ -13,7 +13,7 @@ Rectangle {
     radius: width / 2
     color: ticked ? "#7C3AED" : "transparent"
     border.width: 1.5
-    border.color: ticked ? "#7C3AED" : QuizKit.white(0.2)
+    border.color: ticked ? "#7C3AED" : QuizLooks.white(0.2)
     scale: ticked ? 1 : 0.92
     Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 300; easing.type: Easing.OutBack } }
     Behavior on scale { NumberAnimation { duration: 300; easing.type: Easing.OutBack } }

@@ -19,6 +19,6 @@ Rectangle {
         id: label
         anchors.centerIn: parent
         text: root.text
-        textStyle: QuizKit.qText(11.5, { color: "#C4B5FD", weight: 500 })
+        textStyle: QuizLooks.qText(11.5, { color: "#C4B5FD", weight: 500 })
     }
 }

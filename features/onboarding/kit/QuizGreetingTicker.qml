@@ -14,7 +14,7 @@ Item {
     property real progress: 1
 
     readonly property real eased: progress < 0.5 ? 4 * progress * progress * progress : 1 - Math.pow(-2 * progress + 2, 3) / 2
-    readonly property var words: QuizKit.greetings
+    readonly property var words: QuizLooks.greetings
 
     implicitHeight: boxHeight
     clip: true

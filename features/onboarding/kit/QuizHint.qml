@@ -15,14 +15,14 @@ Row {
         visible: root.icon !== null && root.icon !== ""
         icon: root.icon
         size: 12
-        color: QuizKit.white(0.45)
+        color: QuizLooks.white(0.45)
         anchors.top: parent.top
         anchors.topMargin: 2
     }
     ZvLabel {
         width: root.width - (root.icon ? 18 : 0)
         text: root.text
-        textStyle: QuizKit.qText(12, { color: QuizKit.white(0.5), height: 1.4 })
+        textStyle: QuizLooks.qText(12, { color: QuizLooks.white(0.5), height: 1.4 })
         wrapMode: Text.Wrap
     }
 }

@@ -68,7 +68,7 @@ Column {
         width: parent.width
         height: Math.max(input.implicitHeight + 27, 46)
 
-        readonly property color borderColor: root.hasError ? "#EF4444" : (root.locked ? "#10B981" : (root.focused ? "#7C3AED" : QuizKit.white(0.12)))
+        readonly property color borderColor: root.hasError ? "#EF4444" : (root.locked ? "#10B981" : (root.focused ? "#7C3AED" : QuizLooks.white(0.12)))
 
         ZvBoxShadow {
             anchors.fill: parent
@@ -83,7 +83,7 @@ Column {
             objectName: "quizInputFrame"
             anchors.fill: parent
             radius: 12
-            color: root.locked ? Qt.rgba(0.063, 0.725, 0.506, 0.08) : QuizKit.white(0.06)
+            color: root.locked ? Qt.rgba(0.063, 0.725, 0.506, 0.08) : QuizLooks.white(0.06)
             border.width: 1.5
             border.color: box.borderColor
             Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
@@ -161,7 +161,7 @@ Column {
                     width: input.width
                     visible: input.text.length === 0 && input.preeditText.length === 0
                     text: root.hint
-                    textStyle: QuizKit.qText(14.4, { color: QuizKit.white(0.3) })
+                    textStyle: QuizLooks.qText(14.4, { color: QuizLooks.white(0.3) })
                     elide: Text.ElideRight
                 }
             }
@@ -177,7 +177,7 @@ Column {
                     anchors.centerIn: parent
                     icon: root.obscured ? "fa-regular fa-eye-slash" : "fa-regular fa-eye"
                     size: 16
-                    color: QuizKit.white(0.3)
+                    color: QuizLooks.white(0.3)
                 }
                 ZvHover {
                     anchors.fill: parent
@@ -211,7 +211,7 @@ Column {
         visible: root.hasError
         width: parent.width
         text: root.error
-        textStyle: QuizKit.qText(11.5, { color: "#FFFFFF" })
+        textStyle: QuizLooks.qText(11.5, { color: "#FFFFFF" })
         wrapMode: Text.Wrap
     }
 

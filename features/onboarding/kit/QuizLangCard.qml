@@ -25,9 +25,9 @@ FocusScope {
         objectName: "langCardFrame"
         anchors.fill: parent
         radius: 14
-        color: root.selected ? Qt.rgba(0.486, 0.227, 0.929, 0.10) : QuizKit.white(0.03)
+        color: root.selected ? Qt.rgba(0.486, 0.227, 0.929, 0.10) : QuizLooks.white(0.03)
         border.width: root.activeFocus ? 2 : 1.5
-        border.color: root.selected ? "#7C3AED" : (hover.hovered || root.activeFocus ? Qt.rgba(0.486, 0.227, 0.929, 0.35) : QuizKit.white(0.08))
+        border.color: root.selected ? "#7C3AED" : (hover.hovered || root.activeFocus ? Qt.rgba(0.486, 0.227, 0.929, 0.35) : QuizLooks.white(0.08))
         Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
         Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
     }
@@ -45,7 +45,7 @@ FocusScope {
         ZvLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: root.label
-            textStyle: QuizKit.qText(14, { weight: 600 })
+            textStyle: QuizLooks.qText(14, { weight: 600 })
         }
     }
     ZvHover {

@@ -22,7 +22,7 @@ FocusScope {
     signal clicked()
 
     readonly property bool enabled_: enabled && !loading
-    readonly property QtObject controller: QuizKit.scopeController(root)
+    readonly property QtObject controller: QuizSteps.scopeController(root)
 
     function run() {
         if (root.enabled_)
@@ -77,7 +77,7 @@ FocusScope {
             gradient: root.gradient
             opacity: root.enabled_ || root.loading ? 1 : 0.35
             borderWidth: root.activeFocus ? 2 : 0
-            borderColor: QuizKit.white(0.7)
+            borderColor: QuizLooks.white(0.7)
         }
         ZvSpinner {
             objectName: "nextButtonSpinner"
@@ -106,7 +106,7 @@ FocusScope {
                 anchors.verticalCenter: parent.verticalCenter
                 visible: root.label.length > 0
                 text: root.label
-                textStyle: QuizKit.qText(15, { weight: 600 })
+                textStyle: QuizLooks.qText(15, { weight: 600 })
             }
             ZvIcon {
                 anchors.verticalCenter: parent.verticalCenter

@@ -45,9 +45,9 @@ FocusScope {
             objectName: "optCardFrame"
             anchors.fill: parent
             radius: 14
-            color: root.selected ? Qt.rgba(0.486, 0.227, 0.929, 0.10) : QuizKit.white(0.03)
+            color: root.selected ? Qt.rgba(0.486, 0.227, 0.929, 0.10) : QuizLooks.white(0.03)
             border.width: root.activeFocus ? 2 : 1.5
-            border.color: root.selected ? "#7C3AED" : (hover.hovered || root.activeFocus ? Qt.rgba(0.486, 0.227, 0.929, 0.35) : QuizKit.white(0.08))
+            border.color: root.selected ? "#7C3AED" : (hover.hovered || root.activeFocus ? Qt.rgba(0.486, 0.227, 0.929, 0.35) : QuizLooks.white(0.08))
             Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 250 } }
             Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 250 } }
         }
@@ -88,14 +88,14 @@ FocusScope {
                     objectName: "optCardTitle"
                     width: parent.width
                     text: root.title
-                    textStyle: QuizKit.qText(14, { weight: 600 })
+                    textStyle: QuizLooks.qText(14, { weight: 600 })
                     wrapMode: Text.Wrap
                 }
                 ZvLabel {
                     visible: root.subtitle.length > 0
                     width: parent.width
                     text: root.subtitle
-                    textStyle: QuizKit.qText(12, { color: QuizKit.white(0.5) })
+                    textStyle: QuizLooks.qText(12, { color: QuizLooks.white(0.5) })
                     wrapMode: Text.Wrap
                 }
             }

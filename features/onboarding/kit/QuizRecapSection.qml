@@ -17,9 +17,9 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: QuizKit.white(0.03)
+        color: QuizLooks.white(0.03)
         border.width: 1
-        border.color: QuizKit.white(0.08)
+        border.color: QuizLooks.white(0.08)
     }
     Column {
         id: column
@@ -40,7 +40,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.title
                 font.capitalization: Font.AllUppercase
-                textStyle: QuizKit.qText(10.5, { color: QuizKit.white(0.45), weight: 600, letterSpacing: 1.2 })
+                textStyle: QuizLooks.qText(10.5, { color: QuizLooks.white(0.45), weight: 600, letterSpacing: 1.2 })
             }
         }
         Repeater {
@@ -54,7 +54,7 @@ Item {
                     objectName: "recapLabel"
                     anchors.verticalCenter: parent.verticalCenter
                     text: modelData[0]
-                    textStyle: QuizKit.qText(13, { color: QuizKit.white(0.5) })
+                    textStyle: QuizLooks.qText(13, { color: QuizLooks.white(0.5) })
                 }
                 ZvLabel {
                     objectName: "recapValue"
@@ -64,7 +64,7 @@ Item {
                     horizontalAlignment: Text.AlignRight
                     elide: Text.ElideRight
                     text: modelData[1]
-                    textStyle: QuizKit.qText(13, { weight: 600 })
+                    textStyle: QuizLooks.qText(13, { weight: 600 })
                 }
             }
         }

@@ -38,7 +38,7 @@ Rectangle {
         ZvLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: root.text
-            textStyle: QuizKit.qText(12, { color: root.tint, weight: 600 })
+            textStyle: QuizLooks.qText(12, { color: root.tint, weight: 600 })
         }
     }
 }

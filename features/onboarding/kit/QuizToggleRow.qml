@@ -25,9 +25,9 @@ FocusScope {
     Rectangle {
         anchors.fill: parent
         radius: 14
-        color: QuizKit.white(0.03)
+        color: QuizLooks.white(0.03)
         border.width: root.activeFocus ? 2 : 1
-        border.color: root.activeFocus || hover.hovered ? Qt.rgba(0.486, 0.227, 0.929, 0.35) : QuizKit.white(0.08)
+        border.color: root.activeFocus || hover.hovered ? Qt.rgba(0.486, 0.227, 0.929, 0.35) : QuizLooks.white(0.08)
     }
     Row {
         id: content
@@ -42,7 +42,7 @@ FocusScope {
             width: 40
             height: 22
             radius: 11
-            color: root.value ? "#7C3AED" : QuizKit.white(0.12)
+            color: root.value ? "#7C3AED" : QuizLooks.white(0.12)
             Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 200 } }
             Rectangle {
                 width: 16
@@ -61,14 +61,14 @@ FocusScope {
             ZvLabel {
                 width: parent.width
                 text: root.title
-                textStyle: QuizKit.qText(14, { weight: 600 })
+                textStyle: QuizLooks.qText(14, { weight: 600 })
                 wrapMode: Text.Wrap
             }
             ZvLabel {
                 visible: root.subtitle.length > 0
                 width: parent.width
                 text: root.subtitle
-                textStyle: QuizKit.qText(12, { color: QuizKit.white(0.5) })
+                textStyle: QuizLooks.qText(12, { color: QuizLooks.white(0.5) })
                 wrapMode: Text.Wrap
             }
         }

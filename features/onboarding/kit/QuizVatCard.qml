@@ -44,8 +44,8 @@ Item {
             objectName: "vatCardInitials"
             visible: !(root.icon !== null && root.icon !== "")
             anchors.centerIn: parent
-            text: QuizKit.initials(root.name)
-            textStyle: QuizKit.qText(15, { weight: 700 })
+            text: QuizLooks.initials(root.name)
+            textStyle: QuizLooks.qText(15, { weight: 700 })
         }
     }
     Column {
@@ -59,7 +59,7 @@ Item {
             width: parent.width
             text: root.name
             elide: Text.ElideRight
-            textStyle: QuizKit.qText(14.5, { color: root.warning ? "#FBBF24" : "#FFFFFF", weight: 600 })
+            textStyle: QuizLooks.qText(14.5, { color: root.warning ? "#FBBF24" : "#FFFFFF", weight: 600 })
         }
         Row {
             visible: root.address.length > 0
@@ -69,13 +69,13 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: "fa-solid fa-location-dot"
                 size: 11
-                color: QuizKit.white(0.45)
+                color: QuizLooks.white(0.45)
             }
             ZvLabel {
                 width: parent.width - 17
                 text: root.address
                 elide: Text.ElideRight
-                textStyle: QuizKit.qText(12, { color: QuizKit.white(0.55) })
+                textStyle: QuizLooks.qText(12, { color: QuizLooks.white(0.55) })
             }
         }
         Flow {
@@ -94,7 +94,7 @@ Item {
                         id: badge
                         anchors.centerIn: parent
                         text: parent.modelData
-                        textStyle: QuizKit.qText(11, { color: "#34D399", weight: 600 })
+                        textStyle: QuizLooks.qText(11, { color: "#34D399", weight: 600 })
                     }
                 }
             }

@@ -95,7 +95,7 @@ Column {
             value: step.answers.companyCountryId
             locked: step.lookup && step.hasCountry
             error: step.attempted && !step.hasCountry
-            textStyle: (size, color, weight) => QuizKit.qText(size, { color: color, weight: weight })
+            textStyle: (size, color, weight) => QuizLooks.qText(size, { color: color, weight: weight })
             items: step.controller.countries.map(country => ({
                 value: country.id,
                 label: country.name,

@@ -34,8 +34,8 @@ Column {
             width: parent.width
             wrapMode: Text.Wrap
             textFormat: Text.StyledText
-            text: QuizKit.boldHtml("**" + qsTr("Obligation légale") + "**" + " · " + qsTr("L'IBAN est requis pour émettre des factures. Il apparaîtra sur vos documents officiels."), "#BFDBFE")
-            color: QuizKit.white(0.6)
+            text: QuizLooks.boldHtml("**" + qsTr("Obligation légale") + "**" + " · " + qsTr("L'IBAN est requis pour émettre des factures. Il apparaîtra sur vos documents officiels."), "#BFDBFE")
+            color: QuizLooks.white(0.6)
             font.family: "Inter"
             font.pixelSize: 13
             lineHeight: 1.35
@@ -119,7 +119,7 @@ Column {
                         width: parent.width
                         elide: Text.ElideRight
                         text: step.bankName
-                        textStyle: QuizKit.qText(14, { weight: 600 })
+                        textStyle: QuizLooks.qText(14, { weight: 600 })
                     }
                     ZvLabel {
                         objectName: "bankBic"
@@ -127,7 +127,7 @@ Column {
                         width: parent.width
                         elide: Text.ElideRight
                         text: qsTr("BIC: {bankBic}").replace("{bankBic}", step.bic)
-                        textStyle: QuizKit.qText(12, { color: QuizKit.white(0.5), letterSpacing: 0.5 })
+                        textStyle: QuizLooks.qText(12, { color: QuizLooks.white(0.5), letterSpacing: 0.5 })
                     }
                 }
                 ZvIcon {

@@ -70,7 +70,7 @@ Column {
             value: step.answers.selectedLegalFormId
             locked: step.lookup && step.hasForm
             error: step.attempted && !step.hasForm
-            textStyle: (size, color, weight) => QuizKit.qText(size, { color: color, weight: weight })
+            textStyle: (size, color, weight) => QuizLooks.qText(size, { color: color, weight: weight })
             items: step.forms.map(form => ({
                 value: form.id,
                 label: step.formLabel(form),
@@ -85,7 +85,7 @@ Column {
             topPadding: 6
             width: parent.width
             text: (step.answers.legalFormCode || "") + " · " + (step.answers.legalFormLabel || "")
-            textStyle: QuizKit.qText(12, { color: QuizKit.white(0.45) })
+            textStyle: QuizLooks.qText(12, { color: QuizLooks.white(0.45) })
             elide: Text.ElideRight
         }
         ZvLabel {
@@ -94,7 +94,7 @@ Column {
             topPadding: 4
             width: parent.width
             text: QuizStrings.errRequired
-            textStyle: QuizKit.qText(11.5, { color: "#FFFFFF" })
+            textStyle: QuizLooks.qText(11.5, { color: "#FFFFFF" })
         }
     }
     Item {

@@ -58,13 +58,13 @@ Column {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: qsTr("Orvantis est actuellement disponible en Belgique")
-                textStyle: QuizKit.qText(13.5, { weight: 700 })
+                textStyle: QuizLooks.qText(13.5, { weight: 700 })
             }
             ZvLabel {
                 width: parent.width
                 wrapMode: Text.Wrap
                 text: qsTr("La France, le Luxembourg et d'autres pays seront disponibles prochainement (2027).")
-                textStyle: QuizKit.qText(12, { color: QuizKit.white(0.5), height: 1.4 })
+                textStyle: QuizLooks.qText(12, { color: QuizLooks.white(0.5), height: 1.4 })
             }
         }
     }
@@ -150,7 +150,7 @@ Column {
             searchable: true
             searchHint: "Rechercher..."
             placeholder: QuizStrings.waitlistCountryPh
-            textStyle: (size, color, weight) => QuizKit.qText(size, { color: color, weight: weight })
+            textStyle: (size, color, weight) => QuizLooks.qText(size, { color: color, weight: weight })
             value: step.answers ? step.answers.waitlistCountryId : null
             items: step.waitlistCountries().map(country => ({
                 value: country.id,

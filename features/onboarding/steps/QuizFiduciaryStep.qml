@@ -83,7 +83,7 @@ Column {
             radius: 12
             color: "#1A0F33"
             border.width: 1
-            border.color: QuizKit.white(0.08)
+            border.color: QuizLooks.white(0.08)
             clip: true
             ListView {
                 id: results
@@ -127,7 +127,7 @@ Column {
             visible: step.controller.fiduciaryResults.empty && step.controller.searched && !step.controller.searching
             width: parent.width
             text: QuizStrings.fiduciaryNoResult
-            textStyle: QuizKit.qText(13, { color: QuizKit.white(0.45) })
+            textStyle: QuizLooks.qText(13, { color: QuizLooks.white(0.45) })
         }
         ZvLabel {
             objectName: "fiduciaryChosen"
@@ -135,7 +135,7 @@ Column {
             topPadding: 2
             width: parent.width
             text: "✓ " + (step.answers.fiduciaryName || "")
-            textStyle: QuizKit.qText(13, { color: "#34D399", weight: 600 })
+            textStyle: QuizLooks.qText(13, { color: "#34D399", weight: 600 })
         }
     }
     Column {

@@ -31,7 +31,7 @@ Rectangle {
         ZvLabel {
             anchors.verticalCenter: parent.verticalCenter
             text: pill.text
-            textStyle: QuizKit.qText(12.5, { color: pill.accent, weight: 600 })
+            textStyle: QuizLooks.qText(12.5, { color: pill.accent, weight: 600 })
         }
     }
 }

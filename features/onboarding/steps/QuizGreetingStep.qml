@@ -38,7 +38,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         // The first name is the user's own text: boldHtml escapes it before colouring it.
-        text: QuizKit.boldHtml(qsTr("Bienvenue") + (step.firstName.length > 0 ? " **" + step.firstName + "**" : "") + " !", "#A78BFA")
+        text: QuizLooks.boldHtml(qsTr("Bienvenue") + (step.firstName.length > 0 ? " **" + step.firstName + "**" : "") + " !", "#A78BFA")
         textFormat: Text.StyledText
         color: "white"
         font.family: "Inter"
@@ -53,9 +53,9 @@ Column {
         width: Math.min(parent.width, 380)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        text: QuizKit.boldHtml(qsTr("Nous allons maintenant paramétrer ") + "**" + qsTr("votre entreprise") + "**" + qsTr(". Cela ne prendra que quelques minutes."), "#FFFFFF")
+        text: QuizLooks.boldHtml(qsTr("Nous allons maintenant paramétrer ") + "**" + qsTr("votre entreprise") + "**" + qsTr(". Cela ne prendra que quelques minutes."), "#FFFFFF")
         textFormat: Text.StyledText
-        color: QuizKit.white(0.65)
+        color: QuizLooks.white(0.65)
         font.family: "Inter"
         font.pixelSize: 14
         lineHeight: 1.45

@@ -114,19 +114,19 @@ Column {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: "🎉"
-            textStyle: QuizKit.qText(40)
+            textStyle: QuizLooks.qText(40)
         }
         ZvLabel {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: QuizStrings.recapTitle
-            textStyle: QuizKit.qText(24, { weight: 700 })
+            textStyle: QuizLooks.qText(24, { weight: 700 })
         }
         ZvLabel {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: QuizStrings.recapSub
-            textStyle: QuizKit.qText(13.5, { color: QuizKit.white(0.5) })
+            textStyle: QuizLooks.qText(13.5, { color: QuizLooks.white(0.5) })
         }
     }
     Flickable {
@@ -196,7 +196,7 @@ Column {
                             ZvLabel {
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: QuizStrings.recapFiduciary + step.accountantName
-                                textStyle: QuizKit.qText(12.5, { color: QuizKit.white(0.75) })
+                                textStyle: QuizLooks.qText(12.5, { color: QuizLooks.white(0.75) })
                             }
                         }
                     }
@@ -225,7 +225,7 @@ Column {
             textFormat: Text.StyledText
             font.family: "Inter"
             font.pixelSize: 13
-            color: QuizKit.white(0.7)
+            color: QuizLooks.white(0.7)
             linkColor: "#A78BFA"
             text: "<b>" + QuizStrings.recapCgvPrefix + "</b>" + QuizStrings.recapCgvMid + "<a href=\"cgv\"><u>" + AuthStrings.cgvLink + "</u></a>"
                 + QuizStrings.recapCgvSuffix
@@ -255,7 +255,7 @@ Column {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: step.controller.submitError
-            textStyle: QuizKit.qText(13, { color: "#F87171" })
+            textStyle: QuizLooks.qText(13, { color: "#F87171" })
         }
         QuizNextButton {
             objectName: "recapFinishOnWeb"
@@ -265,7 +265,7 @@ Column {
             spaceAbove: 0
             label: AuthStrings.finishOnWeb
             icon: "open_in_new"
-            gradient: ZvGradients.linear([QuizKit.white(0.1), QuizKit.white(0.1)])
+            gradient: ZvGradients.linear([QuizLooks.white(0.1), QuizLooks.white(0.1)])
             onClicked: AuthWeb.openWebPath(AppServices.pageContext, "/registration/quiz")
         }
     }

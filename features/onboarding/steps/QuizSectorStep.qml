@@ -87,7 +87,7 @@ Column {
                         width: Math.min(maxWidth, message.implicitWidth + 28)
                         height: message.height + 20
                         x: entry.mine ? entry.width - width : 32
-                        color: entry.mine ? QuizKit.white(0.08) : Qt.rgba(0.486, 0.227, 0.929, 0.18)
+                        color: entry.mine ? QuizLooks.white(0.08) : Qt.rgba(0.486, 0.227, 0.929, 0.18)
                         topLeft: 14
                         topRight: 14
                         bottomRight: entry.mine ? 4 : 14
@@ -99,7 +99,7 @@ Column {
                             width: Math.min(implicitWidth, bubble.maxWidth - 28)
                             text: entry.shown
                             wrapMode: Text.Wrap
-                            textStyle: QuizKit.qText(14, { height: 1.5 })
+                            textStyle: QuizLooks.qText(14, { height: 1.5 })
                         }
                     }
                 }
@@ -118,7 +118,7 @@ Column {
                 id: manualLabel
                 anchors.verticalCenter: parent.verticalCenter
                 text: QuizStrings.sectorManual
-                textStyle: QuizKit.qText(13, { color: QuizKit.white(toggleHover.hovered ? 0.85 : 0.55), weight: 500 })
+                textStyle: QuizLooks.qText(13, { color: QuizLooks.white(toggleHover.hovered ? 0.85 : 0.55), weight: 500 })
             }
             ZvIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -157,7 +157,7 @@ Column {
                     required property var modelData
                     objectName: "sector-" + modelData.id
                     title: modelData.name
-                    icon: QuizKit.categoryIcon(modelData.iconClass, modelData.icon, "apartment")
+                    icon: QuizLooks.categoryIcon(modelData.iconClass, modelData.icon, "apartment")
                     selected: step.answers.sectorId === modelData.id
                     onTapped: step.choose(modelData)
                 }
@@ -168,7 +168,7 @@ Column {
             visible: step.categories.length === 0
             anchors.centerIn: parent
             text: step.controller && step.controller.referenceLoaded ? QuizStrings.loadError : "…"
-            textStyle: QuizKit.qText(13, { color: QuizKit.white(0.4) })
+            textStyle: QuizLooks.qText(13, { color: QuizLooks.white(0.4) })
         }
     }
     Item {

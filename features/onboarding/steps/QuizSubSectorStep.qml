@@ -49,7 +49,7 @@ Column {
                     objectName: "subSectorCard_" + modelData.id
                     width: cards.width
                     title: modelData.name
-                    icon: QuizKit.categoryIcon(modelData.iconClass, modelData.icon, "fa-solid fa-tag")
+                    icon: QuizLooks.categoryIcon(modelData.iconClass, modelData.icon, "fa-solid fa-tag")
                     selected: step.answers !== null && step.answers.subSectorId === modelData.id
                     onTapped: step.controller.update({ subSectorId: modelData.id, subSectorName: modelData.name })
                     // A card reached with the keyboard scrolls into view.

@@ -63,7 +63,7 @@ Column {
                 compact: true
                 menuWidth: 220
                 placeholder: "Sélectionnez..."
-                textStyle: (size, color, weight) => QuizKit.qText(size, { color: color, weight: weight })
+                textStyle: (size, color, weight) => QuizLooks.qText(size, { color: color, weight: weight })
                 value: step.answers ? step.answers.vatCountryCode : "BE"
                 items: step.controller ? step.controller.vatFormats.map(format => ({
                     value: format.code,

@@ -65,15 +65,15 @@ Column {
         textFormat: Text.StyledText
         font.family: "Inter"
         font.pixelSize: 16
-        color: QuizKit.white(0.75)
-        text: QuizKit.boldHtml(QuizStrings.welcomePrefix, "#FFFFFF") + "<b><font color=\"#A78BFA\">" + QuizStrings.welcomeBrand + "</font></b>"
+        color: QuizLooks.white(0.75)
+        text: QuizLooks.boldHtml(QuizStrings.welcomePrefix, "#FFFFFF") + "<b><font color=\"#A78BFA\">" + QuizStrings.welcomeBrand + "</font></b>"
     }
     Item { width: 1; height: 24 }
     ZvLabel {
         width: parent.width
         horizontalAlignment: Text.AlignHCenter
         text: QuizStrings.choose
-        textStyle: QuizKit.qText(13, { color: QuizKit.white(0.5) })
+        textStyle: QuizLooks.qText(13, { color: QuizLooks.white(0.5) })
     }
     Item { width: 1; height: 12 }
     QuizOptsGrid {
@@ -95,11 +95,11 @@ Column {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 6
-        ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: "timer"; size: 13; color: QuizKit.white(0.4) }
-        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: QuizStrings.time; textStyle: QuizKit.qText(12, { color: QuizKit.white(0.4) }) }
-        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: "·"; textStyle: QuizKit.qText(12, { color: QuizKit.white(0.4) }) }
-        ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: "fa-solid fa-shield-halved"; size: 12; color: QuizKit.white(0.4) }
-        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: QuizStrings.secure; textStyle: QuizKit.qText(12, { color: QuizKit.white(0.4) }) }
+        ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: "timer"; size: 13; color: QuizLooks.white(0.4) }
+        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: QuizStrings.time; textStyle: QuizLooks.qText(12, { color: QuizLooks.white(0.4) }) }
+        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: "·"; textStyle: QuizLooks.qText(12, { color: QuizLooks.white(0.4) }) }
+        ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: "fa-solid fa-shield-halved"; size: 12; color: QuizLooks.white(0.4) }
+        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: QuizStrings.secure; textStyle: QuizLooks.qText(12, { color: QuizLooks.white(0.4) }) }
     }
     QuizNextButton {
         objectName: "quizStart"

@@ -4,8 +4,9 @@
 // labels and colours of resources and methods.
 
 #include "core/app_session.h"
+#include "features/api_keys/api_doc_texts.h"
 #include "features/api_keys/api_key_form_state.h"
-#include "features/api_keys/api_kit.h"
+#include "features/api_keys/api_key_looks.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -282,13 +283,13 @@ private Q_SLOTS:
         QFETCH(QString, resource);
         QFETCH(QString, label);
         QFETCH(uint, icon);
-        QCOMPARE(ApiKit::resourceLabel(resource), label);
-        QCOMPARE(uint(ApiKit::resourceIcon(resource).codepoint), icon);
-        QCOMPARE(ApiKit::methodLabel(u"PATCH"_s), u"PATCH"_s);
-        QCOMPARE(ApiKit::methodColors(u"GET"_s, true).value(u"text"_s).value<QColor>(), QColor(0x6EE7B7));
-        QCOMPARE(ApiKit::methodColors(u"PATCH"_s, false, QColor(0x123456)).value(u"text"_s).value<QColor>(), QColor(0x123456));
-        QCOMPARE(ApiKit::shownKey(QString()), ApiKit::placeholderKey());
-        QCOMPARE(ApiKit::shownKey(u"ovk_1234...abcd"_s), u"ovk_1234...abcd"_s);
+        QCOMPARE(ApiKeyLooks::resourceLabel(resource), label);
+        QCOMPARE(uint(ApiKeyLooks::resourceIcon(resource).codepoint), icon);
+        QCOMPARE(ApiKeyLooks::methodLabel(u"PATCH"_s), u"PATCH"_s);
+        QCOMPARE(ApiKeyLooks::methodColors(u"GET"_s, true).value(u"text"_s).value<QColor>(), QColor(0x6EE7B7));
+        QCOMPARE(ApiKeyLooks::methodColors(u"PATCH"_s, false, QColor(0x123456)).value(u"text"_s).value<QColor>(), QColor(0x123456));
+        QCOMPARE(ApiDocTexts::shownKey(QString()), ApiDocTexts::placeholderKey());
+        QCOMPARE(ApiDocTexts::shownKey(u"ovk_1234...abcd"_s), u"ovk_1234...abcd"_s);
     }
 };
 

@@ -6,9 +6,10 @@
 #include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/community/community_hub_page.h"
-#include "features/community/community_kit.h"
 #include "features/community/community_leaderboard_state.h"
+#include "features/community/community_looks.h"
 #include "features/community/community_membership.h"
+#include "features/community/community_page_state.h"
 #include "features/community/community_pages.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -230,10 +231,10 @@ private Q_SLOTS:
         QCOMPARE(qRound(tone.background.alphaF() * 100), 16);
         QCOMPARE(tone.foreground, QColor(qRound(0xDC + (255 - 0xDC) * 0.35), qRound(0x26 + (255 - 0x26) * 0.35), qRound(0x26 + (255 - 0x26) * 0.35)));
         // A badge without colours: grey on light grey; in the dark theme its colour at 18 %.
-        const CommunityTone plain = CommunityKit::badgeTone(QVariant(), QVariant(), false);
+        const CommunityTone plain = CommunityLooks::badgeTone(QVariant(), QVariant(), false);
         QCOMPARE(plain.background.rgba(), 0xFFF3F4F6u);
         QCOMPARE(plain.foreground.rgba(), 0xFF374151u);
-        const CommunityTone badge = CommunityKit::badgeTone(u"#059669"_s, u"bad"_s, true);
+        const CommunityTone badge = CommunityLooks::badgeTone(u"#059669"_s, u"bad"_s, true);
         QCOMPARE(qRound(badge.background.alphaF() * 100), 18);
     }
 

@@ -1,5 +1,6 @@
 #include "app/app_services.h"
-#include "features/onboarding/kit/quiz_kit.h"
+#include "features/onboarding/kit/quiz_looks.h"
+#include "features/onboarding/kit/quiz_steps.h"
 #include "features/onboarding/quiz_controller.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
@@ -100,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QStringList, runs);
         QStringList got;
-        for (const QuizSpan& span : QuizKit::boldSpans(text))
+        for (const QuizSpan& span : QuizLooks::boldSpans(text))
             got.append(span.bold ? u"*"_s + span.text : span.text);
         QCOMPARE(got, runs);
     }
@@ -118,7 +119,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QString, initials);
-        QCOMPARE(QuizKit::initials(name), initials);
+        QCOMPARE(QuizLooks::initials(name), initials);
     }
 
     // The icon of a category: the icon class first (even empty), plain substrings in a fixed order.
@@ -139,7 +140,7 @@ private Q_SLOTS:
         QFETCH(QVariant, iconClass);
         QFETCH(QVariant, icon);
         QFETCH(QString, expected);
-        QCOMPARE(QuizKit::categoryIcon(iconClass, icon, u"apartment"_s), expected);
+        QCOMPARE(QuizLooks::categoryIcon(iconClass, icon, u"apartment"_s), expected);
     }
 
     // Every step identifier names its component; the built ones are found, an unknown one is not.
@@ -192,13 +193,13 @@ private Q_SLOTS:
 
     void stepFiles()
     {
-        QCOMPARE(QuizKit::stepComponentName(u"vatregime"_s), u"QuizVatRegimeStep"_s);
-        QCOMPARE(QuizKit::stepComponentName(u"subsector"_s), u"QuizSubSectorStep"_s);
+        QCOMPARE(QuizSteps::stepComponentName(u"vatregime"_s), u"QuizVatRegimeStep"_s);
+        QCOMPARE(QuizSteps::stepComponentName(u"subsector"_s), u"QuizSubSectorStep"_s);
         for (const QString& step : QuizController::kSteps)
-            QVERIFY2(!QuizKit::stepComponentName(step).isEmpty(), qPrintable(step));
+            QVERIFY2(!QuizSteps::stepComponentName(step).isEmpty(), qPrintable(step));
         for (const char16_t* step : { u"welcome", u"personal", u"contact", u"company", u"address", u"sector", u"fiduciary", u"recap" })
-            QVERIFY2(!QuizKit::stepUrl(QString::fromUtf16(step)).isEmpty(), qPrintable(QString::fromUtf16(step)));
-        QVERIFY(QuizKit::stepUrl(u"nope"_s).isEmpty());
+            QVERIFY2(!QuizSteps::stepUrl(QString::fromUtf16(step)).isEmpty(), qPrintable(QString::fromUtf16(step)));
+        QVERIFY(QuizSteps::stepUrl(u"nope"_s).isEmpty());
     }
 
     // The page and each step of this part load without a QML warning, narrow and wide.
@@ -258,7 +259,7 @@ private Q_SLOTS:
         QuizController* quiz = quizOf(*s);
         QTRY_VERIFY(quiz->referenceLoaded());
         goTo(quiz, u"greeting"_s);
-        if (!QuizKit::stepUrl(u"greeting"_s).isEmpty())
+        if (!QuizSteps::stepUrl(u"greeting"_s).isEmpty())
             QSKIP("the greeting step is built");
         QCOMPARE(stepOf(*s)->objectName(), u"quizPlaceholder"_s);
         QTRY_VERIFY(s->window().activeFocusItem() == s->find(u"quizRoot"_s));

@@ -4,6 +4,7 @@
 // action.
 
 #include "features/vat/vat_payment_form.h"
+#include "features/vat/vat_period_format.h"
 #include "features/vat/vat_shared.h"
 #include "test_env.h"
 
@@ -59,7 +60,7 @@ private Q_SLOTS:
         QFETCH(bool, canMarkPaid);
         const VatDeclaration period = vatSharedPeriod({ { u"submitted"_s, submitted }, { u"paid"_s, paid } });
         QCOMPARE(Vat::statusKey(Vat::statusOf(period)), status);
-        const QVariantMap card = VatKit::cardOf(period, u"fr"_s);
+        const QVariantMap card = VatPeriodFormat::cardOf(period, u"fr"_s);
         QCOMPARE(card.value(u"status"_s).toString(), status);
         QCOMPARE(card.value(u"canSubmit"_s).toBool(), canSubmit);
         QCOMPARE(card.value(u"canMarkPaid"_s).toBool(), canMarkPaid);
@@ -70,7 +71,7 @@ private Q_SLOTS:
         for (const bool submitted : { false, true }) {
             VatDeclaration period = vatSharedPeriod({ { u"submitted"_s, submitted } });
             period.token.clear();
-            const QVariantMap card = VatKit::cardOf(period, u"fr"_s);
+            const QVariantMap card = VatPeriodFormat::cardOf(period, u"fr"_s);
             QVERIFY(!card.value(u"canSubmit"_s).toBool());
             QVERIFY(!card.value(u"canMarkPaid"_s).toBool());
         }
@@ -97,7 +98,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, label);
         QFETCH(double, amount);
-        const QVariantMap card = VatKit::cardOf(vatSharedPeriod({ { u"vat_collected"_s, collected }, { u"vat_deductible"_s, deductible } }), u"fr"_s);
+        const QVariantMap card = VatPeriodFormat::cardOf(vatSharedPeriod({ { u"vat_collected"_s, collected }, { u"vat_deductible"_s, deductible } }), u"fr"_s);
         QCOMPARE(card.value(u"balanceKind"_s).toString(), kind);
         QCOMPARE(card.value(u"balanceLabel"_s).toString(), label);
         QCOMPARE(card.value(u"balanceAmount"_s).toDouble(), amount);
@@ -117,7 +118,7 @@ private Q_SLOTS:
     {
         QFETCH(QJsonObject, keys);
         QFETCH(QString, text);
-        QCOMPARE(VatKit::cardOf(vatSharedPeriod(keys), u"fr"_s).value(u"deadlineText"_s).toString(), text);
+        QCOMPARE(VatPeriodFormat::cardOf(vatSharedPeriod(keys), u"fr"_s).value(u"deadlineText"_s).toString(), text);
     }
 
     void submissionAndPeriodLines_data()
@@ -137,7 +138,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, keys);
         QFETCH(QString, submission);
         QFETCH(QString, periodLine);
-        const QVariantMap card = VatKit::cardOf(vatSharedPeriod(keys), u"fr"_s);
+        const QVariantMap card = VatPeriodFormat::cardOf(vatSharedPeriod(keys), u"fr"_s);
         QCOMPARE(card.value(u"submissionLine"_s).toString(), submission);
         QCOMPARE(card.value(u"periodLine"_s).toString(), periodLine);
     }

@@ -1,17 +1,11 @@
-#include "quiz_kit.h"
+#include "quiz_looks.h"
 
-#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
-QuizKit* QuizKit::create(QQmlEngine*, QJSEngine*)
-{
-    return new QuizKit;
-}
-
-ZvTextStyle QuizKit::qText(qreal size, const QVariantMap& named)
+ZvTextStyle QuizLooks::qText(qreal size, const QVariantMap& named)
 {
     const QVariant color = named.value(u"color"_s);
     const QColor c = color.isValid() && !color.isNull() ? color.value<QColor>() : QColor(Qt::white);
@@ -21,12 +15,12 @@ ZvTextStyle QuizKit::qText(qreal size, const QVariantMap& named)
     return style;
 }
 
-QColor QuizKit::white(qreal opacity)
+QColor QuizLooks::white(qreal opacity)
 {
     return QColor::fromRgbF(1, 1, 1, float(std::clamp(opacity, 0.0, 1.0)));
 }
 
-QList<QuizSpan> QuizKit::boldSpans(const QString& text)
+QList<QuizSpan> QuizLooks::boldSpans(const QString& text)
 {
     static const QRegularExpression bold(u"\\*\\*(.+?)\\*\\*"_s);
     QList<QuizSpan> result;
@@ -44,7 +38,7 @@ QList<QuizSpan> QuizKit::boldSpans(const QString& text)
     return result;
 }
 
-QVariantList QuizKit::spans(const QString& text)
+QVariantList QuizLooks::spans(const QString& text)
 {
     QVariantList list;
     for (const QuizSpan& span : boldSpans(text))
@@ -52,7 +46,7 @@ QVariantList QuizKit::spans(const QString& text)
     return list;
 }
 
-QString QuizKit::boldHtml(const QString& text, const QColor& boldColor)
+QString QuizLooks::boldHtml(const QString& text, const QColor& boldColor)
 {
     QString html;
     for (const QuizSpan& span : boldSpans(text)) {
@@ -66,7 +60,7 @@ QString QuizKit::boldHtml(const QString& text, const QColor& boldColor)
     return html;
 }
 
-QString QuizKit::initials(const QString& name)
+QString QuizLooks::initials(const QString& name)
 {
     static const QRegularExpression spaces(u"\\s+"_s);
     QStringList words;
@@ -83,7 +77,7 @@ QString QuizKit::initials(const QString& name)
     return name.isEmpty() ? u"?"_s : name.left(1).toUpper();
 }
 
-QString QuizKit::categoryIcon(const QVariant& iconClass, const QVariant& icon, const QString& fallback)
+QString QuizLooks::categoryIcon(const QVariant& iconClass, const QVariant& icon, const QString& fallback)
 {
     const auto present = [](const QVariant& v) { return v.isValid() && !v.isNull(); };
     const QString key = (present(iconClass) ? iconClass.toString() : present(icon) ? icon.toString() : QString()).toLower();
@@ -112,91 +106,10 @@ QString QuizKit::categoryIcon(const QVariant& iconClass, const QVariant& icon, c
     return fallback;
 }
 
-QStringList QuizKit::greetings()
+QStringList QuizLooks::greetings()
 {
     return { u"Bonjour"_s, u"Hello"_s, u"Hallo"_s, u"Hola"_s, u"Ciao"_s, u"Olá"_s, u"こんにちは"_s, u"مرحبا"_s, u"Привет"_s, u"Merhaba"_s, u"안녕하세요"_s,
         u"Hej"_s };
 }
 
-QString QuizKit::stepComponentName(const QString& stepId)
-{
-    static const QHash<QString, QString> names {
-        { u"welcome"_s, u"Welcome"_s },
-        { u"personal"_s, u"Personal"_s },
-        { u"contact"_s, u"Contact"_s },
-        { u"greeting"_s, u"Greeting"_s },
-        { u"country"_s, u"Country"_s },
-        { u"vat"_s, u"Vat"_s },
-        { u"company"_s, u"Company"_s },
-        { u"address"_s, u"Address"_s },
-        { u"establishment"_s, u"Establishment"_s },
-        { u"sector"_s, u"Sector"_s },
-        { u"subsector"_s, u"SubSector"_s },
-        { u"tags"_s, u"Tags"_s },
-        { u"website"_s, u"Website"_s },
-        { u"size"_s, u"Size"_s },
-        { u"bank"_s, u"Bank"_s },
-        { u"vatregime"_s, u"VatRegime"_s },
-        { u"counter"_s, u"Counter"_s },
-        { u"peppol"_s, u"Peppol"_s },
-        { u"fiduciary"_s, u"Fiduciary"_s },
-        { u"volume"_s, u"Volume"_s },
-        { u"recap"_s, u"Recap"_s },
-    };
-    const auto it = names.constFind(stepId);
-    return it == names.cend() ? QString() : u"Quiz"_s + it.value() + u"Step"_s;
-}
-
-QUrl QuizKit::stepUrl(const QString& stepId)
-{
-    const QString name = stepComponentName(stepId);
-    if (name.isEmpty())
-        return {};
-    // The module's files are resources: ":/Orvantis/Onboarding/<name>.qml".
-    if (!QFile::exists(u":/Orvantis/Onboarding/"_s + name + u".qml"_s))
-        return {};
-    return QUrl(moduleRoot + name + u".qml"_s);
-}
-
-bool QuizKit::isTextField(QQuickItem* item)
-{
-    return item && (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"));
-}
-
-bool QuizKit::isFocusScope(QQuickItem* item)
-{
-    return item && item->flags().testFlag(QQuickItem::ItemIsFocusScope);
-}
-
-bool QuizKit::isWithin(QQuickItem* item, QQuickItem* ancestor)
-{
-    for (QQuickItem* it = item; it; it = it->parentItem()) {
-        if (it == ancestor)
-            return true;
-    }
-    return false;
-}
-
-QObject* QuizKit::scopeController(QQuickItem* item)
-{
-    for (QQuickItem* it = item; it; it = it->parentItem()) {
-        if (auto* scope = qobject_cast<QuizScope*>(it))
-            return scope->controller();
-    }
-    return nullptr;
-}
-
-QuizScope::QuizScope(QQuickItem* parent)
-    : QQuickItem(parent)
-{
-}
-
-void QuizScope::setController(QObject* controller)
-{
-    if (m_controller == controller)
-        return;
-    m_controller = controller;
-    Q_EMIT controllerChanged();
-}
-
-#include "moc_quiz_kit.cpp"
+#include "moc_quiz_looks.cpp"

@@ -1,18 +1,14 @@
 #pragma once
 
-#include "ui/components/buttons/zv_glyph.h"
-
-#include <QColor>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 /**
- * What the API keys screens share: the labels and icons of the API's resources, the labels and colours of the HTTP
- * methods, the public API's base address and the placeholder key of the reference.
+ * The texts the API keys screens show of the public API: its base address, the web front end's host, the keys'
+ * prefix, the placeholder key of the reference and the header of every request.
  */
-class ApiKit : public QObject {
+class ApiDocTexts : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -25,7 +21,7 @@ class ApiKit : public QObject {
     Q_PROPERTY(QString authHeader READ authHeader CONSTANT)
 
 public:
-    explicit ApiKit(QObject* parent = nullptr);
+    using QObject::QObject;
 
     [[nodiscard]] static QString baseUrl();
     [[nodiscard]] static QString webHost();
@@ -35,13 +31,4 @@ public:
     [[nodiscard]] static QString authHeader() { return QStringLiteral("Authorization: Bearer ") + keyPrefix() + QStringLiteral("..."); }
     /** The key the reference's examples show: the sample when it has text, else the placeholder. */
     Q_INVOKABLE static QString shownKey(const QString& sample);
-
-    /** The resource's label, or the key itself for a resource outside the table. */
-    Q_INVOKABLE static QString resourceLabel(const QString& resource);
-    /** The resource's icon; a cube for any other resource. */
-    Q_INVOKABLE static ZvGlyph resourceIcon(const QString& resource);
-    /** What the method does, or the method itself for any other. */
-    Q_INVOKABLE static QString methodLabel(const QString& method);
-    /** {text, background} of the method in the theme; grey tones (the muted text colour given) for any other. */
-    Q_INVOKABLE static QVariantMap methodColors(const QString& method, bool dark, const QColor& muted = QColor(0x6B7280));
 };

@@ -4,18 +4,12 @@
 
 #include <QColor>
 #include <QObject>
-#include <QPointer>
-#include <QQuickItem>
 #include <QString>
 #include <QStringList>
-#include <QUrl>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
-
-class QQmlEngine;
-class QJSEngine;
 
 /** One run of a text with bold markup: its text and whether it is bold. */
 struct QuizSpan {
@@ -32,11 +26,10 @@ public:
 };
 
 /**
- * The questionnaire's view helpers for QML: its text style and translucent whites, the bold markup
- * of the assistant's bubbles, the initials of a company tile, the icon of a shop category, the
- * greetings of the welcome step and where each step's component lives.
+ * The questionnaire's looks for QML: its text style and translucent whites, the bold markup of the assistant's
+ * bubbles, the initials of a company tile, the icon of a shop category and the greetings of the welcome step.
  */
-class QuizKit : public QObject {
+class QuizLooks : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -44,10 +37,6 @@ class QuizKit : public QObject {
 
 public:
     using QObject::QObject;
-    static QuizKit* create(QQmlEngine*, QJSEngine*);
-
-    /** Where the module's QML files live (the steps sit at the module's root). */
-    static constexpr QLatin1StringView moduleRoot { "qrc:/Orvantis/Onboarding/" };
 
     /**
      * The questionnaire's text style: Inter at the given size; named settings (color, height,
@@ -80,38 +69,4 @@ public:
 
     /** The greetings of the welcome step, by index (12). */
     [[nodiscard]] static QStringList greetings();
-
-    /** The component name of a step ("vatregime" → "QuizVatRegimeStep"), or empty for an unknown step. */
-    Q_INVOKABLE static QString stepComponentName(const QString& stepId);
-    /** The URL of a step's component, or an empty URL when the step is unknown or its file is not built. */
-    Q_INVOKABLE static QUrl stepUrl(const QString& stepId);
-
-    /** Whether the item is a text field (single or multi-line), which keeps Enter for itself. */
-    Q_INVOKABLE static bool isTextField(QQuickItem* item);
-    /** Whether the item is a focus scope. */
-    Q_INVOKABLE static bool isFocusScope(QQuickItem* item);
-    /** Whether the item is the ancestor or the item itself. */
-    Q_INVOKABLE static bool isWithin(QQuickItem* item, QQuickItem* ancestor);
-
-    /** The questionnaire controller of the nearest QuizScope above the item, or null. */
-    Q_INVOKABLE static QObject* scopeController(QQuickItem* item);
-};
-
-/** Carries the questionnaire's controller for every item below it (QuizKit.scopeController finds it). */
-class QuizScope : public QQuickItem {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QObject* controller READ controller WRITE setController NOTIFY controllerChanged)
-
-public:
-    explicit QuizScope(QQuickItem* parent = nullptr);
-
-    [[nodiscard]] QObject* controller() const { return m_controller; }
-    void setController(QObject* controller);
-
-Q_SIGNALS:
-    void controllerChanged();
-
-private:
-    QPointer<QObject> m_controller;
 };

@@ -1,37 +1,12 @@
-#include "api_kit.h"
+#include "api_key_looks.h"
 
-#include "build_config.h"
 #include "core/i18n.h"
-#include "core/web_base.h"
 
 #include <QColor>
-#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
-ApiKit::ApiKit(QObject* parent)
-    : QObject(parent)
-{
-}
-
-QString ApiKit::baseUrl()
-{
-    return WebBase::url() + u"/api/v1"_s;
-}
-
-QString ApiKit::webHost()
-{
-    const QString base = WebBase::url();
-    const QString host = QUrl(base).host();
-    return host.isEmpty() ? base : host;
-}
-
-QString ApiKit::shownKey(const QString& sample)
-{
-    return sample.isEmpty() ? placeholderKey() : sample;
-}
-
-QString ApiKit::resourceLabel(const QString& resource)
+QString ApiKeyLooks::resourceLabel(const QString& resource)
 {
     if (resource == u"customers"_s)
         return zvTr(u"Clients"_s);
@@ -49,7 +24,7 @@ QString ApiKit::resourceLabel(const QString& resource)
     return resource;
 }
 
-ZvGlyph ApiKit::resourceIcon(const QString& resource)
+ZvGlyph ApiKeyLooks::resourceIcon(const QString& resource)
 {
     if (resource == u"customers"_s)
         return ZvGlyph::fa(ZvGlyph::FaRegular, 0xF007);
@@ -64,7 +39,7 @@ ZvGlyph ApiKit::resourceIcon(const QString& resource)
     return ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1B2);
 }
 
-QString ApiKit::methodLabel(const QString& method)
+QString ApiKeyLooks::methodLabel(const QString& method)
 {
     if (method == u"GET"_s)
         return zvTr(u"Récupérer des données"_s);
@@ -77,7 +52,7 @@ QString ApiKit::methodLabel(const QString& method)
     return method;
 }
 
-QVariantMap ApiKit::methodColors(const QString& method, bool dark, const QColor& muted)
+QVariantMap ApiKeyLooks::methodColors(const QString& method, bool dark, const QColor& muted)
 {
     struct Tone {
         QRgb hue, light, darkText;
@@ -97,4 +72,4 @@ QVariantMap ApiKit::methodColors(const QString& method, bool dark, const QColor&
     return { { u"text"_s, text }, { u"background"_s, background } };
 }
 
-#include "moc_api_kit.cpp"
+#include "moc_api_key_looks.cpp"

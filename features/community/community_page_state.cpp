@@ -1,4 +1,4 @@
-#include "community_kit.h"
+#include "community_page_state.h"
 
 #include "app/shell/shell_links.h"
 #include "core/i18n.h"
@@ -11,57 +11,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-std::optional<QString> communityKitText(const QVariant& value)
-{
-    if (value.isNull() || !value.isValid() || value.metaType().id() != QMetaType::QString)
-        return std::nullopt;
-    return value.toString();
-}
-
-} // namespace
-
-CommunityTone CommunityKit::badgeTone(const QVariant& iconColor, const QVariant& bgColor, bool dark)
-{
-    const QColor foreground = communityHex(communityKitText(iconColor)).value_or(QColor::fromRgba(0xFF374151));
-    if (!dark)
-        return { communityHex(communityKitText(bgColor)).value_or(QColor::fromRgba(0xFFF3F4F6)), foreground };
-    QColor background = foreground;
-    background.setAlphaF(0.18f);
-    return { background, communityTowardsWhite(foreground, 0.35) };
-}
-
-CommunityTone CommunityKit::tone(const QColor& background, const QColor& foreground, bool dark)
-{
-    return communityTone(dark, background, foreground);
-}
-
-ZvGlyph CommunityKit::badgeIcon(const QVariant& badge)
-{
-    if (badge.canConvert<CommunityBadge>() && badge.metaType() == QMetaType::fromType<CommunityBadge>()) {
-        const CommunityBadge record = badge.value<CommunityBadge>();
-        return communityBadgeIcon(record.slug, record.icon);
-    }
-    const QVariantMap map = badge.toMap();
-    return communityBadgeIcon(map.value(u"slug"_s).toString(), communityKitText(map.value(u"icon"_s)));
-}
-
-QString CommunityKit::webUrl(const QString& path)
-{
-    return ShellLinks::webPageUrl(ShellLinks::webBaseUrl(), path).toString();
-}
-
-QString CommunityKit::richText(const QString& html, const QString& plain)
-{
-    return communityRichText(html, plain);
-}
-
-void CommunityKit::webOnlyToast(PageContext* context, const QString& label)
-{
-    communityWebOnlyToast(context, label);
-}
 
 QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Guard alive, std::function<void(bool)> apply)
 {
@@ -202,4 +151,4 @@ QCoro::Task<> CommunityLikeState::doToggle()
     Q_EMIT changed();
 }
 
-#include "moc_community_kit.cpp"
+#include "moc_community_page_state.cpp"
