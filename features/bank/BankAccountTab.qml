@@ -39,7 +39,7 @@ Item {
             text: qsTr("Toutes les transactions")
             textStyle: ZvText.sans(root.selected || hover.hovered ? ZvTheme.textPrimary : ZvTheme.textMuted, 12, 500)
         }
-        BsBankBadge {
+        BankBadge {
             visible: !root.allAccounts
             anchors.verticalCenter: parent.verticalCenter
             size: 20

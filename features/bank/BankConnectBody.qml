@@ -69,7 +69,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         x: 8
                         spacing: 12
-                        BsBankBadge { anchors.verticalCenter: parent.verticalCenter; size: 36; bgColor: bankRow.modelData.bgColor; logo: bankRow.modelData.logo; name: bankRow.modelData.name }
+                        BankBadge { anchors.verticalCenter: parent.verticalCenter; size: 36; bgColor: bankRow.modelData.bgColor; logo: bankRow.modelData.logo; name: bankRow.modelData.name }
                         ZvLabel { anchors.verticalCenter: parent.verticalCenter; width: bankRow.width - 90; text: bankRow.modelData.name; textFormat: Text.PlainText; elide: Text.ElideRight; textStyle: ZvText.sans(ZvTheme.textPrimary, 14, 500) }
                     }
                     ZvIcon { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF061); size: 11; color: ZvTheme.textMuted }

@@ -149,7 +149,7 @@ Item {
                                     spacing: 3
                                     Row {
                                         spacing: 8
-                                        BsPieceChip { label: suggestion.modelData.number; icon: ZvIcons.solid(0xF15C) }
+                                        AttachmentChip { label: suggestion.modelData.number; icon: ZvIcons.solid(0xF15C) }
                                         ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: suggestion.modelData.meta; textStyle: ZvText.sans(ZvTheme.textSecondary, 11, 500) }
                                     }
                                     ZvLabel {
@@ -211,7 +211,7 @@ Item {
                                     spacing: 3
                                     Row {
                                         spacing: 8
-                                        BsPieceChip {
+                                        AttachmentChip {
                                             label: doc.modelData.label
                                             icon: ZvIcons.solid(0xF15C)
                                             background: doc.modelData.background

@@ -67,7 +67,7 @@ Column {
                     cell: Component {
                         Row {
                             spacing: 8
-                            BsBankBadge { anchors.verticalCenter: parent.verticalCenter; size: 24; bgColor: row.bankBg; logo: row.bankLogo; name: row.bankName }
+                            BankBadge { anchors.verticalCenter: parent.verticalCenter; size: 24; bgColor: row.bankBg; logo: row.bankLogo; name: row.bankName }
                             Column {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 110
@@ -206,7 +206,7 @@ Column {
                                             onTriggered: root.pageState.quickJustify(row.id, "")
                                         }
                                     ]
-                                    BsPieceChip {
+                                    AttachmentChip {
                                         objectName: "bankLineChip_" + chipMenu.modelData.action
                                         label: chipMenu.modelData.label
                                         icon: chipMenu.modelData.icon

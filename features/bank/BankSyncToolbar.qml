@@ -77,7 +77,7 @@ Rectangle {
                     }
                 }
             }
-            BsToolbarButton {
+            BankToolbarButton {
                 objectName: "bankSyncRefresh"
                 visible: root.pageState && root.pageState.linked
                 label: qsTr("Actualiser")
@@ -98,7 +98,7 @@ Rectangle {
             spacing: 8
             readonly property bool hasLines: root.pageState && root.pageState.transactionCount > 0
 
-            BsToolbarButton {
+            BankToolbarButton {
                 objectName: "bankSyncReview"
                 visible: strip.hasLines && root.pageState.reviewCount > 0
                 label: qsTr("À lier")
@@ -110,7 +110,7 @@ Rectangle {
                 badge: root.pageState && root.pageState.reviewSuggestionCount > 0 ? reviewBadge : null
                 onClicked: root.pageState.openReview()
             }
-            BsToolbarButton {
+            BankToolbarButton {
                 objectName: "bankSyncTreasury"
                 visible: strip.hasLines
                 label: qsTr("Trésorerie")
@@ -157,7 +157,7 @@ Rectangle {
                     ZvMenuItem { label: qsTr("Export CSV"); icon: ZvIcons.solid(0xF15B); iconColor: "#FF2563EB"; onTriggered: root.pageState.exportCsv() },
                     ZvMenuSection { label: qsTr("Fichier CODA (.cod)") }
                 ]
-                BsToolbarButton {
+                BankToolbarButton {
                     objectName: "bankSyncExport"
                     label: qsTr("Export")
                     icon: ZvIcons.solid(0xF019)
@@ -166,7 +166,7 @@ Rectangle {
                     onClicked: exportMenu.openExport()
                 }
             }
-            BsToolbarButton {
+            BankToolbarButton {
                 objectName: "bankSyncConnect"
                 label: root.pageState && root.pageState.linked ? qsTr("Ajouter une banque") : qsTr("Connecter une banque")
                 icon: ZvIcons.solid(0xF067)
@@ -191,7 +191,7 @@ Rectangle {
                         id: bankRow
                         anchors.centerIn: parent
                         spacing: 8
-                        BsBankBadge { anchors.verticalCenter: parent.verticalCenter; size: 28; bgColor: bankChip.modelData.bgColor; logo: bankChip.modelData.logo; name: bankChip.modelData.name }
+                        BankBadge { anchors.verticalCenter: parent.verticalCenter; size: 28; bgColor: bankChip.modelData.bgColor; logo: bankChip.modelData.logo; name: bankChip.modelData.name }
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
                             ZvLabel { text: bankChip.modelData.name; textStyle: ZvText.sans(ZvTheme.textPrimary, 12, 600) }
@@ -236,7 +236,7 @@ Rectangle {
                         id: expiredRow
                         anchors.centerIn: parent
                         spacing: 8
-                        BsBankBadge { anchors.verticalCenter: parent.verticalCenter; size: 28; bgColor: expiredChip.modelData.bgColor; logo: expiredChip.modelData.icon; name: expiredChip.modelData.name }
+                        BankBadge { anchors.verticalCenter: parent.verticalCenter; size: 28; bgColor: expiredChip.modelData.bgColor; logo: expiredChip.modelData.icon; name: expiredChip.modelData.name }
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
                             ZvLabel { text: expiredChip.modelData.name; textStyle: ZvText.sans("#FF92400E", 12, 600) }

@@ -92,7 +92,7 @@ OpsPage {
                             ZvMenuItem { label: qsTr("Rapport PDF"); icon: ZvIcons.solid(0xF1C1); iconColor: "#FFDC2626"; onTriggered: treasuryState.openPdfReport() },
                             ZvMenuItem { label: qsTr("Export CSV"); icon: ZvIcons.solid(0xF15B); iconColor: "#FF2563EB"; onTriggered: treasuryState.exportCsv() }
                         ]
-                        BsToolbarButton {
+                        BankToolbarButton {
                             objectName: "bankTreasuryExport"
                             label: qsTr("Export")
                             icon: ZvIcons.solid(0xF019)
@@ -191,7 +191,7 @@ OpsPage {
                             height: 34
                             Row {
                                 spacing: 10
-                                BsBankBadge { size: 32; bgColor: accountCard.modelData.bgColor; logo: accountCard.modelData.logo; name: accountCard.modelData.bankName }
+                                BankBadge { size: 32; bgColor: accountCard.modelData.bgColor; logo: accountCard.modelData.logo; name: accountCard.modelData.bankName }
                                 Column {
                                     ZvLabel { text: accountCard.modelData.bankName; textFormat: Text.PlainText; textStyle: ZvText.sans(ZvTheme.textPrimary, 14, 700) }
                                     ZvLabel { text: accountCard.modelData.ibanGroups; textStyle: ZvText.mono(ZvTheme.textMuted, 10) }

@@ -16,7 +16,7 @@ Item {
         visible: !!root.account
         anchors.verticalCenter: parent.verticalCenter
         spacing: 8
-        BsBankBadge { anchors.verticalCenter: parent.verticalCenter; size: 24; bgColor: root.account ? root.account.bgColor : null; logo: root.account ? root.account.logo : null; name: root.account ? root.account.bankName : "" }
+        BankBadge { anchors.verticalCenter: parent.verticalCenter; size: 24; bgColor: root.account ? root.account.bgColor : null; logo: root.account ? root.account.logo : null; name: root.account ? root.account.bankName : "" }
         Column {
             anchors.verticalCenter: parent.verticalCenter
             ZvLabel { width: Math.min(implicitWidth, root.width - 32); text: root.account ? root.account.bankName : ""; textFormat: Text.PlainText; elide: Text.ElideRight; textStyle: ZvText.sans(ZvTheme.textPrimary, 12, 500) }

@@ -26,7 +26,7 @@ Item {
         anchors.centerIn: parent
         spacing: 8
         ZvIcon { visible: root.account === null; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF00A); size: 12; color: root.active || hover.hovered ? ZvTheme.textPrimary : ZvTheme.textMuted }
-        BsBankBadge { visible: root.account !== null; anchors.verticalCenter: parent.verticalCenter; size: 20; bgColor: root.account ? root.account.bgColor : null; logo: root.account ? root.account.logo : null; name: root.label }
+        BankBadge { visible: root.account !== null; anchors.verticalCenter: parent.verticalCenter; size: 20; bgColor: root.account ? root.account.bgColor : null; logo: root.account ? root.account.logo : null; name: root.label }
         ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: root.label; textFormat: Text.PlainText; textStyle: ZvText.sans(root.active || hover.hovered ? ZvTheme.textPrimary : ZvTheme.textMuted, 12, 500) }
         ZvLabel { visible: root.account !== null; anchors.verticalCenter: parent.verticalCenter; text: "…" + (root.account ? root.account.ibanTail : ""); textStyle: ZvText.sans(ZvTheme.textFaint, 10) }
     }

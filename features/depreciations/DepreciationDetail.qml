@@ -37,9 +37,9 @@ Column {
         width: parent.width
         height: 68
         color: "transparent"
-        ZvGradientBox { anchors.fill: parent; gradient: DepKit.headerGradient(ZvTheme.isDark) }
+        ZvGradientBox { anchors.fill: parent; gradient: DepreciationFormats.headerGradient(ZvTheme.isDark) }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: ZvTheme.border }
-        DepIconBox { id: headerIcon; x: 20; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF201) }
+        IconBox { id: headerIcon; x: 20; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF201) }
         Column {
             x: headerIcon.x + headerIcon.width + 12
             anchors.verticalCenter: parent.verticalCenter
@@ -99,7 +99,7 @@ Column {
                         width: parent.width - 16
                         spacing: 2
                         ZvLabel { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: parent.parent.modelData.label; textStyle: ZvText.xs11(ZvTheme.isDark ? Qt.lighter(parent.parent.base, 1.4) : parent.parent.base, Font.Medium); wrapMode: Text.Wrap; maximumLineCount: 2 }
-                        ZvLabel { objectName: "depreciationDetailFigureValue"; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: DepKit.money(parent.parent.modelData.value, detail.currency); textStyle: ZvText.sm(ZvTheme.isDark ? Qt.lighter(parent.parent.base, 1.4) : Qt.darker(parent.parent.base, 1.5), Font.Bold); fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+                        ZvLabel { objectName: "depreciationDetailFigureValue"; width: parent.width; horizontalAlignment: Text.AlignHCenter; text: DepreciationFormats.money(parent.parent.modelData.value, detail.currency); textStyle: ZvText.sm(ZvTheme.isDark ? Qt.lighter(parent.parent.base, 1.4) : Qt.darker(parent.parent.base, 1.5), Font.Bold); fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
                     }
                 }
             }
@@ -115,9 +115,9 @@ Column {
                 x: 12; y: 10
                 width: parent.width - 24
                 spacing: 16
-                Row { spacing: 4; ZvIcon { icon: ZvIcons.regular(0xF133); size: 10; color: ZvTheme.textMuted; anchors.verticalCenter: parent.verticalCenter } ZvLabel { text: DepKit.date(root.asset.acquisitionDate); textStyle: ZvText.xs(ZvTheme.textMuted) } }
+                Row { spacing: 4; ZvIcon { icon: ZvIcons.regular(0xF133); size: 10; color: ZvTheme.textMuted; anchors.verticalCenter: parent.verticalCenter } ZvLabel { text: DepreciationFormats.date(root.asset.acquisitionDate); textStyle: ZvText.xs(ZvTheme.textMuted) } }
                 Row { spacing: 4; ZvIcon { icon: ZvIcons.regular(0xF017); size: 10; color: ZvTheme.textMuted; anchors.verticalCenter: parent.verticalCenter } ZvLabel { text: root.asset.usefulLifeYears + " ans"; textStyle: ZvText.xs(ZvTheme.textMuted) } }
-                Row { spacing: 4; ZvIcon { icon: ZvIcons.solid(0xF013); size: 10; color: ZvTheme.textMuted; anchors.verticalCenter: parent.verticalCenter } ZvLabel { text: DepKit.methodLabel(root.asset.depreciationMethod); textStyle: ZvText.xs(ZvTheme.textMuted) } }
+                Row { spacing: 4; ZvIcon { icon: ZvIcons.solid(0xF013); size: 10; color: ZvTheme.textMuted; anchors.verticalCenter: parent.verticalCenter } ZvLabel { text: DepreciationFormats.methodLabel(root.asset.depreciationMethod); textStyle: ZvText.xs(ZvTheme.textMuted) } }
                 Row {
                     visible: detail.documentLink.length > 0
                     spacing: 4
@@ -125,7 +125,7 @@ Column {
                     ZvLink {
                         objectName: "depreciationDetailDocument"
                         label: detail.documentLink
-                        color: DepKit.accent(ZvTheme.isDark)
+                        color: DepreciationFormats.accent(ZvTheme.isDark)
                         bold: true
                         onClicked: { if (root.request) root.request.dismiss(); detail.openDocument(); }
                     }
@@ -136,7 +136,7 @@ Column {
         Row {
             width: parent.width
             spacing: 12
-            DepProgressBar { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 56; barHeight: 8; gradient: true; percent: detail.progressPercent }
+            PercentBar { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 56; barHeight: 8; gradient: true; percent: detail.progressPercent }
             ZvLabel { objectName: "depreciationDetailProgress"; text: Ops.integer(detail.progressPercent) + "%"; textStyle: ZvText.sm(root.amber, Font.Bold) }
         }
 
@@ -207,13 +207,13 @@ Column {
                                 x: 12; anchors.verticalCenter: parent.verticalCenter
                                 spacing: 12
                                 ZvLabel { width: 60; text: String(modelData.year); textStyle: ZvText.xs(ZvTheme.textPrimary, Font.DemiBold) }
-                                ZvLabel { width: scheduleColumn.share; horizontalAlignment: Text.AlignRight; text: DepKit.money(modelData.amount, detail.currency); textStyle: ZvText.xs(root.amber, Font.Medium); elide: Text.ElideRight }
-                                ZvLabel { width: scheduleColumn.share; horizontalAlignment: Text.AlignRight; text: DepKit.money(modelData.cumulative, detail.currency); textStyle: ZvText.xs(ZvTheme.textPrimary); elide: Text.ElideRight }
-                                ZvLabel { width: scheduleColumn.share; horizontalAlignment: Text.AlignRight; text: DepKit.money(modelData.remaining, detail.currency); textStyle: ZvText.xs(ZvTheme.textPrimary); elide: Text.ElideRight }
+                                ZvLabel { width: scheduleColumn.share; horizontalAlignment: Text.AlignRight; text: DepreciationFormats.money(modelData.amount, detail.currency); textStyle: ZvText.xs(root.amber, Font.Medium); elide: Text.ElideRight }
+                                ZvLabel { width: scheduleColumn.share; horizontalAlignment: Text.AlignRight; text: DepreciationFormats.money(modelData.cumulative, detail.currency); textStyle: ZvText.xs(ZvTheme.textPrimary); elide: Text.ElideRight }
+                                ZvLabel { width: scheduleColumn.share; horizontalAlignment: Text.AlignRight; text: DepreciationFormats.money(modelData.remaining, detail.currency); textStyle: ZvText.xs(ZvTheme.textPrimary); elide: Text.ElideRight }
                                 Row {
                                     width: 100
                                     spacing: 6
-                                    DepProgressBar { anchors.verticalCenter: parent.verticalCenter; width: 64; barHeight: 4; color: "#FBBF24"; percent: modelData.percent }
+                                    PercentBar { anchors.verticalCenter: parent.verticalCenter; width: 64; barHeight: 4; color: "#FBBF24"; percent: modelData.percent }
                                     ZvLabel { width: 30; horizontalAlignment: Text.AlignRight; text: Ops.integer(modelData.percent) + "%"; textStyle: ZvText.xxs(ZvTheme.textMuted) }
                                 }
                             }
@@ -233,7 +233,7 @@ Column {
             border.width: 2
             border.color: ZvTheme.isDark ? ZvTheme.borderStrong : "#D1D5DB"
             // Files are attached on the web: the box takes no file and no click, and says so when hovered.
-            ZvTooltip { objectName: "depreciationAttachmentsTooltip"; text: DepKit.apiMissingHint() }
+            ZvTooltip { objectName: "depreciationAttachmentsTooltip"; text: DepreciationFormats.apiMissingHint() }
             Column {
                 id: attachments
                 anchors.centerIn: parent
@@ -241,7 +241,7 @@ Column {
                 spacing: 6
                 ZvIcon { anchors.horizontalCenter: parent.horizontalCenter; icon: ZvIcons.solid(0xF0EE); size: 22; color: ZvTheme.textMuted }
                 ZvLabel { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: qsTr("Glissez-déposez vos justificatifs (PDF, JPG, PNG)"); textStyle: ZvText.xs(ZvTheme.textSecondary); wrapMode: Text.Wrap }
-                ZvLabel { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: DepKit.apiMissingHint(); textStyle: ZvText.xs11(ZvTheme.textMuted); wrapMode: Text.Wrap }
+                ZvLabel { width: parent.width; horizontalAlignment: Text.AlignHCenter; text: DepreciationFormats.apiMissingHint(); textStyle: ZvText.xs11(ZvTheme.textMuted); wrapMode: Text.Wrap }
             }
         }
     }

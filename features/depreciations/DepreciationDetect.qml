@@ -33,7 +33,7 @@ Column {
         width: parent.width
         height: headerColumn.implicitHeight + 32
         color: "transparent"
-        ZvGradientBox { anchors.fill: parent; gradient: DepKit.headerGradient(ZvTheme.isDark) }
+        ZvGradientBox { anchors.fill: parent; gradient: DepreciationFormats.headerGradient(ZvTheme.isDark) }
         Rectangle { anchors.bottom: parent.bottom; width: parent.width; height: 1; color: ZvTheme.border }
         Column {
             id: headerColumn
@@ -43,7 +43,7 @@ Column {
             Item {
                 width: parent.width
                 height: Math.max(36, titles.implicitHeight)
-                DepIconBox { id: icon; icon: ZvIcons.solid(0xF0D0) }
+                IconBox { id: icon; icon: ZvIcons.solid(0xF0D0) }
                 Column {
                     id: titles
                     x: 48
@@ -188,7 +188,7 @@ Column {
                     Rectangle {
                         id: card
                         readonly property var s: reveal.modelData
-                        readonly property var colors: DepKit.categoryColors(ZvTheme.isDark, s.category)
+                        readonly property var colors: DepreciationFormats.categoryColors(ZvTheme.isDark, s.category)
                         objectName: "depreciationDetectCard"
                         width: parent.width
                         height: Math.max(middle.implicitHeight, right.implicitHeight) + 24
@@ -202,7 +202,7 @@ Column {
                             x: 12; y: 12
                             width: 40; height: 40; radius: 10
                             color: card.colors.background
-                            ZvIcon { anchors.centerIn: parent; icon: DepKit.categoryIcon(card.s.category); size: 15; color: card.colors.foreground }
+                            ZvIcon { anchors.centerIn: parent; icon: DepreciationFormats.categoryIcon(card.s.category); size: 15; color: card.colors.foreground }
                         }
                         Column {
                             id: middle
@@ -214,13 +214,13 @@ Column {
                                 width: parent.width
                                 spacing: 6
                                 ZvLabel { width: Math.min(implicitWidth, parent.width - chip.width - 6); text: card.s.name; textFormat: Text.PlainText; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold); elide: Text.ElideRight; maximumLineCount: 1 }
-                                DepCategoryChip { id: chip; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, parent.width / 2); upper: true; category: card.s.category; label: card.s.categoryLabel || "" }
+                                CategoryChip { id: chip; anchors.verticalCenter: parent.verticalCenter; width: Math.min(implicitWidth, parent.width / 2); upper: true; category: card.s.category; label: card.s.categoryLabel || "" }
                             }
                             ZvLabel { width: parent.width; text: detect.metaLine(card.s); textFormat: Text.PlainText; textStyle: ZvText.xs11(ZvTheme.textMuted); elide: Text.ElideRight; maximumLineCount: 1 }
                             Row {
                                 width: parent.width
                                 spacing: 8
-                                DepProgressBar { anchors.verticalCenter: parent.verticalCenter; width: 90; barHeight: 4; percent: card.s.confidence; color: DepKit.confidenceColor(card.s.confidence) }
+                                PercentBar { anchors.verticalCenter: parent.verticalCenter; width: 90; barHeight: 4; percent: card.s.confidence; color: DepreciationFormats.confidenceColor(card.s.confidence) }
                                 ZvLabel { objectName: "depreciationDetectConfidence"; width: parent.width - 98; text: detect.confidenceLine(card.s); textStyle: ZvText.xs11(ZvTheme.textSecondary); elide: Text.ElideRight }
                             }
                             Row {
@@ -237,7 +237,7 @@ Column {
                             anchors.rightMargin: 12
                             y: 12
                             spacing: 4
-                            ZvLabel { anchors.right: parent.right; text: DepKit.money(card.s.acquisitionCost, detect.currency); textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Bold) }
+                            ZvLabel { anchors.right: parent.right; text: DepreciationFormats.money(card.s.acquisitionCost, detect.currency); textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Bold) }
                             ZvLabel { anchors.right: parent.right; text: detect.lifeLine(card.s); textStyle: ZvText.xs11(ZvTheme.textMuted) }
                             ZvButton {
                                 objectName: "depreciationDetectPick"

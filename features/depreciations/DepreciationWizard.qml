@@ -191,7 +191,7 @@ Column {
                                 TapHandler { onTapped: wizard.selectLine(tile.index === 0 ? null : tile.modelData.id) }
                                 ZvIcon { visible: tile.index === 0; x: 10; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.regular(0xF15C); size: 11; color: ZvTheme.textMuted }
                                 ZvLabel { x: tile.index === 0 ? 28 : 10; anchors.verticalCenter: parent.verticalCenter; width: parent.width - x - amountLabel.width - 20; text: tile.modelData.label; textFormat: Text.PlainText; textStyle: ZvText.xs(ZvTheme.textPrimary); elide: Text.ElideRight; maximumLineCount: 1 }
-                                ZvLabel { id: amountLabel; anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; text: DepKit.money(tile.modelData.amount, wizard.currency); textStyle: ZvText.xs(ZvTheme.textPrimary, Font.DemiBold) }
+                                ZvLabel { id: amountLabel; anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; text: DepreciationFormats.money(tile.modelData.amount, wizard.currency); textStyle: ZvText.xs(ZvTheme.textPrimary, Font.DemiBold) }
                             }
                         }
                     }
@@ -227,7 +227,7 @@ Column {
                 Row {
                     x: 12; anchors.verticalCenter: parent.verticalCenter
                     spacing: 8
-                    ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.regular(0xF15C); size: 12; color: DepKit.accent(ZvTheme.isDark) }
+                    ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.regular(0xF15C); size: 12; color: DepreciationFormats.accent(ZvTheme.isDark) }
                     ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: wizard.docLabel; textFormat: Text.PlainText; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Medium); elide: Text.ElideRight }
                 }
             }
@@ -246,7 +246,7 @@ Column {
                 ZvSelect {
                     objectName: "depreciationWizardCategory"
                     label: qsTr("Catégorie"); required: true
-                    items: DepKit.categories().map((c) => ({ value: c.key, label: c.label, icon: c.icon }))
+                    items: DepreciationFormats.categories().map((c) => ({ value: c.key, label: c.label, icon: c.icon }))
                     value: wizard.category
                     onChanged: (value) => { if (value) wizard.category = String(value); }
                 }

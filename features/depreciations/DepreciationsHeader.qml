@@ -13,7 +13,7 @@ ZvPageHeader {
     objectName: "depreciationsHeader"
     title: qsTr("Amortissements")
     subtitle: qsTr("Gérez vos actifs immobilisés et leurs amortissements")
-    leading: Component { DepIconBox { icon: ZvIcons.solid(0xF201) } }
+    leading: Component { IconBox { icon: ZvIcons.solid(0xF201) } }
     actions: [
         Component {
             ZvButton {
@@ -22,7 +22,7 @@ ZvPageHeader {
                 variant: ZvButtonVariant.Secondary
                 icon: ZvIcons.regular(0xF15B)
                 enabled: false
-                tooltip: qsTr("Rapport PDF : {kDepApiMissingHint}").replace("{kDepApiMissingHint}", DepKit.apiMissingHint())
+                tooltip: qsTr("Rapport PDF : {kDepApiMissingHint}").replace("{kDepApiMissingHint}", DepreciationFormats.apiMissingHint())
             }
         },
         Component {
@@ -71,7 +71,7 @@ ZvPageHeader {
                 compact: true
                 clearable: true
                 placeholder: qsTr("Statut")
-                items: DepKit.statuses().map((s) => ({ value: s.key, label: s.label }))
+                items: DepreciationFormats.statuses().map((s) => ({ value: s.key, label: s.label }))
                 value: root.pageState ? root.pageState.status : null
                 onChanged: (value) => root.pageState.setStatusFilter(value)
             }
@@ -84,7 +84,7 @@ ZvPageHeader {
                 compact: true
                 clearable: true
                 placeholder: qsTr("Catégorie")
-                items: DepKit.categories().map((c) => ({ value: c.key, label: c.label, icon: c.icon }))
+                items: DepreciationFormats.categories().map((c) => ({ value: c.key, label: c.label, icon: c.icon }))
                 value: root.pageState ? root.pageState.category : null
                 onChanged: (value) => root.pageState.setCategoryFilter(value)
             }

@@ -32,8 +32,8 @@ ListPageScaffold {
 
     Item {
         id: kpis
-        readonly property int columns: DepKit.kpiColumns(width)
-        readonly property int gap: DepKit.kpiGap(width)
+        readonly property int columns: DepreciationFormats.kpiColumns(width)
+        readonly property int gap: DepreciationFormats.kpiGap(width)
         readonly property real cell: (width - gap * (columns - 1)) / columns
         objectName: "depreciationsKpis"
         width: parent ? parent.width : 0
@@ -67,7 +67,7 @@ ListPageScaffold {
                 label: qsTr("Total actifs")
                 subtitle: qsTr("{activeCount} En cours").replace("{activeCount}", root.stats.activeCount)
                 numericValue: root.stats.totalAssets
-                formatter: (v) => DepKit.money(v, assetsState.currency)
+                formatter: (v) => DepreciationFormats.money(v, assetsState.currency)
                 gradient: gradients.amber
             }
             ZvKpiCard {
@@ -78,7 +78,7 @@ ListPageScaffold {
                 label: qsTr("Amortissement annuel")
                 subtitle: String(root.stats.year > 0 ? root.stats.year : new Date().getFullYear())
                 numericValue: root.stats.annualDepreciation
-                formatter: (v) => DepKit.money(v, assetsState.currency)
+                formatter: (v) => DepreciationFormats.money(v, assetsState.currency)
                 gradient: gradients.orange
             }
             ZvKpiCard {

@@ -131,7 +131,7 @@ ZvDataTable {
                     Column {
                         width: parent ? parent.width : 0
                         ZvCellText { objectName: "depreciationsRowName"; width: parent.width; text: row.name; textFormat: Text.PlainText; font.weight: Font.Medium; elide: Text.ElideRight; maximumLineCount: 1 }
-                        ZvCellText { width: parent.width; text: DepKit.date(row.acquisitionDate); color: ZvTheme.textMuted; font.pixelSize: 11; wrapMode: Text.NoWrap; elide: Text.ElideRight }
+                        ZvCellText { width: parent.width; text: DepreciationFormats.date(row.acquisitionDate); color: ZvTheme.textMuted; font.pixelSize: 11; wrapMode: Text.NoWrap; elide: Text.ElideRight }
                     }
                 }
             }
@@ -147,7 +147,7 @@ ZvDataTable {
                     Item {
                         implicitWidth: chip.implicitWidth
                         implicitHeight: chip.implicitHeight
-                        DepCategoryChip { id: chip; width: Math.min(implicitWidth, 136); category: row.category; label: row.categoryLabel || "" }
+                        CategoryChip { id: chip; width: Math.min(implicitWidth, 136); category: row.category; label: row.categoryLabel || "" }
                     }
                 }
             }
@@ -160,7 +160,7 @@ ZvDataTable {
                 revealKey: table.revealKey
                 revealIndex: rowIndex
                 content: Component {
-                    ZvCellText { text: DepKit.money(row.acquisitionCost, table.currency); font.weight: Font.DemiBold; horizontalAlignment: Text.AlignRight }
+                    ZvCellText { text: DepreciationFormats.money(row.acquisitionCost, table.currency); font.weight: Font.DemiBold; horizontalAlignment: Text.AlignRight }
                 }
             }
         }
@@ -184,7 +184,7 @@ ZvDataTable {
                 revealKey: table.revealKey
                 revealIndex: rowIndex
                 content: Component {
-                    ZvCellText { text: DepKit.money(row.annualAmount, table.currency); color: table.amber; font.weight: Font.Medium; horizontalAlignment: Text.AlignRight }
+                    ZvCellText { text: DepreciationFormats.money(row.annualAmount, table.currency); color: table.amber; font.weight: Font.Medium; horizontalAlignment: Text.AlignRight }
                 }
             }
         }
@@ -202,10 +202,10 @@ ZvDataTable {
                         Row {
                             width: parent.width
                             spacing: 8
-                            DepProgressBar { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 40; barHeight: 6; percent: row.progressPercent }
+                            PercentBar { anchors.verticalCenter: parent.verticalCenter; width: parent.width - 40; barHeight: 6; percent: row.progressPercent }
                             ZvLabel { width: 32; horizontalAlignment: Text.AlignRight; text: Ops.integer(row.progressPercent) + "%"; textStyle: ZvText.xs11(ZvTheme.textSecondary, Font.DemiBold) }
                         }
-                        ZvLabel { width: parent.width; text: DepKit.number(row.totalDepreciated) + " / " + DepKit.number(row.remainingValue) + " " + table.currency; textStyle: ZvText.xxs(ZvTheme.textMuted); elide: Text.ElideRight }
+                        ZvLabel { width: parent.width; text: DepreciationFormats.number(row.totalDepreciated) + " / " + DepreciationFormats.number(row.remainingValue) + " " + table.currency; textStyle: ZvText.xxs(ZvTheme.textMuted); elide: Text.ElideRight }
                     }
                 }
             }
@@ -225,8 +225,8 @@ ZvDataTable {
                             id: badge
                             objectName: "depreciationsRowStatus"
                             size: ZvBadgeSize.Sm
-                            text: DepKit.statusLabel(row.status)
-                            variant: ({ success: ZvBadgeVariant.Success, info: ZvBadgeVariant.Info, danger: ZvBadgeVariant.Danger, neutral: ZvBadgeVariant.Neutral })[DepKit.statusVariant(row.status)]
+                            text: DepreciationFormats.statusLabel(row.status)
+                            variant: ({ success: ZvBadgeVariant.Success, info: ZvBadgeVariant.Info, danger: ZvBadgeVariant.Danger, neutral: ZvBadgeVariant.Neutral })[DepreciationFormats.statusVariant(row.status)]
                         }
                     }
                 }

@@ -3,7 +3,7 @@
 #include "core/decimal.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "dep_kit.h"
+#include "depreciation_formats.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QJSValue>

@@ -2,9 +2,9 @@
 
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "dep_kit.h"
 #include "depreciation_detail_state.h"
 #include "depreciation_detect_state.h"
+#include "depreciation_formats.h"
 #include "features/documents/document_type_meta.h"
 #include "features/documents/list/document_list_actions.h"
 #include "features/documents/page/document_action_target.h"

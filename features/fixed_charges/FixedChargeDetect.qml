@@ -102,7 +102,7 @@ Column {
                     border.color: cardHover.hovered ? "#FCD34D" : ZvTheme.border
                     Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                     HoverHandler { id: cardHover }
-                    FcCategoryBox {
+                    CategoryBox {
                         id: box
                         x: 12; y: 12
                         size: 36; iconSize: 13

@@ -85,7 +85,7 @@ Column {
         ZvSelect {
             objectName: "fixedChargeFormCategory"
             label: qsTr("Catégorie")
-            items: [{ value: "", label: qsTr("Sélectionner une catégorie") }].concat(FcKit.categories().map((c) => ({ value: c.key, label: c.label, icon: c.icon })))
+            items: [{ value: "", label: qsTr("Sélectionner une catégorie") }].concat(FixedChargeLooks.categories().map((c) => ({ value: c.key, label: c.label, icon: c.icon })))
             value: form.category
             onChanged: (value) => form.category = value ? String(value) : ""
         }
@@ -132,7 +132,7 @@ Column {
         visible: form.isEdit
         width: parent.width
         label: qsTr("Statut")
-        items: FcKit.statusLabels().map((s) => ({ value: s.key, label: s.label }))
+        items: FixedChargeLooks.statusLabels().map((s) => ({ value: s.key, label: s.label }))
         value: form.status
         onChanged: (value) => form.status = value ? String(value) : "active"
     }

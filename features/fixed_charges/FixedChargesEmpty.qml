@@ -12,7 +12,7 @@ ZvEmptyState {
     objectName: "fixedChargesEmpty"
     icon: ZvIcons.solid(0xF363)
     iconColor: "#F97316"
-    title: webOnly ? FcKit.webOnly() : qsTr("Aucune charge fixe enregistrée.")
+    title: webOnly ? FixedChargeLooks.webOnly() : qsTr("Aucune charge fixe enregistrée.")
     message: webOnly ? qsTr("La liste des charges fixes n'est pas encore disponible dans l'application.")
                      : qsTr("Ajoutez vos dépenses récurrentes pour suivre vos charges mensuelles.")
     action: webOnly ? openWeb : null

@@ -14,7 +14,7 @@ ZvPageHeader {
     title: qsTr("Charges Fixes")
     subtitle: qsTr("Gérez vos dépenses récurrentes mensuelles")
     icon: ZvIcons.solid(0xF363)
-    gradient: FcGradients.orangeAmber
+    gradient: FixedChargeGradients.orangeAmber
     actions: [
         Component {
             ZvButton {
@@ -23,7 +23,7 @@ ZvPageHeader {
                 variant: ZvButtonVariant.Secondary
                 icon: ZvIcons.solid(0xF0D0)
                 opacity: root.webOnly ? 0.55 : 1
-                tooltip: root.webOnly ? FcKit.webOnlyTooltip("Détecter automatiquement") : ""
+                tooltip: root.webOnly ? FixedChargeLooks.webOnlyTooltip("Détecter automatiquement") : ""
                 onClicked: root.pageState.requestDetect()
             }
         },
@@ -34,7 +34,7 @@ ZvPageHeader {
                 icon: ZvIcons.solid(0x2B)
                 color: "#EA580C"
                 opacity: root.webOnly ? 0.55 : 1
-                tooltip: root.webOnly ? FcKit.webOnlyTooltip("Nouvelle charge") : ""
+                tooltip: root.webOnly ? FixedChargeLooks.webOnlyTooltip("Nouvelle charge") : ""
                 onClicked: root.pageState.requestCreate()
             }
         }
@@ -54,7 +54,7 @@ ZvPageHeader {
                 objectName: "fixedChargesCategoryTabs"
                 size: ZvTabsSize.Sm
                 tabs: [{ label: qsTr("Toutes les catégories"), icon: ZvIcons.solid(0xF07B) }].concat(
-                    FcKit.categories().map((c) => ({ label: c.label, icon: c.icon })))
+                    FixedChargeLooks.categories().map((c) => ({ label: c.label, icon: c.icon })))
                 selectedIndex: root.pageState ? root.pageState.categoryTab : 0
                 onChanged: (index) => root.pageState.selectCategoryTab(index)
             }

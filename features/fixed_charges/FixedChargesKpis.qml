@@ -11,7 +11,7 @@ ZvScheduleKpiGrid {
 
     objectName: "fixedChargesKpis"
     loading: pageState ? pageState.loading : false
-    skeletons: [FcGradients.orangeAmber, FcGradients.redOrange, FcGradients.roseRed, FcGradients.amberOrange]
+    skeletons: [FixedChargeGradients.orangeAmber, FixedChargeGradients.redOrange, FixedChargeGradients.roseRed, FixedChargeGradients.amberOrange]
 
     ZvKpiCard {
         objectName: "fixedChargesKpiActive"
@@ -20,7 +20,7 @@ ZvScheduleKpiGrid {
         subtitle: qsTr("En cours")
         numericValue: root.stats ? root.stats.activeCount : 0
         formatter: (v) => Ops.integer(v)
-        gradient: FcGradients.orangeAmber
+        gradient: FixedChargeGradients.orangeAmber
     }
     ZvKpiCard {
         objectName: "fixedChargesKpiMonthly"
@@ -29,7 +29,7 @@ ZvScheduleKpiGrid {
         subtitle: qsTr("Dépenses fixes / mois")
         numericValue: root.stats ? root.stats.monthlyTotal : 0
         formatter: (v) => Ops.money(v)
-        gradient: FcGradients.redOrange
+        gradient: FixedChargeGradients.redOrange
     }
     ZvKpiCard {
         objectName: "fixedChargesKpiYearly"
@@ -38,7 +38,7 @@ ZvScheduleKpiGrid {
         subtitle: qsTr("Projection annuelle")
         numericValue: root.stats ? root.stats.yearlyTotal : 0
         formatter: (v) => Ops.money(v)
-        gradient: FcGradients.roseRed
+        gradient: FixedChargeGradients.roseRed
     }
     ZvKpiCard {
         objectName: "fixedChargesKpiSuppliers"
@@ -47,6 +47,6 @@ ZvScheduleKpiGrid {
         subtitle: qsTr("Distincts")
         numericValue: root.stats ? root.stats.suppliersCount : 0
         formatter: (v) => Ops.integer(v)
-        gradient: FcGradients.amberOrange
+        gradient: FixedChargeGradients.amberOrange
     }
 }

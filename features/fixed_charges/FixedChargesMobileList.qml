@@ -34,7 +34,7 @@ ZvCard {
                             readonly property var charge: entry.modelData
                             width: parent ? parent.width : 0
                             implicitHeight: Math.max(middle.implicitHeight, right.implicitHeight) + actions.implicitHeight + 28
-                            FcCategoryBox { id: box; x: 12; y: 12; category: charge.category; size: 40; iconSize: 16 }
+                            CategoryBox { id: box; x: 12; y: 12; category: charge.category; size: 40; iconSize: 16 }
                             Column {
                                 id: middle
                                 x: box.x + box.width + 12
@@ -43,7 +43,7 @@ ZvCard {
                                 spacing: 4
                                 ZvLabel { objectName: "fixedChargesCardName"; width: parent.width; text: charge.name; textFormat: Text.PlainText; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold); elide: Text.ElideRight; maximumLineCount: 1 }
                                 ZvLabel { objectName: "fixedChargesCardLine"; width: parent.width; text: root.pageState.cardLine(charge); textFormat: Text.PlainText; textStyle: ZvText.xs(ZvTheme.textSecondary); wrapMode: Text.Wrap; maximumLineCount: 2; elide: Text.ElideRight }
-                                ZvSchedulePill { visible: !!charge.category; label: FcKit.categoryLabel(charge.category); tone: FcKit.categoryTone(charge.category) }
+                                ZvSchedulePill { visible: !!charge.category; label: FixedChargeLooks.categoryLabel(charge.category); tone: FixedChargeLooks.categoryTone(charge.category) }
                             }
                             Column {
                                 id: right
@@ -53,7 +53,7 @@ ZvCard {
                                 spacing: 4
                                 ZvLabel { anchors.right: parent.right; text: "-" + Ops.money(Math.abs(charge.amount)); textStyle: ZvText.sm("#DC2626", Font.Bold) }
                                 ZvLabel { anchors.right: parent.right; text: Ops.money(charge.monthlyAmount) + qsTr("/mois"); textStyle: ZvText.xs11(ZvTheme.textMuted) }
-                                ZvSchedulePill { anchors.right: parent.right; label: FcKit.statusLabel(charge.status); tone: FcKit.statusTone(charge.status) }
+                                ZvSchedulePill { anchors.right: parent.right; label: FixedChargeLooks.statusLabel(charge.status); tone: FixedChargeLooks.statusTone(charge.status) }
                             }
                             Row {
                                 id: actions
@@ -64,7 +64,7 @@ ZvCard {
                                 spacing: 2
                                 ZvScheduleAction {
                                     icon: ZvIcons.solid(0xF304)
-                                    label: root.webOnly ? FcKit.webOnlyTooltip("Modifier la charge") : qsTr("Modifier la charge")
+                                    label: root.webOnly ? FixedChargeLooks.webOnlyTooltip("Modifier la charge") : qsTr("Modifier la charge")
                                     hover: "#EA580C"
                                     enabled: !root.webOnly
                                     opacity: root.webOnly ? 0.45 : 1
@@ -72,7 +72,7 @@ ZvCard {
                                 }
                                 ZvScheduleAction {
                                     icon: ZvIcons.regular(0xF2ED)
-                                    label: root.webOnly ? FcKit.webOnlyTooltip("Supprimer la charge") : qsTr("Supprimer la charge")
+                                    label: root.webOnly ? FixedChargeLooks.webOnlyTooltip("Supprimer la charge") : qsTr("Supprimer la charge")
                                     hover: "#DC2626"
                                     enabled: !root.webOnly
                                     opacity: root.webOnly ? 0.45 : 1

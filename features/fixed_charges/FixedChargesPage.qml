@@ -34,7 +34,7 @@ ListPageScaffold {
         width: parent ? parent.width : 0
         variant: ZvBannerVariant.Info
         icon: ZvIcons.solid(0xF05A)
-        title: FcKit.webOnly()
+        title: FixedChargeLooks.webOnly()
         message: qsTr("Les charges fixes ne sont pas encore exposées par l'API mobile. Consultez, ajoutez et modifiez-les sur ") + chargesState.webHost + "."
         action: Component {
             ZvButton {

@@ -47,7 +47,7 @@ ZvDataTable {
             ZvScheduleAction {
                 objectName: "fixedChargesRowEdit"
                 icon: ZvIcons.solid(0xF304)
-                label: table.webOnly ? FcKit.webOnlyTooltip("Modifier la charge") : qsTr("Modifier la charge")
+                label: table.webOnly ? FixedChargeLooks.webOnlyTooltip("Modifier la charge") : qsTr("Modifier la charge")
                 hover: "#EA580C"
                 enabled: !table.webOnly
                 opacity: table.webOnly ? 0.45 : 1
@@ -56,7 +56,7 @@ ZvDataTable {
             ZvScheduleAction {
                 objectName: "fixedChargesRowDelete"
                 icon: ZvIcons.regular(0xF2ED)
-                label: table.webOnly ? FcKit.webOnlyTooltip("Supprimer la charge") : qsTr("Supprimer la charge")
+                label: table.webOnly ? FixedChargeLooks.webOnlyTooltip("Supprimer la charge") : qsTr("Supprimer la charge")
                 hover: "#DC2626"
                 enabled: !table.webOnly
                 opacity: table.webOnly ? 0.45 : 1
@@ -73,7 +73,7 @@ ZvDataTable {
             Item {
                 width: parent ? parent.width : 0
                 implicitHeight: Math.max(32, nameLines.implicitHeight)
-                FcCategoryBox { id: nameBox; anchors.verticalCenter: parent.verticalCenter; category: row.category; size: 32; iconSize: 13 }
+                CategoryBox { id: nameBox; anchors.verticalCenter: parent.verticalCenter; category: row.category; size: 32; iconSize: 13 }
                 Column {
                     id: nameLines
                     x: 42
@@ -164,9 +164,9 @@ ZvDataTable {
                     objectName: "fixedChargesRowCategory"
                     visible: !!row.category
                     width: Math.min(implicitWidth, 176)
-                    label: FcKit.categoryLabel(row.category)
-                    tone: FcKit.categoryTone(row.category)
-                    icon: FcKit.categoryIcon(row.category)
+                    label: FixedChargeLooks.categoryLabel(row.category)
+                    tone: FixedChargeLooks.categoryTone(row.category)
+                    icon: FixedChargeLooks.categoryIcon(row.category)
                 }
                 ZvCellText { id: dash; visible: !row.category; text: "-" }
             }
@@ -195,7 +195,7 @@ ZvDataTable {
             Item {
                 implicitWidth: statusPill.implicitWidth
                 implicitHeight: statusPill.implicitHeight
-                ZvSchedulePill { id: statusPill; objectName: "fixedChargesRowStatus"; label: FcKit.statusLabel(row.status); tone: FcKit.statusTone(row.status) }
+                ZvSchedulePill { id: statusPill; objectName: "fixedChargesRowStatus"; label: FixedChargeLooks.statusLabel(row.status); tone: FixedChargeLooks.statusTone(row.status) }
             }
         }
     }

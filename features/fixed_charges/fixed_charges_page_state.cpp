@@ -3,9 +3,9 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "fc_kit.h"
 #include "fixed_charge_detect_state.h"
 #include "fixed_charge_form_state.h"
+#include "fixed_charge_looks.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/components/schedule/zv_schedule_kit.h"
@@ -53,7 +53,7 @@ int FixedChargesPageState::categoryTab() const
 {
     if (m_category.isEmpty())
         return 0;
-    const QList<FcCategory> categories = kFcCategories();
+    const QList<FixedChargeCategory> categories = kFcCategories();
     for (int i = 0; i < categories.size(); ++i) {
         if (categories.at(i).key == m_category)
             return i + 1;
@@ -172,7 +172,7 @@ QCoro::Task<> FixedChargesPageState::loadSuppliers()
 
 void FixedChargesPageState::selectCategoryTab(int index)
 {
-    const QList<FcCategory> categories = kFcCategories();
+    const QList<FixedChargeCategory> categories = kFcCategories();
     m_category = index >= 1 && index <= categories.size() ? categories.at(index - 1).key : QString();
     reloadFromFirstPage();
 }

@@ -33,7 +33,7 @@ OpsPage {
             title: qsTr("Pièces justificatives")
             subtitle: qsTr("Cotisations sociales, compte spécial TVA, amendes et autres justificatifs")
             icon: ZvIcons.regular(0xF07C)
-            gradient: SdKit.tealEmerald
+            gradient: SupportingDocumentLooks.tealEmerald
             actions: [
                 Component {
                     ZvButton {
@@ -43,7 +43,7 @@ OpsPage {
                         icon: ZvIcons.solid(0xF234)
                         enabled: root.known
                         opacity: sdState.webOnly ? 0.55 : 1
-                        tooltip: sdState.webOnly ? SdKit.webOnlyTooltip(qsTr("Nouveau compte courant")) : ""
+                        tooltip: sdState.webOnly ? SupportingDocumentLooks.webOnlyTooltip(qsTr("Nouveau compte courant")) : ""
                         onClicked: sdState.newAccount()
                     }
                 },
@@ -57,7 +57,7 @@ OpsPage {
                             objectName: "sdUpload"
                             label: qsTr("Importer une pièce")
                             variant: ZvButtonVariant.Gradient
-                            gradient: SdKit.tealEmerald
+                            gradient: SupportingDocumentLooks.tealEmerald
                             icon: ZvIcons.solid(0xF0EE)
                             enabled: root.known && !sdState.hasError
                             onClicked: sdState.upload()
@@ -95,7 +95,7 @@ OpsPage {
                 objectName: "sdKpis"
                 width: parent.width
                 loading: sdState.loading
-                skeletons: [SdKit.tealEmerald, SdKit.indigoViolet, SdKit.fuchsiaPurple, SdKit.amberOrange]
+                skeletons: [SupportingDocumentLooks.tealEmerald, SupportingDocumentLooks.indigoViolet, SupportingDocumentLooks.fuchsiaPurple, SupportingDocumentLooks.amberOrange]
                 Repeater {
                     model: sdState.kpis
                     ZvKpiCard {
@@ -103,7 +103,7 @@ OpsPage {
                         required property int index
                         objectName: "sdKpi" + index
                         icon: [ZvIcons.regular(0xF07C), ZvIcons.solid(0xF153), ZvIcons.solid(0xF500), ZvIcons.solid(0xF06A)][index]
-                        gradient: [SdKit.tealEmerald, SdKit.indigoViolet, SdKit.fuchsiaPurple, SdKit.amberOrange][index]
+                        gradient: [SupportingDocumentLooks.tealEmerald, SupportingDocumentLooks.indigoViolet, SupportingDocumentLooks.fuchsiaPurple, SupportingDocumentLooks.amberOrange][index]
                         label: modelData.label
                         subtitle: modelData.subtitle
                         valueText: modelData.value
@@ -128,14 +128,14 @@ OpsPage {
             visible: !sdState.hasError
             width: parent.width
             height: visible ? accountsCard.implicitHeight : 0
-            SdAccountsCard {
+            CurrentAccountsCard {
                 id: accountsCard
                 width: parent.width
                 pageState: sdState
             }
         }
 
-        SdPendingCard {
+        PendingLinesCard {
             visible: !sdState.hasError && sdState.pending.length > 0
             width: parent.width
             pageState: sdState
@@ -147,7 +147,7 @@ OpsPage {
             visible: !sdState.hasError
             width: parent.width
             height: visible ? documentsCard.implicitHeight : 0
-            SdDocumentsCard {
+            DocumentsCard {
                 id: documentsCard
                 width: parent.width
                 pageState: sdState

@@ -2,7 +2,7 @@
 
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "sd_kit.h"
+#include "supporting_document_looks.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -89,7 +89,7 @@ QCoro::Task<> CurrentAccountFormState::submitTask()
 QCoro::Task<bool> showCurrentAccountModal(PageContext* context)
 {
     ZvModalOptions options;
-    options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/SdAccountForm.qml"_s);
+    options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/CurrentAccountForm.qml"_s);
     options.title = zvTr(u"Nouveau compte courant"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, char32_t(0xF234)));
     options.size = ZvModalSize::Sm;

@@ -6,7 +6,7 @@
 #include "current_account_form.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/preview/document_file_preview.h"
-#include "sd_kit.h"
+#include "supporting_document_looks.h"
 #include "supporting_link_form.h"
 #include "supporting_upload_form.h"
 #include "ui/components/format/ops_format.h"

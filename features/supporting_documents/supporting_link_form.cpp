@@ -3,7 +3,7 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "sd_kit.h"
+#include "supporting_document_looks.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -186,7 +186,7 @@ QCoro::Task<> SupportingLinkFormState::submitTask()
 QCoro::Task<bool> showSupportingLinkModal(PageContext* context, QList<CurrentAccount> accounts, SupportingDocument document)
 {
     ZvModalOptions options;
-    options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/SdLinkForm.qml"_s);
+    options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/LinkForm.qml"_s);
     options.title = zvTr(u"Lier une transaction"_s);
     options.subtitle = document.label;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, char32_t(0xF0C1)));

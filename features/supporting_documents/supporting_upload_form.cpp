@@ -4,7 +4,7 @@
 #include "core/i18n.h"
 #include "core/off_thread.h"
 #include "data/repositories/repositories.h"
-#include "sd_kit.h"
+#include "supporting_document_looks.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -334,7 +334,7 @@ QCoro::Task<> SupportingUploadFormState::submitTask()
 QCoro::Task<bool> showSupportingUploadModal(PageContext* context, bool documentsApiAvailable)
 {
     ZvModalOptions options;
-    options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/SdUploadForm.qml"_s);
+    options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/UploadForm.qml"_s);
     options.title = zvTr(u"Importer une pièce"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, char32_t(0xF0EE)));
     options.size = ZvModalSize::Md;

@@ -33,7 +33,7 @@ ListPageScaffold {
             objectName: "transactionsTreasuryPopover"
             padding: 12
             radius: 16
-            TxTreasuryBadges {
+            TreasuryBadges {
                 width: treasuryPanel.contentWidth
                 stacked: true
                 badges: st.treasuryBadges
@@ -70,7 +70,7 @@ ListPageScaffold {
                     Item {
                         implicitWidth: root.wideTreasury ? badges.implicitWidth : pill.implicitWidth
                         implicitHeight: root.wideTreasury ? badges.implicitHeight : pill.implicitHeight
-                        TxTreasuryBadges {
+                        TreasuryBadges {
                             id: badges
                             objectName: "transactionsTreasuryBadges"
                             visible: root.wideTreasury
@@ -319,7 +319,7 @@ ListPageScaffold {
                             OpsRevealCell {
                                 revealKey: st.dataVersion
                                 revealIndex: row.position
-                                content: Component { TxPaymentTypeCell { cell: row.paymentCell } }
+                                content: Component { PaymentTypeCell { cell: row.paymentCell } }
                             }
                         }
                     },
@@ -336,7 +336,7 @@ ListPageScaffold {
                                         readonly property var tableRow: row
                                         width: parent ? parent.width : 240
                                         implicitHeight: piece.implicitHeight
-                                        TxPieceCell { id: piece; row: pieceWrap.tableRow; pageState: st }
+                                        AttachmentCell { id: piece; row: pieceWrap.tableRow; pageState: st }
                                     }
                                 }
                             }
@@ -396,7 +396,7 @@ ListPageScaffold {
                                         width: parent ? parent.width : 72
                                         implicitWidth: 28
                                         implicitHeight: 28
-                                        TxSourceBadge { badge: row.sourceBadge }
+                                        SourceBadge { badge: row.sourceBadge }
                                     }
                                 }
                             }

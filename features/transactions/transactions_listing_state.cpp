@@ -3,11 +3,11 @@
 
 #include "features/bank/bank_quick_justify.h"
 #include "features/bank/sync_line.h"
+#include "transaction_add_state.h"
 #include "transaction_cells.h"
-#include "tx_add_state.h"
+#include "transaction_filters_state.h"
 #include "tx_detail_row.h"
 #include "tx_export.h"
-#include "tx_filters_state.h"
 #include "tx_listing_fields.h"
 
 #include "app/pages/page_context.h"
@@ -738,7 +738,7 @@ QCoro::Task<> TransactionsListingPageState::noteTask(qint64 id, std::optional<QS
     std::optional<QString> text = typed;
     if (!text) {
         ZvModalOptions options;
-        options.content = QUrl(u"qrc:/Orvantis/Transactions/TxNoteBody.qml"_s);
+        options.content = QUrl(u"qrc:/Orvantis/Transactions/NoteBody.qml"_s);
         options.title = zvTr(u"Remarque"_s);
         options.subtitle = noteSubtitle(*row);
         options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF249));

@@ -63,7 +63,7 @@ QCoro::Task<> showTransactionDetailModal(PageContext* context, Transaction trans
     const QString number = transaction.documentNumber.value_or(QString());
 
     ZvModalOptions options;
-    options.content = QUrl(u"qrc:/Orvantis/Transactions/TxDetailBody.qml"_s);
+    options.content = QUrl(u"qrc:/Orvantis/Transactions/DetailBody.qml"_s);
     options.title = zvTr(u"Transaction #{id}"_s).replace(u"{id}"_s, QString::number(transaction.id));
     if (!number.isEmpty())
         options.subtitle = zvTr(u"Pièce jointe {documentNumber}"_s).replace(u"{documentNumber}"_s, number);

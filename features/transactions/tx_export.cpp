@@ -60,7 +60,7 @@ QString txCsvFileName(const QDate& day)
 QCoro::Task<std::optional<QString>> showExportEmailModal(std::optional<QString> email, QString webHost)
 {
     ZvModalOptions options;
-    options.content = QUrl(u"qrc:/Orvantis/Transactions/TxExportEmailBody.qml"_s);
+    options.content = QUrl(u"qrc:/Orvantis/Transactions/ExportEmailBody.qml"_s);
     options.title = zvTr(u"Relevé des transactions (PDF)"_s);
     options.subtitle = zvTr(u"Le relevé PDF des transactions filtrées est généré sur le serveur et envoyé par e-mail."_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF1C1));

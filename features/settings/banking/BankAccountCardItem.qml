@@ -27,7 +27,7 @@ Item {
         border.width: root.row.isDefault ? 2 : 1
         border.color: root.row.isDefault ? "#FF86EFAC" : ZvTheme.border
 
-        BsBankBadge {
+        BankBadge {
             id: badge
             x: 16
             y: 16

@@ -37,7 +37,7 @@ Column {
         color: ZvTheme.isDark ? Qt.rgba(0.06, 0.73, 0.51, 0.12) : "#FFF0FDF4"
         border.width: 1
         border.color: ZvTheme.isDark ? Qt.rgba(0.06, 0.73, 0.51, 0.3) : "#FFBBF7D0"
-        BsBankBadge {
+        BankBadge {
             id: detectedBadge
             x: 12
             anchors.verticalCenter: parent.verticalCenter

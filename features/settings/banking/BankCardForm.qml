@@ -138,7 +138,7 @@ Column {
             property var logo
             property string name
             readonly property Component badge: Component {
-                BsBankBadge { size: 28; bgColor: holder.color; logo: holder.logo; name: holder.name }
+                BankBadge { size: 28; bgColor: holder.color; logo: holder.logo; name: holder.name }
             }
         }
     }

@@ -3,8 +3,8 @@
 // and search, the exact summary, the card texts and the confidence colours.
 
 #include "core/app_session.h"
-#include "features/depreciations/dep_kit.h"
 #include "features/depreciations/depreciation_detect_state.h"
+#include "features/depreciations/depreciation_formats.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

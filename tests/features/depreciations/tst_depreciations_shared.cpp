@@ -3,7 +3,7 @@
 // both themes and the progress bar's value.
 
 #include "core/zv_i18n.h"
-#include "features/depreciations/dep_kit.h"
+#include "features/depreciations/depreciation_formats.h"
 #include "test_env.h"
 
 #include <QTest>
@@ -52,7 +52,7 @@ private Q_SLOTS:
         QCOMPARE(::depMoney(1234.5, u"€"_s), u"1 234,50 €"_s);
         QCOMPARE(::depMoney(0, u"€"_s), u"0,00 €"_s);
         QCOMPARE(::depMoney(12, u"CHF"_s), u"12,00 CHF"_s);
-        QCOMPARE(DepKit::money(12, QString()), u"12,00 €"_s);
+        QCOMPARE(DepreciationFormats::money(12, QString()), u"12,00 €"_s);
     }
 
     void depDate()
@@ -60,7 +60,7 @@ private Q_SLOTS:
         QCOMPARE(::depDate(std::nullopt), u"-"_s);
         QCOMPARE(::depDate(QDateTime(QDate(2025, 1, 1), QTime(0, 0))), u"01/01/2025"_s);
         QCOMPARE(::depDate(QDateTime(QDate(2024, 3, 5), QTime(23, 30), Qt::UTC)), u"05/03/2024"_s);
-        QCOMPARE(DepKit::date(QDate(2024, 3, 5)), u"05/03/2024"_s);
+        QCOMPARE(DepreciationFormats::date(QDate(2024, 3, 5)), u"05/03/2024"_s);
     }
 
     void categories_data()
@@ -124,20 +124,20 @@ private Q_SLOTS:
         QFETCH(QVariant, key);
         QFETCH(QString, label);
         if (table == "method"_L1)
-            QCOMPARE(DepKit::methodLabel(key), label);
+            QCOMPARE(DepreciationFormats::methodLabel(key), label);
         else if (table == "status"_L1)
-            QCOMPARE(DepKit::statusLabel(key), label);
+            QCOMPARE(DepreciationFormats::statusLabel(key), label);
         else
             QCOMPARE(depReasonLabel(key.toString()), label);
     }
 
     void statusVariants()
     {
-        QCOMPARE(DepKit::statusVariant(u"active"_s), u"success"_s);
-        QCOMPARE(DepKit::statusVariant(u"completed"_s), u"info"_s);
-        QCOMPARE(DepKit::statusVariant(u"cancelled"_s), u"danger"_s);
-        QCOMPARE(DepKit::statusVariant(u"draft"_s), u"neutral"_s);
-        QCOMPARE(DepKit::statusVariant(QVariant()), u"neutral"_s);
+        QCOMPARE(DepreciationFormats::statusVariant(u"active"_s), u"success"_s);
+        QCOMPARE(DepreciationFormats::statusVariant(u"completed"_s), u"info"_s);
+        QCOMPARE(DepreciationFormats::statusVariant(u"cancelled"_s), u"danger"_s);
+        QCOMPARE(DepreciationFormats::statusVariant(u"draft"_s), u"neutral"_s);
+        QCOMPARE(DepreciationFormats::statusVariant(QVariant()), u"neutral"_s);
     }
 
     void progressValue_data()
@@ -153,7 +153,7 @@ private Q_SLOTS:
     {
         QFETCH(double, percent);
         QFETCH(double, value);
-        QCOMPARE(DepKit::progressValue(percent), value);
+        QCOMPARE(DepreciationFormats::progressValue(percent), value);
     }
 
     void accentAndHint()

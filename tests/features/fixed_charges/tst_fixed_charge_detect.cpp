@@ -3,8 +3,8 @@
 // the card's parts and the confidence tones.
 
 #include "core/app_session.h"
-#include "features/fixed_charges/fc_kit.h"
 #include "features/fixed_charges/fixed_charge_detect_state.h"
+#include "features/fixed_charges/fixed_charge_looks.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

@@ -4,8 +4,8 @@
 // 200, a time-out.
 
 #include "core/app_session.h"
-#include "features/fixed_charges/fc_kit.h"
 #include "features/fixed_charges/fixed_charge_form_state.h"
+#include "features/fixed_charges/fixed_charge_looks.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

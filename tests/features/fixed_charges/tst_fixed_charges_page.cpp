@@ -5,7 +5,7 @@
 
 #include "answered_dialogs.h"
 #include "core/app_session.h"
-#include "features/fixed_charges/fc_kit.h"
+#include "features/fixed_charges/fixed_charge_looks.h"
 #include "features/fixed_charges/fixed_charges_page_state.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"

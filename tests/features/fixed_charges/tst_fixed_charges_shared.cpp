@@ -3,7 +3,7 @@
 
 #include "await.h"
 #include "core/zv_i18n.h"
-#include "features/fixed_charges/fc_kit.h"
+#include "features/fixed_charges/fixed_charge_looks.h"
 #include "test_env.h"
 
 #include <QTest>
@@ -38,7 +38,7 @@ private Q_SLOTS:
         QFETCH(uint, background);
         const std::optional<QString> k = fcOptionalText(key);
         QCOMPARE(fcCategoryLabel(k), label);
-        QCOMPARE(FcKit::categoryLabel(key), label);
+        QCOMPARE(FixedChargeLooks::categoryLabel(key), label);
         QCOMPARE(uint(fcCategoryIcon(k).codepoint), icon);
         QCOMPARE(int(fcCategoryIcon(k).set), iconSet);
         QCOMPARE(uint(fcCategoryTone(k).background), background);
@@ -47,7 +47,7 @@ private Q_SLOTS:
     void tableOrder()
     {
         QStringList keys;
-        for (const FcCategory& c : kFcCategories())
+        for (const FixedChargeCategory& c : kFcCategories())
             keys.append(c.key);
         QCOMPARE(keys,
             QStringList({ u"rent"_s, u"insurance"_s, u"telecom"_s, u"energy"_s, u"software"_s, u"accounting"_s, u"leasing"_s, u"maintenance"_s, u"cleaning"_s,
@@ -70,7 +70,7 @@ private Q_SLOTS:
         QFETCH(uint, accent);
         QFETCH(QString, label);
         QCOMPARE(uint(fcStatusTone(status).accent), accent);
-        QCOMPARE(FcKit::statusLabel(status), label);
+        QCOMPARE(FixedChargeLooks::statusLabel(status), label);
     }
 
     void detectedFrequencies()
@@ -95,14 +95,14 @@ private Q_SLOTS:
 
     void boxRadius()
     {
-        QCOMPARE(FcKit::boxRadius(40), 12);
-        QCOMPARE(FcKit::boxRadius(36), 8);
-        QCOMPARE(FcKit::boxRadius(32), 8);
+        QCOMPARE(FixedChargeLooks::boxRadius(40), 12);
+        QCOMPARE(FixedChargeLooks::boxRadius(36), 8);
+        QCOMPARE(FixedChargeLooks::boxRadius(32), 8);
     }
 
     void webOnlyTexts()
     {
-        QCOMPARE(FcKit::webOnlyTooltip(u"Nouvelle charge"_s), u"Nouvelle charge : Disponible uniquement sur la version web"_s);
+        QCOMPARE(FixedChargeLooks::webOnlyTooltip(u"Nouvelle charge"_s), u"Nouvelle charge : Disponible uniquement sur la version web"_s);
         QVERIFY(fcWebPageUrl().endsWith(u"/fixed-charges"_s));
         QVERIFY(!fcWebHost().isEmpty());
     }

@@ -2,7 +2,7 @@
 // sent in web-only mode, the label a picked file proposes, the amount typed, and the cells a document shows.
 
 #include "data/models/supporting_document.h"
-#include "features/supporting_documents/sd_kit.h"
+#include "features/supporting_documents/supporting_document_looks.h"
 #include "features/supporting_documents/supporting_upload_form.h"
 #include "test_env.h"
 #include "ui/components/format/ops_format.h"
@@ -37,7 +37,7 @@ private Q_SLOTS:
         QFETCH(QString, background);
         QFETCH(QString, text);
         QFETCH(QString, label);
-        const SdTone tone = sdCategoryTone(key);
+        const SupportingDocumentTone tone = sdCategoryTone(key);
         QCOMPARE(tone.background.name(), background);
         QCOMPARE(tone.text.name(), text);
         QCOMPARE(tone.background.alpha(), 255);

@@ -143,7 +143,7 @@ private Q_SLOTS:
         QFETCH(QColor, tagFill);
         QmlScene scene(600, 200);
         QVERIFY2(scene.load(u"import QtQuick\nimport Orvantis.Transactions\nItem { width: 600; height: 200\n"
-                            "  TxPieceCell { width: 320; row: ({ id: 5, cell: [{ kind: 'document', label: 'FAC-2026-001', purchase: %1, typeTag: '%2',"
+                            "  AttachmentCell { width: 320; row: ({ id: 5, cell: [{ kind: 'document', label: 'FAC-2026-001', purchase: %1, typeTag: '%2',"
                             " path: '/documents/1', id: 1, removable: true, removeLabel: 'FAC-2026-001' }] }) } }"_s.arg(purchase ? u"true"_s : u"false"_s, tag)
                                 .toUtf8()),
             qPrintable(scene.errors().join(u'\n')));
@@ -177,10 +177,11 @@ private Q_SLOTS:
     {
         QFETCH(QString, action);
         QmlScene scene(600, 200);
-        QVERIFY2(scene.load(u"import QtQuick\nimport Orvantis.Transactions\nItem { width: 600; height: 200\n"
-                            "  TxPieceCell { x: 20; y: 20; width: 320; row: ({ id: 5, cell: [{ kind: 'chip', label: 'À justifier', secondary: '', icon: 0xF06A,"
-                            " regular: false, colour: 'amber', action: '%1', target: '', tooltip: '', bold: true, chevron: true }] }) } }"_s.arg(action)
-                                .toUtf8()),
+        QVERIFY2(
+            scene.load(u"import QtQuick\nimport Orvantis.Transactions\nItem { width: 600; height: 200\n"
+                       "  AttachmentCell { x: 20; y: 20; width: 320; row: ({ id: 5, cell: [{ kind: 'chip', label: 'À justifier', secondary: '', icon: 0xF06A,"
+                       " regular: false, colour: 'amber', action: '%1', target: '', tooltip: '', bold: true, chevron: true }] }) } }"_s.arg(action)
+                           .toUtf8()),
             qPrintable(scene.errors().join(u'\n')));
         QQuickItem* chip = findVisibleItem(scene.root(), u"txPieceChip"_s);
         QVERIFY(chip);

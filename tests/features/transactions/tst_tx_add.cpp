@@ -4,7 +4,7 @@
 #include "answered_dialogs.h"
 #include "await.h"
 #include "core/app_session.h"
-#include "features/transactions/tx_add_state.h"
+#include "features/transactions/transaction_add_state.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -20,7 +20,7 @@ namespace {
 
 const QString kTxAddCreate = u"/api/mobile/transactions"_s;
 
-struct TxAddFixture : PageFixture<TxAddBodyState> {
+struct TxAddFixture : PageFixture<TransactionAddState> {
     TxAddFixture(StandInBackend& backend, const QString& prefsPath)
         : PageFixture(backend, prefsPath)
     {
@@ -95,7 +95,7 @@ private Q_SLOTS:
     void savesTheMovement()
     {
         TxAddFixture f(m_backend, prefsPath());
-        QSignalSpy saved(f.state.get(), &TxAddBodyState::saved);
+        QSignalSpy saved(f.state.get(), &TransactionAddState::saved);
         f.state->setDirection(u"out"_s);
         f.state->setAmountText(u" 12,50 "_s);
         f.state->setDescription(u"  Retrait  "_s);
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, answer);
         TxAddFixture f(m_backend, prefsPath());
         m_backend.setFault(u"POST"_s, kTxAddCreate, status == 401 ? Fault::unauthorized() : Fault::json(status, answer));
-        QSignalSpy saved(f.state.get(), &TxAddBodyState::saved);
+        QSignalSpy saved(f.state.get(), &TransactionAddState::saved);
         f.state->setAmountText(u"20"_s);
         f.state->setDescription(u"Dépôt"_s);
         await(f.state->saveTask());
@@ -147,7 +147,7 @@ private Q_SLOTS:
     {
         TxAddFixture f(m_backend, prefsPath());
         m_backend.setFault(u"POST"_s, kTxAddCreate, Fault::delay(300));
-        QSignalSpy saved(f.state.get(), &TxAddBodyState::saved);
+        QSignalSpy saved(f.state.get(), &TransactionAddState::saved);
         f.state->setAmountText(u"20"_s);
         f.state->setDescription(u"Dépôt"_s);
         f.state->save();

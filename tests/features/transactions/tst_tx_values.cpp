@@ -2,8 +2,8 @@
 // amount of purchases, source labels and matches; the filters' query, client match, active count and copy rules, and
 // the modal's working copy (typed amounts, reset, cleared dates).
 
+#include "features/transactions/transaction_filters_state.h"
 #include "features/transactions/tx_filters.h"
-#include "features/transactions/tx_filters_state.h"
 #include "features/transactions/tx_listing_fields.h"
 #include "test_env.h"
 
@@ -240,7 +240,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, typed);
         QFETCH(std::optional<double>, minimum);
-        TxFiltersBodyState body;
+        TransactionFiltersState body;
         body.start(TxFilters().copyWith({ .minAmount = 40.0 }));
         QCOMPARE(body.minText(), u"40.00"_s);
         QCOMPARE(body.countFor(6), 1);
@@ -250,7 +250,7 @@ private Q_SLOTS:
 
     void modalWorkingCopy()
     {
-        TxFiltersBodyState body;
+        TransactionFiltersState body;
         body.start(TxFilters().copyWith({ .from = QDate(2026, 1, 1), .paymentTypeId = 4, .contact = u"Julie"_s }));
         body.setFrom(QDate());
         QVERIFY(!body.working().from);

@@ -14,7 +14,7 @@ Rectangle {
         id: motif
         BankCustomMotif { lineId: 1 }
     }
-    BsPieceChip {
+    AttachmentChip {
         id: chip
         x: 24
         y: 24

@@ -47,7 +47,7 @@ Rectangle {
                     width: 210
                     height: 49
                     color: ZvTheme.surface
-                    TxPaymentTypeCell { x: 8; width: 194; anchors.verticalCenter: parent.verticalCenter; cell: parent.modelData }
+                    PaymentTypeCell { x: 8; width: 194; anchors.verticalCenter: parent.verticalCenter; cell: parent.modelData }
                 }
             }
         }
@@ -55,10 +55,10 @@ Rectangle {
             spacing: 12
             Repeater {
                 model: scene.sources
-                TxSourceBadge { required property var modelData; badge: modelData }
+                SourceBadge { required property var modelData; badge: modelData }
             }
         }
-        TxTreasuryBadges { width: parent.width; badges: scene.badges }
-        TxTreasuryBadges { width: 288; stacked: true; badges: scene.badges }
+        TreasuryBadges { width: parent.width; badges: scene.badges }
+        TreasuryBadges { width: 288; stacked: true; badges: scene.badges }
     }
 }

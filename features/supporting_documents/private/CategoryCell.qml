@@ -11,16 +11,16 @@ Flow {
     objectName: "sdCategoryCell"
     spacing: 4
 
-    SdBadge {
+    ToneBadge {
         objectName: "sdCategoryBadge"
         label: root.document.categoryLabel || ""
-        tone: SdKit.categoryTone(root.document.category || "")
+        tone: SupportingDocumentLooks.categoryTone(root.document.category || "")
     }
-    SdBadge {
+    ToneBadge {
         objectName: "sdPurchaseBadge"
         visible: (root.document.purchaseCategoryName || "").length > 0
         label: root.document.purchaseCategoryName || ""
-        tone: SdKit.purchaseTone()
+        tone: SupportingDocumentLooks.purchaseTone()
         icon: ZvIcons.solid(0xF02B)
         tooltip: qsTr("Catégorie de dépense")
     }

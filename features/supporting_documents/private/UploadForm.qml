@@ -36,7 +36,7 @@ Column {
         width: parent.width
         variant: ZvBannerVariant.Info
         title: qsTr("Import lié à une transaction")
-        message: qsTr("Sur l'application, la pièce est enregistrée et liée à la transaction bancaire choisie : montant, date et contrepartie sont repris de la transaction, la catégorie est « Autre ». Les autres champs sont {kSdWebOnly}.").replace("{kSdWebOnly}", SdKit.webOnly())
+        message: qsTr("Sur l'application, la pièce est enregistrée et liée à la transaction bancaire choisie : montant, date et contrepartie sont repris de la transaction, la catégorie est « Autre ». Les autres champs sont {kSdWebOnly}.").replace("{kSdWebOnly}", SupportingDocumentLooks.webOnly())
     }
     ZvTextField {
         objectName: "sdUploadLabel"
@@ -57,7 +57,7 @@ Column {
             objectName: "sdUploadCategory"
             label: qsTr("Catégorie")
             required: true
-            items: SdKit.categoryOptions()
+            items: SupportingDocumentLooks.categoryOptions()
             value: form.category
             placeholder: qsTr("Sélectionner...")
             searchPlaceholder: qsTr("Rechercher...")
@@ -200,7 +200,7 @@ Column {
                 active: form.linkOn
                 visible: active
                 width: parent.width
-                sourceComponent: SdTxPicker {
+                sourceComponent: TransactionPicker {
                     width: linkColumn.width
                     context: root.context
                     chosen: form.chosen

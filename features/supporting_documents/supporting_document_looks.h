@@ -26,7 +26,7 @@ struct CurrentAccount;
 [[nodiscard]] QString sdWebOnlyNotice(const QString& label);
 
 /** A badge's colours: its background, its text and its accent. */
-struct SdTone {
+struct SupportingDocumentTone {
     QColor background;
     QColor text;
     QColor accent;
@@ -36,9 +36,9 @@ struct SdTone {
 /** The category keys of a supporting document with their French labels (never translated), in the order selects list them. */
 [[nodiscard]] const QList<std::pair<QString, QString>>& sdCategoryTable();
 /** The tone of a category key; a key outside the table takes the tone of "other". */
-[[nodiscard]] SdTone sdCategoryTone(const QString& key);
-[[nodiscard]] SdTone sdPurchaseCategoryTone();
-[[nodiscard]] SdTone sdBankLinkTone();
+[[nodiscard]] SupportingDocumentTone sdCategoryTone(const QString& key);
+[[nodiscard]] SupportingDocumentTone sdPurchaseCategoryTone();
+[[nodiscard]] SupportingDocumentTone sdBankLinkTone();
 
 /** An amount with its sign: "+" and the money text from zero up, the money text alone (with its minus) below. */
 [[nodiscard]] QString sdSigned(double amount);
@@ -64,7 +64,7 @@ struct SdTone {
 [[nodiscard]] QVariantList sdAccountOptions(const QList<CurrentAccount>& accounts);
 
 /** QML's face of the supporting documents' shared pieces: gradients, tones, the category table, the web-only texts. */
-class SdKit : public QObject {
+class SupportingDocumentLooks : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

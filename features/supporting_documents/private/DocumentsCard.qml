@@ -9,7 +9,7 @@ ZvCard {
 
     property SupportingDocumentsPageState pageState
     property bool mobile: false
-    readonly property var categoryItems: [{ "value": "", "label": qsTr("Catégorie · toutes") }].concat(SdKit.categoryOptions())
+    readonly property var categoryItems: [{ "value": "", "label": qsTr("Catégorie · toutes") }].concat(SupportingDocumentLooks.categoryOptions())
 
     objectName: "sdDocumentsCard"
     padding: 0
@@ -33,7 +33,7 @@ ZvCard {
                 opacity: root.pageState.webOnly ? 0.55 : 1
                 onChanged: (text) => root.pageState.setSearch(text)
                 HoverHandler { id: searchHover; enabled: root.pageState.webOnly }
-                ZvTooltip { text: searchHover.hovered ? SdKit.webOnly() : "" }
+                ZvTooltip { text: searchHover.hovered ? SupportingDocumentLooks.webOnly() : "" }
             }
             ZvSelect {
                 objectName: "sdCategory"
@@ -133,7 +133,7 @@ ZvCard {
                             Item {
                                 width: parent ? parent.width : 170
                                 implicitHeight: categoryCell.implicitHeight
-                                SdCategoryCell { id: categoryCell; width: parent.width; document: row }
+                                CategoryCell { id: categoryCell; width: parent.width; document: row }
                             }
                         }
                     }
@@ -165,7 +165,7 @@ ZvCard {
                             Item {
                                 width: parent ? parent.width : 180
                                 implicitHeight: linkedCell.implicitHeight
-                                SdLinkedCell { id: linkedCell; width: parent.width; document: row; onLinkRequested: root.pageState.link(row.id) }
+                                LinksCell { id: linkedCell; width: parent.width; document: row; onLinkRequested: root.pageState.link(row.id) }
                             }
                         }
                     }
@@ -214,7 +214,7 @@ ZvCard {
                         delay: Ops.rowRevealDelay(mobileRow.index)
                         duration: 160
                         offset: 0
-                        SdMobileDocumentCard {
+                        MobileDocumentCard {
                             id: card
                             width: parent.width
                             document: mobileRow.modelData

@@ -56,11 +56,11 @@ Rectangle {
                 font.weight: Font.Bold
             }
         }
-        SdCategoryCell { width: parent.width; document: root.document }
+        CategoryCell { width: parent.width; document: root.document }
         Row {
             width: parent.width
             spacing: 4
-            SdLinkedCell {
+            LinksCell {
                 width: parent.width - actions.width - 4
                 document: root.document
                 onLinkRequested: root.linkRequested()

@@ -14,14 +14,14 @@ ZvCard {
     Column {
         width: parent.width
         spacing: 14
-        SdSectionTitle { icon: ZvIcons.solid(0xF500); iconColor: "#C026D3"; text: qsTr("Comptes courants") }
+        SectionTitle { icon: ZvIcons.solid(0xF500); iconColor: "#C026D3"; text: qsTr("Comptes courants") }
         ZvSkeletonLines { visible: root.pageState.loading; width: parent.width; lines: 2 }
         Text {
             objectName: "sdAccountsWebOnly"
             visible: !root.pageState.loading && root.pageState.webOnly
             width: parent.width
             wrapMode: Text.Wrap
-            text: qsTr("Les comptes courants se gèrent sur la version web ({kSdWebOnly}).").replace("{kSdWebOnly}", SdKit.webOnly())
+            text: qsTr("Les comptes courants se gèrent sur la version web ({kSdWebOnly}).").replace("{kSdWebOnly}", SupportingDocumentLooks.webOnly())
             color: ZvTheme.textMuted
             font.pixelSize: 13
         }

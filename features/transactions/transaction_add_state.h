@@ -16,7 +16,7 @@
  * bank account or card of a movement entered by hand; the choices load once; "Enregistrer" validates, then creates
  * it. `saved` follows a movement the backend took (a refusal shows its message and keeps the form).
  */
-class TxAddBodyState : public PageState {
+class TransactionAddState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString direction READ direction WRITE setDirection NOTIFY changed)
@@ -34,7 +34,7 @@ class TxAddBodyState : public PageState {
     Q_PROPERTY(QString descriptionError READ descriptionError NOTIFY changed)
 
 public:
-    explicit TxAddBodyState(QObject* parent = nullptr);
+    explicit TransactionAddState(QObject* parent = nullptr);
 
     [[nodiscard]] QString direction() const { return m_direction; }
     void setDirection(const QString& direction);

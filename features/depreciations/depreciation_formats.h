@@ -58,8 +58,8 @@
 /** A QVariant's text, none when null, undefined or empty. */
 [[nodiscard]] std::optional<QString> depOptionalText(const QVariant& value);
 
-/** QML's face of the vocabulary: DepKit.money(v, "€"), DepKit.categoryColors(ZvTheme.isDark, key)… */
-class DepKit : public QObject {
+/** QML's face of the vocabulary: DepreciationFormats.money(v, "€"), DepreciationFormats.categoryColors(ZvTheme.isDark, key)… */
+class DepreciationFormats : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

@@ -24,37 +24,37 @@
 class Repositories;
 
 /** A pill's three colours: the light theme fills with the background and writes in the foreground; the dark theme uses the accent. */
-struct FcTone {
+struct FixedChargeTone {
     QRgb background = 0;
     QRgb foreground = 0;
     QRgb accent = 0;
-    friend bool operator==(const FcTone&, const FcTone&) = default;
+    friend bool operator==(const FixedChargeTone&, const FixedChargeTone&) = default;
     /** { background, text, accent } as the schedule pills take it. */
     [[nodiscard]] QVariantMap toVariant() const;
 };
 
 /** One expense category of a fixed charge. */
-struct FcCategory {
+struct FixedChargeCategory {
     QString key;
     QString label; // translated when the table was read
     ZvGlyph icon;
-    FcTone tone;
+    FixedChargeTone tone;
 };
 
 /** The eleven categories in the order of the tabs and selects, labels translated now. */
-[[nodiscard]] QList<FcCategory> kFcCategories();
+[[nodiscard]] QList<FixedChargeCategory> kFcCategories();
 /** The category of that exact key (case counts); none for none or a key outside the table. */
-[[nodiscard]] std::optional<FcCategory> fcCategory(const std::optional<QString>& key);
+[[nodiscard]] std::optional<FixedChargeCategory> fcCategory(const std::optional<QString>& key);
 /** The category's label; else the key itself when not empty; else "-". */
 [[nodiscard]] QString fcCategoryLabel(const std::optional<QString>& key);
 /** The category's icon, else the icon of "other" (regular file-lines). */
 [[nodiscard]] ZvGlyph fcCategoryIcon(const std::optional<QString>& key);
 /** The category's tone, else the neutral grey of "other". */
-[[nodiscard]] FcTone fcCategoryTone(const std::optional<QString>& key);
+[[nodiscard]] FixedChargeTone fcCategoryTone(const std::optional<QString>& key);
 /** The neutral grey tone (the tone of "other"). */
-[[nodiscard]] FcTone fcNeutralTone();
+[[nodiscard]] FixedChargeTone fcNeutralTone();
 /** Green for "active", yellow for "paused", the neutral grey for any other status. */
-[[nodiscard]] FcTone fcStatusTone(const QString& status);
+[[nodiscard]] FixedChargeTone fcStatusTone(const QString& status);
 /** "active", "paused", "completed" with their labels. */
 [[nodiscard]] SchedLabels kFcStatusLabels();
 /** The frequencies the detection reports, weekly to yearly. */
@@ -77,7 +77,7 @@ struct FcCategory {
 QCoro::Task<QList<Supplier>> fcReadSuppliers(Repositories* repositories, int maxPages = 200);
 
 /** The gradients of the fixed charges page. */
-class FcGradients : public QObject {
+class FixedChargeGradients : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
@@ -94,8 +94,8 @@ public:
     [[nodiscard]] static ZvGradient amberOrange();
 };
 
-/** QML's face of the vocabulary: FcKit.categoryLabel(key), FcKit.categoryTone(key), FcKit.categories()… */
-class FcKit : public QObject {
+/** QML's face of the vocabulary: FixedChargeLooks.categoryLabel(key), FixedChargeLooks.categoryTone(key), FixedChargeLooks.categories()… */
+class FixedChargeLooks : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON

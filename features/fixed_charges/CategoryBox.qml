@@ -12,13 +12,13 @@ Rectangle {
     property real iconSize: 13
     property var tone: null
     property var icon: null
-    readonly property var shownTone: tone ? tone : FcKit.categoryTone(category)
-    readonly property var shownIcon: icon ? icon : FcKit.categoryIcon(category)
+    readonly property var shownTone: tone ? tone : FixedChargeLooks.categoryTone(category)
+    readonly property var shownIcon: icon ? icon : FixedChargeLooks.categoryIcon(category)
 
     objectName: "fcCategoryBox"
     width: size
     height: size
-    radius: FcKit.boxRadius(size)
+    radius: FixedChargeLooks.boxRadius(size)
     color: ZvTheme.isDark ? Qt.rgba(shownTone.accent.r, shownTone.accent.g, shownTone.accent.b, 0.18) : shownTone.background
 
     ZvIcon {

@@ -12,7 +12,7 @@ Item {
     implicitWidth: 640
     implicitHeight: st.loading ? 120 : column.implicitHeight
 
-    TxAddBodyState {
+    TransactionAddState {
         id: st
         objectName: "txAddState"
         context: AppServices.pageContext

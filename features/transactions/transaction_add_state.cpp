@@ -1,4 +1,4 @@
-#include "tx_add_state.h"
+#include "transaction_add_state.h"
 
 #include "core/i18n.h"
 #include "data/repositories/reference_repository.h"
@@ -28,18 +28,18 @@ std::optional<qint64> txAddId(const QVariant& id)
 
 } // namespace
 
-TxAddBodyState::TxAddBodyState(QObject* parent)
+TransactionAddState::TransactionAddState(QObject* parent)
     : PageState(parent)
 {
     setLoading(true); // until the choices have answered
 }
 
-void TxAddBodyState::contextReady()
+void TransactionAddState::contextReady()
 {
     load();
 }
 
-void TxAddBodyState::setDirection(const QString& direction)
+void TransactionAddState::setDirection(const QString& direction)
 {
     if (direction == m_direction || (direction != "in"_L1 && direction != "out"_L1))
         return;
@@ -47,7 +47,7 @@ void TxAddBodyState::setDirection(const QString& direction)
     Q_EMIT changed();
 }
 
-void TxAddBodyState::setAmountText(const QString& text)
+void TransactionAddState::setAmountText(const QString& text)
 {
     if (text == m_amount)
         return;
@@ -55,7 +55,7 @@ void TxAddBodyState::setAmountText(const QString& text)
     Q_EMIT changed();
 }
 
-void TxAddBodyState::setDescription(const QString& text)
+void TransactionAddState::setDescription(const QString& text)
 {
     if (text == m_description)
         return;
@@ -63,7 +63,7 @@ void TxAddBodyState::setDescription(const QString& text)
     Q_EMIT changed();
 }
 
-void TxAddBodyState::setDate(const QDate& date)
+void TransactionAddState::setDate(const QDate& date)
 {
     if (!date.isValid() || date == m_date)
         return;
@@ -71,32 +71,32 @@ void TxAddBodyState::setDate(const QDate& date)
     Q_EMIT changed();
 }
 
-void TxAddBodyState::setPaymentTypeId(const QVariant& id)
+void TransactionAddState::setPaymentTypeId(const QVariant& id)
 {
     m_paymentTypeId = txAddId(id);
     Q_EMIT changed();
 }
 
-void TxAddBodyState::setBankAccountId(const QVariant& id)
+void TransactionAddState::setBankAccountId(const QVariant& id)
 {
     m_bankAccountId = txAddId(id);
     Q_EMIT changed();
 }
 
-void TxAddBodyState::setBankCardId(const QVariant& id)
+void TransactionAddState::setBankCardId(const QVariant& id)
 {
     m_bankCardId = txAddId(id);
     Q_EMIT changed();
 }
 
-std::optional<double> TxAddBodyState::parseAmount(const QString& text)
+std::optional<double> TransactionAddState::parseAmount(const QString& text)
 {
     bool ok = false;
     const double value = QString(text).replace(u',', u'.').trimmed().toDouble(&ok);
     return ok ? std::optional<double>(value) : std::nullopt;
 }
 
-void TxAddBodyState::load()
+void TransactionAddState::load()
 {
     if (m_loadStarted)
         return;
@@ -104,7 +104,7 @@ void TxAddBodyState::load()
     (void)loadTask();
 }
 
-QCoro::Task<> TxAddBodyState::loadTask()
+QCoro::Task<> TransactionAddState::loadTask()
 {
     Repositories* repos = repositories();
     if (!repos)
@@ -156,13 +156,13 @@ QCoro::Task<> TxAddBodyState::loadTask()
     }
 }
 
-void TxAddBodyState::save()
+void TransactionAddState::save()
 {
     if (!m_saving)
         (void)saveTask();
 }
 
-QCoro::Task<> TxAddBodyState::saveTask()
+QCoro::Task<> TransactionAddState::saveTask()
 {
     Repositories* repos = repositories();
     if (!repos || m_saving)
@@ -207,7 +207,7 @@ QCoro::Task<> TxAddBodyState::saveTask()
 QCoro::Task<std::optional<bool>> showTransactionAddModal()
 {
     ZvModalOptions options;
-    options.content = QUrl(u"qrc:/Orvantis/Transactions/TxAddBody.qml"_s);
+    options.content = QUrl(u"qrc:/Orvantis/Transactions/AddBody.qml"_s);
     options.title = zvTr(u"Nouveau mouvement de caisse"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF055));
     options.size = ZvModalSize::Lg;
@@ -217,4 +217,4 @@ QCoro::Task<std::optional<bool>> showTransactionAddModal()
     co_return std::nullopt;
 }
 
-#include "moc_tx_add_state.cpp"
+#include "moc_transaction_add_state.cpp"

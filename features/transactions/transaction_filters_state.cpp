@@ -1,4 +1,4 @@
-#include "tx_filters_state.h"
+#include "transaction_filters_state.h"
 
 #include "core/i18n.h"
 #include "ui/components/buttons/zv_glyph.h"
@@ -15,12 +15,12 @@ QString txBoundText(const std::optional<double>& bound)
     return bound ? QString::number(*bound, 'f', 2) : QString();
 }
 
-TxFiltersBodyState::TxFiltersBodyState(QObject* parent)
+TransactionFiltersState::TransactionFiltersState(QObject* parent)
     : PageState(parent)
 {
 }
 
-void TxFiltersBodyState::setHolder(TxFiltersHolder* holder)
+void TransactionFiltersState::setHolder(TransactionFiltersHolder* holder)
 {
     if (m_holder == holder)
         return;
@@ -30,7 +30,7 @@ void TxFiltersBodyState::setHolder(TxFiltersHolder* holder)
     Q_EMIT changed();
 }
 
-void TxFiltersBodyState::start(const TxFilters& filters)
+void TransactionFiltersState::start(const TxFilters& filters)
 {
     m_working = filters;
     m_contact = filters.contact;
@@ -39,7 +39,7 @@ void TxFiltersBodyState::start(const TxFilters& filters)
     Q_EMIT changed();
 }
 
-void TxFiltersBodyState::selectSection(int section)
+void TransactionFiltersState::selectSection(int section)
 {
     if (section < 0 || section > 6 || section == m_section)
         return;
@@ -47,7 +47,7 @@ void TxFiltersBodyState::selectSection(int section)
     Q_EMIT changed();
 }
 
-void TxFiltersBodyState::setContactText(const QString& text)
+void TransactionFiltersState::setContactText(const QString& text)
 {
     if (text == m_contact)
         return;
@@ -55,7 +55,7 @@ void TxFiltersBodyState::setContactText(const QString& text)
     Q_EMIT changed();
 }
 
-void TxFiltersBodyState::setMinText(const QString& text)
+void TransactionFiltersState::setMinText(const QString& text)
 {
     if (text == m_min)
         return;
@@ -63,7 +63,7 @@ void TxFiltersBodyState::setMinText(const QString& text)
     Q_EMIT changed();
 }
 
-void TxFiltersBodyState::setMaxText(const QString& text)
+void TransactionFiltersState::setMaxText(const QString& text)
 {
     if (text == m_max)
         return;
@@ -71,7 +71,7 @@ void TxFiltersBodyState::setMaxText(const QString& text)
     Q_EMIT changed();
 }
 
-int TxFiltersBodyState::countFor(int section) const
+int TransactionFiltersState::countFor(int section) const
 {
     const TxFilters& f = m_working;
     switch (section) {
@@ -94,7 +94,7 @@ int TxFiltersBodyState::countFor(int section) const
     }
 }
 
-QVariantList TxFiltersBodyState::counts() const
+QVariantList TransactionFiltersState::counts() const
 {
     QVariantList out;
     for (int i = 0; i < 7; ++i)
@@ -102,28 +102,28 @@ QVariantList TxFiltersBodyState::counts() const
     return out;
 }
 
-void TxFiltersBodyState::change(const TxFilters& filters)
+void TransactionFiltersState::change(const TxFilters& filters)
 {
     m_working = filters;
     Q_EMIT changed();
 }
 
-void TxFiltersBodyState::setDirection(const QString& direction)
+void TransactionFiltersState::setDirection(const QString& direction)
 {
     change(m_working.copyWith({ .direction = direction }));
 }
 
-void TxFiltersBodyState::setSource(const QString& source)
+void TransactionFiltersState::setSource(const QString& source)
 {
     change(m_working.copyWith({ .source = source }));
 }
 
-void TxFiltersBodyState::setDocument(const QString& document)
+void TransactionFiltersState::setDocument(const QString& document)
 {
     change(m_working.copyWith({ .document = document }));
 }
 
-void TxFiltersBodyState::setPaymentType(const QVariant& id)
+void TransactionFiltersState::setPaymentType(const QVariant& id)
 {
     bool ok = false;
     const qint64 value = id.toLongLong(&ok);
@@ -133,17 +133,17 @@ void TxFiltersBodyState::setPaymentType(const QVariant& id)
         change(m_working.copyWith({ .clearPaymentType = true }));
 }
 
-void TxFiltersBodyState::setFrom(const QDate& date)
+void TransactionFiltersState::setFrom(const QDate& date)
 {
     change(date.isValid() ? m_working.copyWith({ .from = date }) : m_working.copyWith({ .clearFrom = true }));
 }
 
-void TxFiltersBodyState::setTo(const QDate& date)
+void TransactionFiltersState::setTo(const QDate& date)
 {
     change(date.isValid() ? m_working.copyWith({ .to = date }) : m_working.copyWith({ .clearTo = true }));
 }
 
-void TxFiltersBodyState::reset()
+void TransactionFiltersState::reset()
 {
     m_working = TxFilters();
     m_contact.clear();
@@ -152,7 +152,7 @@ void TxFiltersBodyState::reset()
     Q_EMIT changed();
 }
 
-TxFilters TxFiltersBodyState::applied() const
+TxFilters TransactionFiltersState::applied() const
 {
     const auto read = [](const QString& text) -> std::optional<double> {
         bool ok = false;
@@ -166,7 +166,7 @@ TxFilters TxFiltersBodyState::applied() const
         .clearMax = m_max.trimmed().isEmpty() });
 }
 
-void TxFiltersBodyState::apply()
+void TransactionFiltersState::apply()
 {
     if (m_holder)
         m_holder->value = applied();
@@ -175,10 +175,10 @@ void TxFiltersBodyState::apply()
 
 QCoro::Task<std::optional<TxFilters>> showTxFiltersModal(TxFilters filters, QVariantList paymentTypes)
 {
-    auto holder = std::make_unique<TxFiltersHolder>();
+    auto holder = std::make_unique<TransactionFiltersHolder>();
     holder->value = filters;
     ZvModalOptions options;
-    options.content = QUrl(u"qrc:/Orvantis/Transactions/TxFiltersBody.qml"_s);
+    options.content = QUrl(u"qrc:/Orvantis/Transactions/FiltersBody.qml"_s);
     options.title = zvTr(u"Filtres avancés"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1DE));
     options.size = ZvModalSize::Lg;
@@ -196,4 +196,4 @@ QCoro::Task<std::optional<TxFilters>> showTxFiltersModal(TxFilters filters, QVar
     co_return std::nullopt;
 }
 
-#include "moc_tx_filters_state.cpp"
+#include "moc_transaction_filters_state.cpp"

@@ -14,7 +14,7 @@
 #include <optional>
 
 /** The filters a filters modal opened on and, once applied, the ones it closed with. */
-class TxFiltersHolder : public QObject {
+class TransactionFiltersHolder : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by showTxFiltersModal")
@@ -28,10 +28,10 @@ public:
  * The body of "Filtres avancés": working filters edited at once by the radio lists and dates, the contact and amount
  * texts read by "Appliquer", "Réinitialiser" back to the defaults; sections 0 to 6 with their markers.
  */
-class TxFiltersBodyState : public PageState {
+class TransactionFiltersState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(TxFiltersHolder* holder READ holder WRITE setHolder NOTIFY changed)
+    Q_PROPERTY(TransactionFiltersHolder* holder READ holder WRITE setHolder NOTIFY changed)
     Q_PROPERTY(int section READ section WRITE selectSection NOTIFY changed)
     Q_PROPERTY(QDate from READ from NOTIFY changed)
     Q_PROPERTY(QDate to READ to NOTIFY changed)
@@ -46,10 +46,10 @@ class TxFiltersBodyState : public PageState {
     Q_PROPERTY(QVariantList counts READ counts NOTIFY changed)
 
 public:
-    explicit TxFiltersBodyState(QObject* parent = nullptr);
+    explicit TransactionFiltersState(QObject* parent = nullptr);
 
-    [[nodiscard]] TxFiltersHolder* holder() const { return m_holder; }
-    void setHolder(TxFiltersHolder* holder);
+    [[nodiscard]] TransactionFiltersHolder* holder() const { return m_holder; }
+    void setHolder(TransactionFiltersHolder* holder);
     /** Starts from the given filters (what the holder brings). */
     void start(const TxFilters& filters);
     [[nodiscard]] const TxFilters& working() const { return m_working; }
@@ -90,7 +90,7 @@ Q_SIGNALS:
 private:
     void change(const TxFilters& filters);
 
-    TxFiltersHolder* m_holder = nullptr;
+    TransactionFiltersHolder* m_holder = nullptr;
     TxFilters m_working;
     int m_section = 0;
     QString m_contact;

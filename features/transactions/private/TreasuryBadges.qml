@@ -67,7 +67,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: root.stacked ? badge.width - 24 : implicitWidth
                 spacing: 8
-                TxBankChip {
+                BankChip {
                     visible: badge.kind === "account"
                     anchors.verticalCenter: parent.verticalCenter
                     size: 24

@@ -31,7 +31,7 @@ Column {
         onLinked: if (root.request) root.request.close(true)
     }
 
-    SdTxPicker {
+    TransactionPicker {
         width: parent.width
         context: root.context
         chosen: form.chosen
@@ -54,7 +54,7 @@ Column {
     Row {
         width: parent.width
         spacing: 10
-        SdClassCard {
+        ClassificationCard {
             objectName: "sdClassPurchase"
             width: (parent.width - 10) / 2
             label: qsTr("Achat")
@@ -62,7 +62,7 @@ Column {
             selected: form.classification === "purchase"
             onTapped: form.classification = "purchase"
         }
-        SdClassCard {
+        ClassificationCard {
             objectName: "sdClassAccount"
             width: (parent.width - 10) / 2
             label: qsTr("Dépense compte courant")

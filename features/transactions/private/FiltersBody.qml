@@ -9,7 +9,7 @@ import Orvantis.Transactions
 Item {
     id: root
 
-    property TxFiltersHolder holder: null
+    property TransactionFiltersHolder holder: null
     property var paymentTypes: []
     readonly property bool mobile: ZvBreakpoint.isMobile(Window.window ? Window.window.width : 1280)
     readonly property var sections: [
@@ -26,7 +26,7 @@ Item {
     implicitWidth: 672
     implicitHeight: 360 + (mobile ? 44 : 0) + footer.height
 
-    TxFiltersBodyState {
+    TransactionFiltersState {
         id: st
         objectName: "txFiltersState"
         context: AppServices.pageContext

@@ -1,4 +1,4 @@
-#include "dep_kit.h"
+#include "depreciation_formats.h"
 
 #include "app/shell/shell_links.h"
 #include "core/decimal.h"
@@ -209,12 +209,12 @@ std::optional<QString> depOptionalText(const QVariant& value)
     return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
 }
 
-QString DepKit::money(double value, const QString& currency)
+QString DepreciationFormats::money(double value, const QString& currency)
 {
     return depMoney(value, currency.isEmpty() ? u"€"_s : currency);
 }
 
-QString DepKit::date(const QVariant& date)
+QString DepreciationFormats::date(const QVariant& date)
 {
     if (!date.isValid() || date.isNull())
         return u"-"_s;
@@ -223,7 +223,7 @@ QString DepKit::date(const QVariant& date)
     return depDate(date.toDateTime());
 }
 
-QVariantList DepKit::categories()
+QVariantList DepreciationFormats::categories()
 {
     QVariantList out;
     for (const QString& key : depCategoryKeys())
@@ -231,7 +231,7 @@ QVariantList DepKit::categories()
     return out;
 }
 
-QVariantList DepKit::statuses()
+QVariantList DepreciationFormats::statuses()
 {
     QVariantList out;
     for (const QString& key : depStatusKeys())
@@ -239,33 +239,33 @@ QVariantList DepKit::statuses()
     return out;
 }
 
-QString DepKit::categoryLabel(const QVariant& key)
+QString DepreciationFormats::categoryLabel(const QVariant& key)
 {
     return depCategoryLabel(depOptionalText(key));
 }
 
-ZvGlyph DepKit::categoryIcon(const QVariant& key)
+ZvGlyph DepreciationFormats::categoryIcon(const QVariant& key)
 {
     return depCategoryIcon(depOptionalText(key));
 }
 
-QVariantMap DepKit::categoryColors(bool dark, const QVariant& key)
+QVariantMap DepreciationFormats::categoryColors(bool dark, const QVariant& key)
 {
     const auto [foreground, background] = depCategoryColors(dark, depOptionalText(key));
     return { { u"foreground"_s, foreground }, { u"background"_s, background } };
 }
 
-QString DepKit::methodLabel(const QVariant& method)
+QString DepreciationFormats::methodLabel(const QVariant& method)
 {
     return depMethodLabel(depOptionalText(method));
 }
 
-QString DepKit::statusLabel(const QVariant& status)
+QString DepreciationFormats::statusLabel(const QVariant& status)
 {
     return depStatusLabel(depOptionalText(status));
 }
 
-QString DepKit::statusVariant(const QVariant& status)
+QString DepreciationFormats::statusVariant(const QVariant& status)
 {
     const QString s = depOptionalText(status).value_or(QString());
     if (s == "active"_L1)
@@ -277,11 +277,11 @@ QString DepKit::statusVariant(const QVariant& status)
     return u"neutral"_s;
 }
 
-double DepKit::progressValue(double percent)
+double DepreciationFormats::progressValue(double percent)
 {
     if (std::isnan(percent))
         return 0.0;
     return std::clamp(percent, 0.0, 100.0) / 100.0;
 }
 
-#include "moc_dep_kit.cpp"
+#include "moc_depreciation_formats.cpp"

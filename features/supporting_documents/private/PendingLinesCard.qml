@@ -24,7 +24,7 @@ Rectangle {
         y: 16
         width: parent.width - 32
         spacing: 8
-        SdSectionTitle { icon: ZvIcons.solid(0xF06A); iconColor: "#F59E0B"; text: qsTr("À affecter") }
+        SectionTitle { icon: ZvIcons.solid(0xF06A); iconColor: "#F59E0B"; text: qsTr("À affecter") }
         Text {
             width: parent.width
             wrapMode: Text.Wrap
@@ -123,7 +123,7 @@ Rectangle {
                                 color: "#F59E0B"
                                 loading: line.modelData.assigning
                                 enabled: root.usable
-                                tooltip: root.usable ? "" : SdKit.webOnlyTooltip(qsTr("Affecter"))
+                                tooltip: root.usable ? "" : SupportingDocumentLooks.webOnlyTooltip(qsTr("Affecter"))
                                 onClicked: root.pageState.assign(line.modelData.id)
                             }
                         }

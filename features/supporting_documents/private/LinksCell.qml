@@ -21,12 +21,12 @@ Item {
         visible: root.links.length > 0
         Repeater {
             model: root.links
-            SdBadge {
+            ToneBadge {
                 required property var modelData
                 objectName: "sdLinkBadge"
                 label: modelData.label
                 tooltip: modelData.tooltip
-                tone: SdKit.bankTone()
+                tone: SupportingDocumentLooks.bankTone()
                 icon: ZvIcons.solid(0xF19C)
             }
         }

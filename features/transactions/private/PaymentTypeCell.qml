@@ -41,7 +41,7 @@ Item {
             spacing: 6
 
             // A bank: its chip, its name and the account's IBAN.
-            TxBankChip {
+            BankChip {
                 visible: root.kind === "bank"
                 anchors.verticalCenter: parent.verticalCenter
                 size: 16

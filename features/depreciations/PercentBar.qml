@@ -11,7 +11,7 @@ Item {
     property real barHeight: 6
     property bool gradient: false
     property color color: "#F59E0B"
-    readonly property real value: DepKit.progressValue(percent)
+    readonly property real value: DepreciationFormats.progressValue(percent)
 
     objectName: "depProgressBar"
     implicitHeight: barHeight

@@ -1,4 +1,4 @@
-#include "fc_kit.h"
+#include "fixed_charge_looks.h"
 
 #include "app/shell/shell_links.h"
 #include "core/i18n.h"
@@ -10,12 +10,12 @@
 
 using namespace Qt::StringLiterals;
 
-QVariantMap FcTone::toVariant() const
+QVariantMap FixedChargeTone::toVariant() const
 {
     return { { u"background"_s, QColor::fromRgb(background) }, { u"text"_s, QColor::fromRgb(foreground) }, { u"accent"_s, QColor::fromRgb(accent) } };
 }
 
-QList<FcCategory> kFcCategories()
+QList<FixedChargeCategory> kFcCategories()
 {
     using G = ZvGlyph;
     return {
@@ -33,11 +33,11 @@ QList<FcCategory> kFcCategories()
     };
 }
 
-std::optional<FcCategory> fcCategory(const std::optional<QString>& key)
+std::optional<FixedChargeCategory> fcCategory(const std::optional<QString>& key)
 {
     if (!key)
         return std::nullopt;
-    for (const FcCategory& category : kFcCategories()) {
+    for (const FixedChargeCategory& category : kFcCategories()) {
         if (category.key == *key)
             return category;
     }
@@ -46,7 +46,7 @@ std::optional<FcCategory> fcCategory(const std::optional<QString>& key)
 
 QString fcCategoryLabel(const std::optional<QString>& key)
 {
-    if (const std::optional<FcCategory> category = fcCategory(key))
+    if (const std::optional<FixedChargeCategory> category = fcCategory(key))
         return category->label;
     if (key && !key->isEmpty())
         return *key;
@@ -55,24 +55,24 @@ QString fcCategoryLabel(const std::optional<QString>& key)
 
 ZvGlyph fcCategoryIcon(const std::optional<QString>& key)
 {
-    if (const std::optional<FcCategory> category = fcCategory(key))
+    if (const std::optional<FixedChargeCategory> category = fcCategory(key))
         return category->icon;
     return ZvGlyph::fa(ZvGlyph::FaRegular, 0xF15C);
 }
 
-FcTone fcNeutralTone()
+FixedChargeTone fcNeutralTone()
 {
     return { 0xFFF3F4F6, 0xFF4B5563, 0xFF9CA3AF };
 }
 
-FcTone fcCategoryTone(const std::optional<QString>& key)
+FixedChargeTone fcCategoryTone(const std::optional<QString>& key)
 {
-    if (const std::optional<FcCategory> category = fcCategory(key))
+    if (const std::optional<FixedChargeCategory> category = fcCategory(key))
         return category->tone;
     return fcNeutralTone();
 }
 
-FcTone fcStatusTone(const QString& status)
+FixedChargeTone fcStatusTone(const QString& status)
 {
     if (status == "active"_L1)
         return { 0xFFDCFCE7, 0xFF15803D, 0xFF22C55E };
@@ -134,22 +134,22 @@ QCoro::Task<QList<Supplier>> fcReadSuppliers(Repositories* repositories, int max
     co_return co_await readEveryPage<Supplier, SupplierListOptions>(repositories->suppliers, maxPages, 1000, criteria);
 }
 
-ZvGradient FcGradients::orangeAmber()
+ZvGradient FixedChargeGradients::orangeAmber()
 {
     return ZvSchedule::gradient(0xFFF97316, 0xFFD97706);
 }
 
-ZvGradient FcGradients::redOrange()
+ZvGradient FixedChargeGradients::redOrange()
 {
     return ZvSchedule::gradient(0xFFEF4444, 0xFFEA580C);
 }
 
-ZvGradient FcGradients::roseRed()
+ZvGradient FixedChargeGradients::roseRed()
 {
     return ZvSchedule::gradient(0xFFF43F5E, 0xFFDC2626);
 }
 
-ZvGradient FcGradients::amberOrange()
+ZvGradient FixedChargeGradients::amberOrange()
 {
     return ZvSchedule::gradient(0xFFF59E0B, 0xFFEA580C);
 }
@@ -163,42 +163,42 @@ std::optional<QString> fcOptionalText(const QVariant& value)
     return value.toString();
 }
 
-QVariantList FcKit::categories()
+QVariantList FixedChargeLooks::categories()
 {
     QVariantList out;
-    for (const FcCategory& category : kFcCategories())
+    for (const FixedChargeCategory& category : kFcCategories())
         out.append(QVariantMap { { u"key"_s, category.key }, { u"label"_s, category.label }, { u"icon"_s, QVariant::fromValue(category.icon) },
             { u"tone"_s, category.tone.toVariant() } });
     return out;
 }
 
-QString FcKit::categoryLabel(const QVariant& key)
+QString FixedChargeLooks::categoryLabel(const QVariant& key)
 {
     return fcCategoryLabel(fcOptionalText(key));
 }
 
-ZvGlyph FcKit::categoryIcon(const QVariant& key)
+ZvGlyph FixedChargeLooks::categoryIcon(const QVariant& key)
 {
     return fcCategoryIcon(fcOptionalText(key));
 }
 
-QVariantMap FcKit::categoryTone(const QVariant& key)
+QVariantMap FixedChargeLooks::categoryTone(const QVariant& key)
 {
     return fcCategoryTone(fcOptionalText(key)).toVariant();
 }
 
-QVariantMap FcKit::statusTone(const QVariant& status)
+QVariantMap FixedChargeLooks::statusTone(const QVariant& status)
 {
     return fcStatusTone(fcOptionalText(status).value_or(QString())).toVariant();
 }
 
-QString FcKit::statusLabel(const QVariant& status)
+QString FixedChargeLooks::statusLabel(const QVariant& status)
 {
     const QString key = fcOptionalText(status).value_or(QString());
     return fcLabelOf(kFcStatusLabels(), key).value_or(key);
 }
 
-QVariantList FcKit::statusLabels()
+QVariantList FixedChargeLooks::statusLabels()
 {
     QVariantList out;
     for (const auto& [key, label] : kFcStatusLabels())
@@ -206,19 +206,19 @@ QVariantList FcKit::statusLabels()
     return out;
 }
 
-QString FcKit::webOnly()
+QString FixedChargeLooks::webOnly()
 {
     return kFcWebOnly();
 }
 
-QString FcKit::webOnlyTooltip(const QString& label)
+QString FixedChargeLooks::webOnlyTooltip(const QString& label)
 {
     return zvTr(label) + u" : "_s + kFcWebOnly();
 }
 
-int FcKit::boxRadius(double size)
+int FixedChargeLooks::boxRadius(double size)
 {
     return size >= 40 ? 12 : 8;
 }
 
-#include "moc_fc_kit.cpp"
+#include "moc_fixed_charge_looks.cpp"

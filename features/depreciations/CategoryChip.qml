@@ -10,8 +10,8 @@ Rectangle {
     property var category: null
     property string label
     property bool upper: false
-    readonly property var colors: DepKit.categoryColors(ZvTheme.isDark, category)
-    readonly property string shownLabel: label.length > 0 ? label : DepKit.categoryLabel(category)
+    readonly property var colors: DepreciationFormats.categoryColors(ZvTheme.isDark, category)
+    readonly property string shownLabel: label.length > 0 ? label : DepreciationFormats.categoryLabel(category)
 
     objectName: "depCategoryChip"
     clip: true
@@ -28,7 +28,7 @@ Rectangle {
         ZvIcon {
             visible: !root.upper
             anchors.verticalCenter: parent.verticalCenter
-            icon: DepKit.categoryIcon(root.category)
+            icon: DepreciationFormats.categoryIcon(root.category)
             size: 10
             color: root.colors.foreground
         }

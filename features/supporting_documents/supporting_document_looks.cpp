@@ -1,4 +1,4 @@
-#include "sd_kit.h"
+#include "supporting_document_looks.h"
 
 #include "core/i18n.h"
 #include "data/models/api_ack.h"
@@ -21,7 +21,7 @@ QString sdWebOnlyNotice(const QString& label)
     return label + u" : "_s + kSdWebOnly() + u"."_s;
 }
 
-QVariantMap SdTone::toMap() const
+QVariantMap SupportingDocumentTone::toMap() const
 {
     return { { u"background"_s, background }, { u"text"_s, text }, { u"accent"_s, accent } };
 }
@@ -39,7 +39,7 @@ const QList<std::pair<QString, QString>>& sdCategoryTable()
     return table;
 }
 
-SdTone sdCategoryTone(const QString& key)
+SupportingDocumentTone sdCategoryTone(const QString& key)
 {
     if (key == "social_contribution"_L1)
         return { QColor(0xE0E7FF), QColor(0x3730A3), QColor(0x6366F1) };
@@ -54,12 +54,12 @@ SdTone sdCategoryTone(const QString& key)
     return { QColor(0xF3F4F6), QColor(0x374151), QColor(0x9CA3AF) };
 }
 
-SdTone sdPurchaseCategoryTone()
+SupportingDocumentTone sdPurchaseCategoryTone()
 {
     return { QColor(0xEDE9FE), QColor(0x6D28D9), QColor(0x8B5CF6) };
 }
 
-SdTone sdBankLinkTone()
+SupportingDocumentTone sdBankLinkTone()
 {
     return { QColor(0xCCFBF1), QColor(0x115E59), QColor(0x14B8A6) };
 }
@@ -185,32 +185,32 @@ QVariantList sdAccountOptions(const QList<CurrentAccount>& accounts)
     return out;
 }
 
-ZvGradient SdKit::tealEmerald()
+ZvGradient SupportingDocumentLooks::tealEmerald()
 {
     return ZvSchedule::gradient(0xFF14B8A6, 0xFF059669);
 }
 
-ZvGradient SdKit::indigoViolet()
+ZvGradient SupportingDocumentLooks::indigoViolet()
 {
     return ZvSchedule::gradient(0xFF6366F1, 0xFF7C3AED);
 }
 
-ZvGradient SdKit::fuchsiaPurple()
+ZvGradient SupportingDocumentLooks::fuchsiaPurple()
 {
     return ZvSchedule::gradient(0xFFD946EF, 0xFF9333EA);
 }
 
-ZvGradient SdKit::amberOrange()
+ZvGradient SupportingDocumentLooks::amberOrange()
 {
     return ZvSchedule::gradient(0xFFF59E0B, 0xFFEA580C);
 }
 
-QString SdKit::webOnlyTooltip(const QString& label)
+QString SupportingDocumentLooks::webOnlyTooltip(const QString& label)
 {
     return label + u" : "_s + kSdWebOnly();
 }
 
-QVariantList SdKit::categoryOptions()
+QVariantList SupportingDocumentLooks::categoryOptions()
 {
     QVariantList out;
     for (const auto& [key, label] : sdCategoryTable())
@@ -218,4 +218,4 @@ QVariantList SdKit::categoryOptions()
     return out;
 }
 
-#include "moc_sd_kit.cpp"
+#include "moc_supporting_document_looks.cpp"
