@@ -37,6 +37,11 @@ QVariantList SupportingTxPickerState::resultRows() const
     return out;
 }
 
+void SupportingTxPickerState::contextReady()
+{
+    search(QString());
+}
+
 void SupportingTxPickerState::search(const QString& query)
 {
     searchTask(query);

@@ -43,6 +43,10 @@ Q_SIGNALS:
     /** A search's answer or failure was applied. */
     void searched();
 
+protected:
+    /** The first search, without a term, once the picker has its context and its amount. */
+    void contextReady() override;
+
 private:
     QCoro::Task<> searchTask(QString query);
 

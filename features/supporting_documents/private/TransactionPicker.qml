@@ -23,7 +23,6 @@ Column {
         context: root.context
         amount: root.amount
     }
-    Component.onCompleted: picker.search("")
 
     ZvSearchBar {
         objectName: "sdTxSearch"

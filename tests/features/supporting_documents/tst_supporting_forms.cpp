@@ -336,10 +336,10 @@ private Q_SLOTS:
         TestPageContext c(backend(), prefsPath());
         SupportingTxPickerState picker;
         picker.setAmountValue(amount);
-        picker.setContext(&c.context);
         QSignalSpy searched(&picker, &SupportingTxPickerState::searched);
-        picker.search(QString());
+        picker.setContext(&c.context); // the picker's opening: its first search, asked once, without a term
         QVERIFY(searched.wait(10000));
+        QCOMPARE(backend().requestsTo(u"GET"_s, kBankLines).size(), 1);
         QVERIFY(!backend().requestsTo(u"GET"_s, kBankLines).first().rawQuery.contains(u"q="_s));
         QList<qint64> ids;
         for (const SupportingTxCandidate& c : picker.results())
@@ -352,18 +352,20 @@ private Q_SLOTS:
     {
         TestPageContext c(backend(), prefsPath());
         SupportingTxPickerState picker;
+        QSignalSpy searched(&picker, &SupportingTxPickerState::searched);
         picker.setContext(&c.context);
+        QVERIFY(searched.wait(10000)); // the opening search
+        searched.clear();
         // The first answers at once, the later one late: the later one is what shows.
         Fault late = Fault::delay(600);
         late.queryKey = u"q"_s;
         late.queryValue = u"second"_s;
         backend().setFault(u"GET"_s, kBankLines, late);
-        QSignalSpy searched(&picker, &SupportingTxPickerState::searched);
         picker.search(u"Lemaire"_s);
         picker.search(u"second"_s);
         QVERIFY(searched.wait(10000));
         QCOMPARE(searched.count(), 1);
-        QCOMPARE(backend().requestsTo(u"GET"_s, kBankLines).size(), 2);
+        QCOMPARE(backend().requestsTo(u"GET"_s, kBankLines).size(), 3);
         QVERIFY(picker.results().isEmpty()); // nothing matches "second"
     }
 
