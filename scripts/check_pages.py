@@ -308,9 +308,7 @@ def block_end(text, start):
 
 
 # Named exceptions: view under features/ -> why it starts its state's first call itself.
-FIRST_LOAD_EXCEPTIONS = {
-    "supporting_documents/SdTxPicker.qml": "the transaction picker's tests drive each search of a state made without a first one",
-}
+FIRST_LOAD_EXCEPTIONS: dict[str, str] = {}
 
 
 def check_first_loads(faults):
