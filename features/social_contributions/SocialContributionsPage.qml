@@ -22,7 +22,7 @@ ListPageScaffold {
         openCreate: root.create
     }
 
-    ScHeader {
+    ContributionsHeader {
         width: parent ? parent.width : 0
         pageState: scState
         mobile: root.mobile
@@ -34,8 +34,8 @@ ListPageScaffold {
         width: parent ? parent.width : 0
         variant: ZvBannerVariant.Info
         icon: ZvIcons.solid(0xF0AC)
-        title: ScVocab.webOnly()
-        message: qsTr("Les cotisations sociales ne sont pas encore exposées par l'API mobile. Consultez, ajoutez et réglez-les sur ") + ScVocab.webHost() + "."
+        title: SocialContributionVocabulary.webOnly()
+        message: qsTr("Les cotisations sociales ne sont pas encore exposées par l'API mobile. Consultez, ajoutez et réglez-les sur ") + SocialContributionVocabulary.webHost() + "."
         action: Component {
             ZvButton {
                 objectName: "scWebOnlyOpen"
@@ -48,12 +48,12 @@ ListPageScaffold {
         }
     }
 
-    ScKpis {
+    ContributionKpis {
         width: parent ? parent.width : 0
         pageState: scState
     }
 
-    ScFilters {
+    ContributionFilters {
         width: parent ? parent.width : 0
         pageState: scState
         mobile: root.mobile
@@ -67,11 +67,11 @@ ListPageScaffold {
     }
     Component {
         id: table
-        ScTable { pageState: scState }
+        ContributionsTable { pageState: scState }
     }
     Component {
         id: mobileList
-        ScMobileList { pageState: scState }
+        MobileContributionList { pageState: scState }
     }
 
     ZvCard {

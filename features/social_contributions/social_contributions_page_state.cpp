@@ -5,8 +5,8 @@
 #include "core/i18n.h"
 #include "core/web_base.h"
 #include "data/repositories/repositories.h"
-#include "sc_modals.h"
-#include "sc_vocab.h"
+#include "show_social_contribution_modals.h"
+#include "social_contribution_vocabulary.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -39,7 +39,7 @@ void SocialContributionsPageState::start()
 
 int SocialContributionsPageState::typeTab() const
 {
-    const QList<ScTypeInfo> types = kScTypes();
+    const QList<SocialContributionTypeInfo> types = kScTypes();
     for (int i = 0; i < types.size(); ++i) {
         if (types.at(i).slug == m_type)
             return i + 1;
@@ -156,7 +156,7 @@ void SocialContributionsPageState::setSearch(const QString& text)
 
 void SocialContributionsPageState::selectTypeTab(int index)
 {
-    const QList<ScTypeInfo> types = kScTypes();
+    const QList<SocialContributionTypeInfo> types = kScTypes();
     m_type = index >= 1 && index <= types.size() ? types.at(index - 1).slug : QString();
     reload();
 }

@@ -5,12 +5,12 @@
 
 #include "answered_dialogs.h"
 #include "core/app_session.h"
-#include "features/social_contributions/sc_vocab.h"
+#include "features/social_contributions/social_contribution_vocabulary.h"
 #include "features/social_contributions/social_contributions_page_state.h"
 #include "generated_social_contributions.h"
+#include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
-#include "test_page_context.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -35,27 +36,10 @@ QString lastToast()
 }
 
 /** The page state on the stand-in, signed in as the everyday user on their first shop. */
-struct ScPageFixture : TestPageContext {
-    std::unique_ptr<SocialContributionsPageState> state = std::make_unique<SocialContributionsPageState>();
-
-    ScPageFixture(StandInBackend& backend, const QString& prefsPath, std::chrono::milliseconds limit = TestLimits::generous)
-        : TestPageContext(backend, prefsPath, limit)
-    {
-    }
-    bool start()
-    {
-        QSignalSpy loaded(state.get(), &SocialContributionsPageState::loaded);
-        state->setContext(&context);
-        state->start();
-        return loaded.wait(10000);
-    }
+struct ContributionsPageFixture : PageFixture<SocialContributionsPageState> {
+    using PageFixture::PageFixture;
     /** Runs `change` and waits for the load it starts. */
-    template <class F> bool after(F change)
-    {
-        QSignalSpy loaded(state.get(), &SocialContributionsPageState::loaded);
-        change();
-        return loaded.wait(10000);
-    }
+    bool after(const std::function<void()>& change) { return settle(&SocialContributionsPageState::loaded, change); }
     [[nodiscard]] QStringList references() const
     {
         QStringList out;
@@ -109,9 +93,9 @@ private Q_SLOTS:
 
     void firstLoadAsksForTheNewestFirst()
     {
-        ScPageFixture f(backend(), prefsPath());
+        ContributionsPageFixture f(backend(), prefsPath());
         QVERIFY(f.state->loading());
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QVERIFY(!f.state->loading());
         QVERIFY(!f.state->hasError());
         QVERIFY(!f.state->webOnly());
@@ -151,8 +135,8 @@ private Q_SLOTS:
     {
         QFETCH(int, change);
         QFETCH(QStringList, query);
-        ScPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        ContributionsPageFixture f(backend(), prefsPath());
+        QVERIFY(f.open());
         QVERIFY(f.after([&] { f.state->setPage(2); }));
         QVERIFY(f.after([&] {
             switch (change) {
@@ -199,8 +183,8 @@ private Q_SLOTS:
 
     void typeTabsFollowTheFilter()
     {
-        ScPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        ContributionsPageFixture f(backend(), prefsPath());
+        QVERIFY(f.open());
         QCOMPARE(f.state->typeTab(), 0);
         QVERIFY(f.after([&] { f.state->selectTypeTab(3); }));
         QCOMPARE(f.state->typeFilter(), u"voluntary"_s);
@@ -227,16 +211,16 @@ private Q_SLOTS:
         QFETCH(int, perPage);
         QFETCH(bool, shown);
         backend().setFault(u"GET"_s, kPath, Fault::json(200, feedAnswer(std::min(total, perPage), total, perPage, 1, (total + perPage - 1) / perPage)));
-        ScPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        ContributionsPageFixture f(backend(), prefsPath());
+        QVERIFY(f.open());
         QCOMPARE(f.state->total(), total);
         QCOMPARE(f.state->showPagination(), shown);
     }
 
     void aReloadPastTheLastPageLoadsTheLastPage()
     {
-        ScPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        ContributionsPageFixture f(backend(), prefsPath());
+        QVERIFY(f.open());
         f.state->setPerPage(25); // the size it has on page 1: nothing to load
         QCOMPARE(f.state->perPage(), 25);
         QVERIFY(f.after([&] { f.state->setPage(2); }));
@@ -253,8 +237,8 @@ private Q_SLOTS:
     void emptyMessages()
     {
         backend().setFault(u"GET"_s, kPath, Fault::json(200, feedAnswer(0, 0, 25, 1, 1)));
-        ScPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        ContributionsPageFixture f(backend(), prefsPath());
+        QVERIFY(f.open());
         QCOMPARE(f.state->emptyMessage(), u"Créez votre première cotisation pour suivre vos paiements"_s);
         QVERIFY(f.after([&] { f.state->setYearFilter(2024); }));
         QCOMPARE(f.state->emptyMessage(), u"Aucune cotisation ne correspond à ces filtres."_s);
@@ -266,8 +250,8 @@ private Q_SLOTS:
     void statsWithoutAYearShowTheCurrentOne()
     {
         backend().setFault(u"GET"_s, kPath, Fault::json(200, feedAnswer(2, 2, 25, 1, 1)));
-        ScPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        ContributionsPageFixture f(backend(), prefsPath());
+        QVERIFY(f.open());
         QCOMPARE(f.state->statsYear(), QDate::currentDate().year());
         QCOMPARE(f.state->stats().overdueCount, 0);
         QCOMPARE(f.state->stats().activeCount, 2);
@@ -288,8 +272,8 @@ private Q_SLOTS:
         QFETCH(Fault, fault);
         QFETCH(QString, message);
         backend().setFault(u"GET"_s, kPath, fault);
-        ScPageFixture f(backend(), prefsPath(), fault.delayMs > 0 ? TestLimits::brief : TestLimits::generous);
-        QVERIFY(f.start());
+        ContributionsPageFixture f(backend(), prefsPath(), fault.delayMs > 0 ? TestLimits::brief : TestLimits::generous);
+        QVERIFY(f.open());
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->loading());
         QVERIFY(!f.state->webOnly());
@@ -309,7 +293,7 @@ private Q_SLOTS:
     void unauthorizedEndsTheSession()
     {
         backend().setFault(u"GET"_s, kPath, Fault::unauthorized());
-        ScPageFixture f(backend(), prefsPath());
+        ContributionsPageFixture f(backend(), prefsPath());
         f.state->setContext(&f.context);
         f.state->start();
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
@@ -319,8 +303,8 @@ private Q_SLOTS:
 
     void notFoundIsWebOnlyUntilTheNextAnswer()
     {
-        ScPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        ContributionsPageFixture f(backend(), prefsPath());
+        QVERIFY(f.open());
         QVERIFY(f.state->total() > 0);
         backend().setFault(u"GET"_s, kPath, Fault::json(404, QJsonObject { { u"message"_s, u"Not found"_s } }));
         QVERIFY(f.after([&] { f.state->reload(); }));
@@ -349,8 +333,8 @@ private Q_SLOTS:
 
     void onlyTheNewestAnswerShows()
     {
-        ScPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        ContributionsPageFixture f(backend(), prefsPath());
+        QVERIFY(f.open());
         // The first answer is slow; the second change answers at once and must stay.
         backend().setFault(u"GET"_s, kPath, Fault::late(800));
         QSignalSpy loaded(f.state.get(), &SocialContributionsPageState::loaded);
@@ -387,8 +371,8 @@ private Q_SLOTS:
         QFETCH(Fault, fault);
         QFETCH(bool, deleted);
         QFETCH(QString, toast);
-        ScPageFixture f(backend(), prefsPath());
-        QVERIFY(f.start());
+        ContributionsPageFixture f(backend(), prefsPath());
+        QVERIFY(f.open());
         const SocialContribution first = f.state->contributions().first();
         QCOMPARE(first.status, u"active"_s);
         const QString path = kPath + u"/"_s + QString::number(first.id);
@@ -419,10 +403,10 @@ private Q_SLOTS:
 
     void openCreateAsksForTheWizardOnce()
     {
-        ScPageFixture f(backend(), prefsPath());
+        ContributionsPageFixture f(backend(), prefsPath());
         f.state->setOpenCreate(true);
         QSignalSpy created(f.state.get(), &SocialContributionsPageState::createRequested);
-        QVERIFY(f.start());
+        QVERIFY(f.open());
         QTRY_COMPARE_WITH_TIMEOUT(created.size(), 1, 10000);
         // A second start starts nothing again.
         f.state->start();

@@ -18,7 +18,7 @@ Rectangle {
         height: detail.implicitHeight + 48
         radius: 16
         color: ZvTheme.surface
-        ScDetail {
+        ContributionDetail {
             id: detail
             x: 24; y: 24
             width: parent.width - 48

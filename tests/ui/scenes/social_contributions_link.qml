@@ -18,7 +18,7 @@ Rectangle {
         height: form.implicitHeight + 48
         radius: 16
         color: ZvTheme.surface
-        ScLinkForm {
+        InstallmentLinkForm {
             id: form
             x: 24; y: 24
             width: parent.width - 48

@@ -14,7 +14,7 @@ Rectangle {
         height: form.implicitHeight + 48
         radius: 16
         color: ZvTheme.surface
-        ScMarkPaidForm {
+        InstallmentPaymentForm {
             id: form
             x: 24; y: 24
             width: parent.width - 48

@@ -14,7 +14,7 @@ Rectangle {
         height: recap.implicitHeight + 48
         radius: 16
         color: ZvTheme.surface
-        ScRecap {
+        YearlyRecap {
             id: recap
             x: 24; y: 24
             width: parent.width - 48

@@ -17,7 +17,7 @@ Rectangle {
         height: wizard.implicitHeight + 48
         radius: 16
         color: ZvTheme.surface
-        ScWizard {
+        CreationWizard {
             id: wizard
             x: 24; y: 24
             width: parent.width - 48
