@@ -232,8 +232,8 @@ OpsPage {
                     required property var modelData
                     required property int index
                     readonly property bool latest: index === 0
-                    // The latest version's dots breathe (opacity 1 → 0.5 → 1 over 2 s) while the entry is shown, a
-                    // step every 50 ms.
+                    // The latest version's dots breathe (opacity 1 → 0.5 → 1 over 2 s) while the entry is shown: a
+                    // step each time their opacity has moved by 0.05, fewer where the easing turns.
                     readonly property real breath: latestPulse.value
                     width: timeline.width
                     height: entryBody.implicitHeight
@@ -243,6 +243,7 @@ OpsPage {
                         objectName: entry.latest ? "changelogLatestPulse" : ""
                         running: entry.latest
                         period: 2000
+                        resolution: 0.1
                         mirrored: true
                         easing.type: Easing.InOutQuad
                     }

@@ -142,7 +142,8 @@ Rectangle {
                                     anchors.verticalCenter: parent.verticalCenter
                                     width: 14
                                     height: 14
-                                    // The ripple grows and fades every 1.4 s while the indicator is shown, a step every 50 ms.
+                                    // The ripple grows and fades every 1.4 s while the indicator is shown: a step each time it
+                                    // has grown by some 0.4 px and faded by 0.05, fast at first and slower as it eases out.
                                     Rectangle {
                                         id: halo
                                         readonly property real v: livePulse.value
@@ -152,7 +153,7 @@ Rectangle {
                                         radius: width / 2
                                         color: "#10B981"
                                         opacity: (1 - v) * 0.5
-                                        ZvPulse { id: livePulse; objectName: "peppolLivePulse"; period: 1400; easing.type: Easing.OutQuad }
+                                        ZvPulse { id: livePulse; objectName: "peppolLivePulse"; period: 1400; resolution: 0.1; easing.type: Easing.OutQuad }
                                     }
                                     Rectangle { anchors.centerIn: parent; width: 8; height: 8; radius: 4; color: "#10B981" }
                                 }

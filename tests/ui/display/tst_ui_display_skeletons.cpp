@@ -379,6 +379,62 @@ private Q_SLOTS:
         QCOMPARE(ZvPulse::valueAt(elapsed, 1400, mirrored, QEasingCurve(QEasingCurve::Type(easing))), value);
     }
 
+    void pulseStepsFollowTheVisibleChange_data()
+    {
+        QTest::addColumn<qint64>("elapsed");
+        QTest::addColumn<qreal>("shown");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<bool>("mirrored");
+        QTest::addColumn<int>("easing");
+        QTest::addColumn<qreal>("resolution");
+        QTest::addColumn<qint64>("next");
+        // An interval of 50 ms.
+        QTest::addRow("no resolution: every interval") << qint64(0) << 0.0 << 1000 << false << int(QEasingCurve::Linear) << 0.0 << qint64(50);
+        QTest::addRow("once the value moved by the resolution") << qint64(0) << 0.0 << 1000 << false << int(QEasingCurve::Linear) << 0.25 << qint64(250);
+        QTest::addRow("a later cycle alike") << qint64(2250) << 0.25 << 1000 << false << int(QEasingCurve::Linear) << 0.25 << qint64(2500);
+        QTest::addRow("never sooner than the interval") << qint64(0) << 0.0 << 1000 << false << int(QEasingCurve::Linear) << 0.01 << qint64(50);
+        // 1 - (1 - t)² reaches 0.1 at t = 1 - √0.9: 71.8 ms into 1400.
+        QTest::addRow("eased out: soon at first") << qint64(0) << 0.0 << 1400 << false << int(QEasingCurve::OutQuad) << 0.1 << qint64(72);
+        QTest::addRow("eased out: the slow end waits for the cycle's start")
+            << qint64(1100) << ZvPulse::valueAt(1100, 1400, false, QEasingCurve::OutQuad) << 1400 << false << int(QEasingCurve::OutQuad) << 0.1 << qint64(1400);
+        QTest::addRow("mirrored: the top is a step") << qint64(450) << 0.9 << 1000 << true << int(QEasingCurve::Linear) << 0.25 << qint64(500);
+        QTest::addRow("mirrored: on the way down") << qint64(500) << 1.0 << 1000 << true << int(QEasingCurve::Linear) << 0.25 << qint64(625);
+        QTest::addRow("a turn within the interval: the interval's end")
+            << qint64(1390) << 0.99 << 1400 << false << int(QEasingCurve::Linear) << 0.25 << qint64(1440);
+    }
+    void pulseStepsFollowTheVisibleChange()
+    {
+        QFETCH(qint64, elapsed);
+        QFETCH(qreal, shown);
+        QFETCH(int, period);
+        QFETCH(bool, mirrored);
+        QFETCH(int, easing);
+        QFETCH(qreal, resolution);
+        QFETCH(qint64, next);
+        QCOMPARE(ZvPulse::nextStepAt(elapsed, shown, period, mirrored, QEasingCurve(QEasingCurve::Type(easing)), 50, resolution), next);
+    }
+
+    void pulseWithAResolutionStepsByIt()
+    {
+        QVERIFY(m_ui->load("Item { width: 10; height: 10\n ZvPulse { objectName: 'p'; period: 400; interval: 20; resolution: 0.25 } }"));
+        auto* pulse = qobject_cast<ZvPulse*>(m_ui->item(u"p"_s));
+        QVERIFY(pulse);
+        QList<qreal> values { pulse->value() };
+        connect(pulse, &ZvPulse::valueChanged, this, [&] { values.append(pulse->value()); });
+        // Two cycles: each step moves the value up by the resolution at least, or starts the cycle over.
+        const auto restarts = [&] {
+            int count = 0;
+            for (qsizetype i = 1; i < values.size(); ++i)
+                count += values.at(i) < values.at(i - 1) ? 1 : 0;
+            return count;
+        };
+        QTRY_VERIFY(restarts() >= 2);
+        for (qsizetype i = 1; i < values.size(); ++i)
+            QVERIFY2(values.at(i) < values.at(i - 1) || values.at(i) - values.at(i - 1) >= 0.25,
+                qPrintable(QString::number(values.at(i - 1)) + u" then "_s + QString::number(values.at(i))));
+        pulse->disconnect(this);
+    }
+
     void pulseTicksOnlyWhileShownAndAsked()
     {
         QVERIFY(m_ui->load("Item { objectName: 'holder'; width: 10; height: 10\n ZvPulse { objectName: 'p'; period: 400; interval: 20 } }"));
