@@ -4,7 +4,9 @@
 # through the router, as the page walk does, in a 1280 × 800 window, and takes per page the ms from the navigation to
 # the first rows (the first frame swapped after the page's first answer arrived), to its last answer and to
 # drawn-and-still (the last frame before --quiet-ms without a frame or an answer; "never" when the page still drew
-# after --still-cap-ms), the longest gap between two frames on the way, and the process's resident memory (RSS).
+# after --still-cap-ms), the longest gap between two frames on the way, and the process's resident memory (RSS);
+# and, run by run, how long after its first answer its first rows came (rows-1st) and after its last answer it was
+# drawn and still (still-last), with the pages later than 100 ms and 300 ms.
 # Then it opens the 20 pages whose first opening grew the memory most, six rounds in a row, and gives the memory
 # after each round and its growth; then it leaves each page open --idle-seconds once it is still, and counts the
 # frames drawn and the processor time used meanwhile (a page that draws while nothing changes shows here). Each run
@@ -119,7 +121,9 @@ import csv, statistics, sys
 rows = [line.rstrip("\n").split("\t") for line in open(sys.argv[1]) if line.strip()]
 out = csv.writer(open(sys.argv[2], "w", newline=""))
 out.writerow(["renderer", "kind", "page or round", "first rows ms", "last answer ms", "still ms", "longest gap ms",
-              "rss MB", "rss growth MB", "idle frames", "idle frames per s", "idle cpu ms", "runs never still"])
+              "rss MB", "rss growth MB", "idle frames", "idle frames per s", "idle cpu ms", "runs never still",
+              "first rows after first answer ms", "still after last answer ms"])
+rows_budget, still_budget = 100, 300
 
 def median(values):
     return statistics.median(values) if values else None
@@ -133,7 +137,8 @@ for renderer in dict.fromkeys(r[0] for r in rows):
     pages, idle, rounds, moving = {}, {}, {}, {}
     for r in mine:
         if r[0] == "page":
-            pages.setdefault(r[1], []).append([int(v) for v in r[2:8]])
+            # The first answer came last to the line: a driver without it gives -1.
+            pages.setdefault(r[1], []).append([int(v) for v in r[2:8]] + [int(r[8]) if len(r) > 8 else -1])
         elif r[0] == "idle":
             idle.setdefault(r[1], []).append([int(v) for v in r[2:5]])
         elif r[0] == "round":
@@ -141,8 +146,9 @@ for renderer in dict.fromkeys(r[0] for r in rows):
         elif r[0] == "moving":
             moving.setdefault(r[1], r[2] if len(r) > 2 else "")
     print(f"\n{renderer}: medians of {runs} run(s)")
-    print(f"  {'page':44} {'rows':>6} {'answer':>7} {'still':>7} {'gap':>6} {'RSS MB':>7} {'idle f/s':>9} {'idle cpu%':>9}")
-    drawing = []
+    print(f"  {'page':44} {'rows':>6} {'answer':>7} {'still':>7} {'gap':>6} {'RSS MB':>7} {'idle f/s':>9} {'idle cpu%':>9}"
+          f" {'rows-1st':>8} {'still-last':>10}")
+    drawing, late = [], []
     for path, runs_of in pages.items():
         first = median([r[0] for r in runs_of if r[0] >= 0])
         answer = median([r[1] for r in runs_of if r[1] >= 0])
@@ -151,6 +157,11 @@ for renderer in dict.fromkeys(r[0] for r in rows):
         gap = median([r[3] for r in runs_of if r[3] >= 0])
         rss = median([r[4] / 1024 for r in runs_of])
         growth = median([r[5] / 1024 for r in runs_of])
+        # Per run, then the median: the first rows after the first answer, drawn-and-still after the last answer.
+        rows_after = median([r[0] - r[6] for r in runs_of if r[0] >= 0 and r[6] >= 0])
+        still_after = median([r[2] - r[1] for r in runs_of if r[2] >= 0 and r[1] >= 0])
+        if (rows_after is not None and rows_after > rows_budget) or (still_after is not None and still_after > still_budget) or still is None:
+            late.append((path, rows_after, still_after, still is None))
         frames = cpu = rate = share = None
         if path in idle:
             frames = median([r[0] for r in idle[path]])
@@ -161,9 +172,13 @@ for renderer in dict.fromkeys(r[0] for r in rows):
             if frames > 0:
                 drawing.append((rate, path, share))
         print(f"  {path:44} {fmt(first):>6} {fmt(answer):>7} {('never' if still is None else fmt(still)):>7} {fmt(gap):>6} "
-              f"{fmt(rss, 1):>7} {fmt(rate, 1):>9} {fmt(share, 1):>9}")
+              f"{fmt(rss, 1):>7} {fmt(rate, 1):>9} {fmt(share, 1):>9} {fmt(rows_after):>8} {fmt(still_after):>10}")
         out.writerow([renderer, "page", path, fmt(first), fmt(answer), "never" if still is None else fmt(still), fmt(gap),
-                      fmt(rss, 1), fmt(growth, 1), fmt(frames), fmt(rate, 2), fmt(cpu), never])
+                      fmt(rss, 1), fmt(growth, 1), fmt(frames), fmt(rate, 2), fmt(cpu), never, fmt(rows_after), fmt(still_after)])
+    print(f"  pages late (first rows more than {rows_budget} ms after the first answer, drawn-and-still more than"
+          f" {still_budget} ms after the last answer, or never still): {len(late)} of {len(pages)}")
+    for path, rows_after, still_after, never_still in late:
+        print(f"    {path:44} rows-1st {fmt(rows_after):>6}  still-last {('never' if never_still else fmt(still_after)):>6}")
     if rounds:
         print(f"  the heaviest pages, round after round (RSS MB, growth over the round before):")
         previous = None

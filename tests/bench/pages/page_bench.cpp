@@ -2,16 +2,17 @@
 // program of its own, signed in as the everyday user; opens every page of the page table through the router, as the
 // page walk does, and prints its figures on the standard output, one tab-separated line each:
 //
-//   page   <path> <first rows ms> <last answer ms> <still ms> <longest gap ms> <resident kB> <resident growth kB>
+//   page   <path> <first rows ms> <last answer ms> <still ms> <longest gap ms> <resident kB> <resident growth kB> <first answer ms>
 //   round  <n> <resident kB>
 //   idle   <path> <frames> <processor ms> <seconds>
 //   moving <path> <what runs>    for a page that never went still: its running animations, pulses and repeating timers, by file
 //
 // Times are from the navigation: the first rows are the first frame swapped after the page's first answer arrived
-// (the first frame after the navigation for a page that asks nothing); the last answer is the last one that arrived
-// before the page went still; still is the last frame before `--quiet-ms` without a frame and without an answer
-// (-1: the page never went still within `--still-cap-ms`: it draws while nothing changes); the longest gap is
-// between two frames, or from the navigation to the first one, up to the still frame.
+// (the first frame after the navigation for a page that asks nothing); the first answer is the first one that arrived
+// (-1 for a page that asks nothing); the last answer is the last one that arrived before the page went still; still is
+// the last frame before `--quiet-ms` without a frame and without an answer (-1: the page never went still within
+// `--still-cap-ms`: it draws while nothing changes); the longest gap is between two frames, or from the navigation to
+// the first one, up to the still frame.
 //
 //   orvantis_page_bench --backend PROGRAM [--idle-seconds 30] [--rounds 6] [--heavy 20] [--quiet-ms 500]
 //                       [--still-cap-ms 10000] [--pages REGEX]
@@ -122,6 +123,7 @@ private:
 
 struct PageFigures {
     qint64 firstRows = -1;
+    qint64 firstAnswer = -1;
     qint64 lastAnswer = -1;
     qint64 still = -1;
     qint64 gap = -1;
@@ -146,10 +148,13 @@ public:
         const qint64 residentBefore = processStatusKb("VmRSS:");
         const qint64 start = m_timeline.now();
         m_services.router().go(path);
+        // A page may send the router on once it has its answers (an edit address whose record is not in the list goes
+        // back to the list): the page the router shows once it has been at the path is the one measured.
+        bool reached = false;
         const auto built = [&] {
+            reached = reached || m_services.router().path() == path;
             const QQuickItem* loader = findItem(m_scene.root(), u"routerPageLoader"_s);
-            return m_services.router().path() == path && loader && loader->property("status").toInt() == 1
-                && loader->property("item").value<QQuickItem*>() != nullptr;
+            return reached && loader && loader->property("status").toInt() == 1 && loader->property("item").value<QQuickItem*>() != nullptr;
         };
         // Built, nothing awaited, and neither an answer nor a frame for the quiet span.
         const auto still = [&] {
@@ -168,8 +173,10 @@ public:
         const qint64 firstAnswer = answers.isEmpty() ? start : answers.first();
         if (const auto first = std::find_if(frames.cbegin(), frames.cend(), [&](qint64 at) { return at >= firstAnswer; }); first != frames.cend())
             figures.firstRows = *first - start;
-        if (!answers.isEmpty())
+        if (!answers.isEmpty()) {
+            figures.firstAnswer = answers.first() - start;
             figures.lastAnswer = answers.last() - start;
+        }
         const qint64 end = wentStill && !frames.isEmpty() ? frames.last() : m_timeline.now();
         if (wentStill && !frames.isEmpty())
             figures.still = frames.last() - start;
@@ -315,7 +322,7 @@ int main(int argc, char* argv[])
                 const PageFigures f = bench.open(path);
                 growth.append({ f.growthKb, path });
                 print({ u"page"_s, path, QString::number(f.firstRows), QString::number(f.lastAnswer), QString::number(f.still), QString::number(f.gap),
-                    QString::number(f.residentKb), QString::number(f.growthKb) });
+                    QString::number(f.residentKb), QString::number(f.growthKb), QString::number(f.firstAnswer) });
                 if (f.still < 0)
                     print({ u"moving"_s, path, runningBelow(scene.root()).join(u", "_s) });
             }
