@@ -1,6 +1,6 @@
 #include "paged_list_state.h"
 
-#include <QTimer>
+#include "after_next_frame.h"
 
 #include <algorithm>
 
@@ -162,8 +162,8 @@ void PagedListState::askCreateFromRoute()
     if (m_createAsked)
         return;
     m_createAsked = true;
-    // After the page's first frame, as a click on its create button would open it.
-    QTimer::singleShot(0, this, [this] {
+    // After the page's next frame, as a click on its create button would open it: the rows come on screen first.
+    afterNextFrame(this, [this] {
         if (m_openCreate)
             createFromRoute();
     });

@@ -1,5 +1,6 @@
 #include "cash_receipts_page_state.h"
 
+#include "app/pages/after_next_frame.h"
 #include "cash_receipt_form.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
@@ -8,7 +9,6 @@
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
-#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcorofuture.h>
 
@@ -224,7 +224,8 @@ void CashReceiptsPageState::handleDeepLink()
     if (!m_create && !m_documentId)
         return;
     const qint64 id = m_create ? -1 : *m_documentId;
-    QTimer::singleShot(0, this, [this, id] { Q_EMIT openForm(id, QString(), true); });
+    // After the frame that shows the list, as a click on a row would open it.
+    afterNextFrame(this, [this, id] { Q_EMIT openForm(id, QString(), true); });
 }
 
 void CashReceiptsPageState::setPendingStart(const QDate& date)

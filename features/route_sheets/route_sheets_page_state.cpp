@@ -1,5 +1,6 @@
 #include "route_sheets_page_state.h"
 
+#include "app/pages/after_next_frame.h"
 #include "core/api_exception.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
@@ -200,8 +201,9 @@ void RouteSheetsPageState::handleDeepLink()
         return;
     m_deepLinkHandled = true;
     if (m_create) {
-        // A page already left (its route changed before the list came) opens no form over the next page.
-        QTimer::singleShot(0, this, [this] {
+        // A page already left (its route changed before the list came) opens no form over the next page. The form
+        // comes after the frame that shows the trips.
+        afterNextFrame(this, [this] {
             if (pageShown())
                 (void)openForm(std::nullopt, false, true);
         });
@@ -211,7 +213,7 @@ void RouteSheetsPageState::handleDeepLink()
         return;
     const std::optional<RouteSheetEntry> found = tripById(m_editId);
     if (found) {
-        QTimer::singleShot(0, this, [this, entry = *found] {
+        afterNextFrame(this, [this, entry = *found] {
             if (pageShown())
                 (void)openForm(entry, false, true);
         });

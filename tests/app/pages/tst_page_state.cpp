@@ -16,6 +16,7 @@
 #include <QTest>
 #include <qcorosignal.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 
@@ -47,14 +48,24 @@ public:
         : PagedListState(25, { 25, 50, 100 })
     {
     }
+    using PagedListState::askCreateFromRoute;
     using PagedListState::clampPage;
     using PagedListState::resetPage;
     using PagedListState::setPageCount;
     using PagedListState::setTotal;
     int moves = 0;
+    int creates = 0;
+    // The frames the page's window had swapped when the create form was asked for.
+    int framesAtCreate = -1;
+    const std::atomic<int>* frames = nullptr;
 
 protected:
     void pageMoved() override { ++moves; }
+    void createFromRoute() override
+    {
+        ++creates;
+        framesAtCreate = frames ? frames->load() : -1;
+    }
 };
 
 enum class PageFailureKind { none, unauthorized, apiWithMessage, apiWithoutMessage, timeout, dropped, other };
@@ -327,6 +338,58 @@ private Q_SLOTS:
         QCOMPARE(state.pageCount(), 7);
         state.setPageCount(0);
         QCOMPARE(state.pageCount(), 1);
+    }
+
+    void theCreateFormComesAfterTheNextFrame_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("openCreate");
+        QTest::newRow("on a shown window") << true << true;
+        QTest::newRow("on no window") << false << true;
+        QTest::newRow("an address without the form") << true << false;
+    }
+
+    /**
+     * A page opened on its create address draws the frame its state has reached (its rows) before the form is built
+     * over it; a state on no window opens it from the event loop; once, however often it is asked.
+     */
+    void theCreateFormComesAfterTheNextFrame()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, openCreate);
+        QQuickWindow window;
+        std::atomic<int> frames = 0;
+        // The threaded render loop swaps on its own thread.
+        connect(
+            &window, &QQuickWindow::frameSwapped, &window, [&frames] { ++frames; }, Qt::DirectConnection);
+        auto* page = new QQuickItem(window.contentItem());
+        if (shown) {
+            window.resize(120, 80);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QTRY_VERIFY(frames.load() > 0);
+        }
+        auto* state = new PagedProbeState;
+        state->setParent(page);
+        state->frames = &frames;
+        state->setOpenCreate(openCreate);
+        const int framesAtAsk = frames.load();
+        state->askCreateFromRoute();
+        state->askCreateFromRoute();
+        if (!openCreate) {
+            window.update();
+            QTRY_VERIFY(frames.load() > framesAtAsk);
+            QCoreApplication::processEvents();
+            QCOMPARE(state->creates, 0);
+            delete page;
+            return;
+        }
+        QTRY_COMPARE(state->creates, 1);
+        if (shown)
+            QVERIFY2(state->framesAtCreate > framesAtAsk, "the form was built before the page's next frame");
+        QCoreApplication::processEvents();
+        QCOMPARE(state->creates, 1);
+        delete page;
     }
 
     void selectionKeepsItsOrderAndSaysEachChangeOnce()

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+class QObject;
+
+/**
+ * Runs a step of a page's state once the window that shows the page has drawn its next frame: a form that an address
+ * opens over a page comes after the page's rows are on screen, not in the same frame. From the event loop when the
+ * state's page is on no shown window (a state made in C++, a window not exposed). Nothing once the owner has gone.
+ */
+void afterNextFrame(QObject* owner, std::function<void()> step);
