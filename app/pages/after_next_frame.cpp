@@ -1,5 +1,6 @@
 #include "after_next_frame.h"
 
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
@@ -21,10 +22,19 @@ QQuickWindow* windowOf(const QObject* object)
 
 struct PendingStep {
     std::function<void()> step;
+    QPointer<QObject> owner; // read on the owner's thread only
     std::atomic<bool> synced = false;
     std::atomic<bool> posted = false;
     QMetaObject::Connection sync;
     QMetaObject::Connection swap;
+    QMetaObject::Connection gone;
+
+    void disconnect() const
+    {
+        QObject::disconnect(sync);
+        QObject::disconnect(swap);
+        QObject::disconnect(gone);
+    }
 };
 
 } // namespace
@@ -40,25 +50,30 @@ void afterNextFrame(QObject* owner, std::function<void()> step)
     }
     // The frame counted is the first one synchronised from now on: one the render thread was drawing meanwhile was
     // taken from the scene before the owner's change. The threaded render loop synchronises and swaps on its own
-    // thread (the owner's thread waits during the synchronisation): the step is sent back to the owner's thread.
+    // thread (the owner's thread waits during the synchronisation): there only the window is touched, and the step is
+    // sent back to the window's thread, where it runs while its owner is there.
     auto pending = std::make_shared<PendingStep>();
     pending->step = std::move(step);
-    pending->sync = QObject::connect(window, &QQuickWindow::afterSynchronizing, owner, [pending] { pending->synced = true; }, Qt::DirectConnection);
+    pending->owner = owner;
+    pending->sync = QObject::connect(
+        window, &QQuickWindow::afterSynchronizing, window, [pending] { pending->synced = true; }, Qt::DirectConnection);
     pending->swap = QObject::connect(
-        window, &QQuickWindow::frameSwapped, owner,
-        [pending, owner] {
+        window, &QQuickWindow::frameSwapped, window,
+        [pending, window] {
             if (!pending->synced || pending->posted.exchange(true))
                 return;
             QMetaObject::invokeMethod(
-                owner,
+                window,
                 [pending] {
-                    QObject::disconnect(pending->sync);
-                    QObject::disconnect(pending->swap);
+                    pending->disconnect();
+                    if (!pending->owner)
+                        return;
                     const std::function<void()> run = std::move(pending->step);
                     run();
                 },
                 Qt::QueuedConnection);
         },
         Qt::DirectConnection);
+    pending->gone = QObject::connect(owner, &QObject::destroyed, window, [pending] { pending->disconnect(); });
     window->update();
 }
