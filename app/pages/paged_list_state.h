@@ -88,7 +88,8 @@ protected:
 
     /**
      * The address's create form: a kind whose page has one opens it here. Called once, and only when `openCreate`
-     * is set, from the event loop after `askCreateFromRoute` (the page is on screen by then).
+     * is set, after `askCreateFromRoute`, once the window has drawn the page's next frame (the page's rows are on
+     * screen by then; from the event loop when the page is on no shown window).
      */
     virtual void createFromRoute() { }
     /**
