@@ -4,6 +4,7 @@
 #include "bank_quick_justify.h"
 #include "bank_views.h"
 
+#include "app/pages/after_next_frame.h"
 #include "core/api_exception.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
@@ -20,7 +21,6 @@
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/theme/zv_tokens.h"
 
-#include <QTimer>
 #include <QUrl>
 #include <qcorotimer.h>
 
@@ -406,7 +406,7 @@ void BankSyncPageState::contextReady()
 {
     start();
     // After the page's first frame, as a click on "Connecter une banque" would open it.
-    QTimer::singleShot(0, this, [this] {
+    afterNextFrame(this, [this] {
         if (takeConnect())
             openConnect(QString(), u"BE"_s, {}, false);
     });

@@ -3,12 +3,11 @@
 #include "agenda_event_actions.h"
 #include "agenda_grid_math.h"
 #include "agenda_store.h"
+#include "app/pages/after_next_frame.h"
 #include "app/shell/shell_links.h"
 #include "calendar_shared.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
-
-#include <QTimer>
 
 #include <algorithm>
 
@@ -68,7 +67,7 @@ void CalendarPageState::contextReady()
     if (m_openCreate && !m_createAsked) {
         m_createAsked = true;
         // After the page's first frame, as a click on its "Nouvel événement" button would open it.
-        QTimer::singleShot(0, this, [this] { createAt(); });
+        afterNextFrame(this, [this] { createAt(); });
     }
 }
 
