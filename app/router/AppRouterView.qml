@@ -9,7 +9,8 @@ import Orvantis.App
 // route itself (`takeRoute(properties)`) when the route stays on its component. Pages of the shell sit on the
 // theme's page surface; the shell itself wraps them from outside, reading `router.shellRoute`.
 // The overlays a page opens (its modals, sheets, popovers and confirmations) end with it: each page
-// built here begins a page of ZvOverlays, and its going ends it.
+// built here begins a page of ZvOverlays, and its going ends it. A page that goes leaves no buffers
+// behind in the window's scene graph renderer (ZvRendererRenewal).
 Item {
     id: view
 
@@ -109,6 +110,9 @@ Item {
         else
             shellLoader.close();
         // The page leaves the window first: what the awaiters of its ending overlays do is no longer the user's way.
+        // The next frame draws with a new renderer, which holds no buffers of the page that went.
+        if (loader.item)
+            ZvRendererRenewal.renew(view.Window.window)
         loader.source = ""
         ZvOverlays.endPage()
         loader.comingSoon = component.length === 0

@@ -5,6 +5,7 @@
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_render_caps.h"
+#include "ui/components/overlays/zv_renderer_renewal.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/theme/zv_theme.h"
 
@@ -21,6 +22,10 @@
 #include <QQuickWindow>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -168,6 +173,50 @@ private Q_SLOTS:
         QFETCH(QByteArray, deviceName);
         QFETCH(bool, processor);
         QCOMPARE(ZvRenderCaps::isProcessorRasterizer(deviceName), processor);
+    }
+
+    /**
+     * Many shapes are hidden and a light scene stays: the window's renderer keeps the buffers it batched the shapes into
+     * until it is renewed, and the renewed one draws the light scene as before.
+     */
+    void renewedRendererHoldsNoBuffersOfTheShapesThatWent()
+    {
+#ifndef __GLIBC__
+        QSKIP("counts the heap in use through glibc");
+#else
+        QmlScene scene(400, 400);
+        QVERIFY2(scene.load("import QtQuick\n"
+                            "Rectangle { color: \"white\"; property alias many: shapes.visible\n"
+                            "  Rectangle { width: 40; height: 40; color: \"#FF2255AA\" }\n"
+                            "  Item { id: shapes; y: 50\n"
+                            "    Repeater { model: 20000\n"
+                            "      Rectangle { x: index % 200 * 2; y: Math.floor(index / 200) * 2; width: 2; height: 2; radius: 1;"
+                            " antialiasing: true; color: Qt.rgba(0.2, 0.4, 0.6, 0.5) } } } }\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        const QSGRendererInterface* renderer = scene.window().rendererInterface();
+        if (!renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi())) {
+            QVERIFY(!ZvRendererRenewal::renew(&scene.window()));
+            QSKIP("the software scene graph (the offscreen platform's) keeps no batch buffers: run on an X server with QT_QPA_PLATFORM=xcb");
+        }
+        const auto inUse = [] {
+            const struct mallinfo2 heap = mallinfo2();
+            return qint64(heap.uordblks + heap.hblkhd);
+        };
+        QVERIFY(!scene.grab().isNull());
+        scene.root()->setProperty("many", false);
+        QVERIFY(!scene.grab().isNull());
+        const qint64 kept = inUse();
+        QVERIFY(ZvRendererRenewal::renew(&scene.window()));
+        const QImage shown = scene.grab();
+        // The shapes' batches hold megabytes: the old renderer went with them.
+        const qint64 freed = kept - inUse();
+        QVERIFY2(freed > 2 * 1024 * 1024, qPrintable(u"%1 kB freed"_s.arg(freed / 1024)));
+        QCOMPARE(shown.pixelColor(20, 20), QColor(0x22, 0x55, 0xAA));
+        QCOMPARE(shown.pixelColor(20, 100), QColor(Qt::white));
+        // Shown again, the shapes are batched anew.
+        scene.root()->setProperty("many", true);
+        QVERIFY(scene.grab().pixelColor(1, 51) != QColor(Qt::white));
+#endif
     }
 
     void confirmationResolvesToTheAnswer_data()

@@ -27,6 +27,7 @@ orvantis_module_files(ui components/overlays
     components/overlays/zv_overlays.cpp components/overlays/zv_overlays.h
     components/overlays/zv_popover_geometry.cpp components/overlays/zv_popover_geometry.h
     components/overlays/zv_render_caps.cpp components/overlays/zv_render_caps.h
+    components/overlays/zv_renderer_renewal.cpp components/overlays/zv_renderer_renewal.h
     components/overlays/zv_file_dialogs.cpp components/overlays/zv_file_dialogs.h
     components/overlays/zv_toasts.cpp components/overlays/zv_toasts.h
 )
