@@ -7,6 +7,10 @@
 #include <private/qquickwindow_p.h>
 #include <private/qsgrenderer_p.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 /**
@@ -41,6 +45,18 @@ private:
     QQuickWindow* m_window;
 };
 
+#ifdef __GLIBC__
+/**
+ * Run on the render thread once the frame with the new renderer is shown, when the old renderer's buffers have been
+ * freed: gives the heap's free pages back to the system. Freed and made again at every page, the buffers of pages of
+ * different sizes leave holes in the heap that it would otherwise keep growing around.
+ */
+class ZvTrimHeapJob final : public QRunnable {
+public:
+    void run() override { malloc_trim(0); }
+};
+#endif
+
 } // namespace
 
 bool ZvRendererRenewal::renew(QQuickWindow* window)
@@ -51,6 +67,9 @@ bool ZvRendererRenewal::renew(QQuickWindow* window)
     if (!renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi()))
         return false;
     window->scheduleRenderJob(new ZvRenewRendererJob(window), QQuickWindow::BeforeSynchronizingStage);
+#ifdef __GLIBC__
+    window->scheduleRenderJob(new ZvTrimHeapJob, QQuickWindow::AfterSwapStage);
+#endif
     window->update();
     return true;
 }
