@@ -24,7 +24,7 @@
 using namespace Qt::StringLiterals;
 
 CreditDetailState::CreditDetailState(QObject* parent)
-    : SchedDetailState(parent)
+    : ScheduleDetailState(parent)
 {
 }
 
@@ -71,7 +71,7 @@ void CreditDetailState::setTab(int tab)
     Q_EMIT changedState();
 }
 
-QCoro::Task<SchedDetailState::Apply> CreditDetailState::readRecord()
+QCoro::Task<ScheduleDetailState::Apply> CreditDetailState::readRecord()
 {
     const Credit answer = co_await repositories()->credits.show(m_credit.id);
     co_return Apply([this, answer] {

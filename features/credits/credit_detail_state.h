@@ -2,7 +2,7 @@
 
 #include "data/models/attached_file.h"
 #include "data/models/credit.h"
-#include "schedule_shared/sched_detail_state.h"
+#include "schedule_shared/schedule_detail_state.h"
 
 #include <QList>
 #include <QObject>
@@ -23,7 +23,7 @@ class OpenFileDialog;
  * Loads carry a generation, so a reload overtaken by a newer one never lands; `changed` turns true once an
  * instalment was paid or a document uploaded, and the opener then reloads its list.
  */
-class CreditDetailState : public SchedDetailState {
+class CreditDetailState : public ScheduleDetailState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant credit READ creditValue WRITE setCreditValue NOTIFY changedState)

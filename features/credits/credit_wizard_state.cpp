@@ -15,7 +15,7 @@
 using namespace Qt::StringLiterals;
 
 CreditWizardState::CreditWizardState(QObject* parent)
-    : SchedWizardState(parent)
+    : ScheduleWizardState(parent)
 {
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "schedule_shared/sched_wizard_state.h"
+#include "schedule_shared/schedule_wizard_state.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -18,7 +18,7 @@
  * from a wished-for instalment), then the preview and the creation. Totals are exact decimals: the instalment
  * and the total cost agree with the preview rows to the cent. Lives as long as its modal.
  */
-class CreditWizardState : public SchedWizardState {
+class CreditWizardState : public ScheduleWizardState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString direction READ direction WRITE setDirection NOTIFY changed)

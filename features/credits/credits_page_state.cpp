@@ -17,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 CreditsPageState::CreditsPageState(QObject* parent)
-    : SchedListState(ZvRowsModel::forGadget<Credit>("id", nullptr), parent)
+    : ScheduleListState(ZvRowsModel::forGadget<Credit>("id", nullptr), parent)
 {
 }
 
@@ -119,7 +119,7 @@ QString CreditsPageState::loadFailureText() const
     return zvTr(u"Impossible de charger les crédits."_s);
 }
 
-QCoro::Task<SchedListState::Apply> CreditsPageState::readList()
+QCoro::Task<ScheduleListState::Apply> CreditsPageState::readList()
 {
     const CreditsFeed feed = co_await repositories()->credits.feed(m_status, m_direction, m_type.isEmpty() ? std::nullopt : std::optional<QString>(m_type));
     co_return Apply([this, feed] {
@@ -131,7 +131,7 @@ QCoro::Task<SchedListState::Apply> CreditsPageState::readList()
     });
 }
 
-QCoro::Task<SchedListState::Apply> CreditsPageState::readDetail(qint64 id)
+QCoro::Task<ScheduleListState::Apply> CreditsPageState::readDetail(qint64 id)
 {
     const Credit detail = co_await repositories()->credits.show(id);
     co_return Apply([this, id, detail] {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/credit.h"
-#include "schedule_shared/sched_list_state.h"
+#include "schedule_shared/schedule_list_state.h"
 
 #include <QDateTime>
 #include <QList>
@@ -20,7 +20,7 @@
  * backend), the lender filter and the search (in memory), on the financing list's loading, paging and full-record
  * reads.
  */
-class CreditsPageState : public SchedListState {
+class CreditsPageState : public ScheduleListState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString direction READ direction NOTIFY changed)
@@ -92,7 +92,7 @@ private:
     /** The lower-case texts the search looks in, one per loaded credit. */
     void rebuildHaystack(int index);
 
-    SchedRecords<Credit> m_records;
+    ScheduleRecords<Credit> m_records;
     QStringList m_haystack;
     CreditStats m_stats;
     QString m_direction = QStringLiteral("borrowed");

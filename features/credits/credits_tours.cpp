@@ -2,7 +2,7 @@
 
 #include "app/demo/demo_step_context.h"
 #include "credits_demo_handle.h"
-#include "schedule_shared/sched_tour_step.h"
+#include "schedule_shared/schedule_tour_step.h"
 
 #include <qcorotimer.h>
 

@@ -71,7 +71,7 @@ QList<FixedChargeSuggestion> FixedChargeDetectState::visibleSuggestions() const
     const QString q = m_search.trimmed().toLower();
     if (q.isEmpty())
         return m_suggestions;
-    const SchedLabels frequencies = kFcDetectedFrequencyLabels();
+    const ScheduleLabels frequencies = kFcDetectedFrequencyLabels();
     QList<FixedChargeSuggestion> out;
     for (const FixedChargeSuggestion& s : m_suggestions) {
         if (s.name.toLower().contains(q) || fcCategoryLabel(s.category).toLower().contains(q)

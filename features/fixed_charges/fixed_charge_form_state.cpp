@@ -33,7 +33,7 @@ std::optional<QDate> fcFormDateOf(const QVariant& value)
     return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
 }
 
-bool fcFormHasKey(const SchedLabels& table, const QString& key)
+bool fcFormHasKey(const ScheduleLabels& table, const QString& key)
 {
     return fcLabelOf(table, key).has_value();
 }

@@ -81,18 +81,18 @@ FixedChargeTone fcStatusTone(const QString& status)
     return fcNeutralTone();
 }
 
-SchedLabels kFcStatusLabels()
+ScheduleLabels kFcStatusLabels()
 {
     return { { u"active"_s, zvTr(u"Actif"_s) }, { u"paused"_s, zvTr(u"En pause"_s) }, { u"completed"_s, zvTr(u"Terminé"_s) } };
 }
 
-SchedLabels kFcDetectedFrequencyLabels()
+ScheduleLabels kFcDetectedFrequencyLabels()
 {
     return { { u"weekly"_s, zvTr(u"Hebdomadaire"_s) }, { u"monthly"_s, zvTr(u"Mensuel"_s) }, { u"bimonthly"_s, zvTr(u"Bimestriel"_s) },
         { u"quarterly"_s, zvTr(u"Trimestriel"_s) }, { u"halfyearly"_s, zvTr(u"Semestriel"_s) }, { u"yearly"_s, zvTr(u"Annuel"_s) } };
 }
 
-std::optional<QString> fcLabelOf(const SchedLabels& table, const QString& key)
+std::optional<QString> fcLabelOf(const ScheduleLabels& table, const QString& key)
 {
     for (const auto& [k, label] : table) {
         if (k == key)

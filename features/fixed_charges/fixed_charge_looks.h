@@ -56,11 +56,11 @@ struct FixedChargeCategory {
 /** Green for "active", yellow for "paused", the neutral grey for any other status. */
 [[nodiscard]] FixedChargeTone fcStatusTone(const QString& status);
 /** "active", "paused", "completed" with their labels. */
-[[nodiscard]] SchedLabels kFcStatusLabels();
+[[nodiscard]] ScheduleLabels kFcStatusLabels();
 /** The frequencies the detection reports, weekly to yearly. */
-[[nodiscard]] SchedLabels kFcDetectedFrequencyLabels();
+[[nodiscard]] ScheduleLabels kFcDetectedFrequencyLabels();
 /** The label of a key of a table, none when the key is not in it. */
-[[nodiscard]] std::optional<QString> fcLabelOf(const SchedLabels& table, const QString& key);
+[[nodiscard]] std::optional<QString> fcLabelOf(const ScheduleLabels& table, const QString& key);
 /** "Disponible uniquement sur la version web", translated. */
 [[nodiscard]] QString kFcWebOnly();
 /** The web front end's fixed charges page. */

@@ -15,7 +15,7 @@
 using namespace Qt::StringLiterals;
 
 PaymentPlanDetailState::PaymentPlanDetailState(QObject* parent)
-    : SchedDetailState(parent)
+    : ScheduleDetailState(parent)
 {
 }
 
@@ -31,7 +31,7 @@ void PaymentPlanDetailState::setPlanValue(const QVariant& value)
     Q_EMIT changedState();
 }
 
-QCoro::Task<SchedDetailState::Apply> PaymentPlanDetailState::readRecord()
+QCoro::Task<ScheduleDetailState::Apply> PaymentPlanDetailState::readRecord()
 {
     const PaymentPlan answer = co_await repositories()->paymentPlans.show(m_plan.id);
     co_return Apply([this, answer] { m_plan = answer; });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/payment_plan.h"
-#include "features/credits/schedule_shared/sched_detail_state.h"
+#include "features/credits/schedule_shared/schedule_detail_state.h"
 
 #include <QObject>
 #include <QString>
@@ -14,7 +14,7 @@
  * generation, so two payments in a row never end on the older reload; `changed` turns true once an instalment was
  * paid, and the opener then reloads its list.
  */
-class PaymentPlanDetailState : public SchedDetailState {
+class PaymentPlanDetailState : public ScheduleDetailState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariant plan READ planValue WRITE setPlanValue NOTIFY changedState)

@@ -17,7 +17,7 @@
 using namespace Qt::StringLiterals;
 
 PaymentPlanWizardState::PaymentPlanWizardState(QObject* parent)
-    : SchedWizardState(parent)
+    : ScheduleWizardState(parent)
 {
 }
 

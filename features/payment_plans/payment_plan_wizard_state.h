@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/decimal.h"
-#include "features/credits/schedule_shared/sched_wizard_state.h"
+#include "features/credits/schedule_shared/schedule_wizard_state.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -17,7 +17,7 @@
  * The payment plan wizard: the kind and counterparty, then the amount and schedule, then the interest and the
  * preview; "Créer le plan" posts the plan. The supplier and customer choices read every page of their lists.
  */
-class PaymentPlanWizardState : public SchedWizardState {
+class PaymentPlanWizardState : public ScheduleWizardState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString kind READ kind WRITE setKind NOTIFY changed)

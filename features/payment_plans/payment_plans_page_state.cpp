@@ -14,10 +14,10 @@
 using namespace Qt::StringLiterals;
 
 PaymentPlansPageState::PaymentPlansPageState(QObject* parent)
-    : SchedListState(ZvRowsModel::forGadget<PaymentPlan>("id", nullptr), parent)
+    : ScheduleListState(ZvRowsModel::forGadget<PaymentPlan>("id", nullptr), parent)
 {
     // A failed load leaves counters that no longer answer the page's filters: they are not read.
-    connect(this, &SchedListState::loaded, this, [this] {
+    connect(this, &ScheduleListState::loaded, this, [this] {
         if (hasError() && m_statsRead) {
             m_statsRead = false;
             Q_EMIT changed();
@@ -127,7 +127,7 @@ QString PaymentPlansPageState::loadFailureText() const
     return zvTr(u"Impossible de charger les plans de paiement."_s);
 }
 
-QCoro::Task<SchedListState::Apply> PaymentPlansPageState::readList()
+QCoro::Task<ScheduleListState::Apply> PaymentPlansPageState::readList()
 {
     const PaymentPlansFeed feed = co_await repositories()->paymentPlans.feed(m_status, m_kind.isEmpty() ? std::nullopt : std::optional<QString>(m_kind));
     co_return Apply([this, feed] {
@@ -137,7 +137,7 @@ QCoro::Task<SchedListState::Apply> PaymentPlansPageState::readList()
     });
 }
 
-QCoro::Task<SchedListState::Apply> PaymentPlansPageState::readDetail(qint64 id)
+QCoro::Task<ScheduleListState::Apply> PaymentPlansPageState::readDetail(qint64 id)
 {
     const PaymentPlan detail = co_await repositories()->paymentPlans.show(id);
     co_return Apply([this, id, detail] { m_records.details.insert(id, detail); });

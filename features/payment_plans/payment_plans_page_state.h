@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/payment_plan.h"
-#include "features/credits/schedule_shared/sched_list_state.h"
+#include "features/credits/schedule_shared/schedule_list_state.h"
 
 #include <QDateTime>
 #include <QList>
@@ -16,7 +16,7 @@
  * The payment plans page ("/payment-plans"): the plans of one kind with the status filter (sent to the backend)
  * and the search (in memory), on the financing list's loading, paging and full-record reads.
  */
-class PaymentPlansPageState : public SchedListState {
+class PaymentPlansPageState : public ScheduleListState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString kindFilter READ kindFilter NOTIFY changed)
@@ -83,7 +83,7 @@ private:
     QCoro::Task<> createTask();
     QCoro::Task<> openTask(PaymentPlan plan);
 
-    SchedRecords<PaymentPlan> m_records;
+    ScheduleRecords<PaymentPlan> m_records;
     PaymentPlanStats m_stats;
     bool m_statsRead = false;
     QString m_kind;

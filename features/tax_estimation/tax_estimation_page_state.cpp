@@ -13,15 +13,15 @@
 using namespace Qt::StringLiterals;
 
 TaxEstimationPageState::TaxEstimationPageState(QObject* parent)
-    : SchedListState(ZvRowsModel::forGadget<TaxEstimation>("id", nullptr), parent)
+    : ScheduleListState(ZvRowsModel::forGadget<TaxEstimation>("id", nullptr), parent)
 {
     // A load or a detail may leave fewer rows than the page shows: back onto the last page.
     const auto keepPageInRange = [this] {
         if (clampPage())
             refreshRows(false);
     };
-    connect(this, &SchedListState::loaded, this, keepPageInRange);
-    connect(this, &SchedListState::detailArrived, this, keepPageInRange);
+    connect(this, &ScheduleListState::loaded, this, keepPageInRange);
+    connect(this, &ScheduleListState::detailArrived, this, keepPageInRange);
 }
 
 TaxEstimationPageState::~TaxEstimationPageState() = default;
@@ -32,7 +32,7 @@ void TaxEstimationPageState::contextReady()
         m_foldersStarted = true;
         loadFolders();
     }
-    SchedListState::contextReady();
+    ScheduleListState::contextReady();
 }
 
 QString TaxEstimationPageState::emptyMessage() const
@@ -125,13 +125,13 @@ QString TaxEstimationPageState::loadFailureText() const
     return zvTr(u"Impossible de charger les estimations."_s);
 }
 
-QCoro::Task<SchedListState::Apply> TaxEstimationPageState::readList()
+QCoro::Task<ScheduleListState::Apply> TaxEstimationPageState::readList()
 {
     const QList<TaxEstimation> rows = co_await repositories()->taxEstimations.list();
     co_return Apply([this, rows] { m_records.listed = rows; });
 }
 
-QCoro::Task<SchedListState::Apply> TaxEstimationPageState::readDetail(qint64 id)
+QCoro::Task<ScheduleListState::Apply> TaxEstimationPageState::readDetail(qint64 id)
 {
     const TaxEstimationDetail detail = co_await repositories()->taxEstimations.show(id);
     co_return Apply([this, id, detail] { m_records.details.insert(id, detail.estimation); });

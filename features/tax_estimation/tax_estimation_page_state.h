@@ -3,7 +3,7 @@
 #include "data/models/income_category.h"
 #include "data/models/income_folder.h"
 #include "data/models/tax_estimation.h"
-#include "features/credits/schedule_shared/sched_list_state.h"
+#include "features/credits/schedule_shared/schedule_list_state.h"
 
 #include <QDate>
 #include <QList>
@@ -22,7 +22,7 @@
  * place of their rows, filtered by search, status and year, sorted and paged in memory; this year's key figures;
  * the income folders; and the actions that open the wizard, a detail, a folder or the folder form.
  */
-class TaxEstimationPageState : public SchedListState {
+class TaxEstimationPageState : public ScheduleListState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString statusFilter READ statusFilter NOTIFY changed)
@@ -101,7 +101,7 @@ protected:
 private:
     QCoro::Task<> createTask();
 
-    SchedRecords<TaxEstimation> m_records;
+    ScheduleRecords<TaxEstimation> m_records;
     QList<IncomeCategory> m_folders;
     bool m_foldersLoading = true;
     std::optional<QString> m_foldersError;

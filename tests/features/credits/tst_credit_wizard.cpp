@@ -168,7 +168,7 @@ private Q_SLOTS:
         // The preview's rows add up to the total cost to the cent.
         double sum = 0;
         for (const QVariant& row : f.state->previewRows())
-            sum += row.value<SchedPreviewRow>().totalValue();
+            sum += row.value<SchedulePreviewRow>().totalValue();
         QCOMPARE(Decimal::fromDouble(sum)->toFixed(2), total);
     }
 

@@ -219,9 +219,9 @@ private Q_SLOTS:
         QCOMPARE(rows.size(), 3);
         QList<double> totals;
         for (const QVariant& row : rows)
-            totals.append(row.value<SchedPreviewRow>().totalValue());
+            totals.append(row.value<SchedulePreviewRow>().totalValue());
         QCOMPARE(totals, QList<double>({ 333.33, 333.33, 333.34 }));
-        QCOMPARE(rows.at(1).value<SchedPreviewRow>().dueDate, QDate(2024, 2, 29));
+        QCOMPARE(rows.at(1).value<SchedulePreviewRow>().dueDate, QDate(2024, 2, 29));
         QCOMPARE(f.state->installmentText(), schedNum(Decimal::fromScaled(33333, 2)) + u" €"_s);
     }
 

@@ -141,7 +141,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->error(), message);
         QVERIFY(f.session.state() == SessionState::signedIn);
         m_backend.clearFaults();
-        QSignalSpy loaded(f.state.get(), &SchedListState::loaded);
+        QSignalSpy loaded(f.state.get(), &ScheduleListState::loaded);
         f.state->retry();
         QVERIFY(f.state->loading());
         QVERIFY(loaded.wait(10000));
@@ -337,7 +337,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!m_backend.requestsTo(u"GET"_s, kList + u"/2"_s).isEmpty(), 10000);
         m_backend.setFault(u"GET"_s, kList + u"/2"_s, Fault::json(500, QJsonObject {}));
         QVERIFY(f.reload());
-        QSignalSpy arrived(f.state.get(), &SchedListState::detailArrived);
+        QSignalSpy arrived(f.state.get(), &ScheduleListState::detailArrived);
         QTRY_VERIFY_WITH_TIMEOUT(f.state->hasDetail(1), 10000);
         // The late answer of the first load came and went without landing.
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"GET"_s, kList + u"/2"_s).size(), 2, 10000);
@@ -366,7 +366,7 @@ private Q_SLOTS:
             m_backend.setFault(u"DELETE"_s, kList + u"/2"_s, Fault::raw(200, answer));
         m_dialogs.answer = true;
         const qint64 year = f.state->row(f.state->filtered().at(1)).year;
-        QSignalSpy loaded(f.state.get(), &SchedListState::loaded);
+        QSignalSpy loaded(f.state.get(), &ScheduleListState::loaded);
         f.state->requestDelete(2);
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"DELETE"_s, kList + u"/2"_s).size(), 1, 10000);
         QCOMPARE(m_dialogs.confirmMessage, u"Estimation fiscale "_s + QString::number(year));
@@ -395,7 +395,7 @@ private Q_SLOTS:
         IncomeDocIngestResult read;
         read.detected = true;
         read.estimationIds = { 1, 2 };
-        QSignalSpy loaded(f.state.get(), &SchedListState::loaded);
+        QSignalSpy loaded(f.state.get(), &ScheduleListState::loaded);
         f.state->onIngested(read);
         QVERIFY(!f.state->hasDetail(1) && !f.state->hasDetail(2));
         QVERIFY(!f.state->loading());

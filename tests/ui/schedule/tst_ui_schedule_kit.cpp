@@ -18,18 +18,18 @@ Decimal schedKitTestDec(const char* text)
     return Decimal::parseOr(QString::fromLatin1(text));
 }
 
-QStringList schedKitTestColumn(const QList<SchedPreviewRow>& rows, Decimal SchedPreviewRow::*field)
+QStringList schedKitTestColumn(const QList<SchedulePreviewRow>& rows, Decimal SchedulePreviewRow::*field)
 {
     QStringList texts;
-    for (const SchedPreviewRow& row : rows)
+    for (const SchedulePreviewRow& row : rows)
         texts.append((row.*field).toFixed(2));
     return texts;
 }
 
-Decimal schedKitTestSum(const QList<SchedPreviewRow>& rows)
+Decimal schedKitTestSum(const QList<SchedulePreviewRow>& rows)
 {
     Decimal sum;
-    for (const SchedPreviewRow& row : rows)
+    for (const SchedulePreviewRow& row : rows)
         sum += row.total();
     return sum;
 }
@@ -42,7 +42,7 @@ private Q_SLOTS:
     // the last row taking 833.37 + 29.13 + 10; 1 022.50 then 872.50 eleven times, 10 620.00 in all.
     void previewHandChecked()
     {
-        const QList<SchedPreviewRow> rows
+        const QList<SchedulePreviewRow> rows
             = schedPreview(12, u"monthly"_s, Decimal(10000), schedKitTestDec("3.5"), QDate(2024, 1, 15), Decimal(150), Decimal(120));
         QCOMPARE(rows.size(), 12);
         QCOMPARE(rows.first().total().toFixed(2), u"1022.50"_s);
@@ -61,9 +61,9 @@ private Q_SLOTS:
     // Shares in whole cents, the last row the remainder: the rows add up to the principal to the cent.
     void previewSharesAddUp()
     {
-        const QList<SchedPreviewRow> rows = schedPreview(3, u"monthly"_s, Decimal(1000), Decimal(0), QDate(2024, 3, 1));
-        QCOMPARE(schedKitTestColumn(rows, &SchedPreviewRow::capital), QStringList({ u"333.33"_s, u"333.33"_s, u"333.34"_s }));
-        QCOMPARE(schedKitTestColumn(rows, &SchedPreviewRow::interest), QStringList({ u"0.00"_s, u"0.00"_s, u"0.00"_s }));
+        const QList<SchedulePreviewRow> rows = schedPreview(3, u"monthly"_s, Decimal(1000), Decimal(0), QDate(2024, 3, 1));
+        QCOMPARE(schedKitTestColumn(rows, &SchedulePreviewRow::capital), QStringList({ u"333.33"_s, u"333.33"_s, u"333.34"_s }));
+        QCOMPARE(schedKitTestColumn(rows, &SchedulePreviewRow::interest), QStringList({ u"0.00"_s, u"0.00"_s, u"0.00"_s }));
         QCOMPARE(schedKitTestSum(rows), Decimal(1000));
     }
 
@@ -84,10 +84,10 @@ private Q_SLOTS:
         QFETCH(QString, frequency);
         QFETCH(QDate, second);
         QFETCH(QDate, last);
-        const QList<SchedPreviewRow> rows = schedPreview(12, frequency, Decimal(12000), Decimal(5), QDate(2024, 1, 1));
+        const QList<SchedulePreviewRow> rows = schedPreview(12, frequency, Decimal(12000), Decimal(5), QDate(2024, 1, 1));
         QCOMPARE(rows.size(), 12);
         Decimal interest;
-        for (const SchedPreviewRow& row : rows) {
+        for (const SchedulePreviewRow& row : rows) {
             QCOMPARE(row.interest.toFixed(2), u"50.00"_s);
             interest += row.interest;
         }
@@ -113,7 +113,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(int, rows);
         QFETCH(QString, lastCapital);
-        const QList<SchedPreviewRow> preview = schedPreview(count, u"monthly"_s, Decimal(1000), Decimal(2), QDate(2024, 1, 10), Decimal(0), Decimal(30));
+        const QList<SchedulePreviewRow> preview = schedPreview(count, u"monthly"_s, Decimal(1000), Decimal(2), QDate(2024, 1, 10), Decimal(0), Decimal(30));
         QCOMPARE(preview.size(), rows);
         if (rows == 0)
             return;
@@ -175,9 +175,9 @@ private Q_SLOTS:
     {
         QFETCH(QDate, start);
         QFETCH(QList<QDate>, dates);
-        const QList<SchedPreviewRow> rows = schedPreview(3, u"monthly"_s, Decimal(300), Decimal(1), start);
+        const QList<SchedulePreviewRow> rows = schedPreview(3, u"monthly"_s, Decimal(300), Decimal(1), start);
         QList<QDate> shown;
-        for (const SchedPreviewRow& row : rows)
+        for (const SchedulePreviewRow& row : rows)
             shown.append(row.dueDate);
         QCOMPARE(shown, dates);
     }
@@ -313,7 +313,7 @@ private Q_SLOTS:
         default:
             failure = std::make_exception_ptr(std::runtime_error("boom"));
         }
-        QCOMPARE(SchedLoadError::from(failure, u"Impossible de charger les crédits."_s).message(), expected);
+        QCOMPARE(ScheduleLoadError::from(failure, u"Impossible de charger les crédits."_s).message(), expected);
     }
 };
 

@@ -42,7 +42,7 @@ Decimal schedKitAmount(const QVariant& value)
     return ok ? Decimal::fromDouble(number).value_or(Decimal()) : Decimal();
 }
 
-QVariantList schedKitLabels(const SchedLabels& table)
+QVariantList schedKitLabels(const ScheduleLabels& table)
 {
     QVariantList list;
     for (const auto& [key, label] : table)
@@ -57,7 +57,7 @@ QVariantList ZvSchedule::preview(int count, const QString& frequency, const QVar
 {
     const QDate first = Ops::toDateTime(start).date();
     QVariantList rows;
-    for (const SchedPreviewRow& row :
+    for (const SchedulePreviewRow& row :
         schedPreview(count, frequency, schedKitAmount(principal), schedKitAmount(rate), first, schedKitAmount(fees), schedKitAmount(insurance)))
         rows.append(QVariant::fromValue(row));
     return rows;

@@ -58,7 +58,7 @@ public:
     /** The two-colour builder of every gradient of the financing pages: top left to bottom right. */
     [[nodiscard]] static ZvGradient gradient(QRgb from, QRgb to);
 
-    /** The preview rows (SchedPreviewRow values). */
+    /** The preview rows (SchedulePreviewRow values). */
     Q_INVOKABLE static QVariantList preview(int count, const QString& frequency, const QVariant& principal, const QVariant& rate, const QVariant& start,
         const QVariant& fees = QVariant(), const QVariant& insurance = QVariant());
     Q_INVOKABLE static QDate shift(const QVariant& start, const QString& frequency, int index);

@@ -30,10 +30,10 @@ Decimal schedShareOf(const Decimal& amount, int count)
 
 } // namespace
 
-QList<SchedPreviewRow> schedPreview(int count, const QString& frequency, const Decimal& principal, const Decimal& ratePercent, const QDate& start,
+QList<SchedulePreviewRow> schedPreview(int count, const QString& frequency, const Decimal& principal, const Decimal& ratePercent, const QDate& start,
     const Decimal& fees, const Decimal& insurance)
 {
-    QList<SchedPreviewRow> rows;
+    QList<SchedulePreviewRow> rows;
     if (count < 1)
         return rows;
     const Decimal interest = schedTotalInterest(count, principal, ratePercent);
@@ -44,7 +44,7 @@ QList<SchedPreviewRow> schedPreview(int count, const QString& frequency, const D
     const int shown = std::min(count, kSchedPreviewMaxRows);
     rows.reserve(shown);
     for (int i = 0; i < shown; ++i) {
-        SchedPreviewRow row;
+        SchedulePreviewRow row;
         row.number = i + 1;
         row.dueDate = schedShift(start, frequency, i);
         if (row.number == count) {
@@ -172,7 +172,7 @@ int schedCompare(const QVariant& a, const QVariant& b)
     return a.toString().compare(b.toString());
 }
 
-SchedLabels kFrequencyLabels()
+ScheduleLabels kFrequencyLabels()
 {
     return {
         { u"monthly"_s, zvTr(u"Mensuel"_s) },
@@ -181,7 +181,7 @@ SchedLabels kFrequencyLabels()
     };
 }
 
-SchedLabels kInstallmentStatusLabels()
+ScheduleLabels kInstallmentStatusLabels()
 {
     return {
         { u"pending"_s, zvTr(u"En attente"_s) },
@@ -192,7 +192,7 @@ SchedLabels kInstallmentStatusLabels()
     };
 }
 
-SchedLabels kPlanStatusLabels()
+ScheduleLabels kPlanStatusLabels()
 {
     return {
         { u"active"_s, zvTr(u"Actif"_s) },
@@ -202,7 +202,7 @@ SchedLabels kPlanStatusLabels()
     };
 }
 
-QString schedLabelOf(const SchedLabels& table, const QString& key)
+QString schedLabelOf(const ScheduleLabels& table, const QString& key)
 {
     for (const auto& [k, label] : table) {
         if (k == key)
@@ -223,16 +223,16 @@ QString kSchedWebOnly()
     return zvTr(u"Disponible uniquement sur la version web (route absente de l'API mobile)"_s);
 }
 
-SchedLoadError SchedLoadError::from(const std::exception_ptr& failure, const QString& fallback)
+ScheduleLoadError ScheduleLoadError::from(const std::exception_ptr& failure, const QString& fallback)
 {
     try {
         if (failure)
             std::rethrow_exception(failure);
     } catch (const ApiException& api) {
-        return SchedLoadError(api.message());
+        return ScheduleLoadError(api.message());
     } catch (...) {
     }
-    return SchedLoadError(fallback);
+    return ScheduleLoadError(fallback);
 }
 
 double schedProgressClamp(double percent)

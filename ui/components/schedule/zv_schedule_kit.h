@@ -19,7 +19,7 @@
 #include <utility>
 
 /** One previewed instalment. Amounts are exact; the shares are whole cents except the last row's remainders. */
-struct SchedPreviewRow {
+struct SchedulePreviewRow {
     Q_GADGET
     Q_PROPERTY(int number MEMBER number)
     Q_PROPERTY(QDate dueDate MEMBER dueDate)
@@ -46,9 +46,9 @@ public:
     [[nodiscard]] double feesValue() const { return fees.toDouble(); }
     [[nodiscard]] double totalValue() const { return total().toDouble(); }
 
-    friend bool operator==(const SchedPreviewRow&, const SchedPreviewRow&) = default;
+    friend bool operator==(const SchedulePreviewRow&, const SchedulePreviewRow&) = default;
 };
-Q_DECLARE_METATYPE(SchedPreviewRow)
+Q_DECLARE_METATYPE(SchedulePreviewRow)
 
 /** The most rows a preview holds; the preview table announces the rest. */
 inline constexpr int kSchedPreviewMaxRows = 24;
@@ -66,8 +66,8 @@ inline constexpr int kSchedPreviewMaxRows = 24;
  * the remainders so that the rows add up to the totals to the cent; the fees all on the first row.
  * A count below 1 gives no row.
  */
-[[nodiscard]] QList<SchedPreviewRow> schedPreview(int count, const QString& frequency, const Decimal& principal, const Decimal& ratePercent, const QDate& start,
-    const Decimal& fees = Decimal(), const Decimal& insurance = Decimal());
+[[nodiscard]] QList<SchedulePreviewRow> schedPreview(int count, const QString& frequency, const Decimal& principal, const Decimal& ratePercent,
+    const QDate& start, const Decimal& fees = Decimal(), const Decimal& insurance = Decimal());
 
 /** Months per step of a frequency key: 3 for "quarterly", 12 for "yearly", 1 for "monthly" and any other key. */
 [[nodiscard]] int schedMonthsPerStep(const QString& frequency);
@@ -115,22 +115,22 @@ template <typename T> [[nodiscard]] int schedCompare(const std::optional<T>& a, 
 [[nodiscard]] int schedCompare(const QVariant& a, const QVariant& b);
 
 /** A label table: keys in the order selects and tabs list them, labels translated at this read. */
-using SchedLabels = QList<std::pair<QString, QString>>;
-[[nodiscard]] SchedLabels kFrequencyLabels();
-[[nodiscard]] SchedLabels kInstallmentStatusLabels();
-[[nodiscard]] SchedLabels kPlanStatusLabels();
+using ScheduleLabels = QList<std::pair<QString, QString>>;
+[[nodiscard]] ScheduleLabels kFrequencyLabels();
+[[nodiscard]] ScheduleLabels kInstallmentStatusLabels();
+[[nodiscard]] ScheduleLabels kPlanStatusLabels();
 /** The label of a key, else the key unchanged. */
-[[nodiscard]] QString schedLabelOf(const SchedLabels& table, const QString& key);
+[[nodiscard]] QString schedLabelOf(const ScheduleLabels& table, const QString& key);
 /** The frequency's label; a key outside the table as it is; none gives "-". */
 [[nodiscard]] QString frequencyLabel(const std::optional<QString>& frequency);
 /** The notice appended to the label of an action only the web front end offers, translated. */
 [[nodiscard]] QString kSchedWebOnly();
 
 /** The error state of a schedule-style list page after a failed load. */
-class SchedLoadError {
+class ScheduleLoadError {
 public:
     /** The ApiException's message, else (a time-out, a network failure, anything else) the page's fallback. */
-    [[nodiscard]] static SchedLoadError from(const std::exception_ptr& failure, const QString& fallback);
+    [[nodiscard]] static ScheduleLoadError from(const std::exception_ptr& failure, const QString& fallback);
     [[nodiscard]] const QString& message() const { return m_message; }
     /** The message a failed load shows: the ApiException's, the fallback when there is none or it is empty. */
     [[nodiscard]] static QString messageOr(const std::exception_ptr& failure, const QString& fallback)
@@ -140,7 +140,7 @@ public:
     }
 
 private:
-    explicit SchedLoadError(QString message)
+    explicit ScheduleLoadError(QString message)
         : m_message(std::move(message))
     {
     }

@@ -1,9 +1,9 @@
-#include "sched_detail_state.h"
+#include "schedule_detail_state.h"
 
 #include "core/i18n.h"
 #include "data/models/installment.h"
 #include "data/repositories/repositories.h"
-#include "sched_mark_paid.h"
+#include "schedule_mark_paid.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/components/schedule/zv_schedule_kit.h"
@@ -12,12 +12,12 @@
 
 using namespace Qt::StringLiterals;
 
-SchedDetailState::SchedDetailState(QObject* parent)
+ScheduleDetailState::ScheduleDetailState(QObject* parent)
     : PageState(parent)
 {
 }
 
-void SchedDetailState::contextReady()
+void ScheduleDetailState::contextReady()
 {
     if (m_started)
         return;
@@ -25,12 +25,12 @@ void SchedDetailState::contextReady()
     loadTask(false);
 }
 
-void SchedDetailState::load()
+void ScheduleDetailState::load()
 {
     loadTask(true);
 }
 
-QCoro::Task<> SchedDetailState::loadTask(bool silent)
+QCoro::Task<> ScheduleDetailState::loadTask(bool silent)
 {
     if (!repositories())
         co_return;
@@ -42,22 +42,22 @@ QCoro::Task<> SchedDetailState::loadTask(bool silent)
     recordLoaded();
 }
 
-double SchedDetailState::prefillOf(const Installment& installment)
+double ScheduleDetailState::prefillOf(const Installment& installment)
 {
     const double left = installment.amount - installment.amountPaid;
     return left > 0 ? left : installment.amount;
 }
 
-QCoro::Task<> SchedDetailState::askPayment(Installment installment, QString subtitle, QUrl note)
+QCoro::Task<> ScheduleDetailState::askPayment(Installment installment, QString subtitle, QUrl note)
 {
     const Guard g = guard();
-    const std::optional<SchedMarkPaidResult> answer = co_await showSchedMarkPaid(prefillOf(installment), subtitle, note);
+    const std::optional<ScheduleMarkPaidResult> answer = co_await showSchedMarkPaid(prefillOf(installment), subtitle, note);
     if (!g || !answer)
         co_return;
     (void)co_await sendPayment(installment.id, answer->amount, answer->date.date());
 }
 
-QCoro::Task<bool> SchedDetailState::sendPayment(qint64 installmentId, double amount, QDate date)
+QCoro::Task<bool> ScheduleDetailState::sendPayment(qint64 installmentId, double amount, QDate date)
 {
     Repositories* repos = repositories();
     if (!repos)
@@ -90,24 +90,24 @@ QCoro::Task<bool> SchedDetailState::sendPayment(qint64 installmentId, double amo
     co_return true;
 }
 
-void SchedDetailState::markChanged()
+void ScheduleDetailState::markChanged()
 {
     m_changed = true;
 }
 
-void SchedDetailState::webOnly(const QString& label)
+void ScheduleDetailState::webOnly(const QString& label)
 {
     toast(label + u" : "_s + kSchedWebOnly() + u"."_s, ZvToasts::Info);
 }
 
-QString SchedDetailState::installmentStatusLabel(const QVariant& status)
+QString ScheduleDetailState::installmentStatusLabel(const QVariant& status)
 {
     if (!status.isValid() || status.isNull())
         return u"-"_s;
     return schedLabelOf(kInstallmentStatusLabels(), status.toString());
 }
 
-QVariantMap SchedDetailState::installmentStatusTone(const QVariant& status)
+QVariantMap ScheduleDetailState::installmentStatusTone(const QVariant& status)
 {
     const QString key = status.toString();
     QRgb bg = 0xFFF3F4F6, text = 0xFF4B5563, accent = 0xFF9CA3AF;
@@ -121,4 +121,4 @@ QVariantMap SchedDetailState::installmentStatusTone(const QVariant& status)
     return { { u"background"_s, QColor::fromRgba(bg) }, { u"text"_s, QColor::fromRgba(text) }, { u"accent"_s, QColor::fromRgba(accent) } };
 }
 
-#include "moc_sched_detail_state.cpp"
+#include "moc_schedule_detail_state.cpp"

@@ -25,7 +25,7 @@ class Repositories;
  * web-only notice and the instalment status cells. `changed` turns true once something was recorded, and the
  * opener then reloads its list. A kind says how its record is read and a payment posted.
  */
-class SchedDetailState : public PageState {
+class ScheduleDetailState : public PageState {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(bool changed READ changed NOTIFY changedState)
@@ -56,7 +56,7 @@ protected:
     /** What a load's answer does once it is known to be current: stores the record. */
     using Apply = std::function<void()>;
 
-    explicit SchedDetailState(QObject* parent);
+    explicit ScheduleDetailState(QObject* parent);
 
     /** The first load (once). */
     void contextReady() override;

@@ -24,7 +24,7 @@ class Repositories;
  * refusal handling. A kind names the amount the schedule spreads, the checks of its steps, the body and where it
  * is posted. Lives as long as its modal.
  */
-class SchedWizardState : public PageState {
+class ScheduleWizardState : public PageState {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(int step READ step NOTIFY changed)
@@ -75,7 +75,7 @@ Q_SIGNALS:
     void finished(bool created);
 
 protected:
-    explicit SchedWizardState(QObject* parent);
+    explicit ScheduleWizardState(QObject* parent);
 
     /** Loads the wizard's choices, once. */
     void contextReady() override;

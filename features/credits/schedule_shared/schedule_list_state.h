@@ -23,7 +23,7 @@
  * The records of a financing list as loaded, and the full records fetched for some of them: a row shows its full
  * record once it landed, else the listed one.
  */
-template <class T> struct SchedRecords {
+template <class T> struct ScheduleRecords {
     QList<T> listed;
     QHash<qint64, T> details;
 
@@ -91,7 +91,7 @@ template <class T> [[nodiscard]] std::optional<int> schedCompareShared(const QSt
  * base's). Every load carries a generation: answers of an older load, or arriving after the page left, are dropped.
  * A kind says how its list and a full record are read, which rows pass the search and how two rows compare.
  */
-class SchedListState : public PagedListState {
+class ScheduleListState : public PagedListState {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString search READ search NOTIFY changed)
@@ -103,7 +103,7 @@ class SchedListState : public PagedListState {
     Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
 
 public:
-    ~SchedListState() override;
+    ~ScheduleListState() override;
 
     /** The most records whose full record is fetched after a load. */
     static constexpr int kDetailFetches = 60;
@@ -142,7 +142,7 @@ protected:
     /** What an answer does to the records once it is known to be current: stores them. */
     using Apply = std::function<void()>;
 
-    explicit SchedListState(ZvRowsModel* rows, QObject* parent);
+    explicit ScheduleListState(ZvRowsModel* rows, QObject* parent);
 
     /** The first load, and the creation wizard after the first frame when the page was opened for it. Once. */
     void contextReady() override;

@@ -1,4 +1,4 @@
-#include "sched_list_state.h"
+#include "schedule_list_state.h"
 
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/schedule/zv_schedule_kit.h"
@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-SchedListState::SchedListState(ZvRowsModel* rows, QObject* parent)
+ScheduleListState::ScheduleListState(ZvRowsModel* rows, QObject* parent)
     : PagedListState(25, { 25, 50, 100 }, parent)
     , m_rows(rows)
 {
@@ -18,9 +18,9 @@ SchedListState::SchedListState(ZvRowsModel* rows, QObject* parent)
     m_rows->setLoading(true);
 }
 
-SchedListState::~SchedListState() = default;
+ScheduleListState::~ScheduleListState() = default;
 
-void SchedListState::contextReady()
+void ScheduleListState::contextReady()
 {
     if (m_started)
         return;
@@ -29,7 +29,7 @@ void SchedListState::contextReady()
     askCreateFromRoute();
 }
 
-void SchedListState::refreshRows(bool refilter)
+void ScheduleListState::refreshRows(bool refilter)
 {
     if (refilter)
         m_order = computeOrder();
@@ -41,19 +41,19 @@ void SchedListState::refreshRows(bool refilter)
     Q_EMIT changed();
 }
 
-void SchedListState::reloadFromFirstPage(bool initial)
+void ScheduleListState::reloadFromFirstPage(bool initial)
 {
     resetPage(1);
     load(initial);
 }
 
-void SchedListState::refilterFromFirstPage()
+void ScheduleListState::refilterFromFirstPage()
 {
     resetPage(1);
     refreshRows();
 }
 
-void SchedListState::setSearch(const QString& text)
+void ScheduleListState::setSearch(const QString& text)
 {
     if (text == m_search)
         return;
@@ -61,19 +61,19 @@ void SchedListState::setSearch(const QString& text)
     refilterFromFirstPage();
 }
 
-void SchedListState::setSort(const QString& key, bool ascending)
+void ScheduleListState::setSort(const QString& key, bool ascending)
 {
     m_sort.key = key;
     m_sort.ascending = ascending;
     refreshRows();
 }
 
-void SchedListState::load(bool initial)
+void ScheduleListState::load(bool initial)
 {
     loadTask(initial);
 }
 
-QCoro::Task<> SchedListState::loadTask(bool initial)
+QCoro::Task<> ScheduleListState::loadTask(bool initial)
 {
     const Guard g = newGeneration();
     if (initial)
@@ -113,7 +113,7 @@ QCoro::Task<> SchedListState::loadTask(bool initial)
         fetchDetail(id, g);
 }
 
-QCoro::Task<> SchedListState::fetchDetail(qint64 id, Guard guard)
+QCoro::Task<> ScheduleListState::fetchDetail(qint64 id, Guard guard)
 {
     if (!repositories())
         co_return;
@@ -136,7 +136,7 @@ QCoro::Task<> SchedListState::fetchDetail(qint64 id, Guard guard)
     Q_EMIT detailArrived(id);
 }
 
-QVariantMap SchedListState::statusTone(const QString& status)
+QVariantMap ScheduleListState::statusTone(const QString& status)
 {
     QRgb bg = 0xFFF3F4F6, text = 0xFF4B5563, accent = 0xFF9CA3AF;
     if (status == "active"_L1) {
@@ -151,11 +151,11 @@ QVariantMap SchedListState::statusTone(const QString& status)
     return { { u"background"_s, QColor::fromRgba(bg) }, { u"text"_s, QColor::fromRgba(text) }, { u"accent"_s, QColor::fromRgba(accent) } };
 }
 
-QString SchedListState::statusLabel(const QVariant& status)
+QString ScheduleListState::statusLabel(const QVariant& status)
 {
     if (!status.isValid() || status.isNull() || status.toString().isEmpty())
         return u"-"_s;
     return schedLabelOf(kPlanStatusLabels(), status.toString());
 }
 
-#include "moc_sched_list_state.cpp"
+#include "moc_schedule_list_state.cpp"

@@ -8,7 +8,7 @@
 #include <optional>
 
 /** What the mark-paid form confirmed: the paid amount and the payment date. */
-struct SchedMarkPaidResult {
+struct ScheduleMarkPaidResult {
     double amount = 0.0;
     QDateTime date;
 };
@@ -18,7 +18,7 @@ struct SchedMarkPaidResult {
  * amount and, when given, the extra component (a qrc URL) under its fields. The confirmed pair, or nothing
  * when the modal closes any other way.
  */
-QCoro::Task<std::optional<SchedMarkPaidResult>> showSchedMarkPaid(double amount, QString subtitle, QUrl extra = QUrl());
+QCoro::Task<std::optional<ScheduleMarkPaidResult>> showSchedMarkPaid(double amount, QString subtitle, QUrl extra = QUrl());
 
 /** The pair a closed mark-paid form gives ({ amount, date }), or nothing for anything else. */
-[[nodiscard]] std::optional<SchedMarkPaidResult> schedMarkPaidResultOf(const QVariant& closed);
+[[nodiscard]] std::optional<ScheduleMarkPaidResult> schedMarkPaidResultOf(const QVariant& closed);

@@ -1,4 +1,4 @@
-#include "sched_wizard_state.h"
+#include "schedule_wizard_state.h"
 
 #include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -6,12 +6,12 @@
 
 using namespace Qt::StringLiterals;
 
-SchedWizardState::SchedWizardState(QObject* parent)
+ScheduleWizardState::ScheduleWizardState(QObject* parent)
     : PageState(parent)
 {
 }
 
-void SchedWizardState::contextReady()
+void ScheduleWizardState::contextReady()
 {
     if (m_started)
         return;
@@ -19,13 +19,13 @@ void SchedWizardState::contextReady()
     loadChoices();
 }
 
-void SchedWizardState::setFrequency(const QString& frequency)
+void ScheduleWizardState::setFrequency(const QString& frequency)
 {
     m_frequency = frequency.isEmpty() ? u"monthly"_s : frequency;
     Q_EMIT changed();
 }
 
-void SchedWizardState::setStartDate(const QDate& date)
+void ScheduleWizardState::setStartDate(const QDate& date)
 {
     if (!date.isValid() || date == m_start)
         return;
@@ -33,24 +33,24 @@ void SchedWizardState::setStartDate(const QDate& date)
     Q_EMIT changed();
 }
 
-int SchedWizardState::count() const
+int ScheduleWizardState::count() const
 {
     bool ok = false;
     const int value = m_count.trimmed().toInt(&ok);
     return ok ? value : 0;
 }
 
-Decimal SchedWizardState::rate() const
+Decimal ScheduleWizardState::rate() const
 {
     return schedParse(m_rate);
 }
 
-Decimal SchedWizardState::totalInterest() const
+Decimal ScheduleWizardState::totalInterest() const
 {
     return schedTotalInterest(std::max(1, count()), principal(), rate());
 }
 
-Decimal SchedWizardState::perInstalment(const Decimal& amount) const
+Decimal ScheduleWizardState::perInstalment(const Decimal& amount) const
 {
     const int n = count();
     if (n < 1)
@@ -58,15 +58,15 @@ Decimal SchedWizardState::perInstalment(const Decimal& amount) const
     return amount.divided(Decimal::fromInt(n), 2).value_or(Decimal());
 }
 
-QVariantList SchedWizardState::previewRows() const
+QVariantList ScheduleWizardState::previewRows() const
 {
     QVariantList rows;
-    for (const SchedPreviewRow& row : schedPreview(count(), m_frequency, principal(), rate(), m_start, previewFees(), previewInsurance()))
+    for (const SchedulePreviewRow& row : schedPreview(count(), m_frequency, principal(), rate(), m_start, previewFees(), previewInsurance()))
         rows.append(QVariant::fromValue(row));
     return rows;
 }
 
-std::optional<QString> SchedWizardState::scheduleFailure(const Decimal& amount, int maxCount, const QString& missing, const QString& tooMany) const
+std::optional<QString> ScheduleWizardState::scheduleFailure(const Decimal& amount, int maxCount, const QString& missing, const QString& tooMany) const
 {
     if (!amount.isPositive() || count() < 1)
         return missing;
@@ -75,7 +75,7 @@ std::optional<QString> SchedWizardState::scheduleFailure(const Decimal& amount, 
     return std::nullopt;
 }
 
-void SchedWizardState::next()
+void ScheduleWizardState::next()
 {
     const std::optional<QString> failure = stepFailure(m_step);
     if (failure) {
@@ -87,7 +87,7 @@ void SchedWizardState::next()
     Q_EMIT changed();
 }
 
-void SchedWizardState::back()
+void ScheduleWizardState::back()
 {
     if (m_step <= 1)
         return;
@@ -95,35 +95,35 @@ void SchedWizardState::back()
     Q_EMIT changed();
 }
 
-void SchedWizardState::clearError()
+void ScheduleWizardState::clearError()
 {
     m_stepError.reset();
 }
 
-QJsonValue SchedWizardState::optionalText(const QString& text)
+QJsonValue ScheduleWizardState::optionalText(const QString& text)
 {
     const QString trimmed = text.trimmed();
     return trimmed.isEmpty() ? QJsonValue() : QJsonValue(trimmed);
 }
 
-QJsonValue SchedWizardState::optionalId(const std::optional<qint64>& id)
+QJsonValue ScheduleWizardState::optionalId(const std::optional<qint64>& id)
 {
     return id ? QJsonValue(*id) : QJsonValue();
 }
 
-std::optional<qint64> SchedWizardState::idOf(const QVariant& value)
+std::optional<qint64> ScheduleWizardState::idOf(const QVariant& value)
 {
     bool ok = false;
     const qint64 id = value.toLongLong(&ok);
     return value.isValid() && !value.isNull() && ok ? std::optional<qint64>(id) : std::nullopt;
 }
 
-void SchedWizardState::submit()
+void ScheduleWizardState::submit()
 {
     submitTask();
 }
 
-QCoro::Task<> SchedWizardState::submitTask()
+QCoro::Task<> ScheduleWizardState::submitTask()
 {
     Repositories* repos = repositories();
     if (!repos || m_submitting)
@@ -161,4 +161,4 @@ QCoro::Task<> SchedWizardState::submitTask()
     Q_EMIT finished(true);
 }
 
-#include "moc_sched_wizard_state.cpp"
+#include "moc_schedule_wizard_state.cpp"

@@ -1,4 +1,4 @@
-#include "sched_mark_paid.h"
+#include "schedule_mark_paid.h"
 
 #include "core/i18n.h"
 #include "ui/components/buttons/zv_glyph.h"
@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<SchedMarkPaidResult> schedMarkPaidResultOf(const QVariant& closed)
+std::optional<ScheduleMarkPaidResult> schedMarkPaidResultOf(const QVariant& closed)
 {
     QVariant value = closed;
     if (value.canConvert<QJSValue>())
@@ -26,10 +26,10 @@ std::optional<SchedMarkPaidResult> schedMarkPaidResultOf(const QVariant& closed)
     QDateTime date = map.value(u"date"_s).toDateTime();
     if (!date.isValid())
         date = QDateTime::currentDateTime();
-    return SchedMarkPaidResult { amount, date };
+    return ScheduleMarkPaidResult { amount, date };
 }
 
-QCoro::Task<std::optional<SchedMarkPaidResult>> showSchedMarkPaid(double amount, QString subtitle, QUrl extra)
+QCoro::Task<std::optional<ScheduleMarkPaidResult>> showSchedMarkPaid(double amount, QString subtitle, QUrl extra)
 {
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Credits/MarkPaidForm.qml"_s);

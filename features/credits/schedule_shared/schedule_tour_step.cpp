@@ -1,4 +1,4 @@
-#include "sched_tour_step.h"
+#include "schedule_tour_step.h"
 
 using namespace std::chrono_literals;
 
