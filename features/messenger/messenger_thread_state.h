@@ -10,6 +10,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -69,6 +70,8 @@ public:
     [[nodiscard]] MessengerMessagesModel* messages() const { return m_messages; }
     [[nodiscard]] const std::optional<SupportTicket>& ticket() const { return m_ticket; }
     [[nodiscard]] bool polling() const { return m_timer.isActive(); }
+    /** The poll timer's period (the default is kPollMs). */
+    void setPollInterval(std::chrono::milliseconds interval) { m_timer.setInterval(interval); }
 
     /** The first load and the poll timer (once, with a context; contextReady starts it, the inputs set). */
     Q_INVOKABLE void start();

@@ -69,15 +69,20 @@ private:
     QTemporaryDir m_dir;
     int m_prefs = 0;
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
-    /** The status route answers `status` (and `message`) to every poll. */
-    void answerStatus(const QString& status, const QString& message = {})
+    int m_tokens = 0;
+    /** The start gives a token of its own and the status route answers `status` (and `message`) to every poll; returns the
+     *  status path. Each call's own token keeps the polls an earlier test left in flight out of this one's count. */
+    QString answerStatus(const QString& status, const QString& message = {})
     {
+        const QString token = u"tok%1"_s.arg(++m_tokens);
+        const QString path = u"/api/mobile/bank-sync/connect-status/"_s + token;
         QJsonObject answer { { u"status"_s, status } };
         if (!message.isEmpty())
             answer.insert(u"message"_s, message);
-        m_backend.setFault(u"GET"_s, u"/api/mobile/bank-sync/connect-status/tok"_s, Fault::json(200, answer));
+        m_backend.setFault(u"GET"_s, path, Fault::json(200, answer));
         m_backend.setFault(
-            u"POST"_s, kConnectStart, Fault::json(200, QJsonObject { { u"url"_s, u"https://bank.example.test/consent"_s }, { u"token"_s, u"tok"_s } }));
+            u"POST"_s, kConnectStart, Fault::json(200, QJsonObject { { u"url"_s, u"https://bank.example.test/consent"_s }, { u"token"_s, token } }));
+        return path;
     }
 
 private Q_SLOTS:
@@ -164,7 +169,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, linked);
         QFETCH(QString, shown);
-        answerStatus(status, message);
+        const QString statusPath = answerStatus(status, message);
         BankConnectFixture f(m_backend, prefsPath());
         QSignalSpy linkedSpy(f.state.get(), &BankConnectFlow::linked);
         f.state->choose(u"KBC"_s, u"BE"_s, { u"business"_s });
@@ -178,7 +183,7 @@ private Q_SLOTS:
             QVERIFY(!f.state->busy()); // idle again: the user can start over
         }
         // Once final, no poll is sent any more.
-        const qsizetype polls = m_backend.requestsTo(u"GET"_s, u"/api/mobile/bank-sync/connect-status/tok"_s).size();
+        const qsizetype polls = m_backend.requestsTo(u"GET"_s, statusPath).size();
         QVERIFY(polls >= 1);
         if (status == u"pending"_s)
             QVERIFY(polls <= 10); // 200 ms at 20 ms a tick
@@ -317,7 +322,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, linked);
         QFETCH(QString, shown);
-        answerStatus(status, message);
+        const QString statusPath = answerStatus(status, message);
         m_backend.setFault(u"GET"_s, kConnectBanks, Fault::json(200, QJsonObject { { u"banks"_s, QJsonArray { QJsonObject { { u"name"_s, u"KBC"_s } } } } }));
         TestPageContext f(m_backend, prefsPath());
         BankConnectSheetState sheet;
@@ -336,7 +341,7 @@ private Q_SLOTS:
             QVERIFY(!sheet.isConnecting());
             QCOMPARE(linkedSpy.size(), 0);
         }
-        const qsizetype polls = m_backend.requestsTo(u"GET"_s, u"/api/mobile/bank-sync/connect-status/tok"_s).size();
+        const qsizetype polls = m_backend.requestsTo(u"GET"_s, statusPath).size();
         QVERIFY(polls >= 1 && polls <= 10);
     }
 

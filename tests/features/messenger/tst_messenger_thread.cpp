@@ -45,6 +45,8 @@ struct ThreadFixture : PageFixture<MessengerThreadState> {
     {
         state->setConversationId(id);
         state->setTicketFlag(ticket);
+        // The tests poll by hand: the thread's own timer must not add a poll (and a read mark) on a slow machine.
+        state->setPollInterval(std::chrono::hours(1));
         dialog.extensions = { u"unset"_s };
     }
     bool pollOnce()
@@ -242,26 +244,27 @@ private Q_SLOTS:
     // An empty thread polls without a mark; a poll that repeats held messages adds nothing and marks nothing read.
     void pollMarks()
     {
-        m_backend.setFault(u"GET"_s, conversationPath(1), Fault::json(200, QJsonObject { { u"messages"_s, QJsonArray {} } }));
-        ThreadFixture f(m_backend, prefsPath(), 1);
+        // A conversation of its own: the read marks other tests send without awaiting them may reach the stand-in late.
+        m_backend.setFault(u"GET"_s, conversationPath(3), Fault::json(200, QJsonObject { { u"messages"_s, QJsonArray {} } }));
+        ThreadFixture f(m_backend, prefsPath(), 3);
         QVERIFY(f.open());
         QCOMPARE(f.state->title(), u"Conversation"_s);
-        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, conversationPath(1, u"read"_s)).size(), 1);
+        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, conversationPath(3, u"read"_s)).size(), 1);
         m_backend.clearRequests();
-        m_backend.setFault(u"GET"_s, conversationPath(1, u"poll"_s),
+        m_backend.setFault(u"GET"_s, conversationPath(3, u"poll"_s),
             Fault::json(200, QJsonObject { { u"messages"_s, QJsonArray { messengerMessageJson(7, u"a"_s), messengerMessageJson(8, u"b"_s) } } }));
         QVERIFY(f.pollOnce());
-        const RecordedRequest first = m_backend.requestsTo(u"GET"_s, conversationPath(1, u"poll"_s)).first();
+        const RecordedRequest first = m_backend.requestsTo(u"GET"_s, conversationPath(3, u"poll"_s)).first();
         QVERIFY(first.rawQuery.isEmpty());
         QCOMPARE(f.ids(), QList<qint64>({ 7, 8 }));
-        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, conversationPath(1, u"read"_s)).size(), 1);
+        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, conversationPath(3, u"read"_s)).size(), 1);
         // The same answer again: nothing new, no read mark.
         QVERIFY(f.pollOnce());
-        const RecordedRequest second = m_backend.requestsTo(u"GET"_s, conversationPath(1, u"poll"_s)).last();
+        const RecordedRequest second = m_backend.requestsTo(u"GET"_s, conversationPath(3, u"poll"_s)).last();
         QCOMPARE(second.queryValue(u"after"), u"8"_s);
         QCOMPARE(second.queryValue(u"last_id"), u"8"_s);
         QCOMPARE(f.ids(), QList<qint64>({ 7, 8 }));
-        QCOMPARE(m_backend.requestsTo(u"POST"_s, conversationPath(1, u"read"_s)).size(), 1);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, conversationPath(3, u"read"_s)).size(), 1);
     }
 
     // Until the backend answers a send in a new conversation, the echo is the only message and the mark its id.
