@@ -6,7 +6,8 @@
 # drawn-and-still (the last frame before --quiet-ms without a frame or an answer; "never" when the page still drew
 # after --still-cap-ms), the longest gap between two frames on the way, and the process's resident memory (RSS);
 # and, run by run, how long after its first answer its first rows came (rows-1st) and after its last answer it was
-# drawn and still (still-last), with the pages later than 100 ms and 300 ms.
+# drawn and still (still-last), with the pages later than 100 ms and 300 ms. The first line, "/dashboard (after the
+# sign-in)", is timed from the sign-in's answer: the session taken, the shell built and the dashboard in it.
 # Then it opens the 20 pages whose first opening grew the memory most, six rounds in a row, and gives the memory
 # after each round and its growth; then it leaves each page open --idle-seconds once it is still, and counts the
 # frames drawn and the processor time used meanwhile (a page that draws while nothing changes shows here). Each run

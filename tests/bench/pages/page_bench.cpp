@@ -15,7 +15,9 @@
 // the first one, up to the still frame.
 //
 //   orvantis_page_bench --backend PROGRAM [--idle-seconds 30] [--rounds 6] [--heavy 20] [--quiet-ms 500]
-//                       [--still-cap-ms 10000] [--pages REGEX]
+//                       [--still-cap-ms 10000] [--pages REGEX] [--trace]
+//
+// --trace writes, for each page, its frames and answers (ms from the navigation) on the standard error.
 #include "app/app_services.h"
 #include "app/router/app_router.h"
 #include "core/app_session.h"
@@ -45,6 +47,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +62,7 @@ struct Options {
     int quietMs = 500;
     int stillCapMs = 10000;
     QRegularExpression pages;
+    bool trace = false;
 };
 
 qint64 processCpuMs()
@@ -82,7 +87,10 @@ public:
                 m_frames.append(m_clock.elapsed());
             },
             Qt::DirectConnection);
-        QObject::connect(&network, &QNetworkAccessManager::finished, &network, [this] { m_answers.append(m_clock.elapsed()); });
+        QObject::connect(&network, &QNetworkAccessManager::finished, &network, [this](QNetworkReply* reply) {
+            m_answers.append(m_clock.elapsed());
+            m_answerPaths.append(reply->url().path());
+        });
     }
 
     [[nodiscard]] qint64 now() const { return m_clock.elapsed(); }
@@ -105,6 +113,16 @@ public:
         }
         return out;
     }
+    /** The path of each answer of answersSince(from), in the same order. */
+    [[nodiscard]] QStringList answerPathsSince(qint64 from) const
+    {
+        QStringList out;
+        for (qsizetype i = 0; i < m_answers.size(); ++i) {
+            if (m_answers.at(i) >= from)
+                out.append(m_answerPaths.at(i));
+        }
+        return out;
+    }
     [[nodiscard]] int inFlight() const
     {
         int count = 0;
@@ -119,6 +137,7 @@ private:
     mutable QMutex m_lock;
     QList<qint64> m_frames;
     QList<qint64> m_answers;
+    QStringList m_answerPaths;
 };
 
 struct PageFigures {
@@ -144,10 +163,17 @@ public:
     /** Opens the path through the router and waits until its page is built and still, or the cap has passed. */
     PageFigures open(const QString& path)
     {
+        return measure(path, [&] { m_services.router().go(path); });
+    }
+
+    /** Runs the step, which leads the router to the path (a navigation, a sign-in), and waits until the page there is
+     *  built and still, or the cap has passed. */
+    PageFigures measure(const QString& path, const std::function<void()>& step)
+    {
         PageFigures figures;
         const qint64 residentBefore = processStatusKb("VmRSS:");
         const qint64 start = m_timeline.now();
-        m_services.router().go(path);
+        step();
         // A page may send the router on once it has its answers (an edit address whose record is not in the list goes
         // back to the list): the page the router shows once it has been at the path is the one measured.
         bool reached = false;
@@ -189,6 +215,17 @@ public:
         }
         figures.residentKb = processStatusKb("VmRSS:");
         figures.growthKb = figures.residentKb - residentBefore;
+        if (m_options.trace) {
+            // Every frame and answer on the way, in ms from the step, for a look at where the time went.
+            QStringList frameTimes, answerTimes;
+            for (qint64 at : frames)
+                frameTimes.append(QString::number(at - start));
+            const QStringList paths = m_timeline.answerPathsSince(start);
+            for (qsizetype i = 0; i < answers.size() && i < paths.size(); ++i)
+                answerTimes.append(QString::number(answers.at(i) - start) + u' ' + paths.at(i));
+            std::fprintf(stderr, "trace\t%s\tframes\t%s\ntrace\t%s\tanswers\t%s\n", qPrintable(path), qPrintable(frameTimes.join(u' ')), qPrintable(path),
+                qPrintable(answerTimes.join(u", "_s)));
+        }
         return figures;
     }
 
@@ -248,10 +285,20 @@ void print(const QStringList& fields)
     std::fflush(stdout);
 }
 
+void printPage(const QString& path, const PageFigures& f)
+{
+    print({ u"page"_s, path, QString::number(f.firstRows), QString::number(f.lastAnswer), QString::number(f.still), QString::number(f.gap),
+        QString::number(f.residentKb), QString::number(f.growthKb), QString::number(f.firstAnswer) });
+}
+
 bool parse(const QStringList& arguments, Options& options)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& name = arguments.at(i);
+        if (name == "--trace"_L1) {
+            options.trace = true;
+            continue;
+        }
         if (i + 1 >= arguments.size())
             return false;
         const QString value = arguments.at(++i);
@@ -288,7 +335,8 @@ int main(int argc, char* argv[])
     Options options;
     if (!parse(app.arguments(), options)) {
         std::fprintf(stderr,
-            "usage: orvantis_page_bench --backend PROGRAM [--idle-seconds N] [--rounds N] [--heavy N] [--quiet-ms N] [--still-cap-ms N] [--pages REGEX]\n");
+            "usage: orvantis_page_bench --backend PROGRAM [--idle-seconds N] [--rounds N] [--heavy N] [--quiet-ms N] [--still-cap-ms N] [--pages REGEX] "
+            "[--trace]\n");
         return 2;
     }
 
@@ -304,12 +352,19 @@ int main(int argc, char* argv[])
         AppServices services(testServicesOptions(apiBaseUrl, home.filePath(u"prefs.ini"_s)));
         services.start();
         QmlScene scene(1280, 800);
-        if (!QTest::qWaitFor([&] { return services.session().state() == SessionState::signedOut; }, 20000)
-            || !scene.load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n") || !signInEverydayUser(services)) {
+        std::optional<AuthResult> login;
+        if (QTest::qWaitFor([&] { return services.session().state() == SessionState::signedOut; }, 20000)
+            && scene.load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n"))
+            login = await(services.repositories().auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), std::nullopt, false));
+        if (!login || !login->token) {
             std::fprintf(stderr, "page bench: no signed-in application: %s\n", qPrintable(scene.errors().join(u'\n')));
             status = 1;
         } else {
             PageBench bench(options, services, scene);
+            // From the sign-in's answer: the session taken, the shell built and the dashboard in it.
+            const PageFigures signedIn = bench.measure(u"/dashboard"_s,
+                [&] { await(services.session().adoptToken(*login->token, login->user ? std::optional<QJsonObject>(login->user->raw) : std::nullopt)); });
+            printPage(u"/dashboard (after the sign-in)"_s, signedIn);
             bench.open(u"/dashboard"_s);
 
             QStringList paths;
@@ -321,8 +376,7 @@ int main(int argc, char* argv[])
             for (const QString& path : std::as_const(paths)) {
                 const PageFigures f = bench.open(path);
                 growth.append({ f.growthKb, path });
-                print({ u"page"_s, path, QString::number(f.firstRows), QString::number(f.lastAnswer), QString::number(f.still), QString::number(f.gap),
-                    QString::number(f.residentKb), QString::number(f.growthKb), QString::number(f.firstAnswer) });
+                printPage(path, f);
                 if (f.still < 0)
                     print({ u"moving"_s, path, runningBelow(scene.root()).join(u", "_s) });
             }
