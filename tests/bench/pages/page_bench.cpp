@@ -30,6 +30,7 @@
 #include "test_services.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QNetworkAccessManager>
@@ -173,6 +174,7 @@ public:
         PageFigures figures;
         const qint64 residentBefore = processStatusKb("VmRSS:");
         const qint64 start = m_timeline.now();
+        const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
         step();
         // A page may send the router on once it has its answers (an edit address whose record is not in the list goes
         // back to the list): the page the router shows once it has been at the path is the one measured.
@@ -353,8 +355,13 @@ int main(int argc, char* argv[])
         services.start();
         QmlScene scene(1280, 800);
         std::optional<AuthResult> login;
+        // Signed in from the sign-in screen, as a user is: the splash has run and gone.
+        const auto onSignInScreen = [&] {
+            const QQuickItem* loader = findItem(scene.root(), u"routerPageLoader"_s);
+            return services.router().path() == "/login"_L1 && loader && loader->property("status").toInt() == 1;
+        };
         if (QTest::qWaitFor([&] { return services.session().state() == SessionState::signedOut; }, 20000)
-            && scene.load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n"))
+            && scene.load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n") && QTest::qWaitFor(onSignInScreen, 20000))
             login = await(services.repositories().auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), std::nullopt, false));
         if (!login || !login->token) {
             std::fprintf(stderr, "page bench: no signed-in application: %s\n", qPrintable(scene.errors().join(u'\n')));
