@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 class TestDepreciationViews : public QObject {
@@ -38,17 +40,23 @@ private Q_SLOTS:
         const auto built = [&] { return int(findItems(root, u"depreciationsRowName"_s).size()); };
         QTRY_VERIFY(built() > 1);
         QVERIFY(built() <= rows);
-        QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).size(), built() * 9);
-        QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).last()->opacity(), 1.0);
+        QTRY_COMPARE(findItems(root, u"opsRevealCell"_s).size(), built() * 9);
+        QTRY_COMPARE(findItems(root, u"opsRevealCell"_s).last()->opacity(), 1.0);
 
         const int generation = state->property("revealGeneration").toInt();
-        const QPointer<QQuickItem> before = findItems(root, u"opsRowRevealEntrance"_s).first();
+        QQuickItem* cell = findItems(root, u"opsRevealCell"_s).first();
+        const QPointer<QQuickItem> before = cell->childItems().value(0);
+        QVERIFY(before);
+        qreal lowest = 1;
+        const auto watch = connect(cell, &QQuickItem::opacityChanged, this, [cell, &lowest] { lowest = std::min(lowest, cell->opacity()); });
         QVERIFY(QMetaObject::invokeMethod(state, "load", Q_ARG(bool, false)));
         QTRY_COMPARE_WITH_TIMEOUT(state->property("revealGeneration").toInt(), generation + 1, 10000);
-        // The entrance was made anew: the first cell fades in again from nothing.
+        // The entrance was made anew: the first cell's content is made again and fades in again from nothing.
         QTRY_VERIFY(before.isNull());
-        QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).size(), built() * 9);
-        QTRY_COMPARE(findItems(root, u"opsRowRevealEntrance"_s).first()->opacity(), 1.0);
+        QTRY_COMPARE(findItems(root, u"opsRevealCell"_s).size(), built() * 9);
+        QTRY_COMPARE(findItems(root, u"opsRevealCell"_s).first()->opacity(), 1.0);
+        disconnect(watch);
+        QCOMPARE(lowest, 0.0);
     }
 
     void attachmentsBoxExplainsItselfWhenHovered()

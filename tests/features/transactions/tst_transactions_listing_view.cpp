@@ -115,8 +115,8 @@ private Q_SLOTS:
         QTRY_VERIFY(built() > 0);
         QTRY_COMPARE(findVisibleItems(scene->root(), u"txSourceBadge"_s).size(), built());
         QTRY_COMPARE(findVisibleItems(scene->root(), u"txPaymentTypeCell"_s).size(), built());
-        // A load plays the rows' entrance again: each cell's entrance is made anew.
-        QList<QQuickItem*> before = findItems(scene->root(), u"opsRowRevealEntrance"_s);
+        // A load plays the rows' entrance again: each cell's content is made anew.
+        QList<QQuickItem*> before = findItems(scene->root(), u"txSourceBadge"_s);
         QVERIFY(!before.isEmpty());
         QPointer<QQuickItem> first = before.first();
         state->load();

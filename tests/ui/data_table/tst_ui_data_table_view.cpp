@@ -9,13 +9,17 @@
 #include "ui/theme/zv_theme.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlExpression>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -148,6 +152,9 @@ void wheel(QQuickWindow& window, QPoint at, int dy)
     event.setTimestamp(clock += 20);
     QCoreApplication::sendEvent(&window, &event);
 }
+
+// What changes under the cells of the rows' entrance.
+enum class RowsChange { NewRevealKey, RowInsertedBefore, ValuesChanged };
 
 } // namespace
 
@@ -647,6 +654,82 @@ private Q_SLOTS:
         QTRY_VERIFY(rowItem(scene.root(), 999));
         QCOMPARE(findItem(rowItem(scene.root(), 999), u"numberCell"_s)->property("text").toString(), u"F2026-1000"_s);
         QVERIFY(built() < 40);
+    }
+
+    // A cell of the rows' entrance (OpsRevealCell) plays it again, its content made anew and fading in from nothing, when
+    // the list's reveal key or its row's index changes; a row whose values change under the same key and index keeps its
+    // content and stays shown.
+    void revealCellsReplayForANewKeyOrIndex_data()
+    {
+        QTest::addColumn<RowsChange>("change");
+        QTest::addColumn<QString>("firstName");
+        QTest::addColumn<bool>("replays");
+        QTest::newRow("a new reveal key") << RowsChange::NewRevealKey << u"Client 1"_s << true;
+        QTest::newRow("a row put before them: every index moves") << RowsChange::RowInsertedBefore << u"Client 0"_s << true;
+        QTest::newRow("values changed, same keys and indexes") << RowsChange::ValuesChanged << u"Client 1 bis"_s << false;
+    }
+    void revealCellsReplayForANewKeyOrIndex()
+    {
+        QFETCH(RowsChange, change);
+        QFETCH(QString, firstName);
+        QFETCH(bool, replays);
+        QStandardItemModel model;
+        model.setItemRoleNames({ { Qt::UserRole + 1, "id" }, { Qt::UserRole + 2, "name" } });
+        const auto append = [&](int id, int at) {
+            auto* item = new QStandardItem;
+            item->setData(id, Qt::UserRole + 1);
+            item->setData(u"Client %1"_s.arg(id), Qt::UserRole + 2);
+            model.insertRow(at, item);
+        };
+        for (int id = 1; id <= 3; ++id)
+            append(id, model.rowCount());
+        qreal lowest = 1; // the lowest opacity the cells shown before the change take after it
+        QmlScene scene(1280, 500);
+        scene.engine().rootContext()->setContextProperty(u"clients"_s, &model);
+        QVERIFY2(scene.load(page(R"qml(
+            property int loads: 1
+            rows: clients
+            rowKey: (row) => row.id
+            columns: [
+                ZvColumn { label: "Client"; cell: Component {
+                    OpsRevealCell { revealKey: table.loads; revealIndex: rowIndex
+                        content: Component { ZvCellText { objectName: "nameCell"; text: row.name } } } } }
+            ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        QTRY_COMPARE(findItems(scene.root(), u"nameCell"_s).size(), 3);
+        const QList<QQuickItem*> cells = findItems(scene.root(), u"opsRevealCell"_s);
+        QCOMPARE(cells.size(), 3);
+        QList<QPointer<QQuickItem>> contents;
+        for (QQuickItem* cell : cells) {
+            QTRY_COMPARE(cell->opacity(), 1.0);
+            contents.append(findItem(cell, u"nameCell"_s));
+            connect(cell, &QQuickItem::opacityChanged, this, [cell, &lowest] { lowest = std::min(lowest, cell->opacity()); });
+        }
+
+        switch (change) {
+        case RowsChange::NewRevealKey:
+            findItem(scene.root(), u"table"_s)->setProperty("loads", 2);
+            break;
+        case RowsChange::RowInsertedBefore:
+            append(0, 0);
+            break;
+        case RowsChange::ValuesChanged:
+            for (int at = 0; at < model.rowCount(); ++at)
+                model.item(at)->setData(QString(model.item(at)->data(Qt::UserRole + 2).toString() + u" bis"_s), Qt::UserRole + 2);
+            break;
+        }
+        const auto firstShown = [&] {
+            QQuickItem* row = findVisibleItem(scene.root(), u"row0"_s);
+            QQuickItem* name = row ? findVisibleItem(row, u"nameCell"_s) : nullptr;
+            return name ? name->property("text").toString() : QString();
+        };
+        QTRY_COMPARE(firstShown(), firstName);
+        for (const QPointer<QQuickItem>& content : contents)
+            QTRY_COMPARE(content.isNull(), replays);
+        for (QQuickItem* cell : findItems(scene.root(), u"opsRevealCell"_s))
+            QTRY_COMPARE(cell->opacity(), 1.0);
+        QCOMPARE(lowest, replays ? 0.0 : 1.0);
     }
 
     // The rows bind to whether they scroll inside the table: a scroll of the page that holds it moves the rows' viewport on

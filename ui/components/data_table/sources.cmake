@@ -17,6 +17,7 @@ orvantis_module_files(ui components/data_table
     components/data_table/zv_data_table_rows.cpp components/data_table/zv_data_table_rows.h
     components/data_table/zv_icon_button_style.cpp components/data_table/zv_icon_button_style.h
     components/data_table/zv_lazy_column.cpp components/data_table/zv_lazy_column.h
+    components/data_table/zv_reveal_cell.cpp components/data_table/zv_reveal_cell.h
     components/data_table/zv_rows_model.cpp components/data_table/zv_rows_model.h
     components/data_table/zv_shown_extent.cpp components/data_table/zv_shown_extent.h
     components/data_table/zv_sort.cpp components/data_table/zv_sort.h
