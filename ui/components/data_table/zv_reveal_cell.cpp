@@ -85,8 +85,9 @@ void ZvRevealCell::replay()
         return;
     }
     setOpacity(0);
-    // Counted from once the cells made with it are all made.
-    QMetaObject::invokeMethod(this, [this, generation] { schedule(generation); }, Qt::QueuedConnection);
+    // The delay counts from the end of the current event, once the row's other cells are made with it.
+    QMetaObject::invokeMethod(
+        this, [this, generation] { schedule(generation); }, Qt::QueuedConnection);
 }
 
 void ZvRevealCell::schedule(int generation)
