@@ -272,10 +272,14 @@ QVariant DocumentFormController::partyValue() const
 }
 QVariantList DocumentFormController::partiesValue() const
 {
-    QVariantList out;
-    for (const PartyOption& option : m_refs.parties)
-        out.append(QVariant::fromValue(option));
-    return out;
+    if (!m_partiesValue) {
+        QVariantList out;
+        out.reserve(m_refs.parties.size());
+        for (const PartyOption& option : m_refs.parties)
+            out.append(QVariant::fromValue(option));
+        m_partiesValue = std::move(out);
+    }
+    return *m_partiesValue;
 }
 QVariant DocumentFormController::dueDateValue() const
 {
@@ -476,6 +480,7 @@ QCoro::Task<> DocumentFormController::load()
         if (!current)
             co_return;
         m_refs = std::move(refs);
+        m_partiesValue.reset();
         for (const DocumentType& backendType : std::as_const(m_refs.documentTypes)) {
             if (backendType.slug == m_type.slug())
                 m_documentTypeId = backendType.id;
@@ -597,6 +602,7 @@ void DocumentFormController::applyEdit(const QJsonObject& document, std::optiona
         if (placeholder.label.isEmpty())
             placeholder.label = u"Contact #"_s + QString::number(*m_partyId);
         m_refs.parties.append(placeholder);
+        m_partiesValue.reset();
     }
     if (duplicate) {
         m_date = QDate::currentDate();
@@ -706,6 +712,7 @@ void DocumentFormController::addParty(const PartyOption& option)
 {
     if (!m_refs.party(option.id))
         m_refs.parties.prepend(option);
+    m_partiesValue.reset();
     setPartyId(option.id);
 }
 

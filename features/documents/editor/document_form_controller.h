@@ -190,7 +190,7 @@ public:
 
     [[nodiscard]] DocumentLinesModel* lines() const { return m_lines; }
     [[nodiscard]] FormTotals totals() const { return m_lines->totals(); }
-    [[nodiscard]] DocumentSummaryFigures summary() const { return DocumentSummaryFigures::of(m_lines->lines(), m_raw); }
+    [[nodiscard]] DocumentSummaryFigures summary() const { return DocumentSummaryFigures::of(m_lines->totals(), m_lines->filledCount(), m_raw); }
     [[nodiscard]] QString legalMention() const;
     /** 0 in a zero-VAT regime, else the reference lists' default rate. */
     [[nodiscard]] Decimal defaultTaxRate() const;
@@ -348,6 +348,9 @@ private:
     bool m_numberTyped = false;
     QTimer m_autosave;
     DocumentFormRefs m_refs;
+    // The parties as QML reads them, made again only once m_refs.parties has changed: every change of the form
+    // notifies them with the rest.
+    mutable std::optional<QVariantList> m_partiesValue;
     QJsonObject m_raw;
     bool m_locked = false;
     QString m_lockReason;

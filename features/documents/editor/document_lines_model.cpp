@@ -127,7 +127,9 @@ QHash<int, QByteArray> DocumentLinesModel::roleNames() const
 
 FormTotals DocumentLinesModel::totals() const
 {
-    return FormTotals::of(m_lines);
+    if (!m_totals)
+        m_totals = FormTotals::of(m_lines);
+    return *m_totals;
 }
 
 int DocumentLinesModel::filledCount() const
@@ -237,6 +239,7 @@ void DocumentLinesModel::lineChanged(LineDraft* line)
     const int row = indexOf(line);
     if (row < 0)
         return;
+    m_totals.reset();
     Q_EMIT dataChanged(index(row), index(row));
     Q_EMIT totalsChanged();
     Q_EMIT linesChanged();
@@ -244,6 +247,7 @@ void DocumentLinesModel::lineChanged(LineDraft* line)
 
 void DocumentLinesModel::structureChanged()
 {
+    m_totals.reset();
     Q_EMIT countChanged();
     Q_EMIT totalsChanged();
     Q_EMIT linesChanged();

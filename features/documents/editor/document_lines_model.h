@@ -22,7 +22,7 @@ class DocumentLinesModel : public QAbstractListModel {
     QML_ELEMENT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
     Q_PROPERTY(bool empty READ empty NOTIFY countChanged)
-    /** The totals of all lines, recomputed on each change. */
+    /** The totals of all lines, recomputed at the first read after a change. */
     Q_PROPERTY(FormTotals totals READ totals NOTIFY totalsChanged)
     /** Product lines that are not blank. */
     Q_PROPERTY(int filledCount READ filledCount NOTIFY totalsChanged)
@@ -134,4 +134,7 @@ private:
     void structureChanged();
 
     QList<LineDraft*> m_lines;
+    // The totals as last computed; dropped by each change of a line or of the list, so that the bindings that read
+    // them after a change sum the lines once.
+    mutable std::optional<FormTotals> m_totals;
 };

@@ -80,9 +80,14 @@ QString FormTotals::inlineTtcText() const
 
 DocumentSummaryFigures DocumentSummaryFigures::of(const QList<LineDraft*>& lines, const QJsonObject& raw)
 {
+    return of(FormTotals::of(lines), int(std::count_if(lines.begin(), lines.end(), [](const LineDraft* l) { return l && l->isFilledProduct(); })), raw);
+}
+
+DocumentSummaryFigures DocumentSummaryFigures::of(const FormTotals& totals, int lineCount, const QJsonObject& raw)
+{
     DocumentSummaryFigures f;
-    f.totals = FormTotals::of(lines);
-    f.lineCount = int(std::count_if(lines.begin(), lines.end(), [](const LineDraft* l) { return l && l->isFilledProduct(); }));
+    f.totals = totals;
+    f.lineCount = lineCount;
     f.paid = paidAmountOf(raw);
     return f;
 }

@@ -94,6 +94,8 @@ public:
 
     /** The figures of the lines and the loaded document's data ("total_paid", else "paid_amount", else "amount_paid"). */
     [[nodiscard]] static DocumentSummaryFigures of(const QList<LineDraft*>& lines, const QJsonObject& raw);
+    /** The same from the lines' totals and their count of filled product lines, already at hand. */
+    [[nodiscard]] static DocumentSummaryFigures of(const FormTotals& totals, int lineCount, const QJsonObject& raw);
     /** The first present paid key of the document's data, read leniently; nothing when absent or unreadable. */
     [[nodiscard]] static std::optional<Decimal> paidAmountOf(const QJsonObject& raw);
     /** "21" for 21, "5,5" for 5.5: the rate as a summary row names it. */

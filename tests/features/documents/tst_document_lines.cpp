@@ -176,6 +176,46 @@ private Q_SLOTS:
         QCOMPARE(model.lineByUid(line->uid()), line);
     }
 
+    // The totals read before a change of a line or of the list are never given again after it.
+    void totalsFollowEveryChange_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("ttc");
+        QTest::newRow("none") << u"none"_s << u"227.00"_s;
+        QTest::newRow("price edited") << u"price"_s << u"348.00"_s;
+        QTest::newRow("line inserted") << u"insert"_s << u"239.10"_s;
+        QTest::newRow("line removed") << u"remove"_s << u"121.00"_s;
+        QTest::newRow("lines replaced") << u"replace"_s << u"10.00"_s;
+        QTest::newRow("zero VAT regime") << u"regime"_s << u"200.00"_s;
+        QTest::newRow("cleared") << u"clear"_s << u"0.00"_s;
+    }
+    void totalsFollowEveryChange()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, ttc);
+        DocumentLinesModel model;
+        LineDraft* first = productLine(u"1"_s, u"100"_s, u"21"_s);
+        LineDraft* second = productLine(u"2"_s, u"50"_s, u"6"_s);
+        model.appendLine(first);
+        model.appendLine(second);
+        QCOMPARE(model.totals().ttc.toFixed(2), u"227.00"_s);
+        if (change == "price"_L1)
+            first->setUnitPriceText(u"200"_s);
+        else if (change == "insert"_L1)
+            model.insertLine(1, productLine(u"1"_s, u"10"_s, u"21"_s));
+        else if (change == "remove"_L1)
+            model.removeLine(second);
+        else if (change == "replace"_L1)
+            model.replaceLines({ productLine(u"1"_s, u"10"_s, u"0"_s) });
+        else if (change == "regime"_L1)
+            model.applyVatRegime(false, true, 3, 9, u"Autoliquidation"_s, Decimal(21));
+        else if (change == "clear"_L1)
+            model.clear();
+        QCOMPARE(model.totals().ttc.toFixed(2), ttc);
+        QCOMPARE(model.totals().netHt, FormTotals::of(model.lines()).netHt);
+        QCOMPARE(model.totals().vat, FormTotals::of(model.lines()).vat);
+    }
+
     void removedLinesAreReleasedLaterButNeverOutliveTheModel()
     {
         QPointer<LineDraft> removed;
