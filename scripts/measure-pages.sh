@@ -14,10 +14,16 @@
 # is a fresh process with a fresh backend; the table gives the medians of --runs runs, on one private Xvfb, with
 # OpenGL (Mesa's llvmpipe) and with Qt Quick's software renderer, and the CSV every median. For a page that never
 # went still it names what runs there (animations, pulses, clocks and repeating timers, by QML file).
+# With --editor-lines it measures the document editor instead of the pages: for each line count N, a run opens, once
+# the dashboard is still, the editor of a draft invoice of N lines (the stand-in's --document-lines) through the
+# router, and the table gives per N the ms from the navigation to the first rows, to the lines drawn (the first frame
+# once the editor holds the N lines and has built their first rows) and to drawn-and-still, the longest gap, the
+# resident memory just before the navigation and once the editor is still, that memory over the smallest N's, and how
+# many line rows were built.
 #
 #   bash scripts/measure-pages.sh [--build-dir DIR] [--runs N] [--idle-seconds S] [--rounds N] [--heavy N]
 #                                 [--quiet-ms MS] [--still-cap-ms MS] [--pages REGEX] [--jobs N]
-#                                 [--renderers LIST] [--csv FILE]
+#                                 [--renderers LIST] [--csv FILE] [--editor-lines LIST]
 #
 #   --build-dir DIR    measure a build that already has bin/orvantis_page_bench and bin/orvantis_backend (e.g.
 #                      build/, the unoptimised build); without it the Release build of measure-start.sh
@@ -33,6 +39,8 @@
 #   --jobs N           build jobs (default 3)
 #   --renderers LIST   gl, software or gl,software (default)
 #   --csv FILE         where the medians go (default measure-pages.csv in the current folder)
+#   --editor-lines LIST  the editor's measure alone, for these line counts (e.g. 25,1000; each run is a fresh process
+#                      per count, the counts taken in turn), in place of the pages, rounds and idle figures
 #
 # On a machine that other work loads, the times are rough; the frame counts and the memory less so.
 set -euo pipefail
@@ -41,6 +49,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/bench-common.sh"
 
 build="" runs=3 idle=30 rounds=6 heavy=20 quiet=500 cap=10000 pages="" jobs=3 renderers="gl,software" csv="$PWD/measure-pages.csv"
+editor_lines=""
 inner=0
 while (($#)); do
   case "$1" in
@@ -55,6 +64,7 @@ while (($#)); do
     --jobs) jobs="$2"; shift ;;
     --renderers) renderers="$2"; shift ;;
     --csv) csv="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"; shift ;;
+    --editor-lines) editor_lines="$2"; shift ;;
     --inner) inner=1 ;;
     *) echo "measure-pages: unknown option $1" >&2; exit 2 ;;
   esac
@@ -65,28 +75,33 @@ done
 if ((inner)); then
   work="$MEASURE_PAGES_WORK"
   IFS=, read -r -a modes <<<"$renderers"
+  # One driver per run, or with --editor-lines one per run and line count.
+  counts=("")
+  [ -n "$editor_lines" ] && IFS=, read -r -a counts <<<"$editor_lines"
   for renderer in "${modes[@]}"; do
     for ((i = 1; i <= runs; i++)); do
-      home="$(mktemp -d "$work/home.XXXXXX")"
-      mkdir -m 700 "$home/run"
-      bench_renderer_env "$renderer"
-      status=0
-      env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
-        XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb QSG_INFO=1 "${renderer_env[@]}" \
-        "$build/bin/orvantis_page_bench" --backend "$build/bin/orvantis_backend" --idle-seconds "$idle" \
-        --rounds "$rounds" --heavy "$heavy" --quiet-ms "$quiet" --still-cap-ms "$cap" ${pages:+--pages "$pages"} \
-        >"$work/out" 2>"$work/err" || status=$?
-      if [ "$status" -ne 0 ] || ! grep -q '^page' "$work/out"; then
-        echo "measure-pages: run $i ($renderer) gave no figure (exit $status):" >&2
-        tail -20 "$work/err" >&2
-        exit 1
-      fi
-      if ((i == 1)) && [ "$renderer" = gl ]; then
-        echo "measure-pages: OpenGL renderer: $(sed -n 's/.*OpenGL VENDOR: .* RENDERER: \(.*\) VERSION: .*/\1/p' "$work/err" | head -1)"
-      fi
-      awk -v r="$renderer" -v n="$i" 'BEGIN { OFS = "\t" } { print r, n, $0 }' "$work/out" >>"$work/figures"
+      for count in "${counts[@]}"; do
+        home="$(mktemp -d "$work/home.XXXXXX")"
+        mkdir -m 700 "$home/run"
+        bench_renderer_env "$renderer"
+        status=0
+        env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+          XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb QSG_INFO=1 "${renderer_env[@]}" \
+          "$build/bin/orvantis_page_bench" --backend "$build/bin/orvantis_backend" --idle-seconds "$idle" \
+          --rounds "$rounds" --heavy "$heavy" --quiet-ms "$quiet" --still-cap-ms "$cap" ${pages:+--pages "$pages"} \
+          ${count:+--editor-lines "$count"} >"$work/out" 2>"$work/err" || status=$?
+        if [ "$status" -ne 0 ] || ! grep -q '^\(page\|editor\)' "$work/out"; then
+          echo "measure-pages: run $i ($renderer${count:+, $count lines}) gave no figure (exit $status):" >&2
+          tail -20 "$work/err" >&2
+          exit 1
+        fi
+        if ((i == 1)) && [ "$renderer" = gl ] && [ "$count" = "${counts[0]}" ]; then
+          echo "measure-pages: OpenGL renderer: $(sed -n 's/.*OpenGL VENDOR: .* RENDERER: \(.*\) VERSION: .*/\1/p' "$work/err" | head -1)"
+        fi
+        awk -v r="$renderer" -v n="$i" 'BEGIN { OFS = "\t" } { print r, n, $0 }' "$work/out" >>"$work/figures"
+        rm -rf "$home"
+      done
       echo "measure-pages: $renderer run $i/$runs done"
-      rm -rf "$home"
     done
   done
   exit 0
@@ -114,7 +129,7 @@ echo "measure-pages: commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null 
   "idle ${idle} s, still after ${quiet} ms without a frame"
 MEASURE_PAGES_WORK="$work" bench_xvfb bash "${BASH_SOURCE[0]}" --inner --build-dir "$build" --runs "$runs" \
   --idle-seconds "$idle" --rounds "$rounds" --heavy "$heavy" --quiet-ms "$quiet" --still-cap-ms "$cap" \
-  ${pages:+--pages "$pages"} --renderers "$renderers"
+  ${pages:+--pages "$pages"} --renderers "$renderers" ${editor_lines:+--editor-lines "$editor_lines"}
 
 python3 - "$work/figures" "$csv" <<'EOF'
 import csv, statistics, sys
@@ -135,9 +150,11 @@ def fmt(value, digits=0):
 for renderer in dict.fromkeys(r[0] for r in rows):
     mine = [r[2:] for r in rows if r[0] == renderer]
     runs = len({r[1] for r in rows if r[0] == renderer})
-    pages, idle, rounds, moving = {}, {}, {}, {}
+    pages, idle, rounds, moving, editor = {}, {}, {}, {}, {}
     for r in mine:
-        if r[0] == "page":
+        if r[0] == "editor":
+            editor.setdefault(int(r[1]), []).append([int(v) for v in r[2:10]])
+        elif r[0] == "page":
             # The first answer came last to the line: a driver without it gives -1.
             pages.setdefault(r[1], []).append([int(v) for v in r[2:8]] + [int(r[8]) if len(r) > 8 else -1])
         elif r[0] == "idle":
@@ -147,8 +164,29 @@ for renderer in dict.fromkeys(r[0] for r in rows):
         elif r[0] == "moving":
             moving.setdefault(r[1], r[2] if len(r) > 2 else "")
     print(f"\n{renderer}: medians of {runs} run(s)")
-    print(f"  {'page':44} {'rows':>6} {'answer':>7} {'still':>7} {'gap':>6} {'RSS MB':>7} {'idle f/s':>9} {'idle cpu%':>9}"
-          f" {'rows-1st':>8} {'still-last':>10}")
+    if editor:
+        # Per count: the first rows, the lines drawn, drawn-and-still, and the memory, also over the smallest count's.
+        smallest = median([r[6] / 1024 for r in editor[min(editor)]])
+        print(f"  {'lines':>6} {'rows':>6} {'drawn':>6} {'still':>7} {'gap':>6} {'RSS before':>10} {'RSS after':>9} {'growth':>7}"
+              f" {'x ' + str(min(editor)) + ' lines':>11} {'rows built':>10} {'never still':>11}")
+        for count in sorted(editor):
+            runs_of = editor[count]
+            never = sum(1 for r in runs_of if r[3] < 0)
+            first = median([r[0] for r in runs_of if r[0] >= 0])
+            drawn = median([r[1] for r in runs_of if r[1] >= 0])
+            still = median([r[3] for r in runs_of if r[3] >= 0]) if never * 2 < len(runs_of) else None
+            gap = median([r[4] for r in runs_of if r[4] >= 0])
+            before = median([r[5] / 1024 for r in runs_of])
+            after = median([r[6] / 1024 for r in runs_of])
+            growth = median([(r[6] - r[5]) / 1024 for r in runs_of])
+            built = median([r[7] for r in runs_of])
+            print(f"  {count:>6} {fmt(first):>6} {fmt(drawn):>6} {('never' if still is None else fmt(still)):>7} {fmt(gap):>6} {fmt(before, 1):>10}"
+                  f" {fmt(after, 1):>9} {fmt(growth, 1):>7} {fmt(after / smallest, 2):>11} {fmt(built):>10} {never:>11}")
+            out.writerow([renderer, "editor", count, fmt(first), "", "never" if still is None else fmt(still), fmt(gap), fmt(after, 1),
+                          fmt(growth, 1), "", "", "", never, "", ""])
+    if pages:
+        print(f"  {'page':44} {'rows':>6} {'answer':>7} {'still':>7} {'gap':>6} {'RSS MB':>7} {'idle f/s':>9} {'idle cpu%':>9}"
+              f" {'rows-1st':>8} {'still-last':>10}")
     drawing, late = [], []
     for path, runs_of in pages.items():
         first = median([r[0] for r in runs_of if r[0] >= 0])
@@ -176,8 +214,9 @@ for renderer in dict.fromkeys(r[0] for r in rows):
               f"{fmt(rss, 1):>7} {fmt(rate, 1):>9} {fmt(share, 1):>9} {fmt(rows_after):>8} {fmt(still_after):>10}")
         out.writerow([renderer, "page", path, fmt(first), fmt(answer), "never" if still is None else fmt(still), fmt(gap),
                       fmt(rss, 1), fmt(growth, 1), fmt(frames), fmt(rate, 2), fmt(cpu), never, fmt(rows_after), fmt(still_after)])
-    print(f"  pages late (first rows more than {rows_budget} ms after the first answer, drawn-and-still more than"
-          f" {still_budget} ms after the last answer, or never still): {len(late)} of {len(pages)}")
+    if pages:
+        print(f"  pages late (first rows more than {rows_budget} ms after the first answer, drawn-and-still more than"
+              f" {still_budget} ms after the last answer, or never still): {len(late)} of {len(pages)}")
     for path, rows_after, still_after, never_still in late:
         print(f"    {path:44} rows-1st {fmt(rows_after):>6}  still-last {('never' if never_still else fmt(still_after)):>6}")
     if rounds:

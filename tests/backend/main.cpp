@@ -1,15 +1,19 @@
 // The stand-in backend as a program of its own, with the demo data set, for the run command:
-//   orvantis_backend [--port N] [--demo-only] [--terms-accepted] [--no-reader]
+//   orvantis_backend [--port N] [--demo-only] [--terms-accepted] [--no-reader] [--document-lines N]
 // --port 0 takes a free port (the first line printed names it); --demo-only leaves out the generated lists (the data
 // set the in-process stand-in of the tests starts with); --terms-accepted has the everyday user accept the current
-// terms, as someone who signed in before; --no-reader leaves the identity-card reader's port alone.
+// terms, as someone who signed in before; --no-reader leaves the identity-card reader's port alone; --document-lines
+// gives the first shop's draft invoice 10 N lines made from its first one (the editor's many-lines measure).
 // Serves on 127.0.0.1 (and the identity-card reader program's stand-in on port 8791) until SIGINT or SIGTERM and
 // logs one line per request (method, path, status) to stderr.
 
+#include "demo_data.h"
 #include "generated_data.h"
 #include "stand_in_backend.h"
 #include "stand_in_eid_reader.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QString>
 
@@ -33,6 +37,31 @@ bool parsePort(const QString& text, quint16& port)
     return true;
 }
 
+// The draft invoice whose lines --document-lines sets: a document of the first shop the editor opens.
+constexpr qint64 kManyLinesDocument = 10;
+
+/** Gives the document `count` lines, copies of its first one told apart by their id, name and position. */
+bool setDocumentLines(DemoData& data, qint64 documentId, int count)
+{
+    const QJsonObject document = data.record(u"documents"_s, documentId);
+    const QJsonArray items = document.value(u"items"_s).toArray();
+    if (items.isEmpty())
+        return false;
+    const QJsonObject model = items.first().toObject();
+    QJsonArray lines;
+    for (int i = 0; i < count; ++i) {
+        QJsonObject line = model;
+        line.insert(u"id"_s, 900000 + i);
+        line.insert(u"product_name"_s, u"Ligne %1"_s.arg(i + 1));
+        line.insert(u"position"_s, i + 1);
+        line.insert(u"quantity"_s, 1);
+        line.insert(u"sale_price"_s, 10);
+        line.insert(u"discount"_s, 0);
+        lines.append(line);
+    }
+    return data.update(u"documents"_s, documentId, QJsonObject { { u"items"_s, lines } });
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -41,6 +70,7 @@ int main(int argc, char* argv[])
     bool demoOnly = false;
     bool termsAccepted = false;
     bool reader = true;
+    int documentLines = 0;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         bool ok = true;
@@ -54,10 +84,13 @@ int main(int argc, char* argv[])
             termsAccepted = true;
         else if (argument == "--no-reader"_L1)
             reader = false;
-        else
+        else if (argument == "--document-lines"_L1 && i + 1 < argc) {
+            documentLines = QString::fromLocal8Bit(argv[++i]).toInt(&ok);
+            ok = ok && documentLines >= 0;
+        } else
             ok = false;
         if (!ok) {
-            std::fprintf(stderr, "usage: orvantis_backend [--port N] [--demo-only] [--terms-accepted] [--no-reader]\n");
+            std::fprintf(stderr, "usage: orvantis_backend [--port N] [--demo-only] [--terms-accepted] [--no-reader] [--document-lines N]\n");
             return 2;
         }
     }
@@ -78,6 +111,10 @@ int main(int argc, char* argv[])
         backend.data().acceptCurrentTerms();
     if (!demoOnly)
         addRunCommandData(backend.data());
+    if (documentLines > 0 && !setDocumentLines(backend.data(), kManyLinesDocument, documentLines)) {
+        std::fprintf(stderr, "orvantis_backend: document %lld has no line to copy\n", static_cast<long long>(kManyLinesDocument));
+        return 1;
+    }
     if (backend.start(port) == 0) {
         std::fprintf(stderr, "orvantis_backend: cannot listen on 127.0.0.1:%u\n", unsigned(port));
         return 1;

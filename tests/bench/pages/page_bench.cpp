@@ -6,6 +6,7 @@
 //   round  <n> <resident kB>
 //   idle   <path> <frames> <processor ms> <seconds>
 //   moving <path> <what runs>    for a page that never went still: its running animations, pulses and repeating timers, by file
+//   editor <lines> <first rows ms> <lines drawn ms> <last answer ms> <still ms> <longest gap ms> <resident kB before> <resident kB after> <rows built>
 //
 // Times are from the navigation: the first rows are the first frame swapped after the page's first answer arrived
 // (the first frame after the navigation for a page that asks nothing); the first answer is the first one that arrived
@@ -14,8 +15,14 @@
 // `--still-cap-ms`: it draws while nothing changes); the longest gap is between two frames, or from the navigation to
 // the first one, up to the still frame.
 //
+// With --editor-lines N it measures the document editor alone instead: the stand-in backend gives its draft invoice N
+// lines (its --document-lines), and the driver, once the dashboard is still, opens that invoice's editor through the
+// router and prints one editor line: the lines drawn is the first frame swapped once the editor's form holds the N
+// lines and their first rows are built; the resident memory is taken just before the navigation and once the editor
+// is still, when the line rows built are counted. It fails when the editor does not show the N lines.
+//
 //   orvantis_page_bench --backend PROGRAM [--idle-seconds 30] [--rounds 6] [--heavy 20] [--quiet-ms 500]
-//                       [--still-cap-ms 10000] [--pages REGEX] [--trace]
+//                       [--still-cap-ms 10000] [--pages REGEX] [--editor-lines N] [--trace]
 //
 // --trace writes, for each page, its frames and answers (ms from the navigation) on the standard error.
 #include "app/app_services.h"
@@ -63,8 +70,12 @@ struct Options {
     int quietMs = 500;
     int stillCapMs = 10000;
     QRegularExpression pages;
+    int editorLines = 0;
     bool trace = false;
 };
+
+// The stand-in backend's draft invoice that --document-lines fills, and its editor's address.
+const QString kManyLinesEditor = u"/documents/invoices/10/edit"_s;
 
 qint64 processCpuMs()
 {
@@ -149,6 +160,7 @@ struct PageFigures {
     qint64 gap = -1;
     qint64 residentKb = -1;
     qint64 growthKb = 0;
+    qint64 shown = -1; // the first frame swapped once the page showed what open() was asked to wait for
 };
 
 class PageBench {
@@ -161,15 +173,18 @@ public:
     {
     }
 
-    /** Opens the path through the router and waits until its page is built and still, or the cap has passed. */
-    PageFigures open(const QString& path)
+    /**
+     * Opens the path through the router and waits until its page is built and still, or the cap has passed; `shows`,
+     * when given, tells when the page shows what is measured (its figure is the first frame swapped from then on).
+     */
+    PageFigures open(const QString& path, const std::function<bool()>& shows = {})
     {
-        return measure(path, [&] { m_services.router().go(path); });
+        return measure(
+            path, [&] { m_services.router().go(path); }, shows);
     }
 
-    /** Runs the step, which leads the router to the path (a navigation, a sign-in), and waits until the page there is
-     *  built and still, or the cap has passed. */
-    PageFigures measure(const QString& path, const std::function<void()>& step)
+    /** Runs the step, which leads the router to the path (a navigation, a sign-in), and waits as open() does. */
+    PageFigures measure(const QString& path, const std::function<void()>& step, const std::function<bool()>& shows = {})
     {
         PageFigures figures;
         const qint64 residentBefore = processStatusKb("VmRSS:");
@@ -185,7 +200,10 @@ public:
             return reached && loader && loader->property("status").toInt() == 1 && loader->property("item").value<QQuickItem*>() != nullptr;
         };
         // Built, nothing awaited, and neither an answer nor a frame for the quiet span.
+        qint64 shownAt = -1;
         const auto still = [&] {
+            if (shows && shownAt < 0 && built() && shows())
+                shownAt = m_timeline.now();
             if (!built() || m_timeline.inFlight() > 0)
                 return false;
             const qint64 now = m_timeline.now();
@@ -214,6 +232,10 @@ public:
                 break;
             figures.gap = std::max(figures.gap, at - previous);
             previous = at;
+        }
+        if (shownAt >= 0) {
+            if (const auto first = std::find_if(frames.cbegin(), frames.cend(), [&](qint64 at) { return at >= shownAt; }); first != frames.cend())
+                figures.shown = *first - start;
         }
         figures.residentKb = processStatusKb("VmRSS:");
         figures.growthKb = figures.residentKb - residentBefore;
@@ -319,12 +341,14 @@ bool parse(const QStringList& arguments, Options& options)
             options.stillCapMs = value.toInt(&ok);
         else if (name == "--pages"_L1)
             options.pages.setPattern(value);
+        else if (name == "--editor-lines"_L1)
+            options.editorLines = value.toInt(&ok);
         else
             return false;
         if (!ok)
             return false;
     }
-    return !options.backend.isEmpty() && options.pages.isValid();
+    return !options.backend.isEmpty() && options.pages.isValid() && options.editorLines >= 0;
 }
 
 } // namespace
@@ -337,13 +361,16 @@ int main(int argc, char* argv[])
     Options options;
     if (!parse(app.arguments(), options)) {
         std::fprintf(stderr,
-            "usage: orvantis_page_bench --backend PROGRAM [--idle-seconds N] [--rounds N] [--heavy N] [--quiet-ms N] [--still-cap-ms N] [--pages REGEX] "
-            "[--trace]\n");
+            "usage: orvantis_page_bench --backend PROGRAM [--idle-seconds N] [--rounds N] [--heavy N] [--quiet-ms N] [--still-cap-ms N] [--pages REGEX]"
+            " [--editor-lines N] [--trace]\n");
         return 2;
     }
 
     QProcess backend;
-    const QString apiBaseUrl = startStandInProcess(backend, options.backend, { u"--port"_s, u"0"_s, u"--terms-accepted"_s, u"--no-reader"_s });
+    QStringList backendArguments { u"--port"_s, u"0"_s, u"--terms-accepted"_s, u"--no-reader"_s };
+    if (options.editorLines > 0)
+        backendArguments << u"--document-lines"_s << QString::number(options.editorLines);
+    const QString apiBaseUrl = startStandInProcess(backend, options.backend, backendArguments);
     if (apiBaseUrl.isEmpty()) {
         std::fprintf(stderr, "page bench: the stand-in backend did not start: %s\n", qPrintable(backend.errorString()));
         return 1;
@@ -371,38 +398,60 @@ int main(int argc, char* argv[])
             // From the sign-in's answer: the session taken, the shell built and the dashboard in it.
             const PageFigures signedIn = bench.measure(u"/dashboard"_s,
                 [&] { await(services.session().adoptToken(*login->token, login->user ? std::optional<QJsonObject>(login->user->raw) : std::nullopt)); });
-            printPage(u"/dashboard (after the sign-in)"_s, signedIn);
+            if (options.editorLines == 0)
+                printPage(u"/dashboard (after the sign-in)"_s, signedIn);
             bench.open(u"/dashboard"_s);
-
-            QStringList paths;
-            for (const QString& path : ShellPages::paths()) {
-                if (!path.isEmpty() && path.contains(options.pages))
-                    paths.append(path);
-            }
-            QList<std::pair<qint64, QString>> growth;
-            for (const QString& path : std::as_const(paths)) {
-                const PageFigures f = bench.open(path);
-                growth.append({ f.growthKb, path });
-                printPage(path, f);
-                if (f.still < 0)
-                    print({ u"moving"_s, path, runningBelow(scene.root()).join(u", "_s) });
-            }
-
-            // The heaviest pages: those whose first opening grew the resident memory most.
-            std::stable_sort(growth.begin(), growth.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-            QStringList heavy;
-            for (qsizetype i = 0; i < growth.size() && i < options.heavy; ++i)
-                heavy.append(growth.at(i).second);
-            for (int round = 1; round <= options.rounds && !heavy.isEmpty(); ++round) {
-                for (const QString& path : std::as_const(heavy))
-                    bench.open(path);
-                print({ u"round"_s, QString::number(round), QString::number(processStatusKb("VmRSS:")) });
-            }
-
-            if (options.idleSeconds > 0) {
+            if (options.editorLines > 0) {
+                // The editor shows its lines once its form holds them all and their first rows are built.
+                const auto linesShown = [&scene] {
+                    const QObject* form = scene.find(u"documentFormController"_s);
+                    const auto* lines = form ? form->property("lines").value<QObject*>() : nullptr;
+                    return lines ? lines->property("count").toInt() : -1;
+                };
+                const PageFigures f
+                    = bench.open(kManyLinesEditor, [&] { return linesShown() == options.editorLines && !findItems(scene.root(), u"lineRow"_s).isEmpty(); });
+                const int shown = linesShown();
+                const qsizetype rows = findItems(scene.root(), u"lineRow"_s).size();
+                if (shown != options.editorLines || rows == 0 || f.shown < 0) {
+                    std::fprintf(
+                        stderr, "page bench: the editor shows %d lines in %lld rows, not %d\n", shown, static_cast<long long>(rows), options.editorLines);
+                    status = 1;
+                } else {
+                    print({ u"editor"_s, QString::number(options.editorLines), QString::number(f.firstRows), QString::number(f.shown),
+                        QString::number(f.lastAnswer), QString::number(f.still), QString::number(f.gap), QString::number(f.residentKb - f.growthKb),
+                        QString::number(f.residentKb), QString::number(rows) });
+                }
+            } else {
+                QStringList paths;
+                for (const QString& path : ShellPages::paths()) {
+                    if (!path.isEmpty() && path.contains(options.pages))
+                        paths.append(path);
+                }
+                QList<std::pair<qint64, QString>> growth;
                 for (const QString& path : std::as_const(paths)) {
-                    const auto [frames, cpu] = bench.idle(path);
-                    print({ u"idle"_s, path, QString::number(frames), QString::number(cpu), QString::number(options.idleSeconds) });
+                    const PageFigures f = bench.open(path);
+                    growth.append({ f.growthKb, path });
+                    printPage(path, f);
+                    if (f.still < 0)
+                        print({ u"moving"_s, path, runningBelow(scene.root()).join(u", "_s) });
+                }
+
+                // The heaviest pages: those whose first opening grew the resident memory most.
+                std::stable_sort(growth.begin(), growth.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+                QStringList heavy;
+                for (qsizetype i = 0; i < growth.size() && i < options.heavy; ++i)
+                    heavy.append(growth.at(i).second);
+                for (int round = 1; round <= options.rounds && !heavy.isEmpty(); ++round) {
+                    for (const QString& path : std::as_const(heavy))
+                        bench.open(path);
+                    print({ u"round"_s, QString::number(round), QString::number(processStatusKb("VmRSS:")) });
+                }
+
+                if (options.idleSeconds > 0) {
+                    for (const QString& path : std::as_const(paths)) {
+                        const auto [frames, cpu] = bench.idle(path);
+                        print({ u"idle"_s, path, QString::number(frames), QString::number(cpu), QString::number(options.idleSeconds) });
+                    }
                 }
             }
         }
