@@ -272,13 +272,8 @@ QVariant DocumentFormController::partyValue() const
 }
 QVariantList DocumentFormController::partiesValue() const
 {
-    if (!m_partiesValue) {
-        QVariantList out;
-        out.reserve(m_refs.parties.size());
-        for (const PartyOption& option : m_refs.parties)
-            out.append(QVariant::fromValue(option));
-        m_partiesValue = std::move(out);
-    }
+    if (!m_partiesValue)
+        m_partiesValue = formListOf(m_refs.parties);
     return *m_partiesValue;
 }
 QVariant DocumentFormController::dueDateValue() const
