@@ -84,7 +84,7 @@ void ZvDataTableBase::removeLastColumn(QQmlListProperty<ZvColumn>* list)
 void ZvDataTableBase::watchColumn(ZvColumn* column)
 {
     connect(column, &ZvColumn::changed, this, &ZvDataTableBase::relayout);
-    connect(column, &ZvColumn::titleWidthChanged, this, &ZvDataTableBase::relayout);
+    connect(column, &ZvColumn::titleWidthChanged, this, &ZvDataTableBase::relayoutLater);
     connect(column, &QObject::destroyed, this, [this, column] {
         if (m_columns.removeAll(column) > 0)
             columnsEdited();
@@ -348,8 +348,24 @@ constexpr qreal kShowAgainRoom = 24;
 
 } // namespace
 
+void ZvDataTableBase::relayoutLater()
+{
+    // The titles report their widths one by one as they are made (and made again when the shown columns change): the
+    // columns are laid out once for them all, before the next frame is drawn.
+    if (!window()) {
+        relayout();
+        return;
+    }
+    m_relayoutPending = true;
+    polish();
+}
+
 void ZvDataTableBase::relayout()
 {
+    // The columns arrive one by one while the table is made: laid out once it is complete.
+    if (!isComponentComplete())
+        return;
+    m_relayoutPending = false;
     QList<ZvTableLayout::Column> columns;
     columns.reserve(m_columns.size());
     for (const ZvColumn* column : std::as_const(m_columns))

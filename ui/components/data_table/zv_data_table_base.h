@@ -251,6 +251,7 @@ private:
     void columnsEdited();
 
     void relayout();
+    void relayoutLater();
     // The viewport: the list's place over the part of the rows in view.
     Q_SLOT void placeRowsLater();
     void placeRows();
@@ -305,4 +306,5 @@ private:
     qreal m_viewBottom = 0;
     qreal m_measuredRowHeight = 0;
     bool m_remeasurePending = false;
+    bool m_relayoutPending = false;
 };

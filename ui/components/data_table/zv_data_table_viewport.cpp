@@ -68,6 +68,8 @@ void ZvDataTableBase::placeRowsLater()
 void ZvDataTableBase::updatePolish()
 {
     QQuickItem::updatePolish();
+    if (m_relayoutPending)
+        relayout();
     if (m_remeasurePending)
         measureLiveRows();
     placeRows();
