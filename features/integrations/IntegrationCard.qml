@@ -118,52 +118,63 @@ Rectangle {
                     onClicked: root.pinRequested()
                 }
             }
+            // The actions of the state, only those made: configure and deactivate (active), install and details (not
+            // active), details (unknown).
             Item {
                 width: parent.width
                 height: 32
-                // active: configure and deactivate side by side
-                Row {
-                    visible: root.card.state === 0 /* active */
-                    spacing: 8
-                    ZvButton { width: (footerColumn.width - 8) / 2; label: qsTr("Configurer"); icon: ZvIcons.solid(0xF013); variant: ZvButtonVariant.Outline; size: ZvButtonSize.Sm; onClicked: root.openRequested() }
-                    ZvButton {
-                        width: (footerColumn.width - 8) / 2
-                        label: qsTr("Désactiver")
-                        icon: ZvIcons.regular(0xF28B)
-                        color: "#D97706"
-                        variant: ZvButtonVariant.Outline
-                        size: ZvButtonSize.Sm
-                        tooltip: qsTr("Disponible sur le web")
-                        onClicked: root.webOnlyRequested("Désactiver")
-                    }
-                }
-                Row {
-                    visible: root.card.state === 1 /* not active */
-                    spacing: 8
-                    ZvButton {
-                        objectName: "integrationInstall"
-                        width: footerColumn.width - 8 - 32
-                        label: qsTr("Installer")
-                        icon: ZvIcons.solid(0x2B)
-                        variant: ZvButtonVariant.Gradient
-                        pill: true
-                        size: ZvButtonSize.Sm
-                        tooltip: qsTr("Disponible sur le web")
-                        onClicked: root.webOnlyRequested("Installer")
-                    }
-                    ZvIconButton { size: 32; icon: ZvIcons.solid(0xF05A); tooltip: qsTr("Détails"); onClicked: root.openRequested() }
-                }
-                ZvButton {
-                    objectName: "integrationDetails"
-                    visible: root.card.state === 2 /* unknown */
+                Loader {
                     width: parent.width
-                    label: qsTr("Détails")
-                    icon: ZvIcons.solid(0xF061)
-                    variant: ZvButtonVariant.Outline
-                    size: ZvButtonSize.Sm
-                    onClicked: root.openRequested()
+                    sourceComponent: root.card.state === 0 /* active */ ? activeActions : root.card.state === 1 /* not active */ ? installActions : detailsAction
                 }
             }
+        }
+    }
+
+    Component {
+        id: activeActions
+        Row {
+            spacing: 8
+            ZvButton { width: (footerColumn.width - 8) / 2; label: qsTr("Configurer"); icon: ZvIcons.solid(0xF013); variant: ZvButtonVariant.Outline; size: ZvButtonSize.Sm; onClicked: root.openRequested() }
+            ZvButton {
+                width: (footerColumn.width - 8) / 2
+                label: qsTr("Désactiver")
+                icon: ZvIcons.regular(0xF28B)
+                color: "#D97706"
+                variant: ZvButtonVariant.Outline
+                size: ZvButtonSize.Sm
+                tooltip: qsTr("Disponible sur le web")
+                onClicked: root.webOnlyRequested("Désactiver")
+            }
+        }
+    }
+    Component {
+        id: installActions
+        Row {
+            spacing: 8
+            ZvButton {
+                objectName: "integrationInstall"
+                width: footerColumn.width - 8 - 32
+                label: qsTr("Installer")
+                icon: ZvIcons.solid(0x2B)
+                variant: ZvButtonVariant.Gradient
+                pill: true
+                size: ZvButtonSize.Sm
+                tooltip: qsTr("Disponible sur le web")
+                onClicked: root.webOnlyRequested("Installer")
+            }
+            ZvIconButton { size: 32; icon: ZvIcons.solid(0xF05A); tooltip: qsTr("Détails"); onClicked: root.openRequested() }
+        }
+    }
+    Component {
+        id: detailsAction
+        ZvButton {
+            objectName: "integrationDetails"
+            label: qsTr("Détails")
+            icon: ZvIcons.solid(0xF061)
+            variant: ZvButtonVariant.Outline
+            size: ZvButtonSize.Sm
+            onClicked: root.openRequested()
         }
     }
 }

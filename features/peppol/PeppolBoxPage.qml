@@ -354,23 +354,30 @@ Rectangle {
                 }
             }
 
-            PeppolBoxMobileList {
-                visible: !boxState.hasError && root.mobile && (boxState.loading || boxState.total > 0)
+            // The rows as cards on a phone, else in the table: only the one shown is made.
+            Loader {
+                active: root.mobile
+                visible: active && !boxState.hasError && (boxState.loading || boxState.total > 0)
                 width: column.width
-                pageState: boxState
-                fadeTime: root.fadeTime
+                sourceComponent: PeppolBoxMobileList {
+                    pageState: boxState
+                    fadeTime: root.fadeTime
+                }
             }
             ZvDemoTarget {
                 targetId: "peppol.table"
                 visible: !boxState.hasError && !root.mobile && (boxState.loading || boxState.total > 0)
                 width: column.width
                 height: visible ? table.implicitHeight : 0
-                PeppolBoxTable {
+                Loader {
                     id: table
+                    active: !root.mobile
                     width: parent.width
-                    pageState: boxState
-                    fadeTime: root.fadeTime
-                    flash: root.flash
+                    sourceComponent: PeppolBoxTable {
+                        pageState: boxState
+                        fadeTime: root.fadeTime
+                        flash: root.flash
+                    }
                 }
             }
 

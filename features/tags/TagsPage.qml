@@ -71,28 +71,32 @@ OpsPage {
         }
     }
 
-    TagsColourGroups {
-        visible: !tagsState.hasError && tagsState.groupByColor
+    // One view of the tags is made, the one shown: the colour groups while grouped, else the table, or the compact
+    // rows on a phone.
+    Loader {
+        active: !tagsState.hasError && tagsState.groupByColor
+        visible: active
         width: parent.width
-        pageState: tagsState
+        sourceComponent: TagsColourGroups { pageState: tagsState }
     }
 
     ZvDemoTarget {
         targetId: "tags.list"
         visible: !tagsState.hasError && !tagsState.groupByColor
         width: parent.width
-        height: visible ? (root.mobile ? mobileList.implicitHeight : table.implicitHeight) : 0
-        TagsTable {
-            id: table
-            visible: !root.mobile
+        height: visible ? list.implicitHeight : 0
+        Loader {
+            id: list
             width: parent.width
-            pageState: tagsState
+            sourceComponent: root.mobile ? mobileList : table
         }
-        TagsMobileList {
+        Component {
+            id: table
+            TagsTable { pageState: tagsState }
+        }
+        Component {
             id: mobileList
-            visible: root.mobile
-            width: parent.width
-            pageState: tagsState
+            TagsMobileList { pageState: tagsState }
         }
     }
     Item { width: 1; height: root.mobile ? 96 : 24 }

@@ -113,12 +113,14 @@ private Q_SLOTS:
         auto s = open(width);
         waitLoaded(*s);
         const bool phone = width < 768;
+        // Only the view shown is made: the table, or the compact rows on a phone.
         QQuickItem* table = findItem(s->root(), u"tagsTable"_s);
         QQuickItem* list = findItem(s->root(), u"tagsMobileList"_s);
-        QVERIFY(table && list);
-        QCOMPARE(table->isVisible(), !phone);
-        QCOMPARE(list->isVisible(), phone);
+        QCOMPARE(table != nullptr, !phone);
+        QCOMPARE(list != nullptr, phone);
         QQuickItem* shown = phone ? list : table;
+        QVERIFY(shown->isVisible());
+        QVERIFY(!findItem(s->root(), u"tagsColourGroups"_s));
         // The table holds the page's 25 rows and builds those in view; the phone rows are all built.
         if (phone) {
             QTRY_COMPARE(TagsPageViewsTest::visibleTexts(shown, u"tagsMobileName"_s).size(), 25);
@@ -151,6 +153,10 @@ private Q_SLOTS:
         QQuickItem* groupSwitch = findVisibleItem(s->root(), u"tagsGroupSwitch"_s);
         QVERIFY(groupSwitch);
         QVERIFY(groupSwitch->property("value").toBool());
+        // Back to the list, the groups go.
+        stateOf(*s)->setGroupByColor(false);
+        QTRY_VERIFY(!findItem(s->root(), u"tagsColourGroups"_s));
+        QVERIFY(findItem(s->root(), u"tagsTable"_s)->isVisible());
     }
 
     /** The empty state's wording follows the filters; the failed state offers the retry. */
