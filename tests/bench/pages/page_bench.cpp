@@ -24,7 +24,9 @@
 //   orvantis_page_bench --backend PROGRAM [--idle-seconds 30] [--rounds 6] [--heavy 20] [--quiet-ms 500]
 //                       [--still-cap-ms 10000] [--pages REGEX] [--editor-lines N] [--trace]
 //
-// --trace writes, for each page, its frames and answers (ms from the navigation) on the standard error.
+// --trace writes, for each page, its frames and answers (ms from the navigation) and the navigation step's own time
+// (the page that goes taken down and the next one built, before any frame: wall ms and the GUI thread's processor ms)
+// on the standard error.
 #include "app/app_services.h"
 #include "app/router/app_router.h"
 #include "core/app_session.h"
@@ -37,7 +39,6 @@
 #include "test_services.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QNetworkAccessManager>
@@ -82,6 +83,14 @@ qint64 processCpuMs()
     timespec now {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+/** The processor time of the calling thread, in µs. */
+qint64 threadCpuUs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
 }
 
 /** When the window swapped its frames and when the application's answers arrived, in ms of one clock. */
@@ -189,8 +198,11 @@ public:
         PageFigures figures;
         const qint64 residentBefore = processStatusKb("VmRSS:");
         const qint64 start = m_timeline.now();
-        const qint64 startedAt = QDateTime::currentMSecsSinceEpoch();
+        // The step itself: the page that goes taken down and the next one built, on the GUI thread, before any frame.
+        const qint64 stepCpu = threadCpuUs();
         step();
+        const qint64 stepEnd = m_timeline.now();
+        const qint64 stepCpuUs = threadCpuUs() - stepCpu;
         // A page may send the router on once it has its answers (an edit address whose record is not in the list goes
         // back to the list): the page the router shows once it has been at the path is the one measured.
         bool reached = false;
@@ -249,6 +261,8 @@ public:
                 answerTimes.append(QString::number(answers.at(i) - start) + u' ' + paths.at(i));
             std::fprintf(stderr, "trace\t%s\tframes\t%s\ntrace\t%s\tanswers\t%s\n", qPrintable(path), qPrintable(frameTimes.join(u' ')), qPrintable(path),
                 qPrintable(answerTimes.join(u", "_s)));
+            std::fprintf(
+                stderr, "trace\t%s\tstep\t%lld ms, %.1f ms of the GUI thread's processor\n", qPrintable(path), stepEnd - start, double(stepCpuUs) / 1000);
         }
         return figures;
     }
