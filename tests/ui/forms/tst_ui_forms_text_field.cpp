@@ -184,8 +184,10 @@ private Q_SLOTS:
         QCOMPARE(area->x(), left);
         if (rightPadding >= 0)
             QCOMPARE(300 - area->x() - area->width(), rightPadding);
+        // Only the suffix shown is made.
         for (const QString& name : { u"textFieldSuffixSlot"_s, u"textFieldSuffixIcon"_s, u"textFieldSuffixText"_s })
-            QCOMPARE(item(name)->isVisible(), name == suffixShown);
+            QCOMPARE(item(name) != nullptr && item(name)->isVisible(), name == suffixShown);
+        QCOMPARE(item(u"textFieldPrefixIcon"_s) != nullptr, prefix);
     }
 
     // The initial value fills the input once; a new initial value later leaves the user's text.

@@ -123,16 +123,20 @@ ZvGradientCard {
             textStyle: ZvText.kpiValue()
         }
         Item { visible: root.alert.length > 0; width: 1; height: 10 }
-        ZvBadge {
-            objectName: "kpiAlert"
-            visible: root.alert.length > 0
-            width: Math.min(implicitWidth, parent.width)
-            text: root.alert
-            icon: root.alertIcon
-            variant: ZvBadgeVariant.Neutral
-            size: ZvBadgeSize.Md
-            backgroundColor: "#8CEF4444"
-            textColor: "white"
+        // Made only for a card that has an alert.
+        Loader {
+            active: root.alert.length > 0
+            visible: active
+            width: Math.min(item ? item.implicitWidth : 0, parent.width)
+            sourceComponent: ZvBadge {
+                objectName: "kpiAlert"
+                text: root.alert
+                icon: root.alertIcon
+                variant: ZvBadgeVariant.Neutral
+                size: ZvBadgeSize.Md
+                backgroundColor: "#8CEF4444"
+                textColor: "white"
+            }
         }
         Item { visible: root.footer !== null; width: 1; height: 10 }
         Loader {

@@ -166,17 +166,22 @@ ZvDataTableBase {
                     height: parent.height - 1
                     spacing: 0
 
+                    // The selection's slots (the title's, each row's, each placeholder's) hold their box only in a
+                    // table that selects.
                     Item {
                         visible: root.selectable
                         Layout.preferredWidth: root.checkboxSlot
                         Layout.fillHeight: true
-                        ZvCheckbox {
-                            objectName: "selectAll"
+                        Loader {
                             anchors.centerIn: parent
-                            size: 16
-                            tristate: true
-                            value: root.headerCheck
-                            onToggled: (next) => root.toggleAll(next)
+                            active: root.selectable
+                            sourceComponent: ZvCheckbox {
+                                objectName: "selectAll"
+                                size: 16
+                                tristate: true
+                                value: root.headerCheck
+                                onToggled: (next) => root.toggleAll(next)
+                            }
                         }
                     }
 
@@ -472,12 +477,15 @@ ZvDataTableBase {
                 visible: root.selectable
                 Layout.preferredWidth: root.checkboxSlot
                 Layout.fillHeight: true
-                ZvCheckbox {
-                    objectName: "rowCheckbox"
+                Loader {
                     anchors.centerIn: parent
-                    size: 16
-                    value: dataRow.selected
-                    onToggled: root.toggleRow(dataRow.index)
+                    active: root.selectable
+                    sourceComponent: ZvCheckbox {
+                        objectName: "rowCheckbox"
+                        size: 16
+                        value: dataRow.selected
+                        onToggled: root.toggleRow(dataRow.index)
+                    }
                 }
             }
 
@@ -549,11 +557,14 @@ ZvDataTableBase {
                 visible: root.selectable
                 Layout.preferredWidth: root.checkboxSlot
                 Layout.fillHeight: true
-                ZvSkeleton {
+                Loader {
                     anchors.centerIn: parent
-                    width: 16
-                    height: 16
-                    radius: 4
+                    active: root.selectable
+                    sourceComponent: ZvSkeleton {
+                        width: 16
+                        height: 16
+                        radius: 4
+                    }
                 }
             }
 

@@ -171,6 +171,8 @@ Item {
                 }
             }
 
+            // The decorations are made only for a field that shows them: the prefix (a component, else an icon) and the
+            // suffix (the password's toggle, a component, an icon or a text, the first given).
             Item {
                 id: prefixBox
                 objectName: "textFieldPrefix"
@@ -178,27 +180,11 @@ Item {
                 width: visible ? 12 + prefixContent.width + 8 : 0
                 height: parent.height
 
-                Item {
+                Loader {
                     id: prefixContent
                     x: 12
                     anchors.verticalCenter: parent.verticalCenter
-                    width: root.prefix ? prefixSlot.implicitWidth : prefixIconItem.width
-                    height: root.prefix ? prefixSlot.implicitHeight : prefixIconItem.height
-
-                    ZvComponentSlot {
-                        id: prefixSlot
-                        visible: root.prefix !== null
-                        component: root.prefix
-                        fillWidth: false
-                    }
-                    ZvIcon {
-                        id: prefixIconItem
-                        objectName: "textFieldPrefixIcon"
-                        visible: !root.prefix
-                        icon: root.prefixIcon
-                        size: 14
-                        color: ZvTheme.textFaint
-                    }
+                    sourceComponent: !root.hasPrefix ? null : root.prefix ? prefixSlotComponent : prefixIconComponent
                 }
             }
 
@@ -208,14 +194,36 @@ Item {
                 readonly property int kind: root.password ? 1 : (root.suffix ? 2 : (ZvIcons.glyphOf(root.suffixIcon).valid ? 3 : (root.suffixText.length > 0 ? 4 : 0)))
                 anchors.right: parent.right
                 visible: kind !== 0
-                width: !visible ? 0 : (kind === 1 ? toggle.width : suffixContent.width + 12)
+                width: !visible ? 0 : (kind === 1 ? suffixContent.width : suffixContent.width + 12)
                 height: parent.height
 
-                ZvIconButton {
-                    id: toggle
-                    objectName: "textFieldPasswordToggle"
-                    visible: suffixBox.kind === 1
+                Loader {
+                    id: suffixContent
                     anchors.verticalCenter: parent.verticalCenter
+                    sourceComponent: [null, passwordToggleComponent, suffixSlotComponent, suffixIconComponent, suffixTextComponent][suffixBox.kind]
+                }
+            }
+
+            Component {
+                id: prefixSlotComponent
+                ZvComponentSlot {
+                    component: root.prefix
+                    fillWidth: false
+                }
+            }
+            Component {
+                id: prefixIconComponent
+                ZvIcon {
+                    objectName: "textFieldPrefixIcon"
+                    icon: root.prefixIcon
+                    size: 14
+                    color: ZvTheme.textFaint
+                }
+            }
+            Component {
+                id: passwordToggleComponent
+                ZvIconButton {
+                    objectName: "textFieldPasswordToggle"
                     size: 32
                     iconSize: 16
                     iconColor: ZvTheme.textFaint
@@ -225,35 +233,30 @@ Item {
                         root.obscured = !root.obscured;
                     }
                 }
-                Item {
-                    id: suffixContent
-                    visible: suffixBox.kind > 1
-                    anchors.verticalCenter: parent.verticalCenter
-                    width: suffixBox.kind === 2 ? suffixSlot.implicitWidth : (suffixBox.kind === 3 ? suffixIconItem.width : suffixLabel.implicitWidth)
-                    height: suffixBox.kind === 2 ? suffixSlot.implicitHeight : (suffixBox.kind === 3 ? suffixIconItem.height : suffixLabel.implicitHeight)
-
-                    ZvComponentSlot {
-                        id: suffixSlot
-                        objectName: "textFieldSuffixSlot"
-                        visible: suffixBox.kind === 2
-                        component: suffixBox.kind === 2 ? root.suffix : null
-                        fillWidth: false
-                    }
-                    ZvIcon {
-                        id: suffixIconItem
-                        objectName: "textFieldSuffixIcon"
-                        visible: suffixBox.kind === 3
-                        icon: root.suffixIcon
-                        size: 14
-                        color: ZvTheme.textFaint
-                    }
-                    ZvLabel {
-                        id: suffixLabel
-                        objectName: "textFieldSuffixText"
-                        visible: suffixBox.kind === 4
-                        text: root.suffixText
-                        textStyle: ZvText.sm(ZvTheme.textFaint)
-                    }
+            }
+            Component {
+                id: suffixSlotComponent
+                ZvComponentSlot {
+                    objectName: "textFieldSuffixSlot"
+                    component: root.suffix
+                    fillWidth: false
+                }
+            }
+            Component {
+                id: suffixIconComponent
+                ZvIcon {
+                    objectName: "textFieldSuffixIcon"
+                    icon: root.suffixIcon
+                    size: 14
+                    color: ZvTheme.textFaint
+                }
+            }
+            Component {
+                id: suffixTextComponent
+                ZvLabel {
+                    objectName: "textFieldSuffixText"
+                    text: root.suffixText
+                    textStyle: ZvText.sm(ZvTheme.textFaint)
                 }
             }
 
