@@ -171,14 +171,19 @@ Rectangle {
             width: parent.width
             height: !visible ? 0 : (page.wide ? Math.max(200, page.height - header.height - 16 - scroller.topInset - scroller.bottomInset) : column.height)
 
-            LegalToc {
+            // The contents are made where they are shown: beside the article on a wide window, above it otherwise;
+            // the acceptance card only while it asks.
+            Loader {
                 id: sideToc
-                objectName: "legalSideToc"
-                visible: page.wide && !page.tocEntries.empty
+                active: page.wide && !page.tocEntries.empty
+                visible: active
                 width: 270
-                entries: page.tocEntries
-                activeIndex: page.activeEntry
-                onChosen: index => page.goTo(index)
+                sourceComponent: LegalToc {
+                    objectName: "legalSideToc"
+                    entries: page.tocEntries
+                    activeIndex: page.activeEntry
+                    onChosen: index => page.goTo(index)
+                }
             }
 
             Flickable {
@@ -199,21 +204,27 @@ Rectangle {
                     width: parent.width
                     spacing: 16
 
-                    LegalAcceptanceCard {
-                        objectName: "legalAcceptanceCard"
-                        visible: pageState.showCard
+                    Loader {
+                        active: pageState.showCard
+                        visible: active
                         width: parent.width
-                        pageState: pageState
+                        sourceComponent: LegalAcceptanceCard {
+                            objectName: "legalAcceptanceCard"
+                            pageState: page.state
+                        }
                     }
 
-                    LegalToc {
-                        objectName: "legalMobileToc"
-                        visible: !page.wide && !page.tocEntries.empty
+                    Loader {
+                        active: !page.wide && !page.tocEntries.empty
+                        visible: active
                         width: parent.width
-                        compact: true
-                        entries: page.tocEntries
-                        activeIndex: page.activeEntry
-                        onChosen: index => page.goTo(index)
+                        sourceComponent: LegalToc {
+                            objectName: "legalMobileToc"
+                            compact: true
+                            entries: page.tocEntries
+                            activeIndex: page.activeEntry
+                            onChosen: index => page.goTo(index)
+                        }
                     }
 
                     Rectangle {
