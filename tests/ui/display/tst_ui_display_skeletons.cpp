@@ -324,6 +324,17 @@ private Q_SLOTS:
         QCOMPARE(centreOf(action).x(), 300);
     }
 
+    // A page keeps its error and empty views hidden while it has data: their action is made once they are shown.
+    void emptyStateMakesItsActionOnceShown()
+    {
+        QVERIFY(m_ui->load("Item { objectName: 'box'; visible: false; ZvEmptyState { objectName: 'e'; width: 300; title: 'Vide'; "
+                           "action: Component { Rectangle { objectName: 'act'; implicitWidth: 40; implicitHeight: 20 } } } }"));
+        QCOMPARE(m_ui->itemIn(u"e"_s, u"emptyAction"_s)->property("item").value<QObject*>(), nullptr);
+        m_ui->item(u"box"_s)->setVisible(true);
+        QVERIFY(m_ui->itemIn(u"e"_s, u"act"_s));
+        QCOMPARE(m_ui->itemIn(u"e"_s, u"emptyAction"_s)->height(), 20.0);
+    }
+
     void emptyStateOverridesAndOptionalParts()
     {
         QVERIFY(m_ui->load("ZvEmptyState { objectName: 'e'; width: 200; icon: 'fa-solid fa-wifi'; title: 'Erreur de connexion'; "

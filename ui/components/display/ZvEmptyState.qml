@@ -73,10 +73,11 @@ Item {
             height: 16
         }
 
+        // The action is made once the view is shown: a page keeps its error and empty views hidden while it has data.
         Loader {
             objectName: "emptyAction"
             anchors.horizontalCenter: parent.horizontalCenter
-            active: root.action !== null
+            active: root.action !== null && root.visible
             sourceComponent: root.action
         }
     }
