@@ -11,6 +11,12 @@ private:
 
     QQuickItem* card() const { return m_ui->item(u"c"_s); }
     QQuickItem* part(const char* name) const { return m_ui->itemIn(u"c"_s, QString::fromLatin1(name)); }
+    // A part the card does not show it need not make.
+    bool shows(const char* name) const
+    {
+        QQuickItem* item = part(name);
+        return item && item->isVisible();
+    }
     static qreal sceneY(QQuickItem* i) { return i->mapToScene(QPointF(0, 0)).y(); }
     static qreal sceneX(QQuickItem* i) { return i->mapToScene(QPointF(0, 0)).x(); }
 
@@ -44,8 +50,8 @@ private Q_SLOTS:
         QFETCH(bool, divider);
         QFETCH(QString, title);
         QVERIFY(m_ui->load("ZvCard { objectName: 'c'; width: 400; " + fields + "\n Rectangle { objectName: 'child'; height: 50 } }"));
-        QCOMPARE(part("cardHeader")->isVisible(), header);
-        QCOMPARE(part("cardHeaderDivider")->isVisible(), divider);
+        QCOMPARE(shows("cardHeader"), header);
+        QCOMPARE(shows("cardHeaderDivider"), divider);
         if (header) {
             QQuickItem* label = part("cardTitle");
             QVERIFY(label);
@@ -175,8 +181,8 @@ private Q_SLOTS:
         QCOMPARE(card()->property("clips").toBool(), clips);
         QCOMPARE(part("cardBox")->clip(), clips);
         QQuickItem* foot = m_ui->item(u"foot"_s);
-        QCOMPARE(part("cardFooter")->isVisible(), foot != nullptr);
-        QCOMPARE(part("cardFooterDivider")->isVisible(), foot != nullptr);
+        QCOMPARE(shows("cardFooter"), foot != nullptr);
+        QCOMPARE(shows("cardFooterDivider"), foot != nullptr);
         if (!foot)
             return;
         QQuickItem* bar = part("cardFooter");

@@ -325,14 +325,17 @@ private Q_SLOTS:
     }
 
     // A page keeps its error and empty views hidden while it has data: their action is made once they are shown.
-    void emptyStateMakesItsActionOnceShown()
+    void emptyStateIsMadeOnceShown()
     {
         QVERIFY(m_ui->load("Item { objectName: 'box'; visible: false; ZvEmptyState { objectName: 'e'; width: 300; title: 'Vide'; "
                            "action: Component { Rectangle { objectName: 'act'; implicitWidth: 40; implicitHeight: 20 } } } }"));
-        QCOMPARE(m_ui->itemIn(u"e"_s, u"emptyAction"_s)->property("item").value<QObject*>(), nullptr);
+        QVERIFY(!m_ui->itemIn(u"e"_s, u"emptyTitle"_s));
+        QVERIFY(!m_ui->itemIn(u"e"_s, u"act"_s));
         m_ui->item(u"box"_s)->setVisible(true);
         QVERIFY(m_ui->itemIn(u"e"_s, u"act"_s));
         QCOMPARE(m_ui->itemIn(u"e"_s, u"emptyAction"_s)->height(), 20.0);
+        QCOMPARE(m_ui->itemIn(u"e"_s, u"emptyTitle"_s)->property("text").toString(), u"Vide"_s);
+        QCOMPARE(m_ui->item(u"e"_s)->height(), 80.0 + 20 + m_ui->itemIn(u"e"_s, u"emptyTitle"_s)->height() + 16 + 20);
     }
 
     void emptyStateOverridesAndOptionalParts()

@@ -100,13 +100,17 @@ Item {
         opacity: root.disabled ? 0.6 : 1
         Behavior on opacity { NumberAnimation { duration: 150 } }
 
-        ZvButtonSpinner {
+        // The spinner and the trailing icon are made only for a button that shows them.
+        Loader {
             objectName: "zvButtonSpinner"
-            visible: root.loading || root.sending
+            active: root.loading || root.sending
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
-            width: root.metrics.iconSize
-            height: root.metrics.iconSize
-            color: label.color
+            sourceComponent: ZvButtonSpinner {
+                width: root.metrics.iconSize
+                height: root.metrics.iconSize
+                color: label.color
+            }
         }
         ZvIcon {
             objectName: "zvButtonIcon"
@@ -140,14 +144,17 @@ Item {
             width: 6
             height: 1
         }
-        ZvIcon {
+        Loader {
             id: trailing
             objectName: "zvButtonTrailingIcon"
-            visible: glyph.valid
+            active: ZvIcons.glyphOf(root.trailingIcon).valid
+            visible: active
             anchors.verticalCenter: parent.verticalCenter
-            icon: root.trailingIcon
-            size: root.metrics.iconSize
-            color: label.color
+            sourceComponent: ZvIcon {
+                icon: root.trailingIcon
+                size: root.metrics.iconSize
+                color: label.color
+            }
         }
     }
 

@@ -108,35 +108,42 @@ Item {
                 id: column
                 width: parent.width
 
-                Item {
-                    objectName: "cardHeader"
-                    visible: root.hasHeader
+                // The header and its divider, and below the body the footer bar, are made only for a card that has them.
+                Loader {
+                    active: root.hasHeader
+                    visible: active
                     width: parent.width
-                    height: header.item ? header.item.height + 28 : 0
+                    sourceComponent: Item {
+                        height: headerBox.height + (root.headerDivider ? 1 : 0)
 
-                    Loader {
-                        id: header
-                        active: root.hasHeader
-                        x: root.headerSidePaddingLeft
-                        y: 14
-                        width: Math.max(0, parent.width - root.headerSidePaddingLeft - root.headerSidePaddingRight)
-                        sourceComponent: ZvCardHeader {
-                            title: root.title
-                            subtitle: root.subtitle
-                            icon: root.icon
-                            gradientIcon: root.gradientIcon
-                            leading: root.leading
-                            trailing: root.trailing
+                        Item {
+                            id: headerBox
+                            objectName: "cardHeader"
+                            width: parent.width
+                            height: header.height + 28
+
+                            ZvCardHeader {
+                                id: header
+                                x: root.headerSidePaddingLeft
+                                y: 14
+                                width: Math.max(0, parent.width - root.headerSidePaddingLeft - root.headerSidePaddingRight)
+                                title: root.title
+                                subtitle: root.subtitle
+                                icon: root.icon
+                                gradientIcon: root.gradientIcon
+                                leading: root.leading
+                                trailing: root.trailing
+                            }
+                        }
+                        Rectangle {
+                            objectName: "cardHeaderDivider"
+                            visible: root.headerDivider
+                            y: headerBox.height
+                            width: parent.width
+                            height: 1
+                            color: ZvTheme.divider
                         }
                     }
-                }
-
-                Rectangle {
-                    objectName: "cardHeaderDivider"
-                    visible: root.hasHeader && root.headerDivider
-                    width: parent.width
-                    height: 1
-                    color: ZvTheme.divider
                 }
 
                 Item {
@@ -155,39 +162,46 @@ Item {
                     }
                 }
 
-                Rectangle {
-                    objectName: "cardFooterDivider"
-                    visible: root.footer !== null
+                Loader {
+                    active: root.footer !== null
+                    visible: active
                     width: parent.width
-                    height: 1
-                    color: ZvTheme.divider
-                }
+                    sourceComponent: Item {
+                        height: 1 + bar.height
 
-                Item {
-                    objectName: "cardFooter"
-                    visible: root.footer !== null
-                    width: parent.width
-                    height: footerLoader.item ? footerLoader.item.height + 24 : 0
+                        Rectangle {
+                            objectName: "cardFooterDivider"
+                            width: parent.width
+                            height: 1
+                            color: ZvTheme.divider
+                        }
+                        Item {
+                            id: bar
+                            objectName: "cardFooter"
+                            y: 1
+                            width: parent.width
+                            height: footerLoader.item ? footerLoader.item.height + 24 : 0
 
-                    // The bar's fill with only its bottom corners rounded to the card's curve.
-                    Rectangle {
-                        anchors.fill: parent
-                        radius: Math.max(0, root.radius - root.borderWidth)
-                        color: ZvTheme.surfaceAlt
-                    }
-                    Rectangle {
-                        width: parent.width
-                        height: Math.min(parent.height, Math.max(0, root.radius - root.borderWidth))
-                        color: ZvTheme.surfaceAlt
-                    }
+                            // The bar's fill with only its bottom corners rounded to the card's curve.
+                            Rectangle {
+                                anchors.fill: parent
+                                radius: Math.max(0, root.radius - root.borderWidth)
+                                color: ZvTheme.surfaceAlt
+                            }
+                            Rectangle {
+                                width: parent.width
+                                height: Math.min(parent.height, Math.max(0, root.radius - root.borderWidth))
+                                color: ZvTheme.surfaceAlt
+                            }
 
-                    Loader {
-                        id: footerLoader
-                        active: root.footer !== null
-                        x: root.headerSidePaddingLeft
-                        y: 12
-                        width: Math.max(0, parent.width - 2 * root.headerSidePaddingLeft)
-                        sourceComponent: root.footer
+                            Loader {
+                                id: footerLoader
+                                x: root.headerSidePaddingLeft
+                                y: 12
+                                width: Math.max(0, parent.width - 2 * root.headerSidePaddingLeft)
+                                sourceComponent: root.footer
+                            }
+                        }
                     }
                 }
             }

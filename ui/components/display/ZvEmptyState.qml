@@ -19,66 +19,68 @@ Item {
     readonly property real boxSize: compact ? 56 : 80
 
     implicitWidth: 360
-    implicitHeight: column.implicitHeight
+    implicitHeight: content.item ? content.item.implicitHeight : 0
 
-    Column {
-        id: column
+    // Made once the view is shown: a page keeps its error and empty views hidden while it has data.
+    Loader {
+        id: content
         anchors.centerIn: parent
         width: Math.min(360, root.width)
+        active: root.visible
+        sourceComponent: Column {
+            ZvIconBox {
+                objectName: "emptyIconBox"
+                anchors.horizontalCenter: parent.horizontalCenter
+                icon: root.icon
+                size: root.boxSize
+                iconSize: root.boxSize * 0.4
+                radius: root.boxSize * 0.25
+                backgroundColor: root.iconBackground.valid ? root.iconBackground : ZvTheme.accentSoft
+                iconColor: root.iconColor.valid ? root.iconColor : (ZvTheme.isDark ? "#FFA5B4FC" : "#FF6366F1")
+            }
 
-        ZvIconBox {
-            objectName: "emptyIconBox"
-            anchors.horizontalCenter: parent.horizontalCenter
-            icon: root.icon
-            size: root.boxSize
-            iconSize: root.boxSize * 0.4
-            radius: root.boxSize * 0.25
-            backgroundColor: root.iconBackground.valid ? root.iconBackground : ZvTheme.accentSoft
-            iconColor: root.iconColor.valid ? root.iconColor : (ZvTheme.isDark ? "#FFA5B4FC" : "#FF6366F1")
-        }
+            Item {
+                width: 1
+                height: root.compact ? 12 : 20
+            }
 
-        Item {
-            width: 1
-            height: root.compact ? 12 : 20
-        }
+            ZvLabel {
+                objectName: "emptyTitle"
+                width: parent.width
+                text: qsTr(root.title)
+                textStyle: root.compact ? ZvText.sm(ZvTheme.textPrimary, 600) : ZvText.base(ZvTheme.textPrimary, 700)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
 
-        ZvLabel {
-            objectName: "emptyTitle"
-            width: parent.width
-            text: qsTr(root.title)
-            textStyle: root.compact ? ZvText.sm(ZvTheme.textPrimary, 600) : ZvText.base(ZvTheme.textPrimary, 700)
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-        }
+            Item {
+                visible: root.message.length > 0
+                width: 1
+                height: 6
+            }
 
-        Item {
-            visible: root.message.length > 0
-            width: 1
-            height: 6
-        }
+            ZvLabel {
+                objectName: "emptyMessage"
+                visible: root.message.length > 0
+                width: parent.width
+                text: qsTr(root.message)
+                textStyle: ZvText.s13(ZvTheme.textMuted)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+            }
 
-        ZvLabel {
-            objectName: "emptyMessage"
-            visible: root.message.length > 0
-            width: parent.width
-            text: qsTr(root.message)
-            textStyle: ZvText.s13(ZvTheme.textMuted)
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-        }
+            Item {
+                visible: root.action !== null
+                width: 1
+                height: 16
+            }
 
-        Item {
-            visible: root.action !== null
-            width: 1
-            height: 16
-        }
-
-        // The action is made once the view is shown: a page keeps its error and empty views hidden while it has data.
-        Loader {
-            objectName: "emptyAction"
-            anchors.horizontalCenter: parent.horizontalCenter
-            active: root.action !== null && root.visible
-            sourceComponent: root.action
+            Loader {
+                objectName: "emptyAction"
+                anchors.horizontalCenter: parent.horizontalCenter
+                active: root.action !== null
+                sourceComponent: root.action
+            }
         }
     }
 }
