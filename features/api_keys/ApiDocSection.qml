@@ -1,7 +1,8 @@
 import QtQuick
 import Orvantis.Ui
 
-// A collapsible card of the reference: icon box, title, subtitle and chevron; the body under a divider when open.
+// A collapsible card of the reference: icon box, title, subtitle and chevron; the body under a divider when open,
+// made the first time it opens.
 Rectangle {
     id: root
 
@@ -11,9 +12,11 @@ Rectangle {
     property color accent: "#6366F1"
     property bool openAtStart: false
     property bool open: openAtStart
-    default property alias content: bodyColumn.data
+    property Component body: null
+    property bool opened: openAtStart
 
-    implicitHeight: headerArea.height + (open ? bodyColumn.implicitHeight + 33 : 0)
+    onOpenChanged: if (open) opened = true
+    implicitHeight: headerArea.height + (open ? bodyLoader.implicitHeight + 33 : 0)
     radius: 14
     color: ZvTheme.surface
     border.width: 1
@@ -71,12 +74,13 @@ Rectangle {
         height: 1
         color: ZvTheme.divider
     }
-    Column {
-        id: bodyColumn
+    Loader {
+        id: bodyLoader
         visible: root.open
+        active: root.opened
         x: 16
         y: headerArea.height + 17
         width: parent.width - 32
-        spacing: 12
+        sourceComponent: root.body
     }
 }

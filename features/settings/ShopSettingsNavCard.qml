@@ -82,76 +82,84 @@ Rectangle {
         }
     }
 
+    // Only the form the width asks for is made: the navigation, or the selector row and its menu.
     Column {
         id: column
         width: parent.width
 
-        ZvSettingsNav {
-            objectName: "shopSettingsNav"
-            visible: root.wide
+        Loader {
+            active: root.wide
+            visible: active
             width: parent.width
-            header: headerRow
-            entries: root.navObjects
-            selectedKey: root.pageState ? root.pageState.active : ""
-            onEntrySelected: (key) => root.pageState.pick(key)
+            sourceComponent: ZvSettingsNav {
+                objectName: "shopSettingsNav"
+                header: headerRow
+                entries: root.navObjects
+                selectedKey: root.pageState ? root.pageState.active : ""
+                onEntrySelected: (key) => root.pageState.pick(key)
+            }
         }
 
-        Item {
-            visible: !root.wide
+        Loader {
+            active: !root.wide
+            visible: active
             width: parent.width
-            height: visible ? narrowHeader.implicitHeight + 32 : 0
-            Loader {
-                id: narrowHeader
-                x: 16
-                y: 16
-                width: parent.width - 32
-                sourceComponent: headerRow
+            sourceComponent: Column {
+                Item {
+                    width: parent.width
+                    height: narrowHeader.implicitHeight + 32
+                    Loader {
+                        id: narrowHeader
+                        x: 16
+                        y: 16
+                        width: parent.width - 32
+                        sourceComponent: headerRow
+                    }
+                }
+                Rectangle {
+                    width: parent.width
+                    height: 1
+                    color: ZvTheme.divider
+                }
+                ZvHover {
+                    id: selector
+                    objectName: "shopSettingsNavSelector"
+                    width: parent.width
+                    height: 52
+                    cursorShape: Qt.PointingHandCursor
+                    onTapped: root.pageState.navOpen = !root.pageState.navOpen
+                    Rectangle {
+                        anchors.fill: parent
+                        color: selector.hovered ? ZvTheme.hover : "transparent"
+                    }
+                    ZvLabel {
+                        objectName: "shopSettingsNavLabel"
+                        x: 16
+                        width: parent.width - 64
+                        anchors.verticalCenter: parent.verticalCenter
+                        text: root.pageState ? root.pageState.navLabel : ""
+                        textStyle: ZvText.sm(ZvTheme.textPrimary, 600)
+                        elide: Text.ElideRight
+                    }
+                    ZvIcon {
+                        anchors.right: parent.right
+                        anchors.rightMargin: 16
+                        anchors.verticalCenter: parent.verticalCenter
+                        icon: ZvIcons.material("expand_more")
+                        size: 20
+                        rotation: root.pageState && root.pageState.navOpen ? 180 : 0
+                        Behavior on rotation { NumberAnimation { duration: 150 } }
+                    }
+                }
+                ZvSettingsNav {
+                    objectName: "shopSettingsNavMenu"
+                    visible: root.pageState.navOpen
+                    width: parent.width
+                    entries: visible ? root.navObjects : []
+                    selectedKey: root.pageState ? root.pageState.active : ""
+                    onEntrySelected: (key) => root.pageState.pickFromMenu(key)
+                }
             }
-        }
-        Rectangle {
-            visible: !root.wide
-            width: parent.width
-            height: 1
-            color: ZvTheme.divider
-        }
-        ZvHover {
-            id: selector
-            objectName: "shopSettingsNavSelector"
-            visible: !root.wide
-            width: parent.width
-            height: visible ? 52 : 0
-            cursorShape: Qt.PointingHandCursor
-            onTapped: root.pageState.navOpen = !root.pageState.navOpen
-            Rectangle {
-                anchors.fill: parent
-                color: selector.hovered ? ZvTheme.hover : "transparent"
-            }
-            ZvLabel {
-                objectName: "shopSettingsNavLabel"
-                x: 16
-                width: parent.width - 64
-                anchors.verticalCenter: parent.verticalCenter
-                text: root.pageState ? root.pageState.navLabel : ""
-                textStyle: ZvText.sm(ZvTheme.textPrimary, 600)
-                elide: Text.ElideRight
-            }
-            ZvIcon {
-                anchors.right: parent.right
-                anchors.rightMargin: 16
-                anchors.verticalCenter: parent.verticalCenter
-                icon: ZvIcons.material("expand_more")
-                size: 20
-                rotation: root.pageState && root.pageState.navOpen ? 180 : 0
-                Behavior on rotation { NumberAnimation { duration: 150 } }
-            }
-        }
-        ZvSettingsNav {
-            objectName: "shopSettingsNavMenu"
-            visible: !root.wide && root.pageState.navOpen
-            width: parent.width
-            entries: visible ? root.navObjects : []
-            selectedKey: root.pageState ? root.pageState.active : ""
-            onEntrySelected: (key) => root.pageState.pickFromMenu(key)
         }
     }
 }

@@ -216,56 +216,61 @@ ZvCard {
             }
         }
 
-        // The advanced section: language, bank account, template and VAT regime.
+        // The advanced section: language, bank account, template and VAT regime, made the first time it is shown.
         Item {
             id: advanced
             objectName: "documentFormAdvanced"
             width: parent.width
             clip: true
             readonly property bool shown: root.form ? root.form.advancedMode : false
+            property bool made: shown
+            onShownChanged: if (shown) made = true
             height: shown ? advancedContent.implicitHeight : 0
             visible: height > 0
             Behavior on height { NumberAnimation { duration: 420; easing.type: Easing.Bezier; easing.bezierCurve: [0.22, 1.0, 0.36, 1.0, 1, 1] } }
 
-            Column {
+            Loader {
                 id: advancedContent
                 width: parent.width
-                spacing: 16
-                ZvFormGrid {
-                    width: parent.width
-                    Column {
-                        spacing: 6
-                        DocumentFormNoticeLabel { text: qsTr("Langue du document") }
-                        ZvSelect {
-                            objectName: "documentFormLanguage"
-                            width: parent.width
-                            placeholder: "Langue du destinataire"
-                            clearable: true
-                            items: root.form ? root.form.languages.map(l => ({ value: l.id, label: l.name })) : []
-                            value: root.form ? root.form.languageId : null
-                            onChanged: v => root.form.languageId = v
+                active: advanced.made
+                sourceComponent: Column {
+                    spacing: 16
+                    ZvFormGrid {
+                        width: parent.width
+                        Column {
+                            spacing: 6
+                            DocumentFormNoticeLabel { text: qsTr("Langue du document") }
+                            ZvSelect {
+                                objectName: "documentFormLanguage"
+                                width: parent.width
+                                placeholder: "Langue du destinataire"
+                                clearable: true
+                                items: root.form ? root.form.languages.map(l => ({ value: l.id, label: l.name })) : []
+                                value: root.form ? root.form.languageId : null
+                                onChanged: v => root.form.languageId = v
+                            }
+                        }
+                        Column {
+                            spacing: 6
+                            DocumentFormNoticeLabel { text: qsTr("Compte bancaire") }
+                            ZvSelect {
+                                objectName: "documentFormBankAccount"
+                                width: parent.width
+                                readonly property var accounts: root.bankItems()
+                                enabled: accounts.length > 0
+                                placeholder: accounts.length === 0 ? "Aucun compte configuré" : "Compte affiché sur le document"
+                                clearable: true
+                                items: accounts
+                                value: root.form ? root.form.bankAccountId : null
+                                onChanged: v => root.form.bankAccountId = v
+                            }
+                        }
+                        ZvFormSpan {
+                            DocumentFormGeneralTemplates { controller: root.form }
                         }
                     }
-                    Column {
-                        spacing: 6
-                        DocumentFormNoticeLabel { text: qsTr("Compte bancaire") }
-                        ZvSelect {
-                            objectName: "documentFormBankAccount"
-                            width: parent.width
-                            readonly property var accounts: root.bankItems()
-                            enabled: accounts.length > 0
-                            placeholder: accounts.length === 0 ? "Aucun compte configuré" : "Compte affiché sur le document"
-                            clearable: true
-                            items: accounts
-                            value: root.form ? root.form.bankAccountId : null
-                            onChanged: v => root.form.bankAccountId = v
-                        }
-                    }
-                    ZvFormSpan {
-                        DocumentFormGeneralTemplates { controller: root.form }
-                    }
+                    DocumentFormVatBlock { width: parent.width; controller: root.form }
                 }
-                DocumentFormVatBlock { width: parent.width; controller: root.form }
             }
         }
 

@@ -54,14 +54,18 @@ Item {
             line: root.line
         }
     }
-    DocumentLineRowCells {
+    // The cells are made once, on the level the width gives them.
+    Loader {
         id: cellsWide
-        visible: !root.compact
+        active: !root.compact
+        visible: active
         x: actionsBox.x - width - 8
-        controller: root.controller
-        line: root.line
-        advanced: root.advanced
-        issue: root.issue
+        sourceComponent: DocumentLineRowCells {
+            controller: root.controller
+            line: root.line
+            advanced: root.advanced
+            issue: root.issue
+        }
     }
     Item {
         id: actionsBox
@@ -85,14 +89,17 @@ Item {
         y: titleColumn.height + 8
         width: root.width - x
         height: visible ? cellsCompact.height : 0
-        DocumentLineRowCells {
+        Loader {
             id: cellsCompact
             width: parent.width
-            labelled: true
-            controller: root.controller
-            line: root.line
-            advanced: root.advanced
-            issue: root.issue
+            active: root.compact
+            sourceComponent: DocumentLineRowCells {
+                labelled: true
+                controller: root.controller
+                line: root.line
+                advanced: root.advanced
+                issue: root.issue
+            }
         }
     }
 }

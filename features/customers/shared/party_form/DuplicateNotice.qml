@@ -28,99 +28,104 @@ Item {
 
     objectName: "duplicateNotice"
     implicitWidth: 400
-    implicitHeight: shown ? box.height : 0
+    implicitHeight: shown ? notice.height : 0
     visible: shown
 
-    Rectangle {
-        id: box
+    // Made only while there is a match to show.
+    Loader {
+        id: notice
         width: root.width
-        height: content.implicitHeight + 24
-        radius: 12
-        color: root.info ? "#FFEFF6FF" : "#FFFFFBEB"
-        border.color: root.info ? "#FFDBEAFE" : Qt.rgba(0xFB / 255, 0xBF / 255, 0x24 / 255, 0.6)
-        border.width: 1
+        active: root.shown
+        sourceComponent: Rectangle {
+            width: root.width
+            height: content.implicitHeight + 24
+            radius: 12
+            color: root.info ? "#FFEFF6FF" : "#FFFFFBEB"
+            border.color: root.info ? "#FFDBEAFE" : Qt.rgba(0xFB / 255, 0xBF / 255, 0x24 / 255, 0.6)
+            border.width: 1
 
-        ZvIcon {
-            id: mark
-            x: 12
-            y: 14
-            size: 16
-            color: root.ink
-            icon: root.hard ? ZvIcons.solid(0xF071) : root.info ? ZvIcons.solid(0xF05A) : ZvIcons.solid(0xF06A)
-        }
-        Column {
-            id: content
-            anchors.left: mark.right
-            anchors.leftMargin: 10
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            y: 12
-            spacing: 4
-
-            ZvLabel {
-                objectName: "duplicateNoticePrimary"
-                width: parent.width
-                text: root.shown ? root.primary.message : ""
-                textFormat: Text.PlainText
-                textStyle: ZvText.sm(root.ink, 600)
-                wrapMode: Text.Wrap
+            ZvIcon {
+                id: mark
+                x: 12
+                y: 14
+                size: 16
+                color: root.ink
+                icon: root.hard ? ZvIcons.solid(0xF071) : root.info ? ZvIcons.solid(0xF05A) : ZvIcons.solid(0xF06A)
             }
-            Repeater {
-                model: root.controller ? root.controller.otherMessages : []
+            Column {
+                id: content
+                anchors.left: mark.right
+                anchors.leftMargin: 10
+                anchors.right: parent.right
+                anchors.rightMargin: 12
+                y: 12
+                spacing: 4
+
                 ZvLabel {
-                    required property string modelData
-                    width: content.width
-                    text: modelData
+                    objectName: "duplicateNoticePrimary"
+                    width: parent.width
+                    text: root.shown ? root.primary.message : ""
                     textFormat: Text.PlainText
+                    textStyle: ZvText.sm(root.ink, 600)
+                    wrapMode: Text.Wrap
+                }
+                Repeater {
+                    model: root.controller ? root.controller.otherMessages : []
+                    ZvLabel {
+                        required property string modelData
+                        width: content.width
+                        text: modelData
+                        textFormat: Text.PlainText
+                        textStyle: ZvText.xs(root.ink)
+                        wrapMode: Text.Wrap
+                    }
+                }
+                ZvLabel {
+                    visible: root.hard
+                    width: parent.width
+                    text: qsTr("Impossible de créer un doublon : ouvrez la fiche existante ou modifiez le numéro de TVA.")
                     textStyle: ZvText.xs(root.ink)
                     wrapMode: Text.Wrap
                 }
-            }
-            ZvLabel {
-                visible: root.hard
-                width: parent.width
-                text: qsTr("Impossible de créer un doublon : ouvrez la fiche existante ou modifiez le numéro de TVA.")
-                textStyle: ZvText.xs(root.ink)
-                wrapMode: Text.Wrap
-            }
-            ZvLabel {
-                visible: root.controller !== null && root.controller.confirmed && !root.hard
-                width: parent.width
-                text: qsTr("Création confirmée malgré la similitude.")
-                textStyle: ZvText.xs(root.ink)
-                wrapMode: Text.Wrap
-            }
-            Item { width: 1; height: buttons.visible ? 4 : 0 }
-            Flow {
-                id: buttons
-                visible: root.openShown || root.useShown || root.confirmShown
-                width: parent.width
-                spacing: 8
-                ZvButton {
-                    objectName: "duplicateNoticeOpen"
-                    visible: root.openShown
-                    label: "Ouvrir la fiche"
-                    variant: ZvButtonVariant.Secondary
-                    size: ZvButtonSize.Sm
-                    icon: ZvIcons.solid(0xF08E)
-                    onClicked: root.controller.go(root.primary.path)
+                ZvLabel {
+                    visible: root.controller !== null && root.controller.confirmed && !root.hard
+                    width: parent.width
+                    text: qsTr("Création confirmée malgré la similitude.")
+                    textStyle: ZvText.xs(root.ink)
+                    wrapMode: Text.Wrap
                 }
-                ZvButton {
-                    objectName: "duplicateNoticeUse"
-                    visible: root.useShown
-                    label: root.primary.kind === "supplier" ? "Utiliser ce fournisseur" : "Utiliser ce client"
-                    size: ZvButtonSize.Sm
-                    icon: ZvIcons.solid(0xF00C)
-                    onClicked: root.useRequested(root.primary)
-                }
-                ZvButton {
-                    objectName: "duplicateNoticeConfirm"
-                    visible: root.confirmShown
-                    label: root.confirmLabel
-                    variant: ZvButtonVariant.Ghost
-                    size: ZvButtonSize.Sm
-                    icon: ZvIcons.solid(0xF067)
-                    onClicked: root.controller.confirm()
+                Item { width: 1; height: buttons.visible ? 4 : 0 }
+                Flow {
+                    id: buttons
+                    visible: root.openShown || root.useShown || root.confirmShown
+                    width: parent.width
+                    spacing: 8
+                    ZvButton {
+                        objectName: "duplicateNoticeOpen"
+                        visible: root.openShown
+                        label: "Ouvrir la fiche"
+                        variant: ZvButtonVariant.Secondary
+                        size: ZvButtonSize.Sm
+                        icon: ZvIcons.solid(0xF08E)
+                        onClicked: root.controller.go(root.primary.path)
+                    }
+                    ZvButton {
+                        objectName: "duplicateNoticeUse"
+                        visible: root.useShown
+                        label: root.primary.kind === "supplier" ? "Utiliser ce fournisseur" : "Utiliser ce client"
+                        size: ZvButtonSize.Sm
+                        icon: ZvIcons.solid(0xF00C)
+                        onClicked: root.useRequested(root.primary)
+                    }
+                    ZvButton {
+                        objectName: "duplicateNoticeConfirm"
+                        visible: root.confirmShown
+                        label: root.confirmLabel
+                        variant: ZvButtonVariant.Ghost
+                        size: ZvButtonSize.Sm
+                        icon: ZvIcons.solid(0xF067)
+                        onClicked: root.controller.confirm()
+                    }
                 }
             }
         }
