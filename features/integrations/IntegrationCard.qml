@@ -51,7 +51,13 @@ Rectangle {
                     textStyle: ZvText.tiny(ZvTheme.textMuted)
                 }
             }
-            ZvBadge { id: activeBadge; objectName: "integrationActive"; anchors.verticalCenter: parent.verticalCenter; visible: root.card.state === 0 /* active */; text: qsTr("Actif"); variant: ZvBadgeVariant.Success; dot: true; size: ZvBadgeSize.Sm }
+            Loader {
+                id: activeBadge
+                active: root.card.state === 0 /* active */
+                visible: active
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: ZvBadge { objectName: "integrationActive"; text: qsTr("Actif"); variant: ZvBadgeVariant.Success; dot: true; size: ZvBadgeSize.Sm }
+            }
         }
         ZvLabel {
             width: parent.width

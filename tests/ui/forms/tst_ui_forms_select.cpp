@@ -207,10 +207,11 @@ private Q_SLOTS:
         QQuickItem* shown = find(u"selectText"_s);
         QCOMPARE(shown->property("text").toString(), text);
         QCOMPARE(shown->property("color").value<QColor>() == QColor::fromRgba(0xFF9CA3AF), faint);
-        QCOMPARE(find(u"selectClear"_s)->isVisible(), cross);
+        QQuickItem* clear = find(u"selectClear"_s); // made only while it shows
+        QCOMPARE(clear && clear->isVisible(), cross);
         if (!cross)
             return;
-        click(find(u"selectClear"_s));
+        click(clear);
         QCOMPARE(reported(), QVariantList { u"null"_s });
         QCOMPARE(ZvOverlays::instance()->openCount(), 0);
         QCOMPARE(find(u"selectText"_s)->property("text").toString(), u"Sélectionner..."_s);

@@ -85,12 +85,16 @@ Item {
         id: column
         width: parent.width
 
-        ZvFieldLabel {
-            objectName: "selectLabel"
-            visible: root.label.length > 0
+        // The label, the icons and the clear button are made only for a select that shows them.
+        Loader {
+            active: root.label.length > 0
+            visible: active
             width: parent.width
-            text: root.label
-            required: root.required
+            sourceComponent: ZvFieldLabel {
+                objectName: "selectLabel"
+                text: root.label
+                required: root.required
+            }
         }
 
         ZvHover {
@@ -126,15 +130,21 @@ Item {
                     readonly property bool showLeading: root.selectedItem !== null && !!root.selectedItem.leading
                     readonly property bool showItemIcon: root.selectedItem !== null && !showLeading && ZvIcons.glyphOf(root.selectedItem.icon).valid
 
-                    ZvIcon {
-                        objectName: "selectIcon"
-                        visible: row.showOwnIcon
+                    Loader {
+                        active: row.showOwnIcon
+                        visible: active
                         anchors.verticalCenter: parent.verticalCenter
-                        icon: root.icon
-                        size: 14
-                        color: ZvTheme.textFaint
+                        sourceComponent: Item {
+                            width: 14 + 8
+                            height: 14
+                            ZvIcon {
+                                objectName: "selectIcon"
+                                icon: root.icon
+                                size: 14
+                                color: ZvTheme.textFaint
+                            }
+                        }
                     }
-                    Item { visible: row.showOwnIcon; width: 8; height: 1 }
                     ZvComponentSlot {
                         objectName: "selectLeading"
                         visible: row.showLeading
@@ -144,43 +154,55 @@ Item {
                         fillWidth: false
                     }
                     Item { visible: row.showLeading; width: 8; height: 1 }
-                    ZvIcon {
-                        objectName: "selectItemIcon"
-                        visible: row.showItemIcon
+                    Loader {
+                        active: row.showItemIcon
+                        visible: active
                         anchors.verticalCenter: parent.verticalCenter
-                        icon: row.showItemIcon ? root.selectedItem.icon : null
-                        size: 14
-                        color: ZvTheme.textMuted
+                        sourceComponent: Item {
+                            width: 14 + 8
+                            height: 14
+                            ZvIcon {
+                                objectName: "selectItemIcon"
+                                icon: root.selectedItem.icon
+                                size: 14
+                                color: ZvTheme.textMuted
+                            }
+                        }
                     }
-                    Item { visible: row.showItemIcon; width: 8; height: 1 }
                     ZvLabel {
                         id: shown
                         objectName: "selectText"
-                        width: Math.max(0, row.width - x - (clear.visible ? clear.width + 4 : 0) - chevron.width)
+                        width: Math.max(0, row.width - x - clear.width - chevron.width)
                         height: parent.height
                         text: root.selectedItem !== null ? root.selectedItem.label : qsTr(root.placeholder)
                         textStyle: ZvText.sm(root.selectedItem === null ? ZvTheme.textFaint : (root.enabled ? ZvTheme.textPrimary : ZvTheme.textMuted))
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    ZvHover {
+                    // The clear button and the gap after it.
+                    Loader {
                         id: clear
-                        objectName: "selectClear"
-                        visible: root.clearShown
+                        active: root.clearShown
+                        visible: active
                         anchors.verticalCenter: parent.verticalCenter
-                        width: 14
-                        height: 14
-                        active: visible
-                        onTapped: {
-                            root.changed(null);
-                        }
-                        ZvIcon {
-                            icon: "close"
-                            size: 14
-                            color: ZvTheme.textFaint
+                        sourceComponent: Item {
+                            width: 14 + 4
+                            height: 14
+                            ZvHover {
+                                objectName: "selectClear"
+                                width: 14
+                                height: 14
+                                onTapped: {
+                                    root.changed(null);
+                                }
+                                ZvIcon {
+                                    icon: "close"
+                                    size: 14
+                                    color: ZvTheme.textFaint
+                                }
+                            }
                         }
                     }
-                    Item { visible: clear.visible; width: 4; height: 1 }
                     ZvIcon {
                         id: chevron
                         objectName: "selectChevron"

@@ -178,34 +178,38 @@ Item {
             textStyle: ZvText.sans(ZvTheme.textFaint, 12)
             font.italic: true
         }
-        Row {
+        // The page buttons, made only when there are pages to go to.
+        Loader {
             id: pages
             objectName: "paginationPages"
-            visible: root.pageCount >= 2
-            NavButton { objectName: "paginationFirst"; glyph: "first_page"; tooltip: qsTr("Première page"); target: 1; enabled: root.page > 1 }
-            NavButton { objectName: "paginationPrevious"; glyph: "chevron_left"; tooltip: qsTr("Précédent"); target: root.page - 1; enabled: root.page > 1 }
-            Repeater {
-                model: root.pageCount >= 2 ? root.range : []
-                delegate: Item {
-                    required property int modelData
-                    readonly property bool isGap: modelData === ZvPaging.gap
-                    objectName: isGap ? "paginationGap" : "paginationPage" + modelData
-                    width: isGap ? 28 : 30
-                    height: 30
-                    ZvLabel {
-                        visible: parent.isGap
-                        anchors.centerIn: parent
-                        text: "..."
-                        textStyle: ZvText.sans(ZvTheme.textMuted, 12)
-                    }
-                    PageButton {
-                        visible: !parent.isGap
-                        number: parent.modelData
+            active: root.pageCount >= 2
+            visible: active
+            sourceComponent: Row {
+                NavButton { objectName: "paginationFirst"; glyph: "first_page"; tooltip: qsTr("Première page"); target: 1; enabled: root.page > 1 }
+                NavButton { objectName: "paginationPrevious"; glyph: "chevron_left"; tooltip: qsTr("Précédent"); target: root.page - 1; enabled: root.page > 1 }
+                Repeater {
+                    model: root.range
+                    delegate: Item {
+                        required property int modelData
+                        readonly property bool isGap: modelData === ZvPaging.gap
+                        objectName: isGap ? "paginationGap" : "paginationPage" + modelData
+                        width: isGap ? 28 : 30
+                        height: 30
+                        ZvLabel {
+                            visible: parent.isGap
+                            anchors.centerIn: parent
+                            text: "..."
+                            textStyle: ZvText.sans(ZvTheme.textMuted, 12)
+                        }
+                        PageButton {
+                            visible: !parent.isGap
+                            number: parent.modelData
+                        }
                     }
                 }
+                NavButton { objectName: "paginationNext"; glyph: "chevron_right"; tooltip: qsTr("Suivant"); target: root.page + 1; enabled: root.page < root.pageCount }
+                NavButton { objectName: "paginationLast"; glyph: "last_page"; tooltip: qsTr("Dernière page"); target: root.pageCount; enabled: root.page < root.pageCount }
             }
-            NavButton { objectName: "paginationNext"; glyph: "chevron_right"; tooltip: qsTr("Suivant"); target: root.page + 1; enabled: root.page < root.pageCount }
-            NavButton { objectName: "paginationLast"; glyph: "last_page"; tooltip: qsTr("Dernière page"); target: root.pageCount; enabled: root.page < root.pageCount }
         }
     }
 }
