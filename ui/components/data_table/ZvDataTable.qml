@@ -403,18 +403,14 @@ ZvDataTableBase {
                 elide: Text.ElideRight
             }
 
-            // The arrow, made only for a sortable column.
-            Loader {
+            ZvIcon {
                 id: arrow
-                active: title.column !== null && title.column.sortable
-                visible: active
+                objectName: "sortArrow"
+                visible: title.column !== null && title.column.sortable
                 anchors.verticalCenter: parent.verticalCenter
-                sourceComponent: ZvIcon {
-                    objectName: "sortArrow"
-                    size: title.active ? 12 : 14
-                    icon: title.active ? (root.sort.ascending ? "arrow_upward" : "arrow_downward") : "unfold_more"
-                    color: title.active || title.hovered ? ZvTheme.textPrimary : ZvTheme.textFaint
-                }
+                size: title.active ? 12 : 14
+                icon: title.active ? (root.sort.ascending ? "arrow_upward" : "arrow_downward") : "unfold_more"
+                color: title.active || title.hovered ? ZvTheme.textPrimary : ZvTheme.textFaint
             }
         }
     }

@@ -85,16 +85,12 @@ Item {
         id: column
         width: parent.width
 
-        // The label, the icons and the clear button are made only for a select that shows them.
-        Loader {
-            active: root.label.length > 0
-            visible: active
+        ZvFieldLabel {
+            objectName: "selectLabel"
+            visible: root.label.length > 0
             width: parent.width
-            sourceComponent: ZvFieldLabel {
-                objectName: "selectLabel"
-                text: root.label
-                required: root.required
-            }
+            text: root.label
+            required: root.required
         }
 
         ZvHover {
@@ -130,6 +126,7 @@ Item {
                     readonly property bool showLeading: root.selectedItem !== null && !!root.selectedItem.leading
                     readonly property bool showItemIcon: root.selectedItem !== null && !showLeading && ZvIcons.glyphOf(root.selectedItem.icon).valid
 
+                    // The icons and the clear button, made only for a select that shows them.
                     Loader {
                         active: row.showOwnIcon
                         visible: active

@@ -141,17 +141,13 @@ Item {
         id: column
         width: parent.width
 
-        // The label, made only for a field that has one.
-        Loader {
-            active: root.label.length > 0
-            visible: active
+        ZvFieldLabel {
+            objectName: "textFieldLabel"
+            visible: root.label.length > 0
             width: parent.width
-            sourceComponent: ZvFieldLabel {
-                objectName: "textFieldLabel"
-                text: root.label
-                required: root.required
-                trailing: root.labelTrailing
-            }
+            text: root.label
+            required: root.required
+            trailing: root.labelTrailing
         }
 
         Rectangle {

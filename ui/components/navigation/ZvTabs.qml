@@ -155,26 +155,22 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    // The count's pill, made only for a tab with a count.
-                    Loader {
+                    Rectangle {
                         id: countPill
-                        active: tab.modelData.hasCount
-                        visible: active
+                        objectName: "tabCount"
+                        visible: tab.modelData.hasCount
                         x: label.x + label.width + 8
                         anchors.verticalCenter: parent.verticalCenter
-                        sourceComponent: Rectangle {
-                            objectName: "tabCount"
-                            width: countText.implicitWidth + 14
-                            height: countText.implicitHeight + 4
-                            radius: height / 2
-                            color: tab.colors.countBackground
-                            ZvLabel {
-                                id: countText
-                                objectName: "tabCountText"
-                                anchors.centerIn: parent
-                                text: String(tab.modelData.count)
-                                textStyle: ZvText.sans(tab.colors.countText, 10.5, 600)
-                            }
+                        width: countText.implicitWidth + 14
+                        height: countText.implicitHeight + 4
+                        radius: height / 2
+                        color: tab.colors.countBackground
+                        ZvLabel {
+                            id: countText
+                            objectName: "tabCountText"
+                            anchors.centerIn: parent
+                            text: String(tab.modelData.count)
+                            textStyle: ZvText.sans(tab.colors.countText, 10.5, 600)
                         }
                     }
                 }
