@@ -301,13 +301,14 @@ class TestPageWalk : public QObject {
             unserved.append(request.method + u' ' + request.path);
         QVERIFY2(unserved.isEmpty(), qPrintable(u"not served by the stand-in: "_s + unserved.join(u", "_s)));
 
-        // Backend media (bank icons, party logos, event covers, integration logos) live on the web front end, which
-        // the stand-in does not serve: their images fail and show their fallback. Any other warning is a fault.
+        // Backend media (bank icons, party logos, event covers, integration logos, vehicle brands' logos) are not served
+        // by the stand-in: their images fail and show their fallback, the warning landing whenever the answer comes (so
+        // also within this check on a loaded machine). Any other warning is a fault.
         QStringList faults = warnings.warnings();
         faults.removeIf([](const QString& line) {
             return line.contains(u"QML QQuickImage:"_s)
                 && (line.contains(u"ZvRemoteImage.qml"_s) || line.contains(u"CommunityCover.qml"_s) || line.contains(u"IntegrationLogo.qml"_s)
-                    || isRefusedConnectionWarning(line));
+                    || line.contains(u"/storage/brands/"_s) || isRefusedConnectionWarning(line));
         });
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
