@@ -138,8 +138,9 @@ private Q_SLOTS:
         QVERIFY(inTab(1, "tabCount")->isVisible());
         QCOMPARE(inTab(1, "tabCountText")->property("text").toString(), u"0"_s);
         QCOMPARE(colorOf(inTab(1, "tabCount")), argb(0xFFF3F4F6));
-        QVERIFY(!inTab(2, "tabCount")->isVisible());
-        QVERIFY(!inTab(3, "tabCount")->isVisible());
+        // The tabs without a count make no pill.
+        QVERIFY(!inTab(2, "tabCount"));
+        QVERIFY(!inTab(3, "tabCount"));
     }
 
     void fullWidthSharesAndCutsLongLabels()

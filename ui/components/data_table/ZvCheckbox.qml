@@ -44,19 +44,22 @@ ZvCheckboxBase {
             }
         }
 
-        Column {
-            visible: root.label.length > 0 || root.description.length > 0
+        // The texts, made only for a box that has them (a table's selection boxes have none).
+        Loader {
+            active: root.label.length > 0 || root.description.length > 0
+            visible: active
             anchors.verticalCenter: root.description.length > 0 ? undefined : box.verticalCenter
-
-            ZvLabel {
-                visible: root.label.length > 0
-                text: qsTr(root.label)
-                textStyle: ZvText.sm(ZvTheme.textPrimary)
-            }
-            ZvLabel {
-                visible: root.description.length > 0
-                text: qsTr(root.description)
-                textStyle: ZvText.xs(ZvTheme.textMuted)
+            sourceComponent: Column {
+                ZvLabel {
+                    visible: root.label.length > 0
+                    text: qsTr(root.label)
+                    textStyle: ZvText.sm(ZvTheme.textPrimary)
+                }
+                ZvLabel {
+                    visible: root.description.length > 0
+                    text: qsTr(root.description)
+                    textStyle: ZvText.xs(ZvTheme.textMuted)
+                }
             }
         }
     }

@@ -403,14 +403,18 @@ ZvDataTableBase {
                 elide: Text.ElideRight
             }
 
-            ZvIcon {
+            // The arrow, made only for a sortable column.
+            Loader {
                 id: arrow
-                objectName: "sortArrow"
-                visible: title.column !== null && title.column.sortable
+                active: title.column !== null && title.column.sortable
+                visible: active
                 anchors.verticalCenter: parent.verticalCenter
-                size: title.active ? 12 : 14
-                icon: title.active ? (root.sort.ascending ? "arrow_upward" : "arrow_downward") : "unfold_more"
-                color: title.active || title.hovered ? ZvTheme.textPrimary : ZvTheme.textFaint
+                sourceComponent: ZvIcon {
+                    objectName: "sortArrow"
+                    size: title.active ? 12 : 14
+                    icon: title.active ? (root.sort.ascending ? "arrow_upward" : "arrow_downward") : "unfold_more"
+                    color: title.active || title.hovered ? ZvTheme.textPrimary : ZvTheme.textFaint
+                }
             }
         }
     }

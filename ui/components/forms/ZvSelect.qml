@@ -85,12 +85,16 @@ Item {
         id: column
         width: parent.width
 
-        ZvFieldLabel {
-            objectName: "selectLabel"
-            visible: root.label.length > 0
+        // The label, the icons and the clear button are made only for a select that shows them.
+        Loader {
+            active: root.label.length > 0
+            visible: active
             width: parent.width
-            text: root.label
-            required: root.required
+            sourceComponent: ZvFieldLabel {
+                objectName: "selectLabel"
+                text: root.label
+                required: root.required
+            }
         }
 
         ZvHover {
@@ -126,7 +130,6 @@ Item {
                     readonly property bool showLeading: root.selectedItem !== null && !!root.selectedItem.leading
                     readonly property bool showItemIcon: root.selectedItem !== null && !showLeading && ZvIcons.glyphOf(root.selectedItem.icon).valid
 
-                    // The icons and the clear button, made only for a select that shows them.
                     Loader {
                         active: row.showOwnIcon
                         visible: active

@@ -141,13 +141,17 @@ Item {
         id: column
         width: parent.width
 
-        ZvFieldLabel {
-            objectName: "textFieldLabel"
-            visible: root.label.length > 0
+        // The label, made only for a field that has one.
+        Loader {
+            active: root.label.length > 0
+            visible: active
             width: parent.width
-            text: root.label
-            required: root.required
-            trailing: root.labelTrailing
+            sourceComponent: ZvFieldLabel {
+                objectName: "textFieldLabel"
+                text: root.label
+                required: root.required
+                trailing: root.labelTrailing
+            }
         }
 
         Rectangle {

@@ -155,22 +155,26 @@ Item {
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    Rectangle {
+                    // The count's pill, made only for a tab with a count.
+                    Loader {
                         id: countPill
-                        objectName: "tabCount"
-                        visible: tab.modelData.hasCount
+                        active: tab.modelData.hasCount
+                        visible: active
                         x: label.x + label.width + 8
                         anchors.verticalCenter: parent.verticalCenter
-                        width: countText.implicitWidth + 14
-                        height: countText.implicitHeight + 4
-                        radius: height / 2
-                        color: tab.colors.countBackground
-                        ZvLabel {
-                            id: countText
-                            objectName: "tabCountText"
-                            anchors.centerIn: parent
-                            text: String(tab.modelData.count)
-                            textStyle: ZvText.sans(tab.colors.countText, 10.5, 600)
+                        sourceComponent: Rectangle {
+                            objectName: "tabCount"
+                            width: countText.implicitWidth + 14
+                            height: countText.implicitHeight + 4
+                            radius: height / 2
+                            color: tab.colors.countBackground
+                            ZvLabel {
+                                id: countText
+                                objectName: "tabCountText"
+                                anchors.centerIn: parent
+                                text: String(tab.modelData.count)
+                                textStyle: ZvText.sans(tab.colors.countText, 10.5, 600)
+                            }
                         }
                     }
                 }
