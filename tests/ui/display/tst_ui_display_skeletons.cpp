@@ -324,7 +324,7 @@ private Q_SLOTS:
         QCOMPARE(centreOf(action).x(), 300);
     }
 
-    // A page keeps its error and empty views hidden while it has data: their action is made once they are shown.
+    // A page keeps its error and empty views hidden while it has data: their content is made once they are shown.
     void emptyStateIsMadeOnceShown()
     {
         QVERIFY(m_ui->load("Item { objectName: 'box'; visible: false; ZvEmptyState { objectName: 'e'; width: 300; title: 'Vide'; "

@@ -259,16 +259,22 @@ void ZvDataTableBase::setMeasuredRowHeight(qreal height)
     placeRowsLater();
 }
 
+bool ZvDataTableBase::deferToPolish(bool& pending)
+{
+    // Outside a window no polish comes: the caller does the work at once.
+    if (!window())
+        return false;
+    pending = true;
+    polish();
+    return true;
+}
+
 void ZvDataTableBase::remeasureRows()
 {
     // Measured at the next polish, once the live rows have laid themselves out for the new rows or widths (their sizes
     // now are the old ones).
-    if (!window()) {
+    if (!deferToPolish(m_remeasurePending))
         measureLiveRows();
-        return;
-    }
-    m_remeasurePending = true;
-    polish();
 }
 
 void ZvDataTableBase::measureLiveRows()
@@ -352,12 +358,8 @@ void ZvDataTableBase::relayoutLater()
 {
     // The titles report their widths one by one as they are made (and made again when the shown columns change): the
     // columns are laid out once for them all, before the next frame is drawn.
-    if (!window()) {
+    if (!deferToPolish(m_relayoutPending))
         relayout();
-        return;
-    }
-    m_relayoutPending = true;
-    polish();
 }
 
 void ZvDataTableBase::relayout()

@@ -252,6 +252,8 @@ private:
 
     void relayout();
     void relayoutLater();
+    /** Sets pending and asks for a polish, where updatePolish does the work; false outside a window (do it now). */
+    bool deferToPolish(bool& pending);
     // The viewport: the list's place over the part of the rows in view.
     Q_SLOT void placeRowsLater();
     void placeRows();
