@@ -956,6 +956,77 @@ private Q_SLOTS:
         QCOMPARE(reported.count(), 0);
     }
 
+    // A column that comes (a page's tags, once it knows a row has some) makes its own title and cells only: the other
+    // columns' cells stay, at their new places; the same columns given again make nothing, and a column that goes takes
+    // only its own.
+    void aComingColumnMakesOnlyItsCells()
+    {
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(R"qml(
+            property bool withName: false
+            property int revision: 0
+            property int made: 0
+            rows: page.invoices(3)
+            readonly property ZvColumn numberColumn: ZvColumn {
+                label: "N°"; width: 130
+                cell: Component { ZvCellText { objectName: "numberCell"; text: row.number; Component.onCompleted: table.made += 1 } }
+            }
+            readonly property ZvColumn nameColumn: ZvColumn {
+                label: "Client"; flex: 2; minWidth: 180
+                cell: Component { ZvCellText { objectName: "nameCell"; text: row.name; Component.onCompleted: table.made += 1 } }
+            }
+            readonly property ZvColumn amountColumn: ZvColumn {
+                label: "Montant"; width: 120; numeric: true
+                cell: Component { ZvCellText { objectName: "amountCell"; text: row.amount; Component.onCompleted: table.made += 1 } }
+            }
+            columns: {
+                table.revision
+                return withName ? [numberColumn, nameColumn, amountColumn] : [numberColumn, amountColumn]
+            }
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* table = qobject_cast<ZvDataTableBase*>(findItem(scene.root(), u"table"_s));
+        QVERIFY(table);
+        QTRY_VERIFY(rowItem(scene.root(), 2) && findItem(rowItem(scene.root(), 2), u"amountCell"_s));
+        QCOMPARE(table->property("made").toInt(), 6);
+        const auto cellOf = [&](int row, const QString& name) { return findItem(rowItem(scene.root(), row), name); };
+        const QPointer<QQuickItem> number = cellOf(0, u"numberCell"_s);
+        const QPointer<QQuickItem> amount = cellOf(0, u"amountCell"_s);
+        // Where a cell's box stands: its column's place and width, and the title above it.
+        const auto checkPlace = [&](QQuickItem* content, int column, const QString& title) {
+            QQuickItem* box = content->parentItem();
+            QCOMPARE(box->objectName(), u"cell%1"_s.arg(column));
+            QCOMPARE(box->width(), table->columnWidths().at(column));
+            QQuickItem* heading = findItem(scene.root(), u"title%1"_s.arg(column));
+            QCOMPARE(findItem(heading, u"columnTitle"_s)->property("text").toString(), title);
+            QCOMPARE(box->mapToItem(table, QPointF()).x(), heading->mapToItem(table, QPointF()).x());
+        };
+
+        table->setProperty("withName", true);
+        QTRY_COMPARE(table->shownColumns().size(), 3);
+        QTRY_VERIFY(cellOf(2, u"nameCell"_s));
+        QCOMPARE(table->property("made").toInt(), 9);
+        QCOMPARE(cellOf(0, u"numberCell"_s), number.data());
+        QCOMPARE(cellOf(0, u"amountCell"_s), amount.data());
+        checkPlace(number, 0, u"N°"_s);
+        checkPlace(cellOf(0, u"nameCell"_s), 1, u"CLIENT"_s);
+        checkPlace(amount, 2, u"MONTANT"_s);
+
+        FrameWatch frames(scene.window());
+        table->setProperty("revision", 1);
+        QVERIFY(frames.settle(20));
+        QCOMPARE(table->shownColumns().size(), 3);
+        QCOMPARE(table->property("made").toInt(), 9);
+        QCOMPARE(cellOf(0, u"amountCell"_s), amount.data());
+
+        table->setProperty("withName", false);
+        QTRY_COMPARE(table->shownColumns().size(), 2);
+        QTRY_VERIFY(!cellOf(0, u"nameCell"_s));
+        QCOMPARE(table->property("made").toInt(), 9);
+        QCOMPARE(cellOf(0, u"amountCell"_s), amount.data());
+        checkPlace(amount, 1, u"MONTANT"_s);
+    }
+
     // Cells whose content follows the width of its box (a logo beside a name as wide as the cell) are built when a
     // column comes back in a widened window: their layout settles, without a pass that feeds the box's width back into
     // itself (the window froze there for good).

@@ -186,12 +186,11 @@ ZvDataTableBase {
                     }
 
                     Repeater {
-                        model: root.shownColumns
+                        model: root.shownColumnModel
                         delegate: HeaderTitle {
-                            required property var modelData
+                            required column
                             required property int index
                             objectName: "title" + index
-                            column: modelData
                             Layout.preferredWidth: root.columnWidths[index] ?? 0
                             Layout.fillHeight: true
                         }
@@ -494,9 +493,9 @@ ZvDataTableBase {
             }
 
             Repeater {
-                model: root.shownColumns
+                model: root.shownColumnModel
                 delegate: ZvTableCell {
-                    required property var modelData
+                    required property ZvColumn column
                     required property int index
                     objectName: "cell" + index
                     // Born at its column's width, which the row's layout keeps: a cell never takes its implicit
@@ -504,8 +503,8 @@ ZvDataTableBase {
                     width: root.columnWidths[index] ?? 0
                     Layout.preferredWidth: root.columnWidths[index] ?? 0
                     Layout.fillHeight: true
-                    component: modelData.cell
-                    alignment: modelData.cellAlignment
+                    component: column.cell
+                    alignment: column.cellAlignment
                     row: dataRow.row
                     rowIndex: dataRow.index
                 }
@@ -573,18 +572,18 @@ ZvDataTableBase {
             }
 
             Repeater {
-                model: root.shownColumns
+                model: root.shownColumnModel
                 delegate: Item {
                     id: placeholderCell
-                    required property var modelData
+                    required property ZvColumn column
                     required property int index
                     Layout.preferredWidth: root.columnWidths[index] ?? 0
                     Layout.fillHeight: true
                     ZvSkeleton {
                         objectName: "placeholder"
-                        readonly property int align: placeholderCell.modelData.cellAlignment
+                        readonly property int align: placeholderCell.column.cellAlignment
                         readonly property real available: Math.max(0, placeholderCell.width - 16)
-                        width: Math.min(root.skeletonWidth(placeholderCell.modelData, placeholderRow.index), available)
+                        width: Math.min(root.skeletonWidth(placeholderCell.column, placeholderRow.index), available)
                         height: 12
                         radius: 8
                         anchors.verticalCenter: parent.verticalCenter

@@ -1,6 +1,6 @@
 # The data table: ZvDataTable with ZvColumn and ZvSort, its check box and the icon-button style of
 # its row actions, the staggered entrance of list rows and of table cells, and the rows model that
-# lists shown row by row are given as; the lazy column of rows of different heights and what it shares
+# lists shown row by row are given as, the shown columns' model; the lazy column of rows of different heights and what it shares
 # with the table's viewport (the part of an item in view).
 orvantis_module_files(ui components/data_table
   QML
@@ -19,6 +19,7 @@ orvantis_module_files(ui components/data_table
     components/data_table/zv_lazy_column.cpp components/data_table/zv_lazy_column.h
     components/data_table/zv_reveal_cell.cpp components/data_table/zv_reveal_cell.h
     components/data_table/zv_rows_model.cpp components/data_table/zv_rows_model.h
+    components/data_table/zv_shown_columns.cpp components/data_table/zv_shown_columns.h
     components/data_table/zv_shown_extent.cpp components/data_table/zv_shown_extent.h
     components/data_table/zv_sort.cpp components/data_table/zv_sort.h
     components/data_table/zv_table_cell.cpp components/data_table/zv_table_cell.h

@@ -13,6 +13,7 @@ ZvDataTableBase::ZvDataTableBase(QQuickItem* parent)
     , m_actionsLabel(u"Actions"_s)
     , m_emptyText(u"Aucun résultat"_s)
     , m_rowModel(new ZvDataTableRows(this))
+    , m_shownColumnModel(new ZvShownColumns(this))
     , m_ancestors(new ZvAncestorWatch([this] { placeRowsLater(); }, this))
 {
     connect(m_rowModel, &ZvDataTableRows::countChanged, this, &ZvDataTableBase::rowCountChanged);
@@ -83,7 +84,7 @@ void ZvDataTableBase::removeLastColumn(QQmlListProperty<ZvColumn>* list)
 
 void ZvDataTableBase::watchColumn(ZvColumn* column)
 {
-    connect(column, &ZvColumn::changed, this, &ZvDataTableBase::relayout);
+    connect(column, &ZvColumn::changed, this, &ZvDataTableBase::relayoutLater);
     connect(column, &ZvColumn::titleWidthChanged, this, &ZvDataTableBase::relayoutLater);
     connect(column, &QObject::destroyed, this, [this, column] {
         if (m_columns.removeAll(column) > 0)
@@ -93,7 +94,9 @@ void ZvDataTableBase::watchColumn(ZvColumn* column)
 
 void ZvDataTableBase::columnsEdited()
 {
-    relayout();
+    // A list given to the columns arrives as a clear and one append per column (each time its binding runs again):
+    // laid out once for the whole list.
+    relayoutLater();
     Q_EMIT columnsChanged();
 }
 
@@ -352,12 +355,15 @@ namespace {
 // What a hidden column needs beyond its width to come back: more than a scroll bar's breadth.
 constexpr qreal kShowAgainRoom = 24;
 
+// How many times one layout runs again for what its own changes report (each coming column's title, at most).
+constexpr int kRelayoutPasses = 16;
+
 } // namespace
 
 void ZvDataTableBase::relayoutLater()
 {
-    // The titles report their widths one by one as they are made (and made again when the shown columns change): the
-    // columns are laid out once for them all, before the next frame is drawn.
+    // The titles report their widths one by one as they are made (and made again when the shown columns change), and
+    // the columns arrive one by one: laid out once for them all, before the next frame is drawn.
     if (!deferToPolish(m_relayoutPending))
         relayout();
 }
@@ -368,6 +374,24 @@ void ZvDataTableBase::relayout()
     if (!isComponentComplete())
         return;
     m_relayoutPending = false;
+    // A title or cell made for a coming column reports its width as it is made, which asks for a layout while the
+    // shown columns' model is inserting it: that layout runs once this one is done, with the widths then known.
+    if (m_relayouting) {
+        m_relayoutAgain = true;
+        return;
+    }
+    m_relayouting = true;
+    for (int pass = 0; pass < kRelayoutPasses; ++pass) {
+        m_relayoutAgain = false;
+        relayoutOnce();
+        if (!m_relayoutAgain)
+            break;
+    }
+    m_relayouting = false;
+}
+
+void ZvDataTableBase::relayoutOnce()
+{
     QList<ZvTableLayout::Column> columns;
     columns.reserve(m_columns.size());
     for (const ZvColumn* column : std::as_const(m_columns))
@@ -381,7 +405,7 @@ void ZvDataTableBase::relayout()
     // since the columns were chosen (the page's bar showing as the column goes and leaving as it comes back), so that
     // the column does not come and go for ever.
     QList<int> showing;
-    for (QObject* column : std::as_const(m_shownColumns)) {
+    for (QObject* column : m_shownColumnModel->columns()) {
         const auto at = m_columns.indexOf(qobject_cast<ZvColumn*>(column));
         if (at < 0) {
             showing.clear();
@@ -409,15 +433,16 @@ void ZvDataTableBase::relayout()
         m_minWidth = minWidth;
         Q_EMIT minWidthChanged();
     }
-    const bool shownChanged = shown != m_shownColumns;
+    const bool shownChanged = shown != m_shownColumnModel->columns();
     if (!shownChanged && contentWidth == m_contentWidth && scrolls == m_scrolls && widths == m_columnWidths)
         return;
     if (shownChanged)
         m_shownAtWidth = offered;
-    m_shownColumns = shown;
     m_contentWidth = contentWidth;
     m_scrolls = scrolls;
     m_columnWidths = widths;
+    // The titles and cells of a coming column are made with the new widths at hand.
+    m_shownColumnModel->setColumns(shown);
     Q_EMIT columnLayoutChanged();
     remeasureRows();
     if (shownChanged)

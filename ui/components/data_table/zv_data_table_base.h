@@ -2,6 +2,7 @@
 
 #include "zv_column.h"
 #include "zv_data_table_rows.h"
+#include "zv_shown_columns.h"
 #include "zv_shown_extent.h"
 #include "zv_sort.h"
 
@@ -63,6 +64,9 @@ class ZvDataTableBase : public QQuickItem {
     Q_PROPERTY(bool scrolls READ scrolls NOTIFY columnLayoutChanged)
     /** The columns shown in the table's width (those with a priority leave when it is too narrow for all), in order. */
     Q_PROPERTY(QList<QObject*> shownColumns READ shownColumns NOTIFY shownColumnsChanged)
+    /** The same columns as a model (role column), for the title and cell repeaters: a column that comes or goes is
+     *  inserted or removed, and the others' titles and cells stay. */
+    Q_PROPERTY(QAbstractItemModel* shownColumnModel READ shownColumnModel CONSTANT)
     /** The widths of the shown columns. */
     Q_PROPERTY(QList<qreal> columnWidths READ columnWidths NOTIFY columnLayoutChanged)
     /** The header's box: true when every row is selected, null (mixed) when some are, else false. */
@@ -145,7 +149,8 @@ public:
     [[nodiscard]] qreal minWidth() const { return m_minWidth; }
     [[nodiscard]] qreal contentWidth() const { return m_contentWidth; }
     [[nodiscard]] bool scrolls() const { return m_scrolls; }
-    [[nodiscard]] QList<QObject*> shownColumns() const { return m_shownColumns; }
+    [[nodiscard]] QList<QObject*> shownColumns() const { return m_shownColumnModel->columns(); }
+    [[nodiscard]] QAbstractItemModel* shownColumnModel() const { return m_shownColumnModel; }
     [[nodiscard]] QList<qreal> columnWidths() const { return m_columnWidths; }
     [[nodiscard]] QVariant headerCheck() const;
     [[nodiscard]] int hoveredRow() const { return m_hoveredRow; }
@@ -251,6 +256,7 @@ private:
     void columnsEdited();
 
     void relayout();
+    void relayoutOnce();
     void relayoutLater();
     /** Sets pending and asks for a polish, where updatePolish does the work; false outside a window (do it now). */
     bool deferToPolish(bool& pending);
@@ -290,7 +296,7 @@ private:
     qreal m_minWidth = 0;
     qreal m_contentWidth = 0;
     bool m_scrolls = false;
-    QList<QObject*> m_shownColumns;
+    ZvShownColumns* m_shownColumnModel;
     // The width the shown columns were chosen at.
     qreal m_shownAtWidth = -1;
     QList<qreal> m_columnWidths;
@@ -309,4 +315,6 @@ private:
     qreal m_measuredRowHeight = 0;
     bool m_remeasurePending = false;
     bool m_relayoutPending = false;
+    bool m_relayouting = false;
+    bool m_relayoutAgain = false;
 };
