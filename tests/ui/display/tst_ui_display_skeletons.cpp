@@ -85,24 +85,43 @@ private Q_SLOTS:
         QCOMPARE(m_ui->itemIn(u"l"_s, u"skeletonLine1"_s)->width(), 240.0 * 0.6);
     }
 
+    // The box drawn, and its outline as the shape draws it (a rounded rectangle, a circle), following the size it is
+    // given at any time; the translucent form's edge inset by half a pixel.
     void skeletonShapes_data()
     {
         QTest::addColumn<QByteArray>("fields");
         QTest::addColumn<QSizeF>("drawn");
-        QTest::newRow("rectangle") << QByteArray("width: 120; height: 14") << QSizeF(120, 14);
-        QTest::newRow("circle ignores its width") << QByteArray("circle: true; width: 100; height: 40") << QSizeF(40, 40);
-        QTest::newRow("circle without width") << QByteArray("circle: true; height: 40") << QSizeF(40, 40);
-        QTest::newRow("width from a layout") << QByteArray("anchors.left: parent.left; anchors.right: parent.right; height: 12") << QSizeF(600, 12);
+        QTest::addColumn<QString>("outline");
+        QTest::addColumn<QString>("edge");
+        QTest::newRow("rectangle") << QByteArray("width: 120; height: 14") << QSizeF(120, 14)
+                                   << u"M7,0H113A7,7 0 0 1 120,7V7A7,7 0 0 1 113,14H7A7,7 0 0 1 0,7V7A7,7 0 0 1 7,0Z"_s << QString();
+        QTest::newRow("circle ignores its width") << QByteArray("circle: true; width: 100; height: 40") << QSizeF(40, 40)
+                                                  << u"M20,0H20A20,20 0 0 1 40,20V20A20,20 0 0 1 20,40H20A20,20 0 0 1 0,20V20A20,20 0 0 1 20,0Z"_s << QString();
+        QTest::newRow("circle without width") << QByteArray("circle: true; height: 40") << QSizeF(40, 40)
+                                              << u"M20,0H20A20,20 0 0 1 40,20V20A20,20 0 0 1 20,40H20A20,20 0 0 1 0,20V20A20,20 0 0 1 20,0Z"_s << QString();
+        QTest::newRow("width from a layout") << QByteArray("anchors.left: parent.left; anchors.right: parent.right; height: 12") << QSizeF(600, 12)
+                                             << u"M6,0H594A6,6 0 0 1 600,6V6A6,6 0 0 1 594,12H6A6,6 0 0 1 0,6V6A6,6 0 0 1 6,0Z"_s << QString();
+        QTest::newRow("translucent edge") << QByteArray("translucent: true; width: 120; height: 14") << QSizeF(120, 14)
+                                          << u"M7,0H113A7,7 0 0 1 120,7V7A7,7 0 0 1 113,14H7A7,7 0 0 1 0,7V7A7,7 0 0 1 7,0Z"_s
+                                          << u"M7,0.5H113A6.5,6.5 0 0 1 119.5,7V7A6.5,6.5 0 0 1 113,13.5H7A6.5,6.5 0 0 1 0.5,7V7A6.5,6.5 0 0 1 7,0.5Z"_s;
     }
     void skeletonShapes()
     {
         QFETCH(QByteArray, fields);
         QFETCH(QSizeF, drawn);
+        QFETCH(QString, outline);
+        QFETCH(QString, edge);
         QVERIFY(m_ui->load("ZvSkeleton { objectName: 's'; " + fields + " }"));
         QQuickItem* fill = m_ui->itemIn(u"s"_s, u"skeletonFill"_s);
         QCOMPARE(fill->size(), drawn);
         if (fields.contains("circle: true"))
             QCOMPARE(m_ui->item(u"s"_s)->implicitWidth(), 40.0);
+        QCOMPARE(fill->property("path").toString(), outline);
+        if (!edge.isEmpty())
+            QCOMPARE(fill->property("edgePath").toString(), edge);
+        // Given another size, the outline follows.
+        m_ui->item(u"s"_s)->setHeight(drawn.height() + 10);
+        QVERIFY(fill->property("path").toString() != outline);
     }
 
     void gradientLineSweepsAcross_data()

@@ -14,16 +14,6 @@ Item {
 
     implicitWidth: circle ? height : 0
 
-    // A rounded rectangle (a circle when the radius is half of a square's side) inset from a w × h box,
-    // as one path string: fewer objects per placeholder than a path of lines and arcs.
-    function boxPath(w, h, r, inset) {
-        const a = inset, b = w - inset, c = h - inset
-        return "M" + (a + r) + "," + a + "H" + (b - r) + "A" + r + "," + r + " 0 0 1 " + b + "," + (a + r)
-            + "V" + (c - r) + "A" + r + "," + r + " 0 0 1 " + (b - r) + "," + c
-            + "H" + (a + r) + "A" + r + "," + r + " 0 0 1 " + a + "," + (c - r)
-            + "V" + (a + r) + "A" + r + "," + r + " 0 0 1 " + (a + r) + "," + a + "Z"
-    }
-
     ZvSkeletonFill {
         id: fill
         objectName: "skeletonFill"
@@ -49,7 +39,7 @@ Item {
                     GradientStop { position: 0.5; color: fill.middleColor }
                     GradientStop { position: 1; color: fill.edgeColor }
                 }
-                PathSvg { path: root.boxPath(fill.width, fill.height, fill.cornerRadius, 0) }
+                PathSvg { path: fill.path }
             }
         }
         // The translucent form's 1 px white edge, inside the box.
@@ -62,7 +52,7 @@ Item {
                     fillColor: "transparent"
                     strokeWidth: 1
                     strokeColor: Qt.rgba(1, 1, 1, 46 / 255)
-                    PathSvg { path: root.boxPath(fill.width, fill.height, Math.max(0, fill.cornerRadius - 0.5), 0.5) }
+                    PathSvg { path: fill.edgePath }
                 }
             }
         }

@@ -6,11 +6,13 @@
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <cmath>
 
 ZvSkeletonFill::ZvSkeletonFill(QQuickItem* parent)
     : QQuickItem(parent)
 {
     connect(ZvTheme::instance(), &ZvTheme::changed, this, &ZvSkeletonFill::colorsChanged);
+    connect(this, &ZvSkeletonFill::cornerRadiusChanged, this, &ZvSkeletonFill::updatePaths);
 }
 
 ZvSkeletonFill::~ZvSkeletonFill()
@@ -102,6 +104,60 @@ qreal ZvSkeletonFill::cornerRadius() const
 {
     const qreal half = std::max(0.0, std::min(width(), height()) / 2);
     return m_circle ? half : std::clamp(m_radius, 0.0, half);
+}
+
+namespace {
+
+// A coordinate as the path parser reads it back: whole numbers (nearly all of them) without the shortest-form search.
+QString coordinate(qreal v)
+{
+    if (v == std::trunc(v) && std::abs(v) < 1e15)
+        return QString::number(qint64(v));
+    return QString::number(v, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+QString ZvSkeletonFill::boxPath(qreal w, qreal h, qreal r, qreal inset)
+{
+    const QString a = coordinate(inset);
+    const QString b = coordinate(w - inset);
+    const QString c = coordinate(h - inset);
+    const QString aR = coordinate(inset + r);
+    const QString bR = coordinate(w - inset - r);
+    const QString cR = coordinate(h - inset - r);
+    const QString rr = coordinate(r);
+    const QString arc = QLatin1Char('A') + rr + QLatin1Char(',') + rr + QLatin1String(" 0 0 1 ");
+    QString path;
+    path.reserve(16 + 4 * arc.size() + 6 * (a.size() + b.size() + c.size()));
+    path += QLatin1Char('M') + aR + QLatin1Char(',') + a;
+    path += QLatin1Char('H') + bR + arc + b + QLatin1Char(',') + aR;
+    path += QLatin1Char('V') + cR + arc + bR + QLatin1Char(',') + c;
+    path += QLatin1Char('H') + aR + arc + a + QLatin1Char(',') + cR;
+    path += QLatin1Char('V') + aR + arc + aR + QLatin1Char(',') + a + QLatin1Char('Z');
+    return path;
+}
+
+QString ZvSkeletonFill::path() const
+{
+    if (m_path.isNull())
+        m_path = boxPath(width(), height(), cornerRadius(), 0);
+    return m_path;
+}
+
+QString ZvSkeletonFill::edgePath() const
+{
+    if (m_edgePath.isNull())
+        m_edgePath = boxPath(width(), height(), std::max(0.0, cornerRadius() - 0.5), 0.5);
+    return m_edgePath;
+}
+
+void ZvSkeletonFill::updatePaths()
+{
+    // Made again when next read (the translucent edge is read only by the translucent form).
+    m_path = QString();
+    m_edgePath = QString();
+    Q_EMIT pathChanged();
 }
 
 namespace {

@@ -41,6 +41,10 @@ class ZvSkeletonFill : public QQuickItem {
     /** The gradient's colour at both ends and at its middle (the translucent form's fill and sheen laid together). */
     Q_PROPERTY(QColor edgeColor READ edgeColor NOTIFY colorsChanged)
     Q_PROPERTY(QColor middleColor READ middleColor NOTIFY colorsChanged)
+    /** The box's outline as a path string for the shape: its rounded rectangle (or circle) over the whole box. */
+    Q_PROPERTY(QString path READ path NOTIFY pathChanged)
+    /** The translucent form's edge: the outline inset by half a pixel, its corners half a pixel tighter. */
+    Q_PROPERTY(QString edgePath READ edgePath NOTIFY pathChanged)
 
 public:
     static constexpr int cycleMs = 1400;
@@ -65,6 +69,12 @@ public:
     [[nodiscard]] QPointF gradientEnd() const { return gradientLine(size(), t(), m_translucent).p2(); }
     [[nodiscard]] QColor edgeColor() const;
     [[nodiscard]] QColor middleColor() const;
+    [[nodiscard]] QString path() const;
+    [[nodiscard]] QString edgePath() const;
+
+    /** A w × h box's rounded rectangle of corner radius r, inset on every side, as one path string (fewer objects
+     *  per placeholder than a path of lines and arcs). */
+    [[nodiscard]] static QString boxPath(qreal w, qreal h, qreal r, qreal inset);
 
     /** The base and highlight colours of the normal form in a theme. */
     [[nodiscard]] static QColor baseColor(bool dark);
@@ -85,6 +95,7 @@ Q_SIGNALS:
     void cornerRadiusChanged();
     void gradientChanged();
     void colorsChanged();
+    void pathChanged();
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& value) override;
@@ -94,9 +105,13 @@ private:
     void attach();
     void release();
     void syncRunning();
+    void updatePaths();
 
     QVariantAnimation* m_animation = nullptr;
     QMetaObject::Connection m_windowVisibility;
+    // Made when read, dropped when the box changes.
+    mutable QString m_path;
+    mutable QString m_edgePath;
     qreal m_radius = 8;
     qreal m_progress = 0;
     bool m_circle = false;
