@@ -3,6 +3,7 @@
 #include "ui/components/buttons/fa_icons.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/theme/zv_fonts.h"
+#include "ui/theme/zv_theme.h"
 
 #include <QFont>
 #include <QQuickItem>
@@ -246,6 +247,47 @@ Item {
         auto* close = scene.find(u"close"_s)->findChild<QQuickItem*>(u"zvIconGlyph"_s);
         QVERIFY2(close->implicitWidth() <= 20.5, qPrintable(QString::number(close->implicitWidth())));
         QCOMPARE(close->property("color").value<QColor>(), QColor(Qt::red));
+    }
+
+    // An icon given other values once made draws them: the glyph's text in its font, the size as its square, pixel size
+    // and line height, the colour; an unusable value hides the glyph and a usable one shows it again.
+    void iconFollowsItsValues()
+    {
+        QmlScene scene(200, 100);
+        QVERIFY2(scene.load(R"qml(
+import QtQuick
+import Orvantis.Ui
+ZvIcon { objectName: "icon"; icon: ZvIcons.regular(0xf0e0); size: 12.8 }
+)qml"),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* icon = scene.root();
+        auto* glyph = icon->findChild<QQuickItem*>(u"zvIconGlyph"_s);
+        QVERIFY(glyph);
+        const auto check = [&](const ZvGlyph& expected, qreal size) {
+            QCOMPARE(glyph->property("text").toString(), expected.text());
+            const QFont font = glyph->property("font").value<QFont>();
+            QCOMPARE(font.family(), expected.family());
+            QCOMPARE(int(font.weight()), expected.weight());
+            QCOMPARE(font.pixelSize(), qRound(size));
+            QCOMPARE(glyph->property("lineHeight").toReal(), size);
+            QCOMPARE(icon->implicitWidth(), size);
+            QCOMPARE(icon->implicitHeight(), size);
+            QVERIFY(glyph->isVisible());
+            QVERIFY(qAbs(glyph->x() + glyph->width() / 2 - icon->width() / 2) <= 0.5);
+        };
+        check(regular(0xf0e0), 12.8);
+        QCOMPARE(glyph->property("color").value<QColor>(), ZvTheme::instance()->textMuted());
+
+        icon->setProperty("icon", QVariant::fromValue(solid(0xf0d1)));
+        icon->setProperty("size", 24);
+        icon->setProperty("color", QColor(Qt::red));
+        check(solid(0xf0d1), 24);
+        QCOMPARE(glyph->property("color").value<QColor>(), QColor(Qt::red));
+
+        icon->setProperty("icon", QVariant());
+        QVERIFY(!glyph->isVisible());
+        icon->setProperty("icon", u"close"_s);
+        check(ZvIcons::material(u"close"_s), 24);
     }
 
     void catalogueReachesQml()

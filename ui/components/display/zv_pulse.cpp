@@ -1,5 +1,6 @@
 #include "zv_pulse.h"
 
+#include <QQuickWindow>
 #include <QWindow>
 
 #include <algorithm>
