@@ -402,9 +402,11 @@ private Q_SLOTS:
         QQuickItem* flag = m_ui->item(u"f"_s);
         flag->setProperty("code", code);
         QQuickItem* image = m_ui->itemIn(u"f"_s, u"flagImage"_s);
-        QQuickItem* fallback = m_ui->itemIn(u"f"_s, u"flagFallback"_s);
         QCOMPARE(image->isVisible(), known);
-        QCOMPARE(fallback->isVisible(), !known);
+        // The letters' box is made only when there is no flag (the one of the empty code goes once the code is set).
+        QTRY_COMPARE(m_ui->itemIn(u"f"_s, u"flagFallback"_s) != nullptr, !known);
+        QQuickItem* fallback = m_ui->itemIn(u"f"_s, u"flagFallback"_s);
+        QVERIFY(!fallback || fallback->isVisible());
         if (known) {
             QCOMPARE(image->property("source").toUrl(), QUrl(u"qrc:/Orvantis/Ui/flags/"_s + shown + u".svg"_s));
             QTRY_COMPARE(image->property("status").toInt(), 2); // ready

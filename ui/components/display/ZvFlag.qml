@@ -24,19 +24,23 @@ Item {
         radius: root.radius
     }
 
-    Rectangle {
-        objectName: "flagFallback"
+    // The letters on a grey box, made only for a code without a flag.
+    Loader {
         anchors.fill: parent
-        visible: !root.known
-        color: "#FFE5E7EB"
-        radius: root.radius
+        active: !root.known
+        visible: active
+        sourceComponent: Rectangle {
+            objectName: "flagFallback"
+            color: "#FFE5E7EB"
+            radius: root.radius
 
-        ZvLabel {
-            objectName: "flagLetters"
-            anchors.centerIn: parent
-            text: root.normalizedCode.toUpperCase()
-            textStyle: ZvText.sans("#FF4B5563", root.height * 0.5, 700, 1.0)
-            horizontalAlignment: Text.AlignHCenter
+            ZvLabel {
+                objectName: "flagLetters"
+                anchors.centerIn: parent
+                text: root.normalizedCode.toUpperCase()
+                textStyle: ZvText.sans("#FF4B5563", root.height * 0.5, 700, 1.0)
+                horizontalAlignment: Text.AlignHCenter
+            }
         }
     }
 }

@@ -67,7 +67,8 @@ Item {
         anchors.leftMargin: width > 0 ? 12 : 0
         anchors.verticalCenter: parent.verticalCenter
         spacing: 12
-        PeppolDot { visible: root.peppol; anchors.verticalCenter: parent.verticalCenter }
+        // Made only for a party on Peppol.
+        Loader { active: root.peppol; visible: active; anchors.verticalCenter: parent.verticalCenter; sourceComponent: PeppolDot { } }
         ZvFlag { visible: root.countryCode.length > 0; code: root.countryCode.toLowerCase(); width: 18; height: 13; radius: 3; anchors.verticalCenter: parent.verticalCenter }
     }
 }
