@@ -31,6 +31,9 @@ void ZvIconBase::componentComplete()
 
 void ZvIconBase::setIcon(const QVariant& icon)
 {
+    // A binding run again with the same value changes nothing.
+    if (icon == m_icon && icon.metaType() == m_icon.metaType())
+        return;
     m_icon = icon;
     const ZvGlyph glyph = ZvIcons::glyphOf(icon);
     Q_EMIT iconChanged();
