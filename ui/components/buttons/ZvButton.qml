@@ -83,12 +83,15 @@ Item {
         Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
-        ZvGradientBox {
-            objectName: "zvButtonGradient"
+        // Made only for the gradient variant.
+        Loader {
             anchors.fill: parent
-            visible: root.look.hasGradient
-            radius: parent.radius
-            gradient: ZvGradients.darkened(ZvButtons.gradientOf(root.gradient ? root.gradient : ZvGradients.linear([])), root.darkening)
+            active: root.look.hasGradient
+            sourceComponent: ZvGradientBox {
+                objectName: "zvButtonGradient"
+                radius: box.radius
+                gradient: ZvGradients.darkened(ZvButtons.gradientOf(root.gradient ? root.gradient : ZvGradients.linear([])), root.darkening)
+            }
         }
     }
 
