@@ -26,8 +26,10 @@ Four rules over features/:
   `Component.onCompleted`, `Qt.callLater` or a 0 ms `Timer`: the state starts it in its contextReady(), at the end of
   its first load, or on a property the page binds. An animation's `start()` is no load.
 
-And one over features/, ui/ and app/:
-- QML names: no QML file is named like a Qt class ("Q" and a capital, QLabel.qml), which reads as Qt's own type.
+And two over features/, ui/ and app/:
+- QML names: no QML file is named like a Qt class ("Q" and a capital, QLabel.qml), which reads as Qt's own type;
+- lists: every list view is the kit's ZvListView, not a bare ListView, whose built-in highlight (drawn by no list)
+  it moves and sizes toward the current row, frame after frame, for seconds after the rows come.
 
 `--graph` prints the include graph of the areas instead; `--root DIR` checks another tree.
 """
@@ -97,6 +99,7 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"features/([a-z_]+)/([^"]+)"')
 CLASS = re.compile(r"^\s*(?:template\s*<([^>]*)>\s*)?(?:class|struct)\s+(\w+)\s*(?:final\s*)?:\s*([^{]+)\{", re.M | re.S)
 QML_ELEMENT = re.compile(r"\bQML_(?:NAMED_)?ELEMENT\b")
 QT_CLASS_NAME = re.compile(r"^Q[A-Z]")
+BARE_LIST_VIEW = re.compile(r"(?<![\w.])ListView\s*\{")
 AREA_URI = re.compile(r"\bURI\s+([\w.]+)")
 QML_IMPORT = re.compile(r"^\s*import\s+([\w.]+)")
 
@@ -374,6 +377,17 @@ def check_qml_names(faults):
                 faults.append(f"{path.relative_to(ROOT)}: a QML file named like a Qt class (Q and a capital); give it its area's prefix instead")
 
 
+def check_list_views(faults):
+    for folder in (FEATURES, UI, APP):
+        for path in sorted(folder.rglob("*.qml")):
+            if path.name == "ZvListView.qml":
+                continue
+            text = strip_comments(path.read_text(encoding="utf-8"))
+            for number, line in enumerate(text.splitlines(), 1):
+                if BARE_LIST_VIEW.search(line):
+                    faults.append(f"{path.relative_to(ROOT)}:{number}: a bare ListView; use the kit's ZvListView, whose highlight stays still")
+
+
 def main() -> int:
     args = sys.argv[1:]
     if "--root" in args:
@@ -392,6 +406,7 @@ def main() -> int:
     check_qml_imports(faults)
     check_first_loads(faults)
     check_qml_names(faults)
+    check_list_views(faults)
     for fault in faults:
         print(fault)
     if faults:

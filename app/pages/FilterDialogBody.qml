@@ -56,7 +56,7 @@ Item {
                 height: 1
                 color: ZvTheme.border
             }
-            ListView {
+            ZvListView {
                 id: navList
                 objectName: "filterNav"
                 anchors.fill: parent
@@ -146,7 +146,7 @@ Item {
                     textStyle: ZvText.s13(ZvTheme.textMuted)
                     font.italic: true
                 }
-                ListView {
+                ZvListView {
                     id: optionList
                     width: parent.width
                     height: parent.height - (optionSearch.visible ? 48 : 0)

@@ -248,7 +248,7 @@ Item {
             title: body.unreadOnly ? "Aucune notification non lue" : "Aucune notification"
             message: "Vous êtes à jour !"
         }
-        ListView {
+        ZvListView {
             id: list
             objectName: "notificationsList"
             visible: body.hasPage && body.rows.count > 0

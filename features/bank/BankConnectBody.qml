@@ -52,7 +52,7 @@ Item {
                 text: qsTr("Aucune banque trouvée")
                 textStyle: ZvText.sm(ZvTheme.textMuted)
             }
-            ListView {
+            ZvListView {
                 anchors.fill: parent
                 visible: !flow.banksLoading
                 clip: true

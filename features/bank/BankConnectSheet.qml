@@ -108,7 +108,7 @@ Item {
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 12
             ZvDotsLoader { visible: st.loading; anchors.centerIn: parent }
-            ListView {
+            ZvListView {
                 anchors.fill: parent
                 visible: !st.loading
                 clip: true

@@ -49,7 +49,7 @@ Column {
             text: qsTr("Aucun client trouvé")
             textStyle: ZvText.sm(ZvTheme.textMuted)
         }
-        ListView {
+        ZvListView {
             id: results
             objectName: "customerGroupMemberResults"
             anchors.fill: parent

@@ -57,7 +57,7 @@ ZvCard {
             icon: ZvIcons.solid(0xF500)
             title: "Aucun membre dans ce groupe"
         }
-        ListView {
+        ZvListView {
             id: list
             objectName: "customerGroupMembers"
             anchors.fill: parent

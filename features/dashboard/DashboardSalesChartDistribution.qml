@@ -28,7 +28,7 @@ Item {
         title: qsTr("Aucune donnée")
     }
 
-    ListView {
+    ZvListView {
         id: list
         anchors.fill: parent
         visible: root.rows.length > 0

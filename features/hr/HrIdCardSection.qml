@@ -222,7 +222,7 @@ Rectangle {
                 }
             }
 
-            ListView {
+            ZvListView {
                 id: journalList
                 objectName: "hrCardJournalList"
                 visible: !section.logsFailed && section.logs.length > 0

@@ -86,7 +86,7 @@ Rectangle {
                 focus: false
                 closePolicy: Popup.NoAutoClose
                 background: Rectangle { radius: 10; color: ZvTheme.surface; border.color: ZvTheme.border }
-                ListView {
+                ZvListView {
                     id: list
                     anchors.fill: parent
                     clip: true

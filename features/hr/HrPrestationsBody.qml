@@ -76,7 +76,7 @@ Column {
             }
         }
 
-        ListView {
+        ZvListView {
             objectName: "hrPrestationsList"
             visible: !sheet.loading && sheet.error.length === 0
             anchors.fill: parent

@@ -18,7 +18,7 @@ Rectangle {
     color: ZvTheme.surface
     border.color: ZvTheme.border
 
-    ListView {
+    ZvListView {
         id: list
         anchors.fill: parent
         anchors.margins: 4

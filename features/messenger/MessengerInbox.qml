@@ -138,7 +138,7 @@ Rectangle {
             message: root.pageState ? root.pageState.emptyMessage : ""
         }
 
-        ListView {
+        ZvListView {
             id: list
             objectName: "messengerInboxList"
             visible: !!root.pageState && !root.pageState.loading && !root.pageState.hasError && !root.pageState.rows.empty

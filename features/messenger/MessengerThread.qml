@@ -156,7 +156,7 @@ Rectangle {
             title: qsTr("Aucun message")
             message: qsTr("Écrivez le premier message.")
         }
-        ListView {
+        ZvListView {
             id: list
             objectName: "messengerMessageList"
             visible: !thread.loading && !thread.hasError && thread.messages.count > 0

@@ -53,7 +53,7 @@ Column {
             title: picker.remote ? qsTr("Aucun utilisateur trouvé") : qsTr("Aucun contact")
             message: picker.remote ? qsTr("Vérifiez l'orthographe ou invitez la personne par e-mail.") : qsTr("Recherchez un utilisateur Orvantis pour démarrer.")
         }
-        ListView {
+        ZvListView {
             visible: !picker.loading && !picker.people.empty
             anchors.fill: parent
             clip: true

@@ -122,7 +122,7 @@ Rectangle {
                 text: qsTr("Aucune donnée pour la période sélectionnée.")
                 textStyle: ZvText.sm(ZvTheme.textMuted)
             }
-            ListView {
+            ZvListView {
                 visible: !root.loadingRows && root.st.snapshotRows.length > 0
                 width: parent.width
                 height: visible ? Math.min(contentHeight, 288) : 0

@@ -93,7 +93,7 @@ Item {
                     textStyle: ZvText.sm(ZvTheme.textMuted)
                 }
             }
-            ListView {
+            ZvListView {
                 id: list
                 objectName: "reportTableRows"
                 visible: !root.loading && root.rows.length > 0

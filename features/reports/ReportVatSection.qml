@@ -64,7 +64,7 @@ ReportSection {
                 text: qsTr("Aucune donnée pour la période sélectionnée.")
                 textStyle: ZvText.sm(ZvTheme.textMuted)
             }
-            ListView {
+            ZvListView {
                 visible: !root.page.firstLoading && root.docs.length > 0
                 width: parent.width
                 height: visible ? Math.min(contentHeight, 288) : 0

@@ -107,7 +107,7 @@ Column {
             }
             ZvLabel { visible: panel.organization.length > 0; text: panel.organization; textFormat: Text.PlainText; elide: Text.ElideRight; textStyle: ZvText.xs(ZvTheme.textSecondary) }
         }
-        ListView {
+        ZvListView {
             width: parent.width
             height: Math.min(280, contentHeight)
             clip: true

@@ -204,6 +204,17 @@ class CheckPagesTest(unittest.TestCase):
         code, out = run({**BASE, "features/onboarding/kit/QuizLabel.qml": "Item {}\n"})
         self.assertEqual(code, 0, out)
 
+    def test_a_bare_list_view_is_refused(self):
+        for folder in ("features/messenger", "ui/components/forms", "app/shell"):
+            with self.subTest(folder):
+                view = f"{folder}/Picker.qml"
+                code, out = run({**BASE, view: "Item {\n    ListView {\n        model: 3\n    }\n}\n"})
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"{view}:2: a bare ListView", out)
+        clean = "Item {\n    // not a ListView { in a comment\n    ZvListView {\n        delegate: Item { width: ListView.view.width }\n    }\n}\n"
+        code, out = run({**BASE, "features/messenger/Picker.qml": clean, "ui/components/data_table/ZvListView.qml": "ListView {\n}\n"})
+        self.assertEqual(code, 0, out)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -5,6 +5,7 @@
 // Qt's private header uses the keyword the project turns off.
 #define emit Q_EMIT
 #include <QtCore/private/qabstractanimation_p.h>
+#include <QtQml/private/qabstractanimationjob_p.h>
 #undef emit
 
 namespace TestMotion {
@@ -16,6 +17,17 @@ void setSpeed(double speed)
     // The clock divides each tick's elapsed time by the factor.
     timer->setSlowModeEnabled(!qFuzzyCompare(speed, 1.0));
     timer->setSlowdownFactor(1.0 / speed);
+}
+
+int runningAnimations()
+{
+    QQmlAnimationTimer* timer = QQmlAnimationTimer::instance(false);
+    if (!timer)
+        return 0;
+    // An animation started since the last turn of the event loop waits there to be taken in: taken in now.
+    if (timer->hasStartAnimationPending())
+        timer->startAnimations();
+    return timer->runningAnimationCount();
 }
 
 } // namespace TestMotion

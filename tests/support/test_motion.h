@@ -15,4 +15,8 @@ inline constexpr double fast = 4.0;
 /** Sets the speed of the calling thread's animations (1: real time). */
 void setSpeed(double speed);
 
+/** How many of Qt Quick's animations run on the calling thread now (those of QML and those Qt Quick's own items
+ *  start for themselves, such as a view's highlight). */
+[[nodiscard]] int runningAnimations();
+
 } // namespace TestMotion

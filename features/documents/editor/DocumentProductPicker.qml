@@ -139,7 +139,7 @@ Item {
 
             MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; onPressed: mouse => mouse.accepted = true }
 
-            ListView {
+            ZvListView {
                 id: list
                 objectName: "productPickerList"
                 width: panel.contentWidth

@@ -35,7 +35,7 @@ Item {
         anchors.topMargin: 8
         anchors.bottom: footer.top
         width: parent.width
-        ListView {
+        ZvListView {
             id: list
             objectName: "ocrFileList"
             anchors.fill: parent

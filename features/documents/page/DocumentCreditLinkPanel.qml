@@ -109,7 +109,7 @@ Column {
             text: qsTr("Aucun document trouvé")
             textStyle: ZvText.sm(ZvTheme.textMuted)
         }
-        ListView {
+        ZvListView {
             id: candidates
             objectName: "creditLinkCandidates"
             visible: count > 0

@@ -107,7 +107,7 @@ Column {
                 font.italic: true
                 textStyle: ZvText.s13(ZvTheme.textMuted)
             }
-            ListView {
+            ZvListView {
                 visible: form.showExisting && form.existingCount > 0
                 width: parent.width
                 height: visible ? Math.min(contentHeight, 192) : 0

@@ -85,7 +85,7 @@ Column {
             border.width: 1
             border.color: QuizLooks.white(0.08)
             clip: true
-            ListView {
+            ZvListView {
                 id: results
                 anchors.fill: parent
                 model: step.controller.fiduciaryResults

@@ -50,7 +50,7 @@ Column {
             title: qsTr("Recherchez votre fiduciaire")
             message: qsTr("Plus de 15 000 cabinets référencés.")
         }
-        ListView {
+        ZvListView {
             objectName: "fiduciaryResults"
             anchors.fill: parent
             visible: !search.searching && search.results.length > 0

@@ -46,7 +46,7 @@ Column {
             icon: ZvIcons.solid(0xF002)
             title: qsTr("Aucun utilisateur disponible")
         }
-        ListView {
+        ZvListView {
             objectName: "beneficiaryUserList"
             anchors.fill: parent
             clip: true

@@ -89,7 +89,7 @@ Rectangle {
             }
         }
 
-        ListView {
+        ZvListView {
             id: list
             objectName: "glassMenuList"
             visible: count > 0

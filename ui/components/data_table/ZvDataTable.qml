@@ -217,7 +217,7 @@ ZvDataTableBase {
 
             // Placed by the table (rowsView): over the rows in view when the table is as tall as its rows, over the whole
             // rows box when they scroll inside it; its y and height are never bound here.
-            ListView {
+            ZvListView {
                 id: list
                 objectName: "rows"
                 width: root.contentWidth

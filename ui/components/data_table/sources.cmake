@@ -1,12 +1,13 @@
 # The data table: ZvDataTable with ZvColumn and ZvSort, its check box and the icon-button style of
 # its row actions, the staggered entrance of list rows and of table cells, and the rows model that
 # lists shown row by row are given as, the shown columns' model; the lazy column of rows of different heights and what it shares
-# with the table's viewport (the part of an item in view).
+# with the table's viewport (the part of an item in view); the list view every list is.
 orvantis_module_files(ui components/data_table
   QML
     components/data_table/OpsRevealCell.qml
     components/data_table/OpsRowReveal.qml
     components/data_table/ZvDataTable.qml
+    components/data_table/ZvListView.qml
     components/data_table/ZvCheckbox.qml
     components/data_table/ZvCellText.qml
   SOURCES

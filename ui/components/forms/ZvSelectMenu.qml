@@ -71,7 +71,7 @@ ZvPopoverPanel {
             wrapMode: Text.Wrap
         }
 
-        ListView {
+        ZvListView {
             id: list
             objectName: "selectList"
             visible: filtered.count > 0

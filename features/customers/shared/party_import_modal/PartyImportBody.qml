@@ -296,7 +296,7 @@ Column {
             color: "transparent"
             border.color: ZvTheme.border
             clip: true
-            ListView {
+            ZvListView {
                 id: rowsList
                 objectName: "importRowsList"
                 anchors.fill: parent
