@@ -139,7 +139,10 @@ QStringList WarningCollector::warnings() const
 
 void WarningCollector::handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) {
+    // Qt 6.4's animation timer says so when its driver stopped before the last animation did, which a loaded machine's
+    // timing brings about: it is Qt's own state, whatever the application runs, so it is no warning of the code tested.
+    const bool qtTiming = message.contains(QStringLiteral("QUnifiedTimer::stopAnimationDriver: driver is not running"));
+    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) && !qtTiming) {
         QMutexLocker lock(&s_mutex);
         if (s_active)
             s_warnings.append(message);

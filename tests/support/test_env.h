@@ -60,7 +60,8 @@ public:
     bool answer = true;
 };
 
-/** Collects every warning, critical and fatal message while it lives (QML warnings among them). */
+/** Collects every warning, critical and fatal message while it lives (QML warnings among them), but Qt's own timing
+ *  message "QUnifiedTimer::stopAnimationDriver: driver is not running", which a loaded machine brings about. */
 class WarningCollector {
 public:
     WarningCollector();

@@ -128,13 +128,7 @@ QPoint centre(const QQuickItem* item)
 QStringList shellShownWarnings(const WarningCollector& collector)
 {
     QStringList out = collector.warnings();
-    out.removeIf([](const QString& line) {
-        // Qt 6.4's animation timer says so when its driver stopped before the last animation did, which a loaded machine's
-        // timing can bring about; it comes from Qt, whatever the shell runs.
-        if (line.contains(u"QUnifiedTimer::stopAnimationDriver: driver is not running"_s))
-            return true;
-        return line.contains(u"ZvRemoteImage.qml"_s) && isRefusedConnectionWarning(line);
-    });
+    out.removeIf([](const QString& line) { return line.contains(u"ZvRemoteImage.qml"_s) && isRefusedConnectionWarning(line); });
     return out;
 }
 
