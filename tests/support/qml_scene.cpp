@@ -133,14 +133,17 @@ QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName)
     return nullptr;
 }
 
+void layOut(QQuickWindow& window)
+{
+    // Qt 6.4 has no public call for it; run here, nothing else happens meanwhile.
+    QQuickWindowPrivate::get(&window)->polishItems();
+}
+
 QPoint windowPoint(QQuickItem* item, qreal fx, qreal fy)
 {
-    // Positioners and layouts place their items when the window polishes, before its next frame: a point taken
-    // before that is where the item was, and a click there lands on whatever has moved in. The window's pending
-    // polish is run here, at once and without an event loop (Qt 6.4 has no public call for it), so that nothing
-    // else happens meanwhile.
+    // A point taken before the layout is where the item was, and a click there lands on whatever has moved in.
     if (QQuickWindow* window = item->window())
-        QQuickWindowPrivate::get(window)->polishItems();
+        layOut(*window);
     return item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint();
 }
 

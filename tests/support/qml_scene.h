@@ -22,7 +22,12 @@ class QQuickWindow;
 [[nodiscard]] QList<QQuickItem*> findItems(QQuickItem* root, const QString& objectName);
 /** The first of findItems that is visible, or null. */
 [[nodiscard]] QQuickItem* findVisibleItem(QQuickItem* root, const QString& objectName);
-/** The window position of a point of the item (its centre by default). */
+/**
+ * Runs the window's pending polish at once, without an event loop: positioners and layouts place their items when the
+ * window polishes, before its next frame, so a position read before that is where the item was.
+ */
+void layOut(QQuickWindow& window);
+/** The window position of a point of the item (its centre by default), once the window is laid out. */
 [[nodiscard]] QPoint windowPoint(QQuickItem* item, qreal fx = 0.5, qreal fy = 0.5);
 /** The visible items of findItems, in tree order. */
 [[nodiscard]] QList<QQuickItem*> findVisibleItems(QQuickItem* root, const QString& objectName);

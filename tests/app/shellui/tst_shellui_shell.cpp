@@ -12,6 +12,7 @@
 #include "core/zv_i18n.h"
 #include "features/legal_pages/legal_acceptance_gate.h"
 #include "host/host_window.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_motion.h"
@@ -114,9 +115,10 @@ QQuickItem* menuRow(QObject* root, const QString& entryName)
     return nullptr;
 }
 
-QPoint centre(const QQuickItem* item)
+/** The item's centre in the window, once the window's pending layout has placed it. */
+QPoint centre(QQuickItem* item)
 {
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    return windowPoint(item);
 }
 
 } // namespace
@@ -382,6 +384,8 @@ private Q_SLOTS:
         QQuickItem* headerTap = visibleItem(root(), u"sectionHeaderTap"_s);
         QVERIFY(list && shop && headerTap);
         const auto inView = [&] {
+            // Where the sidebar's columns place the header after the group's last height, not before their layout.
+            layOut(window());
             const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
             const QRectF rect = headerTap->mapRectToScene(QRectF(0, 0, headerTap->width(), headerTap->height()));
             return shown.contains(rect) && rect.bottom() < shop->mapToScene(QPointF()).y();
