@@ -115,12 +115,6 @@ QQuickItem* menuRow(QObject* root, const QString& entryName)
     return nullptr;
 }
 
-/** The item's centre in the window, once the window's pending layout has placed it. */
-QPoint centre(QQuickItem* item)
-{
-    return windowPoint(item);
-}
-
 } // namespace
 
 /**
@@ -192,8 +186,8 @@ private:
     void click(QQuickItem* item)
     {
         QVERIFY(item);
-        QTest::mouseMove(&window(), centre(item));
-        QTest::mouseClick(&window(), Qt::LeftButton, {}, centre(item));
+        QTest::mouseMove(&window(), windowPoint(item));
+        QTest::mouseClick(&window(), Qt::LeftButton, {}, windowPoint(item));
     }
 
     /** Opens the floating bar with the pointer and taps its notifications button. */
@@ -201,7 +195,7 @@ private:
     {
         QQuickItem* area = visibleItem(root(), u"floatingBarArea"_s);
         QVERIFY(area);
-        QTest::mouseMove(&window(), centre(area));
+        QTest::mouseMove(&window(), windowPoint(area));
         QQuickItem* button = visibleItem(root(), u"barNotifications"_s);
         QVERIFY(button);
         QQuickItem* card = visibleItem(root(), u"floatingBarCard"_s);
@@ -637,7 +631,7 @@ private Q_SLOTS:
             if (!hover)
                 return nullptr;
             if (!hover->property("hovered").toBool())
-                QTest::mouseMove(&window(), centre(hover) + QPoint(0, nudge++ % 2));
+                QTest::mouseMove(&window(), windowPoint(hover) + QPoint(0, nudge++ % 2));
             return hover->property("hovered").toBool() ? hover : nullptr;
         };
         QTRY_VERIFY(hoveredFirstRow());
@@ -707,10 +701,10 @@ private Q_SLOTS:
                 QQuickItem* item = rowInView(rowIndex(url));
                 if (!item)
                     return false;
-                const QPoint at = centre(item);
+                const QPoint at = windowPoint(item);
                 QTest::mouseMove(&window(), at);
                 QQuickItem* still = rowInView(rowIndex(url));
-                if (still != item || centre(still) != at)
+                if (still != item || windowPoint(still) != at)
                     return false;
                 QTest::mouseClick(&window(), Qt::LeftButton, {}, at);
                 return true;
