@@ -19,8 +19,9 @@ Rectangle {
     readonly property real glow: glowPulse.value
     readonly property real shorterSide: Math.min(width, height)
     readonly property real logoSide: AuthSplash.logoSide(shorterSide)
-    // The first frame is the gradient and the logo alone; the rings, glows and shadows are built
-    // once the window has shown it, and fade in.
+    // The first frame is the gradient alone (drawn as plain boxes are, so the window shows at once);
+    // the logo comes in the next frame, and the rings, glows and shadows are built once the window has
+    // shown the first, and fade in.
     property bool decorated: false
 
     // One decoration: built when the screen is decorated, then faded in over 300 ms.
@@ -132,6 +133,7 @@ Rectangle {
                 anchors.centerIn: parent
                 width: screen.logoSide
                 height: screen.logoSide
+                visible: screen.decorated
                 scale: AuthSplash.logoScale(screen.enter)
 
                 Decoration {

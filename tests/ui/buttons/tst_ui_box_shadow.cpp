@@ -10,6 +10,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -295,7 +296,8 @@ Rectangle {
     }
 
     // Where the window draws through the graphics interface, a gradient box is coloured triangles: drawn, they show
-    // what the box's painted texture shows, the same colours inside and the same coverage along the rounded edges.
+    // what the box's painted texture shows, the same colours inside and the same coverage along the rounded edges. A
+    // box on whole pixels with sharp edges (a window's backdrop) shows the same, with every triangle opaque.
     void gradientBoxMeshShowsThePaintedLook_data()
     {
         QTest::addColumn<QSizeF>("size");
@@ -306,18 +308,25 @@ Rectangle {
         QTest::addColumn<QPointF>("end");
         QTest::addColumn<qreal>("borderWidth");
         QTest::addColumn<qreal>("dpr");
+        QTest::addColumn<bool>("smooth");
         const QStringList two { u"#4f46e5"_s, u"#7c3aed"_s };
         const QStringList three { u"#8b5cf6"_s, u"#9333ea"_s, u"#4338ca"_s };
-        QTest::newRow("left to right") << QSizeF(200, 60) << 12.0 << two << QVariantList() << QPointF(-1, 0) << QPointF(1, 0) << 0.0 << 1.0;
-        QTest::newRow("diagonal, three stops") << QSizeF(227, 250) << 20.0 << three << QVariantList() << QPointF(-1, -1) << QPointF(1, 1) << 0.0 << 1.0;
+        QTest::newRow("left to right") << QSizeF(200, 60) << 12.0 << two << QVariantList() << QPointF(-1, 0) << QPointF(1, 0) << 0.0 << 1.0 << true;
+        QTest::newRow("diagonal, three stops") << QSizeF(227, 250) << 20.0 << three << QVariantList() << QPointF(-1, -1) << QPointF(1, 1) << 0.0 << 1.0 << true;
         QTest::newRow("stops inside the box, a pill at 2x")
-            << QSizeF(95, 12) << 6.0 << two << QVariantList { 0.2, 0.7 } << QPointF(-1, 0) << QPointF(1, 0) << 0.0 << 2.0;
-        QTest::newRow("bottom to top, square corners") << QSizeF(100, 80) << 0.0 << three << QVariantList() << QPointF(0, 1) << QPointF(0, -1) << 0.0 << 1.0;
+            << QSizeF(95, 12) << 6.0 << two << QVariantList { 0.2, 0.7 } << QPointF(-1, 0) << QPointF(1, 0) << 0.0 << 2.0 << true;
+        QTest::newRow("bottom to top, square corners")
+            << QSizeF(100, 80) << 0.0 << three << QVariantList() << QPointF(0, 1) << QPointF(0, -1) << 0.0 << 1.0 << true;
         QTest::newRow("fractional size and radius at 1.5x")
-            << QSizeF(146.4, 90.7) << 13.3 << three << QVariantList() << QPointF(1, -1) << QPointF(-1, 1) << 0.0 << 1.5;
-        QTest::newRow("a border of 1") << QSizeF(178, 72) << 14.0 << two << QVariantList() << QPointF(-1, -1) << QPointF(1, 1) << 1.0 << 1.0;
-        QTest::newRow("a border of 2 at 2x") << QSizeF(120, 48) << 8.0 << three << QVariantList() << QPointF(-1, 0) << QPointF(1, 0) << 2.0 << 2.0;
-        QTest::newRow("a border wider than the radius") << QSizeF(80, 40) << 3.0 << two << QVariantList() << QPointF(-1, 0) << QPointF(1, 0) << 5.0 << 1.0;
+            << QSizeF(146.4, 90.7) << 13.3 << three << QVariantList() << QPointF(1, -1) << QPointF(-1, 1) << 0.0 << 1.5 << true;
+        QTest::newRow("a border of 1") << QSizeF(178, 72) << 14.0 << two << QVariantList() << QPointF(-1, -1) << QPointF(1, 1) << 1.0 << 1.0 << true;
+        QTest::newRow("a border of 2 at 2x") << QSizeF(120, 48) << 8.0 << three << QVariantList() << QPointF(-1, 0) << QPointF(1, 0) << 2.0 << 2.0 << true;
+        QTest::newRow("a border wider than the radius")
+            << QSizeF(80, 40) << 3.0 << two << QVariantList() << QPointF(-1, 0) << QPointF(1, 0) << 5.0 << 1.0 << true;
+        QTest::newRow("a backdrop, sharp edges") << QSizeF(320, 200) << 0.0 << three << QVariantList { 0, 0.48, 1 } << QPointF(-1, -1) << QPointF(1, 1) << 0.0
+                                                 << 1.0 << false;
+        QTest::newRow("a backdrop, sharp edges at 2x")
+            << QSizeF(160, 100) << 0.0 << three << QVariantList() << QPointF(-1, -1) << QPointF(1, 1) << 0.0 << 2.0 << false;
     }
     void gradientBoxMeshShowsThePaintedLook()
     {
@@ -329,6 +338,7 @@ Rectangle {
         QFETCH(QPointF, end);
         QFETCH(qreal, borderWidth);
         QFETCH(qreal, dpr);
+        QFETCH(bool, smooth);
         QVariantList colorList;
         for (const QString& color : std::as_const(colors))
             colorList.append(color);
@@ -352,7 +362,10 @@ Rectangle {
         QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
         drawn.fill(Qt::transparent);
         const QRectF rect(QPointF(0, 0), size);
-        rasterize(drawn, ZvGradientMesh::fill(rect, radius, gradient, dpr), dpr);
+        const QList<ZvMeshVertex> fill = ZvGradientMesh::fill(rect, radius, gradient, dpr, smooth);
+        if (!smooth)
+            QVERIFY(std::all_of(fill.cbegin(), fill.cend(), [](const ZvMeshVertex& v) { return qAlpha(v.color) == 255; }));
+        rasterize(drawn, fill, dpr);
         rasterize(drawn, ZvGradientMesh::border(rect, radius, borderWidth, borderColor, dpr), dpr);
 
         // Inside (a pixel whose neighbours are all opaque in the painting): the same colour within two levels, but for

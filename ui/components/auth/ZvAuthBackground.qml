@@ -21,10 +21,13 @@ Item {
         objectName: "authBackgroundDecor"
         anchors.fill: parent
 
-        // Smooth from corner to corner: drawn at a quarter of the window's pixels and stretched.
+        // Smooth from corner to corner. Its square edges are the window's: left sharp, its opaque triangles are drawn
+        // as the window's plain boxes are, with no shader of their own in the first frame. On the software renderer
+        // it is painted at a quarter of the window's pixels and stretched.
         ZvGradientBox {
             objectName: "authBackgroundGradient"
             anchors.fill: parent
+            antialiasing: false
             resolution: 0.25
             gradient: ZvGradients.linear(["#12082A", "#2A0B52", "#1B0F3A"], [0, 0.48, 1], Qt.point(-1, -1), Qt.point(1, 1))
         }

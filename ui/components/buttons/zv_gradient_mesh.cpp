@@ -128,10 +128,12 @@ void band(QList<ZvMeshVertex>& mesh, const QList<QPointF>& a, QRgb colorA, const
 
 using namespace zv_gradient_mesh;
 
-QList<ZvMeshVertex> ZvGradientMesh::fill(const QRectF& box, qreal radius, const ZvGradient& gradient, qreal devicePixelRatio)
+QList<ZvMeshVertex> ZvGradientMesh::fill(const QRectF& box, qreal radius, const ZvGradient& gradient, qreal devicePixelRatio, bool smooth)
 {
     QList<ZvMeshVertex> mesh;
-    const qreal half = 0.5 / devicePixelRatio;
+    // Smoothed, the fill stops half a pixel inside the box and its edge fades out to half a pixel outside; unsmoothed,
+    // it stops at the box's outline.
+    const qreal half = smooth ? 0.5 / devicePixelRatio : 0;
     const QRectF inner = inset(box, half);
     if (!gradient.isValid() || inner.width() <= 0 || inner.height() <= 0)
         return mesh;
@@ -193,6 +195,8 @@ QList<ZvMeshVertex> ZvGradientMesh::fill(const QRectF& box, qreal radius, const 
         for (qsizetype i = 2; i < piece.size(); ++i)
             triangle(mesh, piece.first(), piece.at(i - 1), piece.at(i));
     }
+    if (!smooth)
+        return mesh;
 
     // The edge: from the outline out to transparent one pixel further, each point moved along its corner's mitre.
     const qsizetype n = points.size();

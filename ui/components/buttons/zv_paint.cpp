@@ -50,11 +50,19 @@ public:
     {
         m_geometry.allocate(int(mesh.size()));
         QSGGeometry::ColoredPoint2D* vertices = m_geometry.vertexDataAsColoredPoint2D();
+        bool opaque = true;
         for (qsizetype i = 0; i < mesh.size(); ++i) {
             const ZvMeshVertex& v = mesh.at(i);
             vertices[i].set(float(v.at.x()), float(v.at.y()), uchar(qRed(v.color)), uchar(qGreen(v.color)), uchar(qBlue(v.color)), uchar(qAlpha(v.color)));
+            opaque = opaque && qAlpha(v.color) == 255;
         }
-        markDirty(QSGNode::DirtyGeometry);
+        QSGNode::DirtyState dirty = QSGNode::DirtyGeometry;
+        // Opaque triangles are drawn without blending, as the window's plain boxes are: one shader serves both.
+        if (m_material.flags().testFlag(QSGMaterial::Blending) == opaque) {
+            m_material.setFlag(QSGMaterial::Blending, !opaque);
+            dirty |= QSGNode::DirtyMaterial;
+        }
+        markDirty(dirty);
     }
 
 private:
@@ -208,7 +216,10 @@ void ZvPaint::blur(QImage& image, qreal sigma)
 ZvGradientBox::ZvGradientBox(QQuickItem* parent)
     : ZvCachedPaintItem(parent)
 {
+    // Its edges are smoothed unless it is told otherwise.
+    setAntialiasing(true);
     connect(this, &ZvGradientBox::changed, this, [this] { QQuickItem::update(); });
+    connect(this, &QQuickItem::antialiasingChanged, this, [this] { QQuickItem::update(); });
 }
 
 void ZvGradientBox::setGradient(const ZvGradient& gradient)
@@ -266,9 +277,7 @@ QSGNode* ZvGradientBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data)
 {
     QQuickWindow* win = window();
     const QSGRendererInterface* renderer = win ? win->rendererInterface() : nullptr;
-    // A soft box drawn at a fraction of its pixels (a window's backdrop) stays a small texture: drawn in the first
-    // frame, its triangles would make the renderer build one more shader there.
-    if (!renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi()) || resolution() < 1)
+    if (!renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi()))
         return ZvCachedPaintItem::updatePaintNode(old, data);
     const bool border = hasBorder();
     if ((!m_gradient.isValid() && !border) || width() <= 0 || height() <= 0) {
@@ -284,7 +293,7 @@ QSGNode* ZvGradientBox::updatePaintNode(QSGNode* old, UpdatePaintNodeData* data)
     }
     const QRectF box(0, 0, width(), height());
     const qreal dpr = win->effectiveDevicePixelRatio();
-    static_cast<ZvMeshNode*>(node->firstChild())->show(ZvGradientMesh::fill(box, m_radius, m_gradient, dpr));
+    static_cast<ZvMeshNode*>(node->firstChild())->show(ZvGradientMesh::fill(box, m_radius, m_gradient, dpr, antialiasing()));
     static_cast<ZvMeshNode*>(node->lastChild())
         ->show(border ? ZvGradientMesh::border(box, m_radius, m_borderWidth, m_borderColor, dpr) : QList<ZvMeshVertex>());
     return node;

@@ -63,8 +63,9 @@ public:
 /**
  * A rounded box filled with a linear gradient (any direction), with an optional border: coloured triangles of the
  * scene graph where the window draws through the graphics interface (no texture, no image), and a texture shared by
- * the boxes of one look and size on the software renderer, which draws no custom geometry, and for a box drawn at a
- * fraction of its pixels (resolution below 1).
+ * the boxes of one look and size on the software renderer, which draws no custom geometry. Its edges are smoothed
+ * (`antialiasing`, true by default); a box that fills a window or lies on whole pixels can leave them sharp, and of
+ * opaque colours it is then drawn opaque.
  */
 class ZvGradientBox : public ZvCachedPaintItem {
     Q_OBJECT
