@@ -2,10 +2,33 @@
 #include "test_env.h"
 #include "ui/components/auth/zv_auth_kit.h"
 
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Gives a plain picture for every request, and keeps the size each was asked at: one request is one decode.
+class CountingImageProvider : public QQuickImageProvider {
+public:
+    CountingImageProvider()
+        : QQuickImageProvider(QQuickImageProvider::Image)
+    {
+    }
+    QImage requestImage(const QString&, QSize* size, const QSize& requestedSize) override
+    {
+        requested.append(requestedSize);
+        QImage image(requestedSize.isValid() ? requestedSize : QSize(1400, 1400), QImage::Format_RGB32);
+        image.fill(Qt::darkMagenta);
+        *size = image.size();
+        return image;
+    }
+    QList<QSize> requested;
+};
+
+} // namespace
 
 /** The signed-out scaffold by window width: cover panel, wordmark or header, card width and margins, scrolling, corner. */
 class TestUiAuthScaffold : public QObject {
@@ -73,6 +96,20 @@ private Q_SLOTS:
         QVERIFY(!panel->findChild<QQuickItem*>(u"authCoverSubtitle"_s)->isVisible());
         QVERIFY(panel->findChild<QQuickItem*>(u"authCoverWordmark"_s)->isVisible());
         QTRY_COMPARE(panel->findChild<QQuickItem*>(u"authCoverImage"_s)->property("status").toInt(), 1); // Image.Ready
+    }
+
+    // The cover is decoded once, at the laid-out panel's size: not first at a size taken while the panel had no height.
+    void coverIsDecodedOnceAtThePanelsSize()
+    {
+        m_scene = std::make_unique<QmlScene>(1280, 800);
+        auto* provider = new CountingImageProvider; // the engine owns it
+        m_scene->engine().addImageProvider(u"counted"_s, provider);
+        QVERIFY2(m_scene->load("import QtQuick\nimport Orvantis.Ui\nZvAuthScaffold {\n coverImage: 'image://counted/cover'\n showCover: true\n"
+                               " Rectangle { height: 200; color: 'transparent' }\n}\n"),
+            qPrintable(m_scene->errors().join(u'\n')));
+        QTRY_COMPARE(part(u"authCoverImage"_s)->property("status").toInt(), 1); // Image.Ready
+        QCOMPARE(provider->requested, QList<QSize> { ZvAuthKit::coverDecodeSize(1280 * 23.0 / 40, 800) });
+        QCOMPARE(provider->requested.first(), QSize(1024, 1024));
     }
 
     void headerReplacesTheWordmark_data()

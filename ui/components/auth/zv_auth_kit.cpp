@@ -72,6 +72,8 @@ QUrl ZvAuthKit::assetUrl(const QString& path)
 
 QSize ZvAuthKit::coverDecodeSize(qreal width, qreal height)
 {
+    if (!(width > 0 && height > 0))
+        return {};
     constexpr int step = 256;
     const qreal longer = std::max({ width, height, qreal(1) });
     const int side = std::max(step, int(std::ceil(longer / step)) * step);

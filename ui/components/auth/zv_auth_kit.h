@@ -35,7 +35,8 @@ public:
     /**
      * The size the square cover is decoded at for a panel of width × height cropped from it: a square
      * whose side is the panel's longer side rounded up to a multiple of 256 (so a window resized a
-     * little decodes it once), at least 256.
+     * little decodes it once), at least 256; no size while the panel has none yet (a side of 0), when the cover is not
+     * to be decoded at all.
      */
     Q_INVOKABLE static QSize coverDecodeSize(qreal width, qreal height);
     /** The cover panel stands beside the form only on desktop widths and when asked for. */
