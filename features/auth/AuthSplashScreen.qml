@@ -67,25 +67,13 @@ Rectangle {
     }
 
     // The cover of the sign-in screens, loaded ahead; never shown here, a failure is ignored.
-    Image {
+    ZvAuthCoverImage {
         objectName: "authSplashCoverPreload"
         visible: false
         asynchronous: true
         cache: true
-        fillMode: Image.PreserveAspectCrop
-
-        // At the size and with the fill the sign-in cover panel (23/40 of the window's width) decodes it, so that it is
-        // the cached one (the fill is part of what the image cache keys an image by); once the screen has its size,
-        // the size given before the source.
-        readonly property size decodeSize: ZvAuthKit.coverDecodeSize(screen.width * 23 / 40, screen.height)
-        onDecodeSizeChanged: preload()
-        Component.onCompleted: preload()
-        function preload() {
-            if (decodeSize.width > 0) {
-                sourceSize = decodeSize;
-                source = ZvAuthKit.coverUrl;
-            }
-        }
+        panelWidth: screen.width * 23 / 40
+        panelHeight: screen.height
     }
 
     ZvAuthBackground {

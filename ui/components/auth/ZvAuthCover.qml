@@ -17,25 +17,10 @@ Item {
 
     clip: true
 
-    // The cover is decoded at the panel's size, not the file's (the splash preloads it at the same size), and only
-    // once the panel has it: a panel not laid out yet has a side of 0, and the cover decoded then would be thrown
-    // away. The size is given before the source, so that the source never loads at the size before.
-    readonly property size decodeSize: ZvAuthKit.coverDecodeSize(width, height)
-    onDecodeSizeChanged: showCover()
-    onImageChanged: showCover()
-    Component.onCompleted: showCover()
-    function showCover() {
-        if (root.decodeSize.width > 0) {
-            coverImage.sourceSize = root.decodeSize;
-            coverImage.source = root.image;
-        }
-    }
-
-    Image {
-        id: coverImage
+    ZvAuthCoverImage {
         objectName: "authCoverImage"
         anchors.fill: parent
-        fillMode: Image.PreserveAspectCrop
+        image: root.image
         asynchronous: false
         visible: status === Image.Ready
     }

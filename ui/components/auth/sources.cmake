@@ -11,6 +11,7 @@ orvantis_module_files(ui components/auth
     components/auth/ZvAuthBackground.qml
     components/auth/ZvAuthButton.qml
     components/auth/ZvAuthCover.qml
+    components/auth/ZvAuthCoverImage.qml
     components/auth/ZvAuthFocusRing.qml
     components/auth/ZvAuthGlow.qml
     components/auth/ZvAuthScaffold.qml
