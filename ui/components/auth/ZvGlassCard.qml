@@ -4,8 +4,9 @@ import Orvantis.Ui
 // The frosted glass card of the signed-out screens: what lies behind it blurred (sigma 20), a
 // white fill at 0.06 with a 1 px border at 0.12, radius 24 and a deep shadow, then the content
 // inside the padding. The children stack vertically at the inner width; give the card a width.
-// blurSource is the item drawn behind the card; without it, or on the software renderer (which
-// has no shader effects), the card is drawn without the blur.
+// blurSource is the item drawn behind the card; without it, or where the window's renderer cannot
+// afford a live blur (ZvRenderCaps: the software renderer, a rasteriser on the processor), the card
+// is drawn without the blur.
 Item {
     id: root
 
@@ -24,7 +25,7 @@ Item {
     Loader {
         id: blurLoader
         anchors.fill: parent
-        active: root.blurSource !== null && GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+        active: root.blurSource !== null && ZvRenderCaps.blurs(root.Window.window)
         // By URL: the blur effects load with the first card the renderer can blur.
         source: active ? "ZvGlassBlur.qml" : ""
         onLoaded: {
