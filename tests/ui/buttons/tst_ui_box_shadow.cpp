@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickItem>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -55,6 +56,38 @@ void rasterize(QImage& image, const QList<ZvMeshVertex>& mesh, qreal dpr)
             }
         }
     }
+}
+
+// A box blur by its definition: each pass sets every pixel to the mean of the 2r + 1 along a row (then a column) around
+// it, those outside counting as transparent, the sums cut down to whole values; one pass per radius.
+QImage boxMeans(QImage image, const QList<int>& radii)
+{
+    const int w = image.width();
+    const int h = image.height();
+    for (const int r : radii) {
+        for (const bool across : { true, false }) {
+            const QImage in = image;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    int sum[4] = { 0, 0, 0, 0 };
+                    for (int d = -r; d <= r; ++d) {
+                        const int sx = across ? x + d : x;
+                        const int sy = across ? y : y + d;
+                        if (sx < 0 || sx >= w || sy < 0 || sy >= h)
+                            continue;
+                        const QRgb p = reinterpret_cast<const QRgb*>(in.constScanLine(sy))[sx];
+                        sum[0] += qRed(p);
+                        sum[1] += qGreen(p);
+                        sum[2] += qBlue(p);
+                        sum[3] += qAlpha(p);
+                    }
+                    const int window = 2 * r + 1;
+                    reinterpret_cast<QRgb*>(image.scanLine(y))[x] = qRgba(sum[0] / window, sum[1] / window, sum[2] / window, sum[3] / window);
+                }
+            }
+        }
+    }
+    return image;
 }
 
 // The shadow drawn the direct way: the whole shape filled into one image and blurred.
@@ -157,6 +190,43 @@ private Q_SLOTS:
         QCOMPARE(painted.size(), reference.size());
         QVERIFY2(
             boxShadowLargestDifference(painted, reference) <= 2, qPrintable(u"largest difference %1"_s.arg(boxShadowLargestDifference(painted, reference))));
+    }
+
+    // The blur is three box passes whose widths approximate the Gaussian of its sigma, each the exact mean of its window
+    // (transparent past the edges): pixel for pixel what the passes give by their definition, for images narrower than
+    // the window, a single pixel and a blur too faint to move anything.
+    void blurIsThreeBoxPasses_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("sigma");
+        QTest::addColumn<QList<int>>("radii");
+        QTest::newRow("faint: nothing moves") << QSize(17, 9) << 0.4 << QList<int> { 0, 0, 0 };
+        QTest::newRow("small, two widths") << QSize(31, 23) << 2.0 << QList<int> { 1, 1, 2 };
+        QTest::newRow("shadow tile") << QSize(61, 57) << 7.43 << QList<int> { 7, 7, 7 };
+        QTest::newRow("card shadow, wider than tall") << QSize(140, 90) << 23.59 << QList<int> { 23, 23, 23 };
+        QTest::newRow("window wider than the image") << QSize(12, 70) << 40.0 << QList<int> { 39, 39, 40 };
+        QTest::newRow("one pixel") << QSize(1, 1) << 7.43 << QList<int> { 7, 7, 7 };
+        QTest::newRow("one row") << QSize(45, 1) << 2.0 << QList<int> { 1, 1, 2 };
+    }
+    void blurIsThreeBoxPasses()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, sigma);
+        QFETCH(QList<int>, radii);
+        // Premultiplied pixels of every alpha, each channel within its alpha.
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        QRandomGenerator random(size.width() * 131 + size.height());
+        for (int y = 0; y < size.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < size.width(); ++x) {
+                const int a = int(random.bounded(256));
+                row[x] = qRgba(int(random.bounded(a + 1)), int(random.bounded(a + 1)), int(random.bounded(a + 1)), a);
+            }
+        }
+        const QImage expected = boxMeans(image, radii);
+        ZvPaint::blur(image, sigma);
+        QCOMPARE(image.size(), expected.size());
+        QCOMPARE(boxShadowLargestDifference(image, expected), 0);
     }
 
     // Two shadows of one kind but different sizes share a tile, and a second colour does not

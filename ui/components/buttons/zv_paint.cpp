@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -79,31 +80,86 @@ QColor colorOf(const QVariant& value)
     return {};
 }
 
-// One horizontal box pass of radius r over a row of premultiplied pixels, into out.
-void boxPass(const QRgb* in, QRgb* out, int count, int stride, int r)
+// n / window for every sum a box pass makes (at most 255 × window), as one multiplication: the reciprocal rounded up
+// gives the truncated quotient exactly while n × (m × window − 2^32) < 2^32, which holds for windows under 4,096. The
+// reciprocal fits 32 bits (windows are at least 3), so the product is a 32 × 32-bit one, which vectorises.
+class WindowDivisor {
+public:
+    explicit WindowDivisor(int window)
+        : m_window(window)
+        , m_inverse(window >= 3 && window < 4096 ? quint32((quint64(1) << 32) / quint64(window) + 1) : 0)
+    {
+    }
+    [[nodiscard]] int operator()(int n) const { return m_inverse ? int((quint64(quint32(n)) * m_inverse) >> 32) : n / m_window; }
+
+private:
+    int m_window;
+    quint32 m_inverse;
+};
+
+// One horizontal box pass of radius r over a row of premultiplied pixels, into out: each pixel the mean of the 2r + 1
+// around it, those past the ends counting as transparent.
+void boxPassRow(const QRgb* in, QRgb* out, int count, int r)
 {
     if (r <= 0) {
-        for (int i = 0; i < count; ++i)
-            out[i * stride] = in[i * stride];
+        std::copy(in, in + count, out);
         return;
     }
-    const int window = 2 * r + 1;
+    const WindowDivisor divide(2 * r + 1);
     int sum[4] = { 0, 0, 0, 0 };
-    auto add = [&](int index, int sign) {
-        if (index < 0 || index >= count)
-            return;
-        const QRgb p = in[index * stride];
+    const auto add = [&](QRgb p, int sign) {
         sum[0] += sign * qAlpha(p);
         sum[1] += sign * qRed(p);
         sum[2] += sign * qGreen(p);
         sum[3] += sign * qBlue(p);
     };
-    for (int i = -r; i <= r; ++i)
-        add(i, 1);
+    for (int i = 0; i <= r && i < count; ++i)
+        add(in[i], 1);
     for (int i = 0; i < count; ++i) {
-        out[i * stride] = qRgba(sum[1] / window, sum[2] / window, sum[3] / window, sum[0] / window);
-        add(i - r, -1);
-        add(i + r + 1, 1);
+        out[i] = qRgba(divide(sum[1]), divide(sum[2]), divide(sum[3]), divide(sum[0]));
+        if (i - r >= 0)
+            add(in[i - r], -1);
+        if (i + r + 1 < count)
+            add(in[i + r + 1], 1);
+    }
+}
+
+// The same pass down every column of in at once, into out (same size and format), row after row: every byte of a row
+// (each channel of each pixel) keeps its own sum, so the image is read along its lines and the sums are plain runs of
+// additions.
+void boxPassColumns(const QImage& in, QImage& out, int r)
+{
+    const int h = in.height();
+    const std::size_t bytes = std::size_t(in.width()) * sizeof(QRgb);
+    if (r <= 0) {
+        for (int y = 0; y < h; ++y)
+            std::copy_n(in.constScanLine(y), bytes, out.scanLine(y));
+        return;
+    }
+    const WindowDivisor divide(2 * r + 1);
+    std::vector<int> sums(bytes, 0);
+    const auto add = [&](int y) {
+        if (y < 0 || y >= h)
+            return;
+        const uchar* row = in.constScanLine(y);
+        for (std::size_t i = 0; i < bytes; ++i)
+            sums[i] += row[i];
+    };
+    const auto remove = [&](int y) {
+        if (y < 0 || y >= h)
+            return;
+        const uchar* row = in.constScanLine(y);
+        for (std::size_t i = 0; i < bytes; ++i)
+            sums[i] -= row[i];
+    };
+    for (int y = -r; y <= r; ++y)
+        add(y);
+    for (int y = 0; y < h; ++y) {
+        uchar* row = out.scanLine(y);
+        for (std::size_t i = 0; i < bytes; ++i)
+            row[i] = uchar(divide(sums[i]));
+        remove(y - r);
+        add(y + r + 1);
     }
 }
 
@@ -204,12 +260,8 @@ void ZvPaint::blur(QImage& image, qreal sigma)
     for (int pass = 0; pass < n; ++pass) {
         const int r = ((pass < m ? lower : upper) - 1) / 2;
         for (int y = 0; y < h; ++y)
-            boxPass(reinterpret_cast<const QRgb*>(image.constScanLine(y)), reinterpret_cast<QRgb*>(scratch.scanLine(y)), w, 1, r);
-        auto* src = reinterpret_cast<const QRgb*>(scratch.constBits());
-        auto* dst = reinterpret_cast<QRgb*>(image.bits());
-        const int stride = int(image.bytesPerLine() / sizeof(QRgb));
-        for (int x = 0; x < w; ++x)
-            boxPass(src + x, dst + x, h, stride, r);
+            boxPassRow(reinterpret_cast<const QRgb*>(image.constScanLine(y)), reinterpret_cast<QRgb*>(scratch.scanLine(y)), w, r);
+        boxPassColumns(scratch, image, r);
     }
 }
 
