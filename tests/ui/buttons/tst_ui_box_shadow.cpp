@@ -175,6 +175,7 @@ private Q_SLOTS:
         QTest::newRow("narrow tile, wide blur: stretched down only") << QSize(260, 700) << QRectF(60, 60, 140, 580) << 16.0 << 40.0 << 1.0;
         QTest::newRow("round button, too small to stretch") << QSize(80, 80) << QRectF(20, 20, 40, 40) << 20.0 << 12.0 << 1.0;
         QTest::newRow("high density") << QSize(400, 200) << QRectF(24, 28, 352, 144) << 14.0 << 12.0 << 2.0;
+        QTest::newRow("sign-in card: deep blur, tall card") << QSize(590, 960) << QRectF(71, 91, 448, 800) << 24.0 << 40.0 << 1.0;
         QTest::newRow("no blur") << QSize(300, 120) << QRectF(10, 10, 280, 100) << 8.0 << 0.0 << 1.0;
     }
     void matchesTheDirectBlur()

@@ -119,7 +119,7 @@ QByteArray ZvGlassPane::cacheKey() const
     return key;
 }
 
-void ZvGlassPane::paintCached(QPainter& p, const QSizeF& size, qreal) const
+void ZvGlassPane::paintCached(QPainter& p, const QSizeF& size, qreal devicePixelRatio) const
 {
     QPainter* painter = &p;
     const QRectF box(QPointF(0, 0), size);
@@ -129,22 +129,10 @@ void ZvGlassPane::paintCached(QPainter& p, const QSizeF& size, qreal) const
     painter->setRenderHint(QPainter::Antialiasing);
     painter->save();
     painter->setClipPath(outline);
-    if (m_shadowColor.alpha() > 0) {
-        // Only the part of the shadow that falls inside the card is seen, through the thin fill.
-        const qreal sigma = m_shadowBlur > 0 ? 0.57735 * m_shadowBlur + 0.5 : 0;
-        const int pad = int(std::ceil(3 * sigma));
-        QImage shadow(box.size().toSize() + QSize(2 * pad, 2 * pad), QImage::Format_ARGB32_Premultiplied);
-        shadow.fill(Qt::transparent);
-        QPainter shadowPainter(&shadow);
-        shadowPainter.setRenderHint(QPainter::Antialiasing);
-        shadowPainter.setPen(Qt::NoPen);
-        shadowPainter.setBrush(m_shadowColor);
-        shadowPainter.drawPath(outline.translated(pad, pad + m_shadowOffsetY));
-        shadowPainter.end();
-        if (sigma > 0)
-            ZvPaint::blur(shadow, sigma);
-        painter->drawImage(QPointF(-pad, -pad), shadow);
-    }
+    // Only the part of the shadow that falls inside the card is seen, through the thin fill: drawn from the shadow's
+    // small tile, whose cost does not grow with the card.
+    if (m_shadowColor.alpha() > 0)
+        ZvPaint::paintBoxShadow(*painter, box.translated(0, m_shadowOffsetY), m_radius, m_shadowColor, m_shadowBlur, devicePixelRatio);
     painter->fillPath(outline, m_fill);
     painter->restore();
     if (m_border.alpha() > 0) {
