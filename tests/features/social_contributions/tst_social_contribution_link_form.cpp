@@ -32,14 +32,18 @@ QString lastToast()
     return entries.isEmpty() ? QString() : entries.last().message;
 }
 
-/** The link form of instalment 8; `start` opens it on a kind and waits for the first search. */
+/** The link form of instalment 8; `start` opens it on a kind and waits for the first search and, for a
+ *  transaction, for the payment tab's three option reads too, so that no read arrives after the test counts. */
 struct LinkFixture : PageFixture<SocialContributionLinkFormState> {
     using PageFixture::PageFixture;
     bool start(const QString& kind)
     {
         state->setKind(kind);
         state->setInstallmentId(8);
-        return openUntil(&SocialContributionLinkFormState::searched);
+        QSignalSpy options(state->payment(), &SocialContributionMarkPaidFormState::optionsLoaded);
+        if (!openUntil(&SocialContributionLinkFormState::searched))
+            return false;
+        return kind == u"document" || QTest::qWaitFor([&] { return options.size() >= 3; }, 10000);
     }
 };
 

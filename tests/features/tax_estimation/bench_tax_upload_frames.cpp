@@ -112,7 +112,8 @@ private Q_SLOTS:
         total.start();
         QSignalSpy done(&state, &IncomeFolderContentState::actionFinished);
         state.upload();
-        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 120000);
+        // An unbroken event loop, as the application's: a QTRY's pauses would slow the upload's pieces.
+        QVERIFY(!done.isEmpty() || done.wait(120000));
         timer.stop();
         const qint64 elapsed = total.elapsed();
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"POST"_s, u"/api/mobile/income-categories/3/files"_s);

@@ -263,7 +263,9 @@ private Q_SLOTS:
         QSignalSpy done(f.state.get(), &IncomeFolderContentState::actionFinished);
         f.state->upload();
         QVERIFY(f.state->uploading());
-        QTRY_VERIFY_WITH_TIMEOUT(!done.isEmpty(), 30000);
+        // The body is handed to the network thread piece by piece through the event loop: a QTRY's pauses
+        // between its turns would stretch a 50 MB upload to tens of seconds, so the loop runs unbroken.
+        QVERIFY(!done.isEmpty() || done.wait(30000));
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"POST"_s, kApi + u"/income-categories/3/files"_s);
         QVERIFY2(sent.size() == 2, qPrintable(toasts().join(u" | "_s)));
         QCOMPARE(sent.at(0).parts.first().fileName, u"un.pdf"_s);
