@@ -64,7 +64,9 @@ Item {
         interval: 0
         onTriggered: transition.startWait(mine)
     }
-    Timer {
+    // The wait is a span of the wall clock: a Timer would count it on the animation clock, which a slow renderer holds
+    // back (a 350 ms wait lasted 480–600 ms there).
+    ZvWallTimer {
         id: waitTimer
         property int mine: 0
         onTriggered: {
