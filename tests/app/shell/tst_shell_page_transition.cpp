@@ -52,8 +52,7 @@ private Q_SLOTS:
         LaggingAnimationDriver driver;
         driver.install();
         QmlScene scene(400, 300);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.App\nShellPageTransition { transitionKey: \"/a\" }"),
-            qPrintable(scene.errors().join(u'\n')));
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.App\nShellPageTransition { transitionKey: \"/a\" }"), qPrintable(scene.errors().join(u'\n')));
         QQuickItem* transition = scene.root();
         for (const QString& key : { u"/b"_s, u"/c"_s }) {
             QTRY_VERIFY_WITH_TIMEOUT(transition->property("completed").toBool(), 15000);
@@ -62,8 +61,8 @@ private Q_SLOTS:
             qint64 waitedWall = -1;
             qint64 waitedAnimation = -1;
             const QMetaProperty waiting = transition->metaObject()->property(transition->metaObject()->indexOfProperty("waiting"));
-            const QMetaObject::Connection watch = connect(transition, waiting.notifySignal(), this,
-                metaObject()->method(metaObject()->indexOfMethod("noteChange()")));
+            const QMetaObject::Connection watch
+                = connect(transition, waiting.notifySignal(), this, metaObject()->method(metaObject()->indexOfMethod("noteChange()")));
             m_onChange = [&] {
                 if (waitedWall < 0 && !transition->property("waiting").toBool()) {
                     waitedWall = wall.elapsed();
@@ -78,8 +77,9 @@ private Q_SLOTS:
             disconnect(watch);
             m_onChange = {};
             QVERIFY2(waitedWall >= 350, qPrintable(QString::number(waitedWall)));
-            // On the animation clock, a quarter of the wall's wait has passed (the wait of the old way was 350 of it).
-            QVERIFY2(waitedAnimation < 300, qPrintable(u"%1 ms of the animation clock, %2 ms of the wall"_s.arg(waitedAnimation).arg(waitedWall)));
+            // On the animation clock about a quarter of the wall's wait has passed; a wait counted on that clock would
+            // have lasted 350 of it. The margin leaves a loaded machine's late timers more than a second.
+            QVERIFY2(waitedAnimation < 340, qPrintable(u"%1 ms of the animation clock, %2 ms of the wall"_s.arg(waitedAnimation).arg(waitedWall)));
         }
         QTRY_VERIFY_WITH_TIMEOUT(transition->property("completed").toBool(), 15000);
     }
