@@ -40,6 +40,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -51,7 +52,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -62,6 +63,34 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/**
+ * Runs the event loop until the condition holds (looked at every 10 ms) or the time is up. The loop runs unbroken, as
+ * the application's own does: QTest's waits sleep 10 ms between their turns of the loop, which would hold up the
+ * application's frames, timers and answers by as much.
+ */
+bool waitInEventLoop(const std::function<bool()>& condition, int timeoutMs)
+{
+    if (condition())
+        return true;
+    QEventLoop loop;
+    bool met = false;
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (condition()) {
+            met = true;
+            loop.quit();
+        }
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    look.start();
+    limit.start(timeoutMs);
+    loop.exec();
+    return met;
+}
 
 struct Options {
     QString backend;
@@ -225,7 +254,7 @@ public:
             const qint64 lastFrame = frames.isEmpty() ? start : frames.last();
             return !frames.isEmpty() && now - lastAnswer >= m_options.quietMs && now - lastFrame >= m_options.quietMs;
         };
-        const bool wentStill = QTest::qWaitFor(still, m_options.stillCapMs);
+        const bool wentStill = waitInEventLoop(still, m_options.stillCapMs);
         const QList<qint64> answers = m_timeline.answersSince(start);
         const QList<qint64> frames = m_timeline.framesSince(start);
         const qint64 firstAnswer = answers.isEmpty() ? start : answers.first();
@@ -273,7 +302,7 @@ public:
         open(path);
         const qint64 from = m_timeline.now();
         const qint64 cpu = processCpuMs();
-        QTest::qWait(m_options.idleSeconds * 1000);
+        waitInEventLoop([] { return false; }, m_options.idleSeconds * 1000);
         return { m_timeline.framesSince(from).size(), processCpuMs() - cpu };
     }
 
@@ -401,8 +430,8 @@ int main(int argc, char* argv[])
             const QQuickItem* loader = findItem(scene.root(), u"routerPageLoader"_s);
             return services.router().path() == "/login"_L1 && loader && loader->property("status").toInt() == 1;
         };
-        if (QTest::qWaitFor([&] { return services.session().state() == SessionState::signedOut; }, 20000)
-            && scene.load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n") && QTest::qWaitFor(onSignInScreen, 20000))
+        if (waitInEventLoop([&] { return services.session().state() == SessionState::signedOut; }, 20000)
+            && scene.load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n") && waitInEventLoop(onSignInScreen, 20000))
             login = await(services.repositories().auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), std::nullopt, false));
         if (!login || !login->token) {
             std::fprintf(stderr, "page bench: no signed-in application: %s\n", qPrintable(scene.errors().join(u'\n')));
