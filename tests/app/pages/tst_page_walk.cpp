@@ -433,6 +433,11 @@ private Q_SLOTS:
             open(home);
             if (QTest::currentTestFailed())
                 return;
+            // Counted once the page has come in: the veil's wait, still running while the page settles, is not
+            // something a round leaves behind.
+            QTRY_VERIFY_WITH_TIMEOUT(
+                findItem(m_scene->root(), u"shellPageTransition"_s) && findItem(m_scene->root(), u"shellPageTransition"_s)->property("completed").toBool(),
+                10000);
             const Round held = tally(census, prefix, shown);
             for (int pass = 0; pass < 2; ++pass) {
                 m_scene->engine().collectGarbage();

@@ -29,6 +29,7 @@
 // on the standard error.
 #include "app/app_services.h"
 #include "app/router/app_router.h"
+#include "await.h"
 #include "core/app_session.h"
 #include "process_memory.h"
 #include "qml_scene.h"
@@ -40,7 +41,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -52,7 +52,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,34 +62,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/**
- * Runs the event loop until the condition holds (looked at every 10 ms) or the time is up. The loop runs unbroken, as
- * the application's own does: QTest's waits sleep 10 ms between their turns of the loop, which would hold up the
- * application's frames, timers and answers by as much.
- */
-bool waitInEventLoop(const std::function<bool()>& condition, int timeoutMs)
-{
-    if (condition())
-        return true;
-    QEventLoop loop;
-    bool met = false;
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (condition()) {
-            met = true;
-            loop.quit();
-        }
-    });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    look.start();
-    limit.start(timeoutMs);
-    loop.exec();
-    return met;
-}
 
 struct Options {
     QString backend;

@@ -190,7 +190,8 @@ private Q_SLOTS:
             QCOMPARE(f.form->locked(), lockedBefore);
             return;
         }
-        QTRY_COMPARE_WITH_TIMEOUT(f.content(), u"image"_s, 90000);
+        // The body goes to the network thread piece by piece through the event loop, which runs unbroken here.
+        QVERIFY(waitInEventLoop([&] { return f.content() == u"image"_s; }, 90000));
         QVERIFY(f.settled());
         QVERIFY(f.sideError().isEmpty());
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"POST"_s, cardPath(3));

@@ -2,6 +2,7 @@
 // failures and an expired session in the load and the polls, the poll's marks and repeats, sending with its echo
 // and its failures, the ticket reply whose reload failed, attachments at the size bound and above, and closing.
 
+#include "await.h"
 #include "core/app_session.h"
 #include "features/messenger/messenger_messages_model.h"
 #include "features/messenger/messenger_thread_state.h"
@@ -409,7 +410,9 @@ private Q_SLOTS:
         QSignalSpy finished(f.state.get(), &MessengerThreadState::sendFinished);
         QSignalSpy progress(f.state.get(), &MessengerThreadState::uploadProgressChanged);
         f.state->attach();
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 90000);
+        // The body goes to the network thread piece by piece through the event loop, which runs unbroken here.
+        QVERIFY(waitInEventLoop([&] { return !finished.isEmpty(); }, 90000));
+        QCOMPARE(finished.size(), 1);
         QCOMPARE(f.dialog.extensions, QStringList());
         const QList<RecordedRequest> uploads = m_backend.requestsTo(u"POST"_s, conversationPath(1, u"files"_s));
         QCOMPARE(uploads.size(), sent ? 1 : 0);

@@ -152,8 +152,9 @@ private Q_SLOTS:
         QCOMPARE(f.state->cardList().size(), queued ? 1 : 0);
         QCOMPARE(toasts().contains(u"big.pdf : Fichier trop volumineux (max 20 Mo)"_s), !queued);
         if (queued) {
+            // A 20 MiB upload: waited for in an unbroken event loop (see folderUploads).
             QSignalSpy idle(f.state.get(), &IncomeDocsSectionState::idle);
-            QTRY_VERIFY_WITH_TIMEOUT(!idle.isEmpty(), 20000);
+            QVERIFY(!idle.isEmpty() || idle.wait(20000));
         }
     }
 
