@@ -435,9 +435,9 @@ private Q_SLOTS:
                 return;
             // Counted once the page has come in: the veil's wait, still running while the page settles, is not
             // something a round leaves behind.
-            QTRY_VERIFY_WITH_TIMEOUT(
-                findItem(m_scene->root(), u"shellPageTransition"_s) && findItem(m_scene->root(), u"shellPageTransition"_s)->property("completed").toBool(),
-                10000);
+            QQuickItem* transition = findItem(m_scene->root(), u"shellPageTransition"_s);
+            QVERIFY(transition);
+            QTRY_VERIFY_WITH_TIMEOUT(transition->property("completed").toBool(), 10000);
             const Round held = tally(census, prefix, shown);
             for (int pass = 0; pass < 2; ++pass) {
                 m_scene->engine().collectGarbage();

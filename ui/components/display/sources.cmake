@@ -1,6 +1,7 @@
 # Banners and floating notices, badges and flags, skeletons and loaders, cards, empty and loading
 # states, the clocks of decorations and of waits, the kit's text label, the feature pages'
-# load-failure state, statistics pill and icon chip. The country flags (drawn by scripts/make_flags.py) are resources at flags/<code>.svg.
+# load-failure state, statistics pill and icon chip. The country flags (drawn by
+# scripts/make_flags.py) are resources at flags/<code>.svg.
 set(display_flag_codes
   ad ae af ag ai al am ao aq ar as at au aw ax az ba bb bd be bf bg bh bi
   bj bl bm bn bo bq br bs bt bv bw by bz ca cc cd cf cg ch ci ck cl cm cn

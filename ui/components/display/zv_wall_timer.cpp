@@ -7,10 +7,7 @@ ZvWallTimer::ZvWallTimer(QObject* parent)
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, [this] {
-        Q_EMIT runningChanged();
-        Q_EMIT triggered();
-    });
+    connect(&m_timer, &QTimer::timeout, this, &ZvWallTimer::triggered);
 }
 
 void ZvWallTimer::setInterval(int interval)
@@ -23,16 +20,10 @@ void ZvWallTimer::setInterval(int interval)
 
 void ZvWallTimer::start()
 {
-    const bool was = m_timer.isActive();
     m_timer.start(std::max(0, m_interval));
-    if (!was)
-        Q_EMIT runningChanged();
 }
 
 void ZvWallTimer::stop()
 {
-    if (!m_timer.isActive())
-        return;
     m_timer.stop();
-    Q_EMIT runningChanged();
 }

@@ -15,21 +15,18 @@ class ZvWallTimer : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int interval READ interval WRITE setInterval NOTIFY intervalChanged)
-    Q_PROPERTY(bool running READ running NOTIFY runningChanged)
 
 public:
     explicit ZvWallTimer(QObject* parent = nullptr);
 
     [[nodiscard]] int interval() const { return m_interval; }
     void setInterval(int interval);
-    [[nodiscard]] bool running() const { return m_timer.isActive(); }
 
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();
 
 Q_SIGNALS:
     void intervalChanged();
-    void runningChanged();
     void triggered();
 
 private:
