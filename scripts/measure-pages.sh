@@ -20,10 +20,14 @@
 # once the editor holds the N lines and has built their first rows) and to drawn-and-still, the longest gap, the
 # resident memory just before the navigation and once the editor is still, that memory over the smallest N's, and how
 # many line rows were built.
+# Each run starts with an empty shader cache of the graphics driver, as the application's first start on a machine:
+# Mesa's llvmpipe compiles a program for each new combination of shader and state on its first draw, 20-75 ms each,
+# and keeps it on disk. With --warm-driver-cache the runs share one such cache (in the work folder), filled by one
+# run first that is not counted: the figures of a machine where the application has run before.
 #
 #   bash scripts/measure-pages.sh [--build-dir DIR] [--runs N] [--idle-seconds S] [--rounds N] [--heavy N]
 #                                 [--quiet-ms MS] [--still-cap-ms MS] [--pages REGEX] [--jobs N]
-#                                 [--renderers LIST] [--csv FILE] [--editor-lines LIST]
+#                                 [--renderers LIST] [--csv FILE] [--editor-lines LIST] [--warm-driver-cache]
 #
 #   --build-dir DIR    measure a build that already has bin/orvantis_page_bench and bin/orvantis_backend (e.g.
 #                      build/, the unoptimised build); without it the Release build of measure-start.sh
@@ -41,6 +45,7 @@
 #   --csv FILE         where the medians go (default measure-pages.csv in the current folder)
 #   --editor-lines LIST  the editor's measure alone, for these line counts (e.g. 25,1000; each run is a fresh process
 #                      per count, the counts taken in turn), in place of the pages, rounds and idle figures
+#   --warm-driver-cache  the OpenGL runs share the driver's shader cache, filled by a first run not counted
 #
 # On a machine that other work loads, the times are rough; the frame counts and the memory less so.
 set -euo pipefail
@@ -49,7 +54,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/bench-common.sh"
 
 build="" runs=3 idle=30 rounds=6 heavy=20 quiet=500 cap=10000 pages="" jobs=3 renderers="gl,software" csv="$PWD/measure-pages.csv"
-editor_lines=""
+editor_lines="" warm=0
 inner=0
 while (($#)); do
   case "$1" in
@@ -65,6 +70,7 @@ while (($#)); do
     --renderers) renderers="$2"; shift ;;
     --csv) csv="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"; shift ;;
     --editor-lines) editor_lines="$2"; shift ;;
+    --warm-driver-cache) warm=1 ;;
     --inner) inner=1 ;;
     *) echo "measure-pages: unknown option $1" >&2; exit 2 ;;
   esac
@@ -78,28 +84,41 @@ if ((inner)); then
   # One driver per run, or with --editor-lines one per run and line count.
   counts=("")
   [ -n "$editor_lines" ] && IFS=, read -r -a counts <<<"$editor_lines"
+  # drive RENDERER RUN COUNT [EXTRA...]: one driver in a fresh home; its figures in $work/out, its log in $work/err.
+  drive() {
+    local renderer="$1" run="$2" count="$3" home status=0
+    shift 3
+    home="$(mktemp -d "$work/home.XXXXXX")"
+    mkdir -m 700 "$home/run"
+    bench_renderer_env "$renderer"
+    ((warm)) && [ "$renderer" = gl ] && renderer_env+=(MESA_SHADER_CACHE_DIR="$work/driver-cache")
+    env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+      XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb QSG_INFO=1 "${renderer_env[@]}" \
+      "$build/bin/orvantis_page_bench" --backend "$build/bin/orvantis_backend" --idle-seconds "$idle" \
+      --rounds "$rounds" --heavy "$heavy" --quiet-ms "$quiet" --still-cap-ms "$cap" ${pages:+--pages "$pages"} \
+      ${count:+--editor-lines "$count"} "$@" >"$work/out" 2>"$work/err" || status=$?
+    rm -rf "$home"
+    if [ "$status" -ne 0 ] || ! grep -q '^\(page\|editor\)' "$work/out"; then
+      echo "measure-pages: run $run ($renderer${count:+, $count lines}) gave no figure (exit $status):" >&2
+      tail -20 "$work/err" >&2
+      exit 1
+    fi
+  }
   for renderer in "${modes[@]}"; do
+    if ((warm)) && [ "$renderer" = gl ]; then
+      # Every page, or editor, opened once: the later runs find their programs compiled.
+      for count in "${counts[@]}"; do
+        drive gl 0 "$count" --idle-seconds 0 --rounds 0
+      done
+      echo "measure-pages: the driver's shader cache filled ($(du -sh "$work/driver-cache" | cut -f1))"
+    fi
     for ((i = 1; i <= runs; i++)); do
       for count in "${counts[@]}"; do
-        home="$(mktemp -d "$work/home.XXXXXX")"
-        mkdir -m 700 "$home/run"
-        bench_renderer_env "$renderer"
-        status=0
-        env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
-          XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb QSG_INFO=1 "${renderer_env[@]}" \
-          "$build/bin/orvantis_page_bench" --backend "$build/bin/orvantis_backend" --idle-seconds "$idle" \
-          --rounds "$rounds" --heavy "$heavy" --quiet-ms "$quiet" --still-cap-ms "$cap" ${pages:+--pages "$pages"} \
-          ${count:+--editor-lines "$count"} >"$work/out" 2>"$work/err" || status=$?
-        if [ "$status" -ne 0 ] || ! grep -q '^\(page\|editor\)' "$work/out"; then
-          echo "measure-pages: run $i ($renderer${count:+, $count lines}) gave no figure (exit $status):" >&2
-          tail -20 "$work/err" >&2
-          exit 1
-        fi
+        drive "$renderer" "$i" "$count"
         if ((i == 1)) && [ "$renderer" = gl ] && [ "$count" = "${counts[0]}" ]; then
           echo "measure-pages: OpenGL renderer: $(sed -n 's/.*OpenGL VENDOR: .* RENDERER: \(.*\) VERSION: .*/\1/p' "$work/err" | head -1)"
         fi
         awk -v r="$renderer" -v n="$i" 'BEGIN { OFS = "\t" } { print r, n, $0 }' "$work/out" >>"$work/figures"
-        rm -rf "$home"
       done
       echo "measure-pages: $renderer run $i/$runs done"
     done
@@ -120,16 +139,22 @@ for program in orvantis_page_bench orvantis_backend; do
   [ -x "$build/bin/$program" ] || { echo "measure-pages: $build/bin/$program is not built" >&2; exit 2; }
 done
 
+warm_flag="" cache_state="an empty shader cache of the driver each run"
+if ((warm)); then
+  warm_flag=--warm-driver-cache cache_state="the driver's shader cache warm"
+fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/orvantis-pages.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 : >"$work/figures"
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 echo "measure-pages: commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?'), build $build" \
   "($(cache CMAKE_BUILD_TYPE), $(cache "CMAKE_CXX_FLAGS_$(cache CMAKE_BUILD_TYPE | tr '[:lower:]' '[:upper:]')")), $runs runs per renderer," \
-  "idle ${idle} s, still after ${quiet} ms without a frame"
+  "idle ${idle} s, still after ${quiet} ms without a frame," \
+  "$cache_state"
 MEASURE_PAGES_WORK="$work" bench_xvfb bash "${BASH_SOURCE[0]}" --inner --build-dir "$build" --runs "$runs" \
   --idle-seconds "$idle" --rounds "$rounds" --heavy "$heavy" --quiet-ms "$quiet" --still-cap-ms "$cap" \
-  ${pages:+--pages "$pages"} --renderers "$renderers" ${editor_lines:+--editor-lines "$editor_lines"}
+  ${pages:+--pages "$pages"} --renderers "$renderers" ${editor_lines:+--editor-lines "$editor_lines"} \
+  ${warm_flag:+"$warm_flag"}
 
 python3 - "$work/figures" "$csv" <<'EOF'
 import csv, statistics, sys
