@@ -9,7 +9,8 @@
 # drawn and still (still-last), with the pages later than 100 ms and 300 ms. The first line, "/dashboard (after the
 # sign-in)", is timed from the sign-in's answer: the session taken, the shell built and the dashboard in it.
 # Then it opens the 20 pages whose first opening grew the memory most, six rounds in a row, and gives the memory
-# after each round and its growth; then it leaves each page open --idle-seconds once it is still, and counts the
+# after each round and its growth (between the rounds' medians, and the median of each run's own growth: every run
+# picks its own heaviest pages); then it leaves each page open --idle-seconds once it is still, and counts the
 # frames drawn and the processor time used meanwhile (a page that draws while nothing changes shows here). Each run
 # is a fresh process with a fresh backend; the table gives the medians of --runs runs, on one private Xvfb, with
 # OpenGL (Mesa's llvmpipe) and with Qt Quick's software renderer, and the CSV every median. For a page that never
@@ -163,7 +164,7 @@ rows = [line.rstrip("\n").split("\t") for line in open(sys.argv[1]) if line.stri
 out = csv.writer(open(sys.argv[2], "w", newline=""))
 out.writerow(["renderer", "kind", "page or round", "first rows ms", "last answer ms", "still ms", "longest gap ms",
               "rss MB", "rss growth MB", "idle frames", "idle frames per s", "idle cpu ms", "runs never still",
-              "first rows after first answer ms", "still after last answer ms"])
+              "first rows after first answer ms", "still after last answer ms", "run's own growth MB (median)"])
 rows_budget, still_budget = 100, 300
 
 def median(values):
@@ -174,6 +175,11 @@ def fmt(value, digits=0):
 
 for renderer in dict.fromkeys(r[0] for r in rows):
     mine = [r[2:] for r in rows if r[0] == renderer]
+    # The rounds of each run, to take each run's own growth: the runs pick their heaviest pages each.
+    run_rounds = {}
+    for r in rows:
+        if r[0] == renderer and r[2] == "round":
+            run_rounds.setdefault(r[1], {})[int(r[3])] = int(r[4])
     runs = len({r[1] for r in rows if r[0] == renderer})
     pages, idle, rounds, moving, editor = {}, {}, {}, {}, {}
     for r in mine:
@@ -245,13 +251,17 @@ for renderer in dict.fromkeys(r[0] for r in rows):
     for path, rows_after, still_after, never_still in late:
         print(f"    {path:44} rows-1st {fmt(rows_after):>6}  still-last {('never' if never_still else fmt(still_after)):>6}")
     if rounds:
-        print(f"  the heaviest pages, round after round (RSS MB, growth over the round before):")
+        print(f"  the heaviest pages, round after round (RSS MB, growth over the round before; then each run's own growth"
+              f" over its round before, their median and range):")
         previous = None
         for n in sorted(rounds):
             rss = median(rounds[n]) / 1024
             grow = "" if previous is None else f" ({rss - previous:+.1f})"
-            print(f"    round {n}: {rss:.1f}{grow}")
-            out.writerow([renderer, "round", n, "", "", "", "", fmt(rss, 1), "" if previous is None else fmt(rss - previous, 1), "", "", "", ""])
+            own = [(by[n] - by[n - 1]) / 1024 for by in run_rounds.values() if n in by and n - 1 in by]
+            own_text = f"; runs {median(own):+.1f} ({min(own):+.1f} … {max(own):+.1f})" if own else ""
+            print(f"    round {n}: {rss:.1f}{grow}{own_text}")
+            out.writerow([renderer, "round", n, "", "", "", "", fmt(rss, 1), "" if previous is None else fmt(rss - previous, 1), "", "", "", "",
+                          "", "", fmt(median(own), 1) if own else ""])
             previous = rss
     if idle:
         print(f"  pages that draw while nothing changes (idle frames per s, processor %): {len(drawing)} of {len(idle)}")
