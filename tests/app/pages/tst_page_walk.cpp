@@ -317,6 +317,7 @@ class TestPageWalk : public QObject {
     struct Round {
         qsizetype left = 0; // objects made by the pages it and the rounds before left, still alive
         int timers = 0;
+        QStringList timerOwners; // the objects whose timers run, as "<class> (<page>)"
         int states = 0; // page states alive, the shown page's included
         QHash<QString, qsizetype> byPage; // what each page's visit of this round left alive
         QHash<QString, QHash<QString, int>> classes; // and of which classes
@@ -327,7 +328,10 @@ class TestPageWalk : public QObject {
     {
         Round done;
         for (const ObjectCensus::Alive& alive : census.alive()) {
-            done.timers += ObjectCensus::runningTimers(alive.object);
+            if (const int timers = ObjectCensus::runningTimers(alive.object); timers > 0) {
+                done.timers += timers;
+                done.timerOwners.append(ShellPages::typeOf(alive.object) + u" ("_s + alive.label + u')');
+            }
             if (qobject_cast<PageState*>(alive.object))
                 ++done.states;
             if (alive.label == shown)
@@ -443,7 +447,18 @@ private Q_SLOTS:
                 m_scene->engine().collectGarbage();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
-            const Round done = tally(census, prefix, shown);
+            Round done = tally(census, prefix, shown);
+            // A one-shot wait still pending at the census (a debounce, a count-up's step) ends by itself: the census is
+            // taken again until it has. A timer left running for good keeps the count up and fails below.
+            if (!rounds.isEmpty() && done.timers > rounds.last().timers) {
+                const int before = rounds.last().timers;
+                QTest::qWaitFor(
+                    [&] {
+                        done = tally(census, prefix, shown);
+                        return done.timers <= before;
+                    },
+                    10000);
+            }
             // The resident memory is for the reader only: it depends on the machine and is not asserted.
             qInfo().noquote() << u"round %1: %2 objects left alive (%3 before the collector), %4 timers running, %5 page states, %6 kB resident"_s.arg(round)
                                      .arg(done.left)
@@ -463,7 +478,11 @@ private Q_SLOTS:
             QVERIFY2(now.left - before.left <= kCacheBound,
                 qPrintable(u"round %1 left %2 objects more than round %3"_s.arg(round + 1).arg(now.left - before.left).arg(round)));
             QVERIFY2(now.timers <= before.timers,
-                qPrintable(u"round %1 left %2 timers running, round %3 %4"_s.arg(round + 1).arg(now.timers).arg(round).arg(before.timers)));
+                qPrintable(u"round %1 left %2 timers running (%5), round %3 %4"_s.arg(round + 1)
+                               .arg(now.timers)
+                               .arg(round)
+                               .arg(before.timers)
+                               .arg(now.timerOwners.join(u", "_s))));
             QCOMPARE(now.states, before.states);
         }
     }
