@@ -361,13 +361,16 @@ private Q_SLOTS:
         QTRY_COMPARE(router().path(), leafPath);
 
         // A section header folds its section. It is tapped once the sidebar shows the new location: the groups that hold
-        // it have opened, and the headers below them moved, to the end of their animation.
+        // it have opened, and the headers below them moved, to the end of their animation. A group that has just been
+        // told to open is still at height 0 until the animation's first step, so its height is held against what its
+        // open state asks, not only against its full height.
         QTRY_COMPARE(object(root(), u"shellSidebar"_s)->property("location").toString(), leafPath);
         QTRY_VERIFY([&] {
             for (QQuickItem* children : visibleItems(root(), u"groupChildren"_s)) {
                 const QList<QQuickItem*> column = children->childItems();
-                const qreal target = column.isEmpty() ? 0 : column.constFirst()->implicitHeight();
-                if (children->height() != 0 && children->height() != target)
+                const bool open = children->parentItem()->property("open").toBool();
+                const qreal target = open && !column.isEmpty() ? column.constFirst()->implicitHeight() : 0;
+                if (children->height() != target)
                     return false;
             }
             return true;
