@@ -1266,6 +1266,10 @@ OpsPage {
             auto* pageThumb = pageBar->property("contentItem").value<QQuickItem*>();
             QCOMPARE(scene.grab().pixelColor(windowPoint(pageThumb, 0.5, 0.5)).rgba(), thumb);
         }
+        // A table whose columns come to fit takes its bar away at once: no fade runs on a bar that is no longer shown.
+        table->setProperty("minTableWidth", 100);
+        QTRY_VERIFY(!table->property("scrolls").toBool());
+        QCOMPARE(tableBar->property("contentItem").value<QQuickItem*>()->opacity(), 0.0);
     }
 };
 

@@ -27,14 +27,25 @@ T.ScrollBar {
         color: control.thumbColor
         opacity: 0
 
-        states: State {
-            name: "active"
-            when: control.policy === T.ScrollBar.AlwaysOn || (control.active && control.size < 1.0)
-            PropertyChanges { control.contentItem.opacity: 1 }
-        }
+        // Turned off (a table that no longer scrolls across), the thumb goes at once: a fade of a bar that is no longer
+        // shown would draw frames for its 650 ms with nothing to see. The state is listed first, so that when a bar is
+        // turned off the fade its leaving "active" may have begun is ended by entering it.
+        states: [
+            State {
+                name: "off"
+                when: control.policy === T.ScrollBar.AlwaysOff
+                PropertyChanges { control.contentItem.opacity: 0 }
+            },
+            State {
+                name: "active"
+                when: control.policy === T.ScrollBar.AlwaysOn || (control.active && control.size < 1.0)
+                PropertyChanges { control.contentItem.opacity: 1 }
+            }
+        ]
 
         transitions: Transition {
             from: "active"
+            to: ""
             SequentialAnimation {
                 PauseAnimation { duration: 450 }
                 NumberAnimation { target: control.contentItem; duration: 200; property: "opacity"; to: 0 }
