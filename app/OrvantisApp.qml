@@ -12,6 +12,9 @@ Rectangle {
     // Re-translates the whole live interface when the language changes.
     ZvI18nScope {}
 
+    // Keeps the window's hover delivery from holding on to the handlers of every frame it has drawn.
+    ZvHoverDeliveryTrim {}
+
     Behavior on color {
         enabled: !ZvTheme.switching
         ColorAnimation {

@@ -1,6 +1,7 @@
 #include "qml_scene.h"
 #include "test_env.h"
 #include "ui/components/buttons/zv_hover.h"
+#include "ui/components/buttons/zv_hover_delivery_trim.h"
 
 #include <QCursor>
 #include <QPointer>
@@ -253,6 +254,39 @@ private Q_SLOTS:
         QVERIFY(!a->hovered());
         QVERIFY(watch.isNull());
         QCOMPARE(ZvHover::live().size(), before - 1);
+    }
+
+    /**
+     * A HoverHandler under a resting pointer while the scene changes every frame: the window's hover of each frame
+     * reaches the handler again, and the list of the handlers the delivery reached stays that of one frame.
+     */
+    void frameHoverOverAHandlerHoldsOneFrameOfTargets()
+    {
+        QmlScene scene(400, 200);
+        QVERIFY2(scene.load(R"qml(
+import QtQuick
+import Orvantis.Ui
+Item {
+    ZvHoverDeliveryTrim {}
+    Rectangle {
+        objectName: "hovered"; width: 200; height: 200
+        HoverHandler { objectName: "handler" }
+    }
+    Rectangle {
+        x: 300; width: 20; height: 20
+        NumberAnimation on rotation { from: 0; to: 360; duration: 1000; loops: Animation.Infinite }
+    }
+}
+)qml"_ba),
+            qPrintable(scene.errors().join(u'\n')));
+        QObject* handler = scene.find(u"handler"_s);
+        QVERIFY(handler);
+        QTest::mouseMove(&scene.window(), { 100, 100 });
+        QTRY_VERIFY(handler->property("hovered").toBool());
+        // Enough frames for the list to have grown by one entry a frame without the trim.
+        QSignalSpy frames(&scene.window(), &QQuickWindow::afterAnimating);
+        QTRY_VERIFY(frames.size() >= 40);
+        QVERIFY2(ZvHoverDeliveryTrim::heldTargets() <= 2, qPrintable(QString::number(ZvHoverDeliveryTrim::heldTargets())));
     }
 };
 
