@@ -132,6 +132,19 @@ Item {
         ZvRemoteImages.forgetFailures()
         ZvOverlays.beginPage()
         loader.setSource(source, properties)
+        keepPageType(source)
+    }
+
+    // The compiled type of every page shown, by its URL, held for the window's life: the type loader keeps a page's
+    // type (and those it uses) only while something holds it. Without a holder, each time the loader's cache reached
+    // twice what its last trim had left, it dropped every type without a live object, and the next visit to each of
+    // those pages loaded and linked its QML again. Bounded by the application's own pages.
+    property var pageTypes: ({})
+
+    function keepPageType(source) {
+        const url = source.toString()
+        if (pageTypes[url] === undefined)
+            pageTypes[url] = Qt.createComponent(url, Component.Asynchronous)
     }
 
     // The page waiting until a new shell has shown its parts.
@@ -147,6 +160,7 @@ Item {
         ZvRemoteImages.forgetFailures()
         ZvOverlays.beginPage()
         loader.setSource(pending.source, pending.properties)
+        keepPageType(pending.source)
     }
 
     Connections {

@@ -13,6 +13,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -325,6 +327,38 @@ Item {
         QTRY_VERIFY((state = inPage(scene, u"comingSoonState"_s)));
         QCOMPARE(state->property("title").toString(), u"/contracts"_s);
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    // A page left keeps its compiled type: the engine's trim of its type cache, which drops every type without a live
+    // object, leaves it, and coming back does not load its QML again.
+    void pageLeftKeepsItsType()
+    {
+        SplashGate gate(nullptr, 0ms);
+        AppRouter router(m_services->session(), gate, nullptr);
+        gate.start();
+        QTRY_VERIFY(gate.ready());
+        QmlScene scene(800, 600);
+        scene.engine().rootContext()->setContextProperty(u"testRouter"_s, &router);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.App\nAppRouterView { router: testRouter }"), qPrintable(scene.errors().join(u'\n')));
+        router.go(u"/zv-gallery"_s);
+        QTRY_VERIFY(inPage(scene, u"zvGallery"_s));
+        const QUrl gallery = scene.find(u"routerPageLoader"_s)->property("source").toUrl();
+        QVERIFY(gallery.isValid());
+        // Whichever page the next address leads to (the coming-soon page signed in, the sign-in page signed out).
+        router.go(u"/contracts"_s);
+        QObject* loader = scene.find(u"routerPageLoader"_s);
+        QTRY_VERIFY(loader->property("item").value<QObject*>() && loader->property("source").toUrl() != gallery);
+        QTRY_VERIFY(!inPage(scene, u"zvGallery"_s));
+        // The loader's own component of the gallery goes at a later turn of the event loop; then nothing of it lives.
+        QTRY_VERIFY(std::none_of(loader->children().cbegin(), loader->children().cend(), [&](const QObject* child) {
+            const auto* component = qobject_cast<const QQmlComponent*>(child);
+            return component && component->url() == gallery;
+        }));
+        scene.engine().collectGarbage();
+        scene.engine().trimComponentCache();
+        // A type still in the cache is ready at once, even when asked for without waiting.
+        QQmlComponent again(&scene.engine(), gallery, QQmlComponent::Asynchronous);
+        QCOMPARE(again.status(), QQmlComponent::Ready);
     }
 };
 
