@@ -72,6 +72,24 @@ private:
     }
     static QPointF centreOf(QQuickItem* item) { return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)); }
 
+    /** A router view over a router of its own, whose splash gate opens at once, in an 800 × 600 scene. */
+    struct ViewRig {
+        SplashGate gate { nullptr, 0ms };
+        AppRouter router;
+        QmlScene scene { 800, 600 };
+
+        explicit ViewRig(AppSession& session)
+            : router(session, gate, nullptr)
+        {
+            gate.start();
+        }
+        bool load()
+        {
+            scene.engine().rootContext()->setContextProperty(u"testRouter"_s, &router);
+            return scene.load("import QtQuick\nimport Orvantis.App\nAppRouterView { router: testRouter }");
+        }
+    };
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -307,13 +325,11 @@ Item {
     void shellPagesSitOnThePageSurface()
     {
         WarningCollector warnings;
-        SplashGate gate(nullptr, 0ms);
-        AppRouter router(m_services->session(), gate, nullptr);
-        gate.start();
-        QTRY_VERIFY(gate.ready());
-        QmlScene scene(800, 600);
-        scene.engine().rootContext()->setContextProperty(u"testRouter"_s, &router);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.App\nAppRouterView { router: testRouter }"), qPrintable(scene.errors().join(u'\n')));
+        ViewRig rig(m_services->session());
+        QTRY_VERIFY(rig.gate.ready());
+        QVERIFY2(rig.load(), qPrintable(rig.scene.errors().join(u'\n')));
+        AppRouter& router = rig.router;
+        QmlScene& scene = rig.scene;
         QObject* surface = scene.find(u"routerPageSurface"_s);
         QVERIFY(surface);
         router.go(u"/zv-gallery"_s);
@@ -333,13 +349,11 @@ Item {
     // object, leaves it, and coming back does not load its QML again.
     void pageLeftKeepsItsType()
     {
-        SplashGate gate(nullptr, 0ms);
-        AppRouter router(m_services->session(), gate, nullptr);
-        gate.start();
-        QTRY_VERIFY(gate.ready());
-        QmlScene scene(800, 600);
-        scene.engine().rootContext()->setContextProperty(u"testRouter"_s, &router);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.App\nAppRouterView { router: testRouter }"), qPrintable(scene.errors().join(u'\n')));
+        ViewRig rig(m_services->session());
+        QTRY_VERIFY(rig.gate.ready());
+        QVERIFY2(rig.load(), qPrintable(rig.scene.errors().join(u'\n')));
+        AppRouter& router = rig.router;
+        QmlScene& scene = rig.scene;
         router.go(u"/zv-gallery"_s);
         QTRY_VERIFY(inPage(scene, u"zvGallery"_s));
         const QUrl gallery = scene.find(u"routerPageLoader"_s)->property("source").toUrl();
