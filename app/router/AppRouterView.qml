@@ -139,7 +139,7 @@ Item {
     // type (and those it uses) only while something holds it. Without a holder, each time the loader's cache reached
     // twice what its last trim had left, it dropped every type without a live object, and the next visit to each of
     // those pages loaded and linked its QML again. Bounded by the application's own pages.
-    property var pageTypes: ({})
+    readonly property var pageTypes: ({})
 
     function keepPageType(source) {
         const url = source.toString()
