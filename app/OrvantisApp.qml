@@ -43,6 +43,39 @@ Rectangle {
         onLoaded: started = true
     }
 
+    // While the sign-in screen waits for the user, draws once, out of sight, the looks the shell and the dashboard
+    // will draw, so that a renderer compiling its shaders at the first draw (a software OpenGL) has done so before
+    // the sign-in; not with the software renderer, which has no shaders. Begins 900 ms after the sign-in screen is
+    // shown, past its own first frames, and stops when the route leaves it.
+    Loader {
+        id: primer
+
+        property bool started: false
+        property bool finished: false
+        readonly property bool onSignIn: AppRouter.path === "/login"
+
+        objectName: "lookPrimerLoader"
+        x: -width - 1000
+        width: 1000
+        height: 600
+        enabled: false
+        asynchronous: true
+        active: started && !finished && onSignIn
+        source: active ? Qt.resolvedUrl("ShellLookPrimer.qml") : ""
+
+        Timer {
+            running: !primer.started && primer.onSignIn && primer.GraphicsInfo.api !== GraphicsInfo.Software
+            interval: 900
+            onTriggered: primer.started = true
+        }
+        Connections {
+            target: primer.item
+            function onDoneChanged() {
+                primer.finished = true;
+            }
+        }
+    }
+
     ZvOverlayHost {
         anchors.fill: parent
         z: 1000

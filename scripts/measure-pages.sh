@@ -7,7 +7,8 @@
 # after --still-cap-ms), the longest gap between two frames on the way, and the process's resident memory (RSS);
 # and, run by run, how long after its first answer its first rows came (rows-1st) and after its last answer it was
 # drawn and still (still-last), with the pages later than 100 ms and 300 ms. The first line, "/dashboard (after the
-# sign-in)", is timed from the sign-in's answer: the session taken, the shell built and the dashboard in it.
+# sign-in)", is timed from the sign-in's answer: the session taken, the shell built and the dashboard in it (signed in
+# once the sign-in screen has drawn the looks it prepares for the shell, as a user who reads it first).
 # Then it opens the 20 pages whose first opening grew the memory most, six rounds in a row, and gives the memory
 # after each round and its growth (between the rounds' medians, and the median of each run's own growth: every run
 # picks its own heaviest pages); then it leaves each page open --idle-seconds once it is still, and counts the

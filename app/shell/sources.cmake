@@ -11,6 +11,7 @@ orvantis_module_files(app shell
     shell/ShellMenuFab.qml
     shell/ShellMenus.qml
     shell/ShellPageTransition.qml
+    shell/ShellLookPrimer.qml
     shell/ShopIconBox.qml
     shell/BankSetupModal.qml
   SOURCES

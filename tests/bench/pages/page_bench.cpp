@@ -50,6 +50,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QSGRendererInterface>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -402,8 +403,18 @@ int main(int argc, char* argv[])
             return services.router().path() == "/login"_L1 && loader && loader->property("status").toInt() == 1;
         };
         if (waitInEventLoop([&] { return services.session().state() == SessionState::signedOut; }, 20000)
-            && scene.load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n") && waitInEventLoop(onSignInScreen, 20000))
+            && scene.load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n") && waitInEventLoop(onSignInScreen, 20000)) {
+            // A user reads the sign-in screen before the first key: by then a window that compiles its shaders has
+            // drawn the shell's looks once (lookPrimerLoader; the software renderer has none to compile).
+            if (scene.window().rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+                waitInEventLoop(
+                    [&] {
+                        const QQuickItem* primer = findItem(scene.root(), u"lookPrimerLoader"_s);
+                        return !primer || primer->property("finished").toBool();
+                    },
+                    10000);
             login = await(services.repositories().auth.loginWithCode(DemoData::userEmail(), DemoData::userPassword(), std::nullopt, false));
+        }
         if (!login || !login->token) {
             std::fprintf(stderr, "page bench: no signed-in application: %s\n", qPrintable(scene.errors().join(u'\n')));
             status = 1;
