@@ -4,17 +4,18 @@ import Orvantis.Ui
 
 // Draws, once, where it is laid out (the application puts it outside the window), a specimen of each look the shell
 // and its first page draw: texts, icons, flat and rounded boxes, gradients, pictures, shadows, a glow, a skeleton;
-// each bare, in a rectangular clip and in a card that clips to its corners, opaque and translucent. The renderer
-// builds the pipeline of a look the first time it draws it (look, blending, clip and kind of texture), and a software
-// OpenGL compiles its shaders then, 10-40 ms each; drawn here, they are ready when those pages come. One specimen
-// more each frame, so that no frame holds more than a few of them. `done` once every specimen has been drawn; the
-// pipelines stay with the window when the primer goes.
+// each bare, in a rectangular clip and in a card that clips to its corners. The renderer builds the pipeline of a look
+// the first time it draws it (look, blending, clip and kind of texture), and a software OpenGL compiles its shaders
+// then, 10-80 ms each; drawn here, they are ready when those pages come. One specimen more each frame, so that no
+// frame holds more than a few of them. `done` once every specimen has been drawn; the pipelines stay with the window
+// when the primer goes.
 Item {
     id: primer
 
     readonly property bool done: stage > specimens.length * variants
-    // Bare, in a rectangular clip, in rounded corners inside a rectangular clip; each opaque and translucent.
-    readonly property int variants: 6
+    // Bare, in a rectangular clip, in rounded corners inside a rectangular clip. Drawn translucent they need no
+    // program that these do not (what the shell and the dashboard use draws blended already).
+    readonly property int variants: 3
     // The specimens shown: the first at once, then one more each frame the window swaps.
     property int stage: 1
 
@@ -158,14 +159,13 @@ Item {
             y: index * 80
             width: 600
             height: 72
-            clip: index % 3 !== 0
-            opacity: index >= 3 ? 0.5 : 1
+            clip: index !== 0
             visible: !primer.done && primer.stage > first
 
             // A card that clips its content to its corners, as the dashboard's sections do.
             Loader {
                 width: parent.width
-                active: !primer.done && index % 3 === 2
+                active: !primer.done && index === 2
                 sourceComponent: ZvCard {
                     padding: 0
                     clipContent: true
@@ -175,7 +175,7 @@ Item {
                 }
             }
             Loader {
-                active: !primer.done && index % 3 !== 2
+                active: !primer.done && index !== 2
                 sourceComponent: specimenRow
             }
             Component {

@@ -1,5 +1,5 @@
-// The look primer draws each of its specimens in each of its clips and opacities, one more a frame, and then goes:
-// nothing of it is left in the window once it is done.
+// The look primer draws each of its specimens in each of its clips, one more a frame, and then goes: nothing of it is
+// left in the window once it is done.
 
 #include "qml_scene.h"
 #include "test_env.h"
