@@ -46,8 +46,12 @@ public:
     [[nodiscard]] int passes() const { return m_passes; }
     [[nodiscard]] QStringList revealedIds() const { return m_revealedIds; }
 
-    /** The time the cards may take to be built between two frames. */
-    static constexpr int kFrameBudgetMs = 20;
+    /**
+     * The time the cards may take to be built between two frames. A card is built whole once begun (the heaviest take
+     * 30-50 ms on a slow machine), so the span between two frames is this, the last card begun and the frame's own
+     * drawing: kept short, it is most often one card.
+     */
+    static constexpr int kFrameBudgetMs = 10;
     /** When no frame comes (a hidden window), the next cards are built after this. */
     static constexpr int kNoFrameMs = 50;
 
