@@ -52,7 +52,7 @@ Rectangle {
 
         property bool started: false
         property bool finished: false
-        readonly property bool onSignIn: AppRouter.path === "/login"
+        readonly property bool signInShown: AppRouter.path === "/login"
 
         objectName: "lookPrimerLoader"
         x: -width - 1000
@@ -60,11 +60,11 @@ Rectangle {
         height: 600
         enabled: false
         asynchronous: true
-        active: started && !finished && onSignIn
+        active: started && !finished && signInShown
         source: active ? Qt.resolvedUrl("ShellLookPrimer.qml") : ""
 
         Timer {
-            running: !primer.started && primer.onSignIn && primer.GraphicsInfo.api !== GraphicsInfo.Software
+            running: !primer.started && primer.signInShown && primer.GraphicsInfo.api !== GraphicsInfo.Software
             interval: 900
             onTriggered: primer.started = true
         }

@@ -120,20 +120,10 @@ Item {
             Item {
                 width: 60
                 height: 40
-                // The cards' two shadows.
-                ZvBoxShadow {
+                // A card's own two shadows.
+                ZvCard {
                     anchors.fill: parent
-                    radius: 20
-                    color: "#0A0F172A"
-                    offsetY: 1
-                    blur: 3
-                }
-                ZvBoxShadow {
-                    anchors.fill: parent
-                    radius: 20
-                    color: "#060F172A"
-                    offsetY: 4
-                    blur: 12
+                    padding: 0
                 }
                 RectangularGlow {
                     anchors.fill: parent
