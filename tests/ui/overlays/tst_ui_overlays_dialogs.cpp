@@ -20,8 +20,11 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRunnable>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+
+#include <atomic>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -216,6 +219,52 @@ private Q_SLOTS:
         // Shown again, the shapes are batched anew.
         scene.root()->setProperty("many", true);
         QVERIFY(scene.grab().pixelColor(1, 51) != QColor(Qt::white));
+#endif
+    }
+
+    /**
+     * Shapes moved over several frames are uploaded again at each frame, and the graphics layer keeps copies of the
+     * uploads in its update batches. Once the shapes are hidden and the renderer renewed, what drawing them took is
+     * given back but for the shapes' own nodes (about a ninth of it here): the renderer's buffers and the copies went.
+     */
+    void renewalLeavesNoCopiesOfTheUploadsOfTheShapesThatWent()
+    {
+#ifndef __GLIBC__
+        QSKIP("counts the heap in use through glibc");
+#else
+        QmlScene scene(400, 400);
+        QVERIFY2(scene.load("import QtQuick\n"
+                            "Rectangle { color: \"white\"; property alias many: shapes.visible; property alias shift: shapes.x\n"
+                            "  Item { id: shapes; y: 50; visible: false\n"
+                            "    Repeater { model: 20000\n"
+                            "      Rectangle { x: index % 200 * 2; y: Math.floor(index / 200) * 2; width: 2; height: 2; radius: 1;"
+                            " antialiasing: true; color: Qt.rgba(0.2, 0.4, 0.6, 0.5) } } } }\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        const QSGRendererInterface* renderer = scene.window().rendererInterface();
+        if (!renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi()))
+            QSKIP("the software scene graph (the offscreen platform's) uploads nothing: run on an X server with QT_QPA_PLATFORM=xcb");
+        const auto inUse = [] {
+            const struct mallinfo2 heap = mallinfo2();
+            return qint64(heap.uordblks + heap.hblkhd);
+        };
+        QVERIFY(!scene.grab().isNull());
+        const qint64 before = inUse();
+        scene.root()->setProperty("many", true);
+        for (int frame = 1; frame <= 8; ++frame) {
+            scene.root()->setProperty("shift", frame);
+            QVERIFY(!scene.grab().isNull());
+        }
+        const qint64 drawn = inUse() - before;
+        scene.root()->setProperty("many", false);
+        QVERIFY(!scene.grab().isNull());
+        QVERIFY(ZvRendererRenewal::renew(&scene.window()));
+        // The copies go once the renewed renderer's frame is shown, before a job scheduled after the renewal's.
+        std::atomic_bool shown = false;
+        scene.window().scheduleRenderJob(QRunnable::create([&shown] { shown = true; }), QQuickWindow::AfterSwapStage);
+        QTRY_VERIFY(shown.load());
+        // Kept with the copies: over a quarter.
+        const qint64 kept = inUse() - before;
+        QVERIFY2(kept < drawn / 6, qPrintable(u"%1 kB of %2 kB still in use"_s.arg(kept / 1024).arg(drawn / 1024)));
 #endif
     }
 

@@ -5,6 +5,7 @@
 #include <QSGRendererInterface>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
+#include <private/qrhi_p.h>
 #include <private/qsgrenderer_p.h>
 
 #ifdef __GLIBC__
@@ -45,17 +46,34 @@ private:
     QQuickWindow* m_window;
 };
 
-#ifdef __GLIBC__
 /**
  * Run on the render thread once the frame with the new renderer is shown, when the old renderer's buffers have been
- * freed: gives the heap's free pages back to the system. Freed and made again at every page, the buffers of pages of
- * different sizes leave holes in the heap that it would otherwise keep growing around.
+ * freed. The graphics layer's pool of update batches (Qt 6.4) keeps, in every batch, each upload slot a frame ever
+ * filled, with a copy as large as the largest vertex, index or texture upload it carried, for reuse, never shrunk: a
+ * page's first frame uploads every batch of its scene, so after a few pages the pool holds copies of thousands of
+ * uploads, and more as heavier frames reach more of its batches. Its idle batches give them back here. Then the heap
+ * gives its free pages back (glibc): freed and made again at every page, the buffers of pages of different sizes leave
+ * holes in the heap that it would otherwise keep growing around.
  */
-class ZvTrimHeapJob final : public QRunnable {
+class ZvReleaseUploadsJob final : public QRunnable {
 public:
-    void run() override { malloc_trim(0); }
-};
+    explicit ZvReleaseUploadsJob(QQuickWindow* window)
+        : m_window(window)
+    {
+    }
+
+    void run() override
+    {
+        if (QRhi* rhi = QQuickWindowPrivate::get(m_window)->rhi)
+            rhi->releaseCachedResources();
+#ifdef __GLIBC__
+        malloc_trim(0);
 #endif
+    }
+
+private:
+    QQuickWindow* m_window;
+};
 
 } // namespace
 
@@ -67,9 +85,7 @@ bool ZvRendererRenewal::renew(QQuickWindow* window)
     if (!renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi()))
         return false;
     window->scheduleRenderJob(new ZvRenewRendererJob(window), QQuickWindow::BeforeSynchronizingStage);
-#ifdef __GLIBC__
-    window->scheduleRenderJob(new ZvTrimHeapJob, QQuickWindow::AfterSwapStage);
-#endif
+    window->scheduleRenderJob(new ZvReleaseUploadsJob(window), QQuickWindow::AfterSwapStage);
     window->update();
     return true;
 }

@@ -11,8 +11,8 @@ class QQuickWindow;
  * the largest scene that batch drew, and frees them only with the renderer: after a few heavy pages the window holds
  * buffers for all of them. A new renderer starts with none; it shares the render context's shaders, pipelines, glyph
  * caches and textures, so the next frame only batches the scene again, as a new page's first frame does anyway. Once
- * that frame is shown, the heap gives its free pages back (glibc), so that buffers freed and made again at every page
- * do not make it grow.
+ * that frame is shown, the graphics layer's idle update batches drop the copies of the uploads they carried, and the
+ * heap gives its free pages back (glibc), so that buffers freed and made again at every page do not make it grow.
  */
 class ZvRendererRenewal : public QObject {
     Q_OBJECT
