@@ -55,6 +55,32 @@ void clickAt(QmlScene& scene, QPoint point)
 {
     QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, point);
 }
+
+#ifdef __GLIBC__
+/** The heap in use (glibc): its small blocks and its mapped ones. */
+qint64 heapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return qint64(heap.uordblks + heap.hblkhd);
+}
+
+/**
+ * A white scene with a blue box at the top left above 20 000 small translucent rounded shapes, megabytes of batches,
+ * which the root shows or hides (many) and moves sideways (shift).
+ */
+QByteArray manyShapesScene(bool shown)
+{
+    return QByteArray("import QtQuick\n"
+                      "Rectangle { color: \"white\"; property alias many: shapes.visible; property alias shift: shapes.x\n"
+                      "  Rectangle { width: 40; height: 40; color: \"#FF2255AA\" }\n"
+                      "  Item { id: shapes; y: 50; visible: ")
+        + (shown ? "true" : "false")
+        + "\n"
+          "    Repeater { model: 20000\n"
+          "      Rectangle { x: index % 200 * 2; y: Math.floor(index / 200) * 2; width: 2; height: 2; radius: 1;"
+          " antialiasing: true; color: Qt.rgba(0.2, 0.4, 0.6, 0.5) } } } }\n";
+}
+#endif
 }
 
 /** Confirmations, modals and bottom sheets through the overlay host, and their C++ results. */
@@ -188,31 +214,20 @@ private Q_SLOTS:
         QSKIP("counts the heap in use through glibc");
 #else
         QmlScene scene(400, 400);
-        QVERIFY2(scene.load("import QtQuick\n"
-                            "Rectangle { color: \"white\"; property alias many: shapes.visible\n"
-                            "  Rectangle { width: 40; height: 40; color: \"#FF2255AA\" }\n"
-                            "  Item { id: shapes; y: 50\n"
-                            "    Repeater { model: 20000\n"
-                            "      Rectangle { x: index % 200 * 2; y: Math.floor(index / 200) * 2; width: 2; height: 2; radius: 1;"
-                            " antialiasing: true; color: Qt.rgba(0.2, 0.4, 0.6, 0.5) } } } }\n"),
-            qPrintable(scene.errors().join(u'\n')));
+        QVERIFY2(scene.load(manyShapesScene(true)), qPrintable(scene.errors().join(u'\n')));
         const QSGRendererInterface* renderer = scene.window().rendererInterface();
         if (!renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi())) {
             QVERIFY(!ZvRendererRenewal::renew(&scene.window()));
             QSKIP("the software scene graph (the offscreen platform's) keeps no batch buffers: run on an X server with QT_QPA_PLATFORM=xcb");
         }
-        const auto inUse = [] {
-            const struct mallinfo2 heap = mallinfo2();
-            return qint64(heap.uordblks + heap.hblkhd);
-        };
         QVERIFY(!scene.grab().isNull());
         scene.root()->setProperty("many", false);
         QVERIFY(!scene.grab().isNull());
-        const qint64 kept = inUse();
+        const qint64 kept = heapInUse();
         QVERIFY(ZvRendererRenewal::renew(&scene.window()));
         const QImage shown = scene.grab();
         // The shapes' batches hold megabytes: the old renderer went with them.
-        const qint64 freed = kept - inUse();
+        const qint64 freed = kept - heapInUse();
         QVERIFY2(freed > 2 * 1024 * 1024, qPrintable(u"%1 kB freed"_s.arg(freed / 1024)));
         QCOMPARE(shown.pixelColor(20, 20), QColor(0x22, 0x55, 0xAA));
         QCOMPARE(shown.pixelColor(20, 100), QColor(Qt::white));
@@ -233,28 +248,18 @@ private Q_SLOTS:
         QSKIP("counts the heap in use through glibc");
 #else
         QmlScene scene(400, 400);
-        QVERIFY2(scene.load("import QtQuick\n"
-                            "Rectangle { color: \"white\"; property alias many: shapes.visible; property alias shift: shapes.x\n"
-                            "  Item { id: shapes; y: 50; visible: false\n"
-                            "    Repeater { model: 20000\n"
-                            "      Rectangle { x: index % 200 * 2; y: Math.floor(index / 200) * 2; width: 2; height: 2; radius: 1;"
-                            " antialiasing: true; color: Qt.rgba(0.2, 0.4, 0.6, 0.5) } } } }\n"),
-            qPrintable(scene.errors().join(u'\n')));
+        QVERIFY2(scene.load(manyShapesScene(false)), qPrintable(scene.errors().join(u'\n')));
         const QSGRendererInterface* renderer = scene.window().rendererInterface();
         if (!renderer || !QSGRendererInterface::isApiRhiBased(renderer->graphicsApi()))
             QSKIP("the software scene graph (the offscreen platform's) uploads nothing: run on an X server with QT_QPA_PLATFORM=xcb");
-        const auto inUse = [] {
-            const struct mallinfo2 heap = mallinfo2();
-            return qint64(heap.uordblks + heap.hblkhd);
-        };
         QVERIFY(!scene.grab().isNull());
-        const qint64 before = inUse();
+        const qint64 before = heapInUse();
         scene.root()->setProperty("many", true);
         for (int frame = 1; frame <= 8; ++frame) {
             scene.root()->setProperty("shift", frame);
             QVERIFY(!scene.grab().isNull());
         }
-        const qint64 drawn = inUse() - before;
+        const qint64 drawn = heapInUse() - before;
         scene.root()->setProperty("many", false);
         QVERIFY(!scene.grab().isNull());
         QVERIFY(ZvRendererRenewal::renew(&scene.window()));
@@ -263,7 +268,7 @@ private Q_SLOTS:
         scene.window().scheduleRenderJob(QRunnable::create([&shown] { shown = true; }), QQuickWindow::AfterSwapStage);
         QTRY_VERIFY(shown.load());
         // Kept with the copies: over a quarter.
-        const qint64 kept = inUse() - before;
+        const qint64 kept = heapInUse() - before;
         QVERIFY2(kept < drawn / 6, qPrintable(u"%1 kB of %2 kB still in use"_s.arg(kept / 1024).arg(drawn / 1024)));
 #endif
     }
