@@ -110,9 +110,11 @@ Item {
         else
             shellLoader.close();
         // The page leaves the window first: what the awaiters of its ending overlays do is no longer the user's way.
-        // The next frame draws with a new renderer, which holds no buffers of the page that went.
+        // A frame drawn with a new renderer batches the whole window afresh and holds no buffers of the page that
+        // went: the second frame swapped from here, so that the next page's first frame, which its building already
+        // holds up, is not also the one that batches the whole window.
         if (loader.item)
-            ZvRendererRenewal.renew(view.Window.window)
+            renewalFrames = 2
         loader.source = ""
         ZvOverlays.endPage()
         loader.comingSoon = component.length === 0
@@ -149,6 +151,19 @@ Item {
 
     // The page waiting until a new shell has shown its parts.
     property var pendingPage: null
+
+    // A page went: the frames to be swapped before the renderer is renewed.
+    property int renewalFrames: 0
+
+    Connections {
+        target: view.Window.window
+        enabled: view.renewalFrames > 0
+        function onFrameSwapped() {
+            view.renewalFrames -= 1
+            if (view.renewalFrames === 0)
+                ZvRendererRenewal.renew(view.Window.window)
+        }
+    }
 
     function buildPendingPage() {
         const pending = pendingPage
