@@ -39,7 +39,7 @@ struct PendingStep {
 
 } // namespace
 
-void afterNextFrame(QObject* owner, std::function<void()> step)
+void afterNextFrame(QObject* owner, std::function<void()> step, FrameStage stage)
 {
     if (!owner)
         return;
@@ -55,23 +55,33 @@ void afterNextFrame(QObject* owner, std::function<void()> step)
     auto pending = std::make_shared<PendingStep>();
     pending->step = std::move(step);
     pending->owner = owner;
+    const auto post = [pending, window] {
+        if (pending->posted.exchange(true))
+            return;
+        QMetaObject::invokeMethod(
+            window,
+            [pending] {
+                pending->disconnect();
+                if (!pending->owner)
+                    return;
+                const std::function<void()> run = std::move(pending->step);
+                run();
+            },
+            Qt::QueuedConnection);
+    };
     pending->sync = QObject::connect(
-        window, &QQuickWindow::afterSynchronizing, window, [pending] { pending->synced = true; }, Qt::DirectConnection);
+        window, &QQuickWindow::afterSynchronizing, window,
+        [pending, post, stage] {
+            pending->synced = true;
+            if (stage == FrameStage::Synchronised)
+                post();
+        },
+        Qt::DirectConnection);
     pending->swap = QObject::connect(
         window, &QQuickWindow::frameSwapped, window,
-        [pending, window] {
-            if (!pending->synced || pending->posted.exchange(true))
-                return;
-            QMetaObject::invokeMethod(
-                window,
-                [pending] {
-                    pending->disconnect();
-                    if (!pending->owner)
-                        return;
-                    const std::function<void()> run = std::move(pending->step);
-                    run();
-                },
-                Qt::QueuedConnection);
+        [pending, post] {
+            if (pending->synced)
+                post();
         },
         Qt::DirectConnection);
     pending->gone = QObject::connect(owner, &QObject::destroyed, window, [pending] { pending->disconnect(); });

@@ -10,7 +10,8 @@ import Orvantis.App
 // theme's page surface; the shell itself wraps them from outside, reading `router.shellRoute`.
 // The overlays a page opens (its modals, sheets, popovers and confirmations) end with it: each page
 // built here begins a page of ZvOverlays, and its going ends it. A page that goes leaves no buffers
-// behind in the window's scene graph renderer (ZvRendererRenewal).
+// behind in the window's scene graph renderer (ZvRendererRenewal), and is deleted while the next page's
+// first frame is drawn (PageRelease).
 Item {
     id: view
 
@@ -113,8 +114,11 @@ Item {
         // A frame drawn with a new renderer batches the whole window afresh and holds no buffers of the page that
         // went: the second frame swapped from here, so that the next page's first frame, which its building already
         // holds up, is not also the one that batches the whole window.
-        if (loader.item)
+        // The page that went is deleted while that first frame is drawn, not before it (PageRelease).
+        if (loader.item) {
             renewalFrames = 2
+            PageRelease.holdDeletion(loader.item, loader)
+        }
         loader.source = ""
         ZvOverlays.endPage()
         loader.comingSoon = component.length === 0

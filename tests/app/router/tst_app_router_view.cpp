@@ -20,8 +20,10 @@
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <optional>
 
@@ -373,6 +375,48 @@ Item {
         // A type still in the cache is ready at once, even when asked for without waiting.
         QQmlComponent again(&scene.engine(), gallery, QQmlComponent::Asynchronous);
         QCOMPARE(again.status(), QQmlComponent::Ready);
+    }
+
+    // The page that went is off the window at once, and deleted only once the window has taken in a frame since the
+    // navigation (the next page's first), not before it; a view that goes first takes it along.
+    void pageThatWentIsDeletedAfterTheNextFrame()
+    {
+        auto rig = std::make_unique<ViewRig>(m_services->session());
+        QTRY_VERIFY(rig->gate.ready());
+        QVERIFY2(rig->load(), qPrintable(rig->scene.errors().join(u'\n')));
+        QQuickWindow& window = rig->scene.window();
+        const auto framesTaken = std::make_shared<std::atomic<int>>(0);
+        QObject::connect(
+            &window, &QQuickWindow::afterSynchronizing, &window, [framesTaken] { ++*framesTaken; }, Qt::DirectConnection);
+        // A still page (whichever the address leads to, signed in or out), drawn: no frame is asked for meanwhile.
+        rig->router.go(u"/contracts"_s);
+        QTRY_VERIFY(rig->scene.root()->property("page").value<QQuickItem*>());
+        *framesTaken = 0;
+        window.update();
+        QTRY_VERIFY(*framesTaken > 0);
+
+        QPointer<QQuickItem> still = rig->scene.root()->property("page").value<QQuickItem*>();
+        int framesAtDeletion = -1;
+        QObject::connect(still, &QObject::destroyed, [&framesAtDeletion, framesTaken] { framesAtDeletion = *framesTaken; });
+        // Navigated from the event loop, as a tap does: there a deletion asked for runs at the loop's next turn.
+        QSignalSpy deleted(still.data(), &QObject::destroyed);
+        bool offTheWindow = false;
+        QTimer::singleShot(0, &window, [&] {
+            *framesTaken = 0;
+            rig->router.go(u"/zv-gallery"_s);
+            offTheWindow = still && still->window() == nullptr;
+        });
+        QVERIFY(deleted.wait());
+        QVERIFY(offTheWindow);
+        QVERIFY2(framesAtDeletion >= 1, qPrintable(QString::number(framesAtDeletion)));
+
+        // Left, then the view gone before any frame: nothing of the page outlives it.
+        QPointer<QQuickItem> left = rig->scene.root()->property("page").value<QQuickItem*>();
+        QVERIFY(left);
+        rig->router.go(u"/contracts"_s);
+        QVERIFY(left && left->window() == nullptr);
+        rig.reset();
+        QVERIFY(!left);
     }
 };
 
