@@ -10,7 +10,8 @@ class QQuickWindow;
  * batch renderer (Qt 6.4) keeps every batch it ever made in a pool, with its vertex, index and uniform buffers grown to
  * the largest scene that batch drew, and frees them only with the renderer: after a few heavy pages the window holds
  * buffers for all of them. A new renderer starts with none; it shares the render context's shaders, pipelines, glyph
- * caches and textures, so the next frame only batches the scene again, as a new page's first frame does anyway. Once
+ * caches and textures, so the next frame only batches and uploads the whole scene afresh, which a caller leaves out of a
+ * frame that is already heavy (the router renews at the second frame after a page change, not the first). Once
  * that frame is shown, the graphics layer's idle update batches drop the copies of the uploads they carried, and the
  * heap gives its free pages back (glibc), so that buffers freed and made again at every page do not make it grow.
  */
