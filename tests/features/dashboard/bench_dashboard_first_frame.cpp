@@ -58,8 +58,12 @@ qint64 threadCpuMs()
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-// Every visible tile has its card, and the page has no load under way.
-bool allTilesReady(QQuickItem* root)
+// Which tiles a readiness check looks at: those that lie in the window's height, or every visible one (those below the
+// fold as well).
+enum class Tiles { InView, All };
+
+// Every visible tile (or every one in view) has its card, and the page has no load under way.
+bool allTilesReady(QQuickItem* root, Tiles which = Tiles::All)
 {
     QQuickItem* page = findItem(root, u"dashboardPage"_s);
     QQuickItem* grid = page ? findVisibleItem(page, u"dashboardGrid"_s) : nullptr;
@@ -71,6 +75,11 @@ bool allTilesReady(QQuickItem* root)
     for (QQuickItem* content : contents) {
         if (!content->isVisible())
             continue;
+        if (which == Tiles::InView) {
+            const QRectF at = content->mapRectToScene(QRectF(0, 0, content->width(), content->height()));
+            if (at.top() >= root->height() || at.bottom() <= 0)
+                continue;
+        }
         if (!content->property("item").value<QObject*>())
             return false;
         ++ready;
@@ -156,6 +165,9 @@ private Q_SLOTS:
         const qint64 taken = clock.elapsed();
 
         // Waited for as a condition, looked at between events so the figure carries no coarse polling step.
+        // The tiles in view come first (the grid builds the cards in their visible order), then those below the fold.
+        QVERIFY(QTest::qWaitFor([&scene] { return bf::allTilesReady(scene.root(), bf::Tiles::InView); }, 20000));
+        const qint64 inViewReady = clock.elapsed();
         QVERIFY(QTest::qWaitFor([&scene] { return bf::allTilesReady(scene.root()); }, 20000));
         const qint64 tilesReady = clock.elapsed();
         qsizetype seen = 0;
@@ -195,8 +207,10 @@ private Q_SLOTS:
         qInfo("round %d: dashboard drawn %lld ms after the sign-in answer (aim: under 1000 ms); longest gap between frames %lld ms (aim: 100 ms "
               "at most); %lld frames; GUI thread busy %lld ms",
             round, drawn, gap, qint64(frames.size()), cpu);
-        qInfo("  session taken up %lld ms, every tile with its card %lld ms; peak memory of the process %lld MB when drawn, %lld MB 60 frames later", taken,
-            tilesReady, peakDrawn, bf::peakResidentMb());
+        qInfo(
+            "  session taken up %lld ms, every tile in view with its card %lld ms, every tile %lld ms; peak memory of the process %lld MB when drawn, %lld MB "
+            "60 frames later",
+            taken, inViewReady, tilesReady, peakDrawn, bf::peakResidentMb());
         QStringList at;
         for (qint64 frame : std::as_const(frames))
             at.append(QString::number(frame));
