@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 
 DashboardGridLayout::DashboardGridLayout(QQuickItem* parent)
     : QQuickItem(parent)
+    , m_culling(new ZvViewCulling(
+          this, [](const QQuickItem* child) { return !tileIdOf(child).isEmpty(); }, kCullMargin))
 {
     setFlag(ItemHasContents, false);
     m_noFrame.setSingleShot(true);
@@ -126,8 +128,11 @@ void DashboardGridLayout::itemChange(ItemChange change, const ItemChangeData& va
             m_frameConnection = connect(value.window, &QQuickWindow::afterSynchronizing, this, &DashboardGridLayout::frameSynced, Qt::QueuedConnection);
         }
     }
+    if (change == ItemSceneChange || change == ItemParentHasChanged)
+        m_culling->track();
     if (change == ItemChildAddedChange && value.item) {
         watch(value.item);
+        m_culling->watch(value.item);
         polish();
     } else if (change == ItemChildRemovedChange) {
         polish();
@@ -213,6 +218,7 @@ void DashboardGridLayout::updatePolish()
         child->setVisible(true);
     }
     setImplicitHeight(placement.height);
+    m_culling->update();
     ++m_passes;
     Q_EMIT laidOut();
 }

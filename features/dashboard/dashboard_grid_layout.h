@@ -2,6 +2,7 @@
 
 #include "dashboard_grid_math.h"
 #include "dashboard_layout_controller.h"
+#include "ui/components/display/zv_view_culling.h"
 
 #include <QAtomicInteger>
 #include <QElapsedTimer>
@@ -54,6 +55,8 @@ public:
     static constexpr int kFrameBudgetMs = 10;
     /** When no frame comes (a hidden window), the next cards are built after this. */
     static constexpr int kNoFrameMs = 50;
+    /** How far beyond the view a tile is still drawn: its shadow and its lift on hover. */
+    static constexpr qreal kCullMargin = 64;
 
     /** The last placement, by tile id (tests). */
     [[nodiscard]] const QHash<QString, DashboardGridPlace>& places() const { return m_places; }
@@ -101,4 +104,6 @@ private:
     QTimer m_noFrame;
     QMetaObject::Connection m_frameConnection;
     QMetaObject::Connection m_frameCountConnection;
+    // The tiles out of view are not drawn.
+    ZvViewCulling* m_culling;
 };

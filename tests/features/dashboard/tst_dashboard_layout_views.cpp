@@ -3,6 +3,7 @@
 #include "features/dashboard/dashboard_layout_controller.h"
 #include "qml_scene.h"
 #include "test_env.h"
+#include "ui/components/display/zv_view_culling.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QPointer>
@@ -20,14 +21,15 @@ using namespace Qt::StringLiterals;
 
 namespace tst_dashboard_layout_views {
 
-// A grid in a scroll view with one plain card per tile (120 high, 200 for "charts") and the drawer beside it.
-QByteArray sceneOf(int gridWidth)
+// A grid in a scroll view with one plain card per tile (120 high, 200 for "charts") and the drawer beside it; a view
+// shorter than the window clips the grid to itself, as the page does.
+QByteArray sceneOf(int gridWidth, int viewHeight)
 {
     return "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Dashboard\nItem {\n"
            "    property alias controller: grid.controller\n"
-           "    Flickable { objectName: \"scroll\"; width: "
-        + QByteArray::number(gridWidth)
-        + "; height: 1600; contentHeight: grid.implicitHeight\n"
+           "    Flickable { objectName: \"scroll\"; clip: height < parent.height; width: "
+        + QByteArray::number(gridWidth) + "; height: " + QByteArray::number(viewHeight)
+        + "; contentHeight: grid.implicitHeight\n"
           "        DashboardGrid { id: grid; objectName: \"grid\"; width: parent.width; multiColumn: width >= 1024\n"
           "            cardFor: id => id === \"charts\" ? tall : plain }\n"
           "    }\n"
@@ -65,13 +67,13 @@ class TestDashboardLayoutViews : public QObject {
     std::unique_ptr<DashboardLayoutController> m_controller;
     std::unique_ptr<QmlScene> m_scene;
 
-    void open(int width)
+    void open(int width, int height = 1600, int viewHeight = 1600)
     {
         m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"p%1.ini"_s.arg(++m_files)));
         m_controller = std::make_unique<DashboardLayoutController>(DashboardLayoutStore(m_prefs.get(), 1, 1));
         m_controller->load();
-        m_scene = std::make_unique<QmlScene>(width + 340, 1600);
-        QVERIFY2(m_scene->load(lv::sceneOf(width)), qPrintable(m_scene->errors().join(u'\n')));
+        m_scene = std::make_unique<QmlScene>(width + 340, height);
+        QVERIFY2(m_scene->load(lv::sceneOf(width, std::min(height, viewHeight))), qPrintable(m_scene->errors().join(u'\n')));
         m_scene->root()->setProperty("controller", QVariant::fromValue(m_controller.get()));
         QTRY_VERIFY(lv::tileOf(m_scene->root(), u"charts"_s));
         QTRY_VERIFY(lv::tileOf(m_scene->root(), u"charts"_s)->width() > 0);
@@ -170,6 +172,45 @@ private Q_SLOTS:
             QVERIFY2(cards.value(id), qPrintable(id));
             QCOMPARE(lv::cardOf(root, id), cards.value(id).data());
         }
+    }
+
+    // The tiles wholly out of the scroll view are not drawn; one scrolled into view is drawn from that frame on, and one
+    // scrolled out is no longer.
+    void tilesOutOfViewAreNotDrawn()
+    {
+        open(1240, 500, 400);
+        QQuickItem* root = m_scene->root();
+        const QStringList ids = m_controller->visibleIds();
+        QTRY_VERIFY(std::all_of(ids.cbegin(), ids.cend(), [root](const QString& id) { return lv::cardOf(root, id) != nullptr; }));
+        auto* scroll = findItem(root, u"scroll"_s);
+        QVERIFY(scroll);
+        // Whether each tile is out of the view by more than the margin its shadow takes.
+        auto outOfView = [scroll](QQuickItem* tile) {
+            const QRectF bounds = tile->mapRectToItem(scroll, QRectF(0, 0, tile->width(), tile->height()));
+            return bounds.bottom() < -DashboardGridLayout::kCullMargin || bounds.top() > scroll->height() + DashboardGridLayout::kCullMargin;
+        };
+        auto culledAsPlaced = [&] {
+            for (const QString& id : ids) {
+                QQuickItem* tile = lv::tileOf(root, id);
+                if (ZvViewCulling::isCulled(tile) != outOfView(tile))
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(culledAsPlaced());
+        QQuickItem* first = lv::tileOf(root, ids.first());
+        QQuickItem* last = lv::tileOf(root, ids.last());
+        QVERIFY(!ZvViewCulling::isCulled(first));
+        QVERIFY(ZvViewCulling::isCulled(last));
+
+        // Culled or drawn as the scroll moves, before the frame that shows it.
+        scroll->setProperty("contentY", scroll->property("contentHeight").toReal() - scroll->height());
+        QVERIFY(culledAsPlaced());
+        QVERIFY(ZvViewCulling::isCulled(first));
+        QVERIFY(!ZvViewCulling::isCulled(last));
+        const QImage shot = m_scene->grab();
+        const QPointF middle = last->mapToScene(QPointF(last->width() / 2, last->height() / 2));
+        QCOMPARE(shot.pixelColor(middle.toPoint()), QColor(u"#E0E7FF"_s));
     }
 
     // Cards are built between frames within a budget: with each card slower than the budget, every frame brings at
