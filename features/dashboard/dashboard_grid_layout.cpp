@@ -135,6 +135,8 @@ void DashboardGridLayout::itemChange(ItemChange change, const ItemChangeData& va
         m_culling->watch(value.item);
         polish();
     } else if (change == ItemChildRemovedChange) {
+        if (value.item)
+            m_culling->forget(value.item);
         polish();
     }
     QQuickItem::itemChange(change, value);

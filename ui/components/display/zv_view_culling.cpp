@@ -31,6 +31,12 @@ void ZvViewCulling::watch(QQuickItem* child)
         connect(child, changed, this, &ZvViewCulling::update, Qt::UniqueConnection);
 }
 
+void ZvViewCulling::forget(QQuickItem* child)
+{
+    disconnect(child, nullptr, this, nullptr);
+    QQuickItemPrivate::get(child)->setCulled(false);
+}
+
 void ZvViewCulling::track()
 {
     release();

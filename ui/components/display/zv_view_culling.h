@@ -27,6 +27,8 @@ public:
 
     /** Follows a child's moves and sizes. */
     void watch(QQuickItem* child);
+    /** Stops following a child that leaves the host, and has it drawn again wherever it goes. */
+    void forget(QQuickItem* child);
     /** Culls or draws each child from where it is now. */
     void update();
     /** Follows the items above the host anew: when it changes parent or window. */
@@ -35,11 +37,10 @@ public:
     /** Whether the child is culled now. */
     [[nodiscard]] static bool isCulled(const QQuickItem* child);
 
-    /** What the window shows of the host, in the host's coordinates; empty outside a window (tests). */
-    [[nodiscard]] QRectF shownArea() const;
-
 private:
     void release();
+    /** What the window shows of the host, in the host's coordinates; empty outside a window. */
+    [[nodiscard]] QRectF shownArea() const;
 
     QQuickItem* m_host;
     std::function<bool(const QQuickItem*)> m_takes;
