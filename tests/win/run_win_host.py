@@ -139,6 +139,17 @@ def run(command, env, timeout=RUN_TIMEOUT, check=True):
     return result
 
 
+def reg(wine, env, *arguments):
+    """One change to the prefix's registry, checked. Wine's tools now and then fail to start on a
+    busy machine (the kernel32 load failure above); a change that silently did not happen would leave
+    the last case's value in place, so a failure gets one more try and then stops the run."""
+    try:
+        run([wine, "reg"] + list(arguments), env)
+    except RuntimeError as failure:
+        print("wine reg failed once, trying again:\n%s" % failure)
+        run([wine, "reg"] + list(arguments), env)
+
+
 def start_x_server(env):
     xvfb = shutil.which("Xvfb")
     if not xvfb:
@@ -198,15 +209,15 @@ def main():
             print("created the wine prefix in %.1f s" % (time.monotonic() - started))
         # Without a window manager on the X server, a managed window waits a second for each
         # unmapping; unmanaged windows need no window manager.
-        run([wine, "reg", "add", X11_KEY, "/v", "Managed", "/t", "REG_SZ", "/d", "N", "/f"], env)
+        reg(wine, env, "add", X11_KEY, "/v", "Managed", "/t", "REG_SZ", "/d", "N", "/f")
         log = win_build / "stand_in.log"
         for case in CASES:
             case_started = time.monotonic()
-            run([wine, "reg", "add", DESKTOP_KEY, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(case.dpi), "/f"], env)
+            reg(wine, env, "add", DESKTOP_KEY, "/v", "LogPixels", "/t", "REG_DWORD", "/d", str(case.dpi), "/f")
+            # A missing value is made by writing it and deleting it, so that the delete, too, must succeed.
+            reg(wine, env, "add", THEME_KEY, "/v", "AppsUseLightTheme", "/t", "REG_DWORD", "/d", str(case.light_theme or 0), "/f")
             if case.light_theme is None:
-                run([wine, "reg", "delete", THEME_KEY, "/v", "AppsUseLightTheme", "/f"], env, check=False)
-            else:
-                run([wine, "reg", "add", THEME_KEY, "/v", "AppsUseLightTheme", "/t", "REG_DWORD", "/d", str(case.light_theme), "/f"], env)
+                reg(wine, env, "delete", THEME_KEY, "/v", "AppsUseLightTheme", "/f")
             log.unlink(missing_ok=True)
             case_env = dict(env, GLASS_STAND_IN_LOG="Z:" + str(log).replace("/", "\\"), GLASS_STAND_IN_ACTIONS=case.actions, GLASS_STAND_IN_FAIL=case.fail)
             program = win_build / "bin" / "orvantis_glass.exe"
