@@ -12,8 +12,9 @@ Rectangle {
     // Re-translates the whole live interface when the language changes.
     ZvI18nScope {}
 
-    // Keeps the window's hover delivery from holding on to the handlers of every frame it has drawn.
-    ZvHoverDeliveryTrim {}
+    // Keeps the window's hover delivery from holding on to the handlers of every frame it has drawn, and its
+    // animation clock from going on once no animation runs.
+    ZvFrameUpkeep {}
 
     Behavior on color {
         enabled: !ZvTheme.switching

@@ -1,7 +1,7 @@
 #include "qml_scene.h"
 #include "test_env.h"
+#include "ui/components/buttons/zv_frame_upkeep.h"
 #include "ui/components/buttons/zv_hover.h"
-#include "ui/components/buttons/zv_hover_delivery_trim.h"
 
 #include <QCursor>
 #include <QPointer>
@@ -267,7 +267,7 @@ private Q_SLOTS:
 import QtQuick
 import Orvantis.Ui
 Item {
-    ZvHoverDeliveryTrim {}
+    ZvFrameUpkeep {}
     Rectangle {
         objectName: "hovered"; width: 200; height: 200
         HoverHandler { objectName: "handler" }
@@ -286,7 +286,7 @@ Item {
         // Enough frames for the list to have grown by one entry a frame without the trim.
         QSignalSpy frames(&scene.window(), &QQuickWindow::afterAnimating);
         QTRY_VERIFY(frames.size() >= 40);
-        QVERIFY2(ZvHoverDeliveryTrim::heldTargets() <= 2, qPrintable(QString::number(ZvHoverDeliveryTrim::heldTargets())));
+        QVERIFY2(ZvFrameUpkeep::heldHoverTargets() <= 2, qPrintable(QString::number(ZvFrameUpkeep::heldHoverTargets())));
     }
 };
 

@@ -2,14 +2,17 @@
 #include "qml_scene.h"
 #include "test_env.h"
 #include "ui/components/buttons/zv_country_flag.h"
+#include "ui/components/buttons/zv_frame_upkeep.h"
 #include "ui/components/buttons/zv_loaders.h"
 #include "ui/components/buttons/zv_motion.h"
 #include "ui/theme/zv_tokens.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
@@ -141,6 +144,49 @@ private Q_SLOTS:
         find(u"l"_s)->setProperty("active", false);
         QTest::qWait(200);
         QCOMPARE(m_scene->root()->property("starts").toInt(), 0);
+    }
+
+    // An animation started and stopped again while the QML animation timer's own stop waits in the event queue (here:
+    // the first animation stopped, then the second started, and stopped by a call queued between the two) leaves the
+    // timer running nothing, which keeps the window's animation clock going (with the threaded render loop, a frame
+    // after every frame). With the frame upkeep in the window, the timer stops at the next frame; without it the fault
+    // stays, so the scene is known to reproduce it.
+    void idleAnimationTimerStops_data()
+    {
+        QTest::addColumn<bool>("upkeep");
+        QTest::newRow("with the frame upkeep") << true;
+        QTest::newRow("without it: the fault") << false;
+    }
+    void idleAnimationTimerStops()
+    {
+        QFETCH(bool, upkeep);
+        QByteArray body = "Rectangle { id: box; width: 10; height: 10\n"
+                          "    NumberAnimation on x { id: first; objectName: 'first'; from: 0; to: 100; duration: 100000 } }\n"
+                          "NumberAnimation { id: second; objectName: 'second'; target: box; property: 'y'; from: 0; to: 100; duration: 100000 }";
+        if (upkeep)
+            body += "\nZvFrameUpkeep {}";
+        QVERIFY(load(body));
+        const auto cleanTimer = qScopeGuard([] { ZvFrameUpkeep::stopIdleAnimationTimer(); });
+        QObject* first = find(u"first"_s);
+        QObject* second = find(u"second"_s);
+        QSignalSpy frames(&m_scene->window(), &QQuickWindow::afterAnimating);
+        // The first animation is on the timer once a frame has advanced it.
+        QTRY_VERIFY(!frames.isEmpty());
+        QVERIFY(first->property("running").toBool());
+        QVERIFY(!ZvFrameUpkeep::animationTimerIdle());
+
+        first->setProperty("running", false);
+        QMetaObject::invokeMethod(
+            second, [second] { second->setProperty("running", false); }, Qt::QueuedConnection);
+        second->setProperty("running", true);
+        QVERIFY(second->property("running").toBool());
+        // The timer's queued stop, the queued stop of the second animation, then the timer's queued start.
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(!second->property("running").toBool());
+        if (upkeep)
+            QTRY_VERIFY(!ZvFrameUpkeep::animationTimerIdle());
+        else
+            QVERIFY2(ZvFrameUpkeep::animationTimerIdle(), "the timer stopped by itself: Qt no longer leaves it running idle");
     }
 
     void stagger()

@@ -22,7 +22,7 @@ orvantis_module_files(ui components/buttons
     components/buttons/zv_country_flag.cpp components/buttons/zv_country_flag.h
     components/buttons/zv_glyph.cpp components/buttons/zv_glyph.h
     components/buttons/zv_hover.cpp components/buttons/zv_hover.h
-    components/buttons/zv_hover_delivery_trim.cpp components/buttons/zv_hover_delivery_trim.h
+    components/buttons/zv_frame_upkeep.cpp components/buttons/zv_frame_upkeep.h
     components/buttons/zv_icon_base.cpp components/buttons/zv_icon_base.h
     components/buttons/zv_loaders.cpp components/buttons/zv_loaders.h
     components/buttons/zv_motion.cpp components/buttons/zv_motion.h
