@@ -43,6 +43,11 @@ void DashboardGridLayout::stopWaiting()
     reveal();
 }
 
+bool DashboardGridLayout::frameInFlight() const
+{
+    return m_framesSwapped.loadAcquire() < m_framesSynced.loadAcquire();
+}
+
 void DashboardGridLayout::waitForFrame()
 {
     if (m_waitingForFrame)
@@ -65,16 +70,19 @@ void DashboardGridLayout::reveal()
     }
     QElapsedTimer spent;
     spent.start();
+    qint64 slowest = 0;
     const QStringList ids = m_controller->visibleIds();
     for (const QString& id : ids) {
         if (m_revealedIds.contains(id))
             continue;
-        if (spent.elapsed() >= kFrameBudgetMs) {
+        const qint64 elapsed = spent.elapsed();
+        if (elapsed >= kFrameBudgetMs && (!frameInFlight() || elapsed + slowest > kDrawingBudgetMs)) {
             waitForFrame();
             return;
         }
         m_revealedIds.append(id);
         Q_EMIT revealedIdsChanged();
+        slowest = std::max(slowest, spent.elapsed() - elapsed);
     }
 }
 
@@ -120,11 +128,15 @@ void DashboardGridLayout::itemChange(ItemChange change, const ItemChangeData& va
     if (change == ItemSceneChange) {
         disconnect(m_frameConnection);
         disconnect(m_frameCountConnection);
-        // Counted where the scene graph takes the frame in; queued: the next cards are built on this thread once it
-        // is let go, while a threaded render loop draws the frame that shows the last ones.
+        disconnect(m_swapConnection);
+        // Counted where the scene graph takes the frame in and where it swaps it (the frame is in flight between the
+        // two, which come at once with a render loop on this thread); queued: the next cards are built on this thread
+        // once it is let go, while a threaded render loop draws the frame that shows the last ones.
         if (value.window) {
             m_frameCountConnection = connect(
                 value.window, &QQuickWindow::afterSynchronizing, this, [this] { m_framesSynced.fetchAndAddRelease(1); }, Qt::DirectConnection);
+            m_swapConnection = connect(
+                value.window, &QQuickWindow::frameSwapped, this, [this] { m_framesSwapped.storeRelease(m_framesSynced.loadAcquire()); }, Qt::DirectConnection);
             m_frameConnection = connect(value.window, &QQuickWindow::afterSynchronizing, this, &DashboardGridLayout::frameSynced, Qt::QueuedConnection);
         }
     }

@@ -22,7 +22,8 @@
  * The tiles' cards are built in their visible order a few at a time: `revealedIds` takes as many visible tiles as fit
  * in a short time budget, then waits until the scene graph has taken in the next frame (or a short timer when no frame
  * comes), so that frames keep coming while a freshly opened dashboard builds; with a render thread, the next cards are
- * built while that frame is drawn. A tile in `revealedIds` may build its card, and stays there.
+ * built while that frame is drawn, and for as long as it is drawn (within a longer budget): the frame after it cannot
+ * be taken in before. A tile in `revealedIds` may build its card, and stays there.
  */
 class DashboardGridLayout : public QQuickItem {
     Q_OBJECT
@@ -53,6 +54,11 @@ public:
      * drawing: kept short, it is most often one card.
      */
     static constexpr int kFrameBudgetMs = 10;
+    /**
+     * While the render thread still draws the frame taken in last, more cards may be built up to this time, as long as
+     * the slowest card built since the last frame would still fit: the next frame waits for that drawing all the same.
+     */
+    static constexpr int kDrawingBudgetMs = 30;
     /** When no frame comes (a hidden window), the next cards are built after this. */
     static constexpr int kNoFrameMs = 50;
     /** How far beyond the view a tile is still drawn: its shadow and its lift on hover. */
@@ -86,6 +92,8 @@ private:
     /** Reveals the next visible tiles within the frame budget; waits for a frame when some are left. */
     void reveal();
     void waitForFrame();
+    /** A frame has been taken in by the scene graph and not yet swapped: the render thread is drawing it. */
+    [[nodiscard]] bool frameInFlight() const;
     [[nodiscard]] static QString tileIdOf(const QQuickItem* child);
     [[nodiscard]] static qreal neededHeight(const QQuickItem* child);
 
@@ -100,10 +108,13 @@ private:
     // Frames taken in by the scene graph, counted as they are (on whichever thread), and the count when the wait
     // began: a queued notice of a frame taken before the last cards were built does not end the wait for the next.
     QAtomicInteger<quint64> m_framesSynced = 0;
+    // The count of frames taken in when the last frame was swapped.
+    QAtomicInteger<quint64> m_framesSwapped = 0;
     quint64 m_framesAtWait = 0;
     QTimer m_noFrame;
     QMetaObject::Connection m_frameConnection;
     QMetaObject::Connection m_frameCountConnection;
+    QMetaObject::Connection m_swapConnection;
     // The tiles out of view are not drawn.
     ZvViewCulling* m_culling;
 };

@@ -6,6 +6,8 @@
 #include "ui/components/display/zv_view_culling.h"
 #include "ui/components/overlays/zv_overlays.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -79,6 +81,23 @@ class TestDashboardLayoutViews : public QObject {
         QTRY_VERIFY(lv::tileOf(m_scene->root(), u"charts"_s)->width() > 0);
         // Positioners lay out when the window polishes.
         QTRY_COMPARE(lv::tileOf(m_scene->root(), u"charts"_s)->height(), 200.0);
+    }
+    // A scene whose grid is made when its root's `open` is set, with a fresh controller, each card taking `cardMs` to be
+    // built; `extra` is more of the root's QML.
+    void loadClosedGrid(int cardMs, const QByteArray& extra = {})
+    {
+        m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"p%1.ini"_s.arg(++m_files)));
+        m_controller = std::make_unique<DashboardLayoutController>(DashboardLayoutStore(m_prefs.get(), 1, 1));
+        m_controller->load();
+        m_scene = std::make_unique<QmlScene>(1240, 1600);
+        m_scene->engine().rootContext()->setContextProperty(u"layoutController"_s, m_controller.get());
+        QVERIFY2(m_scene->load("import QtQuick\nimport Orvantis.Dashboard\nItem {\n    property bool open: false\n" + extra
+                     + "    Loader { active: open; width: 1240\n"
+                       "        sourceComponent: Component { DashboardGrid { controller: layoutController; cardFor: id => slow } } }\n"
+                       "    Component { id: slow; Rectangle { implicitHeight: 120; color: \"#E0E7FF\"\n"
+                       "        Component.onCompleted: { const end = Date.now() + "
+                     + QByteArray::number(cardMs) + "; while (Date.now() < end) {} } } }\n}\n"),
+            qPrintable(m_scene->errors().join(u'\n')));
     }
     void drag(QQuickItem* from, QQuickItem* to, qreal fx, qreal fy)
     {
@@ -217,23 +236,11 @@ private Q_SLOTS:
     // most one more, the first ones included (a frame's late notice does not let a second card in before the next).
     void slowCardsComeOneAFrame()
     {
-        m_prefs = std::make_unique<Prefs>(m_dir.filePath(u"p%1.ini"_s.arg(++m_files)));
-        m_controller = std::make_unique<DashboardLayoutController>(DashboardLayoutStore(m_prefs.get(), 1, 1));
-        m_controller->load();
-        const QByteArray slowCard = QByteArray("Rectangle { implicitHeight: 120; color: \"#E0E7FF\"\n"
-                                               "    Component.onCompleted: { const end = Date.now() + ")
-            + QByteArray::number(DashboardGridLayout::kFrameBudgetMs + 10) + "; while (Date.now() < end) {} } }";
-        m_scene = std::make_unique<QmlScene>(1240, 1600);
         // As on the page: the grid is made, with its controller, while the window is already drawing frames.
-        m_scene->engine().rootContext()->setContextProperty(u"layoutController"_s, m_controller.get());
-        QVERIFY2(m_scene->load("import QtQuick\nimport Orvantis.Dashboard\nItem {\n    property bool open: false\n"
-                               "    Rectangle { width: 16; height: 16; RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: "
-                               "Animation.Infinite } }\n"
-                               "    Loader { active: open; width: 1240\n"
-                               "        sourceComponent: Component { DashboardGrid { controller: layoutController; cardFor: id => slow } } }\n"
-                               "    Component { id: slow; "
-                     + slowCard + " }\n}\n"),
-            qPrintable(m_scene->errors().join(u'\n')));
+        loadClosedGrid(DashboardGridLayout::kFrameBudgetMs + 10,
+            "    Rectangle { width: 16; height: 16; RotationAnimation on rotation { from: 0; to: 360; duration: 1000; loops: "
+            "Animation.Infinite } }\n");
+        QVERIFY(!QTest::currentTestFailed());
         QList<qsizetype> builtAtFrames;
         QPointer<DashboardGridLayout> layout;
         connect(
@@ -254,6 +261,56 @@ private Q_SLOTS:
         for (qsizetype i = 1; i < builtAtFrames.size(); ++i)
             QVERIFY2(builtAtFrames.at(i) - builtAtFrames.at(i - 1) <= 1,
                 qPrintable(u"frame %1: %2 cards, then %3"_s.arg(i).arg(builtAtFrames.at(i - 1)).arg(builtAtFrames.at(i))));
+    }
+
+    // While the render thread still draws the frame taken in last, cards go on being built past the frame budget (the
+    // next frame cannot be taken in before), up to the longer budget; once it is swapped, the frame budget holds. The
+    // window is hidden and the frames' notices are given by hand: each slice of cards is then one call, timed here.
+    void cardsBuildWhileTheFrameIsDrawn_data()
+    {
+        QTest::addColumn<bool>("swapped");
+        QTest::newRow("frame swapped") << true;
+        QTest::newRow("frame being drawn") << false;
+    }
+    void cardsBuildWhileTheFrameIsDrawn()
+    {
+        QFETCH(bool, swapped);
+        loadClosedGrid(4);
+        QVERIFY(!QTest::currentTestFailed());
+        QQuickWindow* window = &m_scene->window();
+        window->hide();
+        m_scene->root()->setProperty("open", true);
+        auto* layout = qobject_cast<DashboardGridLayout*>(findItem(m_scene->root(), u"dashboardGridLayout"_s));
+        QVERIFY(layout);
+        // The first slice comes right after the grid; then the grid waits for a frame.
+        QCoreApplication::sendPostedEvents(layout, QEvent::MetaCall);
+        const qsizetype first = layout->revealedIds().size();
+        QVERIFY(first > 0);
+        QVERIFY(first < m_controller->visibleIds().size());
+
+        // When each card of the next slice was built, from the slice's start.
+        QElapsedTimer clock;
+        QList<qint64> builtAt;
+        connect(layout, &DashboardGridLayout::revealedIdsChanged, this, [&] { builtAt.append(clock.nsecsElapsed() / 1000); });
+        Q_EMIT window->afterSynchronizing();
+        if (swapped)
+            Q_EMIT window->frameSwapped();
+        clock.start();
+        QCoreApplication::sendPostedEvents(layout, QEvent::MetaCall);
+        QVERIFY(!builtAt.isEmpty());
+        QVERIFY2(layout->revealedIds().size() < m_controller->visibleIds().size(), "the slice took every card: no limit was seen");
+        qint64 slowest = builtAt.first();
+        for (qsizetype i = 1; i < builtAt.size(); ++i)
+            slowest = std::max(slowest, builtAt.at(i) - builtAt.at(i - 1));
+        const auto begunAt = [&](qsizetype card) { return card == 0 ? qint64(0) : builtAt.at(card - 1); };
+        const qint64 budgetUs = 1000 * (swapped ? DashboardGridLayout::kFrameBudgetMs : DashboardGridLayout::kDrawingBudgetMs);
+        // No card begun past the budget (the grid counts whole milliseconds: one more is allowed).
+        QVERIFY2(begunAt(builtAt.size() - 1) < budgetUs + 1000, qPrintable(u"the last card begun at %1 us"_s.arg(begunAt(builtAt.size() - 1))));
+        // While the frame is drawn, cards fast enough are begun past the frame budget (this clock reads a card's end just
+        // before the grid reads its own: half a millisecond is allowed).
+        if (!swapped && slowest <= 8000)
+            QVERIFY2(begunAt(builtAt.size() - 1) >= 1000 * DashboardGridLayout::kFrameBudgetMs - 500,
+                qPrintable(u"%1 cards in %2 us, the slowest %3 us"_s.arg(builtAt.size()).arg(builtAt.last()).arg(slowest)));
     }
 
     // The key-figure row is as tall as its tallest card, and follows it down again when it shrinks.
