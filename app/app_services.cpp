@@ -18,6 +18,7 @@
 #include "core/zv_i18n.h"
 #include "data/models/product.h"
 #include "data/repositories/repositories.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -78,6 +79,8 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
           this))
 {
     m_router->setShellHooks(PageRegistry::application().shellHooksFor(*m_pageContext, m_demo));
+    // A write sent on a press: the presses right after it start nothing (the kit's one press, one action).
+    m_client->setWriteObserver(&ZvPressGate::actionStarted);
     m_demo->registerHandle(u"peppol.demoData"_s, m_peppolDemoData);
     m_demo->setRouter(m_router);
     m_shell->setPrefs(m_prefs.get());

@@ -118,8 +118,11 @@ QJsonObject ApiClient::decode(int status, const QByteArray& body)
 
 QCoro::Task<QJsonObject> ApiClient::sendJson(QByteArray verb, QString path, std::optional<ApiQuery> query, std::optional<QByteArray> body)
 {
-    if (verb != "GET")
+    if (verb != "GET") {
         m_sharedReads->byKey.clear();
+        if (m_writeObserver)
+            m_writeObserver();
+    }
     HttpExchange exchange;
     exchange.request = jsonRequest(uri(path, query));
     if (body)
@@ -209,6 +212,8 @@ QByteArray quotedParameter(const QString& value)
 QCoro::Task<QJsonObject> ApiClient::postFile(QString path, QByteArray bytes, QString fieldName, QString fileName, std::optional<QMap<QString, QString>> fields,
     std::function<void(qint64 sent, qint64 total)> progress)
 {
+    if (m_writeObserver)
+        m_writeObserver();
     // The form is written here whole, so that it is sent as one body that cannot be sent twice. It copies the whole
     // file: that is done off the UI thread (tens of megabytes took over a second), in one allocation.
     const QByteArray boundary = "orvantis-" + QUuid::createUuid().toByteArray(QUuid::Id128);

@@ -40,6 +40,8 @@ public:
     [[nodiscard]] QNetworkAccessManager* network() const { return m_network; }
     [[nodiscard]] const TimeLimits& timeLimits() const { return m_limits; }
     void setTimeLimits(const TimeLimits& limits) { m_limits = limits; }
+    /** Told as each write (post, put, delete, file upload) is sent, before its answer. */
+    void setWriteObserver(std::function<void()> observer) { m_writeObserver = std::move(observer); }
 
     QCoro::Task<QJsonObject> get(QString path, std::optional<ApiQuery> query = std::nullopt);
     /** Like get, but a caller asking for the same address, with the same token, while that request
@@ -76,6 +78,7 @@ private:
     QString m_baseUrl;
     std::optional<QString> m_token;
     TimeLimits m_limits;
+    std::function<void()> m_writeObserver;
     struct SharedRead {
         quint64 serial = 0;
         QFuture<QJsonObject> answer;

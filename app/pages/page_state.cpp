@@ -1,9 +1,12 @@
 #include "page_state.h"
 
+#include "core/api_exception.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
 
 #include <QQuickItem>
 
@@ -154,6 +157,44 @@ QCoro::Task<bool> PageState::load(QCoro::Task<> call, QString fallback, LoadOpti
     }
     failLoad(alive, context, failure, fallback, options.how);
     co_return false;
+}
+
+bool PageState::beginAction(const QString& name)
+{
+    if (m_actions.contains(name))
+        return false;
+    m_actions.append(name);
+    Q_EMIT actingChanged();
+    ZvPressGate::actionStarted();
+    return true;
+}
+
+void PageState::endAction(const QString& name, const QString& success)
+{
+    if (m_actions.removeOne(name))
+        Q_EMIT actingChanged();
+    if (!success.isEmpty())
+        toast(success, ZvToasts::Success);
+}
+
+void PageState::failAction(
+    const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, const ActOptions& options)
+{
+    // A page that has gone shows nothing; a 401 still ends the session.
+    const PageContext::Report shown = alive ? options.how : PageContext::Report::Quiet;
+    const std::optional<QString> message = context ? context->report(failure, fallback, shown) : std::optional<QString>(fallback);
+    if (!alive)
+        return;
+    PageState* state = alive.m_state;
+    if (state->m_actions.removeOne(options.name))
+        Q_EMIT state->actingChanged();
+    if (options.failed)
+        options.failed(message, failure);
+}
+
+void PageState::throwRefusal(const ApiAck& ack)
+{
+    throw ApiException(200, ack.message);
 }
 
 void PageState::toast(const QString& message, int type, int durationMs) const

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "data/models/api_ack.h"
 #include "page_context.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
 #include <exception>
+#include <functional>
 #include <optional>
+#include <type_traits>
 
 class AppSession;
 class OpenFileDialog;
@@ -24,6 +28,30 @@ struct PageLoadOptions {
     bool silent = false;
     PageContext::Report how = PageContext::Report::Quiet;
 };
+
+/**
+ * What an action is and how it shows: its `name` (an action does not start while one of the same name is in flight;
+ * the empty name is the state's one action), the `success` toast (none when empty) and how a failure is reported.
+ */
+struct PageActOptions {
+    QString name;
+    QString success;
+    PageContext::Report how = PageContext::Report::Toast;
+    /** Heard after a failure was reported, while the state is there: the message reported (none for a 401) and the failure, for a form that shows it in place.
+     */
+    std::function<void(const std::optional<QString>& message, std::exception_ptr failure)> failed;
+};
+
+namespace PageStateDetail {
+template <typename> struct TaskValue;
+template <typename T> struct TaskValue<QCoro::Task<T>> {
+    using type = T;
+};
+/** The value of the task a call gives. */
+template <typename F> using CallValue = typename TaskValue<std::invoke_result_t<F&>>::type;
+/** What an action gives: whether it succeeded, for a call without a value; else its value, nothing when it failed. */
+template <typename T> using ActOutcome = std::conditional_t<std::is_void_v<T>, bool, std::optional<T>>;
+}
 
 /**
  * The base of every page's state and controller: one input, the `context` the page binds
@@ -41,6 +69,10 @@ class PageState : public QObject, public QQmlParserStatus {
     /** The message of the last failed load; empty when none (cleared when a load starts or succeeds). */
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
     Q_PROPERTY(bool hasError READ hasError NOTIFY errorChanged)
+    /** An action started by `act` is in flight: the control that started it shows it busy. */
+    Q_PROPERTY(bool acting READ acting NOTIFY actingChanged)
+    /** The names of the actions in flight (the empty name is the state's one action). */
+    Q_PROPERTY(QStringList actions READ actions NOTIFY actingChanged)
 
 public:
     explicit PageState(QObject* parent = nullptr);
@@ -61,6 +93,10 @@ public:
     [[nodiscard]] bool loading() const { return m_loading; }
     [[nodiscard]] QString error() const { return m_error.value_or(QString()); }
     [[nodiscard]] bool hasError() const { return m_error.has_value(); }
+    [[nodiscard]] bool acting() const { return !m_actions.isEmpty(); }
+    [[nodiscard]] QStringList actions() const { return m_actions; }
+    /** Whether the action of that name is in flight. */
+    Q_INVOKABLE [[nodiscard]] bool isActing(const QString& name = QString()) const { return m_actions.contains(name); }
 
     /**
      * What an answer checks before it touches the state: whether the state is still there and, for a guard of a
@@ -87,6 +123,7 @@ Q_SIGNALS:
     void contextChanged();
     void loadingChanged();
     void errorChanged();
+    void actingChanged();
 
 protected:
     /** A guard alive while the state is there, whatever loads start after. */
@@ -131,6 +168,17 @@ protected:
     template <typename T> QCoro::Task<std::optional<T>> load(QCoro::Task<T> call, QString fallback, LoadOptions options = {});
     /** The same for a call without a value: true when it succeeded and is still the current load. */
     QCoro::Task<bool> load(QCoro::Task<> call, QString fallback, LoadOptions options = {});
+    using ActOptions = PageActOptions;
+    /**
+     * One action of the page, a write: the twin of `load`. It does not start (the call is not made, nothing is shown)
+     * while an action of the same name is in flight; else it is in flight (`acting`, `actions`) until it ends, and the
+     * press that started it keeps the presses right after it from starting another. An answer with `success: false`
+     * (an ApiAck) is a failure, as is any throw (an unreadable answer among them): reported as the options say, with
+     * the backend's message or the fallback (a 401 ends the session, also once the page has gone). On success the
+     * success toast, when given. Gives the call's value (true for a call without one) only when it succeeded and the
+     * state is still there: a caller touches its state after it without another check.
+     */
+    template <typename F> QCoro::Task<PageStateDetail::ActOutcome<PageStateDetail::CallValue<F>>> act(F call, QString fallback, ActOptions options = {});
     /** Sets the loading flag (a state whose load is not one call). */
     void setLoading(bool loading);
     /** Sets or clears the error (nullopt: none). */
@@ -144,12 +192,20 @@ private:
     void endLoad();
     static void failLoad(
         const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, PageContext::Report how);
+    // The action's steps: its start (false when one of that name is in flight), its success and its failure.
+    bool beginAction(const QString& name);
+    void endAction(const QString& name, const QString& success);
+    static void failAction(
+        const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, const ActOptions& options);
+    /** Throws the refusal of an answer whose success flag is off, as an ApiException with its message. */
+    static void throwRefusal(const ApiAck& ack);
 
     QPointer<PageContext> m_context;
     bool m_building = false; // made by QML and not complete yet
     quint64 m_generation = 0;
     bool m_loading = false;
     std::optional<QString> m_error;
+    QStringList m_actions;
 };
 
 template <typename T> QCoro::Task<std::optional<T>> PageState::load(QCoro::Task<T> call, QString fallback, LoadOptions options)
@@ -169,4 +225,38 @@ template <typename T> QCoro::Task<std::optional<T>> PageState::load(QCoro::Task<
     }
     failLoad(alive, context, failure, fallback, options.how);
     co_return std::nullopt;
+}
+
+template <typename F> QCoro::Task<PageStateDetail::ActOutcome<PageStateDetail::CallValue<F>>> PageState::act(F call, QString fallback, ActOptions options)
+{
+    using T = PageStateDetail::CallValue<F>;
+    using Outcome = PageStateDetail::ActOutcome<T>;
+    if (!beginAction(options.name))
+        co_return Outcome {};
+    const Guard alive = guard();
+    const QPointer<PageContext> context = m_context;
+    std::exception_ptr failure;
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await call();
+            if (!alive)
+                co_return false;
+            endAction(options.name, options.success);
+            co_return true;
+        } else {
+            T value = co_await call();
+            if constexpr (std::is_same_v<T, ApiAck>) {
+                if (!value.success)
+                    throwRefusal(value);
+            }
+            if (!alive)
+                co_return Outcome {};
+            endAction(options.name, options.success);
+            co_return Outcome(std::move(value));
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failAction(alive, context, failure, fallback, options);
+    co_return Outcome {};
 }

@@ -27,6 +27,7 @@ namespace pagestatetest {
 /** A page state that opens what PageState keeps protected to the test. */
 class PageProbeState : public PageState {
 public:
+    using PageState::act;
     using PageState::confirm;
     using PageState::currentGeneration;
     using PageState::guard;
@@ -98,6 +99,18 @@ QCoro::Task<int> gatedCall(std::shared_ptr<QObject> gate, int value, std::except
     if (failure)
         std::rethrow_exception(failure);
     co_return value;
+}
+
+/** An acknowledgement that answers when the gate opens: its success flag and message, or the failure. */
+QCoro::Task<ApiAck> gatedAck(std::shared_ptr<QObject> gate, bool success, QString message, std::exception_ptr failure)
+{
+    co_await qCoro(gate.get(), &QObject::objectNameChanged);
+    if (failure)
+        std::rethrow_exception(failure);
+    ApiAck ack;
+    ack.success = success;
+    ack.message = std::move(message);
+    co_return ack;
 }
 
 void openGate(const std::shared_ptr<QObject>& gate)
@@ -554,6 +567,135 @@ private Q_SLOTS:
         state.reset();
         openGate(gone);
         QTRY_VERIFY(ended);
+        QTRY_COMPARE(page->session.state(), SessionState::signedOut);
+        QVERIFY(pageToastMessages().isEmpty());
+    }
+
+    // One write of a page: in flight while awaited, then the success toast; a refusal inside a 200 answer, a backend
+    // error, an unreadable answer and a dropped connection are failures with the backend's message or the fallback; a
+    // 401 ends the session without a message; a quiet report shows no toast and gives the form its message.
+    void actShowsItsCourse_data()
+    {
+        QTest::addColumn<bool>("ackSuccess");
+        QTest::addColumn<QString>("ackMessage");
+        QTest::addColumn<PageFailureKind>("failure");
+        QTest::addColumn<bool>("quiet");
+        QTest::addColumn<bool>("succeeds");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<bool>("expires");
+        const QString fallback = u"Enregistrement impossible."_s;
+        const QString done = u"Client créé."_s;
+        QTest::newRow("success") << true << QString() << PageFailureKind::none << false << true << QStringList { done } << false;
+        QTest::newRow("success false, message") << false << u"Ce numéro de TVA existe déjà."_s << PageFailureKind::none << false << false
+                                                << QStringList { u"Ce numéro de TVA existe déjà."_s } << false;
+        QTest::newRow("success false, no message") << false << QString() << PageFailureKind::none << false << false << QStringList { fallback } << false;
+        QTest::newRow("422 with message") << true << QString() << PageFailureKind::apiWithMessage << false << false
+                                          << QStringList { u"Le code est déjà utilisé."_s } << false;
+        QTest::newRow("500 without message") << true << QString() << PageFailureKind::apiWithoutMessage << false << false << QStringList { fallback } << false;
+        QTest::newRow("unreadable answer") << true << QString() << PageFailureKind::other << false << false << QStringList { fallback } << false;
+        QTest::newRow("dropped connection") << true << QString() << PageFailureKind::dropped << false << false << QStringList { fallback } << false;
+        QTest::newRow("quiet refusal") << false << u"Refusé."_s << PageFailureKind::none << true << false << QStringList() << false;
+        QTest::newRow("401") << true << QString() << PageFailureKind::unauthorized << false << false << QStringList() << true;
+    }
+    void actShowsItsCourse()
+    {
+        QFETCH(bool, ackSuccess);
+        QFETCH(QString, ackMessage);
+        QFETCH(PageFailureKind, failure);
+        QFETCH(bool, quiet);
+        QFETCH(bool, succeeds);
+        QFETCH(QStringList, toasts);
+        QFETCH(bool, expires);
+        auto page = fixture();
+        PageProbeState state;
+        state.setContext(&page->context);
+        QSignalSpy acting(&state, &PageState::actingChanged);
+        auto gate = std::make_shared<QObject>();
+        std::optional<std::optional<ApiAck>> result;
+        std::optional<QString> heard = u"<not heard>"_s;
+        PageActOptions options { .success = u"Client créé."_s, .how = quiet ? PageContext::Report::Quiet : PageContext::Report::Toast };
+        options.failed = [&](const std::optional<QString>& message, std::exception_ptr) { heard = message; };
+        auto run = [&]() -> QCoro::Task<> {
+            result
+                = co_await state.act([&] { return gatedAck(gate, ackSuccess, ackMessage, pageFailureOf(failure)); }, u"Enregistrement impossible."_s, options);
+        };
+        run();
+        QVERIFY(state.acting());
+        QCOMPARE(state.actions(), QStringList { QString() });
+        openGate(gate);
+        QTRY_VERIFY(result.has_value());
+        QVERIFY(!state.acting());
+        QCOMPARE(acting.count(), 2);
+        QCOMPARE(result->has_value(), succeeds);
+        QCOMPARE(pageToastMessages(), toasts);
+        if (succeeds)
+            QCOMPARE(heard, std::optional<QString>(u"<not heard>"_s));
+        else if (quiet)
+            QCOMPARE(heard, std::optional<QString>(ackMessage));
+        else if (expires)
+            QCOMPARE(heard, std::nullopt);
+        // An action is no load: the page's error view stays as it was.
+        QVERIFY(!state.hasError());
+        if (expires)
+            QTRY_COMPARE(page->session.state(), SessionState::signedOut);
+        else
+            QVERIFY((page->session.state() == SessionState::signedIn));
+    }
+
+    // An action does not start while one of its name is in flight (its call is not even made); another name runs beside
+    // it; once it has ended, the same action starts again. A state gone before the answer gets nothing and shows nothing.
+    void actRunsOneOfEachAtATime()
+    {
+        auto page = fixture();
+        auto state = std::make_unique<PageProbeState>();
+        state->setContext(&page->context);
+        auto gate = std::make_shared<QObject>();
+        int calls = 0;
+        auto call = [&] {
+            ++calls;
+            return gatedCall(gate, calls, nullptr);
+        };
+        std::optional<std::optional<int>> first;
+        std::optional<std::optional<int>> second;
+        std::optional<std::optional<int>> other;
+        auto runFirst = [&]() -> QCoro::Task<> { first = co_await state->act(call, u"x"_s, { .name = u"save"_s }); };
+        auto runSecond = [&]() -> QCoro::Task<> { second = co_await state->act(call, u"x"_s, { .name = u"save"_s }); };
+        auto runOther = [&]() -> QCoro::Task<> { other = co_await state->act(call, u"x"_s, { .name = u"delete"_s }); };
+        runFirst();
+        runSecond();
+        QVERIFY(second.has_value()); // refused at once
+        QCOMPARE(*second, std::nullopt);
+        QCOMPARE(calls, 1);
+        runOther();
+        QCOMPARE(calls, 2);
+        QCOMPARE(state->actions(), (QStringList { u"save"_s, u"delete"_s }));
+        QVERIFY(state->isActing(u"save"_s));
+        openGate(gate);
+        QTRY_VERIFY(first.has_value() && other.has_value());
+        QCOMPARE(*first, std::optional<int>(1));
+        QCOMPARE(*other, std::optional<int>(2));
+        QVERIFY(!state->acting());
+        second.reset();
+        auto again = std::make_shared<QObject>();
+        gate = again;
+        runSecond();
+        QCOMPARE(calls, 3);
+        openGate(again);
+        QTRY_VERIFY(second.has_value());
+        QCOMPARE(*second, std::optional<int>(3));
+
+        // Gone before the answer: nothing given, nothing shown; a 401 still ends the session.
+        auto gone = std::make_shared<QObject>();
+        std::optional<bool> ended;
+        auto runGone = [&](PageProbeState* target) -> QCoro::Task<> {
+            const std::optional<int> value = co_await target->act([gone] { return gatedCall(gone, 9, pageFailureOf(PageFailureKind::unauthorized)); }, u"x"_s);
+            ended = value.has_value();
+        };
+        runGone(state.get());
+        state.reset();
+        openGate(gone);
+        QTRY_VERIFY(ended.has_value());
+        QVERIFY(!*ended);
         QTRY_COMPARE(page->session.state(), SessionState::signedOut);
         QVERIFY(pageToastMessages().isEmpty());
     }

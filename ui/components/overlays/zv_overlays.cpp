@@ -1,5 +1,7 @@
 #include "zv_overlays.h"
 
+#include "ui/components/buttons/zv_press_gate.h"
+
 #include "ui/components/buttons/zv_hover.h"
 #include "ui/theme/zv_tokens.h"
 
@@ -280,6 +282,8 @@ template <class R> R* ZvOverlays::open(R* request, bool outlivesPage)
         request->deleteLater();
         return request;
     }
+    // A press that opened an overlay started something: the presses right after it do not reach the overlay.
+    ZvPressGate::actionStarted();
     m_open.append(request);
     if (m_pageShown && !outlivesPage)
         m_pageRequests.append(request);

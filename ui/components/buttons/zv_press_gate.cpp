@@ -1,0 +1,196 @@
+#include "zv_press_gate.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyleHints>
+#include <QTouchEvent>
+
+namespace {
+
+/** Whether the focus is in a text field (`multiLine`: one that takes new lines). */
+bool focusInText(bool multiLine)
+{
+    QObject* focus = QGuiApplication::focusObject();
+    return focus && (focus->inherits("QQuickTextEdit") || (!multiLine && focus->inherits("QQuickTextInput")));
+}
+
+/**
+ * Whether a key press presses what has the focus rather than edits text: Enter and Return (a new line in a multi-line
+ * field), Space outside a text field, and Ctrl or Meta combinations outside a text field (there they select, copy and
+ * undo).
+ */
+bool pressingKey(const QKeyEvent* key)
+{
+    const int code = key->key();
+    if (code == Qt::Key_Control || code == Qt::Key_Meta || code == Qt::Key_Shift || code == Qt::Key_Alt || code == Qt::Key_AltGr)
+        return false;
+    if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return !focusInText(false);
+    if (code == Qt::Key_Return || code == Qt::Key_Enter)
+        return !focusInText(true);
+    if (code == Qt::Key_Space)
+        return !focusInText(false);
+    return false;
+}
+
+/** Whether a shortcut presses (Ctrl+S, Ctrl+Enter, Enter) rather than leaves (Escape) or moves. */
+bool pressingShortcut(const QKeySequence& sequence)
+{
+    if (sequence.isEmpty())
+        return false;
+    const QKeyCombination first = sequence[0];
+    return (first.keyboardModifiers() & (Qt::ControlModifier | Qt::MetaModifier)) || first.key() == Qt::Key_Return || first.key() == Qt::Key_Enter;
+}
+
+/** The gate watches from the application's start, so that the first press is known when an action follows it. */
+void installPressGate()
+{
+    (void)ZvPressGate::instance();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installPressGate)
+
+ZvPressGate::ZvPressGate(QObject* parent)
+    : QObject(parent)
+{
+    m_clock.start();
+}
+
+ZvPressGate* ZvPressGate::instance()
+{
+    static QPointer<ZvPressGate> gate;
+    if (!gate && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        gate = new ZvPressGate(qApp);
+        qApp->installEventFilter(gate);
+    }
+    return gate;
+}
+
+void ZvPressGate::actionStarted()
+{
+    if (ZvPressGate* gate = instance())
+        gate->arm();
+}
+
+int ZvPressGate::interval()
+{
+    return QGuiApplication::styleHints()->mouseDoubleClickInterval();
+}
+
+void ZvPressGate::arm()
+{
+    // Only a press still fresh started what starts now: an action of a timer long after the last press is nobody's.
+    if (m_lastSource == Source::None || m_clock.elapsed() - m_lastPressWall >= interval())
+        return;
+    if (m_lastSource == Source::Pointer)
+        m_pointerArmed = m_lastPointer;
+    else
+        m_keyArmed = m_lastKey;
+}
+
+bool ZvPressGate::pointerGated(quint64 timestamp) const
+{
+    return m_pointerArmed && timestamp >= *m_pointerArmed && timestamp - *m_pointerArmed < quint64(interval());
+}
+
+bool ZvPressGate::keyGated() const
+{
+    return m_keyArmed && m_clock.elapsed() - *m_keyArmed < interval();
+}
+
+bool ZvPressGate::drop()
+{
+    ++m_dropped;
+    return true;
+}
+
+bool ZvPressGate::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        if (!watched->isWindowType())
+            return false;
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (pointerGated(mouse->timestamp())) {
+            m_heldButtons.insert(int(mouse->button()));
+            return drop();
+        }
+        if (event->type() == QEvent::MouseButtonPress) {
+            m_lastSource = Source::Pointer;
+            m_lastPointer = mouse->timestamp();
+            m_lastPressWall = m_clock.elapsed();
+        }
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        return watched->isWindowType() && m_heldButtons.remove(int(static_cast<QMouseEvent*>(event)->button()));
+    case QEvent::TouchBegin: {
+        if (!watched->isWindowType())
+            return false;
+        const auto* touch = static_cast<QTouchEvent*>(event);
+        if (pointerGated(touch->timestamp())) {
+            m_heldTouch = true;
+            return drop();
+        }
+        m_lastSource = Source::Pointer;
+        m_lastPointer = touch->timestamp();
+        m_lastPressWall = m_clock.elapsed();
+        return false;
+    }
+    case QEvent::TouchUpdate:
+        return watched->isWindowType() && m_heldTouch;
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel: {
+        if (!watched->isWindowType() || !m_heldTouch)
+            return false;
+        m_heldTouch = false;
+        return true;
+    }
+    case QEvent::KeyPress: {
+        if (!watched->isWindowType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!pressingKey(key)) {
+            // Text typed since the last press: what starts now follows the typing, not that press.
+            if (!key->isAutoRepeat() && !m_heldKeys.contains(key->key()))
+                m_lastSource = Source::None;
+            return false;
+        }
+        if (key->isAutoRepeat())
+            return m_heldKeys.contains(key->key());
+        if (keyGated()) {
+            m_heldKeys.insert(key->key());
+            return drop();
+        }
+        m_lastSource = Source::Key;
+        m_lastKey = m_clock.elapsed();
+        m_lastPressWall = m_lastKey;
+        return false;
+    }
+    case QEvent::KeyRelease: {
+        if (!watched->isWindowType())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return !key->isAutoRepeat() && m_heldKeys.remove(key->key());
+    }
+    case QEvent::Shortcut:
+        // A shortcut's key press goes to the shortcut, never to the window.
+        if (!pressingShortcut(static_cast<QShortcutEvent*>(event)->key()))
+            return false;
+        if (keyGated())
+            return drop();
+        m_lastSource = Source::Key;
+        m_lastKey = m_clock.elapsed();
+        m_lastPressWall = m_lastKey;
+        return false;
+    default:
+        return false;
+    }
+}
+
+#include "moc_zv_press_gate.cpp"
