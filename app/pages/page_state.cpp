@@ -21,8 +21,16 @@ void PageState::setContext(PageContext* context)
         return;
     m_context = context;
     Q_EMIT contextChanged();
-    if (m_context && !m_building)
-        contextReady();
+    if (!m_building)
+        becomeReady();
+}
+
+void PageState::becomeReady()
+{
+    if (!m_context || m_ready)
+        return;
+    m_ready = true;
+    contextReady();
 }
 
 void PageState::classBegin()
@@ -35,8 +43,7 @@ void PageState::componentComplete()
     if (!m_building)
         return; // complete already, or made in C++: its context was heard when it came
     m_building = false;
-    if (m_context)
-        contextReady();
+    becomeReady();
 }
 
 void PageState::go(const QString& location) const

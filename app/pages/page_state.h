@@ -153,8 +153,9 @@ protected:
     void openUrl(const QString& address) const;
 
     /**
-     * The context arrived or changed (never called for a null one): the one place a state starts its first load.
-     * A state made by QML hears it once it is complete, with every property it binds set; one made in C++ at once.
+     * The context arrived: the one place a state starts its first load, heard once in the state's life (a context set
+     * again, or another one, is not heard again; a state needs no latch of its own). A state made by QML hears it once
+     * it is complete, with every property it binds set; one made in C++ as its context comes.
      */
     virtual void contextReady() { }
 
@@ -187,6 +188,8 @@ protected:
 private:
     /** The state lives in a page's item that is no longer on a window (the router took the page off). */
     [[nodiscard]] bool pageGone() const;
+    /** Hears the context once, the first time there is one and the state is complete. */
+    void becomeReady();
     // The load's steps: its start, its answer, its failure (reported through the context even when the page is gone).
     void beginLoad(bool silent);
     void endLoad();
@@ -202,6 +205,7 @@ private:
 
     QPointer<PageContext> m_context;
     bool m_building = false; // made by QML and not complete yet
+    bool m_ready = false; // contextReady heard
     quint64 m_generation = 0;
     bool m_loading = false;
     std::optional<QString> m_error;

@@ -256,6 +256,13 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 2);
         QCOMPARE(state.readyCalls, 1);
         QVERIFY(!state.session());
+        // Given a context again, or another one, the state does not start its first load twice.
+        auto other = fixture();
+        state.setContext(&page->context);
+        state.setContext(&other->context);
+        QCOMPARE(changed.count(), 4);
+        QCOMPARE(state.readyCalls, 1);
+        QCOMPARE(state.session(), &other->session);
     }
 
     /** What the QML engine does to a state it makes: the context heard once every property is set, and once only. */
@@ -281,10 +288,10 @@ private Q_SLOTS:
         QCOMPARE(state.readyCalls, 1);
         state.componentComplete();
         QCOMPARE(state.readyCalls, 1);
-        // A later context is heard at once.
+        // A later context is not heard again: the first load started once.
         auto other = fixture();
         state.setContext(&other->context);
-        QCOMPARE(state.readyCalls, 2);
+        QCOMPARE(state.readyCalls, 1);
     }
 
     /** Pages: a move to another page or size loads once; what is not a move loads nothing. */
