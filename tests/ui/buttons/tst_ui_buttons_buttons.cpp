@@ -59,6 +59,48 @@ private:
 private Q_SLOTS:
     void cleanup() { m_scene.reset(); }
 
+    // Every pressable piece of the kit is reached with Tab from the field before it, shows its focus ring, and is
+    // pressed by Space (on its release) and by Enter; a disabled one is passed over.
+    void keyboardPressesEveryPressable_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::newRow("button") << QByteArray("ZvButton { objectName: 'control'; label: 'Enregistrer'; onClicked: root.taps++ }");
+        QTest::newRow("icon button") << QByteArray("ZvIconButton { objectName: 'control'; icon: 'close'; onClicked: root.taps++ }");
+        QTest::newRow("link") << QByteArray("ZvLink { objectName: 'control'; label: 'Voir tout'; onClicked: root.taps++ }");
+        QTest::newRow("switch") << QByteArray("ZvSwitch { objectName: 'control'; label: 'Actif'; onChanged: root.taps++ }");
+        QTest::newRow("radio") << QByteArray("ZvRadio { objectName: 'control'; label: 'Mensuel'; value: 1; onChanged: root.taps++ }");
+        QTest::newRow("tabs") << QByteArray("ZvTabs { objectName: 'control'; width: 300; tabs: [{ label: 'Tous' }]; onChanged: root.taps++ }");
+        QTest::newRow("chips") << QByteArray("ZvChipGroup { objectName: 'control'; options: [{ label: 'Tous', value: 1 }]; onChanged: root.taps++ }");
+    }
+    void keyboardPressesEveryPressable()
+    {
+        QFETCH(QByteArray, control);
+        QVERIFY(load("id: root\nColumn { spacing: 8\n TextInput { objectName: 'before'; width: 100; height: 20; focus: true; activeFocusOnTab: true }\n"
+                     "ZvButton { objectName: 'off'; label: 'Inactif'; enabled: false; onClicked: root.taps += 100 }\n"
+            + control + "\n}"));
+        m_scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
+        QQuickItem* before = item(u"before"_s);
+        before->forceActiveFocus();
+        QTRY_VERIFY(before->hasActiveFocus());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QQuickItem* focused = m_scene->window().activeFocusItem();
+        QQuickItem* target = item(u"control"_s);
+        QVERIFY2(focused && focused != before && (focused == target || target->isAncestorOf(focused)),
+            qPrintable(u"the focus is on "_s + (focused ? QString::fromLatin1(focused->metaObject()->className()) : u"nothing"_s)));
+        QVERIFY(focused->property("focusShown").toBool());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Space);
+        QCOMPARE(taps(), 1);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QCOMPARE(taps(), 2);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(taps(), 3);
+        // Back to the field, the ring goes.
+        QTest::keyClick(&m_scene->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(before->hasActiveFocus());
+        QVERIFY(!focused->property("focusShown").toBool());
+    }
+
     void variantLooks_data()
     {
         QTest::addColumn<int>("variant");

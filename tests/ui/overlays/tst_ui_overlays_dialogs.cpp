@@ -549,6 +549,53 @@ private Q_SLOTS:
         QTRY_VERIFY(field->hasActiveFocus());
     }
 
+    // While a modal or a sheet is open, Tab and Shift+Tab go round its controls and never reach the page behind; once it
+    // ends, the focus is back on the page's field.
+    void tabGoesRoundTheOpenOverlay_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("modal") << 1280;
+        QTest::newRow("bottom sheet") << 600;
+    }
+    void tabGoesRoundTheOpenOverlay()
+    {
+        QFETCH(int, width);
+        auto scene = overlayScene(width, 800,
+            "Column { TextInput { objectName: \"field\"; width: 200; height: 24; activeFocusOnTab: true }\n"
+            "ZvButton { objectName: \"pageButton\"; label: \"Page\"; onClicked: {} } }");
+        scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&scene->window()));
+        QQuickItem* field = findItem(scene->root(), u"field"_s);
+        field->forceActiveFocus();
+        QTRY_VERIFY(field->hasActiveFocus());
+        ZvModalOptions options;
+        options.content = writeQml(u"TwoActions.qml"_s,
+            "import QtQuick\nimport Orvantis.Ui\n"
+            "Row { ZvButton { objectName: \"first\"; label: \"Un\"; onClicked: {} } ZvButton { objectName: \"second\"; label: \"Deux\"; onClicked: {} } }\n");
+        ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
+        QQuickItem* layer = nullptr;
+        QTRY_VERIFY((layer = findItem(scene->root(), width < 768 ? u"sheetLayer"_s : u"modalLayer"_s)) && findItem(layer, u"second"_s));
+        QSet<QString> reached;
+        for (int press = 0; press < 6; ++press) {
+            QTest::keyClick(&scene->window(), press % 2 ? Qt::Key_Tab : Qt::Key_Backtab, press % 2 ? Qt::NoModifier : Qt::ShiftModifier);
+            QQuickItem* focused = scene->window().activeFocusItem();
+            QVERIFY2(focused && layer->isAncestorOf(focused), qPrintable(u"the focus left the overlay at press %1"_s.arg(press)));
+            for (const QString& name : { u"first"_s, u"second"_s })
+                if (findItem(layer, name)->isAncestorOf(focused))
+                    reached.insert(name);
+        }
+        for (int press = 0; press < 3; ++press) {
+            QTest::keyClick(&scene->window(), Qt::Key_Tab);
+            QVERIFY(layer->isAncestorOf(scene->window().activeFocusItem()));
+            for (const QString& name : { u"first"_s, u"second"_s })
+                if (findItem(layer, name)->isAncestorOf(scene->window().activeFocusItem()))
+                    reached.insert(name);
+        }
+        QCOMPARE(reached, (QSet<QString> { u"first"_s, u"second"_s }));
+        request->dismiss();
+        QTRY_VERIFY(field->hasActiveFocus());
+    }
+
     void escapeWithNothingOpenIsNotSpent()
     {
         auto scene = overlayScene(1280, 800);

@@ -174,6 +174,7 @@ Column {
                     ZvHover {
                         id: toggleHover
                         anchors.fill: parent
+                        tabStop: false
                         onTapped: { root.revealed = !root.revealed; }
                     }
                     Accessible.role: Accessible.Button

@@ -4,7 +4,7 @@ import Orvantis.Ui
 
 // The kit's text button: eight variants (ZvButtonVariant), three sizes (ZvButtonSize), leading and
 // trailing icons, loading, full width and pill shapes, tooltip and colour overrides.
-// A tap (or the accessibility press) emits clicked(). While loading or when not enabled it is
+// A tap, Space or Enter while it has the focus (or the accessibility press) emits clicked(). While loading or when not enabled it is
 // disabled: it ignores taps, drops its shadow and dims its content. The label and the tooltip are French source texts,
 // translated when drawn.
 Item {
@@ -49,7 +49,6 @@ Item {
     implicitHeight: metrics.height
     width: fullWidth && parent ? parent.width : implicitWidth
     Layout.fillWidth: fullWidth
-    activeFocusOnTab: !disabled
 
     Accessible.role: Accessible.Button
     Accessible.name: root.label
@@ -166,6 +165,7 @@ Item {
         objectName: "zvButtonHover"
         anchors.fill: parent
         active: !root.disabled
+        focusRadius: box.radius
         onTapped: {
             if (hover.doublePress && root.sentByLastTap)
                 return;

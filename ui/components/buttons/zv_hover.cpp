@@ -2,7 +2,11 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QStyleHints>
 
 namespace {
@@ -20,6 +24,117 @@ ZvHover::ZvHover(QQuickItem* parent)
     setAcceptHoverEvents(true);
     setAcceptedMouseButtons(Qt::LeftButton);
     liveRegions().append(this);
+}
+
+void ZvHover::updateTabStop()
+{
+    bool inFocusable = false;
+    for (const QQuickItem* above = parentItem(); above && !inFocusable; above = above->parentItem())
+        inFocusable = above->activeFocusOnTab();
+    setActiveFocusOnTab(m_tabStop && tappable() && !inFocusable);
+}
+
+void ZvHover::setTabStop(bool tabStop)
+{
+    if (m_tabStop == tabStop)
+        return;
+    m_tabStop = tabStop;
+    updateTabStop();
+    Q_EMIT tabStopChanged();
+}
+
+void ZvHover::componentComplete()
+{
+    QQuickItem::componentComplete();
+    // The controls above have their own settings now.
+    updateTabStop();
+}
+
+void ZvHover::setFocusRadius(qreal radius)
+{
+    if (qFuzzyCompare(m_focusRadius, radius))
+        return;
+    m_focusRadius = radius;
+    if (m_ring)
+        m_ring->setProperty("radius", m_focusRadius + 3);
+    Q_EMIT focusRadiusChanged();
+}
+
+void ZvHover::setFocusShown(bool shown)
+{
+    if (m_focusShown == shown)
+        return;
+    m_focusShown = shown;
+    if (shown && !m_ring) {
+        // The ring is a rectangle of Qt Quick's, made once for a region the keyboard reached.
+        QQmlEngine* engine = qmlEngine(this);
+        if (engine) {
+            QQmlComponent component(engine);
+            component.setData("import QtQuick\nimport Orvantis.Ui\nRectangle { color: \"transparent\"; border.width: 2; border.color: ZvTheme.inputFocus; "
+                              "anchors.fill: parent; anchors.margins: -3; z: 1000 }",
+                QUrl(QStringLiteral("qrc:/zvhover/FocusRing.qml")));
+            m_ring = qobject_cast<QQuickItem*>(component.create(qmlContext(this)));
+            if (m_ring) {
+                m_ring->setParent(this);
+                m_ring->setParentItem(this);
+                m_ring->setProperty("radius", m_focusRadius + 3);
+            }
+        }
+    }
+    if (m_ring)
+        m_ring->setVisible(shown);
+    Q_EMIT focusShownChanged();
+}
+
+void ZvHover::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    const bool presses = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (!presses || !tappable() || (event->modifiers() & ~Qt::KeypadModifier)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    if (key == Qt::Key_Space) {
+        m_keyPressed = true;
+        setPressed(true);
+        return;
+    }
+    Q_EMIT tapped();
+}
+
+void ZvHover::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Space || !m_keyPressed) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat())
+        return;
+    m_keyPressed = false;
+    setPressed(false);
+    if (tappable())
+        Q_EMIT tapped();
+}
+
+void ZvHover::focusInEvent(QFocusEvent* event)
+{
+    QQuickItem::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    setFocusShown(reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason);
+}
+
+void ZvHover::focusOutEvent(QFocusEvent* event)
+{
+    QQuickItem::focusOutEvent(event);
+    if (m_keyPressed) {
+        m_keyPressed = false;
+        setPressed(false);
+    }
+    setFocusShown(false);
 }
 
 ZvHover::~ZvHover()
@@ -78,6 +193,7 @@ void ZvHover::setTapListened(bool listened)
 void ZvHover::updateTappable(bool wasTappable, bool wasHovered)
 {
     if (wasTappable != tappable()) {
+        updateTabStop();
         if (!tappable() && m_pressed)
             setPressed(false);
         updateCursor();
@@ -240,6 +356,8 @@ void ZvHover::itemChange(ItemChange change, const ItemChangeData& value)
     // A region that is hidden or disabled receives no leave event: it lets go of its looks itself.
     if ((change == ItemVisibleHasChanged && !value.boolValue) || (change == ItemEnabledHasChanged && !value.boolValue))
         release();
+    if (change == ItemParentHasChanged)
+        updateTabStop();
     QQuickItem::itemChange(change, value);
 }
 

@@ -7,10 +7,14 @@
 class ZvHoverAttached;
 
 /**
- * The kit's one way of reacting to the mouse: tracks whether the pointer is over the region and
+ * The kit's one way of reacting to the mouse and the keyboard: tracks whether the pointer is over the region and
  * whether it is pressed there, and emits tapped() on a tap. The content binds to hovered and
  * pressed to draw its own looks; a region that nothing listens to for taps lets presses through. Every live region is registered so that ZvHover.releaseAll()
  * (QML) or ZvHover::releaseAll() (C++) clears all hover and pressed looks at once.
+ *
+ * A tappable region is also reached with Tab and pressed with Space (on its release, as Qt's buttons do) or Enter,
+ * unless a control it lies in takes the focus itself (or `tabStop` is false); given the focus by the keyboard, it draws the focus ring
+ * around itself (`focusRadius` rounds it as the control's box).
  */
 class ZvHover : public QQuickItem {
     Q_OBJECT
@@ -30,6 +34,12 @@ class ZvHover : public QQuickItem {
     /** Active and with something connected to tapped() (a QML onTapped: handler counts; a listener's
      * departure is seen once the event loop has run). */
     Q_PROPERTY(bool tappable READ tappable NOTIFY tappableChanged)
+    /** Whether Tab reaches the region while it is tappable (a control whose own parts the keyboard skips says false). */
+    Q_PROPERTY(bool tabStop READ tabStop WRITE setTabStop NOTIFY tabStopChanged)
+    /** The focus came by the keyboard and the ring shows. */
+    Q_PROPERTY(bool focusShown READ focusShown NOTIFY focusShownChanged)
+    /** The radius of the control's box, which the focus ring follows at its distance. */
+    Q_PROPERTY(qreal focusRadius READ focusRadius WRITE setFocusRadius NOTIFY focusRadiusChanged)
 
 public:
     explicit ZvHover(QQuickItem* parent = nullptr);
@@ -46,6 +56,11 @@ public:
     [[nodiscard]] bool pressed() const { return m_pressed; }
     [[nodiscard]] bool doublePress() const { return m_doublePress; }
     [[nodiscard]] bool tappable() const { return m_active && m_tapListened; }
+    [[nodiscard]] bool tabStop() const { return m_tabStop; }
+    void setTabStop(bool tabStop);
+    [[nodiscard]] bool focusShown() const { return m_focusShown; }
+    [[nodiscard]] qreal focusRadius() const { return m_focusRadius; }
+    void setFocusRadius(qreal radius);
 
     /** Clears the hover and pressed flags of every live region (over a copy of the set). */
     static void releaseAll();
@@ -60,6 +75,9 @@ Q_SIGNALS:
     void hoveredChanged();
     void pressedChanged();
     void tappableChanged();
+    void tabStopChanged();
+    void focusShownChanged();
+    void focusRadiusChanged();
     /** Told each time the pointer's hover flag changes, also while not active. */
     void hoverChanged(bool hovering);
     /** A tap on the region while it is tappable. */
@@ -74,7 +92,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseUngrabEvent() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void itemChange(ItemChange change, const ItemChangeData& value) override;
+    void componentComplete() override;
     void connectNotify(const QMetaMethod& signal) override;
     void disconnectNotify(const QMetaMethod& signal) override;
 
@@ -85,6 +108,9 @@ private:
     void updateCursor();
     void updateTappable(bool wasTappable, bool wasHovered);
     void setTapListened(bool listened);
+    /** A tab stop while tappable, unless it says otherwise or lies in a control that is one itself. */
+    void updateTabStop();
+    void setFocusShown(bool shown);
 
     QPointF m_pressPos;
     int m_cursorShape = -1;
@@ -92,6 +118,11 @@ private:
     bool m_hovered = false;
     bool m_pressed = false;
     bool m_doublePress = false;
+    bool m_keyPressed = false; // pressed by Space, tapped on its release
+    bool m_focusShown = false;
+    bool m_tabStop = true;
+    qreal m_focusRadius = 8;
+    QQuickItem* m_ring = nullptr; // made at the first focus by the keyboard
     // Whether tapped() has a receiver: set on a connection, looked at again after a disconnection.
     bool m_tapListened = false;
 };

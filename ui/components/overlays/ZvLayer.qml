@@ -4,7 +4,7 @@ import Orvantis.Ui
 // One whole-window layer on the overlay host: its content draws the backdrop, the panel and their
 // transitions itself and closes the request through ZvOverlay. The layer goes once the request
 // has ended, after the content's `leaveDuration` (ms, 0 when it has none) so that it can animate out.
-Item {
+FocusScope {
     id: layer
 
     property ZvOverlayRequest overlayRequest: null

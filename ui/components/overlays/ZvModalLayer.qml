@@ -5,7 +5,7 @@ import Orvantis.Ui
 // above a blur of the page where the renderer affords one, ZvRenderCaps) that absorbs the
 // pointer, and the panel centred above it. Both come in over 300 ms (fade, growth from 95 %, rise
 // from 2 % of the panel's height) and leave the same way once the request has ended.
-Item {
+FocusScope {
     id: overlayLayer
 
     property ZvOverlayRequest overlayRequest: null

@@ -67,6 +67,7 @@ Item {
                 return;
             }
             layer.anchors.fill = layers;
+            ZvOverlays.holdFocus(layer);
             if (modal)
                 layer.blurSource = Qt.binding(() => host.blurSource);
         }

@@ -5,7 +5,7 @@ import Orvantis.Ui
 // anchor, or standing above it), exactly as wide as computed and at most the height limit. No
 // backdrop is drawn; a tap anywhere outside closes it. It fades in and grows from 95 % out of the
 // corner nearest the anchor over 200 ms.
-Item {
+FocusScope {
     id: overlayLayer
 
     property ZvPopoverRequest overlayRequest: null

@@ -4,7 +4,7 @@ import Orvantis.Ui
 // One bottom sheet on the overlay host: a black 50 % barrier and the sheet rising from the
 // bottom edge, at most 9/16 of the window high. When the request is dismissible, a tap on the
 // barrier or a drag down past half the sheet (or a quick flick) closes it.
-Item {
+FocusScope {
     id: overlayLayer
 
     property ZvModalRequest overlayRequest: null

@@ -11,6 +11,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <private/qquickitem_p.h>
 #include <qcorosignal.h>
 
 #include <algorithm>
@@ -315,6 +317,27 @@ void ZvOverlays::endPage()
     for (auto it = requests.crbegin(); it != requests.crend(); ++it)
         if (*it && !(*it)->isDone())
             (*it)->dismiss();
+}
+
+void ZvOverlays::holdFocus(QQuickItem* layer)
+{
+    if (!layer)
+        return;
+    // A tab fence (Qt Quick's own, as its popups use) over the layer's focus scope: the chain neither enters it from
+    // outside nor leaves it.
+    QQuickItemPrivate::get(layer)->isTabFence = true;
+    layer->forceActiveFocus(Qt::PopupFocusReason);
+    // Then on the layer's first stop, once its content is there (a panel may build it a turn later): from the fence
+    // itself, Shift+Tab would step out of it.
+    const auto focusFirst = [layer = QPointer<QQuickItem>(layer)] {
+        if (!layer || !layer->hasActiveFocus() || (layer->window() && layer->window()->activeFocusItem() != layer))
+            return;
+        QQuickItem* first = layer->nextItemInFocusChain(true);
+        if (first && first != layer && layer->isAncestorOf(first))
+            first->forceActiveFocus(Qt::PopupFocusReason);
+    };
+    focusFirst();
+    QMetaObject::invokeMethod(layer, focusFirst, Qt::QueuedConnection);
 }
 
 bool ZvOverlays::escape()

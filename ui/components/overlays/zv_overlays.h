@@ -403,6 +403,11 @@ public:
      * not. True when an overlay was open (the key is spent), false when none was.
      */
     Q_INVOKABLE bool escape();
+    /**
+     * A layer the host drew for a request keeps the keyboard: it takes the focus, and Tab and Shift+Tab go round
+     * what it holds without reaching the page behind (when it ends, the focus goes back where it was).
+     */
+    Q_INVOKABLE static void holdFocus(QQuickItem* layer);
 
 Q_SIGNALS:
     void hostChanged();
