@@ -230,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(!caretOf(first) || !caretOf(first)->isVisible());
     }
 
-    /** Tab moves from one field to the next instead of typing a tab into a one-line value; Shift+Tab moves back. */
+    /** Tab moves from one field to the next instead of typing a tab, out of a multi-line field too; Shift+Tab moves back. */
     void tabMovesTheFocusOn_data()
     {
         QTest::addColumn<QByteArray>("first");
@@ -238,8 +238,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("secondText");
         QTest::newRow("one line") << QByteArray() << u"Marie"_s << u"Testeuse"_s;
         QTest::newRow("hidden") << QByteArray("password: true") << u"Marie"_s << u"Testeuse"_s;
-        QTest::newRow("multi-line types a tab") << QByteArray("maxLines: 3") << u"Marie\tTesteuse"_s << QString();
-        QTest::newRow("multi-line made a stop") << QByteArray("maxLines: 3; tabStop: true") << u"Marie"_s << u"Testeuse"_s;
+        QTest::newRow("multi-line") << QByteArray("maxLines: 3") << u"Marie"_s << u"Testeuse"_s;
+        QTest::newRow("multi-line out of the order types a tab") << QByteArray("maxLines: 3; tabStop: false") << u"Marie\tTesteuse"_s << QString();
     }
     void tabMovesTheFocusOn()
     {

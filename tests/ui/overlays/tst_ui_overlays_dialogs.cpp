@@ -596,6 +596,48 @@ private Q_SLOTS:
         QTRY_VERIFY(field->hasActiveFocus());
     }
 
+    // Enter in a one-line field of a dialog presses the dialog's primary button (not a small one, not an outlined one);
+    // a field whose submit the dialog handles itself presses nothing.
+    void enterInAFieldPressesTheDialogsPrimaryButton_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("result");
+        QTest::newRow("a plain field") << u"plain"_s << QVariant(u"saved"_s);
+        QTest::newRow("a field the dialog listens to") << u"listened"_s << QVariant();
+    }
+    void enterInAFieldPressesTheDialogsPrimaryButton()
+    {
+        QFETCH(QString, field);
+        QFETCH(QVariant, result);
+        auto scene = overlayScene(1280, 800);
+        scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&scene->window()));
+        ZvModalOptions options;
+        options.content = writeQml(u"FormBody.qml"_s,
+            "import QtQuick\nimport Orvantis.Ui\n"
+            "Column { width: 400; spacing: 8\n"
+            " ZvTextField { objectName: \"plain\"; width: 300; label: \"Montant\" }\n"
+            " ZvTextField { objectName: \"listened\"; width: 300; label: \"Code\"; onSubmitted: {} }\n"
+            " Row { spacing: 8\n"
+            "  ZvButton { label: \"Aujourd'hui\"; size: ZvButtonSize.Sm; onClicked: ZvOverlay.close(\"today\") }\n"
+            "  ZvButton { label: \"Annuler\"; variant: ZvButtonVariant.Outline; onClicked: ZvOverlay.close(\"cancelled\") }\n"
+            "  ZvButton { objectName: \"save\"; label: \"Enregistrer\"; onClicked: ZvOverlay.close(\"saved\") }\n"
+            "  ZvButton { label: \"Enregistrer et ajouter\"; variant: ZvButtonVariant.Outline; onClicked: ZvOverlay.close(\"another\") } } }\n");
+        ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
+        QQuickItem* editor = nullptr;
+        QTRY_VERIFY((editor = findVisibleItem(findItem(scene->root(), field), u"textFieldEditor"_s)));
+        editor->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(editor->hasActiveFocus());
+        QTest::keyClick(&scene->window(), Qt::Key_Return);
+        if (result.isValid()) {
+            QTRY_VERIFY(request->isDone());
+            QCOMPARE(request->result(), result);
+        } else {
+            QVERIFY(!request->isDone());
+            request->dismiss();
+        }
+    }
+
     void escapeWithNothingOpenIsNotSpent()
     {
         auto scene = overlayScene(1280, 800);

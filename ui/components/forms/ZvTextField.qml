@@ -46,9 +46,9 @@ Item {
     property bool multiline: lines > 1
     // The password button's state: hidden until pressed.
     property bool obscured: true
-    // A stop of the Tab order: Tab and Shift+Tab move the focus on instead of typing. A one-line field always is one (a
-    // tab is never part of a one-line value); a multi-line one types tabs unless it is made one.
-    property bool tabStop: !multiline
+    // A stop of the Tab order: Tab and Shift+Tab move the focus on instead of typing, in a multi-line field too (the
+    // keyboard must be able to leave it); a field taken out of the order (false) types tabs.
+    property bool tabStop: true
     // Input filters (objects with filter(text)) applied in turn to what is typed or pasted.
     property var inputFilters: []
 
@@ -107,6 +107,11 @@ Item {
         if (secret.text !== value)
             secret.text = value;
         _seeding = false;
+    }
+    // Enter in a one-line field: the page's submitted handler, or, in a dialog where none listens, its primary button.
+    function _submit(value) {
+        root.submitted(value);
+        ZvOverlays.fieldSubmitted(root);
     }
     function _tab(event, forward) {
         event.accepted = root.tabStop;
@@ -311,12 +316,12 @@ Item {
                     Keys.onReturnPressed: event => {
                         event.accepted = !root.multiline;
                         if (event.accepted)
-                            root.submitted(text);
+                            root._submit(text);
                     }
                     Keys.onEnterPressed: event => {
                         event.accepted = !root.multiline;
                         if (event.accepted)
-                            root.submitted(text);
+                            root._submit(text);
                     }
                     onCursorRectangleChanged: flick.ensureVisible(cursorRectangle)
                     onTextChanged: if (visible) root._edited(plain)
@@ -348,7 +353,7 @@ Item {
                     inputMethodHints: root._hints()
                     activeFocusOnTab: root.tabStop && visible
                     Keys.onPressed: event => root.keyPressed(event)
-                    onAccepted: root.submitted(text)
+                    onAccepted: root._submit(text)
                     onTextChanged: if (visible) root._edited(secret)
                     onReadOnlyChanged: if (readOnly && root.textHidden) deselect()
 

@@ -21,6 +21,7 @@ orvantis_module_files(ui components/forms
     components/forms/ZvTextField.qml
     components/forms/ZvUpperText.qml
   SOURCES
+    components/forms/zv_focus_follower.cpp components/forms/zv_focus_follower.h
     components/forms/zv_form_layout.cpp components/forms/zv_form_layout.h
     components/forms/zv_form_style.cpp components/forms/zv_form_style.h
     components/forms/zv_select_model.cpp components/forms/zv_select_model.h

@@ -1,5 +1,6 @@
 #include "zv_overlays.h"
 
+#include "ui/components/buttons/zv_button_style.h"
 #include "ui/components/buttons/zv_press_gate.h"
 
 #include "ui/components/buttons/zv_hover.h"
@@ -12,6 +13,8 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <private/qmetaobject_p.h>
+#include <private/qobject_p.h>
 #include <private/qquickitem_p.h>
 #include <qcorosignal.h>
 
@@ -338,6 +341,57 @@ void ZvOverlays::holdFocus(QQuickItem* layer)
     };
     focusFirst();
     QMetaObject::invokeMethod(layer, focusFirst, Qt::QueuedConnection);
+}
+
+namespace {
+/** Whether the item and everything above it up to the layer is visible (the layer may still be fading in). */
+bool shownUpTo(const QQuickItem* item, const QQuickItem* layer)
+{
+    for (const QQuickItem* at = item; at && at != layer; at = at->parentItem()) {
+        if (!at->isVisible())
+            return false;
+    }
+    return true;
+}
+}
+
+QQuickItem* ZvOverlays::primaryButton(QQuickItem* layer)
+{
+    if (!layer)
+        return nullptr;
+    QQuickItem* found = nullptr;
+    QList<QQuickItem*> queue { layer };
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        const QByteArray type = item->metaObject()->className();
+        if (type == "ZvButton" || type.startsWith("ZvButton_QML")) {
+            const int variant = item->property("variant").toInt();
+            const bool primary = variant == ZvButtonVariant::Primary || variant == ZvButtonVariant::Gradient;
+            if (primary && item->property("size").toInt() != ZvButtonSize::Sm && item->isEnabled() && !item->property("disabled").toBool()
+                && shownUpTo(item, layer))
+                found = item;
+            continue;
+        }
+        const QList<QQuickItem*> children = item->childItems();
+        for (qsizetype i = children.size() - 1; i >= 0; --i)
+            queue.prepend(children.at(i));
+    }
+    return found;
+}
+
+void ZvOverlays::fieldSubmitted(QQuickItem* field)
+{
+    if (!field)
+        return;
+    // Whether anything handles the field's submit, a QML handler included (QObject asks the QML data through its private side).
+    const int index = field->metaObject()->indexOfSignal("submitted(QString)");
+    if (index >= 0 && QObjectPrivate::get(field)->isSignalConnected(uint(QMetaObjectPrivate::signalIndex(field->metaObject()->method(index)))))
+        return; // the page decides
+    QQuickItem* layer = field->parentItem();
+    while (layer && !QQuickItemPrivate::get(layer)->isTabFence)
+        layer = layer->parentItem();
+    if (QQuickItem* button = primaryButton(layer))
+        QMetaObject::invokeMethod(button, "clicked");
 }
 
 bool ZvOverlays::escape()

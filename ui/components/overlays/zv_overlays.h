@@ -408,6 +408,13 @@ public:
      * what it holds without reaching the page behind (when it ends, the focus goes back where it was).
      */
     Q_INVOKABLE static void holdFocus(QQuickItem* layer);
+    /**
+     * Enter in a one-line field: in an overlay, when nothing listens to the field's `submitted`, the overlay's primary
+     * button is pressed (its last shown and enabled button of the primary or gradient look, not a small one).
+     */
+    Q_INVOKABLE static void fieldSubmitted(QQuickItem* field);
+    /** The primary button of an overlay's layer as fieldSubmitted() finds it; null when it has none. */
+    [[nodiscard]] static QQuickItem* primaryButton(QQuickItem* layer);
 
 Q_SIGNALS:
     void hostChanged();

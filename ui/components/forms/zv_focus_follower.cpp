@@ -1,0 +1,73 @@
+#include "zv_focus_follower.h"
+
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QQuickItem>
+
+#include <algorithm>
+
+namespace {
+
+/** The room kept between the item and the edge of the view it was scrolled into. */
+constexpr qreal kMargin = 16;
+
+void installFocusFollower()
+{
+    (void)ZvFocusFollower::instance();
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installFocusFollower)
+
+ZvFocusFollower* ZvFocusFollower::instance()
+{
+    static QPointer<ZvFocusFollower> follower;
+    if (!follower && qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        follower = new ZvFocusFollower(qApp);
+        qApp->installEventFilter(follower);
+    }
+    return follower;
+}
+
+bool ZvFocusFollower::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched->isQuickItemType()) {
+        // A press of the pointer focuses what lies under it, in view already.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            bringIntoView(static_cast<QQuickItem*>(watched));
+    }
+    return false;
+}
+
+void ZvFocusFollower::bringIntoView(QQuickItem* item)
+{
+    if (!item || !item->window())
+        return;
+    for (QQuickItem* view = item->parentItem(); view; view = view->parentItem()) {
+        if (!view->inherits("QQuickFlickable"))
+            continue;
+        const qreal viewHeight = view->height();
+        const qreal contentHeight = view->property("contentHeight").toReal();
+        if (viewHeight <= 0 || contentHeight <= viewHeight)
+            continue;
+        QQuickItem* content = view->property("contentItem").value<QQuickItem*>();
+        if (!content)
+            continue;
+        // The item's top and bottom in the content's coordinates, which contentY moves.
+        const QRectF box = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        const qreal originY = view->property("originY").toReal();
+        const qreal shownTop = view->property("contentY").toReal();
+        qreal wanted = shownTop;
+        if (box.top() - kMargin < shownTop)
+            wanted = box.top() - kMargin;
+        else if (box.bottom() + kMargin > shownTop + viewHeight)
+            wanted = std::min(box.bottom() + kMargin - viewHeight, box.top() - kMargin);
+        wanted = std::clamp(wanted, originY, originY + contentHeight - viewHeight);
+        if (!qFuzzyCompare(wanted, shownTop))
+            view->setProperty("contentY", wanted);
+    }
+}
+
+#include "moc_zv_focus_follower.cpp"

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class QQuickItem;
+
+/**
+ * The focused field is in view: when an item of a window takes the keyboard focus inside a view that scrolls (a page,
+ * a dialog's body, a sheet), every such view above it scrolls the least that shows the item with a small margin. Once
+ * for every window of the application: installed on the application as it starts.
+ */
+class ZvFocusFollower : public QObject {
+    Q_OBJECT
+
+public:
+    /** The application's follower; null without a GUI application. */
+    static ZvFocusFollower* instance();
+    /** Scrolls the views above the item so that it shows. */
+    static void bringIntoView(QQuickItem* item);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    using QObject::QObject;
+};
