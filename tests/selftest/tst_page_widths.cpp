@@ -239,7 +239,8 @@ QStringList tableFaults(ZvDataTableBase* table, bool desktop)
  * Every page of the page table, signed in against the stand-in, in the shell at a phone's, a tablet's and a desktop's
  * width and in both themes: no content lies outside the window sideways, no two interactive items partly cover each
  * other, and no text of a figure card is cut. Findings are tagged with the area they belong to ([table], [dashboard],
- * [page]). With ORVANTIS_WIDTH_SHOTS set to a folder, each look is saved there as a PNG.
+ * [page]), and all of them are written to page-widths-<width>.txt beside the test's executable. With ORVANTIS_WIDTH_SHOTS
+ * set to a folder, each look is saved there as a PNG, and the findings with them.
  */
 class TestPageWidths : public QObject {
     Q_OBJECT
@@ -339,7 +340,9 @@ private Q_SLOTS:
         failures.removeDuplicates();
         // Every finding on its own line (a failure message is cut short), then the count by area.
         QHash<QString, int> byArea;
-        const QString reportPath = QDir(shots.isEmpty() ? QDir::tempPath() : shots).filePath(u"page-widths-%1.txt"_s.arg(size.width()));
+        // Beside the test's executable (or among the pictures): the system's temporary folder is shared by every checkout
+        // whose tests run at the same time.
+        const QString reportPath = QDir(shots.isEmpty() ? QCoreApplication::applicationDirPath() : shots).filePath(u"page-widths-%1.txt"_s.arg(size.width()));
         QFile report(reportPath);
         if (report.open(QIODevice::WriteOnly | QIODevice::Truncate))
             report.write(failures.join(u'\n').toUtf8() + '\n');

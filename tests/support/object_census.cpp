@@ -58,8 +58,14 @@ QList<ObjectCensus::Alive> ObjectCensus::alive() const
     QList<Alive> found;
     const QMutexLocker lock(&s_mutex);
     found.reserve(m_alive.size());
-    for (auto at = m_alive.cbegin(); at != m_alive.cend(); ++at)
-        found.append({ m_labels.at(at.value()), at.key() });
+    QThread* const gui = QThread::currentThread();
+    for (auto at = m_alive.cbegin(); at != m_alive.cend(); ++at) {
+        // An object moved to another thread (an image reader's reply) may go there at any moment, even while the caller
+        // reads the list: only those that stay on this thread are counted. Read under the lock, which an object's
+        // removal takes before it goes.
+        if (at.key()->thread() == gui)
+            found.append({ m_labels.at(at.value()), at.key() });
+    }
     return found;
 }
 

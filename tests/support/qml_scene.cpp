@@ -54,6 +54,12 @@ bool QmlScene::place(QObject* created)
     return QTest::qWaitForWindowExposed(m_window.get());
 }
 
+bool QmlScene::activate()
+{
+    m_window->requestActivate();
+    return QTest::qWaitForWindowActive(m_window.get());
+}
+
 bool QmlScene::create(QQmlComponent& component, const QVariantMap& initial)
 {
     QObject* created = initial.isEmpty() ? component.create() : component.createWithInitialProperties(initial);

@@ -70,6 +70,12 @@ public:
     [[nodiscard]] QObject* find(const QString& objectName) const;
     /** Renders the window once and grabs it. */
     [[nodiscard]] QImage grab();
+    /**
+     * Makes the window the active one and waits until it is: keys go to the active window, and its shortcuts (the
+     * overlays' Escape) answer there only. On an X server without a window manager the activation lands a while after
+     * it is asked for.
+     */
+    [[nodiscard]] bool activate();
 
 private:
     bool create(QQmlComponent& component, const QVariantMap& initial = {});

@@ -31,6 +31,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -241,11 +242,16 @@ class TestPageWalk : public QObject {
             QTest::newRow(qPrintable(page.pattern)) << page.pattern << page.path;
     }
 
+    /** Whether the walk waits out the veil that the shell shows for at least 350 ms over every page it brings in. */
+    enum class Veil { waited, skipped };
+
     /** Opens the path through the router and waits until its page has settled. */
-    void open(const QString& path)
+    void open(const QString& path, Veil veil = Veil::waited)
     {
         m_services->router().go(path);
         QTRY_COMPARE(m_services->router().path(), path);
+        if (veil == Veil::skipped)
+            ShellPages::skipWait(m_scene->root());
         QTRY_VERIFY2_WITH_TIMEOUT(settled(),
             qPrintable(path + u" still loading: "_s + describe(shownOfTypes(m_scene->root(), kLoadingViews)) + u", "_s + QString::number(repliesInFlight())
                 + u" answers awaited"_s),
@@ -363,6 +369,11 @@ class TestPageWalk : public QObject {
         }
     }
 
+    /** The rounds of the walk that counts what pages leave behind, and the census they share. */
+    static constexpr int kRounds = 3;
+    std::unique_ptr<ObjectCensus> m_census;
+    QList<Round> m_rounds;
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -393,6 +404,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_shots.flush(m_onDemo ? u"demo"_s : u"user"_s);
+        m_census.reset();
         m_scene.reset();
         m_services.reset();
         WebBase::overrideForTests(QString());
@@ -412,79 +424,96 @@ private Q_SLOTS:
      * leaves no more objects alive than the second (beyond the bounded caches below), no more timers running and
      * no page state of the pages it left. The census counts the objects by the page that was shown when they were
      * made; it is taken before the QML collector runs (what the application holds until it does) and after (what it
-     * holds for good), and the worst pages are printed.
+     * holds for good), and the worst pages are printed. Each round is a row of its own, run in turn on the census of
+     * the rows before, so that Qt Test's limit for one test function holds for each round rather than for all three.
+     * The rounds do not wait out the shell's veil over each page: its 350 ms on the wall clock are for people, and
+     * were most of the walk's time.
      */
+    void pagesLeaveNothing_data()
+    {
+        QTest::addColumn<int>("round");
+        for (int round = 1; round <= kRounds; ++round)
+            QTest::newRow(qPrintable(u"round %1"_s.arg(round))) << round;
+    }
     void pagesLeaveNothing()
     {
-        constexpr int kRounds = 3;
+        QFETCH(int, round);
         // What a round may leave beyond the one before, the caches kept on purpose: the kit's painted looks keep a
         // few textures per window that no item shows (which ones depends on the pages last shown).
         constexpr qsizetype kCacheBound = ZvCachedPaintItem::spareTextures;
+        if (round == 1) {
+            m_rounds.clear();
+            m_census.reset();
+            m_census = std::make_unique<ObjectCensus>();
+        }
+        if (!m_census || m_rounds.size() != round - 1)
+            QSKIP("the rounds before this one have not all run");
+        ObjectCensus& census = *m_census;
+        const auto ended = qScopeGuard([&] {
+            // A failed round ends the walk: the rounds after it skip.
+            if (QTest::currentTestFailed() || round == kRounds)
+                m_census.reset();
+        });
         const QString home = u"/dashboard"_s;
-        const QList<TablePage> pages = table(false);
-        ObjectCensus census;
-        QList<Round> rounds;
-        for (int round = 1; round <= kRounds; ++round) {
-            const QString prefix = QString::number(round) + u' ';
-            for (const TablePage& page : pages) {
-                census.setLabel(prefix + page.pattern);
-                open(page.path);
-                if (QTest::currentTestFailed())
-                    return;
-            }
-            const QString shown = prefix + u"(back at "_s + home + u')';
-            census.setLabel(shown);
-            open(home);
+        const QString prefix = QString::number(round) + u' ';
+        for (const TablePage& page : table(false)) {
+            census.setLabel(prefix + page.pattern);
+            open(page.path, Veil::skipped);
             if (QTest::currentTestFailed())
                 return;
-            // Counted once the page has come in: the veil's wait, still running while the page settles, is not
-            // something a round leaves behind.
-            QQuickItem* transition = findItem(m_scene->root(), u"shellPageTransition"_s);
-            QVERIFY(transition);
-            QTRY_VERIFY_WITH_TIMEOUT(transition->property("completed").toBool(), 10000);
-            const Round held = tally(census, prefix, shown);
-            for (int pass = 0; pass < 2; ++pass) {
-                m_scene->engine().collectGarbage();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            }
-            Round done = tally(census, prefix, shown);
-            // A one-shot wait still pending at the census (a debounce, a count-up's step) ends by itself: the census is
-            // taken again until it has. A timer left running for good keeps the count up and fails below.
-            if (!rounds.isEmpty() && done.timers > rounds.last().timers) {
-                const int before = rounds.last().timers;
-                QTest::qWaitFor(
-                    [&] {
-                        done = tally(census, prefix, shown);
-                        return done.timers <= before;
-                    },
-                    10000);
-            }
-            // The resident memory is for the reader only: it depends on the machine and is not asserted.
-            qInfo().noquote() << u"round %1: %2 objects left alive (%3 before the collector), %4 timers running, %5 page states, %6 kB resident"_s.arg(round)
-                                     .arg(done.left)
-                                     .arg(held.left)
-                                     .arg(done.timers)
-                                     .arg(done.states)
-                                     .arg(processStatusKb("VmRSS:"));
-            if (round == 2)
-                printWorst(held, u"before the collector, round 2:"_s);
-            if (round == 1 || round == kRounds)
-                printWorst(done, u"after the collector, round %1:"_s.arg(round));
-            rounds.append(done);
         }
-        for (int round = 2; round < kRounds; ++round) {
-            const Round& before = rounds.at(round - 1);
-            const Round& now = rounds.at(round);
-            QVERIFY2(now.left - before.left <= kCacheBound,
-                qPrintable(u"round %1 left %2 objects more than round %3"_s.arg(round + 1).arg(now.left - before.left).arg(round)));
-            QVERIFY2(now.timers <= before.timers,
-                qPrintable(u"round %1 left %2 timers running (%5), round %3 %4"_s.arg(round + 1)
-                               .arg(now.timers)
-                               .arg(round)
-                               .arg(before.timers)
-                               .arg(now.timerOwners.join(u", "_s))));
-            QCOMPARE(now.states, before.states);
+        const QString shown = prefix + u"(back at "_s + home + u')';
+        census.setLabel(shown);
+        open(home, Veil::skipped);
+        if (QTest::currentTestFailed())
+            return;
+        // Counted once the page has come in: the veil's wait, still running while the page settles, is not
+        // something a round leaves behind.
+        QQuickItem* transition = findItem(m_scene->root(), u"shellPageTransition"_s);
+        QVERIFY(transition);
+        QTRY_VERIFY_WITH_TIMEOUT(transition->property("completed").toBool(), 10000);
+        const Round held = tally(census, prefix, shown);
+        for (int pass = 0; pass < 2; ++pass) {
+            m_scene->engine().collectGarbage();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
+        Round done = tally(census, prefix, shown);
+        // A one-shot wait still pending at the census (a debounce, a count-up's step) ends by itself: the census is
+        // taken again until it has. A timer left running for good keeps the count up and fails below.
+        if (!m_rounds.isEmpty() && done.timers > m_rounds.last().timers) {
+            const int before = m_rounds.last().timers;
+            [[maybe_unused]] const bool stopped = QTest::qWaitFor(
+                [&] {
+                    done = tally(census, prefix, shown);
+                    return done.timers <= before;
+                },
+                10000);
+        }
+        // The resident memory is for the reader only: it depends on the machine and is not asserted.
+        qInfo().noquote() << u"round %1: %2 objects left alive (%3 before the collector), %4 timers running, %5 page states, %6 kB resident"_s.arg(round)
+                                 .arg(done.left)
+                                 .arg(held.left)
+                                 .arg(done.timers)
+                                 .arg(done.states)
+                                 .arg(processStatusKb("VmRSS:"));
+        if (round == 2)
+            printWorst(held, u"before the collector, round 2:"_s);
+        if (round == 1 || round == kRounds)
+            printWorst(done, u"after the collector, round %1:"_s.arg(round));
+        m_rounds.append(done);
+        // The first two rounds fill the caches.
+        if (round <= 2)
+            return;
+        const Round& before = m_rounds.at(round - 2);
+        QVERIFY2(done.left - before.left <= kCacheBound,
+            qPrintable(u"round %1 left %2 objects more than round %3"_s.arg(round).arg(done.left - before.left).arg(round - 1)));
+        QVERIFY2(done.timers <= before.timers,
+            qPrintable(u"round %1 left %2 timers running (%5), round %3 %4"_s.arg(round)
+                           .arg(done.timers)
+                           .arg(round - 1)
+                           .arg(before.timers)
+                           .arg(done.timerOwners.join(u", "_s))));
+        QCOMPARE(done.states, before.states);
     }
 
     void demoAccount_data() { rows(true); }

@@ -149,17 +149,21 @@ private Q_SLOTS:
     // An animation started and stopped again while the QML animation timer's own stop waits in the event queue (here:
     // the first animation stopped, then the second started, and stopped by a call queued between the two) leaves the
     // timer running nothing, which keeps the window's animation clock going (with the threaded render loop, a frame
-    // after every frame). With the frame upkeep in the window, the timer stops at the next frame; without it the fault
-    // stays, so the scene is known to reproduce it.
+    // after every frame). With the frame upkeep in the window, the timer stops once the event loop has run those queued
+    // calls, whether a frame comes or not (with the window hidden, none does); without it the fault stays, so the scene
+    // is known to reproduce it.
     void idleAnimationTimerStops_data()
     {
         QTest::addColumn<bool>("upkeep");
-        QTest::newRow("with the frame upkeep") << true;
-        QTest::newRow("without it: the fault") << false;
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("with the frame upkeep") << true << false;
+        QTest::newRow("with the frame upkeep, no frame drawn") << true << true;
+        QTest::newRow("without it: the fault") << false << false;
     }
     void idleAnimationTimerStops()
     {
         QFETCH(bool, upkeep);
+        QFETCH(bool, hidden);
         QByteArray body = "Rectangle { id: box; width: 10; height: 10\n"
                           "    NumberAnimation on x { id: first; objectName: 'first'; from: 0; to: 100; duration: 100000 } }\n"
                           "NumberAnimation { id: second; objectName: 'second'; target: box; property: 'y'; from: 0; to: 100; duration: 100000 }";
@@ -174,6 +178,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!frames.isEmpty());
         QVERIFY(first->property("running").toBool());
         QVERIFY(!ZvFrameUpkeep::animationTimerIdle());
+        if (hidden)
+            m_scene->window().hide();
 
         first->setProperty("running", false);
         QMetaObject::invokeMethod(
@@ -183,10 +189,13 @@ private Q_SLOTS:
         // The timer's queued stop, the queued stop of the second animation, then the timer's queued start.
         QCoreApplication::sendPostedEvents();
         QVERIFY(!second->property("running").toBool());
+        const qsizetype framesBefore = frames.size();
         if (upkeep)
             QTRY_VERIFY(!ZvFrameUpkeep::animationTimerIdle());
         else
             QVERIFY2(ZvFrameUpkeep::animationTimerIdle(), "the timer stopped by itself: Qt no longer leaves it running idle");
+        if (hidden)
+            QCOMPARE(frames.size(), framesBefore);
     }
 
     void stagger()

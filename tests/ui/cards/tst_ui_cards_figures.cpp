@@ -2,9 +2,28 @@
 #include "ui/components/buttons/zv_motion.h"
 #include "ui/components/cards/zv_stat_number.h"
 
+#include <QAnimationDriver>
 #include <QScopeGuard>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/** An animation clock that moves only when the test steps it. */
+class SteppedAnimationDriver : public QAnimationDriver {
+public:
+    [[nodiscard]] qint64 elapsed() const override { return m_time; }
+    void step(qint64 ms)
+    {
+        m_time += ms;
+        advance();
+    }
+
+private:
+    qint64 m_time = 0;
+};
+
+} // namespace
 
 /** Display figures read and rewritten in their shape, the figure band's grid, and the key-figure cards. */
 class TestUiCardsFigures : public QObject {
@@ -229,6 +248,46 @@ private Q_SLOTS:
             QQuickItem* shown = m_ui->itemIn(u"k"_s, u"figureText"_s);
             QVERIFY(shown->property("contentWidth").toReal() >= shown->property("implicitWidth").toReal() - 1);
         }
+    }
+
+    /**
+     * On a phone's card the count never cuts its figure: the digits are proportional, so on its way to "337 761,50 €"
+     * the count shows texts wider than that one ("333 828,05 €"), and each of its frames is looked at.
+     */
+    void kpiCountNeverCutsItsFigure_data()
+    {
+        QTest::addColumn<QByteArray>("fields");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("counting"); // the text's property that says it counts
+        QTest::newRow("numeric value") << QByteArray("numericValue: 337761.5; formatter: (v) => { const f = v.toFixed(2).replace('.', ',');"
+                                                     " return (v >= 1000 ? f.slice(0, -6) + ' ' + f.slice(-6) : f) + ' €' }")
+                                       << u"figureCount"_s << QByteArray("running");
+        QTest::newRow("display text") << QByteArray("valueText: '337 761,50 €'") << u"figureText"_s << QByteArray("counting");
+    }
+    void kpiCountNeverCutsItsFigure()
+    {
+        QFETCH(QByteArray, fields);
+        QFETCH(QString, text);
+        QFETCH(QByteArray, counting);
+        SteppedAnimationDriver clock;
+        clock.install();
+        QVERIFY(m_ui->load("ZvKpiCard { objectName: 'k'; width: 181; label: 'Total actifs'; " + fields + " }"));
+        QQuickItem* figure = m_ui->itemIn(u"k"_s, text);
+        QVERIFY(figure);
+        QQuickItem* value = m_ui->itemIn(u"k"_s, u"kpiValue"_s);
+        // The count starts once the card is made, and runs 900 ms.
+        QTRY_VERIFY(figure->property(counting.constData()).toBool());
+        QStringList cut;
+        for (int ms = 0; ms < 1000; ms += 4) {
+            // The animation timers take a started animation in from the event queue.
+            QCoreApplication::processEvents();
+            clock.step(4);
+            layOut(m_ui->scene().window());
+            if (figure->property("truncated").toBool())
+                cut.append(figure->property("text").toString());
+        }
+        QCOMPARE(value->property("shownText").toString(), u"337 761,50 €"_s);
+        QVERIFY2(cut.isEmpty(), qPrintable(u"cut on the way: "_s + cut.join(u", "_s)));
     }
 
     /** The compact period button keeps its range whole when it is given less room than the range needs. */

@@ -171,6 +171,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, escape);
         QVERIFY(load("Component.onCompleted: current = new Date(2024, 2, 5)"));
+        QVERIFY(m_scene->activate());
         click(find(u"dateFieldTap"_s));
         QTRY_VERIFY(find(u"datePicker"_s));
         if (escape)

@@ -182,6 +182,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QVERIFY(load("", 1280));
+        QVERIFY(m_scene->activate());
         QVERIFY(openPicker());
         click(dayCell(QDate(2024, 3, 20)));
         QTRY_COMPARE(textOf(u"startBox"_s), u"20/03/2024"_s);

@@ -532,7 +532,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, dismissible);
         auto scene = overlayScene(width, 800, "TextInput { objectName: \"field\"; width: 200; height: 24; focus: true }");
-        scene->window().requestActivate();
+        QVERIFY(scene->activate());
         QQuickItem* field = findItem(scene->root(), u"field"_s);
         QVERIFY(field);
         field->forceActiveFocus();

@@ -1,5 +1,6 @@
 #include "zv_frame_upkeep.h"
 
+#include <QEvent>
 #include <QInputDevice>
 #include <QPointingDevice>
 #include <QQuickWindow>
@@ -25,6 +26,8 @@ template <typename F> void forEachTargetList(F f)
 ZvFrameUpkeep::ZvFrameUpkeep(QQuickItem* parent)
     : QQuickItem(parent)
 {
+    // The thread's animation timer, whose queued calls this item watches while it lives.
+    QQmlAnimationTimer::instance(true)->installEventFilter(this);
 }
 
 qsizetype ZvFrameUpkeep::heldHoverTargets()
@@ -68,4 +71,21 @@ void ZvFrameUpkeep::itemChange(ItemChange change, const ItemChangeData& data)
         }
     }
     QQuickItem::itemChange(change, data);
+}
+
+bool ZvFrameUpkeep::eventFilter(QObject* watched, QEvent* event)
+{
+    // A queued start or stop of the animation timer about to run: checked once it has, by a call queued after it (the
+    // event queue runs in order, so a check already queued when another of the timer's calls runs comes after that one).
+    if (event->type() == QEvent::MetaCall && !m_timerCheckQueued) {
+        m_timerCheckQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_timerCheckQueued = false;
+                stopIdleAnimationTimer();
+            },
+            Qt::QueuedConnection);
+    }
+    return QQuickItem::eventFilter(watched, event);
 }

@@ -17,7 +17,9 @@
  * The QML animation timer left running with nothing to run: it stops itself once its last animation has gone, but an
  * animation started and stopped again while that stop waits in the event queue leaves the timer registered with none,
  * and the window then draws a frame after every frame, for good, where nothing moves. The timer is stopped once a frame
- * finds it running nothing (it starts again with the next animation).
+ * finds it running nothing, and once the event loop has run the timer's own queued start or stop, the calls that leave
+ * it so: no frame need come for that (the basic render loop draws none while nothing moves, and the timer, running,
+ * still wakes the thread at every tick). It starts again with the next animation.
  */
 class ZvFrameUpkeep : public QQuickItem {
     Q_OBJECT
@@ -37,7 +39,9 @@ public:
 
 protected:
     void itemChange(ItemChange change, const ItemChangeData& data) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QMetaObject::Connection m_frames;
+    bool m_timerCheckQueued = false;
 };

@@ -4,8 +4,11 @@ import Orvantis.Ui
 // The figure of a statistics card: the numeric value counted up through the formatter (two
 // decimals by default) when there is one, else the display text counted in its own shape.
 // Both count over 900 ms on one line; a figure wider than the card shrinks its type (down to
-// 40 %) rather than being cut, and only past that ends with an ellipsis. A null numeric value is a
-// figure that was not read: it shows "—", never 0.
+// 40 %) rather than being cut, and only past that ends with an ellipsis. The type is sized once,
+// on the final text with each digit as wide as the widest: the digits are proportional, so on
+// its way the count shows texts wider than the one it ends on ("333 828,05" before
+// "337 761,50"), and none of them is cut. A null numeric value is a figure that was not read: it
+// shows "—", never 0.
 Item {
     id: root
 
@@ -18,7 +21,8 @@ Item {
     readonly property string displayText: notRead ? "—" : valueText
     readonly property string shownText: numeric ? countUp.text : statValue.text
     readonly property int minimumPixelSize: Math.max(9, Math.round(textStyle.size * 0.4))
-    // The size the figure is drawn at: the style's while its final text fits the width, smaller (to the minimum) when not.
+    // The size the figure is drawn at: the style's while every text of its count fits the width, smaller (to the minimum)
+    // when not.
     readonly property real fittedPixelSize: {
         const natural = finalMetrics.advanceWidth;
         if (root.width <= 0 || natural <= root.width)
@@ -51,13 +55,29 @@ Item {
         font.pixelSize: root.fittedPixelSize
         elide: Text.ElideRight
     }
-    // The final text (the count ends on it) at the style's size.
+    // The final text (the count ends on it) at the style's size, each digit replaced by the widest: as wide as the
+    // widest text the count passes through.
     TextMetrics {
         id: finalMetrics
         font.family: root.textStyle.family
         font.pixelSize: root.textStyle.size
         font.weight: root.textStyle.weight
         font.letterSpacing: root.textStyle.letterSpacing
-        text: root.numeric ? countUp.format(root.numericValue) : root.displayText
+        text: root.numeric ? countUp.format(root.numericValue).replace(/[0-9]/g, digits.widest)
+            : statValue.number.valid ? root.displayText.replace(/[0-9]/g, digits.widest) : root.displayText
+    }
+    FontMetrics {
+        id: digits
+        font: finalMetrics.font
+        // Given the font, so that the binding follows it.
+        readonly property string widest: widestDigit(font)
+        function widestDigit(measured) {
+            let widest = "0";
+            for (const digit of "123456789") {
+                if (advanceWidth(digit) > advanceWidth(widest))
+                    widest = digit;
+            }
+            return widest;
+        }
     }
 }
