@@ -108,6 +108,12 @@ void ReportsPageState::retry()
     load();
 }
 
+void ReportsPageState::retryMovements()
+{
+    if (m_snapshot)
+        loadMoves();
+}
+
 QCoro::Task<> ReportsPageState::load()
 {
     Repositories* repos = repositories();
