@@ -3,8 +3,8 @@ import Orvantis.Ui
 import Orvantis.CashReceipts
 
 // The register's three totals over the applied period: entries, exits and the balance; three per row from 640, else
-// one per row; skeletons until the first totals arrive. " (partiel)" follows the subtitles when the period has more
-// receipts than were read.
+// one per row; skeletons until the first totals arrive, "—" when they could not be read. " (partiel)" follows the
+// subtitles when the period has more receipts than were read.
 Item {
     id: root
 
@@ -18,6 +18,9 @@ Item {
         ZvGradients.linear(["#EF4444", "#DC2626"], [], Qt.point(-1, -1), Qt.point(1, 1)),
         ZvGradients.linear(["#6366F1", "#4F46E5"], [], Qt.point(-1, -1), Qt.point(1, 1))
     ]
+
+    // The totals not read (their call failed) show "—", never 0 nor an earlier load's.
+    function totals(value) { return pageState && pageState.hasTotals ? value : null }
 
     objectName: "cashReceiptsKpis"
     implicitHeight: grid.implicitHeight
@@ -37,9 +40,9 @@ Item {
         }
         Repeater {
             model: root.waiting ? [] : [
-                { name: "cashReceiptsKpiEntries", icon: ZvIcons.solid(0xF062), label: qsTr("Total entrées"), subtitle: qsTr("Revenus collectés") + root.partial, value: root.pageState.entriesTotal },
-                { name: "cashReceiptsKpiExits", icon: ZvIcons.solid(0xF063), label: qsTr("Total sorties"), subtitle: qsTr("Achats") + root.partial, value: root.pageState.exitsTotal },
-                { name: "cashReceiptsKpiBalance", icon: ZvIcons.solid(0xF24E), label: qsTr("Solde"), subtitle: qsTr("Bilan général") + root.partial, value: root.pageState.balance }
+                { name: "cashReceiptsKpiEntries", icon: ZvIcons.solid(0xF062), label: qsTr("Total entrées"), subtitle: qsTr("Revenus collectés") + root.partial, value: root.totals(root.pageState.entriesTotal) },
+                { name: "cashReceiptsKpiExits", icon: ZvIcons.solid(0xF063), label: qsTr("Total sorties"), subtitle: qsTr("Achats") + root.partial, value: root.totals(root.pageState.exitsTotal) },
+                { name: "cashReceiptsKpiBalance", icon: ZvIcons.solid(0xF24E), label: qsTr("Solde"), subtitle: qsTr("Bilan général") + root.partial, value: root.totals(root.pageState.balance) }
             ]
             ZvReveal {
                 required property var modelData

@@ -187,12 +187,11 @@ QCoro::Task<> CashReceiptsPageState::loadTotals()
     try {
         totals = co_await service->totals(m_start, m_end);
     } catch (...) {
-        // The cards keep what they show.
+        // Not read: the cards show "—", not the totals of an earlier period or load.
     }
     if (!self || generation != m_totalsGeneration)
         co_return;
-    if (totals)
-        m_totals = totals;
+    m_totals = totals;
     m_totalsLoading = false;
     Q_EMIT changed();
     Q_EMIT totalsLoaded();

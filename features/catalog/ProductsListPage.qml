@@ -245,6 +245,25 @@ ListPageScaffold {
         }
     }
 
+    ZvBanner {
+        objectName: "productsPartial"
+        visible: !listState.hasError && listState.partialError.length > 0
+        variant: ZvBannerVariant.Warning
+        icon: ZvIcons.solid(0xF071)
+        title: qsTr("Liste des produits incomplète")
+        message: listState.partialError
+        action: Component {
+            ZvButton {
+                objectName: "productsPartialRetry"
+                label: qsTr("Réessayer")
+                variant: ZvButtonVariant.Secondary
+                size: ZvButtonSize.Sm
+                icon: ZvIcons.solid(0xF021)
+                onClicked: listState.reload()
+            }
+        }
+    }
+
     ListErrorState {
         objectName: "productsError"
         visible: listState.hasError

@@ -285,6 +285,10 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetch(QString search)
 {
     if (!repos())
         throw std::runtime_error("no repositories");
+    if (!m_partialError.isEmpty()) {
+        m_partialError.clear();
+        Q_EMIT changed();
+    }
     preload();
     Repositories* repositories = repos();
     std::exception_ptr failure;
@@ -304,7 +308,14 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetch(QString search)
             throw;
         failure = std::current_exception();
     }
-    co_return co_await fetchByCategory(std::move(search), failure);
+    const Guard alive = guard();
+    QList<Product> gathered = co_await fetchByCategory(std::move(search), failure);
+    // The categories stood in for the list: the page tells the list's failure beside the rows they gave.
+    if (alive) {
+        m_partialError = report(failure, QString(), PageContext::Report::Quiet).value_or(QString());
+        Q_EMIT changed();
+    }
+    co_return gathered;
 }
 
 QCoro::Task<QList<Product>> ProductsListPageState::fetchByCategory(QString search, std::exception_ptr failure)
@@ -322,10 +333,16 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetchByCategory(QString searc
             co_return {};
     }
     QList<Product> gathered;
+    QSet<qint64> seen; // a category may list its subcategories' products too: each product once
     bool anyRead = false;
     for (const ProductCategory& category : flatOf(tree)) {
         try {
-            gathered.append(co_await repositories->products.categoryProducts(QString::number(category.id)));
+            for (const Product& product : co_await repositories->products.categoryProducts(QString::number(category.id))) {
+                if (!seen.contains(product.id)) {
+                    seen.insert(product.id);
+                    gathered.append(product);
+                }
+            }
             anyRead = true;
         } catch (...) {
             // that category is skipped

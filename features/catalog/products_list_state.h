@@ -40,6 +40,11 @@ class ProductsListPageState : public ListPageRows<Product> {
     Q_PROPERTY(int activeFilterCount READ activeFilterCount NOTIFY changed)
     /** A search text or a filter chip is active: the empty table says nothing matched. */
     Q_PROPERTY(bool narrowed READ narrowed NOTIFY changed)
+    /**
+     * The list's failure when the products were gathered category by category instead: the rows may lack some (those of
+     * no category, those of a category that failed). Empty when the list was read.
+     */
+    Q_PROPERTY(QString partialError READ partialError NOTIFY changed)
 
 public:
     explicit ProductsListPageState(QObject* parent = nullptr);
@@ -47,6 +52,7 @@ public:
     [[nodiscard]] const QString& view() const { return m_view; }
     void setView(const QString& view);
     [[nodiscard]] const QList<ProductCategory>& categories() const { return m_categories; }
+    [[nodiscard]] const QString& partialError() const { return m_partialError; }
     [[nodiscard]] const QSet<qint64>& togglingIds() const { return m_toggling; }
     Q_INVOKABLE bool isToggling(qint64 id) const { return m_toggling.contains(id); }
 
@@ -120,4 +126,5 @@ private:
     QList<ProductCategory> m_categories;
     bool m_categoriesAsked = false; // read or being read; a failed read asks again on the next load
     QSet<qint64> m_toggling;
+    QString m_partialError;
 };

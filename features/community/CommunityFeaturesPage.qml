@@ -66,7 +66,7 @@ OpsPage {
                 tint: modelData.tint
                 tintBackground: modelData.background
                 loading: !featuresState.statsReady
-                valueText: String(featuresState.stats[modelData.key] || 0)
+                valueText: featuresState.statsRead ? String(featuresState.stats[modelData.key] || 0) : "—"
             }
         }
     }

@@ -178,12 +178,14 @@ QCoro::Task<> CommunityFeaturesState::doLoadStats()
     const Guard alive = guard();
     QPointer<PageContext> reporter(context);
     QList<FeatureRequest> collected;
+    bool anyRead = false;
     for (int page = 1; page <= kCommunityFeatureStatsPages; ++page) {
         try {
             FeatureRequestsPage result = co_await context->repositories().community.features(page, u"newest"_s, std::nullopt);
             if (!alive)
                 co_return;
             collected.append(result.features);
+            anyRead = true;
             if (result.currentPage >= result.lastPage)
                 break;
         } catch (...) {
@@ -195,7 +197,9 @@ QCoro::Task<> CommunityFeaturesState::doLoadStats()
     }
     if (!alive)
         co_return;
-    m_stats = communityFeatureCounters(collected);
+    // With no page read the counters are not read: "—", never 0.
+    m_stats = anyRead ? std::optional<QVariantMap>(communityFeatureCounters(collected)) : std::nullopt;
+    m_statsAnswered = true;
     Q_EMIT changed();
 }
 

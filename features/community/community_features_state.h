@@ -45,7 +45,10 @@ class CommunityFeaturesState : public CommunityPagedListState {
     Q_PROPERTY(ZvRowsModel* cards READ cardModel CONSTANT)
     /** The counters once read (communityFeatureCounters); empty while they are collected. */
     Q_PROPERTY(QVariantMap stats READ stats NOTIFY changed)
+    /** The counters' pages have answered (read or failed). */
     Q_PROPERTY(bool statsReady READ statsReady NOTIFY changed)
+    /** Whether the counters were read: not when their first page failed (they show "—"). */
+    Q_PROPERTY(bool statsRead READ statsRead NOTIFY changed)
 
 public:
     explicit CommunityFeaturesState(QObject* parent = nullptr);
@@ -60,7 +63,8 @@ public:
     [[nodiscard]] ZvRowsModel* cardModel() const { return m_cards; }
     [[nodiscard]] const QVariantList& cards() const { return m_cards->values(); }
     [[nodiscard]] QVariantMap stats() const { return m_stats.value_or(QVariantMap()); }
-    [[nodiscard]] bool statsReady() const { return m_stats.has_value(); }
+    [[nodiscard]] bool statsReady() const { return m_statsAnswered; }
+    [[nodiscard]] bool statsRead() const { return m_stats.has_value(); }
 
     /** Loads the list under the current keys and page (also the error view's retry). */
     Q_INVOKABLE void load();
@@ -81,6 +85,7 @@ private:
     QString m_status = QStringLiteral("all");
     FeatureRequestsPage m_result;
     std::optional<QVariantMap> m_stats;
+    bool m_statsAnswered = false;
     ZvRowsModel* const m_cards;
     bool m_started = false;
 };

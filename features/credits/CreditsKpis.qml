@@ -8,7 +8,9 @@ ZvScheduleKpiGrid {
 
     property CreditsPageState pageState: null
     readonly property var stats: pageState ? pageState.stats : null
-    readonly property bool late: stats ? stats.overdueCount >= 1 : false
+    readonly property bool late: stats && pageState.statsRead ? stats.overdueCount >= 1 : false
+    // Counters not read (before the first answer, after a failed load) show "—", never 0.
+    readonly property var notRead: pageState && pageState.statsRead ? undefined : null
 
     objectName: "creditsKpis"
     loading: pageState ? pageState.loading : false
@@ -16,6 +18,7 @@ ZvScheduleKpiGrid {
 
     ZvKpiCard {
         objectName: "creditsKpiActive"
+        numericValue: root.notRead
         icon: ZvIcons.solid(0xF4C0)
         label: qsTr("Crédits actifs")
         subtitle: qsTr("Actif")
@@ -24,6 +27,7 @@ ZvScheduleKpiGrid {
     }
     ZvKpiCard {
         objectName: "creditsKpiRemaining"
+        numericValue: root.notRead
         icon: ZvIcons.solid(0xF153)
         label: qsTr("Capital restant")
         subtitle: qsTr("Capital restant")
@@ -32,6 +36,7 @@ ZvScheduleKpiGrid {
     }
     ZvKpiCard {
         objectName: "creditsKpiMonthly"
+        numericValue: root.notRead
         icon: ZvIcons.regular(0xF274)
         label: qsTr("Mensualité totale")
         subtitle: qsTr("Mensuel")
@@ -40,6 +45,7 @@ ZvScheduleKpiGrid {
     }
     ZvKpiCard {
         objectName: "creditsKpiOverdue"
+        numericValue: root.notRead
         icon: ZvIcons.solid(0xF071)
         label: qsTr("En retard")
         subtitle: qsTr("En retard")

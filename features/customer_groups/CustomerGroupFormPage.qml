@@ -63,7 +63,8 @@ Rectangle {
             width: scroller.width - 2 * root.inset
             spacing: 16
 
-            readonly property bool missing: groupState.isEdit && (groupState.notFound || (groupState.unavailable && !groupState.hasGroup))
+            readonly property bool failed: groupState.isEdit && groupState.hasError && !groupState.hasGroup
+            readonly property bool missing: groupState.isEdit && (groupState.notFound || (groupState.unavailable && !groupState.hasGroup)) || failed
 
             CustomerGroupsUnavailableBanner {
                 visible: groupState.unavailable
@@ -72,8 +73,19 @@ Rectangle {
             }
 
             ZvCard {
+                objectName: "customerGroupError"
+                visible: body.failed
+                width: parent.width
+                OpsErrorState {
+                    width: parent.width
+                    message: groupState.error
+                    onRetryRequested: groupState.retry()
+                }
+            }
+
+            ZvCard {
                 objectName: "customerGroupNotFound"
-                visible: body.missing
+                visible: body.missing && !body.failed
                 width: parent.width
                 ZvEmptyState {
                     width: parent.width

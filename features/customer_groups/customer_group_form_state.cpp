@@ -192,6 +192,16 @@ void CustomerGroupFormState::apply(const CustomerGroup& group)
     Q_EMIT membersChanged();
 }
 
+void CustomerGroupFormState::retry()
+{
+    if (!isEdit() || m_loadingGroup)
+        return;
+    setError(std::nullopt);
+    m_loadingGroup = true;
+    Q_EMIT groupChanged();
+    doLoadGroup();
+}
+
 QCoro::Task<> CustomerGroupFormState::doLoadGroup()
 {
     Repositories* repositories = this->repositories();
@@ -208,13 +218,15 @@ QCoro::Task<> CustomerGroupFormState::doLoadGroup()
     if (!guard)
         co_return;
     if (failure) {
-        if (!report(failure, QString(), PageContext::Report::Quiet))
+        const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les groupes de clients."_s), PageContext::Report::Quiet);
+        if (!message)
             co_return;
         m_loadingGroup = false;
+        // A group the backend could not give is no missing group: the page shows the failure with "Réessayer".
         if (customerGroupsUnavailable(failure))
             m_unavailable = true;
         else
-            m_notFound = true;
+            setError(message);
         Q_EMIT groupChanged();
         Q_EMIT groupLoaded();
         co_return;
@@ -257,11 +269,12 @@ QCoro::Task<> CustomerGroupFormState::doLoadMembers()
         co_return;
     m_membersLoading = false;
     if (failure) {
-        m_members = QList<CustomerGroupMember>();
         if (customerGroupsUnavailable(failure)) {
+            m_members = QList<CustomerGroupMember>();
             m_unavailable = true;
             Q_EMIT groupChanged();
         } else {
+            // Not read: the card lists nothing rather than saying the group has no member.
             report(failure);
         }
     } else {

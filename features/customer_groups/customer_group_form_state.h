@@ -108,6 +108,8 @@ public:
     Q_INVOKABLE void save();
     Q_INVOKABLE void pickIcon();
     Q_INVOKABLE void loadMembers();
+    /** Reads the group again after a failed read (its error's "Réessayer"). */
+    Q_INVOKABLE void retry();
     Q_INVOKABLE void addMembers();
     Q_INVOKABLE void removeMember(qint64 customerId);
     Q_INVOKABLE void backToList();

@@ -70,7 +70,7 @@ DashboardCardSection {
                     icon: ZvIcons.solid(0xf4b9)
                     iconAtEnd: true
                     label: qsTr("Total mensuel")
-                    value: root.figures.total ?? 0
+                    value: root.figures.total !== undefined ? root.figures.total : 0
                     sub: "/" + qsTr("Mensuel")
                 }
             }

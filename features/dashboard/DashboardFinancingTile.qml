@@ -3,14 +3,14 @@ import Orvantis.Ui
 import Orvantis.Dashboard
 
 // A gradient key-figure tile of the financing cards: icon and upper-case label, the value counting
-// up (money by default), an optional sub text; all in white.
+// up (money by default; "—" for a null value, one not read), an optional sub text; all in white.
 Item {
     id: root
 
     property var colors: ["#6366F1", "#8B5CF6"]
     property var icon: null
     property string label
-    property real value: 0
+    property var value: 0
     property string sub
     property var format: v => Ops.money(v)
     property bool iconAtEnd: false
@@ -62,12 +62,11 @@ Item {
                 elide: Text.ElideRight
             }
         }
-        ZvCountUp {
+        ZvCountedFigure {
             objectName: "tileValue"
             width: parent.width
-            value: root.value
-            duration: 900
-            format: root.format
+            numericValue: root.value
+            formatter: root.format
             textStyle: ZvText.sans("white", 18, 900)
         }
         ZvLabel {

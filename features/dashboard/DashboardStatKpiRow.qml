@@ -3,7 +3,7 @@ import Orvantis.Ui
 import Orvantis.Dashboard
 
 // One labelled figure of a gradient key-figure card: optional icon, the label taking the free
-// width, then the value (counted up in 900 ms when a number and a formatter are given).
+// width, then the value (counted up in 900 ms when a number and a formatter are given; "—" for a null one).
 Item {
     id: root
 
@@ -18,6 +18,8 @@ Item {
     property var formatter: null
 
     readonly property bool counted: countedValue !== undefined && countedValue !== null && formatter !== null
+    // A null value is a figure that was not read: "—", never 0.
+    readonly property bool notRead: countedValue === null
     readonly property color labelTone: labelColor !== undefined ? labelColor : Qt.rgba(1, 1, 1, big ? 0.7 : 0.6)
     readonly property color valueTone: valueColor !== undefined ? valueColor : "white"
     readonly property var valueStyle: big ? ZvText.sans(valueTone, 20, 900) : (strong ? ZvText.sans(valueTone, 14, 600) : ZvText.sans(valueTone, 12, 500))
@@ -79,7 +81,7 @@ Item {
             anchors.right: parent.right
             width: parent.width
             horizontalAlignment: Text.AlignRight
-            text: root.valueText
+            text: root.notRead ? "—" : root.valueText
             textStyle: root.valueStyle
             fontSizeMode: Text.HorizontalFit
             minimumPixelSize: 8

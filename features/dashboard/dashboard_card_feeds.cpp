@@ -295,9 +295,13 @@ QVariantList DashboardCardFeeds::plansRows() const
 QVariantMap DashboardCardFeeds::monthlyFigures() const
 {
     const MonthlyExpensesData data = monthlyExpenses();
+    // A feed not read (not answered, failed) but not refused leaves the total not read: "—", not the sum of the others.
+    const auto unread = [this](bool read, const QString& key) { return !read && !(m_controller && m_controller->forbidden().contains(key)); };
+    const bool partial = unread(m_credits.has_value(), u"credits"_s) || unread(m_plans.has_value(), u"payment-plans"_s) || !m_fixed.has_value();
     return { { u"showCredits"_s, data.showCredits }, { u"credits"_s, data.creditsMonthly }, { u"creditsCount"_s, data.creditsCount },
         { u"showPlans"_s, data.showPlans }, { u"plans"_s, data.plansMonthly }, { u"plansCount"_s, data.plansCount }, { u"showFixed"_s, data.showFixed },
-        { u"fixed"_s, data.fixedMonthly }, { u"fixedCount"_s, data.fixedCount }, { u"total"_s, data.total() }, { u"empty"_s, data.isEmpty() } };
+        { u"fixed"_s, data.fixedMonthly }, { u"fixedCount"_s, data.fixedCount },
+        { u"total"_s, partial ? QVariant::fromValue(nullptr) : QVariant(data.total()) }, { u"empty"_s, data.isEmpty() } };
 }
 
 QVariantList DashboardCardFeeds::monthlyShares() const

@@ -179,6 +179,17 @@ QString DashboardController::scope() const
     return backend + u'|' + user + u'|' + (m_shopKey.isNull() ? u"-"_s : m_shopKey.toString());
 }
 
+void DashboardController::forget(Blocks blocks)
+{
+    if (blocks & Block::TodaySales)
+        m_todaySales.reset();
+    if (blocks & Block::Transactions)
+        m_transactionsTotal.reset();
+    if (blocks & Block::InvoiceCount)
+        m_invoiceCount.reset();
+    touch(blocks);
+}
+
 void DashboardController::resetBlocks()
 {
     m_summary.reset();
@@ -189,8 +200,8 @@ void DashboardController::resetBlocks()
     m_transactionsMeta.reset();
     m_recentTransactions.clear();
     m_unpaidInvoices.clear();
-    m_transactionsTotal = 0.0;
-    m_invoiceCount = 0;
+    m_transactionsTotal.reset();
+    m_invoiceCount.reset();
     m_analytics = {};
     m_analyticsLoading = true;
     m_todoFeed.reset();
@@ -443,6 +454,8 @@ void DashboardController::handleFailure(std::exception_ptr failure, const Guard&
     reportOnce(failure);
     if (!current)
         return;
+    if (options.forget)
+        forget(options.forget);
     try {
         std::rethrow_exception(failure);
     } catch (const ApiException& api) {
@@ -536,7 +549,7 @@ QCoro::Task<> DashboardController::load()
             s->touch(Block::PreviousFinancials);
         }
     }));
-    jobs.push_back(run(current, {}, [r, today](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .forget = Block::TodaySales }, [r, today](Self s, Guard current) -> QCoro::Task<> {
         const FinancialsReport report = co_await r->dashboard.financials(midnight(today), midnight(today), u"day"_s);
         if (current) {
             s->m_todaySales = report.stats.totalSalesTtc;
@@ -557,7 +570,7 @@ QCoro::Task<> DashboardController::load()
             s->touch(Block::TransactionsMeta);
         }
     }));
-    jobs.push_back(run(current, {}, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .forget = Block::Transactions }, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
         TransactionListOptions options;
         options.perPage = 100;
         options.from = from;
@@ -621,7 +634,7 @@ QCoro::Task<> DashboardController::load()
             s->touch(Block::FixedCharges);
         }
     }));
-    jobs.push_back(run(current, {}, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .forget = Block::InvoiceCount }, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
         const std::optional<qint64> typeId = co_await s->invoiceTypeId();
         // Gone or superseded while the document types were read: its repositories may be gone too.
         if (!typeId || !current)

@@ -72,8 +72,10 @@ class DashboardController : public PageState {
     Q_PROPERTY(QVariant transactionsMeta READ transactionsMetaValue NOTIFY transactionsMetaChanged)
     Q_PROPERTY(QVariantList recentTransactions READ recentTransactionsValue NOTIFY transactionsChanged)
     Q_PROPERTY(QVariantList unpaidInvoices READ unpaidInvoicesValue NOTIFY unpaidInvoicesChanged)
-    Q_PROPERTY(double transactionsTotal READ transactionsTotal NOTIFY transactionsChanged)
-    Q_PROPERTY(int invoiceCount READ invoiceCount NOTIFY invoiceCountChanged)
+    /** The net total of the period's transactions; null while not read (the figure shows "—"). */
+    Q_PROPERTY(QVariant transactionsTotal READ transactionsTotalValue NOTIFY transactionsChanged)
+    /** The period's invoice count; null while not read. */
+    Q_PROPERTY(QVariant invoiceCount READ invoiceCountValue NOTIFY invoiceCountChanged)
     Q_PROPERTY(QVariant todoFeed READ todoFeedValue NOTIFY todoFeedChanged)
     Q_PROPERTY(QVariant agendaFeed READ agendaFeedValue NOTIFY agendaFeedChanged)
     Q_PROPERTY(QVariant vatFeed READ vatFeedValue NOTIFY vatFeedChanged)
@@ -173,8 +175,8 @@ public:
     [[nodiscard]] const std::optional<TransactionsMeta>& transactionsMeta() const { return m_transactionsMeta; }
     [[nodiscard]] const QList<Transaction>& recentTransactions() const { return m_recentTransactions; }
     [[nodiscard]] const QList<UnpaidDocument>& unpaidInvoices() const { return m_unpaidInvoices; }
-    [[nodiscard]] double transactionsTotal() const { return m_transactionsTotal; }
-    [[nodiscard]] int invoiceCount() const { return m_invoiceCount; }
+    [[nodiscard]] std::optional<double> transactionsTotal() const { return m_transactionsTotal; }
+    [[nodiscard]] std::optional<int> invoiceCount() const { return m_invoiceCount; }
     [[nodiscard]] const std::optional<TodoFeed>& todoFeed() const { return m_todoFeed; }
     [[nodiscard]] const std::optional<AgendaFeed>& agendaFeed() const { return m_agendaFeed; }
     [[nodiscard]] const std::optional<VatDeclarationsFeed>& vatFeed() const { return m_vatFeed; }
@@ -209,6 +211,8 @@ public:
     [[nodiscard]] QVariant financialsValue() const;
     [[nodiscard]] QVariant previousFinancialsValue() const;
     [[nodiscard]] QVariant todaySalesValue() const;
+    [[nodiscard]] QVariant invoiceCountValue() const { return m_invoiceCount ? QVariant(*m_invoiceCount) : QVariant::fromValue(nullptr); }
+    [[nodiscard]] QVariant transactionsTotalValue() const { return m_transactionsTotal ? QVariant(*m_transactionsTotal) : QVariant::fromValue(nullptr); }
     [[nodiscard]] QVariant bankStatusValue() const;
     [[nodiscard]] QVariant transactionsMetaValue() const;
     [[nodiscard]] QVariantList recentTransactionsValue() const;
@@ -297,7 +301,11 @@ private:
     struct RunOptions {
         bool fatal = false;
         QString forbiddenKey;
+        /** The blocks of figures that the job reads: its failure leaves them not read (`forget`), never an earlier load's. */
+        Blocks forget {};
     };
+    /** The figures of the blocks are not read any more (after their job failed): cleared, and touched. */
+    void forget(Blocks blocks);
     [[nodiscard]] QString scope() const;
     /** Marks blocks as changed; the next `notify` tells them. */
     void touch(Blocks blocks) { m_dirty |= blocks; }
@@ -331,8 +339,8 @@ private:
     std::optional<TransactionsMeta> m_transactionsMeta;
     QList<Transaction> m_recentTransactions;
     QList<UnpaidDocument> m_unpaidInvoices;
-    double m_transactionsTotal = 0.0;
-    int m_invoiceCount = 0;
+    std::optional<double> m_transactionsTotal;
+    std::optional<int> m_invoiceCount;
     SalesAnalytics m_analytics;
     bool m_analyticsLoading = true;
     QString m_chartType = QStringLiteral("bar");

@@ -193,8 +193,9 @@ QVariantMap DashboardStatFigures::sales() const
     return {
         { u"ttc"_s, stats.totalSalesTtc },
         { u"ht"_s, stats.totalSalesHt },
-        { u"today"_s, m_controller ? m_controller->todaySales().value_or(0.0) : 0.0 },
-        { u"invoiceCount"_s, m_controller ? m_controller->invoiceCount() : 0 },
+        // Today's sales and the invoice count come from answers of their own: null (shown "—") until they answer and when they failed.
+        { u"today"_s, m_controller && m_controller->todaySales() ? QVariant(*m_controller->todaySales()) : QVariant::fromValue(nullptr) },
+        { u"invoiceCount"_s, m_controller && m_controller->invoiceCount() ? QVariant(*m_controller->invoiceCount()) : QVariant::fromValue(nullptr) },
     };
 }
 
@@ -238,7 +239,7 @@ QVariantMap DashboardStatFigures::transactions() const
         for (const auto& type : dashboardTransactionTypes(m_controller->summary()->transactionsByType))
             types.append(QVariantMap { { u"name"_s, type.name }, { u"amount"_s, type.amount } });
     return {
-        { u"total"_s, m_controller ? m_controller->transactionsTotal() : 0.0 },
+        { u"total"_s, m_controller && m_controller->transactionsTotal() ? QVariant(*m_controller->transactionsTotal()) : QVariant::fromValue(nullptr) },
         { u"bankLinked"_s, m_controller && m_controller->bankLinked() },
         { u"bankExpired"_s, m_controller && m_controller->bankExpired() },
         { u"bankBalance"_s, m_controller ? bankBalance(*m_controller) : 0.0 },

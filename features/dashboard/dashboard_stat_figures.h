@@ -76,7 +76,7 @@ class DashboardStatFigures : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(DashboardController* controller READ controller WRITE setController NOTIFY controllerChanged)
-    /** {ttc, ht, today, invoiceCount}. */
+    /** {ttc, ht, today, invoiceCount}; today and invoiceCount null while not read. */
     Q_PROPERTY(QVariantMap sales READ sales NOTIFY salesChanged)
     /** {franchise, balance, balanceLabel, balanceTone, recoverable, collected, deductible, remainingDue, advance,
      *  declarationsBalance, threshold, yearHt, franchisePercent, franchiseTone, franchiseLeft, hasDeadline,

@@ -13,7 +13,8 @@ ListPageScaffold {
     property bool create: false
     readonly property alias pageState: assetsState
     readonly property bool mobile: ZvBreakpoint.isMobile(windowWidth)
-    readonly property var stats: assetsState.stats
+    // Not read after a failed load: the figures show "—", never 0 nor those of before.
+    readonly property var stats: assetsState.hasError ? null : assetsState.stats
 
     objectName: "depreciationsPage"
     spacing: 16
@@ -65,8 +66,8 @@ ListPageScaffold {
                 objectName: "depreciationsKpiTotal"
                 icon: ZvIcons.solid(0xF19C)
                 label: qsTr("Total actifs")
-                subtitle: qsTr("{activeCount} En cours").replace("{activeCount}", root.stats.activeCount)
-                numericValue: root.stats.totalAssets
+                subtitle: qsTr("{activeCount} En cours").replace("{activeCount}", root.stats ? root.stats.activeCount : "—")
+                numericValue: root.stats ? root.stats.totalAssets : null
                 formatter: (v) => DepreciationFormats.money(v, assetsState.currency)
                 gradient: gradients.amber
             }
@@ -76,8 +77,8 @@ ListPageScaffold {
                 objectName: "depreciationsKpiAnnual"
                 icon: ZvIcons.solid(0xF201)
                 label: qsTr("Amortissement annuel")
-                subtitle: String(root.stats.year > 0 ? root.stats.year : new Date().getFullYear())
-                numericValue: root.stats.annualDepreciation
+                subtitle: String(root.stats && root.stats.year > 0 ? root.stats.year : new Date().getFullYear())
+                numericValue: root.stats ? root.stats.annualDepreciation : null
                 formatter: (v) => DepreciationFormats.money(v, assetsState.currency)
                 gradient: gradients.orange
             }
@@ -88,7 +89,7 @@ ListPageScaffold {
                 icon: ZvIcons.solid(0xF2F1)
                 label: qsTr("En cours")
                 subtitle: qsTr("Actif")
-                numericValue: root.stats.activeCount
+                numericValue: root.stats ? root.stats.activeCount : null
                 formatter: (v) => Ops.integer(v)
                 gradient: gradients.yellow
             }
@@ -99,7 +100,7 @@ ListPageScaffold {
                 icon: ZvIcons.solid(0xF058)
                 label: qsTr("Terminés")
                 subtitle: qsTr("Terminé")
-                numericValue: root.stats.completedCount
+                numericValue: root.stats ? root.stats.completedCount : null
                 formatter: (v) => Ops.integer(v)
                 gradient: gradients.green
             }

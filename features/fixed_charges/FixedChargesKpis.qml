@@ -7,7 +7,8 @@ ZvScheduleKpiGrid {
     id: root
 
     property FixedChargesPageState pageState: null
-    readonly property var stats: pageState ? pageState.stats : null
+    // Counters not read (before the first answer, after a failed load) show "—", never 0 nor those of before.
+    readonly property var stats: pageState && pageState.statsRead ? pageState.stats : null
 
     objectName: "fixedChargesKpis"
     loading: pageState ? pageState.loading : false
@@ -18,7 +19,7 @@ ZvScheduleKpiGrid {
         icon: ZvIcons.solid(0xF363)
         label: qsTr("Charges actives")
         subtitle: qsTr("En cours")
-        numericValue: root.stats ? root.stats.activeCount : 0
+        numericValue: root.stats ? root.stats.activeCount : null
         formatter: (v) => Ops.integer(v)
         gradient: FixedChargeGradients.orangeAmber
     }
@@ -27,7 +28,7 @@ ZvScheduleKpiGrid {
         icon: ZvIcons.regular(0xF133)
         label: qsTr("Total mensuel")
         subtitle: qsTr("Dépenses fixes / mois")
-        numericValue: root.stats ? root.stats.monthlyTotal : 0
+        numericValue: root.stats ? root.stats.monthlyTotal : null
         formatter: (v) => Ops.money(v)
         gradient: FixedChargeGradients.redOrange
     }
@@ -36,7 +37,7 @@ ZvScheduleKpiGrid {
         icon: ZvIcons.solid(0xF201)
         label: qsTr("Total annuel")
         subtitle: qsTr("Projection annuelle")
-        numericValue: root.stats ? root.stats.yearlyTotal : 0
+        numericValue: root.stats ? root.stats.yearlyTotal : null
         formatter: (v) => Ops.money(v)
         gradient: FixedChargeGradients.roseRed
     }
@@ -45,7 +46,7 @@ ZvScheduleKpiGrid {
         icon: ZvIcons.regular(0xF1AD)
         label: qsTr("Fournisseurs")
         subtitle: qsTr("Distincts")
-        numericValue: root.stats ? root.stats.suppliersCount : 0
+        numericValue: root.stats ? root.stats.suppliersCount : null
         formatter: (v) => Ops.integer(v)
         gradient: FixedChargeGradients.amberOrange
     }

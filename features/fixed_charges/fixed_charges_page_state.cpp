@@ -115,6 +115,7 @@ QCoro::Task<> FixedChargesPageState::loadTask(bool initial)
     if (!g)
         co_return;
     if (failure) {
+        m_statsRead = false;
         if (readApiFailure(failure).status == 404) {
             m_unavailable = true;
             m_feed = fcEmptyFeed();
@@ -141,6 +142,7 @@ QCoro::Task<> FixedChargesPageState::loadTask(bool initial)
         co_return;
     }
     m_feed = feed;
+    m_statsRead = true;
     setTotal(int(m_feed.total));
     setLoading(false);
     m_unavailable = false;

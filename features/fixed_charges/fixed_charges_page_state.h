@@ -38,6 +38,11 @@ class FixedChargesPageState : public PagedListState {
     Q_PROPERTY(ZvSort sort READ sort NOTIFY changed)
     Q_PROPERTY(bool showPagination READ showPagination NOTIFY changed)
     Q_PROPERTY(FixedChargeStats stats READ stats NOTIFY changed)
+    /**
+     * Whether the counters were read by the last load: not before the first answer, nor after a failed load (a reload
+     * after a write, say), whose counters would be those of before. The key figures show "—" meanwhile.
+     */
+    Q_PROPERTY(bool statsRead READ statsRead NOTIFY changed)
     /** [{ value, label }]: "Tous les fournisseurs" (0), then the suppliers by name. */
     Q_PROPERTY(QVariantList supplierItems READ supplierItems NOTIFY changed)
     Q_PROPERTY(bool supplierSearchable READ supplierSearchable NOTIFY changed)
@@ -64,6 +69,7 @@ public:
     [[nodiscard]] bool showPagination() const { return total() > 25; }
     [[nodiscard]] const FixedChargeStats& stats() const { return m_feed.stats; }
     [[nodiscard]] const FixedChargesFeed& feed() const { return m_feed; }
+    [[nodiscard]] bool statsRead() const { return m_statsRead; }
     [[nodiscard]] const QList<Supplier>& suppliers() const { return m_suppliers; }
     [[nodiscard]] QVariantList supplierItems() const;
     [[nodiscard]] bool supplierSearchable() const { return m_suppliers.size() > 8; }
@@ -125,6 +131,7 @@ private:
 
     ZvRowsModel* m_rows;
     FixedChargesFeed m_feed;
+    bool m_statsRead = false;
     QList<Supplier> m_suppliers;
     bool m_started = false;
     bool m_unavailable = false;

@@ -9,6 +9,8 @@ Grid {
 
     property InventoryPageState pageState: null
     readonly property var stats: pageState ? pageState.stats : null
+    // Counters not read (before the first answer, after a failed load) show "—", never 0 nor those of before.
+    readonly property var notRead: pageState && pageState.statsRead ? undefined : null
     readonly property string symbol: pageState ? pageState.currencySymbol : "€"
     readonly property bool placeholders: pageState ? pageState.showSkeleton : false
     readonly property real cellWidth: (width - (columns - 1) * columnSpacing) / columns
@@ -46,6 +48,7 @@ Grid {
                 label: qsTr(parent.modelData.label)
                 subtitle: parent.modelData.subtitle
                 valueText: parent.modelData.value()
+                numericValue: root.notRead
                 gradient: ZvGradients.linear(parent.modelData.colors, [], Qt.point(-1, -1), Qt.point(1, 1))
             }
         }

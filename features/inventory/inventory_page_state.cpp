@@ -180,6 +180,7 @@ QCoro::Task<> InventoryPageState::loadTask()
     // A 401 ended the session and the router leaves for the sign-in page: nothing more here.
     if (!current || (!answer && !hasError()))
         co_return;
+    m_statsRead = answer && answer->has_value();
     if (answer) {
         m_apiMissing = !answer->has_value();
         if (!m_apiMissing) {

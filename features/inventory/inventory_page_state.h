@@ -45,6 +45,8 @@ class InventoryPageState : public PagedListState {
     /** The rows to show (StockProduct rows keyed by id): none without an overview or while the stock API is missing. */
     Q_PROPERTY(ZvRowsModel* products READ productModel CONSTANT)
     Q_PROPERTY(StockStats stats READ stats NOTIFY changed)
+    /** Whether the last load read the counters: not before its answer, nor after a failed load (the key figures show "—"). */
+    Q_PROPERTY(bool statsRead READ statsRead NOTIFY changed)
     Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY changed)
     Q_PROPERTY(qint64 from READ from NOTIFY changed)
     Q_PROPERTY(qint64 to READ to NOTIFY changed)
@@ -85,6 +87,7 @@ public:
     [[nodiscard]] QList<StockProduct> productList() const;
     [[nodiscard]] ZvRowsModel* productModel() const { return m_products; }
     [[nodiscard]] StockStats stats() const { return m_overview ? m_overview->stats : StockStats {}; }
+    [[nodiscard]] bool statsRead() const { return m_statsRead; }
     [[nodiscard]] QString currencySymbol() const;
     [[nodiscard]] qint64 from() const { return m_overview ? m_overview->from : 0; }
     [[nodiscard]] qint64 to() const { return m_overview ? m_overview->to : 0; }
@@ -138,6 +141,7 @@ protected:
 
 private:
     std::optional<StockOverview> m_overview;
+    bool m_statsRead = false;
     ZvRowsModel* m_products = ZvRowsModel::forGadget<StockProduct>("id", this);
     bool m_apiMissing = false;
     int m_revealGeneration = 0;

@@ -131,7 +131,8 @@ OpsPage {
                             ZvStatValue {
                                 objectName: "supportKpiValue"
                             textStyle: ZvText.xxl("white", 700)
-                                valueText: modelData.key === "open" ? String(support.openCount)
+                                valueText: modelData.key !== "average" && !support.figuresRead ? "—"
+                                         : modelData.key === "open" ? String(support.openCount)
                                          : modelData.key === "waiting" ? String(support.waitingCount)
                                          : modelData.key === "resolved" ? String(support.resolvedCount)
                                          : support.averageResponse

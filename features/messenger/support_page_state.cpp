@@ -296,6 +296,7 @@ QCoro::Task<> SupportPageState::loadTask()
         SupportTickets::sortTickets(tickets);
         m_tickets = std::move(tickets);
         m_figures = SupportTickets::figures(m_tickets);
+        m_figuresRead = true;
         m_rows->setLoading(false);
         rebuildRows();
         setLoading(false);
@@ -309,7 +310,9 @@ QCoro::Task<> SupportPageState::loadTask()
         const std::exception_ptr failure = std::current_exception();
         const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les tickets."_s), PageContext::Report::Quiet);
         if (message) {
-            // An expired session leaves the page loading; any other failure shows its error over the kept list.
+            // An expired session leaves the page loading; any other failure shows its error over the kept list, whose
+            // counts are not read any more.
+            m_figuresRead = false;
             m_rows->setLoading(false);
             setError(message);
             setLoading(false);

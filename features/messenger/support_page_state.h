@@ -80,6 +80,8 @@ class SupportPageState : public PageState {
     Q_PROPERTY(int openCount READ openCount NOTIFY stateChanged)
     Q_PROPERTY(int waitingCount READ waitingCount NOTIFY stateChanged)
     Q_PROPERTY(int resolvedCount READ resolvedCount NOTIFY stateChanged)
+    /** Whether the three counts were read: not before the list's answer, nor after a failed load (they show "—"). */
+    Q_PROPERTY(bool figuresRead READ figuresRead NOTIFY stateChanged)
     Q_PROPERTY(bool hasTickets READ hasTickets NOTIFY stateChanged)
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY stateChanged)
     Q_PROPERTY(QString averageResponse READ averageResponse NOTIFY infoChanged)
@@ -97,6 +99,7 @@ class SupportPageState : public PageState {
 public:
     explicit SupportPageState(QObject* parent = nullptr);
 
+    [[nodiscard]] bool figuresRead() const { return m_figuresRead; }
     [[nodiscard]] int openCount() const { return m_figures.open; }
     [[nodiscard]] int waitingCount() const { return m_figures.waiting; }
     [[nodiscard]] int resolvedCount() const { return m_figures.resolved; }
@@ -152,6 +155,7 @@ private:
     bool m_started = false;
     QList<SupportTicket> m_tickets;
     SupportTickets::Figures m_figures;
+    bool m_figuresRead = false;
     QList<TicketType> m_types;
     std::optional<SupportInfo> m_info;
     QString m_search;

@@ -16,13 +16,6 @@ using namespace Qt::StringLiterals;
 PaymentPlansPageState::PaymentPlansPageState(QObject* parent)
     : ScheduleListState(ZvRowsModel::forGadget<PaymentPlan>("id", nullptr), parent)
 {
-    // A failed load leaves counters that no longer answer the page's filters: they are not read.
-    connect(this, &ScheduleListState::loaded, this, [this] {
-        if (hasError() && m_statsRead) {
-            m_statsRead = false;
-            Q_EMIT changed();
-        }
-    });
 }
 
 PaymentPlansPageState::~PaymentPlansPageState() = default;
@@ -133,7 +126,6 @@ QCoro::Task<ScheduleListState::Apply> PaymentPlansPageState::readList()
     co_return Apply([this, feed] {
         m_records.listed = feed.plans;
         m_stats = feed.stats;
-        m_statsRead = true;
     });
 }
 

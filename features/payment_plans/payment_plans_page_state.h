@@ -24,7 +24,6 @@ class PaymentPlansPageState : public ScheduleListState {
     Q_PROPERTY(QString statusFilter READ statusFilter NOTIFY changed)
     Q_PROPERTY(PaymentPlanStats stats READ stats NOTIFY changed)
     /** The counters are those of the last load's answer: false before it and after a failed load (the cards show "—"). */
-    Q_PROPERTY(bool statsRead READ statsRead NOTIFY changed)
     /** The KPI card of the next instalment: { hasDate, date, hasAmount, amount }. */
     Q_PROPERTY(QVariantMap nextInstallment READ nextInstallment NOTIFY changed)
 
@@ -36,7 +35,6 @@ public:
     [[nodiscard]] int kindTab() const;
     [[nodiscard]] const QString& statusFilter() const { return m_status; }
     [[nodiscard]] const PaymentPlanStats& stats() const { return m_stats; }
-    [[nodiscard]] bool statsRead() const { return m_statsRead; }
     [[nodiscard]] QString emptyMessage() const override;
     [[nodiscard]] QVariantMap nextInstallment() const;
 
@@ -85,7 +83,6 @@ private:
 
     ScheduleRecords<PaymentPlan> m_records;
     PaymentPlanStats m_stats;
-    bool m_statsRead = false;
     QString m_kind;
     QString m_status;
 };

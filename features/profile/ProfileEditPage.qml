@@ -147,8 +147,9 @@ OpsPage {
     Component {
         id: userBlock
         Item {
-            implicitHeight: profileState.hasUser ? userRow.implicitHeight : skeleton.implicitHeight
-            ZvSkeletonLines { id: skeleton; visible: !profileState.hasUser; width: parent.width; lines: 2 }
+            // Its placeholder while the profile loads only: a failed load leaves the block empty beside the error card.
+            implicitHeight: profileState.hasUser ? userRow.implicitHeight : skeleton.visible ? skeleton.implicitHeight : 0
+            ZvSkeletonLines { id: skeleton; visible: !profileState.hasUser && profileState.mode === "loading"; width: parent.width; lines: 2 }
             Row {
                 id: userRow
                 visible: profileState.hasUser

@@ -23,7 +23,13 @@ ReportSection {
         ReportExportPair { objectName: "reportsMovesExports"; csvAction: () => root.st.exportStock("stock_moves", "csv"); pdfAction: () => root.st.exportStock("stock_moves", "pdf") }
     }
 
-    ReportStockNotice { visible: root.notice; width: parent.width; apiMissing: root.st.stockApiMissing; message: root.st.movementsError }
+    ReportStockNotice {
+        visible: root.notice
+        width: parent.width
+        apiMissing: root.st.stockApiMissing
+        message: root.st.movementsError
+        onRetryRequested: root.st.retryMovements()
+    }
 
     ReportTable {
         objectName: "reportsMovesTable"

@@ -2,14 +2,17 @@ import QtQuick
 import Orvantis.Ui
 import Orvantis.Reports
 
-// In place of a stock table: the web-only notice when the backend lacks the stock reports, else the error in red.
+// In place of a stock table: the web-only notice when the backend lacks the stock reports, else the error in red with
+// "Réessayer" (retryRequested).
 Item {
     id: root
 
     property bool apiMissing: false
     property string message
 
-    implicitHeight: apiMissing ? notice.implicitHeight : (message.length > 0 ? error.implicitHeight + 24 : 0)
+    signal retryRequested
+
+    implicitHeight: apiMissing ? notice.implicitHeight : (message.length > 0 ? failure.implicitHeight + 24 : 0)
     visible: apiMissing || message.length > 0
 
     ReportWebOnlyNotice {
@@ -19,15 +22,28 @@ Item {
         width: parent.width
         text: qsTr("Les données de stock ne sont pas encore exposées par l'API de l'application. Elles restent consultables sur la version web.")
     }
-    ZvLabel {
-        id: error
-        objectName: "reportsStockError"
+    Column {
+        id: failure
         visible: !root.apiMissing
         anchors.centerIn: parent
         width: parent.width - 24
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        text: root.message
-        textStyle: ZvText.sm("#EF4444")
+        spacing: 10
+        ZvLabel {
+            objectName: "reportsStockError"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: root.message
+            textStyle: ZvText.sm("#EF4444")
+        }
+        ZvButton {
+            objectName: "reportsStockRetry"
+            anchors.horizontalCenter: parent.horizontalCenter
+            label: qsTr("Réessayer")
+            variant: ZvButtonVariant.Secondary
+            size: ZvButtonSize.Sm
+            icon: ZvIcons.solid(0xF021)
+            onClicked: root.retryRequested()
+        }
     }
 }

@@ -95,7 +95,13 @@ Rectangle {
         id: content
         y: band.height
         width: parent.width
-        ReportStockNotice { visible: root.notice; width: parent.width; apiMissing: root.st.stockApiMissing; message: root.st.snapshotError }
+        ReportStockNotice {
+            visible: root.notice
+            width: parent.width
+            apiMissing: root.st.stockApiMissing
+            message: root.st.snapshotError
+            onRetryRequested: root.st.applySnapshot()
+        }
         ReportTable {
             objectName: "reportsSnapshotTable"
             visible: !root.notice && !root.page.mobile

@@ -339,7 +339,7 @@ OpsPage {
                 width: g.spanWidth(1)
                 title: qsTr("TVA collectée")
                 numeric: st.detailsLoading ? undefined : root.k.salesTax
-                valueText: "..."
+                valueText: st.detailsLoading ? "..." : "—"
                 caption: "€"
                 icon: ZvIcons.solid(0xF0AA)
                 gradient: root.gradient(["#FF818CF8", "#FF6366F1", "#FF7C3AED"])
@@ -349,7 +349,7 @@ OpsPage {
                 width: g.spanWidth(1)
                 title: qsTr("TVA déductible")
                 numeric: st.detailsLoading ? undefined : root.k.purchasesTax
-                valueText: "..."
+                valueText: st.detailsLoading ? "..." : "—"
                 caption: "€"
                 icon: ZvIcons.solid(0xF0AB)
                 gradient: root.gradient(["#FFA78BFA", "#FF8B5CF6", "#FF9333EA"])
@@ -359,8 +359,8 @@ OpsPage {
                 width: g.spanWidth(1)
                 title: qsTr("TVA nette")
                 numeric: st.detailsLoading ? undefined : root.k.netVat
-                valueText: "..."
-                caption: "€ " + (root.k.netVat >= 0 ? qsTr("à payer") : qsTr("à récupérer"))
+                valueText: st.detailsLoading ? "..." : "—"
+                caption: root.k.netVat === null ? "€" : "€ " + (root.k.netVat >= 0 ? qsTr("à payer") : qsTr("à récupérer"))
                 valueColor: root.k.netVat >= 0 ? "white" : "#FDE68A"
                 icon: ZvIcons.solid(0xF24E)
                 gradient: root.gradient(["#FF6366F1", "#FF7C3AED", "#FF7E22CE"])

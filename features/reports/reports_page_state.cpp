@@ -108,6 +108,12 @@ void ReportsPageState::retry()
     load();
 }
 
+void ReportsPageState::retryMovements()
+{
+    if (m_snapshot)
+        loadMoves();
+}
+
 QCoro::Task<> ReportsPageState::load()
 {
     Repositories* repos = repositories();
@@ -280,7 +286,9 @@ QVariantMap ReportsPageState::kpis() const
         return {};
     const ReportsSnapshot& s = *m_snapshot;
     const double left = std::max(0.0, s.franchiseThreshold - s.franchiseYearHt);
-    return { { u"salesTax"_s, s.salesTax() }, { u"purchasesTax"_s, s.purchasesTax() }, { u"netVat"_s, s.netVat() },
+    // A document whose detail could not be read leaves the VAT figures not read: null, shown "—".
+    const auto vat = [&s](double value) { return s.detailsMissing ? QVariant::fromValue(nullptr) : QVariant(value); };
+    return { { u"salesTax"_s, vat(s.salesTax()) }, { u"purchasesTax"_s, vat(s.purchasesTax()) }, { u"netVat"_s, vat(s.netVat()) },
         { u"transactions"_s, int(s.transactions.size()) }, { u"threshold"_s, s.franchiseThreshold }, { u"yearHt"_s, s.franchiseYearHt },
         { u"percent"_s, franchisePercent(s.franchiseThreshold, s.franchiseYearHt) }, { u"left"_s, left } };
 }

@@ -89,6 +89,8 @@ public:
     /** Back to this month, the "Mois" turnover, today's stock snapshot; reloads everything. */
     Q_INVOKABLE void reset();
     Q_INVOKABLE void retry();
+    /** Reads the period's stock movements again (their error's "Réessayer"). */
+    Q_INVOKABLE void retryMovements();
     Q_INVOKABLE void setSnapshotDate(const QDate& date);
     /** Loads the stock at the chosen date ("Appliquer"). */
     Q_INVOKABLE void applySnapshot();

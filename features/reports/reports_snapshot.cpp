@@ -499,6 +499,7 @@ QCoro::Task<> ReportsLoader::loadDetails(
                 } else {
                     doc->ht = doc->total;
                     doc->tax = 0.0;
+                    snapshot->detailsMissing = true;
                 }
             }
         }

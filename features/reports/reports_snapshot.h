@@ -81,6 +81,8 @@ struct ReportsSnapshot {
     double franchiseYearHt = 0.0;
     /** A bound stopped the reading (5,000 documents or 201 transaction pages): the figures leave rows out. */
     bool partial = false;
+    /** A document's detail could not be read: its VAT, and so the VAT figures, are not read. */
+    bool detailsMissing = false;
 
     [[nodiscard]] double salesTtc() const;
     [[nodiscard]] double purchasesTtc() const;

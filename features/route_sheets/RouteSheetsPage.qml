@@ -156,7 +156,8 @@ ListPageScaffold {
                     label: qsTr("Total kilomètres")
                     subtitle: sheetsState.distanceSubtitle
                     valueText: sheetsState.wholeText(sheetsState.totalDistance)
-                    numericValue: sheetsState.totalDistance
+                    // Not read after a failed load: "—", never 0 nor the figures of before.
+                    numericValue: sheetsState.hasError ? null : sheetsState.totalDistance
                     formatter: (v) => sheetsState.wholeText(v)
                 }
             }
@@ -178,7 +179,7 @@ ListPageScaffold {
                     label: qsTr("Trajets ce mois")
                     subtitle: sheetsState.tripsSubtitle
                     valueText: Ops.integer(sheetsState.tripsThisMonth)
-                    numericValue: sheetsState.tripsThisMonth
+                    numericValue: sheetsState.hasError || !sheetsState.tripsRead ? null : sheetsState.tripsThisMonth
                     formatter: (v) => Ops.integer(v)
                 }
             }
@@ -200,7 +201,7 @@ ListPageScaffold {
                     label: qsTr("Coût estimé")
                     subtitle: sheetsState.rateLabel
                     valueText: sheetsState.wholeText(sheetsState.totalAllowance) + " " + sheetsState.symbol
-                    numericValue: sheetsState.totalAllowance
+                    numericValue: sheetsState.hasError || !sheetsState.rateRead ? null : sheetsState.totalAllowance
                     formatter: (v) => sheetsState.wholeText(v) + " " + sheetsState.symbol
                 }
             }
@@ -222,7 +223,7 @@ ListPageScaffold {
                     label: qsTr("Documents liés")
                     subtitle: sheetsState.documentsSubtitle
                     valueText: sheetsState.fmtKmText(sheetsState.documentsDistance)
-                    numericValue: sheetsState.documentsDistance
+                    numericValue: sheetsState.hasError ? null : sheetsState.documentsDistance
                     formatter: (v) => sheetsState.fmtKmText(v)
                 }
             }

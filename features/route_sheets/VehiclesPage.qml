@@ -78,7 +78,8 @@ ListPageScaffold {
                     label: qsTr("Véhicules")
                     subtitle: vehiclesState.activeSubtitle
                     valueText: Ops.integer(vehiclesState.vehicleCount)
-                    numericValue: vehiclesState.vehicleCount
+                    // Not read after a failed load: "—", not the fleet of before.
+                    numericValue: vehiclesState.hasError ? null : vehiclesState.vehicleCount
                     formatter: (v) => Ops.integer(v)
                 }
             }
@@ -120,7 +121,7 @@ ListPageScaffold {
                     label: qsTr("Électriques / hybrides")
                     subtitle: qsTr("Déductibilité fiscale avantageuse")
                     valueText: Ops.integer(vehiclesState.electrifiedCount)
-                    numericValue: vehiclesState.electrifiedCount
+                    numericValue: vehiclesState.hasError ? null : vehiclesState.electrifiedCount
                     formatter: (v) => Ops.integer(v)
                 }
             }

@@ -159,9 +159,10 @@ QCoro::Task<> RouteSheetsPageState::rateTask(Guard alive)
         if (!alive)
             co_return;
         m_rate = info;
+        m_rateRead = true;
         Q_EMIT changed();
     } catch (...) {
-        // The allowances show as 0 until a later first load reads the rate.
+        // The allowances are not read ("—") until a later first load reads the rate.
     }
 }
 
@@ -180,9 +181,14 @@ QCoro::Task<> RouteSheetsPageState::monthCountTask(Guard current, RouteSheetsQue
         if (!current)
             co_return;
         m_tripsThisMonth = int(answer.routeSheets.total);
+        m_tripsRead = true;
         Q_EMIT changed();
     } catch (...) {
-        // The main load reports failures; the figure keeps its last value.
+        // The main load reports failures; the figure is not read ("—") rather than an earlier count.
+        if (current && m_tripsRead) {
+            m_tripsRead = false;
+            Q_EMIT changed();
+        }
     }
 }
 

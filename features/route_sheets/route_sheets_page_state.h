@@ -48,6 +48,9 @@ class RouteSheetsPageState : public PagedListState {
     Q_PROPERTY(double totalDistance READ totalDistance NOTIFY changed)
     Q_PROPERTY(int tripsThisMonth READ tripsThisMonth NOTIFY changed)
     Q_PROPERTY(double totalAllowance READ totalAllowanceValue NOTIFY changed)
+    /** Whether the kilometre rate was read (the allowances are not read without it) and the month's trips counted. */
+    Q_PROPERTY(bool rateRead READ rateRead NOTIFY changed)
+    Q_PROPERTY(bool tripsRead READ tripsRead NOTIFY changed)
     Q_PROPERTY(double averageMonthly READ averageMonthly NOTIFY changed)
     Q_PROPERTY(double documentsDistance READ documentsDistance NOTIFY changed)
     Q_PROPERTY(QString distanceSubtitle READ distanceSubtitle NOTIFY changed)
@@ -93,6 +96,8 @@ public:
     [[nodiscard]] double totalDistance() const;
     /** The month's trips as the backend counts them for the month's range (with the party and search filters). */
     [[nodiscard]] int tripsThisMonth() const { return m_tripsThisMonth; }
+    [[nodiscard]] bool rateRead() const { return m_rateRead; }
+    [[nodiscard]] bool tripsRead() const { return m_tripsRead; }
     [[nodiscard]] Decimal totalAllowance() const;
     [[nodiscard]] double totalAllowanceValue() const { return totalAllowance().toDouble(); }
     [[nodiscard]] double averageMonthly() const;
@@ -191,5 +196,7 @@ private:
     QString m_partyKey;
     int m_documentsPage = 1;
     int m_tripsThisMonth = 0;
+    bool m_tripsRead = false;
+    bool m_rateRead = false;
     bool m_deepLinkHandled = false;
 };

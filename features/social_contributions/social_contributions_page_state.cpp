@@ -99,6 +99,7 @@ QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
     if (!g)
         co_return;
     if (failure) {
+        m_statsRead = false;
         bool notFound = false;
         try {
             std::rethrow_exception(failure);
@@ -133,6 +134,7 @@ QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
     }
     m_contributions = feed.contributions;
     m_stats = feed.stats;
+    m_statsRead = true;
     setTotal(int(feed.total));
     setLoading(false);
     m_webOnly = false;

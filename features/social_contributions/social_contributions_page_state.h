@@ -37,6 +37,8 @@ class SocialContributionsPageState : public PagedListState {
     Q_PROPERTY(bool showPagination READ showPagination NOTIFY changed)
     Q_PROPERTY(int revision READ revision NOTIFY changed)
     Q_PROPERTY(SocialContributionStats stats READ stats NOTIFY changed)
+    /** Whether the counters were read: not before the first answer, nor after a failed load (the key figures show "—"). */
+    Q_PROPERTY(bool statsRead READ statsRead NOTIFY changed)
     /** The year under "Payé cette année": the counters', else the current one. */
     Q_PROPERTY(int statsYear READ statsYear NOTIFY changed)
     Q_PROPERTY(bool filtering READ filtering NOTIFY changed)
@@ -61,6 +63,7 @@ public:
     [[nodiscard]] bool showPagination() const { return total() > 25; }
     [[nodiscard]] int revision() const { return m_revision; }
     [[nodiscard]] const SocialContributionStats& stats() const { return m_stats; }
+    [[nodiscard]] bool statsRead() const { return m_statsRead; }
     [[nodiscard]] int statsYear() const;
     [[nodiscard]] bool filtering() const;
     [[nodiscard]] QString emptyMessage() const;
@@ -113,6 +116,7 @@ private:
     ZvRowsModel* m_rows;
     QList<SocialContribution> m_contributions;
     SocialContributionStats m_stats;
+    bool m_statsRead = false;
     bool m_started = false;
     bool m_webOnly = false;
     int m_revision = 0;

@@ -107,6 +107,8 @@ OpsPage {
                         label: modelData.label
                         subtitle: modelData.subtitle
                         valueText: modelData.value
+                        // Not read after a failed load: "—", never 0 nor the figures of before.
+                        numericValue: sdState.hasError ? null : undefined
                     }
                 }
             }

@@ -55,8 +55,10 @@ QVariantMap TaxEstimationPageState::kpisOn(const QDate& today) const
     }
     const TaxEstimation e = current.value_or(TaxEstimation());
     const bool has = current.has_value();
-    return { { u"year"_s, today.year() }, { u"estimatedTax"_s, has ? e.estimatedTax : 0.0 }, { u"remainingTax"_s, has ? e.remainingTax : 0.0 },
-        { u"monthlyProvision"_s, has ? e.monthlyProvision : 0.0 }, { u"paidCount"_s, has ? e.paidAdvanceCount : 0 },
+    // Before the list's answer and after a failed load, the figures are not read: null, shown "—".
+    const auto figure = [this](QVariant value) { return statsRead() ? value : QVariant::fromValue(nullptr); };
+    return { { u"year"_s, today.year() }, { u"estimatedTax"_s, figure(has ? e.estimatedTax : 0.0) }, { u"remainingTax"_s, figure(has ? e.remainingTax : 0.0) },
+        { u"monthlyProvision"_s, figure(has ? e.monthlyProvision : 0.0) }, { u"paidCount"_s, figure(has ? e.paidAdvanceCount : 0) },
         { u"overdueCount"_s, has ? e.overdueAdvanceCount : 0 } };
 }
 

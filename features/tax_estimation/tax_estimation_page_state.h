@@ -28,7 +28,7 @@ class TaxEstimationPageState : public ScheduleListState {
     Q_PROPERTY(QString statusFilter READ statusFilter NOTIFY changed)
     /** The year filter, 0 for all years. */
     Q_PROPERTY(int yearFilter READ yearFilter NOTIFY changed)
-    /** { estimatedTax, remainingTax, monthlyProvision, paidCount, overdueCount, year }. */
+    /** { estimatedTax, remainingTax, monthlyProvision, paidCount, overdueCount, year }; the four figures null while the list is not read. */
     Q_PROPERTY(QVariantMap kpis READ kpis NOTIFY changed)
     Q_PROPERTY(QVariantList folders READ foldersValue NOTIFY foldersChanged)
     Q_PROPERTY(bool foldersLoading READ foldersLoading NOTIFY foldersChanged)

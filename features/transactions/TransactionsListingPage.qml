@@ -83,7 +83,8 @@ ListPageScaffold {
                             objectName: "transactionsTreasury"
                             visible: !root.wideTreasury
                             label: qsTr("Trésorerie")
-                            value: st.treasury
+                            // Not read after a failed load: "—", never the bank's balance alone nor a total of before.
+                            value: st.hasError ? null : st.treasury
                             format: (v) => Ops.money(v)
                             onTapped: root.openTreasury(pill)
                         }
@@ -178,7 +179,8 @@ ListPageScaffold {
             width: parent.width
             spacing: 24
             Repeater {
-                model: st.hasResult ? [
+                // Shown once the first load has answered; not read after a failed load: "—", never 0 nor the figures of before.
+                model: st.hasResult || st.hasError ? [
                     { label: qsTr("Montant total"), subtitle: qsTr("Résultats filtrés"), value: Ops.money(st.totalAmount), icon: ZvIcons.solid(0xF153) },
                     { label: qsTr("Transactions"), subtitle: qsTr("Résultats filtrés"), value: Ops.integer(st.total), icon: ZvIcons.solid(0xF362) },
                     { label: qsTr("Interne"), subtitle: qsTr("Saisies manuelles"), value: Ops.integer(st.internalCount), icon: ZvIcons.solid(0xF304) },
@@ -201,11 +203,12 @@ ListPageScaffold {
                         label: kpi.modelData.label
                         subtitle: kpi.modelData.subtitle
                         valueText: kpi.modelData.value
+                        numericValue: st.hasResult && !st.hasError ? undefined : null
                     }
                 }
             }
             Repeater {
-                model: st.hasResult ? 0 : 4
+                model: st.hasResult || st.hasError ? 0 : 4
                 ZvSkeleton {
                     objectName: "transactionsKpiSkeleton"
                     width: kpiArea.cardWidth

@@ -1,14 +1,14 @@
 import QtQuick
 import Orvantis.Ui
 
-// A counter of the VAT header: the label in capitals over the count (counted up from zero, or a placeholder bar
-// while loading), the icon in a translucent square, and the caption under them.
+// A counter of the VAT header: the label in capitals over the count (counted up from zero, a placeholder bar while
+// loading, "—" for a null count, one not read), the icon in a translucent square, and the caption under them.
 ZvGradientCard {
     id: root
 
     property string label
     property string caption
-    property int count: 0
+    property var count: 0
     property var icon: null
     property bool loading: false
 
@@ -31,13 +31,13 @@ ZvGradientCard {
                 Item {
                     width: parent.width
                     height: 34
-                    ZvCountUp {
+                    ZvCountedFigure {
                         objectName: "vatCounterValue"
                         visible: !root.loading
+                        width: parent.width
                         anchors.verticalCenter: parent.verticalCenter
-                        value: root.loading ? 0 : root.count
-                        duration: 900
-                        format: (v) => Ops.integer(v)
+                        numericValue: root.loading ? 0 : root.count
+                        formatter: (v) => Ops.integer(v)
                         textStyle: ZvText.xxxl("white")
                     }
                     ZvSkeleton {

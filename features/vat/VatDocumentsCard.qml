@@ -37,7 +37,8 @@ ZvCard {
                     objectName: "vatDocumentsCount"
                     anchors.verticalCenter: parent.verticalCenter
                     size: ZvBadgeSize.Sm
-                    text: String(root.footerData.count || 0)
+                    // Not read while the documents load or after they failed: "—", never 0.
+                    text: !root.pageState || root.pageState.docsLoading || root.pageState.hasDocsError ? "—" : String(root.footerData.count || 0)
                     backgroundColor: Qt.rgba(root.tint.r, root.tint.g, root.tint.b, 0.12)
                     textColor: root.tint
                 }

@@ -11,6 +11,8 @@ Flow {
     readonly property int columns: width >= 1200 ? 4 : width >= 600 ? 2 : 1
     readonly property real cardWidth: (width - 16 * (columns - 1)) / columns
     readonly property bool loading: pageState ? pageState.loading : true
+    // Not read after a failed load: the counts show "—", never 0 nor those of before.
+    readonly property bool read: pageState ? !pageState.hasError : false
 
     objectName: "vatHeaderCards"
     spacing: 16
@@ -67,7 +69,7 @@ Flow {
             caption: qsTr("Non soumise")
             icon: ZvIcons.regular(0xF017)
             gradient: VatPeriodFormat.statusGradient("pending")
-            count: root.pageState ? root.pageState.notSubmittedCount : 0
+            count: root.read ? root.pageState.notSubmittedCount : null
             loading: root.loading
         }
     }
@@ -84,7 +86,7 @@ Flow {
             caption: qsTr("Soumise")
             icon: ZvIcons.regular(0xF1D8)
             gradient: VatPeriodFormat.statusGradient("submitted")
-            count: root.pageState ? root.pageState.submittedCount : 0
+            count: root.read ? root.pageState.submittedCount : null
             loading: root.loading
         }
     }
@@ -101,7 +103,7 @@ Flow {
             caption: qsTr("Payée")
             icon: ZvIcons.regular(0xF058)
             gradient: VatPeriodFormat.statusGradient("paid")
-            count: root.pageState ? root.pageState.paidCount : 0
+            count: root.read ? root.pageState.paidCount : null
             loading: root.loading
         }
     }

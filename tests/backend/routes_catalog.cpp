@@ -475,9 +475,11 @@ Reply categoryProducts(RouteContext& context)
     const QJsonObject category = categoryOfKey(context);
     if (category.isEmpty())
         return categoryNotFound();
+    // A category lists its subcategories' products too.
+    const QList<qint64> ids = categoryWithDescendants(context, category.value(u"id"_s).toInteger());
     QJsonArray rows;
     for (const QJsonObject& product : context.shopRecords(kProducts)) {
-        if (product.value(u"product_category_id"_s).toInteger() == category.value(u"id"_s).toInteger())
+        if (ids.contains(product.value(u"product_category_id"_s).toInteger()))
             rows.append(productOut(context, product));
     }
     return Reply::json(QJsonObject { { u"data"_s, rows } });

@@ -100,11 +100,13 @@ QCoro::Task<> ScheduleListState::loadTask(bool initial)
             co_return;
         setError(std::move(message));
         setLoading(false);
+        m_statsRead = false;
         refreshRows();
         Q_EMIT loaded();
         co_return;
     }
     store();
+    m_statsRead = true;
     setLoading(false);
     ++m_revision;
     refreshRows();

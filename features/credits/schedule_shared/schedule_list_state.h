@@ -101,6 +101,11 @@ class ScheduleListState : public PagedListState {
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed)
     /** The merged rows of the current page. */
     Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
+    /**
+     * Whether the list and the counters that come with it were read: not before the first answer, nor after a failed
+     * load (the counters of an earlier one no longer answer the page's filters). The key figures show "—" meanwhile.
+     */
+    Q_PROPERTY(bool statsRead READ statsRead NOTIFY changed)
 
 public:
     ~ScheduleListState() override;
@@ -117,6 +122,7 @@ public:
     [[nodiscard]] virtual QString emptyMessage() const = 0;
     [[nodiscard]] ZvRowsModel* rowModel() const { return m_rows; }
     [[nodiscard]] int loadCount() const { return m_loadCount; }
+    [[nodiscard]] bool statsRead() const { return m_statsRead; }
 
     /** Loads the list; `initial` shows the skeletons (first load, retry, a change of tab), else the rows stay. */
     Q_INVOKABLE void load(bool initial = false);
@@ -187,4 +193,5 @@ private:
     QList<int> m_order;
     int m_revision = 0;
     int m_loadCount = 0;
+    bool m_statsRead = false;
 };

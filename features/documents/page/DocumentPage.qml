@@ -120,11 +120,21 @@ Rectangle {
                     title: qsTr("Document indisponible")
                     message: docState.error
                     action: Component {
-                        ZvButton {
-                            label: qsTr("Retour à la liste")
-                            variant: ZvButtonVariant.Secondary
-                            icon: "fa-solid fa-arrow-left"
-                            onClicked: root.back()
+                        Row {
+                            spacing: 8
+                            ZvButton {
+                                objectName: "documentPageRetry"
+                                label: qsTr("Réessayer")
+                                variant: ZvButtonVariant.Primary
+                                icon: ZvIcons.solid(0xF2F9)
+                                onClicked: docState.load()
+                            }
+                            ZvButton {
+                                label: qsTr("Retour à la liste")
+                                variant: ZvButtonVariant.Secondary
+                                icon: "fa-solid fa-arrow-left"
+                                onClicked: root.back()
+                            }
                         }
                     }
                 }

@@ -8,7 +8,9 @@ ZvScheduleKpiGrid {
 
     property SocialContributionsPageState pageState: null
     readonly property var stats: pageState ? pageState.stats : null
-    readonly property bool late: stats ? stats.overdueCount > 0 : false
+    readonly property bool late: stats && pageState.statsRead ? stats.overdueCount > 0 : false
+    // Counters not read (before the first answer, after a failed load) show "—", never 0.
+    readonly property var notRead: pageState && pageState.statsRead ? undefined : null
 
     objectName: "scKpis"
     loading: pageState ? pageState.loading : false
@@ -16,6 +18,7 @@ ZvScheduleKpiGrid {
 
     ZvKpiCard {
         objectName: "scKpiActive"
+        numericValue: root.notRead
         icon: ZvIcons.solid(0xF3ED)
         label: qsTr("Cotisations actives")
         subtitle: qsTr("Active")
@@ -24,6 +27,7 @@ ZvScheduleKpiGrid {
     }
     ZvKpiCard {
         objectName: "scKpiPaid"
+        numericValue: root.notRead
         icon: ZvIcons.regular(0xF058)
         label: qsTr("Payé cette année")
         subtitle: root.pageState ? String(root.pageState.statsYear) : ""
@@ -32,6 +36,7 @@ ZvScheduleKpiGrid {
     }
     ZvKpiCard {
         objectName: "scKpiRemaining"
+        numericValue: root.notRead
         icon: ZvIcons.solid(0xF153)
         label: qsTr("Reste à payer")
         subtitle: qsTr("À payer")
@@ -40,6 +45,7 @@ ZvScheduleKpiGrid {
     }
     ZvKpiCard {
         objectName: "scKpiOverdue"
+        numericValue: root.notRead
         icon: ZvIcons.solid(0xF071)
         label: qsTr("Échéances en retard")
         subtitle: qsTr("En retard")

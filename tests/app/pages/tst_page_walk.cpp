@@ -3,38 +3,25 @@
 #include "app/pages/page_state.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
-#include "app/shell/shell_controller.h"
-#include "app/shell/shop_context.h"
 #include "await.h"
 #include "core/app_session.h"
-#include "core/web_base.h"
-#include "core/zv_i18n.h"
-#include "generated_cash_receipts.h"
 #include "object_census.h"
+#include "page_walk_rig.h"
 #include "process_memory.h"
 #include "qml_scene.h"
 #include "shell_pages.h"
-#include "signed_in_services.h"
-#include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_motion.h"
-#include "test_services.h"
 #include "ui/components/buttons/zv_cached_paint.h"
 #include "ui/components/overlays/zv_overlays.h"
-#include "ui/theme/zv_theme_controller.h"
 
 #include <QImage>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QRegularExpression>
 #include <QScopeGuard>
-#include <QSet>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -77,112 +64,7 @@ const QHash<QString, Allowed>& allowedOnDemo()
     return allowed;
 }
 
-/** The kit's state views by the name of their QML type. */
-bool isOfType(const QObject* object, QLatin1StringView type)
-{
-    const QString name = QString::fromLatin1(object->metaObject()->className());
-    return name == type || name.startsWith(type + "_QML"_L1);
-}
-
-/** Whether the item and each of its ancestors are visible and not faded out. */
-bool shown(const QQuickItem* item)
-{
-    for (const QQuickItem* at = item; at; at = at->parentItem()) {
-        if (!at->isVisible() || at->opacity() <= 0.0)
-            return false;
-    }
-    return true;
-}
-
-/** The visible items below root whose QML type is one of the types. */
-QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1StringView> types)
-{
-    QList<QQuickItem*> found;
-    QList<QQuickItem*> queue { root };
-    while (!queue.isEmpty()) {
-        QQuickItem* item = queue.takeFirst();
-        if (!item->isVisible() || item->opacity() <= 0.0)
-            continue;
-        for (QLatin1StringView type : types) {
-            if (isOfType(item, type) && shown(item)) {
-                found.append(item);
-                break;
-            }
-        }
-        queue.append(item->childItems());
-    }
-    return found;
-}
-
-/** The kit's views of work in progress: a page, list or card still waiting for its data. */
-const std::initializer_list<QLatin1StringView> kLoadingViews { "ZvLoadingState"_L1, "ZvPageLoader"_L1, "ZvDotsLoader"_L1, "DotsLoader"_L1, "ZvSpinner"_L1,
-    "ZvSkeleton"_L1, "ZvSkeletonLines"_L1, "ZvKpiSkeleton"_L1, "ZvListCardSkeleton"_L1, "ZvStatBlockSkeleton"_L1, "CommunityLoading"_L1 };
-
-QString describe(const QList<QQuickItem*>& items)
-{
-    QStringList names;
-    for (const QQuickItem* item : items) {
-        QString name = item->objectName();
-        for (const QQuickItem* at = item->parentItem(); name.isEmpty() && at; at = at->parentItem())
-            name = at->objectName();
-        names.append(QString::fromLatin1(item->metaObject()->className()).section(u'_', 0, 0) + u" in "_s + (name.isEmpty() ? u"?"_s : name));
-    }
-    return names.join(u", "_s);
-}
-
 } // namespace
-
-/**
- * For looking at every page: with ORVANTIS_WALK_SHOTS=<folder>, each page the walk settles on is written there as a PNG,
- * and every eight of them as one contact sheet (sheet-<account>-<n>.png, each page at half size under its path), at
- * the window width of ORVANTIS_WALK_WIDTH (1280 by default) in the theme of ORVANTIS_WALK_THEME (light or dark), in the
- * interface language of ORVANTIS_WALK_LANGUAGE (fr, en, nl or de; French by default).
- */
-class WalkShots {
-public:
-    WalkShots()
-        : m_folder(qEnvironmentVariable("ORVANTIS_WALK_SHOTS"))
-    {
-    }
-    [[nodiscard]] bool wanted() const { return !m_folder.isEmpty(); }
-    void add(const QString& account, const QString& path, const QImage& image)
-    {
-        if (!wanted())
-            return;
-        QString name = path;
-        name.replace(u'/', u'_');
-        image.save(m_folder + u'/' + account + name + u".png"_s);
-        m_sheet.append({ account + u' ' + path, image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) });
-        if (m_sheet.size() == 8)
-            flush(account);
-    }
-    void flush(const QString& account)
-    {
-        if (m_sheet.isEmpty())
-            return;
-        const QSize cell = m_sheet.first().second.size() + QSize(0, 24);
-        const int columns = cell.width() > 400 ? 2 : 4;
-        QImage sheet(cell.width() * columns, cell.height() * ((int(m_sheet.size()) + columns - 1) / columns), QImage::Format_RGB32);
-        sheet.fill(Qt::white);
-        QPainter painter(&sheet);
-        for (int i = 0; i < m_sheet.size(); ++i) {
-            const QPoint at((i % columns) * cell.width(), (i / columns) * cell.height());
-            painter.setPen(Qt::black);
-            painter.drawText(QRect(at, QSize(cell.width(), 24)), Qt::AlignCenter, m_sheet.at(i).first);
-            painter.drawImage(at + QPoint(0, 24), m_sheet.at(i).second);
-            painter.setPen(Qt::red);
-            painter.drawRect(QRect(at + QPoint(0, 24), m_sheet.at(i).second.size()));
-        }
-        painter.end();
-        sheet.save(m_folder + u"/sheet-"_s + account + u'-' + QString::number(++m_sheets).rightJustified(2, u'0') + u".png"_s);
-        m_sheet.clear();
-    }
-
-private:
-    QString m_folder;
-    QList<std::pair<QString, QImage>> m_sheet;
-    int m_sheets = 0;
-};
 
 /**
  * Every path of the page table, opened through the router in the whole application against the stand-in backend, as the
@@ -193,101 +75,41 @@ private:
 class TestPageWalk : public QObject {
     Q_OBJECT
 
-    StandInBackend m_backend;
-    QTemporaryDir m_dir;
-    std::unique_ptr<AppServices> m_services;
-    std::unique_ptr<QmlScene> m_scene;
+    PageWalkRig m_rig;
     bool m_onDemo = false;
-    WalkShots m_shots;
+    PageWalk::WalkShots m_shots;
 
-    [[nodiscard]] QQuickItem* pageLoader() const { return findItem(m_scene->root(), u"routerPageLoader"_s); }
+    [[nodiscard]] QmlScene& scene() const { return m_rig.scene(); }
+    [[nodiscard]] AppServices& services() const { return m_rig.services(); }
 
-    [[nodiscard]] int repliesInFlight() const
-    {
-        int count = 0;
-        for (const QNetworkReply* reply : m_services->network().findChildren<QNetworkReply*>())
-            count += reply->isFinished() ? 0 : 1;
-        return count;
-    }
-
-    /** The page the loader shows, once built, with its first answers in and no loading view left. */
-    [[nodiscard]] bool settled() const
-    {
-        QQuickItem* loader = pageLoader();
-        if (!loader || loader->property("status").toInt() != 1 || loader->property("item").value<QQuickItem*>() == nullptr)
-            return false;
-        return repliesInFlight() == 0 && shownOfTypes(m_scene->root(), kLoadingViews).isEmpty();
-    }
-
-    /** A page of the table: its pattern and the path it is opened at. */
-    struct TablePage {
-        QString pattern;
-        QString path;
-    };
-    /** Every entry of the page table, with the path it is opened at; on the demo account, none of those it is kept off. */
-    static QList<TablePage> table(bool demo)
-    {
-        QList<TablePage> pages;
-        for (const AppPage& page : AppRoutes::pages()) {
-            if (!demo || !AppRouter::isBarredForDemo(page.path))
-                pages.append({ page.path, ShellPages::samplePath(page.path) });
-        }
-        return pages;
-    }
     static void rows(bool demo)
     {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("path");
-        for (const TablePage& page : table(demo))
+        for (const PageWalk::TablePage& page : PageWalk::table(demo))
             QTest::newRow(qPrintable(page.pattern)) << page.pattern << page.path;
-    }
-
-    /** Whether the walk waits out the veil that the shell shows for at least 350 ms over every page it brings in. */
-    enum class Veil { waited, skipped };
-
-    /** Opens the path through the router and waits until its page has settled. */
-    void open(const QString& path, Veil veil = Veil::waited)
-    {
-        m_services->router().go(path);
-        QTRY_COMPARE(m_services->router().path(), path);
-        if (veil == Veil::skipped)
-            ShellPages::skipWait(m_scene->root());
-        QTRY_VERIFY2_WITH_TIMEOUT(settled(),
-            qPrintable(path + u" still loading: "_s + describe(shownOfTypes(m_scene->root(), kLoadingViews)) + u", "_s + QString::number(repliesInFlight())
-                + u" answers awaited"_s),
-            20000);
     }
 
     void walk(const QString& pattern, const QString& path)
     {
         QVERIFY2(!path.isEmpty(), qPrintable(u"no sample path for "_s + pattern + u": add one to ShellPages::samplePath()"_s));
         WarningCollector warnings;
-        m_backend.clearRequests();
+        m_rig.backend().clearRequests();
         // What the page before left open: a page's modal goes with its page.
         QList<QPointer<ZvOverlayRequest>> before;
         for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
             before.append(request);
-        const bool samePage = m_services->router().page().value(u"component"_s).toUrl() == AppRoutes::resolve(path).page.component;
-        open(path);
+        const bool samePage = services().router().page().value(u"component"_s).toUrl() == AppRoutes::resolve(path).page.component;
+        m_rig.open(path);
         if (QTest::currentTestFailed())
             return;
 
         if (m_shots.wanted()) {
-            // For the pictures only, not for the verdict: the page is taken once its entrance animations have ended,
-            // when three frames in a row draw the same picture (a page that pulses for ever is taken after 200 frames).
-            QImage picture = m_scene->grab();
-            QSignalSpy frames(&m_scene->window(), &QQuickWindow::frameSwapped);
-            for (int alike = 0, frame = 0; alike < 3 && frame < 200; ++frame) {
-                m_scene->window().requestUpdate();
-                if (!frames.wait(1000))
-                    break;
-                QImage next = m_scene->grab();
-                alike = next == picture ? alike + 1 : 0;
-                picture = std::move(next);
-            }
+            // For the pictures only, not for the verdict.
+            const QImage picture = m_rig.stillPicture();
             m_shots.add(m_onDemo ? u"demo"_s : u"user"_s, path, picture);
         }
-        QVERIFY2(!pageLoader()->property("comingSoon").toBool(), "the coming-soon page");
+        QVERIFY2(!m_rig.pageLoader()->property("comingSoon").toBool(), "the coming-soon page");
         if (!samePage) {
             const qsizetype stayed = std::count_if(before.cbegin(), before.cend(), [](const QPointer<ZvOverlayRequest>& r) { return r && !r->isDone(); });
             QVERIFY2(stayed == 0, qPrintable(QString::number(stayed) + u" overlay(s) of the page before still open"_s));
@@ -295,15 +117,15 @@ class TestPageWalk : public QObject {
         const std::optional<Allowed> allowed = allowedEverywhere().contains(pattern) ? std::optional(allowedEverywhere().value(pattern))
             : m_onDemo && allowedOnDemo().contains(pattern)                          ? std::optional(allowedOnDemo().value(pattern))
                                                                                      : std::nullopt;
-        const QList<QQuickItem*> errors = shownOfTypes(m_scene->root(), { "OpsErrorState"_L1, "ListErrorState"_L1 });
+        const QList<QQuickItem*> errors = PageWalk::shownOfTypes(scene().root(), { "OpsErrorState"_L1, "ListErrorState"_L1 });
         if (!allowed || !allowed->error)
-            QVERIFY2(errors.isEmpty(), qPrintable(u"an error view: "_s + describe(errors)));
-        const QList<QQuickItem*> empty = shownOfTypes(m_scene->root(), { "ZvEmptyState"_L1 });
+            QVERIFY2(errors.isEmpty(), qPrintable(u"an error view: "_s + PageWalk::describe(errors)));
+        const QList<QQuickItem*> empty = PageWalk::shownOfTypes(scene().root(), { "ZvEmptyState"_L1 });
         if (!allowed)
-            QVERIFY2(empty.isEmpty(), qPrintable(u"an empty view: "_s + describe(empty)));
+            QVERIFY2(empty.isEmpty(), qPrintable(u"an empty view: "_s + PageWalk::describe(empty)));
 
         QStringList unserved;
-        for (const RecordedRequest& request : m_backend.unservedRequests())
+        for (const RecordedRequest& request : m_rig.backend().unservedRequests())
             unserved.append(request.method + u' ' + request.path);
         QVERIFY2(unserved.isEmpty(), qPrintable(u"not served by the stand-in: "_s + unserved.join(u", "_s)));
 
@@ -378,36 +200,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         TestMotion::setSpeed(TestMotion::fast);
-        // The backend's media (bank pictures, logos) are under the web front end: on a port no one serves, not the build's.
-        WebBase::overrideForTests(closedLocalOrigin());
-        QVERIFY(m_backend.start() > 0);
-        m_backend.data().acceptCurrentTerms();
-        // A few receipts of the register (ids from 40001), beside the ledger's own cash movements.
-        addGeneratedCashReceipts(m_backend.data(), 20);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
-        m_services->start();
-        QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
-        if (qEnvironmentVariable("ORVANTIS_WALK_THEME") == "dark"_L1)
-            m_services->themeController().setMode(ZvThemeController::Mode::dark);
-        const int width = qEnvironmentVariableIsSet("ORVANTIS_WALK_WIDTH") ? qEnvironmentVariableIntValue("ORVANTIS_WALK_WIDTH") : 1280;
-        m_scene = std::make_unique<QmlScene>(width, 800);
-        QVERIFY2(m_scene->load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n"), qPrintable(m_scene->errors().join(u'\n')));
-        QVERIFY(signInEverydayUser(*m_services));
-        // The language as a user picks it: kept in the profile, so that the profile's next reading keeps it too.
-        if (const QString language = qEnvironmentVariable("ORVANTIS_WALK_LANGUAGE"); !language.isEmpty()) {
-            await(m_services->shell().shop()->setLanguage(language));
-            QCOMPARE(ZvI18n::instance()->code(), ZvI18n::normalize(language));
-        }
-        m_services->router().go(u"/dashboard"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(m_services->router().path() == "/dashboard"_L1 && settled(), 15000);
+        m_rig.start();
     }
     void cleanupTestCase()
     {
         m_shots.flush(m_onDemo ? u"demo"_s : u"user"_s);
         m_census.reset();
-        m_scene.reset();
-        m_services.reset();
-        WebBase::overrideForTests(QString());
+        m_rig.stop();
     }
 
     void everydayUser_data() { rows(false); }
@@ -456,25 +255,25 @@ private Q_SLOTS:
         });
         const QString home = u"/dashboard"_s;
         const QString prefix = QString::number(round) + u' ';
-        for (const TablePage& page : table(false)) {
+        for (const PageWalk::TablePage& page : PageWalk::table(false)) {
             census.setLabel(prefix + page.pattern);
-            open(page.path, Veil::skipped);
+            m_rig.open(page.path, PageWalkRig::Veil::skipped);
             if (QTest::currentTestFailed())
                 return;
         }
         const QString shown = prefix + u"(back at "_s + home + u')';
         census.setLabel(shown);
-        open(home, Veil::skipped);
+        m_rig.open(home, PageWalkRig::Veil::skipped);
         if (QTest::currentTestFailed())
             return;
         // Counted once the page has come in: the veil's wait, still running while the page settles, is not
         // something a round leaves behind.
-        QQuickItem* transition = findItem(m_scene->root(), u"shellPageTransition"_s);
+        QQuickItem* transition = findItem(scene().root(), u"shellPageTransition"_s);
         QVERIFY(transition);
         QTRY_VERIFY_WITH_TIMEOUT(transition->property("completed").toBool(), 10000);
         const Round held = tally(census, prefix, shown);
         for (int pass = 0; pass < 2; ++pass) {
-            m_scene->engine().collectGarbage();
+            scene().engine().collectGarbage();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         Round done = tally(census, prefix, shown);
@@ -524,15 +323,15 @@ private Q_SLOTS:
         if (!m_onDemo) {
             m_shots.flush(u"user"_s);
             m_onDemo = true;
-            await(m_services->session().logout());
-            QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
-            QVERIFY(await(m_services->demo().enterDemoAsync()));
-            QVERIFY(m_services->demo().isDemoAccountSignedIn());
+            await(services().session().logout());
+            QTRY_VERIFY(services().session().state() == SessionState::signedOut);
+            QVERIFY(await(services().demo().enterDemoAsync()));
+            QVERIFY(services().demo().isDemoAccountSignedIn());
             // The demo account opens on its own tour's first page; the walk is about the pages, not the tour.
-            if (m_services->demo().running())
-                m_services->demo().stopTour();
+            if (services().demo().running())
+                services().demo().stopTour();
         }
-        QVERIFY(m_services->demo().isDemoAccountSignedIn());
+        QVERIFY(services().demo().isDemoAccountSignedIn());
         walk(pattern, path);
     }
 };

@@ -365,6 +365,23 @@ private Q_SLOTS:
         QCOMPARE(f.state->error(), u"Liste indisponible."_s);
     }
 
+    void fallbackListsEachProductOnceAndTellsTheFailure()
+    {
+        ProductsListFixture f(m_backend, prefsPath());
+        m_backend.setFault(u"GET"_s, kProductsListPath, Fault::json(500, QJsonObject { { u"message"_s, u"Liste indisponible."_s } }));
+        QVERIFY(f.start());
+        // "Print et édition" lists its subcategory's products too, which "Impression" lists again: each once.
+        const QList<qint64> ids = f.ids(f.state->rows());
+        QVERIFY(!ids.isEmpty());
+        QCOMPARE(QSet<qint64>(ids.cbegin(), ids.cend()).size(), ids.size());
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.state->partialError(), u"Liste indisponible."_s);
+        // Read again, the list is whole.
+        m_backend.clearFaults();
+        QVERIFY(f.settle([&] { f.state->reload(); }));
+        QVERIFY(f.state->partialError().isEmpty());
+    }
+
     void expiredSessionEndsTheSignIn()
     {
         ProductsListFixture f(m_backend, prefsPath());

@@ -150,10 +150,11 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<bool>("notFound");
         QTest::addColumn<bool>("unavailable");
-        QTest::newRow("group_not_found") << 404 << QJsonObject { { u"code"_s, u"group_not_found"_s } } << true << false;
-        QTest::newRow("server error") << 500 << QJsonObject {} << true << false;
+        QTest::addColumn<bool>("failed"); // the page shows the failure and its "Réessayer", not a missing group
+        QTest::newRow("group_not_found") << 404 << QJsonObject { { u"code"_s, u"group_not_found"_s } } << true << false << false;
+        QTest::newRow("server error") << 500 << QJsonObject {} << false << false << true;
         // No route for one group: the list is scanned; no route for the list either: unavailable.
-        QTest::newRow("no endpoint at all") << 405 << QJsonObject {} << false << true;
+        QTest::newRow("no endpoint at all") << 405 << QJsonObject {} << false << true << false;
     }
     void lookupFailures()
     {
@@ -161,6 +162,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, body);
         QFETCH(bool, notFound);
         QFETCH(bool, unavailable);
+        QFETCH(bool, failed);
         m_backend.setFault(u"GET"_s, groupPath(kRegulars), Fault::json(status, body));
         if (unavailable)
             m_backend.setFault(u"GET"_s, kGroupsPath, Fault::json(status, body));
@@ -169,8 +171,16 @@ private Q_SLOTS:
         QVERIFY(!f.state->loadingGroup());
         QCOMPARE(f.state->notFound(), notFound);
         QCOMPARE(f.state->unavailable(), unavailable);
+        QCOMPARE(f.state->hasError(), failed);
         QVERIFY(!f.state->hasGroup());
         QCOMPARE(m_backend.requestsTo(u"GET"_s, groupPath(kRegulars, u"/members"_s)).size(), 0);
+        if (failed) {
+            // Its "Réessayer" reads the group again.
+            m_backend.clearFaults();
+            f.state->retry();
+            QTRY_VERIFY(f.state->hasGroup());
+            QVERIFY(!f.state->hasError());
+        }
     }
 
     // A 401 while fetching ends the session and shows nothing else.
@@ -359,7 +369,18 @@ private Q_SLOTS:
         QCOMPARE(f.state->memberCount(), 2);
     }
 
-    // A failed member load leaves an empty list; without the endpoint the banner shows.
+    // A member load that failed lists nothing and does not say the group has no member.
+    void memberLoadFailure()
+    {
+        m_backend.setFault(u"GET"_s, groupPath(kRegulars, u"/members"_s), Fault::json(500, QJsonObject {}));
+        GroupFormFixture f(m_backend, prefsPath(), kRegulars);
+        QVERIFY(f.open());
+        QVERIFY(!f.state->membersKnown());
+        QVERIFY(!f.state->noMembers());
+        QVERIFY(!f.state->unavailable());
+    }
+
+    // Without the endpoint the member list is empty and the banner shows.
     void failedMemberLoad()
     {
         m_backend.setFault(u"GET"_s, groupPath(kRegulars, u"/members"_s), Fault::json(404, QJsonObject {}));

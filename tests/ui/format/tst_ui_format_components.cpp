@@ -237,7 +237,11 @@ private Q_SLOTS:
         QCOMPARE(s.find(u"opsStatPillLabel"_s)->property("text").toString(), u"TRÉSORERIE"_s);
         QCOMPARE(s.find(u"opsStatPillIcon"_s)->property("size").toReal(), 15.0);
         QVERIFY(s.find(u"opsStatPillChevron"_s)->property("visible").toBool());
-        QTRY_COMPARE(s.find(u"opsStatPillValue"_s)->property("text").toString(), u"1\u202F234,50\u00A0€"_s);
+        QTRY_COMPARE(s.find(u"opsStatPillValue"_s)->property("shownText").toString(), u"1\u202F234,50\u00A0€"_s);
+        // A value not read shows "—".
+        pill->setProperty("value", QVariant::fromValue(nullptr));
+        QTRY_COMPARE(s.find(u"opsStatPillValue"_s)->property("shownText").toString(), u"—"_s);
+        pill->setProperty("value", 1234.5);
 
         auto* shadow = s.find(u"opsStatPillShadow"_s);
         QCOMPARE(shadow->property("color").value<QColor>().rgba(), QRgb(0x0D000000));

@@ -2,12 +2,13 @@ import QtQuick
 import Orvantis.Ui
 
 // A statistics pill on a diagonal gradient: icon, the label in capitals above the value counting
-// up through its format, and a chevron; its shadow deepens while hovered. A tap emits tapped().
+// up through its format ("—" for a null value, one not read), and a chevron; its shadow deepens while hovered. A tap
+// emits tapped().
 ZvHover {
     id: root
 
     property string label
-    property real value: 0
+    property var value: 0
     property var format: (v) => Ops.number(v)
     property var icon: ZvIcons.solid(0xe2c5)
     property bool chevron: true
@@ -58,11 +59,10 @@ ZvHover {
                 text: root.label.toUpperCase()
                 textStyle: ZvText.upper(Qt.rgba(1, 1, 1, 0.85), 9, 0.08, 700)
             }
-            ZvCountUp {
+            ZvCountedFigure {
                 objectName: "opsStatPillValue"
-                value: root.value
-                format: root.format
-                duration: 900
+                numericValue: root.value
+                formatter: root.format
                 textStyle: ZvText.sm("white", 700)
             }
         }

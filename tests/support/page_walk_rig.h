@@ -1,0 +1,118 @@
+#pragma once
+
+#include "stand_in_backend.h"
+
+#include <QImage>
+#include <QLatin1StringView>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <initializer_list>
+#include <memory>
+#include <utility>
+
+class AppServices;
+class QmlScene;
+class QObject;
+class QQuickItem;
+
+/** What the walks over the page table look at in the whole application window. */
+namespace PageWalk {
+
+/** Whether the object is of the QML type, by its name ("ZvStatValue" for "ZvStatValue_QMLTYPE_12" too). */
+[[nodiscard]] bool isOfType(const QObject* object, QLatin1StringView type);
+/** Whether the item and each of its ancestors are visible and not faded out. */
+[[nodiscard]] bool shown(const QQuickItem* item);
+/** The visible items below root (root included) whose QML type is one of the types, in breadth-first order. */
+[[nodiscard]] QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1StringView> types);
+/** The kit's views of work in progress: a page, list or card still waiting for its data. */
+inline constexpr std::initializer_list<QLatin1StringView> kLoadingViews { QLatin1StringView("ZvLoadingState"), QLatin1StringView("ZvPageLoader"),
+    QLatin1StringView("ZvDotsLoader"), QLatin1StringView("DotsLoader"), QLatin1StringView("ZvSpinner"), QLatin1StringView("ZvSkeleton"),
+    QLatin1StringView("ZvSkeletonLines"), QLatin1StringView("ZvKpiSkeleton"), QLatin1StringView("ZvListCardSkeleton"), QLatin1StringView("ZvStatBlockSkeleton"),
+    QLatin1StringView("CommunityLoading") };
+/** The items as "<type> in <the nearest object name>", for a failure's message. */
+[[nodiscard]] QString describe(const QList<QQuickItem*>& items);
+
+/** A page of the table: its pattern and the path it is opened at. */
+struct TablePage {
+    QString pattern;
+    QString path;
+};
+/** Every entry of the page table, with the path it is opened at; on the demo account, none of those it is kept off. */
+[[nodiscard]] QList<TablePage> table(bool demo);
+
+/**
+ * For looking at every page: with ORVANTIS_WALK_SHOTS=<folder>, each page a walk settles on is written there as a PNG,
+ * and every eight of them as one contact sheet (sheet-<account>-<n>.png, each page at half size under its path), at
+ * the window width of ORVANTIS_WALK_WIDTH (1280 by default) in the theme of ORVANTIS_WALK_THEME (light or dark), in the
+ * interface language of ORVANTIS_WALK_LANGUAGE (fr, en, nl or de; French by default).
+ */
+class WalkShots {
+public:
+    WalkShots();
+    [[nodiscard]] bool wanted() const { return !m_folder.isEmpty(); }
+    /** The picture as <account><path with "_" for "/">.png, and on the account's contact sheet. */
+    void add(const QString& account, const QString& path, const QImage& image);
+    /** Writes the account's contact sheet of the pictures added since the last one. */
+    void flush(const QString& account);
+
+private:
+    QString m_folder;
+    QList<std::pair<QString, QImage>> m_sheet;
+    int m_sheets = 0;
+};
+
+} // namespace PageWalk
+
+/**
+ * The whole application (`OrvantisApp {}`) in a QML scene over an in-process stand-in backend, signed in as the
+ * everyday user, for walking the page table: at the window width of ORVANTIS_WALK_WIDTH (1280 by default), in the theme
+ * of ORVANTIS_WALK_THEME (light or dark) and the interface language of ORVANTIS_WALK_LANGUAGE (French by default).
+ */
+class PageWalkRig {
+public:
+    PageWalkRig();
+    ~PageWalkRig();
+    PageWalkRig(const PageWalkRig&) = delete;
+    PageWalkRig& operator=(const PageWalkRig&) = delete;
+
+    /** Starts the stand-in and the application, signs in and waits on the dashboard; a test's verdict (QVERIFY) on failure. */
+    void start();
+    /** Ends the application, then the overrides start() made. */
+    void stop();
+
+    [[nodiscard]] StandInBackend& backend() { return m_backend; }
+    [[nodiscard]] AppServices& services() const { return *m_services; }
+    [[nodiscard]] QmlScene& scene() const { return *m_scene; }
+
+    /** The router's loader of the page shown. */
+    [[nodiscard]] QQuickItem* pageLoader() const;
+    /** The page the loader shows, null while none is built. */
+    [[nodiscard]] QQuickItem* page() const;
+    /** The answers the application awaits. */
+    [[nodiscard]] int repliesInFlight() const;
+    /** The page the loader shows, once built, with its first answers in and no loading view left. */
+    [[nodiscard]] bool settled() const;
+    /** Whether a walk waits out the veil that the shell shows for at least 350 ms over every page it brings in. */
+    enum class Veil { waited, skipped };
+    /** Opens the path through the router and waits until its page has settled (a test's verdict on a timeout). */
+    void open(const QString& path, Veil veil = Veil::waited);
+    /** Builds the page of the current route afresh, as a navigation does but without telling the shell: false when no new page came within 10 s. */
+    [[nodiscard]] bool rebuild();
+    /** Waits until the page has settled: false when it had not after timeoutMs. */
+    [[nodiscard]] bool waitSettled(int timeoutMs = 20000) const;
+    /**
+     * The window once its entrance animations have ended, when three frames in a row draw the same picture (a page that
+     * pulses for ever is taken after 200 frames): for the pictures, not for a verdict.
+     */
+    [[nodiscard]] QImage stillPicture();
+    /** What a page still loading shows: its loading views and the answers awaited. */
+    [[nodiscard]] QString stillLoading() const;
+
+private:
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppServices> m_services;
+    std::unique_ptr<QmlScene> m_scene;
+};
