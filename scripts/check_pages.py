@@ -20,7 +20,7 @@ Four rules over features/:
 - includes: an area includes another area's headers only where they are the shared pieces named below, and the
   graph of areas that include one another has no cycle;
 - QML imports: no area's QML imports the QML module of a closed area (the URI its CMakeLists gives), whose pieces
-  for the others live in the kit;
+  for the others live in the kit or in app/;
 - first loads: no view starts its state's load or what its route asks (a call of `start`, `begin`, `load…`,
   `reload…`, `refresh…`, `search…`, `create…` or `open…` on an id or a typed property of a page state kind) from
   `Component.onCompleted`, `Qt.callLater` or a 0 ms `Timer`: the state starts it in its contextReady(), at the end of
@@ -80,7 +80,6 @@ SHARED = {
     "documents": ["document_type_meta.h", "documents_common.h", "preview/pdf_pages_view", "preview/pdf_zoom_state", "preview/document_file_preview",
                   "page/document_actions_ops.h", "page/document_action_target.h", "preview/document_preview_modal.h", "list/document_list_actions.h"],
     "customers": ["shared/"],  # the party form parts, duplicate guard, party import and export, spreadsheet codecs
-    "credits": ["schedule_shared/"],
     "settings": ["frame/"],
     # the quick justification menu and link modal, and the bank lines' formats, reused by the transactions listing
     "bank": ["bank_quick_justify.h", "sync_line.h"],
@@ -91,8 +90,8 @@ SHARED = {
     "legal_pages": ["legal_html_node.h", "legal_html_layout.h", "legal_css.h"],
 }
 
-# Areas whose QML module no other area imports: what they offered the others is the kit's (ui/components/schedule/
-# for the credits' schedule pieces).
+# Areas whose QML module no other area imports: what they offered the others is the kit's or the application's (the
+# credits' schedule pieces: ui/components/schedule/ and app/pages/schedule/).
 CLOSED_QML_MODULES = {"credits"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"features/([a-z_]+)/([^"]+)"')

@@ -74,7 +74,14 @@ ListPageScaffold {
     }
     Component {
         id: mobileList
-        CreditsMobileList { pageState: creditsState }
+        ScheduleMobileList {
+            objectName: "creditsMobileList"
+            listState: creditsState
+            revealKey: creditsState.revision
+            pagedWithoutRows: true
+            card: Component { CreditsMobileCard { pageState: creditsState } }
+            empty: Component { CreditsEmpty { pageState: creditsState } }
+        }
     }
 
     ZvCard {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "app/pages/schedule/schedule_detail_state.h"
 #include "data/models/attached_file.h"
 #include "data/models/credit.h"
-#include "schedule_shared/schedule_detail_state.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "credits_tours.h"
 
 #include "app/demo/demo_step_context.h"
+#include "app/pages/schedule/schedule_tour_step.h"
 #include "credits_demo_handle.h"
-#include "schedule_shared/schedule_tour_step.h"
 
 #include <qcorotimer.h>
 

@@ -70,7 +70,13 @@ ListPageScaffold {
     }
     Component {
         id: mobileList
-        FixedChargesMobileList { pageState: chargesState }
+        ScheduleMobileList {
+            objectName: "fixedChargesMobileList"
+            listState: chargesState
+            revealKey: chargesState.loadCount
+            card: Component { FixedChargesMobileCard { pageState: chargesState } }
+            empty: Component { FixedChargesEmpty { pageState: chargesState } }
+        }
     }
 
     ZvCard {

@@ -68,7 +68,13 @@ ListPageScaffold {
     }
     Component {
         id: mobileList
-        PaymentPlansMobileList { pageState: plansState }
+        ScheduleMobileList {
+            objectName: "paymentPlansMobileList"
+            listState: plansState
+            revealKey: plansState.revision
+            card: Component { PaymentPlansMobileCard { pageState: plansState } }
+            empty: Component { PaymentPlansEmpty { pageState: plansState } }
+        }
     }
 
     ZvCard {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/pages/schedule/schedule_detail_state.h"
 #include "data/models/payment_plan.h"
-#include "features/credits/schedule_shared/schedule_detail_state.h"
 
 #include <QObject>
 #include <QString>

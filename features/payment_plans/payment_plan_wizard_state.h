@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/pages/schedule/schedule_wizard_state.h"
 #include "core/decimal.h"
-#include "features/credits/schedule_shared/schedule_wizard_state.h"
 
 #include <QJsonObject>
 #include <QObject>

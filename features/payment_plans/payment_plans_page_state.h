@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/pages/schedule/schedule_list_state.h"
 #include "data/models/payment_plan.h"
-#include "features/credits/schedule_shared/schedule_list_state.h"
 
 #include <QDateTime>
 #include <QList>

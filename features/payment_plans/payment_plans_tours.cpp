@@ -1,6 +1,6 @@
 #include "payment_plans_tours.h"
 
-#include "features/credits/schedule_shared/schedule_tour_step.h"
+#include "app/pages/schedule/schedule_tour_step.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;

@@ -71,7 +71,15 @@ ListPageScaffold {
     }
     Component {
         id: mobileList
-        MobileContributionList { pageState: scState }
+        ScheduleMobileList {
+            objectName: "scMobileList"
+            padding: 0
+            listState: scState
+            revealKey: scState.revision
+            pagedWithoutRows: true
+            card: Component { MobileContributionCard { onTapped: scState.requestOpen(modelData.id) } }
+            empty: Component { ContributionsEmptyState { pageState: scState } }
+        }
     }
 
     ZvCard {

@@ -168,7 +168,13 @@ ListPageScaffold {
     }
     Component {
         id: mobileList
-        TaxEstimationMobileList { pageState: taxState }
+        ScheduleMobileList {
+            objectName: "taxEstimationMobileList"
+            listState: taxState
+            revealKey: taxState.revision
+            card: Component { TaxEstimationMobileCard { pageState: taxState } }
+            empty: Component { TaxEstimationEmpty { pageState: taxState } }
+        }
     }
 
     ZvCard {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "app/pages/schedule/schedule_list_state.h"
 #include "data/models/income_category.h"
 #include "data/models/income_folder.h"
 #include "data/models/tax_estimation.h"
-#include "features/credits/schedule_shared/schedule_list_state.h"
 
 #include <QDate>
 #include <QList>

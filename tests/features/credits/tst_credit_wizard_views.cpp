@@ -71,8 +71,8 @@ private Q_SLOTS:
     void markPaidActionsAreWhole()
     {
         QmlScene scene(400, 600);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Credits\nItem {\n  width: 400; height: 600\n"
-                            "  MarkPaidForm { x: 20; width: 310; amount: 530.6 }\n}"),
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nItem {\n  width: 400; height: 600\n"
+                            "  ZvScheduleMarkPaidForm { x: 20; width: 310; amount: 530.6 }\n}"),
             qPrintable(scene.errors().join(u'\n')));
         QQuickItem* root = scene.root();
         for (const QString& name : { u"markPaidSubmit"_s, u"markPaidCancel"_s }) {

@@ -48,7 +48,7 @@ Rectangle {
         }
         ZvCard {
             width: Math.min(parent.width, 420)
-            MarkPaidForm { width: parent.width; amount: 872.5 }
+            ZvScheduleMarkPaidForm { width: parent.width; amount: 872.5 }
         }
     }
 }

@@ -3,10 +3,10 @@
 #include "core/i18n.h"
 #include "data/models/installment.h"
 #include "data/repositories/repositories.h"
-#include "schedule_mark_paid.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/components/schedule/zv_schedule_kit.h"
+#include "ui/components/schedule/zv_schedule_mark_paid.h"
 
 #include <QColor>
 

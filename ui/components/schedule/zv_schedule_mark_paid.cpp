@@ -1,4 +1,4 @@
-#include "schedule_mark_paid.h"
+#include "zv_schedule_mark_paid.h"
 
 #include "core/i18n.h"
 #include "ui/components/buttons/zv_glyph.h"
@@ -32,7 +32,7 @@ std::optional<ScheduleMarkPaidResult> schedMarkPaidResultOf(const QVariant& clos
 QCoro::Task<std::optional<ScheduleMarkPaidResult>> showSchedMarkPaid(double amount, QString subtitle, QUrl extra)
 {
     ZvModalOptions options;
-    options.content = QUrl(u"qrc:/Orvantis/Credits/MarkPaidForm.qml"_s);
+    options.content = QUrl(u"qrc:/Orvantis/Ui/ZvScheduleMarkPaidForm.qml"_s);
     options.title = zvTr(u"Marquer comme payé"_s);
     options.subtitle = subtitle;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF560));

@@ -1,4 +1,4 @@
-// The mark-paid form drawn in an offscreen window: an amount of 0 keeps it open with its message, the amount field
+// The schedule kit's mark-paid form drawn in an offscreen window: an amount of 0 keeps it open with its message, the amount field
 // keeps digits, point and comma, and a valid amount submits it with today's date.
 
 #include "qml_scene.h"
@@ -19,7 +19,7 @@ private Q_SLOTS:
     void markPaidForm()
     {
         QmlScene scene(420, 300);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Credits\nMarkPaidForm { width: 420; amount: 0 }"), qPrintable(scene.errors().join(u'\n')));
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nZvScheduleMarkPaidForm { width: 420; amount: 0 }"), qPrintable(scene.errors().join(u'\n')));
         QQuickItem* form = scene.root();
         QCOMPARE(form->property("amountText").toString(), u"0,00"_s);
         QSignalSpy submitted(form, SIGNAL(submittedWith(double, QDateTime)));

@@ -1,6 +1,5 @@
 import QtQuick
 import Orvantis.Ui
-import Orvantis.Credits
 
 // The mark-paid form: "Montant payé" (opened on the suggested amount, two decimals and a comma) and
 // "Date du paiement" (now), an optional note, then "Annuler" and "Marquer comme payé". An amount of 0 or
