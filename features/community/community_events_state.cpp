@@ -192,9 +192,14 @@ void CommunityEventShowState::load(bool silent)
     doLoad(silent);
 }
 
+bool CommunityEventShowState::registering() const
+{
+    return isActing(u"register"_s);
+}
+
 void CommunityEventShowState::registerFor(bool cancel)
 {
-    if (m_registering || !m_detail)
+    if (!m_detail || !context())
         return;
     doRegister(cancel);
 }
@@ -207,26 +212,19 @@ QCoro::Task<> CommunityEventShowState::doLoad(bool silent)
 
 QCoro::Task<> CommunityEventShowState::doRegister(bool cancel)
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    const Guard alive = guard();
     const qint64 eventId = m_detail->event.id;
-    m_registering = true;
-    Q_EMIT changed();
-    CommunityRepository& community = context->repositories().community;
-    const std::optional<ApiAck> ack = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
-        cancel ? community.cancelEventRegistration(eventId) : community.registerEvent(eventId),
-        cancel ? zvTr(u"Inscription annulée."_s) : zvTr(u"Inscription confirmée."_s));
-    if (!alive)
-        co_return;
-    // Registering until the reload shows the new registration, so a click meanwhile sends nothing again.
-    if (ack)
+    co_await act([this, eventId, cancel] { return registerThenShow(eventId, cancel); }, communityFailureText(),
+        { .name = u"register"_s, .success = cancel ? zvTr(u"Inscription annulée."_s) : zvTr(u"Inscription confirmée."_s) });
+}
+
+QCoro::Task<ApiAck> CommunityEventShowState::registerThenShow(qint64 eventId, bool cancel)
+{
+    const Guard alive = guard();
+    CommunityRepository& community = repositories()->community;
+    const ApiAck ack = co_await (cancel ? community.cancelEventRegistration(eventId) : community.registerEvent(eventId));
+    if (ack.success && alive)
         co_await doLoad(true);
-    if (!alive)
-        co_return;
-    m_registering = false;
-    Q_EMIT changed();
+    co_return ApiAck(ack);
 }
 
 // ---- the proposal form ----

@@ -69,14 +69,15 @@ class CommunityEventShowState : public CommunityRecordState {
     Q_PROPERTY(QVariantMap event READ eventCard NOTIFY changed)
     /** Each { name, avatarUrl }. */
     Q_PROPERTY(QVariantList attendees READ attendeeRows NOTIFY changed)
-    Q_PROPERTY(bool registering READ registering NOTIFY changed)
+    /** A registration or its cancelling is sent, until the event read again shows it: a press meanwhile sends nothing. */
+    Q_PROPERTY(bool registering READ registering NOTIFY actingChanged)
 
 public:
     explicit CommunityEventShowState(QObject* parent = nullptr);
 
     [[nodiscard]] QVariantMap eventCard() const;
     [[nodiscard]] QVariantList attendeeRows() const;
-    [[nodiscard]] bool registering() const { return m_registering; }
+    [[nodiscard]] bool registering() const;
 
     Q_INVOKABLE void load(bool silent = false);
     /** Registers for the event, or cancels the registration; ignored while one runs. */
@@ -88,9 +89,10 @@ protected:
 private:
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> doRegister(bool cancel);
+    /** The registration (or its cancelling), then the event read again, so that the page shows the new block before another press counts. */
+    QCoro::Task<ApiAck> registerThenShow(qint64 eventId, bool cancel);
 
     std::optional<CommunityEventDetail> m_detail;
-    bool m_registering = false;
 };
 
 /**

@@ -96,8 +96,9 @@ class CommunityFeatureShowState : public CommunityRecordState {
     Q_PROPERTY(QString commentsTitle READ commentsTitle NOTIFY changed)
     Q_PROPERTY(qint64 votesCount READ votesCount NOTIFY changed)
     Q_PROPERTY(int myVote READ myVote NOTIFY changed)
-    Q_PROPERTY(bool voting READ voting NOTIFY changed)
-    Q_PROPERTY(bool commenting READ commenting NOTIFY changed)
+    /** A vote is sent: a press meanwhile sends nothing. */
+    Q_PROPERTY(bool voting READ voting NOTIFY actingChanged)
+    Q_PROPERTY(bool commenting READ commenting NOTIFY actingChanged)
 
 public:
     explicit CommunityFeatureShowState(QObject* parent = nullptr);
@@ -107,8 +108,8 @@ public:
     [[nodiscard]] QString commentsTitle() const;
     [[nodiscard]] qint64 votesCount() const { return m_votes; }
     [[nodiscard]] int myVote() const { return int(m_myVote); }
-    [[nodiscard]] bool voting() const { return m_voting; }
-    [[nodiscard]] bool commenting() const { return m_commenting; }
+    [[nodiscard]] bool voting() const;
+    [[nodiscard]] bool commenting() const;
 
     Q_INVOKABLE void load(bool silent = false);
     /** Sends the pressed button's value (1 or -1); a press while a vote is sent is ignored. */
@@ -133,8 +134,6 @@ private:
     std::optional<FeatureRequestDetail> m_detail;
     qint64 m_votes = 0;
     qint64 m_myVote = 0;
-    bool m_voting = false;
-    bool m_commenting = false;
 };
 
 /** The proposal form: a title, a category and a description checked on submission; the new request opens once sent. */
@@ -146,7 +145,7 @@ class CommunityFeatureCreateState : public PageState {
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY changed)
     Q_PROPERTY(QString titleError READ titleError NOTIFY changed)
     Q_PROPERTY(QString descriptionError READ descriptionError NOTIFY changed)
-    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
+    Q_PROPERTY(bool submitting READ acting NOTIFY actingChanged)
 
 public:
     using PageState::PageState;
@@ -159,7 +158,6 @@ public:
     void setDescription(const QString& description);
     [[nodiscard]] QString titleError() const { return m_titleError; }
     [[nodiscard]] QString descriptionError() const { return m_descriptionError; }
-    [[nodiscard]] bool submitting() const { return m_submitting; }
 
     Q_INVOKABLE void submit();
 
@@ -174,5 +172,4 @@ private:
     QString m_description;
     QString m_titleError;
     QString m_descriptionError;
-    bool m_submitting = false;
 };

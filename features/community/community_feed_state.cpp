@@ -176,7 +176,7 @@ void CommunityFeedState::load(bool silent)
 void CommunityFeedState::publish(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (m_publishing || trimmed.isEmpty()) {
+    if (acting() || trimmed.isEmpty() || !context()) {
         Q_EMIT publishFinished(false);
         return;
     }
@@ -218,16 +218,16 @@ QCoro::Task<> CommunityFeedState::doLoad(bool silent)
 
 QCoro::Task<> CommunityFeedState::doPublish(QString text)
 {
-    const auto post = co_await writeBusy(
-        &m_publishing, [text](PageContext& context) { return context.repositories().community.createPost(text); },
-        zvTr(u"Publication soumise pour approbation."_s));
-    if (!post)
+    const Guard alive = guard();
+    const std::optional<CommunityFeedPost> post = co_await act([this, text] { return repositories()->community.createPost(text); }, communityFailureText(),
+        { .success = zvTr(u"Publication soumise pour approbation."_s) });
+    if (!alive)
         co_return;
-    if (*post) {
+    if (post) {
         resetPage();
         load(true);
     }
-    Q_EMIT publishFinished(post->has_value());
+    Q_EMIT publishFinished(post.has_value());
 }
 
 // ---- a card's comment preview ----
@@ -347,7 +347,7 @@ void CommunityFeedPostState::load(bool silent)
 void CommunityFeedPostState::comment(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (m_commenting || trimmed.isEmpty() || !m_post) {
+    if (acting() || trimmed.isEmpty() || !m_post || !context()) {
         Q_EMIT commentFinished(false);
         return;
     }
@@ -366,14 +366,15 @@ QCoro::Task<> CommunityFeedPostState::doLoad(bool silent)
 
 QCoro::Task<> CommunityFeedPostState::doComment(QString text)
 {
-    const auto written = co_await writeBusy(
-        &m_commenting, [this, text](PageContext& context) { return context.repositories().community.comment(m_post->id, text); },
-        zvTr(u"Commentaire publié."_s));
-    if (!written)
+    const Guard alive = guard();
+    const qint64 postId = m_post->id;
+    const std::optional<CommunityComment> written = co_await act([this, postId, text] { return repositories()->community.comment(postId, text); },
+        communityFailureText(), { .success = zvTr(u"Commentaire publié."_s) });
+    if (!alive)
         co_return;
-    if (*written)
+    if (written)
         load(true);
-    Q_EMIT commentFinished(written->has_value());
+    Q_EMIT commentFinished(written.has_value());
 }
 
 #include "moc_community_feed_state.cpp"

@@ -474,17 +474,27 @@ void CommunityForumTopicState::load(bool silent)
     doLoad(silent);
 }
 
+bool CommunityForumTopicState::replying() const
+{
+    return isActing(u"reply"_s);
+}
+
+bool CommunityForumTopicState::marking() const
+{
+    return isActing(u"mark"_s);
+}
+
 void CommunityForumTopicState::reply(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (m_replying || trimmed.isEmpty() || !m_detail)
+    if (replying() || trimmed.isEmpty() || !m_detail || !context())
         return;
     doReply(trimmed);
 }
 
 void CommunityForumTopicState::markSolution(qint64 postId)
 {
-    if (m_marking || !author())
+    if (!author() || !context())
         return;
     doMark(postId);
 }
@@ -503,30 +513,21 @@ QCoro::Task<> CommunityForumTopicState::doLoad(bool silent)
 
 QCoro::Task<> CommunityForumTopicState::doReply(QString text)
 {
-    const auto written = co_await writeBusy(
-        &m_replying, [this, text](PageContext& context) { return context.repositories().community.reply(m_detail->topic.id, text); },
-        zvTr(u"Réponse publiée."_s));
-    if (!written)
+    const Guard alive = guard();
+    const qint64 topicId = m_detail->topic.id;
+    const std::optional<ForumPost> written = co_await act([this, topicId, text] { return repositories()->community.reply(topicId, text); },
+        communityFailureText(), { .name = u"reply"_s, .success = zvTr(u"Réponse publiée."_s) });
+    if (!alive)
         co_return;
-    if (*written)
+    if (written)
         load(true);
-    Q_EMIT replyFinished(written->has_value());
+    Q_EMIT replyFinished(written.has_value());
 }
 
 QCoro::Task<> CommunityForumTopicState::doMark(qint64 postId)
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    const Guard alive = guard();
-    m_marking = true;
-    Q_EMIT changed();
     const std::optional<ApiAck> ack
-        = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.markSolution(postId));
-    if (!alive)
-        co_return;
-    m_marking = false;
-    Q_EMIT changed();
+        = co_await act([this, postId] { return repositories()->community.markSolution(postId); }, communityFailureText(), { .name = u"mark"_s });
     if (ack)
         load(true);
 }
@@ -584,7 +585,7 @@ void CommunityTopicCreateState::load()
 
 void CommunityTopicCreateState::submit()
 {
-    if (m_submitting || loading())
+    if (acting() || loading() || !context())
         return;
     const QString required = zvTr(u"Ce champ est obligatoire."_s);
     m_categoryError = m_chosen ? QString() : required;
@@ -612,11 +613,14 @@ QCoro::Task<> CommunityTopicCreateState::doLoad()
 
 QCoro::Task<> CommunityTopicCreateState::doSubmit()
 {
-    const auto topic = co_await writeBusy(
-        &m_submitting, [this](PageContext& context) { return context.repositories().community.createTopic(*m_chosen, m_content.trimmed(), m_title.trimmed()); },
-        zvTr(u"Sujet créé avec succès."_s));
-    if (topic && *topic && (*topic)->id > 0)
-        go(u"/community/forum/topic/"_s + QString::number((*topic)->id));
+    const qint64 categoryId = *m_chosen;
+    const QString content = m_content.trimmed();
+    const QString title = m_title.trimmed();
+    const std::optional<ForumTopic> topic
+        = co_await act([this, categoryId, content, title] { return repositories()->community.createTopic(categoryId, content, title); }, communityFailureText(),
+            { .success = zvTr(u"Sujet créé avec succès."_s) });
+    if (topic && topic->id > 0)
+        go(u"/community/forum/topic/"_s + QString::number(topic->id));
 }
 
 #include "moc_community_forum_index_state.cpp"

@@ -166,8 +166,9 @@ class CommunityForumTopicState : public CommunityPagedRecordState {
     Q_PROPERTY(bool author READ author NOTIFY changed)
     Q_PROPERTY(bool replyAllowed READ replyAllowed NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
-    Q_PROPERTY(bool replying READ replying NOTIFY changed)
-    Q_PROPERTY(bool marking READ marking NOTIFY changed)
+    Q_PROPERTY(bool replying READ replying NOTIFY actingChanged)
+    /** A solution mark is sent: the other marks take no press meanwhile. */
+    Q_PROPERTY(bool marking READ marking NOTIFY actingChanged)
 
 public:
     explicit CommunityForumTopicState(QObject* parent = nullptr);
@@ -179,8 +180,8 @@ public:
     [[nodiscard]] bool author() const;
     [[nodiscard]] bool replyAllowed() const { return member() && !locked(); }
     [[nodiscard]] bool locked() const { return m_detail && m_detail->topic.isLocked; }
-    [[nodiscard]] bool replying() const { return m_replying; }
-    [[nodiscard]] bool marking() const { return m_marking; }
+    [[nodiscard]] bool replying() const;
+    [[nodiscard]] bool marking() const;
     [[nodiscard]] const std::optional<ForumTopicDetail>& detail() const { return m_detail; }
 
     /** Loads the requested page; silent keeps the topic on screen while it refreshes. */
@@ -207,8 +208,6 @@ private:
     std::optional<ForumTopicDetail> m_detail;
     std::optional<CommunityStatus> m_status;
     ZvRowsModel* const m_postRows;
-    bool m_replying = false;
-    bool m_marking = false;
 };
 
 /** The form of a new forum topic: a category of the tree, a title and a content; the new topic opens once created. */
@@ -217,7 +216,7 @@ class CommunityTopicCreateState : public CommunityPageState {
     QML_ELEMENT
     /** The category the route preselects; -1 for none. */
     Q_PROPERTY(qint64 preselected READ preselected WRITE setPreselected NOTIFY changed)
-    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
+    Q_PROPERTY(bool submitting READ acting NOTIFY actingChanged)
     /** The select's items: each category of the tree then its children ("└ " before a child's name). */
     Q_PROPERTY(QVariantList options READ options NOTIFY changed)
     /** The chosen category id, null for none. */
@@ -233,7 +232,6 @@ public:
 
     [[nodiscard]] qint64 preselected() const { return m_preselected.value_or(-1); }
     void setPreselected(qint64 id);
-    [[nodiscard]] bool submitting() const { return m_submitting; }
     [[nodiscard]] QVariantList options() const;
     [[nodiscard]] QVariant chosen() const { return m_chosen ? QVariant(*m_chosen) : QVariant(); }
     void setChosen(const QVariant& id);
@@ -260,7 +258,6 @@ private:
     QList<ForumCategory> m_categories;
     QString m_title;
     QString m_content;
-    bool m_submitting = false;
     QString m_categoryError;
     QString m_titleError;
     QString m_contentError;

@@ -334,7 +334,7 @@ void CommunityProfileEditState::load()
 
 void CommunityProfileEditState::save()
 {
-    if (m_saving || !m_member)
+    if (acting() || !m_member || !context())
         return;
     m_nameError = m_name.trimmed().isEmpty() ? zvTr(u"Ce champ est obligatoire."_s) : QString();
     Q_EMIT changed();
@@ -355,11 +355,12 @@ QCoro::Task<> CommunityProfileEditState::doLoad()
 
 QCoro::Task<> CommunityProfileEditState::doSave()
 {
-    const auto saved = co_await writeBusy(
-        &m_saving, [this](PageContext& context) { return context.repositories().community.updateProfile(m_bio.trimmed(), m_name.trimmed()); },
-        zvTr(u"Profil mis à jour avec succès."_s));
-    if (saved && *saved)
-        go(u"/community/profile/"_s + QString::number((*saved)->id));
+    const QString bio = m_bio.trimmed();
+    const QString name = m_name.trimmed();
+    const std::optional<CommunityMember> saved = co_await act([this, bio, name] { return repositories()->community.updateProfile(bio, name); },
+        communityFailureText(), { .success = zvTr(u"Profil mis à jour avec succès."_s) });
+    if (saved)
+        go(u"/community/profile/"_s + QString::number(saved->id));
 }
 
 // ---- badges ----

@@ -105,7 +105,7 @@ private:
 class CommunityProfileEditState : public CommunityPageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(bool saving READ acting NOTIFY actingChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString bio READ bio WRITE setBio NOTIFY changed)
     Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
@@ -118,7 +118,6 @@ class CommunityProfileEditState : public CommunityPageState {
 public:
     explicit CommunityProfileEditState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool saving() const { return m_saving; }
     [[nodiscard]] QString name() const { return m_name; }
     void setName(const QString& name);
     [[nodiscard]] QString bio() const { return m_bio; }
@@ -142,7 +141,6 @@ private:
     std::optional<CommunityMember> m_member;
     QString m_name;
     QString m_bio;
-    bool m_saving = false;
     QString m_nameError;
 };
 

@@ -495,7 +495,7 @@ CommunityLoadError communityLoadError(std::exception_ptr failure)
             return { u"retry"_s, error.message() };
     } catch (...) {
     }
-    return { u"retry"_s, zvTr(u"Une erreur est survenue. Réessayez."_s) };
+    return { u"retry"_s, communityFailureText() };
 }
 
 std::exception_ptr communityNotFound()
@@ -557,28 +557,16 @@ QCoro::Task<std::optional<CommunityStatus>> communityStatusOrNone(QPointer<PageC
     }
 }
 
+QString communityFailureText()
+{
+    return zvTr(u"Une erreur est survenue. Réessayez."_s);
+}
+
 void communityWebOnlyToast(PageContext* context, const QString& label)
 {
     if (context)
         context->toast(label + u" : "_s + zvTr(u"Disponible uniquement sur la version web"_s), ZvToasts::Info);
 }
-
-namespace CommunityWriteSteps {
-
-void succeeded(PageContext* context, bool pageAlive, const QString& success)
-{
-    if (context && pageAlive && !success.isEmpty())
-        context->toast(success, ZvToasts::Success);
-}
-
-void failed(PageContext* context, bool pageAlive, std::exception_ptr failure)
-{
-    if (communityHandleAuth(context, failure) || !pageAlive || !context)
-        return;
-    context->report(failure, zvTr(u"Une erreur est survenue. Réessayez."_s), PageContext::Report::Toast);
-}
-
-} // namespace CommunityWriteSteps
 
 // ---- membership ----
 
@@ -625,6 +613,15 @@ void CommunityMembership::storeJoined(const CommunityMember& member)
     // A status request that started before the join would bring the old "not a member" back.
     m_inFlight.reset();
     ++m_epoch;
+}
+
+QCoro::Task<CommunityMember> CommunityMembership::join()
+{
+    QPointer<CommunityMembership> self(this);
+    CommunityMember member = co_await m_context.repositories().community.join();
+    if (self)
+        storeJoined(member);
+    co_return CommunityMember(member);
 }
 
 std::shared_ptr<CommunityMembership::Flight> CommunityMembership::startFlight()

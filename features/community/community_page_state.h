@@ -13,14 +13,6 @@
 
 #include <functional>
 #include <optional>
-#include <type_traits>
-
-template <typename> struct CommunityTaskValue;
-template <typename T> struct CommunityTaskValue<QCoro::Task<T>> {
-    using type = T;
-};
-/** What `communityWrite` gives for the call a write's maker (a callable taking the context) makes: its answer, or none. */
-template <typename Call> using CommunityWritten = std::optional<typename CommunityTaskValue<std::invoke_result_t<Call, PageContext&>>::type>;
 
 /** Hands the membership's is-member flag to `apply` while the guard lives; an unreadable status hands nothing. */
 QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Guard alive, std::function<void(bool)> apply);
@@ -103,26 +95,6 @@ protected:
             co_return;
         take(std::move(*answer));
         Q_EMIT self().changed();
-    }
-    /**
-     * A write through `communityWrite` (its toast `success`) with `*busy` set meanwhile: `call` makes the write from
-     * the context. Its answer, none for a failure; nothing at all without a context or once the page has gone.
-     */
-    template <typename Call> auto writeBusy(bool* busy, Call call, QString success) -> QCoro::Task<std::optional<CommunityWritten<Call>>>
-    {
-        State& state = self();
-        PageContext* context = state.context();
-        if (!context)
-            co_return std::nullopt;
-        const PageState::Guard alive = state.guard();
-        *busy = true;
-        Q_EMIT state.changed();
-        CommunityWritten<Call> written = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(&state), call(*context), success);
-        if (!alive)
-            co_return std::nullopt;
-        *busy = false;
-        Q_EMIT state.changed();
-        co_return std::optional<CommunityWritten<Call>>(std::move(written));
     }
 
 private:
@@ -280,7 +252,8 @@ class CommunityLikeState : public PageState {
     Q_PROPERTY(bool liked READ liked WRITE setLiked NOTIFY changed)
     Q_PROPERTY(qint64 shownCount READ shownCount NOTIFY changed)
     Q_PROPERTY(bool shownLiked READ shownLiked NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    /** The like is sent: a tap meanwhile is ignored. */
+    Q_PROPERTY(bool busy READ acting NOTIFY actingChanged)
 
 public:
     explicit CommunityLikeState(QObject* parent = nullptr);
@@ -295,7 +268,6 @@ public:
     void setLiked(bool liked);
     [[nodiscard]] qint64 shownCount() const { return m_shownCount; }
     [[nodiscard]] bool shownLiked() const { return m_shownLiked; }
-    [[nodiscard]] bool busy() const { return m_busy; }
 
     Q_INVOKABLE void toggle();
 
@@ -312,5 +284,4 @@ private:
     bool m_liked = false;
     qint64 m_shownCount = 0;
     bool m_shownLiked = false;
-    bool m_busy = false;
 };

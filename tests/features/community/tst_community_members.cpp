@@ -169,9 +169,9 @@ private Q_SLOTS:
         f.state->setName(u"  Camille D.  "_s);
         f.state->setBio(u"   "_s);
         f.state->save();
-        QVERIFY(f.state->saving());
+        QVERIFY(f.state->acting());
         f.state->save();
-        QTRY_VERIFY(!f.state->saving());
+        QTRY_VERIFY(!f.state->acting());
         const QList<RecordedRequest> posts = backend().requestsTo(u"POST"_s, kMembersProfile);
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json(), QJsonObject({ { u"display_name"_s, u"Camille D."_s }, { u"bio"_s, u""_s } }));
@@ -190,7 +190,7 @@ private Q_SLOTS:
         f.state->setName(u"Camille"_s);
         QCOMPARE(f.state->nameError(), u"Ce champ est obligatoire."_s);
         QVERIFY(backend().requestsTo(u"POST"_s, kMembersProfile).isEmpty());
-        QVERIFY(!f.state->saving());
+        QVERIFY(!f.state->acting());
     }
 
     void editRefused_data()
@@ -210,7 +210,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.state->loading());
         f.state->setName(u"Cam"_s);
         f.state->save();
-        QTRY_VERIFY(!f.state->saving());
+        QTRY_VERIFY(!f.state->acting());
         QVERIFY(f.locations.isEmpty());
         QCOMPARE(f.state->name(), u"Cam"_s);
         QVERIFY(CommunityTestBench::toasts().contains(u"Nom déjà pris."_s));
