@@ -26,7 +26,7 @@ ZvCard {
             radius: 12
             iconSize: 20
             icon: root.badge.glyph
-            backgroundColor: root.badge.tileColor
+            backgroundColor: CommunityLooks.tile(root.badge.iconColor, root.badge.tileColor, 0.18, ZvTheme.isDark)
             iconColor: root.badge.iconColor
         }
         Column {

@@ -18,7 +18,6 @@ OpsPage {
         objectName: "communityBadgeShowState"
         routeId: root.slug
         context: AppServices.pageContext
-        dark: ZvTheme.isDark
     }
 
     CommunityBackLink { context: badgeState.context; label: qsTr("Badges & Niveaux"); path: "/community/badges" }
@@ -47,7 +46,7 @@ OpsPage {
                     radius: 20
                     iconSize: 34
                     icon: badgeState.badge.glyph
-                    backgroundColor: badgeState.badge.tileColor || "transparent"
+                    backgroundColor: badgeState.badge.tileColor ? CommunityLooks.tile(badgeState.badge.iconColor, badgeState.badge.tileColor, 0.18, ZvTheme.isDark) : "transparent"
                     iconColor: badgeState.badge.iconColor || "transparent"
                 }
                 Item { width: 1; height: 6 }

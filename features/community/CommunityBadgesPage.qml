@@ -15,7 +15,6 @@ OpsPage {
         id: badgesState
         objectName: "communityBadgesState"
         context: AppServices.pageContext
-        dark: ZvTheme.isDark
     }
 
     CommunityHeader {

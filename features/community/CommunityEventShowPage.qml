@@ -20,7 +20,6 @@ OpsPage {
         objectName: "communityEventShowState"
         routeId: root.routeId
         context: AppServices.pageContext
-        dark: ZvTheme.isDark
     }
 
     CommunityBackLink { context: eventState.context; label: qsTr("Événements"); path: "/community/events" }
@@ -56,7 +55,7 @@ OpsPage {
                         width: parent.width
                         spacing: 6
                         CommunityPill { text: eventState.event.typeLabel || ""; fontSize: 11; tone: CommunityLooks.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark) }
-                        CommunityPill { text: eventState.event.statusLabel || ""; fontSize: 11; tone: eventState.event.statusTone || null }
+                        CommunityPill { text: eventState.event.statusLabel || ""; fontSize: 11; tone: CommunityLooks.eventStatusTone(eventState.event.status || "", ZvTheme.isDark) }
                     }
                     ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: eventState.event.title || ""; textStyle: ZvText.xl(ZvTheme.textPrimary, Font.Bold) }
                     CommunityGrid {

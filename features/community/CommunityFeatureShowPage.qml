@@ -19,7 +19,6 @@ OpsPage {
         id: featureState
         objectName: "communityFeatureShowState"
         routeId: root.routeId
-        dark: ZvTheme.isDark
         context: AppServices.pageContext
         onCommentFinished: (posted) => { if (composerLoader.item) composerLoader.item.finish(posted) }
     }
@@ -126,7 +125,7 @@ OpsPage {
                         Flow {
                             width: parent.width
                             spacing: 6
-                            CommunityPill { text: featureState.feature.statusLabel || ""; fontSize: 11; tone: featureState.feature.statusTone || null }
+                            CommunityPill { text: featureState.feature.statusLabel || ""; fontSize: 11; tone: CommunityLooks.featureStatusTone(featureState.feature.status || "", ZvTheme.isDark) }
                             CommunityPill {
                                 visible: (featureState.feature.categoryLabel || "").length > 0
                                 text: featureState.feature.categoryLabel || ""

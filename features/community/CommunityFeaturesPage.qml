@@ -18,7 +18,6 @@ OpsPage {
         objectName: "communityFeaturesState"
         sort: root.sort
         status: root.status
-        dark: ZvTheme.isDark
         context: AppServices.pageContext
     }
 
@@ -162,7 +161,7 @@ OpsPage {
                         Flow {
                             width: parent.width
                             spacing: 6
-                            CommunityPill { text: card.modelData.statusLabel; fontSize: 11; tone: card.modelData.statusTone }
+                            CommunityPill { text: card.modelData.statusLabel; fontSize: 11; tone: CommunityLooks.featureStatusTone(card.modelData.status, ZvTheme.isDark) }
                             CommunityPill {
                                 visible: card.modelData.categoryLabel.length > 0
                                 text: card.modelData.categoryLabel

@@ -14,7 +14,6 @@ OpsPage {
     CommunityFeedState {
         id: feedState
         objectName: "communityFeedState"
-        dark: ZvTheme.isDark
         context: AppServices.pageContext
         onPublishFinished: (published) => { if (composerLoader.item) composerLoader.item.finish(published) }
     }

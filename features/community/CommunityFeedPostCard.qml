@@ -57,7 +57,7 @@ Item {
                     visible: !root.full && root.post.typeShown === true
                     text: root.post.typeLabel || ""
                     fontSize: 11
-                    tone: root.post.typeTone || null
+                    tone: CommunityLooks.feedTypeTone(root.post.type || "", ZvTheme.isDark)
                 }
                 CommunityRichText { width: parent.width; plain: root.post.text || "" }
                 CommunityMediaGrid { visible: (root.post.media || []).length > 0; width: parent.width; items: root.post.media || [] }

@@ -17,7 +17,6 @@ OpsPage {
         id: postState
         objectName: "communityFeedPostState"
         routeId: root.routeId
-        dark: ZvTheme.isDark
         context: AppServices.pageContext
         onCommentFinished: (posted) => { if (composerLoader.item) composerLoader.item.finish(posted) }
     }

@@ -15,7 +15,6 @@ OpsPage {
         id: forumState
         objectName: "communityForumIndexState"
         context: AppServices.pageContext
-        dark: ZvTheme.isDark
     }
 
     CommunityHeader {
@@ -162,12 +161,13 @@ OpsPage {
                                 height: 40
                                 ZvIconBox {
                                     id: catIcon
+                                    readonly property var tone: CommunityLooks.categoryTone(card.modelData.iconBackground, card.modelData.iconColor, ZvTheme.isDark)
                                     icon: card.modelData.glyph
                                     size: 40
                                     iconSize: 40 * 0.42
                                     radius: 10
-                                    backgroundColor: card.modelData.iconBackground
-                                    iconColor: card.modelData.iconColor
+                                    backgroundColor: tone.background
+                                    iconColor: tone.foreground
                                 }
                                 Column {
                                     x: 52
@@ -217,12 +217,13 @@ OpsPage {
                                             width: parent.width
                                             height: 28
                                             ZvIconBox {
+                                                readonly property var tone: CommunityLooks.categoryTone(modelData.iconBackground, modelData.iconColor, ZvTheme.isDark)
                                                 icon: modelData.glyph
                                                 size: 28
                                                 iconSize: 28 * 0.42
                                                 radius: 8
-                                                backgroundColor: modelData.iconBackground
-                                                iconColor: modelData.iconColor
+                                                backgroundColor: tone.background
+                                                iconColor: tone.foreground
                                             }
                                             ZvLabel { x: 38; width: parent.width - 38 - childMeta.width - 8; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; text: modelData.name; textStyle: ZvText.sm(ZvTheme.textPrimary) }
                                             Row {

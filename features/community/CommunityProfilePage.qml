@@ -18,7 +18,6 @@ OpsPage {
         objectName: "communityProfileState"
         routeId: root.routeId
         context: AppServices.pageContext
-        dark: ZvTheme.isDark
     }
 
     CommunityLoading { visible: profileState.view === "loading"; width: parent.width; lines: 8 }
@@ -209,7 +208,7 @@ OpsPage {
                     width: parent.itemWidth
                     height: tileColumn.height + 20
                     radius: 12
-                    color: modelData.tileColor
+                    color: CommunityLooks.tile(modelData.tint, modelData.tileColor, 36 / 255, ZvTheme.isDark)
                     Column {
                         id: tileColumn
                         x: 10

@@ -161,7 +161,6 @@ QVariantMap CommunityEventShowState::eventCard() const
         { u"typeLabel"_s, eventTypeLabel(event.type.value_or(QString())) },
         { u"status"_s, event.status },
         { u"statusLabel"_s, eventStatusLabel(event.status) },
-        { u"statusTone"_s, QVariant::fromValue(eventStatusTone(dark(), event.status)) },
         { u"cover"_s, event.coverImageUrl.value_or(QString()) },
         { u"when"_s, when },
         { u"place"_s, communityEventPlace(event) },

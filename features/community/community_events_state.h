@@ -62,7 +62,7 @@ class CommunityEventShowState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
     /**
-     * { id, title, typeLabel, statusLabel, status, cover, when, place, placeLink, onlineUrl, hasOrganizer, organizerName,
+     * { id, title, typeLabel, statusLabel, status (the tone's key), cover, when, place, placeLink, onlineUrl, hasOrganizer, organizerName,
      *   organizerPath, attendeesText, description, attendeesTitle, block }; block is "cancel", "full", "closed",
      *   "register" or "" (no block: the event is not upcoming).
      */

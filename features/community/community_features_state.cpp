@@ -58,7 +58,7 @@ QVariantMap communityFeatureCounters(const QList<FeatureRequest>& requests)
     return out;
 }
 
-QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark)
+QVariantMap communityFeatureCard(const FeatureRequest& request)
 {
     const QVariantMap votes = communityFeatureVotes(request.votesCount);
     return QVariantMap {
@@ -67,8 +67,8 @@ QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark)
         { u"title"_s, request.title },
         { u"votes"_s, votes.value(u"text"_s) },
         { u"voteTone"_s, votes.value(u"tone"_s) },
+        { u"status"_s, request.status },
         { u"statusLabel"_s, featureStatusLabel(request.status) },
-        { u"statusTone"_s, QVariant::fromValue(featureStatusTone(dark, request.status)) },
         { u"categoryLabel"_s, featureCategoryLabel(request.category.value_or(QString())) },
         { u"author"_s, request.author ? request.author->displayName : QString() },
         { u"age"_s, featureAge(request.createdAt) },
@@ -80,8 +80,8 @@ QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark)
 
 CommunityFeaturesState::CommunityFeaturesState(QObject* parent)
     : CommunityPagedListState(parent)
-    , m_cards(new ZvRowsModel(
-          { "id", "path", "title", "votes", "voteTone", "statusLabel", "statusTone", "categoryLabel", "author", "age", "comments" }, "id", this))
+    , m_cards(
+          new ZvRowsModel({ "id", "path", "title", "votes", "voteTone", "status", "statusLabel", "categoryLabel", "author", "age", "comments" }, "id", this))
 {
     connect(this, &CommunityFeaturesState::changed, this, &CommunityFeaturesState::refreshCards);
 }
@@ -131,7 +131,7 @@ void CommunityFeaturesState::refreshCards()
 {
     QVariantList cards;
     for (const FeatureRequest& request : m_result.features)
-        cards.append(communityFeatureCard(request, dark()));
+        cards.append(communityFeatureCard(request));
     m_cards->replace(std::move(cards));
 }
 
@@ -225,8 +225,8 @@ QVariantMap CommunityFeatureShowState::featureCard() const
     return QVariantMap {
         { u"id"_s, request.id },
         { u"title"_s, request.title },
+        { u"status"_s, request.status },
         { u"statusLabel"_s, featureStatusLabel(request.status) },
-        { u"statusTone"_s, QVariant::fromValue(featureStatusTone(dark(), request.status)) },
         { u"categoryLabel"_s, featureCategoryLabel(request.category.value_or(QString())) },
         { u"hasAuthor"_s, request.author.has_value() },
         { u"authorName"_s, request.author ? request.author->displayName : QString() },

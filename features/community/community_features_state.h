@@ -27,8 +27,8 @@ inline constexpr int kCommunityFeatureStatsPages = 20;
 [[nodiscard]] QVariantMap communityFeatureVotes(qint64 votes);
 /** The counters over the requests: "total" and the number of requests of each status "planned", "in_progress", "completed". */
 [[nodiscard]] QVariantMap communityFeatureCounters(const QList<FeatureRequest>& requests);
-/** A request card's values: { id, path, title, votes, voteTone, statusLabel, statusTone, category, author, age, comments }. */
-[[nodiscard]] QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark);
+/** A request card's values: { id, path, title, votes, voteTone, status, statusLabel, category, author, age, comments }. */
+[[nodiscard]] QVariantMap communityFeatureCard(const FeatureRequest& request);
 
 /** The feature requests: a page of the list under a sort and a status, the counters and, for members, the proposal entry. */
 class CommunityFeaturesState : public CommunityPagedListState {
@@ -72,7 +72,7 @@ protected:
     void pageMoved() override { load(); }
 
 private:
-    /** The cards from the page's requests in the theme (the model keeps the rows that did not change). */
+    /** The cards from the page's requests (the model keeps the rows that did not change). */
     void refreshCards();
     QCoro::Task<> doLoad();
     QCoro::Task<> doLoadStats();
@@ -89,7 +89,7 @@ private:
 class CommunityFeatureShowState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
-    /** { id, title, statusLabel, statusTone, category, hasAuthor, authorName, authorPath, age, comments, text, adminResponse }. */
+    /** { id, title, status, statusLabel, category, hasAuthor, authorName, authorPath, age, comments, text, adminResponse }. */
     Q_PROPERTY(QVariantMap feature READ featureCard NOTIFY changed)
     /** Each a communityCommentRow with the team's answers highlighted. */
     Q_PROPERTY(QVariantList comments READ commentRows NOTIFY changed)

@@ -88,15 +88,15 @@ QVariantList communityCommentRows(const QList<CommunityComment>& comments, bool 
     return out;
 }
 
-QVariantMap communityFeedPostCard(const CommunityFeedPost& post, bool dark, int loadCounter)
+QVariantMap communityFeedPostCard(const CommunityFeedPost& post, int loadCounter)
 {
     QVariantMap card {
         { u"id"_s, post.id },
         { u"key"_s, QString((post.isPinned ? u"p"_s : u"r"_s) + QString::number(post.id) + u'-' + QString::number(loadCounter)) },
         { u"pinned"_s, post.isPinned },
+        { u"type"_s, post.type },
         { u"typeShown"_s, post.type != u"post"_s },
         { u"typeLabel"_s, feedTypeLabel(post.type) },
-        { u"typeTone"_s, QVariant::fromValue(feedTypeTone(dark, post.type)) },
         { u"text"_s, communityRichText(post.contentHtml, post.content) },
         { u"media"_s, communityMediaItems(post.media) },
         { u"likes"_s, post.likesCount },
@@ -116,8 +116,8 @@ namespace {
 /** The roles of a feed card (communityFeedPostCard), keyed by the post and the load that read it. */
 ZvRowsModel* feedCardModel(QObject* parent)
 {
-    return new ZvRowsModel({ "id", "key", "pinned", "typeShown", "typeLabel", "typeTone", "text", "media", "likes", "liked", "comments", "path", "age",
-                               "hasAuthor", "authorName", "authorAvatar", "authorPath" },
+    return new ZvRowsModel({ "id", "key", "pinned", "type", "typeShown", "typeLabel", "text", "media", "likes", "liked", "comments", "path", "age", "hasAuthor",
+                               "authorName", "authorAvatar", "authorPath" },
         "key", parent);
 }
 
@@ -144,7 +144,7 @@ void CommunityFeedState::refreshCards()
     QVariantList others;
     if (m_feed) {
         for (const CommunityFeedPost& post : m_feed->posts)
-            (post.isPinned ? pinned : others).append(communityFeedPostCard(post, dark(), m_loadCounter));
+            (post.isPinned ? pinned : others).append(communityFeedPostCard(post, m_loadCounter));
     }
     m_pinned->replace(std::move(pinned));
     m_others->replace(std::move(others));
@@ -331,7 +331,7 @@ CommunityFeedPostState::CommunityFeedPostState(QObject* parent)
 
 QVariantMap CommunityFeedPostState::postCard() const
 {
-    return m_post ? communityFeedPostCard(*m_post, dark(), 0) : QVariantMap();
+    return m_post ? communityFeedPostCard(*m_post, 0) : QVariantMap();
 }
 
 QVariantList CommunityFeedPostState::commentRows() const

@@ -26,10 +26,10 @@
 [[nodiscard]] QVariantMap communityCommentRow(const CommunityComment& comment, bool highlightOfficial);
 [[nodiscard]] QVariantList communityCommentRows(const QList<CommunityComment>& comments, bool highlightOfficial);
 /**
- * A feed post card's values: { id, key, pinned, typeShown, typeLabel, typeTone, text, media, likes, liked, comments,
+ * A feed post card's values: { id, key, pinned, type, typeShown, typeLabel, text, media, likes, liked, comments,
  * path, hasAuthor, authorName, authorAvatar, authorPath, age }; the key names the load the card belongs to.
  */
-[[nodiscard]] QVariantMap communityFeedPostCard(const CommunityFeedPost& post, bool dark, int loadCounter);
+[[nodiscard]] QVariantMap communityFeedPostCard(const CommunityFeedPost& post, int loadCounter);
 
 /** The social feed: one page of posts, the pinned ones first, and the composer for members (a post waits for approval). */
 class CommunityFeedState : public CommunityPagedListState {
@@ -80,7 +80,7 @@ protected:
     void pageMoved() override { doLoad(false); }
 
 private:
-    /** The cards of the page's posts in the theme (the models keep the rows that did not change). */
+    /** The cards of the page's posts (the models keep the rows that did not change). */
     void refreshCards();
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> readStatus();

@@ -28,9 +28,9 @@ QCoro::Task<QList<ForumTopic>> communityForumTopicsOrNone(QPointer<PageContext> 
     co_return QList<ForumTopic>();
 }
 
-QVariantMap communityForumCategoryRow(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child, bool dark)
+QVariantMap communityForumCategoryRow(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child)
 {
-    const CommunityCategoryLook look = communityCategoryLook(category, parent, child, dark);
+    const CommunityCategoryLook look = communityCategoryLook(category, parent, child);
     return QVariantMap {
         { u"id"_s, category.id },
         { u"name"_s, category.name },
@@ -78,21 +78,13 @@ std::optional<ForumCategory> communityParentOf(const QList<ForumCategory>& categ
     return std::nullopt;
 }
 
-CommunityCategoryLook communityCategoryLook(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child, bool dark)
+CommunityCategoryLook communityCategoryLook(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child)
 {
     const ForumCategory& source = category.bgColor || !parent ? category : *parent;
-    const std::optional<QColor> background = communityHex(source.bgColor);
-    const QColor icon = communityHex(source.iconColor).value_or(QColor::fromRgba(0xFF6366F1));
     CommunityCategoryLook look;
     look.glyph = communityCategoryIcon(category.slug, category.icon, child);
-    if (dark) {
-        look.background = icon;
-        look.background.setAlphaF(0.18f);
-        look.iconColor = communityTowardsWhite(icon, 0.30);
-    } else {
-        look.background = background.value_or(QColor::fromRgba(0xFFF3F4F6));
-        look.iconColor = icon;
-    }
+    look.background = communityHex(source.bgColor).value_or(QColor::fromRgba(0xFFF3F4F6));
+    look.iconColor = communityHex(source.iconColor).value_or(QColor::fromRgba(0xFF6366F1));
     return look;
 }
 
@@ -126,14 +118,6 @@ CommunityForumIndexState::CommunityForumIndexState(QObject* parent)
 {
 }
 
-void CommunityForumIndexState::setDark(bool dark)
-{
-    if (m_dark == dark)
-        return;
-    m_dark = dark;
-    Q_EMIT changed();
-}
-
 QString CommunityForumIndexState::view() const
 {
     if (loading())
@@ -147,10 +131,10 @@ QVariantList CommunityForumIndexState::categoryRows() const
 {
     QVariantList rows;
     for (const ForumCategory& category : m_categories) {
-        QVariantMap row = communityForumCategoryRow(category, std::nullopt, false, m_dark);
+        QVariantMap row = communityForumCategoryRow(category, std::nullopt, false);
         QVariantList children;
         for (const ForumCategory& child : category.children)
-            children.append(communityForumCategoryRow(child, category, true, m_dark));
+            children.append(communityForumCategoryRow(child, category, true));
         row.insert(u"children"_s, children);
         rows.append(row);
     }
@@ -324,7 +308,7 @@ QVariantMap CommunityForumCategoryState::headerIcon() const
     if (!m_found)
         return { { u"found"_s, false } };
     const std::optional<ForumCategory> parent = communityParentOf(m_categories, *m_found);
-    QVariantMap row = communityForumCategoryRow(*m_found, parent, parent.has_value(), dark());
+    QVariantMap row = communityForumCategoryRow(*m_found, parent, parent.has_value());
     row.insert(u"found"_s, true);
     return row;
 }
@@ -335,7 +319,7 @@ QVariantList CommunityForumCategoryState::childRows() const
     if (!m_found)
         return rows;
     for (const ForumCategory& child : m_found->children)
-        rows.append(communityForumCategoryRow(child, m_found, true, dark()));
+        rows.append(communityForumCategoryRow(child, m_found, true));
     return rows;
 }
 

@@ -26,14 +26,14 @@
 /** The top-level category whose id is the category's parent id; none for a top-level category. */
 [[nodiscard]] std::optional<ForumCategory> communityParentOf(const QList<ForumCategory>& categories, const ForumCategory& category);
 
-/** How a category's icon box is drawn. */
+/** How a category's icon box is drawn: its light colours (the view fits them to the theme, communityCategoryTone) and its glyph. */
 struct CommunityCategoryLook {
     QColor background;
     QColor iconColor;
     ZvGlyph glyph;
 };
 /** The colours come from the category when it has a background colour, else from the parent (else the category); the glyph is the category's own. */
-[[nodiscard]] CommunityCategoryLook communityCategoryLook(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child, bool dark);
+[[nodiscard]] CommunityCategoryLook communityCategoryLook(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child);
 
 /** The topics of the lists merged by id (a topic met again replaces the first but keeps its place), newest first, the first `count`. */
 [[nodiscard]] QList<ForumTopic> communityRecentTopics(const QList<QList<ForumTopic>>& lists, int count = 5);
@@ -45,8 +45,6 @@ struct CommunityCategoryLook {
 class CommunityForumIndexState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    /** The theme the category colours are drawn for. */
-    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     /** "loading", "error", "empty" or "list" (the main column). */
     Q_PROPERTY(QString view READ view NOTIFY changed)
     Q_PROPERTY(bool loadingRecent READ loadingRecent NOTIFY changed)
@@ -62,8 +60,6 @@ class CommunityForumIndexState : public PageState {
 public:
     explicit CommunityForumIndexState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool dark() const { return m_dark; }
-    void setDark(bool dark);
     [[nodiscard]] QString view() const;
     [[nodiscard]] bool loadingRecent() const { return m_loadingRecent; }
     [[nodiscard]] bool member() const { return m_member; }
@@ -87,7 +83,6 @@ protected:
 private:
     QCoro::Task<> doLoad();
 
-    bool m_dark = false;
     QList<ForumCategory> m_categories;
     QList<ForumTopic> m_recent;
     bool m_loadingRecent = true;

@@ -22,13 +22,10 @@ QVariantMap communityLevelRow(const CommunityLevel& level, bool reached)
     };
 }
 
-QVariantMap communityBadgeCard(const CommunityBadge& badge, bool dark)
+QVariantMap communityBadgeCard(const CommunityBadge& badge)
 {
     const QColor icon = communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF374151));
-    QColor tile = icon;
-    tile.setAlphaF(0.18f);
-    if (!dark)
-        tile = communityHex(badge.bgColor).value_or(QColor::fromRgba(0xFFF3F4F6));
+    const QColor tile = communityHex(badge.bgColor).value_or(QColor::fromRgba(0xFFF3F4F6));
     return QVariantMap {
         { u"name"_s, badge.name },
         { u"description"_s, badge.description.value_or(QString()) },
@@ -273,13 +270,11 @@ QVariantList CommunityProfileState::badgeTiles() const
     if (!m_profile)
         return rows;
     for (const CommunityBadge& badge : m_profile->member.badges) {
-        QColor tile = communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF6B7280));
-        tile.setAlpha(36);
-        if (!dark())
-            tile = communityHex(badge.bgColor).value_or(QColor::fromRgba(0xFFF3F4F6));
         rows.append(QVariantMap { { u"name"_s, badge.name }, { u"date"_s, badge.awardedAt ? communityDate(badge.awardedAt) : QString() },
             { u"glyph"_s, QVariant::fromValue(communityBadgeIcon(badge.slug, badge.icon)) },
-            { u"iconColor"_s, communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF374151)) }, { u"tileColor"_s, tile } });
+            { u"iconColor"_s, communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF374151)) },
+            { u"tint"_s, communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF6B7280)) },
+            { u"tileColor"_s, communityHex(badge.bgColor).value_or(QColor::fromRgba(0xFFF3F4F6)) } });
     }
     return rows;
 }
@@ -376,7 +371,7 @@ QVariantList CommunityBadgesState::badgeCards() const
     if (!m_feed)
         return out;
     for (const CommunityBadge& badge : m_feed->badges)
-        out.append(communityBadgeCard(badge, dark()));
+        out.append(communityBadgeCard(badge));
     return out;
 }
 
@@ -414,7 +409,7 @@ CommunityBadgeShowState::CommunityBadgeShowState(QObject* parent)
 
 QVariantMap CommunityBadgeShowState::badgeCard() const
 {
-    return m_badge ? communityBadgeCard(*m_badge, dark()) : QVariantMap();
+    return m_badge ? communityBadgeCard(*m_badge) : QVariantMap();
 }
 
 QString CommunityBadgeShowState::webPath() const

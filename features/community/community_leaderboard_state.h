@@ -59,8 +59,8 @@ private:
 
 /** One row of the level ladder: { name, level, minimum, glyph, color, reached }. */
 [[nodiscard]] QVariantMap communityLevelRow(const CommunityLevel& level, bool reached);
-/** One badge card: { name, description, xp, earned, glyph, iconColor, tileColor, path } (the tile in the theme's colours). */
-[[nodiscard]] QVariantMap communityBadgeCard(const CommunityBadge& badge, bool dark);
+/** One badge card: { name, description, xp, earned, glyph, iconColor, tileColor, path } (the tile's light colour: the view fits it to the theme). */
+[[nodiscard]] QVariantMap communityBadgeCard(const CommunityBadge& badge);
 /** The badge that a route's slug names: the first whose slug is the text or whose id is the text read as a number. */
 [[nodiscard]] std::optional<CommunityBadge> communityFindBadge(const QList<CommunityBadge>& badges, const QString& slug);
 /** The web front end's page of a badge, its slug percent-encoded. */
@@ -77,7 +77,7 @@ class CommunityProfileState : public CommunityRecordState {
     Q_PROPERTY(QVariantList topics READ topicRows NOTIFY changed)
     /** Each { text, age, path }. */
     Q_PROPERTY(QVariantList posts READ postRows NOTIFY changed)
-    /** Each { name, date, glyph, iconColor, tileColor }. */
+    /** Each { name, date, glyph, iconColor, tileColor, tint }: the tile's light colour, and the tint the dark theme draws it in. */
     Q_PROPERTY(QVariantList badges READ badgeTiles NOTIFY changed)
 
 public:

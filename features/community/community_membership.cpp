@@ -262,6 +262,15 @@ QColor communityTowardsWhite(const QColor& colour, double factor)
     return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()), colour.alpha());
 }
 
+CommunityTone communityCategoryTone(bool dark, QColor background, QColor icon)
+{
+    if (!dark)
+        return { background, icon };
+    QColor faint = icon;
+    faint.setAlphaF(0.18f);
+    return { faint, communityTowardsWhite(icon, 0.30) };
+}
+
 CommunityTone eventStatusTone(bool dark, const QString& status)
 {
     if (status == "ongoing"_L1)

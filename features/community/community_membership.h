@@ -38,6 +38,9 @@ public:
 /** The colour moved `factor` (0..1) of the way towards white. */
 [[nodiscard]] QColor communityTowardsWhite(const QColor& colour, double factor);
 
+/** A forum category's icon box from its light background and icon colours: as they are; in the dark theme the icon at 18 % behind, the icon blended 30 %
+ * towards white. */
+[[nodiscard]] CommunityTone communityCategoryTone(bool dark, QColor background, QColor icon);
 [[nodiscard]] CommunityTone eventStatusTone(bool dark, const QString& status);
 [[nodiscard]] CommunityTone featureStatusTone(bool dark, const QString& status);
 [[nodiscard]] CommunityTone feedTypeTone(bool dark, const QString& type);

@@ -19,20 +19,11 @@ QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Gu
 
 /**
  * What the community's page states share over their base (CRTP: State is the page state, a PageState or a
- * PagedListState, that declares the properties and the `changed` signal): the theme their colours are drawn for, the
- * membership flag and the kind of error view a failed load shows. The load is the page state's (`load`, through
- * `loadCommunity`). Loading and error changes also raise `changed`, the signal the community's views redraw on.
+ * PagedListState, that declares the properties and the `changed` signal): the membership flag and the kind of error view a failed load shows. The load is the
+ * page state's (`load`, through `loadCommunity`). Loading and error changes also raise `changed`, the signal the community's views redraw on.
  */
 template <class State> class CommunityRules {
 public:
-    [[nodiscard]] bool dark() const { return m_dark; }
-    void setDark(bool dark)
-    {
-        if (m_dark == dark)
-            return;
-        m_dark = dark;
-        Q_EMIT self().changed();
-    }
     /** "join" (403), "notFound" (404) or "retry"; empty without an error. */
     [[nodiscard]] QString errorKind() const { return m_errorKind; }
     /** The membership status says the user is a member (false until it is read, and when it cannot be). */
@@ -115,7 +106,6 @@ private:
         }
     }
 
-    bool m_dark = false;
     bool m_member = false;
     QString m_errorKind;
     QString m_failureKind; // the kind of the last failed call, shown with the error the load keeps
@@ -126,7 +116,6 @@ class CommunityPageState : public PageState, public CommunityRules<CommunityPage
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A community page's state is one of its kinds.")
-    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
     Q_PROPERTY(bool member READ member NOTIFY changed)
 
@@ -148,7 +137,6 @@ class CommunityPagedListState : public PagedListState, public CommunityRules<Com
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A community list's state is one of its kinds.")
-    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
     Q_PROPERTY(bool member READ member NOTIFY changed)
 

@@ -89,12 +89,14 @@ private Q_SLOTS:
 
     void cardWithoutCategoryOrAuthor()
     {
-        const QVariantMap card
-            = communityFeatureCard(communityFromJson<FeatureRequest>(R"({"id":7,"title":"<b>T</b>","status":"weird","category":null})"), false);
+        const QVariantMap card = communityFeatureCard(communityFromJson<FeatureRequest>(R"({"id":7,"title":"<b>T</b>","status":"weird","category":null})"));
         QCOMPARE(card.value(u"categoryLabel"_s).toString(), QString());
         QCOMPARE(card.value(u"author"_s).toString(), QString());
         QCOMPARE(card.value(u"title"_s).toString(), u"<b>T</b>"_s);
         QCOMPARE(card.value(u"path"_s).toString(), u"/community/features/7"_s);
+        // The view draws the status's tone from its key, in the theme.
+        QCOMPARE(card.value(u"status"_s).toString(), u"weird"_s);
+        QCOMPARE(card.value(u"statusLabel"_s).toString(), u"weird"_s);
     }
 
     void tabIndex_data()

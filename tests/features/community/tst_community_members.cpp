@@ -3,6 +3,7 @@
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/community/community_leaderboard_state.h"
+#include "features/community/community_looks.h"
 #include "features/community/community_membership.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -263,13 +264,14 @@ private Q_SLOTS:
     {
         CommunityBadge bare = membersBadge(4, u"a b/c"_s);
         bare.xpReward = 0;
-        const QVariantMap light = communityBadgeCard(bare, false);
+        const QVariantMap light = communityBadgeCard(bare);
         QVERIFY(light.value(u"xp"_s).toString().isEmpty());
         QCOMPARE(light.value(u"iconColor"_s).value<QColor>().rgba(), 0xFF374151);
         QCOMPARE(light.value(u"tileColor"_s).value<QColor>().rgba(), 0xFFF3F4F6);
         QCOMPARE(light.value(u"path"_s).toString(), u"/community/badges/a%20b%2Fc"_s);
         bare.iconColor = u"#DB2777"_s;
-        const QColor dark = communityBadgeCard(bare, true).value(u"tileColor"_s).value<QColor>();
+        const QVariantMap coloured = communityBadgeCard(bare);
+        const QColor dark = CommunityLooks::tile(coloured.value(u"iconColor"_s).value<QColor>(), coloured.value(u"tileColor"_s).value<QColor>(), 0.18, true);
         QCOMPARE(dark.rgb(), QColor::fromRgb(0xDB2777).rgb());
         QCOMPARE(qRound(dark.alphaF() * 100), 18);
     }
