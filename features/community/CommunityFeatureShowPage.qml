@@ -23,7 +23,7 @@ OpsPage {
         onCommentFinished: (posted) => { if (composerLoader.item) composerLoader.item.finish(posted) }
     }
 
-    CommunityBackLink { context: featureState.context; label: qsTr("Demandes de fonctionnalités"); path: "/community/features" }
+    CommunityBackLink { label: qsTr("Demandes de fonctionnalités"); onClicked: featureState.go("/community/features") }
     Item { width: 1; height: 16 }
 
     CommunityLoading { visible: featureState.view === "loading"; width: parent.width; lines: 8 }
@@ -31,7 +31,7 @@ OpsPage {
         active: featureState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: featureState.context; kind: featureState.errorKind; message: featureState.error; retry: () => featureState.load() }
+        sourceComponent: CommunityErrorView { kind: featureState.errorKind; message: featureState.error; onRetryRequested: featureState.load(); onCommunityRequested: featureState.go("/community") }
     }
 
     Component {
@@ -137,7 +137,7 @@ OpsPage {
                         Flow {
                             width: parent.width
                             spacing: 6
-                            CommunityLink { context: featureState.context; visible: featureState.feature.hasAuthor === true; label: featureState.feature.authorName || ""; path: featureState.feature.authorPath || ""; textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium) }
+                            CommunityLink { visible: featureState.feature.hasAuthor === true; label: featureState.feature.authorName || ""; path: featureState.feature.authorPath || ""; textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium); onActivated: (path) => featureState.go(path) }
                             ZvLabel { text: "·"; textStyle: ZvText.xs(ZvTheme.textFaint) }
                             ZvLabel { text: featureState.feature.age || ""; textStyle: ZvText.xs(ZvTheme.textMuted) }
                             ZvLabel { text: "·"; textStyle: ZvText.xs(ZvTheme.textFaint) }
@@ -172,7 +172,6 @@ OpsPage {
 
             CommunitySection {
                 objectName: "communityFeatureComments"
-                context: featureState.context
                 width: parent.width
                 sectionTitle: featureState.commentsTitle
                 rows: featureState.comments

@@ -22,7 +22,7 @@ OpsPage {
     }
 
     CommunityHeader {
-        context: featuresState.context
+        onBackRequested: (path) => featuresState.go(path)
         width: parent.width
         title: qsTr("Demandes de fonctionnalités")
         subtitle: qsTr("Proposer une fonctionnalité")
@@ -104,7 +104,7 @@ OpsPage {
         active: featuresState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: featuresState.context; kind: featuresState.errorKind; message: featuresState.error; retry: () => featuresState.load() }
+        sourceComponent: CommunityErrorView { kind: featuresState.errorKind; message: featuresState.error; onRetryRequested: featuresState.load(); onCommunityRequested: featuresState.go("/community") }
     }
     ZvCard {
         visible: featuresState.view === "empty"

@@ -121,7 +121,7 @@ OpsPage {
 
     Component {
         id: errorCard
-        CommunityErrorView { context: categoryState.context; kind: categoryState.errorKind; message: categoryState.error; retry: () => categoryState.load() }
+        CommunityErrorView { kind: categoryState.errorKind; message: categoryState.error; onRetryRequested: categoryState.load(); onCommunityRequested: categoryState.go("/community") }
     }
     Component {
         id: loadingCard
@@ -141,7 +141,7 @@ OpsPage {
     }
     Component {
         id: emptyLink
-        CommunityLink { context: categoryState.context; label: qsTr("Nouveau sujet"); linkIcon: ZvIcons.solid(0x2B); path: categoryState.createPath }
+        CommunityLink { label: qsTr("Nouveau sujet"); linkIcon: ZvIcons.solid(0x2B); path: categoryState.createPath; onActivated: (path) => categoryState.go(path) }
     }
     Component {
         id: topicsCard
@@ -154,7 +154,7 @@ OpsPage {
                     delegate: CommunityTopicRow {
                         required property var modelData
                         required property int index
-                        context: categoryState.context
+                        onTapped: categoryState.go(modelData.path)
                         width: parent ? parent.width : 0
                         divided: index > 0
                         topic: modelData

@@ -18,7 +18,7 @@ OpsPage {
     }
 
     CommunityHeader {
-        context: forumState.context
+        onBackRequested: (path) => forumState.go(path)
         width: parent.width
         title: qsTr("Forum")
         subtitle: qsTr("Catégories")
@@ -57,7 +57,6 @@ OpsPage {
                 spacing: 24
                 CommunitySection {
                     objectName: "communityForumRecent"
-                    context: forumState.context
                     width: parent.width
                     sectionTitle: qsTr("Sujets récents")
                     sectionIcon: ZvIcons.solid(0xF1DA)
@@ -87,7 +86,6 @@ OpsPage {
                 }
                 CommunitySection {
                     objectName: "communityForumStats"
-                    context: forumState.context
                     width: parent.width
                     sectionTitle: qsTr("Statistiques")
                     sectionIcon: ZvIcons.solid(0xE473)
@@ -132,7 +130,7 @@ OpsPage {
     }
     Component {
         id: errorCard
-        CommunityErrorView { context: forumState.context; kind: forumState.errorKind; message: forumState.error; retry: () => forumState.load() }
+        CommunityErrorView { kind: forumState.errorKind; message: forumState.error; onRetryRequested: forumState.load(); onCommunityRequested: forumState.go("/community") }
     }
     Component {
         id: emptyCard

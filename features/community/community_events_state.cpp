@@ -203,6 +203,13 @@ void CommunityEventShowState::registerFor(bool cancel)
     doRegister(cancel);
 }
 
+void CommunityEventShowState::openOnline() const
+{
+    const QString address = eventCard().value(u"onlineUrl"_s).toString();
+    if (!address.isEmpty())
+        openUrl(address);
+}
+
 QCoro::Task<> CommunityEventShowState::doLoad(bool silent)
 {
     co_await loadInto([this](PageContext& context) { return eventOfRoute(&context.repositories().community, routeId()); },
@@ -248,6 +255,11 @@ QVariantList CommunityEventCreateState::types()
     for (const QString& type : { u"meetup"_s, u"salon"_s, u"webinar"_s, u"workshop"_s, u"conference"_s, u"other"_s })
         out.append(QVariantMap { { u"value"_s, type }, { u"label"_s, eventTypeLabel(type) } });
     return out;
+}
+
+void CommunityEventCreateState::showWebOnly(const QString& label) const
+{
+    communityWebOnlyToast(context(), label);
 }
 
 QString CommunityEventCreateState::webNotice()

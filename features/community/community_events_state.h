@@ -82,6 +82,8 @@ public:
     Q_INVOKABLE void load(bool silent = false);
     /** Registers for the event, or cancels the registration; ignored while one runs. */
     Q_INVOKABLE void registerFor(bool cancel);
+    /** Opens the online event's connection link (shown to the registered). */
+    Q_INVOKABLE void openOnline() const;
 
 protected:
     void contextReady() override { load(); }
@@ -119,6 +121,8 @@ public:
     void setOnline(bool online);
     [[nodiscard]] static QVariantList types();
     [[nodiscard]] static QString webNotice();
+    /** The web-only notice of the form's actions (its submission, its cover). */
+    Q_INVOKABLE void showWebOnly(const QString& label) const;
 
 Q_SIGNALS:
     void changed();

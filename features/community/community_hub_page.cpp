@@ -177,6 +177,11 @@ void CommunityHubPageState::load()
     doLoad();
 }
 
+void CommunityHubPageState::openOnWeb(const QString& path) const
+{
+    openUrl(communityWebUrl(path));
+}
+
 void CommunityHubPageState::join()
 {
     if (context())

@@ -65,6 +65,8 @@ public:
     Q_INVOKABLE void load();
     /** Joins the community; on success the hub replaces the invitation. */
     Q_INVOKABLE void join();
+    /** Opens the web front end's page of that application path (the switched-off community's notice). */
+    Q_INVOKABLE void openOnWeb(const QString& path) const;
 
 Q_SIGNALS:
     void changed();

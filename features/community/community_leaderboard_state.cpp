@@ -327,6 +327,11 @@ void CommunityProfileEditState::load()
     doLoad();
 }
 
+void CommunityProfileEditState::showWebOnly(const QString& label) const
+{
+    communityWebOnlyToast(context(), label);
+}
+
 void CommunityProfileEditState::save()
 {
     if (acting() || !m_member || !context())
@@ -420,6 +425,11 @@ QString CommunityBadgeShowState::webPath() const
 void CommunityBadgeShowState::load()
 {
     doLoad();
+}
+
+void CommunityBadgeShowState::openOnWeb(const QString& path) const
+{
+    openUrl(communityWebUrl(path));
 }
 
 QCoro::Task<> CommunityBadgeShowState::doLoad()

@@ -130,6 +130,8 @@ public:
 
     Q_INVOKABLE void load();
     Q_INVOKABLE void save();
+    /** The avatar changes on the web: the web-only notice of that action. */
+    Q_INVOKABLE void showWebOnly(const QString& label) const;
 
 protected:
     void contextReady() override { load(); }
@@ -185,6 +187,8 @@ public:
     [[nodiscard]] QString webPath() const;
 
     Q_INVOKABLE void load();
+    /** Opens the web front end's page of that application path (the badge's members). */
+    Q_INVOKABLE void openOnWeb(const QString& path) const;
 
 protected:
     void contextReady() override { load(); }

@@ -1,6 +1,7 @@
 #include "community_membership.h"
 
 #include "app/pages/page_context.h"
+#include "app/shell/shell_links.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
@@ -575,6 +576,11 @@ void communityWebOnlyToast(PageContext* context, const QString& label)
 {
     if (context)
         context->toast(label + u" : "_s + zvTr(u"Disponible uniquement sur la version web"_s), ZvToasts::Info);
+}
+
+QString communityWebUrl(const QString& path)
+{
+    return ShellLinks::webPageUrl(ShellLinks::webBaseUrl(), path).toString();
 }
 
 // ---- membership ----

@@ -107,6 +107,8 @@ QCoro::Task<std::optional<CommunityStatus>> communityStatusOrNone(QPointer<PageC
 
 /** Shows "<label> : Disponible uniquement sur la version web" as an info toast. */
 void communityWebOnlyToast(PageContext* context, const QString& label);
+/** The web front end's address of an application path. */
+[[nodiscard]] QString communityWebUrl(const QString& path);
 
 /**
  * The community's membership status, shared by every community page of one page context (it lives as long as

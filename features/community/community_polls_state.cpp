@@ -270,6 +270,11 @@ void CommunityPollCreateState::removeOption(int index)
     Q_EMIT changed();
 }
 
+void CommunityPollCreateState::showWebOnly(const QString& label) const
+{
+    communityWebOnlyToast(context(), label);
+}
+
 void CommunityPollCreateState::setOptionText(int index, const QString& text)
 {
     // The text lives here as typed; no change is announced, so the field being edited is not rebuilt.

@@ -119,6 +119,8 @@ public:
     /** Takes the option out, unless two are left. */
     Q_INVOKABLE void removeOption(int index);
     Q_INVOKABLE void setOptionText(int index, const QString& text);
+    /** The web-only notice of the form's submission. */
+    Q_INVOKABLE void showWebOnly(const QString& label) const;
 
 Q_SIGNALS:
     void changed();

@@ -9,6 +9,7 @@
 #include "test_services.h"
 #include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -36,6 +37,7 @@ class TestCommunityViews : public QObject {
     StandInBackend m_backend;
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
+    RecordingUrlOpener* m_opener = nullptr;
     std::unique_ptr<QmlScene> m_scene;
 
     void open(const QByteArray& page, const QByteArray& properties, int width)
@@ -71,7 +73,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), std::nullopt, &m_opener));
         QVERIFY(signInEverydayUser(*m_services));
     }
     void cleanup()
@@ -187,16 +189,15 @@ private Q_SLOTS:
         QVERIFY(!findVisibleItem(m_scene->root(), u"communityVoteAgainst"_s)->property("filled").toBool());
     }
 
-    // The shared components have no state of their own: each goes through the context its page hands it.
-    void componentsGoThroughTheirPagesContext_data()
+    // The shared components have no state of their own: each raises a signal, and its page goes there through its state.
+    void componentsAskTheirPageToGo_data()
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("properties");
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("location");
         QTest::addColumn<bool>("exact");
-        QTest::newRow("header back, page without a state")
-            << QByteArray("CommunityDirectoryPage") << QByteArray() << u"communityBack"_s << u"/community"_s << true;
+        QTest::newRow("header back, directory") << QByteArray("CommunityDirectoryPage") << QByteArray() << u"communityBack"_s << u"/community"_s << true;
         QTest::newRow("header back") << QByteArray("CommunityFeaturesPage") << QByteArray() << u"communityBack"_s << u"/community"_s << true;
         QTest::newRow("back link") << QByteArray("CommunityFeatureShowPage") << QByteArray(R"(routeId: "1")") << u"communityBackLink"_s
                                    << u"/community/features"_s << true;
@@ -206,8 +207,12 @@ private Q_SLOTS:
         QTest::newRow("topic row") << QByteArray("CommunityForumCategoryPage") << QByteArray(R"(routeId: "2")") << u"communityTopicRow"_s
                                    << u"/community/forum/topic/"_s << false;
         QTest::newRow("badge card") << QByteArray("CommunityBadgesPage") << QByteArray() << u"communityBadgeCard"_s << u"/community/badges/"_s << false;
+        QTest::newRow("feed card's comments") << QByteArray("CommunityFeedIndexPage") << QByteArray() << u"communityFeedComments"_s << u"/community/feed/"_s
+                                              << false;
+        QTest::newRow("topic's breadcrumb") << QByteArray("CommunityForumTopicPage") << QByteArray(R"(routeId: "1")") << u"communityBreadcrumbForum"_s
+                                            << u"/community/forum"_s << true;
     }
-    void componentsGoThroughTheirPagesContext()
+    void componentsAskTheirPageToGo()
     {
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, properties);
@@ -221,6 +226,48 @@ private Q_SLOTS:
         QTRY_COMPARE(navigated.size(), 1);
         const QString went = navigated.first().first().toString();
         QVERIFY2(exact ? went == location : went.startsWith(location) && went.size() > location.size(), qPrintable(went));
+    }
+
+    // What only the web front end does: its page opens there, and an action of it says so; through the page's state.
+    void webOnlyThroughTheState_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("opened"); // the web path opened, or empty
+        QTest::addColumn<QString>("toast"); // the notice shown, or empty
+        QTest::newRow("directory") << QByteArray("CommunityDirectoryPage") << QByteArray() << u"communityOpenWeb"_s << u"/community/directory"_s << QString();
+        QTest::newRow("badge's members") << QByteArray("CommunityBadgeShowPage") << QByteArray(R"(slug: "entraide")") << u"communityBadgeWeb"_s
+                                         << u"/community/badges/entraide"_s << QString();
+        QTest::newRow("event proposal") << QByteArray("CommunityEventCreatePage") << QByteArray() << u"communityEventSubmit"_s << QString()
+                                        << u"Soumettre : Disponible uniquement sur la version web"_s;
+        QTest::newRow("poll proposal") << QByteArray("CommunityPollCreatePage") << QByteArray() << u"communityPollSubmit"_s << QString()
+                                       << u"Soumettre : Disponible uniquement sur la version web"_s;
+    }
+    void webOnlyThroughTheState()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, properties);
+        QFETCH(QString, control);
+        QFETCH(QString, opened);
+        QFETCH(QString, toast);
+        m_opener->opened.clear();
+        const auto toasts = [] {
+            QStringList out;
+            for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
+                out.append(entry.message);
+            return out;
+        };
+        open(page, properties, 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), control), 10000);
+        QVERIFY(tapItem(m_scene->window(), findVisibleItem(m_scene->root(), control)));
+        if (!opened.isEmpty()) {
+            QTRY_COMPARE(m_opener->opened.size(), 1);
+            QVERIFY2(m_opener->opened.first().path().endsWith(opened), qPrintable(m_opener->opened.first().toString()));
+        } else {
+            QTRY_VERIFY2(toasts().contains(toast), qPrintable(toasts().join(u" | "_s)));
+            QVERIFY(m_opener->opened.isEmpty());
+        }
     }
 
     // A long event place is cut inside the hub's narrow side column instead of running past the card.
