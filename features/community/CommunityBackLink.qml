@@ -1,15 +1,15 @@
 import QtQuick
-import Orvantis.App
 import Orvantis.Ui
 
-// A left-aligned way back: the arrow and the label, muted, indigo under the pointer.
+// A left-aligned way back: the arrow and the label, muted, indigo under the pointer; a tap raises clicked for the
+// page to go back.
 Item {
     id: root
 
     property string label
-    property string path
-    property PageContext context: null
     readonly property color shownColor: area.containsMouse ? "#FF6366F1" : ZvTheme.textMuted
+
+    signal clicked()
 
     objectName: "communityBackLink"
     implicitWidth: row.implicitWidth
@@ -26,6 +26,6 @@ Item {
         anchors.fill: parent
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: root.context.go(root.path)
+        onClicked: root.clicked()
     }
 }

@@ -1,20 +1,17 @@
 import QtQuick
-import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Community
 
 // One badge as a card: its icon tile, its name with "Obtenu" when earned, its description and XP reward; dimmed when
-// not earned; a tap opens the badge's page.
+// not earned; a tap raises the card's tap, for the page to open the badge's page.
 ZvCard {
     id: root
 
     property var badge: ({})
-    property PageContext context: null
 
     objectName: "communityBadgeCard"
     opacity: root.badge.earned ? 1 : 0.75
     tappable: true
-    onTap: root.context.go(root.badge.path)
 
     Item {
         width: parent.width
@@ -26,7 +23,7 @@ ZvCard {
             radius: 12
             iconSize: 20
             icon: root.badge.glyph
-            backgroundColor: root.badge.tileColor
+            backgroundColor: CommunityLooks.tile(root.badge.iconColor, root.badge.tileColor, 0.18, ZvTheme.isDark)
             iconColor: root.badge.iconColor
         }
         Column {

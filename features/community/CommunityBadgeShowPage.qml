@@ -18,10 +18,9 @@ OpsPage {
         objectName: "communityBadgeShowState"
         routeId: root.slug
         context: AppServices.pageContext
-        dark: ZvTheme.isDark
     }
 
-    CommunityBackLink { context: badgeState.context; label: qsTr("Badges & Niveaux"); path: "/community/badges" }
+    CommunityBackLink { label: qsTr("Badges & Niveaux"); onClicked: badgeState.go("/community/badges") }
     Item { width: 1; height: 16 }
 
     CommunityLoading { visible: badgeState.loading; width: parent.width; lines: 6 }
@@ -29,7 +28,7 @@ OpsPage {
         active: !badgeState.loading && badgeState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: badgeState.context; kind: badgeState.errorKind; message: badgeState.error; retry: () => badgeState.load() }
+        sourceComponent: CommunityErrorView { kind: badgeState.errorKind; message: badgeState.error; onRetryRequested: badgeState.load(); onCommunityRequested: badgeState.go("/community") }
     }
     Column {
         visible: !badgeState.loading && badgeState.errorKind.length === 0
@@ -47,7 +46,7 @@ OpsPage {
                     radius: 20
                     iconSize: 34
                     icon: badgeState.badge.glyph
-                    backgroundColor: badgeState.badge.tileColor || "transparent"
+                    backgroundColor: badgeState.badge.tileColor ? CommunityLooks.tile(badgeState.badge.iconColor, badgeState.badge.tileColor, 0.18, ZvTheme.isDark) : "transparent"
                     iconColor: badgeState.badge.iconColor || "transparent"
                 }
                 Item { width: 1; height: 6 }
@@ -69,7 +68,6 @@ OpsPage {
             }
         }
         CommunitySection {
-            context: badgeState.context
             width: parent.width
             sectionTitle: qsTr("Membres")
             sectionIcon: ZvIcons.solid(0xF0C0)
@@ -80,10 +78,10 @@ OpsPage {
                     ZvLabel { text: qsTr("Disponible uniquement sur la version web"); textStyle: ZvText.sm(ZvTheme.textMuted) }
                     CommunityLink {
                         objectName: "communityBadgeWeb"
-                        context: badgeState.context
                         label: qsTr("Ouvrir sur le web")
                         linkIcon: ZvIcons.solid(0xF08E)
-                        tapAction: () => badgeState.context.openUrl(CommunityWebLinks.webUrl(badgeState.webPath))
+                        tappable: true
+                        onActivated: badgeState.openOnWeb(badgeState.webPath)
                     }
                 }
             }

@@ -15,11 +15,10 @@ OpsPage {
         id: badgesState
         objectName: "communityBadgesState"
         context: AppServices.pageContext
-        dark: ZvTheme.isDark
     }
 
     CommunityHeader {
-        context: badgesState.context
+        onBackRequested: (path) => badgesState.go(path)
         width: parent.width
         title: qsTr("Badges & Niveaux")
         iconGlyph: ZvIcons.solid(0xF559)
@@ -33,7 +32,7 @@ OpsPage {
         active: !badgesState.loading && badgesState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: badgesState.context; kind: badgesState.errorKind; message: badgesState.error; retry: () => badgesState.load() }
+        sourceComponent: CommunityErrorView { kind: badgesState.errorKind; message: badgesState.error; onRetryRequested: badgesState.load(); onCommunityRequested: badgesState.go("/community") }
     }
     CommunityTwoColumns {
         visible: !badgesState.loading && badgesState.errorKind.length === 0
@@ -51,7 +50,7 @@ OpsPage {
                     spacing: 12
                     Repeater {
                         model: badgesState.badges
-                        delegate: CommunityBadgeCard { required property var modelData; context: badgesState.context; width: parent.itemWidth; badge: modelData }
+                        delegate: CommunityBadgeCard { required property var modelData; width: parent.itemWidth; badge: modelData; onTap: badgesState.go(modelData.path) }
                     }
                 }
             }

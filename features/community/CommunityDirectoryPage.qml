@@ -12,21 +12,27 @@ OpsPage {
 
     objectName: "communityDirectoryPage"
 
-    CommunityHeader {
+    CommunityDirectoryState {
+        id: directoryState
+        objectName: "communityDirectoryState"
         context: AppServices.pageContext
+    }
+
+    CommunityHeader {
         width: parent.width
         title: qsTr("Annuaire")
         subtitle: qsTr("Parcourir par catégories")
         iconGlyph: ZvIcons.solid(0xF54E)
         iconGradient: ZvGradients.linear(["#FF8B5CF6", "#FF9333EA"], [], Qt.point(-1, -1), Qt.point(1, 1))
         backPath: root.backPath
+        onBackRequested: (path) => directoryState.go(path)
     }
     Item { width: 1; height: 16 }
     CommunityWebOnlyCard {
-        context: AppServices.pageContext
         width: parent.width
         cardIcon: ZvIcons.solid(0xF54E)
         title: qsTr("Annuaire des shops")
         webPath: root.path
+        onOpenRequested: (path) => directoryState.openOnWeb(path)
     }
 }

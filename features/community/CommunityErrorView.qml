@@ -1,15 +1,17 @@
 import QtQuick
-import Orvantis.App
 import Orvantis.Ui
 
-// A page's load failure: the join invitation (403), the way back (404), or the message with a retry.
+// A page's load failure: the join invitation (403) and the way back (404), which raise communityRequested, or the
+// kit's error view with the message and its retry, which raises retryRequested; the page decides what follows.
 ZvCard {
     id: root
 
     property string kind: "retry"
     property string message
-    property var retry: null
-    property PageContext context: null
+    property bool retryable: true
+
+    signal retryRequested()
+    signal communityRequested()
 
     objectName: "communityErrorView"
 
@@ -27,7 +29,7 @@ ZvCard {
                     objectName: "communityErrorJoin"
                     label: qsTr("Rejoindre la communauté")
                     icon: ZvIcons.solid(0xF135)
-                    onClicked: root.context.go("/community")
+                    onClicked: root.communityRequested()
                 }
             }
         }
@@ -42,7 +44,7 @@ ZvCard {
                     label: qsTr("Communauté")
                     icon: ZvIcons.solid(0xF060)
                     variant: ZvButtonVariant.Secondary
-                    onClicked: root.context.go("/community")
+                    onClicked: root.communityRequested()
                 }
             }
         }
@@ -50,8 +52,8 @@ ZvCard {
             visible: root.kind !== "join" && root.kind !== "notFound"
             width: parent.width
             message: root.message
-            retryable: typeof root.retry === "function"
-            onRetryRequested: root.retry()
+            retryable: root.retryable
+            onRetryRequested: root.retryRequested()
         }
     }
 }

@@ -20,7 +20,7 @@ OpsPage {
     }
 
     CommunityHeader {
-        context: formState.context
+        onBackRequested: (path) => formState.go(path)
         width: parent.width
         title: qsTr("Créer un événement")
         backPath: "/community/events"
@@ -75,7 +75,7 @@ OpsPage {
             Column {
                 spacing: 8
                 ZvFieldLabel { text: qsTr("Image de couverture") }
-                CommunityWebOnlyButton { label: qsTr("Image de couverture"); icon: ZvIcons.regular(0xF03E); secondary: true }
+                CommunityWebOnlyButton { label: qsTr("Image de couverture"); icon: ZvIcons.regular(0xF03E); secondary: true; onClicked: formState.showWebOnly(label) }
             }
             Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
             Item {
@@ -97,7 +97,7 @@ OpsPage {
                         size: ZvButtonSize.Sm
                         onClicked: formState.go("/community/events")
                     }
-                    CommunityWebOnlyButton { objectName: "communityEventSubmit"; label: qsTr("Soumettre"); icon: ZvIcons.regular(0xF1D8) }
+                    CommunityWebOnlyButton { objectName: "communityEventSubmit"; label: qsTr("Soumettre"); icon: ZvIcons.regular(0xF1D8); onClicked: formState.showWebOnly(label) }
                 }
             }
         }

@@ -20,10 +20,9 @@ OpsPage {
         objectName: "communityEventShowState"
         routeId: root.routeId
         context: AppServices.pageContext
-        dark: ZvTheme.isDark
     }
 
-    CommunityBackLink { context: eventState.context; label: qsTr("Événements"); path: "/community/events" }
+    CommunityBackLink { label: qsTr("Événements"); onClicked: eventState.go("/community/events") }
     Item { width: 1; height: 16 }
 
     CommunityLoading { visible: eventState.view === "loading"; width: parent.width; lines: 8 }
@@ -31,7 +30,7 @@ OpsPage {
         active: eventState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: eventState.context; kind: eventState.errorKind; message: eventState.error; retry: () => eventState.load() }
+        sourceComponent: CommunityErrorView { kind: eventState.errorKind; message: eventState.error; onRetryRequested: eventState.load(); onCommunityRequested: eventState.go("/community") }
     }
     Column {
         visible: eventState.view === "event"
@@ -56,7 +55,7 @@ OpsPage {
                         width: parent.width
                         spacing: 6
                         CommunityPill { text: eventState.event.typeLabel || ""; fontSize: 11; tone: CommunityLooks.tone("#FFECFDF5", "#FF047857", ZvTheme.isDark) }
-                        CommunityPill { text: eventState.event.statusLabel || ""; fontSize: 11; tone: eventState.event.statusTone || null }
+                        CommunityPill { text: eventState.event.statusLabel || ""; fontSize: 11; tone: CommunityLooks.eventStatusTone(eventState.event.status || "", ZvTheme.isDark) }
                     }
                     ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: eventState.event.title || ""; textStyle: ZvText.xl(ZvTheme.textPrimary, Font.Bold) }
                     CommunityGrid {
@@ -77,15 +76,15 @@ OpsPage {
                         }
                         CommunityLink {
                             objectName: "communityEventOnlineLink"
-                            context: eventState.context
                             visible: eventState.event.placeLink === true
                             width: parent.itemWidth
                             label: qsTr("En ligne")
                             linkIcon: ZvIcons.solid(0xF03D)
-                            tapAction: () => eventState.context.openUrl(eventState.event.onlineUrl)
+                            tappable: true
+                            onActivated: eventState.openOnline()
                         }
                         CommunityLink {
-                            context: eventState.context
+                            onActivated: (path) => eventState.go(path)
                             visible: eventState.event.hasOrganizer === true
                             width: parent.itemWidth
                             maximumWidth: parent.itemWidth
@@ -149,7 +148,6 @@ OpsPage {
         }
 
         CommunitySection {
-            context: eventState.context
             visible: eventState.attendees.length > 0
             width: parent.width
             sectionTitle: eventState.event.attendeesTitle || ""

@@ -20,7 +20,7 @@ OpsPage {
     }
 
     CommunityHeader {
-        context: eventsState.context
+        onBackRequested: (path) => eventsState.go(path)
         width: parent.width
         title: qsTr("Événements")
         iconGlyph: ZvIcons.regular(0xF133)
@@ -58,7 +58,7 @@ OpsPage {
         active: !eventsState.loading && eventsState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: eventsState.context; kind: eventsState.errorKind; message: eventsState.error; retry: () => eventsState.load() }
+        sourceComponent: CommunityErrorView { kind: eventsState.errorKind; message: eventsState.error; onRetryRequested: eventsState.load(); onCommunityRequested: eventsState.go("/community") }
     }
     Column {
         visible: !eventsState.loading && eventsState.errorKind.length === 0

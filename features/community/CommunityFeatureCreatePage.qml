@@ -19,7 +19,7 @@ OpsPage {
     }
 
     CommunityHeader {
-        context: formState.context
+        onBackRequested: (path) => formState.go(path)
         width: parent.width
         title: qsTr("Proposer une fonctionnalité")
         backPath: "/community/features"

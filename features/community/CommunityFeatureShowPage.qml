@@ -19,12 +19,11 @@ OpsPage {
         id: featureState
         objectName: "communityFeatureShowState"
         routeId: root.routeId
-        dark: ZvTheme.isDark
         context: AppServices.pageContext
         onCommentFinished: (posted) => { if (composerLoader.item) composerLoader.item.finish(posted) }
     }
 
-    CommunityBackLink { context: featureState.context; label: qsTr("Demandes de fonctionnalités"); path: "/community/features" }
+    CommunityBackLink { label: qsTr("Demandes de fonctionnalités"); onClicked: featureState.go("/community/features") }
     Item { width: 1; height: 16 }
 
     CommunityLoading { visible: featureState.view === "loading"; width: parent.width; lines: 8 }
@@ -32,7 +31,7 @@ OpsPage {
         active: featureState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: featureState.context; kind: featureState.errorKind; message: featureState.error; retry: () => featureState.load() }
+        sourceComponent: CommunityErrorView { kind: featureState.errorKind; message: featureState.error; onRetryRequested: featureState.load(); onCommunityRequested: featureState.go("/community") }
     }
 
     Component {
@@ -126,7 +125,7 @@ OpsPage {
                         Flow {
                             width: parent.width
                             spacing: 6
-                            CommunityPill { text: featureState.feature.statusLabel || ""; fontSize: 11; tone: featureState.feature.statusTone || null }
+                            CommunityPill { text: featureState.feature.statusLabel || ""; fontSize: 11; tone: CommunityLooks.featureStatusTone(featureState.feature.status || "", ZvTheme.isDark) }
                             CommunityPill {
                                 visible: (featureState.feature.categoryLabel || "").length > 0
                                 text: featureState.feature.categoryLabel || ""
@@ -138,7 +137,7 @@ OpsPage {
                         Flow {
                             width: parent.width
                             spacing: 6
-                            CommunityLink { context: featureState.context; visible: featureState.feature.hasAuthor === true; label: featureState.feature.authorName || ""; path: featureState.feature.authorPath || ""; textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium) }
+                            CommunityLink { visible: featureState.feature.hasAuthor === true; label: featureState.feature.authorName || ""; path: featureState.feature.authorPath || ""; textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium); onActivated: (path) => featureState.go(path) }
                             ZvLabel { text: "·"; textStyle: ZvText.xs(ZvTheme.textFaint) }
                             ZvLabel { text: featureState.feature.age || ""; textStyle: ZvText.xs(ZvTheme.textMuted) }
                             ZvLabel { text: "·"; textStyle: ZvText.xs(ZvTheme.textFaint) }
@@ -173,7 +172,6 @@ OpsPage {
 
             CommunitySection {
                 objectName: "communityFeatureComments"
-                context: featureState.context
                 width: parent.width
                 sectionTitle: featureState.commentsTitle
                 rows: featureState.comments

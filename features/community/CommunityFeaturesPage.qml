@@ -18,12 +18,11 @@ OpsPage {
         objectName: "communityFeaturesState"
         sort: root.sort
         status: root.status
-        dark: ZvTheme.isDark
         context: AppServices.pageContext
     }
 
     CommunityHeader {
-        context: featuresState.context
+        onBackRequested: (path) => featuresState.go(path)
         width: parent.width
         title: qsTr("Demandes de fonctionnalités")
         subtitle: qsTr("Proposer une fonctionnalité")
@@ -105,7 +104,7 @@ OpsPage {
         active: featuresState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: featuresState.context; kind: featuresState.errorKind; message: featuresState.error; retry: () => featuresState.load() }
+        sourceComponent: CommunityErrorView { kind: featuresState.errorKind; message: featuresState.error; onRetryRequested: featuresState.load(); onCommunityRequested: featuresState.go("/community") }
     }
     ZvCard {
         visible: featuresState.view === "empty"
@@ -162,7 +161,7 @@ OpsPage {
                         Flow {
                             width: parent.width
                             spacing: 6
-                            CommunityPill { text: card.modelData.statusLabel; fontSize: 11; tone: card.modelData.statusTone }
+                            CommunityPill { text: card.modelData.statusLabel; fontSize: 11; tone: CommunityLooks.featureStatusTone(card.modelData.status, ZvTheme.isDark) }
                             CommunityPill {
                                 visible: card.modelData.categoryLabel.length > 0
                                 text: card.modelData.categoryLabel

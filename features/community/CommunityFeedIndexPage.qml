@@ -14,13 +14,12 @@ OpsPage {
     CommunityFeedState {
         id: feedState
         objectName: "communityFeedState"
-        dark: ZvTheme.isDark
         context: AppServices.pageContext
         onPublishFinished: (published) => { if (composerLoader.item) composerLoader.item.finish(published) }
     }
 
     CommunityHeader {
-        context: feedState.context
+        onBackRequested: (path) => feedState.go(path)
         width: parent.width
         title: qsTr("Feed Social")
         subtitle: qsTr("Dernières publications")
@@ -71,11 +70,11 @@ OpsPage {
             active: feedState.view === "error"
             visible: active
             width: parent.width
-            sourceComponent: CommunityErrorView { context: feedState.context; kind: feedState.errorKind; message: feedState.error; retry: () => feedState.load() }
+            sourceComponent: CommunityErrorView { kind: feedState.errorKind; message: feedState.error; onRetryRequested: feedState.load(); onCommunityRequested: feedState.go("/community") }
         }
         Repeater {
             model: feedState.view === "feed" ? feedState.pinned : []
-            delegate: CommunityFeedPostCard { required property var modelData; width: parent ? parent.width : 0; post: modelData }
+            delegate: CommunityFeedPostCard { required property var modelData; width: parent ? parent.width : 0; post: modelData; onOpenRequested: (path) => feedState.go(path) }
         }
         ZvCard {
             visible: feedState.view === "feed" && feedState.empty
@@ -92,7 +91,7 @@ OpsPage {
         }
         Repeater {
             model: feedState.view === "feed" ? feedState.others : []
-            delegate: CommunityFeedPostCard { required property var modelData; width: parent ? parent.width : 0; post: modelData }
+            delegate: CommunityFeedPostCard { required property var modelData; width: parent ? parent.width : 0; post: modelData; onOpenRequested: (path) => feedState.go(path) }
         }
         CommunityPager {
             visible: feedState.view === "feed" && feedState.pageCount > 1

@@ -4,12 +4,15 @@ import Orvantis.Ui
 import Orvantis.Community
 
 // A post of the feed (communityFeedPostCard): the author line, the type pill, the text, the pictures, the like and
-// comment counts and, when the post has comments, a preview of the first two with "Voir tout" past two.
+// comment counts and, when the post has comments, a preview of the first two with "Voir tout" past two. A tap on the
+// author, the comments or "Voir tout" raises openRequested with the author's profile or the post's page.
 Item {
     id: root
 
     property var post: ({})
     property bool full: false
+
+    signal openRequested(string path)
 
     objectName: "communityFeedPostCard"
     implicitHeight: card.height + (pinnedPill.visible ? 10 : 0)
@@ -47,7 +50,7 @@ Item {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: Qt.PointingHandCursor
-                            onClicked: preview.go(root.post.authorPath)
+                            onClicked: root.openRequested(root.post.authorPath)
                         }
                     }
                     ZvLabel { text: "· " + (root.post.age || ""); textStyle: ZvText.sm(ZvTheme.textMuted) }
@@ -57,7 +60,7 @@ Item {
                     visible: !root.full && root.post.typeShown === true
                     text: root.post.typeLabel || ""
                     fontSize: 11
-                    tone: root.post.typeTone || null
+                    tone: CommunityLooks.feedTypeTone(root.post.type || "", ZvTheme.isDark)
                 }
                 CommunityRichText { width: parent.width; plain: root.post.text || "" }
                 CommunityMediaGrid { visible: (root.post.media || []).length > 0; width: parent.width; items: root.post.media || [] }
@@ -88,7 +91,7 @@ Item {
                             anchors.fill: parent
                             hoverEnabled: true
                             cursorShape: root.full ? Qt.ArrowCursor : Qt.PointingHandCursor
-                            onClicked: preview.go(root.post.path)
+                            onClicked: root.openRequested(root.post.path)
                         }
                     }
                 }
@@ -120,8 +123,8 @@ Item {
                             visible: preview.moreText.length > 0
                             label: preview.moreText
                             path: root.post.path || ""
-                            context: preview.context
                             textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium)
+                            onActivated: (path) => root.openRequested(path)
                         }
                     }
                 }

@@ -17,12 +17,11 @@ OpsPage {
         id: postState
         objectName: "communityFeedPostState"
         routeId: root.routeId
-        dark: ZvTheme.isDark
         context: AppServices.pageContext
         onCommentFinished: (posted) => { if (composerLoader.item) composerLoader.item.finish(posted) }
     }
 
-    CommunityBackLink { context: postState.context; label: qsTr("Feed Social"); path: "/community/feed" }
+    CommunityBackLink { label: qsTr("Feed Social"); onClicked: postState.go("/community/feed") }
     Item { width: 1; height: 16 }
 
     CommunityLoading { visible: postState.view === "loading"; width: parent.width; lines: 6 }
@@ -30,14 +29,14 @@ OpsPage {
         active: postState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: postState.context; kind: postState.errorKind; message: postState.error; retry: () => postState.load() }
+        sourceComponent: CommunityErrorView { kind: postState.errorKind; message: postState.error; onRetryRequested: postState.load(); onCommunityRequested: postState.go("/community") }
     }
     Column {
         visible: postState.view === "post"
         width: parent.width
         spacing: 16
 
-        CommunityFeedPostCard { width: parent.width; post: postState.post; full: true }
+        CommunityFeedPostCard { width: parent.width; post: postState.post; full: true; onOpenRequested: (path) => postState.go(path) }
         Repeater {
             model: postState.comments
             delegate: CommunityCommentCard { required property var modelData; width: parent ? parent.width : 0; comment: modelData }

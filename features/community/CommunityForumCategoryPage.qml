@@ -17,7 +17,6 @@ OpsPage {
         objectName: "communityForumCategoryState"
         routeId: root.routeId
         context: AppServices.pageContext
-        dark: ZvTheme.isDark
     }
 
     ZvPageHeader {
@@ -35,13 +34,14 @@ OpsPage {
                     onClicked: categoryState.go("/community/forum")
                 }
                 ZvIconBox {
+                    readonly property var tone: categoryState.headerIcon.found ? CommunityLooks.categoryTone(categoryState.headerIcon.iconBackground, categoryState.headerIcon.iconColor, ZvTheme.isDark) : null
                     anchors.verticalCenter: parent.verticalCenter
                     size: 40
                     radius: 10
                     iconSize: 40 * 0.42
                     icon: categoryState.headerIcon.found ? categoryState.headerIcon.glyph : ZvIcons.regular(0xF07B)
-                    backgroundColor: categoryState.headerIcon.found ? categoryState.headerIcon.iconBackground : "#FFF3F4F6"
-                    iconColor: categoryState.headerIcon.found ? categoryState.headerIcon.iconColor : "#FF6366F1"
+                    backgroundColor: categoryState.headerIcon.found ? tone.background : "#FFF3F4F6"
+                    iconColor: categoryState.headerIcon.found ? tone.foreground : "#FF6366F1"
                 }
             }
         }
@@ -85,7 +85,15 @@ OpsPage {
                     Item {
                         width: parent.width
                         height: 32
-                        ZvIconBox { size: 32; radius: 8; iconSize: 32 * 0.42; icon: modelData.glyph; backgroundColor: modelData.iconBackground; iconColor: modelData.iconColor }
+                        ZvIconBox {
+                            readonly property var tone: CommunityLooks.categoryTone(modelData.iconBackground, modelData.iconColor, ZvTheme.isDark)
+                            size: 32
+                            radius: 8
+                            iconSize: 32 * 0.42
+                            icon: modelData.glyph
+                            backgroundColor: tone.background
+                            iconColor: tone.foreground
+                        }
                         Column {
                             x: 42
                             width: parent.width - 42
@@ -113,7 +121,7 @@ OpsPage {
 
     Component {
         id: errorCard
-        CommunityErrorView { context: categoryState.context; kind: categoryState.errorKind; message: categoryState.error; retry: () => categoryState.load() }
+        CommunityErrorView { kind: categoryState.errorKind; message: categoryState.error; onRetryRequested: categoryState.load(); onCommunityRequested: categoryState.go("/community") }
     }
     Component {
         id: loadingCard
@@ -133,7 +141,7 @@ OpsPage {
     }
     Component {
         id: emptyLink
-        CommunityLink { context: categoryState.context; label: qsTr("Nouveau sujet"); linkIcon: ZvIcons.solid(0x2B); path: categoryState.createPath }
+        CommunityLink { label: qsTr("Nouveau sujet"); linkIcon: ZvIcons.solid(0x2B); path: categoryState.createPath; onActivated: (path) => categoryState.go(path) }
     }
     Component {
         id: topicsCard
@@ -146,7 +154,7 @@ OpsPage {
                     delegate: CommunityTopicRow {
                         required property var modelData
                         required property int index
-                        context: categoryState.context
+                        onTapped: categoryState.go(modelData.path)
                         width: parent ? parent.width : 0
                         divided: index > 0
                         topic: modelData

@@ -15,11 +15,10 @@ OpsPage {
         id: forumState
         objectName: "communityForumIndexState"
         context: AppServices.pageContext
-        dark: ZvTheme.isDark
     }
 
     CommunityHeader {
-        context: forumState.context
+        onBackRequested: (path) => forumState.go(path)
         width: parent.width
         title: qsTr("Forum")
         subtitle: qsTr("Catégories")
@@ -58,7 +57,6 @@ OpsPage {
                 spacing: 24
                 CommunitySection {
                     objectName: "communityForumRecent"
-                    context: forumState.context
                     width: parent.width
                     sectionTitle: qsTr("Sujets récents")
                     sectionIcon: ZvIcons.solid(0xF1DA)
@@ -88,7 +86,6 @@ OpsPage {
                 }
                 CommunitySection {
                     objectName: "communityForumStats"
-                    context: forumState.context
                     width: parent.width
                     sectionTitle: qsTr("Statistiques")
                     sectionIcon: ZvIcons.solid(0xE473)
@@ -133,7 +130,7 @@ OpsPage {
     }
     Component {
         id: errorCard
-        CommunityErrorView { context: forumState.context; kind: forumState.errorKind; message: forumState.error; retry: () => forumState.load() }
+        CommunityErrorView { kind: forumState.errorKind; message: forumState.error; onRetryRequested: forumState.load(); onCommunityRequested: forumState.go("/community") }
     }
     Component {
         id: emptyCard
@@ -162,12 +159,13 @@ OpsPage {
                                 height: 40
                                 ZvIconBox {
                                     id: catIcon
+                                    readonly property var tone: CommunityLooks.categoryTone(card.modelData.iconBackground, card.modelData.iconColor, ZvTheme.isDark)
                                     icon: card.modelData.glyph
                                     size: 40
                                     iconSize: 40 * 0.42
                                     radius: 10
-                                    backgroundColor: card.modelData.iconBackground
-                                    iconColor: card.modelData.iconColor
+                                    backgroundColor: tone.background
+                                    iconColor: tone.foreground
                                 }
                                 Column {
                                     x: 52
@@ -217,12 +215,13 @@ OpsPage {
                                             width: parent.width
                                             height: 28
                                             ZvIconBox {
+                                                readonly property var tone: CommunityLooks.categoryTone(modelData.iconBackground, modelData.iconColor, ZvTheme.isDark)
                                                 icon: modelData.glyph
                                                 size: 28
                                                 iconSize: 28 * 0.42
                                                 radius: 8
-                                                backgroundColor: modelData.iconBackground
-                                                iconColor: modelData.iconColor
+                                                backgroundColor: tone.background
+                                                iconColor: tone.foreground
                                             }
                                             ZvLabel { x: 38; width: parent.width - 38 - childMeta.width - 8; anchors.verticalCenter: parent.verticalCenter; elide: Text.ElideRight; text: modelData.name; textStyle: ZvText.sm(ZvTheme.textPrimary) }
                                             Row {

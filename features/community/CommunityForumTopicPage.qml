@@ -32,7 +32,7 @@ OpsPage {
         active: topicState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: topicState.context; kind: topicState.errorKind; message: topicState.error; retry: () => topicState.load() }
+        sourceComponent: CommunityErrorView { kind: topicState.errorKind; message: topicState.error; onRetryRequested: topicState.load(); onCommunityRequested: topicState.go("/community") }
     }
 
     Column {
@@ -44,10 +44,10 @@ OpsPage {
             objectName: "communityBreadcrumb"
             width: parent.width
             spacing: 8
-            CommunityLink { context: topicState.context; label: qsTr("Forum"); linkIcon: ZvIcons.regular(0xF086); path: "/community/forum" }
+            CommunityLink { objectName: "communityBreadcrumbForum"; label: qsTr("Forum"); linkIcon: ZvIcons.regular(0xF086); path: "/community/forum"; onActivated: (path) => topicState.go(path) }
             ZvIcon { icon: ZvIcons.solid(0xF054); size: 9; color: ZvTheme.textFaint; y: 4 }
             CommunityLink {
-                context: topicState.context
+                onActivated: (path) => topicState.go(path)
                 visible: topicState.topic.hasCategory === true
                 label: topicState.topic.categoryName || ""
                 path: topicState.topic.categoryPath || ""
@@ -83,7 +83,7 @@ OpsPage {
                         Flow {
                             width: parent.width
                             spacing: 0
-                            CommunityLink { context: topicState.context; visible: topicState.topic.hasAuthor === true; label: topicState.topic.authorName || ""; linkIcon: ZvIcons.regular(0xF007); path: topicState.topic.authorPath || ""; textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium) }
+                            CommunityLink { visible: topicState.topic.hasAuthor === true; label: topicState.topic.authorName || ""; linkIcon: ZvIcons.regular(0xF007); path: topicState.topic.authorPath || ""; textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium); onActivated: (path) => topicState.go(path) }
                             ZvLabel { visible: topicState.topic.hasAuthor === true; text: "  ·  "; textStyle: ZvText.xs(ZvTheme.textFaint) }
                             CommunityMeta { metaIcon: ZvIcons.regular(0xF017); text: topicState.topic.age || ""; size: 12 }
                             ZvLabel { text: "  ·  "; textStyle: ZvText.xs(ZvTheme.textFaint) }
@@ -123,7 +123,7 @@ OpsPage {
             model: topicState.posts
             delegate: CommunityPostCard {
                 required property var modelData
-                context: topicState.context
+                onAuthorTapped: (path) => topicState.go(path)
                 width: parent ? parent.width : 0
                 post: modelData
                 replyShown: topicState.replyAllowed

@@ -1,16 +1,17 @@
 import QtQuick
-import Orvantis.App
 import Orvantis.Ui
 
 // The header of a community page: the back button (when a back path is given) and the icon on its gradient before
-// the title and subtitle, the actions beside them and an optional band below.
+// the title and subtitle, the actions beside them and an optional band below. The back button raises backRequested
+// with the back path, for the page to go there.
 ZvPageHeader {
     id: root
 
     property string backPath
-    property PageContext context: null
     property var iconGlyph: null
     property var iconGradient: ZvGradients.linear(["#FF6366F1", "#FF8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
+
+    signal backRequested(string path)
 
     icon: root.backPath.length > 0 ? null : root.iconGlyph
     gradient: root.iconGradient
@@ -25,7 +26,7 @@ ZvPageHeader {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: ZvIcons.solid(0xF060)
                 tooltip: qsTr("Retour")
-                onClicked: root.context.go(root.backPath)
+                onClicked: root.backRequested(root.backPath)
             }
             ZvIconBox {
                 visible: ZvIcons.glyphOf(root.iconGlyph).valid

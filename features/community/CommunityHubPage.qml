@@ -36,17 +36,17 @@ OpsPage {
     Component {
         id: errorView
         CommunityErrorView {
-            context: hubState.context
             kind: hubState.errorKind
             message: hubState.error
-            retry: () => hubState.load()
+            onRetryRequested: hubState.load()
+            onCommunityRequested: hubState.go("/community")
         }
     }
 
     Component {
         id: disabledView
         CommunityWebOnlyCard {
-            context: hubState.context
+            onOpenRequested: (path) => hubState.openOnWeb(path)
             cardIcon: ZvIcons.solid(0xF0C0)
             title: qsTr("Communauté")
             message: qsTr("Désactivé")
@@ -76,12 +76,12 @@ OpsPage {
                 main: Component {
                     Column {
                         spacing: 24
-                        CommunitySection { context: hubState.context; width: parent.width; sectionTitle: qsTr("Derniers sujets du forum"); sectionIcon: ZvIcons.regular(0xF086); loading: true }
-                        CommunitySection { context: hubState.context; width: parent.width; sectionTitle: qsTr("Dernières publications"); sectionIcon: ZvIcons.regular(0xF1EA); iconColor: "#FF8B5CF6"; loading: true }
+                        CommunitySection { width: parent.width; sectionTitle: qsTr("Derniers sujets du forum"); sectionIcon: ZvIcons.regular(0xF086); loading: true }
+                        CommunitySection { width: parent.width; sectionTitle: qsTr("Dernières publications"); sectionIcon: ZvIcons.regular(0xF1EA); iconColor: "#FF8B5CF6"; loading: true }
                     }
                 }
                 side: Component {
-                    CommunitySection { context: hubState.context; sectionTitle: qsTr("Événements à venir"); sectionIcon: ZvIcons.regular(0xF133); iconColor: "#FF10B981"; loading: true }
+                    CommunitySection { sectionTitle: qsTr("Événements à venir"); sectionIcon: ZvIcons.regular(0xF133); iconColor: "#FF10B981"; loading: true }
                 }
             }
         }
@@ -196,7 +196,6 @@ OpsPage {
             objectName: "communityHubView"
             spacing: 16
             CommunityHeader {
-                context: hubState.context
                 width: parent.width
                 title: hubState.welcomeTitle
                 subtitle: hubState.levelLine
@@ -231,7 +230,7 @@ OpsPage {
                             rightText: hubState.xpRight
                             fraction: hubState.xpFraction
                         }
-                        CommunityNavBar { context: hubState.context; width: parent.width }
+                        CommunityNavBar { width: parent.width; onPathChosen: (path) => hubState.go(path) }
                     }
                 }
             }
@@ -267,7 +266,7 @@ OpsPage {
                         spacing: 24
                         CommunitySection {
                             objectName: "communityHubTopics"
-                            context: hubState.context
+                            onViewAllRequested: (path) => hubState.go(path)
                             width: parent.width
                             sectionTitle: qsTr("Derniers sujets du forum")
                             sectionIcon: ZvIcons.regular(0xF086)
@@ -304,7 +303,7 @@ OpsPage {
                         }
                         CommunitySection {
                             objectName: "communityHubPosts"
-                            context: hubState.context
+                            onViewAllRequested: (path) => hubState.go(path)
                             width: parent.width
                             sectionTitle: qsTr("Dernières publications")
                             sectionIcon: ZvIcons.regular(0xF1EA)
@@ -333,7 +332,7 @@ OpsPage {
                         }
                         CommunitySection {
                             objectName: "communityHubFeatures"
-                            context: hubState.context
+                            onViewAllRequested: (path) => hubState.go(path)
                             width: parent.width
                             sectionTitle: qsTr("Top fonctionnalités demandées")
                             sectionIcon: ZvIcons.regular(0xF0EB)
@@ -376,7 +375,7 @@ OpsPage {
                         spacing: 24
                         CommunitySection {
                             objectName: "communityHubEvents"
-                            context: hubState.context
+                            onViewAllRequested: (path) => hubState.go(path)
                             width: parent.width
                             sectionTitle: qsTr("Événements à venir")
                             sectionIcon: ZvIcons.regular(0xF133)
@@ -401,7 +400,7 @@ OpsPage {
                         }
                         CommunitySection {
                             objectName: "communityHubContributors"
-                            context: hubState.context
+                            onViewAllRequested: (path) => hubState.go(path)
                             width: parent.width
                             sectionTitle: qsTr("Top contributeurs")
                             sectionIcon: ZvIcons.solid(0xF091)
@@ -432,7 +431,7 @@ OpsPage {
                         }
                         CommunitySection {
                             objectName: "communityHubBadges"
-                            context: hubState.context
+                            onViewAllRequested: (path) => hubState.go(path)
                             width: parent.width
                             sectionTitle: qsTr("Badges")
                             sectionIcon: ZvIcons.solid(0xF559)

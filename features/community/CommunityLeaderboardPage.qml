@@ -19,7 +19,7 @@ OpsPage {
     }
 
     CommunityHeader {
-        context: boardState.context
+        onBackRequested: (path) => boardState.go(path)
         width: parent.width
         title: qsTr("Classement")
         subtitle: qsTr("Top contributeurs")
@@ -38,7 +38,6 @@ OpsPage {
         side: Component {
             CommunitySection {
                 objectName: "communityLevels"
-                context: boardState.context
                 sectionTitle: qsTr("Niveaux")
                 sectionIcon: ZvIcons.solid(0xF559)
                 loading: boardState.levels.length === 0 && boardState.loading
@@ -52,7 +51,7 @@ OpsPage {
 
     Component {
         id: errorCard
-        CommunityErrorView { context: boardState.context; kind: boardState.errorKind; message: boardState.error; retry: () => boardState.load() }
+        CommunityErrorView { kind: boardState.errorKind; message: boardState.error; onRetryRequested: boardState.load(); onCommunityRequested: boardState.go("/community") }
     }
 
     Component {

@@ -1,22 +1,22 @@
 import QtQuick
-import Orvantis.App
 import Orvantis.Ui
 
-// An inline link: the icon when given, then the label, in the link colour (darker under the pointer); a tap runs the
-// action when given, else goes to the path; with neither it is plain text.
+// An inline link: the icon when given, then the label, in the link colour (darker under the pointer); a tap raises
+// activated with its path, for the page to go there or do what the link stands for. Without a path it is plain
+// text, unless it is made tappable.
 Item {
     id: root
 
     property string label
     property string path
-    property PageContext context: null
-    property var tapAction: null
     property var linkIcon: null
     property zvTextStyle textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Medium)
     /** Beyond this width the label is cut with an ellipsis; no limit when not positive. */
     property real maximumWidth: -1
-    readonly property bool tappable: root.tapAction !== null || root.path.length > 0
+    property bool tappable: root.path.length > 0
     readonly property color linkColor: area.containsMouse && root.tappable ? (ZvTheme.isDark ? "#FFA5B4FC" : "#FF4338CA") : (ZvTheme.isDark ? "#FF818CF8" : "#FF4F46E5")
+
+    signal activated(string path)
 
     implicitWidth: row.implicitWidth
     implicitHeight: row.implicitHeight
@@ -46,11 +46,6 @@ Item {
         enabled: root.tappable
         hoverEnabled: true
         cursorShape: Qt.PointingHandCursor
-        onClicked: {
-            if (root.tapAction)
-                root.tapAction();
-            else
-                root.context.go(root.path);
-        }
+        onClicked: root.activated(root.path)
     }
 }

@@ -1,12 +1,11 @@
 import QtQuick
-import Orvantis.App
 import Orvantis.Ui
 
-// The way to every community area: small ghost buttons, scrolling sideways when they do not fit.
+// The way to every community area: small ghost buttons, scrolling sideways when they do not fit; a button raises
+// pathChosen with its area's path, for the page to go there.
 Flickable {
     id: root
 
-    property PageContext context: null
     readonly property var entries: [
         { label: qsTr("Forum"), icon: ZvIcons.regular(0xF086), path: "/community/forum" },
         { label: qsTr("Feed Social"), icon: ZvIcons.regular(0xF1EA), path: "/community/feed" },
@@ -17,6 +16,8 @@ Flickable {
         { label: qsTr("Classement"), icon: ZvIcons.solid(0xF091), path: "/community/leaderboard" },
         { label: qsTr("Badges & Niveaux"), icon: ZvIcons.solid(0xF559), path: "/community/badges" }
     ]
+
+    signal pathChosen(string path)
 
     objectName: "communityNavBar"
     implicitHeight: row.height
@@ -37,7 +38,7 @@ Flickable {
                 icon: modelData.icon
                 variant: ZvButtonVariant.Ghost
                 size: ZvButtonSize.Sm
-                onClicked: root.context.go(modelData.path)
+                onClicked: root.pathChosen(modelData.path)
             }
         }
     }

@@ -20,7 +20,7 @@ OpsPage {
     }
 
     CommunityHeader {
-        context: formState.context
+        onBackRequested: (path) => formState.go(path)
         width: parent.width
         title: qsTr("Créer un sondage")
         backPath: "/community/polls"
@@ -86,10 +86,10 @@ OpsPage {
                 }
                 CommunityLink {
                     objectName: "communityPollAddOption"
-                    context: formState.context
                     label: qsTr("Ajouter une option")
                     linkIcon: ZvIcons.solid(0x2B)
-                    tapAction: () => formState.addOption()
+                    tappable: true
+                    onActivated: formState.addOption()
                 }
             }
             ZvCheckbox {
@@ -118,7 +118,7 @@ OpsPage {
                         size: ZvButtonSize.Sm
                         onClicked: formState.go("/community/polls")
                     }
-                    CommunityWebOnlyButton { objectName: "communityPollSubmit"; label: qsTr("Soumettre"); icon: ZvIcons.regular(0xF1D8) }
+                    CommunityWebOnlyButton { objectName: "communityPollSubmit"; label: qsTr("Soumettre"); icon: ZvIcons.regular(0xF1D8); onClicked: formState.showWebOnly(label) }
                 }
             }
         }

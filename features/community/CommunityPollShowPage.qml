@@ -21,7 +21,7 @@ OpsPage {
         context: AppServices.pageContext
     }
 
-    CommunityBackLink { context: pollState.context; label: qsTr("Sondages"); path: "/community/polls" }
+    CommunityBackLink { label: qsTr("Sondages"); onClicked: pollState.go("/community/polls") }
     Item { width: 1; height: 16 }
 
     CommunityLoading { visible: pollState.view === "loading"; width: parent.width; lines: 6 }
@@ -29,7 +29,7 @@ OpsPage {
         active: pollState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: pollState.context; kind: pollState.errorKind; message: pollState.error; retry: () => pollState.load() }
+        sourceComponent: CommunityErrorView { kind: pollState.errorKind; message: pollState.error; onRetryRequested: pollState.load(); onCommunityRequested: pollState.go("/community") }
     }
     ZvCard {
         objectName: "communityPollCard"

@@ -18,7 +18,7 @@ OpsPage {
     }
 
     CommunityHeader {
-        context: pollsState.context
+        onBackRequested: (path) => pollsState.go(path)
         width: parent.width
         title: qsTr("Sondages")
         iconGlyph: ZvIcons.solid(0xF681)
@@ -43,7 +43,7 @@ OpsPage {
         active: !pollsState.loading && pollsState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: pollsState.context; kind: pollsState.errorKind; message: pollsState.error; retry: () => pollsState.load() }
+        sourceComponent: CommunityErrorView { kind: pollsState.errorKind; message: pollsState.error; onRetryRequested: pollsState.load(); onCommunityRequested: pollsState.go("/community") }
     }
     Column {
         visible: !pollsState.loading && pollsState.errorKind.length === 0

@@ -1,10 +1,9 @@
 import QtQuick
-import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Community
 
 // One post of a topic: its author, the solution pill, badges and age, its text, the like, "Répondre" and the solution
-// mark, then its replies one level deep without actions.
+// mark, then its replies one level deep without actions. The author's name raises authorTapped with the profile's path.
 Item {
     id: root
 
@@ -12,10 +11,10 @@ Item {
     property bool replyShown: false
     property bool solutionShown: false
     property bool marking: false
-    property PageContext context: null
 
     signal replyTapped()
     signal markTapped(int postId)
+    signal authorTapped(string path)
 
     objectName: "communityPostCard"
     implicitHeight: card.implicitHeight
@@ -46,8 +45,8 @@ Item {
                         visible: root.post.hasAuthor === true
                         label: root.post.authorName || ""
                         path: root.post.authorPath || ""
-                        context: root.context
                         textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold)
+                        onActivated: (path) => root.authorTapped(path)
                     }
                     CommunityPill {
                         objectName: "communitySolutionPill"
@@ -76,7 +75,8 @@ Item {
                     height: 22
                     label: qsTr("Répondre")
                     linkIcon: ZvIcons.solid(0xF3E5)
-                    tapAction: () => root.replyTapped()
+                    tappable: true
+                    onActivated: root.replyTapped()
                 }
                 CommunityLink {
                     objectName: "communityMarkSolution"
@@ -85,7 +85,8 @@ Item {
                     height: 22
                     label: qsTr("Marquer comme solution")
                     linkIcon: ZvIcons.regular(0xF058)
-                    tapAction: () => root.markTapped(root.post.id)
+                    tappable: true
+                    onActivated: root.markTapped(root.post.id)
                 }
             }
             Repeater {

@@ -19,7 +19,7 @@ OpsPage {
     }
 
     CommunityHeader {
-        context: editState.context
+        onBackRequested: (path) => editState.go(path)
         width: parent.width
         title: qsTr("Modifier le profil")
         backPath: editState.cancelPath
@@ -31,7 +31,7 @@ OpsPage {
         active: !editState.loading && editState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: editState.context; kind: editState.errorKind; message: editState.error; retry: () => editState.load() }
+        sourceComponent: CommunityErrorView { kind: editState.errorKind; message: editState.error; onRetryRequested: editState.load(); onCommunityRequested: editState.go("/community") }
     }
     ZvCard {
         objectName: "communityProfileForm"
@@ -50,7 +50,7 @@ OpsPage {
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 4
-                        CommunityWebOnlyButton { label: qsTr("Choisir un fichier"); icon: ZvIcons.solid(0xF093); secondary: true }
+                        CommunityWebOnlyButton { label: qsTr("Choisir un fichier"); icon: ZvIcons.solid(0xF093); secondary: true; onClicked: editState.showWebOnly(label) }
                         ZvLabel { opacity: 0.55; text: qsTr("Disponible uniquement sur la version web"); textStyle: ZvText.xs(ZvTheme.textMuted) }
                     }
                 }

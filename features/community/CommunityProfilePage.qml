@@ -18,7 +18,6 @@ OpsPage {
         objectName: "communityProfileState"
         routeId: root.routeId
         context: AppServices.pageContext
-        dark: ZvTheme.isDark
     }
 
     CommunityLoading { visible: profileState.view === "loading"; width: parent.width; lines: 8 }
@@ -26,7 +25,7 @@ OpsPage {
         active: profileState.view === "error"
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: profileState.context; kind: profileState.errorKind; message: profileState.error; retry: () => profileState.load() }
+        sourceComponent: CommunityErrorView { kind: profileState.errorKind; message: profileState.error; onRetryRequested: profileState.load(); onCommunityRequested: profileState.go("/community") }
     }
 
     Column {
@@ -34,7 +33,7 @@ OpsPage {
         width: parent.width
         spacing: 16
 
-        CommunityBackLink { context: profileState.context; label: qsTr("Communauté"); path: "/community" }
+        CommunityBackLink { label: qsTr("Communauté"); onClicked: profileState.go("/community") }
 
         ZvCard {
             objectName: "communityProfileCard"
@@ -136,7 +135,6 @@ OpsPage {
                     spacing: 16
                     CommunitySection {
                         objectName: "communityProfileTopics"
-                        context: profileState.context
                         width: parent.width
                         sectionTitle: qsTr("Derniers sujets du forum")
                         sectionIcon: ZvIcons.regular(0xF086)
@@ -157,7 +155,6 @@ OpsPage {
                     }
                     CommunitySection {
                         objectName: "communityProfilePosts"
-                        context: profileState.context
                         width: parent.width
                         sectionTitle: qsTr("Dernières publications")
                         sectionIcon: ZvIcons.regular(0xF1EA)
@@ -183,7 +180,6 @@ OpsPage {
             side: Component {
                 CommunitySection {
                     objectName: "communityProfileBadges"
-                    context: profileState.context
                     sectionTitle: profileState.identity.badgesTitle || ""
                     sectionIcon: ZvIcons.solid(0xF559)
                     iconColor: "#FFEC4899"
@@ -209,7 +205,7 @@ OpsPage {
                     width: parent.itemWidth
                     height: tileColumn.height + 20
                     radius: 12
-                    color: modelData.tileColor
+                    color: CommunityLooks.tile(modelData.tint, modelData.tileColor, 36 / 255, ZvTheme.isDark)
                     Column {
                         id: tileColumn
                         x: 10

@@ -1,9 +1,9 @@
 import QtQuick
-import Orvantis.App
 import Orvantis.Ui
 
 // A card of a community page: the header row (icon, title, "Voir tout →"), a divider, then skeleton lines while
 // loading, the custom body when given, the empty text without rows, or the rows with a divider between each two.
+// "Voir tout" raises viewAllRequested with its path, for the page to go there.
 ZvCard {
     id: root
 
@@ -11,12 +11,13 @@ ZvCard {
     property var sectionIcon: null
     property color iconColor: "#FF6366F1"
     property string viewAllPath
-    property PageContext context: null
     property var rows: []
     property string emptyText: qsTr("Aucun résultat trouvé.")
     property bool loading: false
     property Component body: null
     property Component rowDelegate: null
+
+    signal viewAllRequested(string path)
 
     padding: 0
 
@@ -57,7 +58,7 @@ ZvCard {
                     anchors.fill: parent
                     hoverEnabled: true
                     cursorShape: Qt.PointingHandCursor
-                    onClicked: root.context.go(root.viewAllPath)
+                    onClicked: root.viewAllRequested(root.viewAllPath)
                 }
             }
         }

@@ -21,7 +21,7 @@ OpsPage {
     }
 
     CommunityHeader {
-        context: createState.context
+        onBackRequested: (path) => createState.go(path)
         width: parent.width
         title: qsTr("Créer un sujet")
         iconGlyph: ZvIcons.regular(0xF044)
@@ -34,7 +34,7 @@ OpsPage {
         active: !createState.loading && createState.errorKind.length > 0
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { context: createState.context; kind: createState.errorKind; message: createState.error; retry: () => createState.load() }
+        sourceComponent: CommunityErrorView { kind: createState.errorKind; message: createState.error; onRetryRequested: createState.load(); onCommunityRequested: createState.go("/community") }
     }
     ZvCard {
         objectName: "communityTopicForm"

@@ -1,19 +1,17 @@
 import QtQuick
-import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Community
 
 // One topic of a category: the author's avatar, the marks (pinned, resolved, locked) before the title, the author,
-// category and age below it, and on wider windows the replies and views counters.
+// category and age below it, and on wider windows the replies and views counters. A tap raises the row's tapped, for
+// the page to open the topic.
 CommunityRow {
     id: root
 
     property var topic: ({})
-    property PageContext context: null
     readonly property bool wide: !ZvBreakpoint.isMobile(Window.width > 0 ? Window.width : width)
 
     objectName: "communityTopicRow"
-    onTapped: root.context.go(root.topic.path)
 
     Item {
         width: parent.width

@@ -1,9 +1,8 @@
 import QtQuick
-import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Community
 
-// An action the web front end performs: drawn dimmed, it still answers a tap with the web-only notice.
+// An action the web front end performs: drawn dimmed, it still raises clicked, for the page to show the web-only
+// notice.
 ZvButton {
     id: root
 
@@ -15,5 +14,4 @@ ZvButton {
     variant: root.secondary ? ZvButtonVariant.Secondary : ZvButtonVariant.Primary
     gradient: root.secondary ? null : ZvGradients.horizontal(["#FF4F46E5", "#FF7C3AED"])
     tooltip: qsTr("Disponible uniquement sur la version web")
-    onClicked: CommunityWebLinks.webOnlyToast(AppServices.pageContext, root.label)
 }

@@ -1,9 +1,8 @@
 import QtQuick
-import Orvantis.App
 import Orvantis.Ui
-import Orvantis.Community
 
-// What exists only on the web: the icon, the title and the message, and "Ouvrir sur le web" to the same path there.
+// What exists only on the web: the icon, the title and the message, and "Ouvrir sur le web", which raises
+// openRequested with the web path, for the page to open the same path there.
 ZvCard {
     id: root
 
@@ -11,7 +10,8 @@ ZvCard {
     property string title
     property string message: qsTr("Disponible uniquement sur la version web")
     property string webPath
-    property PageContext context: null
+
+    signal openRequested(string webPath)
 
     objectName: "communityWebOnlyCard"
 
@@ -29,7 +29,7 @@ ZvCard {
                 icon: ZvIcons.solid(0xF08E)
                 variant: ZvButtonVariant.Secondary
                 size: ZvButtonSize.Md
-                onClicked: root.context.openUrl(CommunityWebLinks.webUrl(root.webPath))
+                onClicked: root.openRequested(root.webPath)
             }
         }
     }

@@ -161,7 +161,6 @@ QVariantMap CommunityEventShowState::eventCard() const
         { u"typeLabel"_s, eventTypeLabel(event.type.value_or(QString())) },
         { u"status"_s, event.status },
         { u"statusLabel"_s, eventStatusLabel(event.status) },
-        { u"statusTone"_s, QVariant::fromValue(eventStatusTone(dark(), event.status)) },
         { u"cover"_s, event.coverImageUrl.value_or(QString()) },
         { u"when"_s, when },
         { u"place"_s, communityEventPlace(event) },
@@ -192,11 +191,23 @@ void CommunityEventShowState::load(bool silent)
     doLoad(silent);
 }
 
+bool CommunityEventShowState::registering() const
+{
+    return isActing(u"register"_s);
+}
+
 void CommunityEventShowState::registerFor(bool cancel)
 {
-    if (m_registering || !m_detail)
+    if (!m_detail || !context())
         return;
     doRegister(cancel);
+}
+
+void CommunityEventShowState::openOnline() const
+{
+    const QString address = eventCard().value(u"onlineUrl"_s).toString();
+    if (!address.isEmpty())
+        openUrl(address);
 }
 
 QCoro::Task<> CommunityEventShowState::doLoad(bool silent)
@@ -207,26 +218,19 @@ QCoro::Task<> CommunityEventShowState::doLoad(bool silent)
 
 QCoro::Task<> CommunityEventShowState::doRegister(bool cancel)
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    const Guard alive = guard();
     const qint64 eventId = m_detail->event.id;
-    m_registering = true;
-    Q_EMIT changed();
-    CommunityRepository& community = context->repositories().community;
-    const std::optional<ApiAck> ack = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
-        cancel ? community.cancelEventRegistration(eventId) : community.registerEvent(eventId),
-        cancel ? zvTr(u"Inscription annulée."_s) : zvTr(u"Inscription confirmée."_s));
-    if (!alive)
-        co_return;
-    // Registering until the reload shows the new registration, so a click meanwhile sends nothing again.
-    if (ack)
+    co_await act([this, eventId, cancel] { return registerThenShow(eventId, cancel); }, communityFailureText(),
+        { .name = u"register"_s, .success = cancel ? zvTr(u"Inscription annulée."_s) : zvTr(u"Inscription confirmée."_s) });
+}
+
+QCoro::Task<ApiAck> CommunityEventShowState::registerThenShow(qint64 eventId, bool cancel)
+{
+    const Guard alive = guard();
+    CommunityRepository& community = repositories()->community;
+    const ApiAck ack = co_await (cancel ? community.cancelEventRegistration(eventId) : community.registerEvent(eventId));
+    if (ack.success && alive)
         co_await doLoad(true);
-    if (!alive)
-        co_return;
-    m_registering = false;
-    Q_EMIT changed();
+    co_return ApiAck(ack);
 }
 
 // ---- the proposal form ----
@@ -251,6 +255,11 @@ QVariantList CommunityEventCreateState::types()
     for (const QString& type : { u"meetup"_s, u"salon"_s, u"webinar"_s, u"workshop"_s, u"conference"_s, u"other"_s })
         out.append(QVariantMap { { u"value"_s, type }, { u"label"_s, eventTypeLabel(type) } });
     return out;
+}
+
+void CommunityEventCreateState::showWebOnly(const QString& label) const
+{
+    communityWebOnlyToast(context(), label);
 }
 
 QString CommunityEventCreateState::webNotice()

@@ -62,25 +62,28 @@ class CommunityEventShowState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
     /**
-     * { id, title, typeLabel, statusLabel, status, cover, when, place, placeLink, onlineUrl, hasOrganizer, organizerName,
+     * { id, title, typeLabel, statusLabel, status (the tone's key), cover, when, place, placeLink, onlineUrl, hasOrganizer, organizerName,
      *   organizerPath, attendeesText, description, attendeesTitle, block }; block is "cancel", "full", "closed",
      *   "register" or "" (no block: the event is not upcoming).
      */
     Q_PROPERTY(QVariantMap event READ eventCard NOTIFY changed)
     /** Each { name, avatarUrl }. */
     Q_PROPERTY(QVariantList attendees READ attendeeRows NOTIFY changed)
-    Q_PROPERTY(bool registering READ registering NOTIFY changed)
+    /** A registration or its cancelling is sent, until the event read again shows it: a press meanwhile sends nothing. */
+    Q_PROPERTY(bool registering READ registering NOTIFY actingChanged)
 
 public:
     explicit CommunityEventShowState(QObject* parent = nullptr);
 
     [[nodiscard]] QVariantMap eventCard() const;
     [[nodiscard]] QVariantList attendeeRows() const;
-    [[nodiscard]] bool registering() const { return m_registering; }
+    [[nodiscard]] bool registering() const;
 
     Q_INVOKABLE void load(bool silent = false);
     /** Registers for the event, or cancels the registration; ignored while one runs. */
     Q_INVOKABLE void registerFor(bool cancel);
+    /** Opens the online event's connection link (shown to the registered). */
+    Q_INVOKABLE void openOnline() const;
 
 protected:
     void contextReady() override { load(); }
@@ -88,9 +91,10 @@ protected:
 private:
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> doRegister(bool cancel);
+    /** The registration (or its cancelling), then the event read again, so that the page shows the new block before another press counts. */
+    QCoro::Task<ApiAck> registerThenShow(qint64 eventId, bool cancel);
 
     std::optional<CommunityEventDetail> m_detail;
-    bool m_registering = false;
 };
 
 /**
@@ -117,6 +121,8 @@ public:
     void setOnline(bool online);
     [[nodiscard]] static QVariantList types();
     [[nodiscard]] static QString webNotice();
+    /** The web-only notice of the form's actions (its submission, its cover). */
+    Q_INVOKABLE void showWebOnly(const QString& label) const;
 
 Q_SIGNALS:
     void changed();

@@ -58,7 +58,7 @@ QVariantMap communityFeatureCounters(const QList<FeatureRequest>& requests)
     return out;
 }
 
-QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark)
+QVariantMap communityFeatureCard(const FeatureRequest& request)
 {
     const QVariantMap votes = communityFeatureVotes(request.votesCount);
     return QVariantMap {
@@ -67,8 +67,8 @@ QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark)
         { u"title"_s, request.title },
         { u"votes"_s, votes.value(u"text"_s) },
         { u"voteTone"_s, votes.value(u"tone"_s) },
+        { u"status"_s, request.status },
         { u"statusLabel"_s, featureStatusLabel(request.status) },
-        { u"statusTone"_s, QVariant::fromValue(featureStatusTone(dark, request.status)) },
         { u"categoryLabel"_s, featureCategoryLabel(request.category.value_or(QString())) },
         { u"author"_s, request.author ? request.author->displayName : QString() },
         { u"age"_s, featureAge(request.createdAt) },
@@ -80,8 +80,8 @@ QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark)
 
 CommunityFeaturesState::CommunityFeaturesState(QObject* parent)
     : CommunityPagedListState(parent)
-    , m_cards(new ZvRowsModel(
-          { "id", "path", "title", "votes", "voteTone", "statusLabel", "statusTone", "categoryLabel", "author", "age", "comments" }, "id", this))
+    , m_cards(
+          new ZvRowsModel({ "id", "path", "title", "votes", "voteTone", "status", "statusLabel", "categoryLabel", "author", "age", "comments" }, "id", this))
 {
     connect(this, &CommunityFeaturesState::changed, this, &CommunityFeaturesState::refreshCards);
 }
@@ -131,7 +131,7 @@ void CommunityFeaturesState::refreshCards()
 {
     QVariantList cards;
     for (const FeatureRequest& request : m_result.features)
-        cards.append(communityFeatureCard(request, dark()));
+        cards.append(communityFeatureCard(request));
     m_cards->replace(std::move(cards));
 }
 
@@ -229,8 +229,8 @@ QVariantMap CommunityFeatureShowState::featureCard() const
     return QVariantMap {
         { u"id"_s, request.id },
         { u"title"_s, request.title },
+        { u"status"_s, request.status },
         { u"statusLabel"_s, featureStatusLabel(request.status) },
-        { u"statusTone"_s, QVariant::fromValue(featureStatusTone(dark(), request.status)) },
         { u"categoryLabel"_s, featureCategoryLabel(request.category.value_or(QString())) },
         { u"hasAuthor"_s, request.author.has_value() },
         { u"authorName"_s, request.author ? request.author->displayName : QString() },
@@ -257,9 +257,19 @@ void CommunityFeatureShowState::load(bool silent)
     doLoad(silent);
 }
 
+bool CommunityFeatureShowState::voting() const
+{
+    return isActing(u"vote"_s);
+}
+
+bool CommunityFeatureShowState::commenting() const
+{
+    return isActing(u"comment"_s);
+}
+
 void CommunityFeatureShowState::vote(int value)
 {
-    if (m_voting || !m_detail || (value != 1 && value != -1))
+    if (!m_detail || !context() || (value != 1 && value != -1))
         return;
     doVote(value);
 }
@@ -267,7 +277,7 @@ void CommunityFeatureShowState::vote(int value)
 void CommunityFeatureShowState::comment(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (m_commenting || trimmed.isEmpty() || !m_detail) {
+    if (commenting() || trimmed.isEmpty() || !m_detail || !context()) {
         Q_EMIT commentFinished(false);
         return;
     }
@@ -287,36 +297,28 @@ QCoro::Task<> CommunityFeatureShowState::doLoad(bool silent)
 
 QCoro::Task<> CommunityFeatureShowState::doVote(int value)
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    const Guard alive = guard();
     const qint64 featureId = m_detail->feature.id;
-    m_voting = true;
-    Q_EMIT changed();
-    const std::optional<FeatureVoteResult> answer
-        = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.voteFeature(featureId, value));
-    if (!alive)
-        co_return;
-    m_voting = false;
+    const std::optional<FeatureVoteResult> answer = co_await act(
+        [this, featureId, value] { return repositories()->community.voteFeature(featureId, value); }, communityFailureText(), { .name = u"vote"_s });
     // An answer without the count tells nothing about the score: what is shown stays.
-    if (answer && answer->hasVotesCount) {
-        m_votes = answer->votesCount;
-        m_myVote = answer->myVote;
-    }
+    if (!answer || !answer->hasVotesCount)
+        co_return;
+    m_votes = answer->votesCount;
+    m_myVote = answer->myVote;
     Q_EMIT changed();
 }
 
 QCoro::Task<> CommunityFeatureShowState::doComment(QString text)
 {
-    const auto written = co_await writeBusy(
-        &m_commenting, [this, text](PageContext& context) { return context.repositories().community.commentFeature(m_detail->feature.id, text); },
-        zvTr(u"Commentaire publié."_s));
-    if (!written)
+    const Guard alive = guard();
+    const qint64 featureId = m_detail->feature.id;
+    const std::optional<CommunityComment> written = co_await act([this, featureId, text] { return repositories()->community.commentFeature(featureId, text); },
+        communityFailureText(), { .name = u"comment"_s, .success = zvTr(u"Commentaire publié."_s) });
+    if (!alive)
         co_return;
-    if (*written)
+    if (written)
         load(true);
-    Q_EMIT commentFinished(written->has_value());
+    Q_EMIT commentFinished(written.has_value());
 }
 
 // ---- the proposal form ----
@@ -347,7 +349,7 @@ void CommunityFeatureCreateState::setDescription(const QString& description)
 
 void CommunityFeatureCreateState::submit()
 {
-    if (m_submitting)
+    if (acting() || !context())
         return;
     const QString required = zvTr(u"Ce champ est obligatoire."_s);
     m_titleError = m_title.trimmed().isEmpty() ? required : QString();
@@ -360,21 +362,14 @@ void CommunityFeatureCreateState::submit()
 
 QCoro::Task<> CommunityFeatureCreateState::doSubmit()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    const Guard alive = guard();
-    m_submitting = true;
-    Q_EMIT changed();
     const QString category = m_category.trimmed();
-    const std::optional<FeatureRequest> request = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this),
-        context->repositories().community.createFeature(
-            category.isEmpty() ? std::nullopt : std::optional<QString>(category), m_description.trimmed(), m_title.trimmed()),
-        zvTr(u"Votre demande a été soumise pour approbation."_s));
-    if (!alive)
-        co_return;
-    m_submitting = false;
-    Q_EMIT changed();
+    const QString description = m_description.trimmed();
+    const QString title = m_title.trimmed();
+    const std::optional<FeatureRequest> request = co_await act(
+        [this, category, description, title] {
+            return repositories()->community.createFeature(category.isEmpty() ? std::nullopt : std::optional<QString>(category), description, title);
+        },
+        communityFailureText(), { .success = zvTr(u"Votre demande a été soumise pour approbation."_s) });
     // An answer that names no request (id 0) has nothing to open: the form stays.
     if (request && request->id > 0)
         go(u"/community/features/"_s + QString::number(request->id));

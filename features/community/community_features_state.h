@@ -27,8 +27,8 @@ inline constexpr int kCommunityFeatureStatsPages = 20;
 [[nodiscard]] QVariantMap communityFeatureVotes(qint64 votes);
 /** The counters over the requests: "total" and the number of requests of each status "planned", "in_progress", "completed". */
 [[nodiscard]] QVariantMap communityFeatureCounters(const QList<FeatureRequest>& requests);
-/** A request card's values: { id, path, title, votes, voteTone, statusLabel, statusTone, category, author, age, comments }. */
-[[nodiscard]] QVariantMap communityFeatureCard(const FeatureRequest& request, bool dark);
+/** A request card's values: { id, path, title, votes, voteTone, status, statusLabel, category, author, age, comments }. */
+[[nodiscard]] QVariantMap communityFeatureCard(const FeatureRequest& request);
 
 /** The feature requests: a page of the list under a sort and a status, the counters and, for members, the proposal entry. */
 class CommunityFeaturesState : public CommunityPagedListState {
@@ -76,7 +76,7 @@ protected:
     void pageMoved() override { load(); }
 
 private:
-    /** The cards from the page's requests in the theme (the model keeps the rows that did not change). */
+    /** The cards from the page's requests (the model keeps the rows that did not change). */
     void refreshCards();
     QCoro::Task<> doLoad();
     QCoro::Task<> doLoadStats();
@@ -94,15 +94,16 @@ private:
 class CommunityFeatureShowState : public CommunityRecordState {
     Q_OBJECT
     QML_ELEMENT
-    /** { id, title, statusLabel, statusTone, category, hasAuthor, authorName, authorPath, age, comments, text, adminResponse }. */
+    /** { id, title, status, statusLabel, category, hasAuthor, authorName, authorPath, age, comments, text, adminResponse }. */
     Q_PROPERTY(QVariantMap feature READ featureCard NOTIFY changed)
     /** Each a communityCommentRow with the team's answers highlighted. */
     Q_PROPERTY(QVariantList comments READ commentRows NOTIFY changed)
     Q_PROPERTY(QString commentsTitle READ commentsTitle NOTIFY changed)
     Q_PROPERTY(qint64 votesCount READ votesCount NOTIFY changed)
     Q_PROPERTY(int myVote READ myVote NOTIFY changed)
-    Q_PROPERTY(bool voting READ voting NOTIFY changed)
-    Q_PROPERTY(bool commenting READ commenting NOTIFY changed)
+    /** A vote is sent: a press meanwhile sends nothing. */
+    Q_PROPERTY(bool voting READ voting NOTIFY actingChanged)
+    Q_PROPERTY(bool commenting READ commenting NOTIFY actingChanged)
 
 public:
     explicit CommunityFeatureShowState(QObject* parent = nullptr);
@@ -112,8 +113,8 @@ public:
     [[nodiscard]] QString commentsTitle() const;
     [[nodiscard]] qint64 votesCount() const { return m_votes; }
     [[nodiscard]] int myVote() const { return int(m_myVote); }
-    [[nodiscard]] bool voting() const { return m_voting; }
-    [[nodiscard]] bool commenting() const { return m_commenting; }
+    [[nodiscard]] bool voting() const;
+    [[nodiscard]] bool commenting() const;
 
     Q_INVOKABLE void load(bool silent = false);
     /** Sends the pressed button's value (1 or -1); a press while a vote is sent is ignored. */
@@ -138,8 +139,6 @@ private:
     std::optional<FeatureRequestDetail> m_detail;
     qint64 m_votes = 0;
     qint64 m_myVote = 0;
-    bool m_voting = false;
-    bool m_commenting = false;
 };
 
 /** The proposal form: a title, a category and a description checked on submission; the new request opens once sent. */
@@ -151,7 +150,7 @@ class CommunityFeatureCreateState : public PageState {
     Q_PROPERTY(QString description READ description WRITE setDescription NOTIFY changed)
     Q_PROPERTY(QString titleError READ titleError NOTIFY changed)
     Q_PROPERTY(QString descriptionError READ descriptionError NOTIFY changed)
-    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
+    Q_PROPERTY(bool submitting READ acting NOTIFY actingChanged)
 
 public:
     using PageState::PageState;
@@ -164,7 +163,6 @@ public:
     void setDescription(const QString& description);
     [[nodiscard]] QString titleError() const { return m_titleError; }
     [[nodiscard]] QString descriptionError() const { return m_descriptionError; }
-    [[nodiscard]] bool submitting() const { return m_submitting; }
 
     Q_INVOKABLE void submit();
 
@@ -179,5 +177,4 @@ private:
     QString m_description;
     QString m_titleError;
     QString m_descriptionError;
-    bool m_submitting = false;
 };

@@ -88,15 +88,15 @@ QVariantList communityCommentRows(const QList<CommunityComment>& comments, bool 
     return out;
 }
 
-QVariantMap communityFeedPostCard(const CommunityFeedPost& post, bool dark, int loadCounter)
+QVariantMap communityFeedPostCard(const CommunityFeedPost& post, int loadCounter)
 {
     QVariantMap card {
         { u"id"_s, post.id },
         { u"key"_s, QString((post.isPinned ? u"p"_s : u"r"_s) + QString::number(post.id) + u'-' + QString::number(loadCounter)) },
         { u"pinned"_s, post.isPinned },
+        { u"type"_s, post.type },
         { u"typeShown"_s, post.type != u"post"_s },
         { u"typeLabel"_s, feedTypeLabel(post.type) },
-        { u"typeTone"_s, QVariant::fromValue(feedTypeTone(dark, post.type)) },
         { u"text"_s, communityRichText(post.contentHtml, post.content) },
         { u"media"_s, communityMediaItems(post.media) },
         { u"likes"_s, post.likesCount },
@@ -116,8 +116,8 @@ namespace {
 /** The roles of a feed card (communityFeedPostCard), keyed by the post and the load that read it. */
 ZvRowsModel* feedCardModel(QObject* parent)
 {
-    return new ZvRowsModel({ "id", "key", "pinned", "typeShown", "typeLabel", "typeTone", "text", "media", "likes", "liked", "comments", "path", "age",
-                               "hasAuthor", "authorName", "authorAvatar", "authorPath" },
+    return new ZvRowsModel({ "id", "key", "pinned", "type", "typeShown", "typeLabel", "text", "media", "likes", "liked", "comments", "path", "age", "hasAuthor",
+                               "authorName", "authorAvatar", "authorPath" },
         "key", parent);
 }
 
@@ -144,7 +144,7 @@ void CommunityFeedState::refreshCards()
     QVariantList others;
     if (m_feed) {
         for (const CommunityFeedPost& post : m_feed->posts)
-            (post.isPinned ? pinned : others).append(communityFeedPostCard(post, dark(), m_loadCounter));
+            (post.isPinned ? pinned : others).append(communityFeedPostCard(post, m_loadCounter));
     }
     m_pinned->replace(std::move(pinned));
     m_others->replace(std::move(others));
@@ -176,7 +176,7 @@ void CommunityFeedState::load(bool silent)
 void CommunityFeedState::publish(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (m_publishing || trimmed.isEmpty()) {
+    if (acting() || trimmed.isEmpty() || !context()) {
         Q_EMIT publishFinished(false);
         return;
     }
@@ -218,16 +218,16 @@ QCoro::Task<> CommunityFeedState::doLoad(bool silent)
 
 QCoro::Task<> CommunityFeedState::doPublish(QString text)
 {
-    const auto post = co_await writeBusy(
-        &m_publishing, [text](PageContext& context) { return context.repositories().community.createPost(text); },
-        zvTr(u"Publication soumise pour approbation."_s));
-    if (!post)
+    const Guard alive = guard();
+    const std::optional<CommunityFeedPost> post = co_await act([this, text] { return repositories()->community.createPost(text); }, communityFailureText(),
+        { .success = zvTr(u"Publication soumise pour approbation."_s) });
+    if (!alive)
         co_return;
-    if (*post) {
+    if (post) {
         resetPage();
         load(true);
     }
-    Q_EMIT publishFinished(post->has_value());
+    Q_EMIT publishFinished(post.has_value());
 }
 
 // ---- a card's comment preview ----
@@ -331,7 +331,7 @@ CommunityFeedPostState::CommunityFeedPostState(QObject* parent)
 
 QVariantMap CommunityFeedPostState::postCard() const
 {
-    return m_post ? communityFeedPostCard(*m_post, dark(), 0) : QVariantMap();
+    return m_post ? communityFeedPostCard(*m_post, 0) : QVariantMap();
 }
 
 QVariantList CommunityFeedPostState::commentRows() const
@@ -347,7 +347,7 @@ void CommunityFeedPostState::load(bool silent)
 void CommunityFeedPostState::comment(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (m_commenting || trimmed.isEmpty() || !m_post) {
+    if (acting() || trimmed.isEmpty() || !m_post || !context()) {
         Q_EMIT commentFinished(false);
         return;
     }
@@ -366,14 +366,15 @@ QCoro::Task<> CommunityFeedPostState::doLoad(bool silent)
 
 QCoro::Task<> CommunityFeedPostState::doComment(QString text)
 {
-    const auto written = co_await writeBusy(
-        &m_commenting, [this, text](PageContext& context) { return context.repositories().community.comment(m_post->id, text); },
-        zvTr(u"Commentaire publié."_s));
-    if (!written)
+    const Guard alive = guard();
+    const qint64 postId = m_post->id;
+    const std::optional<CommunityComment> written = co_await act([this, postId, text] { return repositories()->community.comment(postId, text); },
+        communityFailureText(), { .success = zvTr(u"Commentaire publié."_s) });
+    if (!alive)
         co_return;
-    if (*written)
+    if (written)
         load(true);
-    Q_EMIT commentFinished(written->has_value());
+    Q_EMIT commentFinished(written.has_value());
 }
 
 #include "moc_community_feed_state.cpp"

@@ -26,10 +26,10 @@
 [[nodiscard]] QVariantMap communityCommentRow(const CommunityComment& comment, bool highlightOfficial);
 [[nodiscard]] QVariantList communityCommentRows(const QList<CommunityComment>& comments, bool highlightOfficial);
 /**
- * A feed post card's values: { id, key, pinned, typeShown, typeLabel, typeTone, text, media, likes, liked, comments,
+ * A feed post card's values: { id, key, pinned, type, typeShown, typeLabel, text, media, likes, liked, comments,
  * path, hasAuthor, authorName, authorAvatar, authorPath, age }; the key names the load the card belongs to.
  */
-[[nodiscard]] QVariantMap communityFeedPostCard(const CommunityFeedPost& post, bool dark, int loadCounter);
+[[nodiscard]] QVariantMap communityFeedPostCard(const CommunityFeedPost& post, int loadCounter);
 
 /** The social feed: one page of posts, the pinned ones first, and the composer for members (a post waits for approval). */
 class CommunityFeedState : public CommunityPagedListState {
@@ -46,7 +46,7 @@ class CommunityFeedState : public CommunityPagedListState {
     Q_PROPERTY(bool composerShown READ composerShown NOTIFY changed)
     Q_PROPERTY(QString memberName READ memberName NOTIFY changed)
     Q_PROPERTY(QString memberAvatar READ memberAvatar NOTIFY changed)
-    Q_PROPERTY(bool publishing READ publishing NOTIFY changed)
+    Q_PROPERTY(bool publishing READ acting NOTIFY actingChanged)
     /** The type select's items, { value, label }; its value stays "post". */
     Q_PROPERTY(QVariantList types READ types CONSTANT)
 
@@ -63,7 +63,6 @@ public:
     [[nodiscard]] bool composerShown() const { return m_status && m_status->isMember && m_status->member; }
     [[nodiscard]] QString memberName() const;
     [[nodiscard]] QString memberAvatar() const;
-    [[nodiscard]] bool publishing() const { return m_publishing; }
     [[nodiscard]] static QVariantList types();
 
     /** Loads the requested page; silent keeps the feed on screen until the answer replaces it. */
@@ -81,7 +80,7 @@ protected:
     void pageMoved() override { doLoad(false); }
 
 private:
-    /** The cards of the page's posts in the theme (the models keep the rows that did not change). */
+    /** The cards of the page's posts (the models keep the rows that did not change). */
     void refreshCards();
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> readStatus();
@@ -92,7 +91,6 @@ private:
     ZvRowsModel* const m_pinned;
     ZvRowsModel* const m_others;
     int m_loadCounter = 0;
-    bool m_publishing = false;
 };
 
 /** A feed card's comment preview: the post's comments read once when it has some, the first two shown cut, "Voir tout" past two. */
@@ -140,14 +138,13 @@ class CommunityFeedPostState : public CommunityRecordState {
     Q_PROPERTY(QVariantMap post READ postCard NOTIFY changed)
     /** Each a communityCommentRow without highlighting. */
     Q_PROPERTY(QVariantList comments READ commentRows NOTIFY changed)
-    Q_PROPERTY(bool commenting READ commenting NOTIFY changed)
+    Q_PROPERTY(bool commenting READ acting NOTIFY actingChanged)
 
 public:
     explicit CommunityFeedPostState(QObject* parent = nullptr);
 
     [[nodiscard]] QVariantMap postCard() const;
     [[nodiscard]] QVariantList commentRows() const;
-    [[nodiscard]] bool commenting() const { return m_commenting; }
     [[nodiscard]] const std::optional<CommunityFeedPost>& post() const { return m_post; }
 
     Q_INVOKABLE void load(bool silent = false);
@@ -170,5 +167,4 @@ private:
 
     std::optional<CommunityFeedPost> m_post;
     QList<CommunityComment> m_comments;
-    bool m_commenting = false;
 };

@@ -28,9 +28,9 @@ QCoro::Task<QList<ForumTopic>> communityForumTopicsOrNone(QPointer<PageContext> 
     co_return QList<ForumTopic>();
 }
 
-QVariantMap communityForumCategoryRow(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child, bool dark)
+QVariantMap communityForumCategoryRow(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child)
 {
-    const CommunityCategoryLook look = communityCategoryLook(category, parent, child, dark);
+    const CommunityCategoryLook look = communityCategoryLook(category, parent, child);
     return QVariantMap {
         { u"id"_s, category.id },
         { u"name"_s, category.name },
@@ -78,21 +78,13 @@ std::optional<ForumCategory> communityParentOf(const QList<ForumCategory>& categ
     return std::nullopt;
 }
 
-CommunityCategoryLook communityCategoryLook(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child, bool dark)
+CommunityCategoryLook communityCategoryLook(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child)
 {
     const ForumCategory& source = category.bgColor || !parent ? category : *parent;
-    const std::optional<QColor> background = communityHex(source.bgColor);
-    const QColor icon = communityHex(source.iconColor).value_or(QColor::fromRgba(0xFF6366F1));
     CommunityCategoryLook look;
     look.glyph = communityCategoryIcon(category.slug, category.icon, child);
-    if (dark) {
-        look.background = icon;
-        look.background.setAlphaF(0.18f);
-        look.iconColor = communityTowardsWhite(icon, 0.30);
-    } else {
-        look.background = background.value_or(QColor::fromRgba(0xFFF3F4F6));
-        look.iconColor = icon;
-    }
+    look.background = communityHex(source.bgColor).value_or(QColor::fromRgba(0xFFF3F4F6));
+    look.iconColor = communityHex(source.iconColor).value_or(QColor::fromRgba(0xFF6366F1));
     return look;
 }
 
@@ -126,14 +118,6 @@ CommunityForumIndexState::CommunityForumIndexState(QObject* parent)
 {
 }
 
-void CommunityForumIndexState::setDark(bool dark)
-{
-    if (m_dark == dark)
-        return;
-    m_dark = dark;
-    Q_EMIT changed();
-}
-
 QString CommunityForumIndexState::view() const
 {
     if (loading())
@@ -147,10 +131,10 @@ QVariantList CommunityForumIndexState::categoryRows() const
 {
     QVariantList rows;
     for (const ForumCategory& category : m_categories) {
-        QVariantMap row = communityForumCategoryRow(category, std::nullopt, false, m_dark);
+        QVariantMap row = communityForumCategoryRow(category, std::nullopt, false);
         QVariantList children;
         for (const ForumCategory& child : category.children)
-            children.append(communityForumCategoryRow(child, category, true, m_dark));
+            children.append(communityForumCategoryRow(child, category, true));
         row.insert(u"children"_s, children);
         rows.append(row);
     }
@@ -324,7 +308,7 @@ QVariantMap CommunityForumCategoryState::headerIcon() const
     if (!m_found)
         return { { u"found"_s, false } };
     const std::optional<ForumCategory> parent = communityParentOf(m_categories, *m_found);
-    QVariantMap row = communityForumCategoryRow(*m_found, parent, parent.has_value(), dark());
+    QVariantMap row = communityForumCategoryRow(*m_found, parent, parent.has_value());
     row.insert(u"found"_s, true);
     return row;
 }
@@ -335,7 +319,7 @@ QVariantList CommunityForumCategoryState::childRows() const
     if (!m_found)
         return rows;
     for (const ForumCategory& child : m_found->children)
-        rows.append(communityForumCategoryRow(child, m_found, true, dark()));
+        rows.append(communityForumCategoryRow(child, m_found, true));
     return rows;
 }
 
@@ -474,17 +458,27 @@ void CommunityForumTopicState::load(bool silent)
     doLoad(silent);
 }
 
+bool CommunityForumTopicState::replying() const
+{
+    return isActing(u"reply"_s);
+}
+
+bool CommunityForumTopicState::marking() const
+{
+    return isActing(u"mark"_s);
+}
+
 void CommunityForumTopicState::reply(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (m_replying || trimmed.isEmpty() || !m_detail)
+    if (replying() || trimmed.isEmpty() || !m_detail || !context())
         return;
     doReply(trimmed);
 }
 
 void CommunityForumTopicState::markSolution(qint64 postId)
 {
-    if (m_marking || !author())
+    if (!author() || !context())
         return;
     doMark(postId);
 }
@@ -503,30 +497,21 @@ QCoro::Task<> CommunityForumTopicState::doLoad(bool silent)
 
 QCoro::Task<> CommunityForumTopicState::doReply(QString text)
 {
-    const auto written = co_await writeBusy(
-        &m_replying, [this, text](PageContext& context) { return context.repositories().community.reply(m_detail->topic.id, text); },
-        zvTr(u"Réponse publiée."_s));
-    if (!written)
+    const Guard alive = guard();
+    const qint64 topicId = m_detail->topic.id;
+    const std::optional<ForumPost> written = co_await act([this, topicId, text] { return repositories()->community.reply(topicId, text); },
+        communityFailureText(), { .name = u"reply"_s, .success = zvTr(u"Réponse publiée."_s) });
+    if (!alive)
         co_return;
-    if (*written)
+    if (written)
         load(true);
-    Q_EMIT replyFinished(written->has_value());
+    Q_EMIT replyFinished(written.has_value());
 }
 
 QCoro::Task<> CommunityForumTopicState::doMark(qint64 postId)
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    const Guard alive = guard();
-    m_marking = true;
-    Q_EMIT changed();
     const std::optional<ApiAck> ack
-        = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.markSolution(postId));
-    if (!alive)
-        co_return;
-    m_marking = false;
-    Q_EMIT changed();
+        = co_await act([this, postId] { return repositories()->community.markSolution(postId); }, communityFailureText(), { .name = u"mark"_s });
     if (ack)
         load(true);
 }
@@ -584,7 +569,7 @@ void CommunityTopicCreateState::load()
 
 void CommunityTopicCreateState::submit()
 {
-    if (m_submitting || loading())
+    if (acting() || loading() || !context())
         return;
     const QString required = zvTr(u"Ce champ est obligatoire."_s);
     m_categoryError = m_chosen ? QString() : required;
@@ -612,11 +597,14 @@ QCoro::Task<> CommunityTopicCreateState::doLoad()
 
 QCoro::Task<> CommunityTopicCreateState::doSubmit()
 {
-    const auto topic = co_await writeBusy(
-        &m_submitting, [this](PageContext& context) { return context.repositories().community.createTopic(*m_chosen, m_content.trimmed(), m_title.trimmed()); },
-        zvTr(u"Sujet créé avec succès."_s));
-    if (topic && *topic && (*topic)->id > 0)
-        go(u"/community/forum/topic/"_s + QString::number((*topic)->id));
+    const qint64 categoryId = *m_chosen;
+    const QString content = m_content.trimmed();
+    const QString title = m_title.trimmed();
+    const std::optional<ForumTopic> topic
+        = co_await act([this, categoryId, content, title] { return repositories()->community.createTopic(categoryId, content, title); }, communityFailureText(),
+            { .success = zvTr(u"Sujet créé avec succès."_s) });
+    if (topic && topic->id > 0)
+        go(u"/community/forum/topic/"_s + QString::number(topic->id));
 }
 
 #include "moc_community_forum_index_state.cpp"

@@ -26,14 +26,14 @@
 /** The top-level category whose id is the category's parent id; none for a top-level category. */
 [[nodiscard]] std::optional<ForumCategory> communityParentOf(const QList<ForumCategory>& categories, const ForumCategory& category);
 
-/** How a category's icon box is drawn. */
+/** How a category's icon box is drawn: its light colours (the view fits them to the theme, communityCategoryTone) and its glyph. */
 struct CommunityCategoryLook {
     QColor background;
     QColor iconColor;
     ZvGlyph glyph;
 };
 /** The colours come from the category when it has a background colour, else from the parent (else the category); the glyph is the category's own. */
-[[nodiscard]] CommunityCategoryLook communityCategoryLook(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child, bool dark);
+[[nodiscard]] CommunityCategoryLook communityCategoryLook(const ForumCategory& category, const std::optional<ForumCategory>& parent, bool child);
 
 /** The topics of the lists merged by id (a topic met again replaces the first but keeps its place), newest first, the first `count`. */
 [[nodiscard]] QList<ForumTopic> communityRecentTopics(const QList<QList<ForumTopic>>& lists, int count = 5);
@@ -45,8 +45,6 @@ struct CommunityCategoryLook {
 class CommunityForumIndexState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    /** The theme the category colours are drawn for. */
-    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     /** "loading", "error", "empty" or "list" (the main column). */
     Q_PROPERTY(QString view READ view NOTIFY changed)
     Q_PROPERTY(bool loadingRecent READ loadingRecent NOTIFY changed)
@@ -62,8 +60,6 @@ class CommunityForumIndexState : public PageState {
 public:
     explicit CommunityForumIndexState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool dark() const { return m_dark; }
-    void setDark(bool dark);
     [[nodiscard]] QString view() const;
     [[nodiscard]] bool loadingRecent() const { return m_loadingRecent; }
     [[nodiscard]] bool member() const { return m_member; }
@@ -87,7 +83,6 @@ protected:
 private:
     QCoro::Task<> doLoad();
 
-    bool m_dark = false;
     QList<ForumCategory> m_categories;
     QList<ForumTopic> m_recent;
     bool m_loadingRecent = true;
@@ -166,8 +161,9 @@ class CommunityForumTopicState : public CommunityPagedRecordState {
     Q_PROPERTY(bool author READ author NOTIFY changed)
     Q_PROPERTY(bool replyAllowed READ replyAllowed NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
-    Q_PROPERTY(bool replying READ replying NOTIFY changed)
-    Q_PROPERTY(bool marking READ marking NOTIFY changed)
+    Q_PROPERTY(bool replying READ replying NOTIFY actingChanged)
+    /** A solution mark is sent: the other marks take no press meanwhile. */
+    Q_PROPERTY(bool marking READ marking NOTIFY actingChanged)
 
 public:
     explicit CommunityForumTopicState(QObject* parent = nullptr);
@@ -179,8 +175,8 @@ public:
     [[nodiscard]] bool author() const;
     [[nodiscard]] bool replyAllowed() const { return member() && !locked(); }
     [[nodiscard]] bool locked() const { return m_detail && m_detail->topic.isLocked; }
-    [[nodiscard]] bool replying() const { return m_replying; }
-    [[nodiscard]] bool marking() const { return m_marking; }
+    [[nodiscard]] bool replying() const;
+    [[nodiscard]] bool marking() const;
     [[nodiscard]] const std::optional<ForumTopicDetail>& detail() const { return m_detail; }
 
     /** Loads the requested page; silent keeps the topic on screen while it refreshes. */
@@ -207,8 +203,6 @@ private:
     std::optional<ForumTopicDetail> m_detail;
     std::optional<CommunityStatus> m_status;
     ZvRowsModel* const m_postRows;
-    bool m_replying = false;
-    bool m_marking = false;
 };
 
 /** The form of a new forum topic: a category of the tree, a title and a content; the new topic opens once created. */
@@ -217,7 +211,7 @@ class CommunityTopicCreateState : public CommunityPageState {
     QML_ELEMENT
     /** The category the route preselects; -1 for none. */
     Q_PROPERTY(qint64 preselected READ preselected WRITE setPreselected NOTIFY changed)
-    Q_PROPERTY(bool submitting READ submitting NOTIFY changed)
+    Q_PROPERTY(bool submitting READ acting NOTIFY actingChanged)
     /** The select's items: each category of the tree then its children ("└ " before a child's name). */
     Q_PROPERTY(QVariantList options READ options NOTIFY changed)
     /** The chosen category id, null for none. */
@@ -233,7 +227,6 @@ public:
 
     [[nodiscard]] qint64 preselected() const { return m_preselected.value_or(-1); }
     void setPreselected(qint64 id);
-    [[nodiscard]] bool submitting() const { return m_submitting; }
     [[nodiscard]] QVariantList options() const;
     [[nodiscard]] QVariant chosen() const { return m_chosen ? QVariant(*m_chosen) : QVariant(); }
     void setChosen(const QVariant& id);
@@ -260,7 +253,6 @@ private:
     QList<ForumCategory> m_categories;
     QString m_title;
     QString m_content;
-    bool m_submitting = false;
     QString m_categoryError;
     QString m_titleError;
     QString m_contentError;

@@ -177,11 +177,15 @@ void CommunityHubPageState::load()
     doLoad();
 }
 
+void CommunityHubPageState::openOnWeb(const QString& path) const
+{
+    openUrl(communityWebUrl(path));
+}
+
 void CommunityHubPageState::join()
 {
-    if (m_joining)
-        return;
-    doJoin();
+    if (context())
+        doJoin();
 }
 
 QCoro::Task<> CommunityHubPageState::doLoad()
@@ -221,22 +225,9 @@ QCoro::Task<> CommunityHubPageState::doLoad()
 
 QCoro::Task<> CommunityHubPageState::doJoin()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    const Guard alive = guard();
-    const QPointer<PageContext> contextGuard(context);
-    m_joining = true;
-    Q_EMIT changed();
-    const std::optional<CommunityMember> member = co_await communityWrite(
-        contextGuard, QPointer<QObject>(this), context->repositories().community.join(), zvTr(u"Bienvenue dans la communauté Orvantis !"_s));
     // The membership is the context's: the join is kept even when the page has left meanwhile.
-    if (member && contextGuard)
-        CommunityMembership::of(*contextGuard).storeJoined(*member);
-    if (!alive)
-        co_return;
-    m_joining = false;
-    Q_EMIT changed();
+    const std::optional<CommunityMember> member = co_await act([this] { return CommunityMembership::of(*context()).join(); }, communityFailureText(),
+        { .success = zvTr(u"Bienvenue dans la communauté Orvantis !"_s) });
     if (member)
         load();
 }

@@ -20,7 +20,7 @@ class CommunityHubPageState : public PageState {
     QML_ELEMENT
     /** "loading", "error", "disabled", "hub" or "join". */
     Q_PROPERTY(QString view READ view NOTIFY changed)
-    Q_PROPERTY(bool joining READ joining NOTIFY changed)
+    Q_PROPERTY(bool joining READ acting NOTIFY actingChanged)
     /** The error view's kind ("join", "notFound", "retry") and message. */
     Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
     Q_PROPERTY(QString welcomeTitle READ welcomeTitle NOTIFY changed)
@@ -44,7 +44,6 @@ public:
     explicit CommunityHubPageState(QObject* parent = nullptr);
 
     [[nodiscard]] QString view() const;
-    [[nodiscard]] bool joining() const { return m_joining; }
     [[nodiscard]] QString errorKind() const { return m_errorKind; }
     [[nodiscard]] QString welcomeTitle() const;
     [[nodiscard]] QString levelLine() const;
@@ -66,6 +65,8 @@ public:
     Q_INVOKABLE void load();
     /** Joins the community; on success the hub replaces the invitation. */
     Q_INVOKABLE void join();
+    /** Opens the web front end's page of that application path (the switched-off community's notice). */
+    Q_INVOKABLE void openOnWeb(const QString& path) const;
 
 Q_SIGNALS:
     void changed();
@@ -82,6 +83,5 @@ private:
     std::optional<CommunityStatus> m_status;
     std::optional<CommunityHub> m_hub;
     QString m_errorKind;
-    bool m_joining = false;
     ZvRowsModel* const m_posts;
 };

@@ -22,13 +22,10 @@ QVariantMap communityLevelRow(const CommunityLevel& level, bool reached)
     };
 }
 
-QVariantMap communityBadgeCard(const CommunityBadge& badge, bool dark)
+QVariantMap communityBadgeCard(const CommunityBadge& badge)
 {
     const QColor icon = communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF374151));
-    QColor tile = icon;
-    tile.setAlphaF(0.18f);
-    if (!dark)
-        tile = communityHex(badge.bgColor).value_or(QColor::fromRgba(0xFFF3F4F6));
+    const QColor tile = communityHex(badge.bgColor).value_or(QColor::fromRgba(0xFFF3F4F6));
     return QVariantMap {
         { u"name"_s, badge.name },
         { u"description"_s, badge.description.value_or(QString()) },
@@ -273,13 +270,11 @@ QVariantList CommunityProfileState::badgeTiles() const
     if (!m_profile)
         return rows;
     for (const CommunityBadge& badge : m_profile->member.badges) {
-        QColor tile = communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF6B7280));
-        tile.setAlpha(36);
-        if (!dark())
-            tile = communityHex(badge.bgColor).value_or(QColor::fromRgba(0xFFF3F4F6));
         rows.append(QVariantMap { { u"name"_s, badge.name }, { u"date"_s, badge.awardedAt ? communityDate(badge.awardedAt) : QString() },
             { u"glyph"_s, QVariant::fromValue(communityBadgeIcon(badge.slug, badge.icon)) },
-            { u"iconColor"_s, communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF374151)) }, { u"tileColor"_s, tile } });
+            { u"iconColor"_s, communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF374151)) },
+            { u"tint"_s, communityHex(badge.iconColor).value_or(QColor::fromRgba(0xFF6B7280)) },
+            { u"tileColor"_s, communityHex(badge.bgColor).value_or(QColor::fromRgba(0xFFF3F4F6)) } });
     }
     return rows;
 }
@@ -332,9 +327,14 @@ void CommunityProfileEditState::load()
     doLoad();
 }
 
+void CommunityProfileEditState::showWebOnly(const QString& label) const
+{
+    communityWebOnlyToast(context(), label);
+}
+
 void CommunityProfileEditState::save()
 {
-    if (m_saving || !m_member)
+    if (acting() || !m_member || !context())
         return;
     m_nameError = m_name.trimmed().isEmpty() ? zvTr(u"Ce champ est obligatoire."_s) : QString();
     Q_EMIT changed();
@@ -355,11 +355,12 @@ QCoro::Task<> CommunityProfileEditState::doLoad()
 
 QCoro::Task<> CommunityProfileEditState::doSave()
 {
-    const auto saved = co_await writeBusy(
-        &m_saving, [this](PageContext& context) { return context.repositories().community.updateProfile(m_bio.trimmed(), m_name.trimmed()); },
-        zvTr(u"Profil mis à jour avec succès."_s));
-    if (saved && *saved)
-        go(u"/community/profile/"_s + QString::number((*saved)->id));
+    const QString bio = m_bio.trimmed();
+    const QString name = m_name.trimmed();
+    const std::optional<CommunityMember> saved = co_await act([this, bio, name] { return repositories()->community.updateProfile(bio, name); },
+        communityFailureText(), { .success = zvTr(u"Profil mis à jour avec succès."_s) });
+    if (saved)
+        go(u"/community/profile/"_s + QString::number(saved->id));
 }
 
 // ---- badges ----
@@ -375,7 +376,7 @@ QVariantList CommunityBadgesState::badgeCards() const
     if (!m_feed)
         return out;
     for (const CommunityBadge& badge : m_feed->badges)
-        out.append(communityBadgeCard(badge, dark()));
+        out.append(communityBadgeCard(badge));
     return out;
 }
 
@@ -413,7 +414,7 @@ CommunityBadgeShowState::CommunityBadgeShowState(QObject* parent)
 
 QVariantMap CommunityBadgeShowState::badgeCard() const
 {
-    return m_badge ? communityBadgeCard(*m_badge, dark()) : QVariantMap();
+    return m_badge ? communityBadgeCard(*m_badge) : QVariantMap();
 }
 
 QString CommunityBadgeShowState::webPath() const
@@ -424,6 +425,11 @@ QString CommunityBadgeShowState::webPath() const
 void CommunityBadgeShowState::load()
 {
     doLoad();
+}
+
+void CommunityBadgeShowState::openOnWeb(const QString& path) const
+{
+    openUrl(communityWebUrl(path));
 }
 
 QCoro::Task<> CommunityBadgeShowState::doLoad()

@@ -59,8 +59,8 @@ private:
 
 /** One row of the level ladder: { name, level, minimum, glyph, color, reached }. */
 [[nodiscard]] QVariantMap communityLevelRow(const CommunityLevel& level, bool reached);
-/** One badge card: { name, description, xp, earned, glyph, iconColor, tileColor, path } (the tile in the theme's colours). */
-[[nodiscard]] QVariantMap communityBadgeCard(const CommunityBadge& badge, bool dark);
+/** One badge card: { name, description, xp, earned, glyph, iconColor, tileColor, path } (the tile's light colour: the view fits it to the theme). */
+[[nodiscard]] QVariantMap communityBadgeCard(const CommunityBadge& badge);
 /** The badge that a route's slug names: the first whose slug is the text or whose id is the text read as a number. */
 [[nodiscard]] std::optional<CommunityBadge> communityFindBadge(const QList<CommunityBadge>& badges, const QString& slug);
 /** The web front end's page of a badge, its slug percent-encoded. */
@@ -77,7 +77,7 @@ class CommunityProfileState : public CommunityRecordState {
     Q_PROPERTY(QVariantList topics READ topicRows NOTIFY changed)
     /** Each { text, age, path }. */
     Q_PROPERTY(QVariantList posts READ postRows NOTIFY changed)
-    /** Each { name, date, glyph, iconColor, tileColor }. */
+    /** Each { name, date, glyph, iconColor, tileColor, tint }: the tile's light colour, and the tint the dark theme draws it in. */
     Q_PROPERTY(QVariantList badges READ badgeTiles NOTIFY changed)
 
 public:
@@ -105,7 +105,7 @@ private:
 class CommunityProfileEditState : public CommunityPageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(bool saving READ acting NOTIFY actingChanged)
     Q_PROPERTY(QString name READ name WRITE setName NOTIFY changed)
     Q_PROPERTY(QString bio READ bio WRITE setBio NOTIFY changed)
     Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
@@ -118,7 +118,6 @@ class CommunityProfileEditState : public CommunityPageState {
 public:
     explicit CommunityProfileEditState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool saving() const { return m_saving; }
     [[nodiscard]] QString name() const { return m_name; }
     void setName(const QString& name);
     [[nodiscard]] QString bio() const { return m_bio; }
@@ -131,6 +130,8 @@ public:
 
     Q_INVOKABLE void load();
     Q_INVOKABLE void save();
+    /** The avatar changes on the web: the web-only notice of that action. */
+    Q_INVOKABLE void showWebOnly(const QString& label) const;
 
 protected:
     void contextReady() override { load(); }
@@ -142,7 +143,6 @@ private:
     std::optional<CommunityMember> m_member;
     QString m_name;
     QString m_bio;
-    bool m_saving = false;
     QString m_nameError;
 };
 
@@ -187,6 +187,8 @@ public:
     [[nodiscard]] QString webPath() const;
 
     Q_INVOKABLE void load();
+    /** Opens the web front end's page of that application path (the badge's members). */
+    Q_INVOKABLE void openOnWeb(const QString& path) const;
 
 protected:
     void contextReady() override { load(); }

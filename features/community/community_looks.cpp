@@ -30,6 +30,35 @@ CommunityTone CommunityLooks::tone(const QColor& background, const QColor& foreg
     return communityTone(dark, background, foreground);
 }
 
+CommunityTone CommunityLooks::eventStatusTone(const QString& status, bool dark)
+{
+    return ::eventStatusTone(dark, status);
+}
+
+CommunityTone CommunityLooks::featureStatusTone(const QString& status, bool dark)
+{
+    return ::featureStatusTone(dark, status);
+}
+
+CommunityTone CommunityLooks::feedTypeTone(const QString& type, bool dark)
+{
+    return ::feedTypeTone(dark, type);
+}
+
+CommunityTone CommunityLooks::categoryTone(const QColor& background, const QColor& icon, bool dark)
+{
+    return communityCategoryTone(dark, background, icon);
+}
+
+QColor CommunityLooks::tile(const QColor& tint, const QColor& light, double opacity, bool dark)
+{
+    if (!dark)
+        return light;
+    QColor out = tint;
+    out.setAlphaF(float(opacity));
+    return out;
+}
+
 ZvGlyph CommunityLooks::badgeIcon(const QVariant& badge)
 {
     if (badge.canConvert<CommunityBadge>() && badge.metaType() == QMetaType::fromType<CommunityBadge>()) {

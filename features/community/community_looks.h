@@ -21,6 +21,14 @@ public:
     Q_INVOKABLE static CommunityTone badgeTone(const QVariant& iconColor, const QVariant& bgColor, bool dark);
     /** The light pair through the dark-theme rule. */
     Q_INVOKABLE static CommunityTone tone(const QColor& background, const QColor& foreground, bool dark);
+    /** The tone of an event's status, a feature request's status, a feed post's type (the backend's keys), in the theme. */
+    Q_INVOKABLE static CommunityTone eventStatusTone(const QString& status, bool dark);
+    Q_INVOKABLE static CommunityTone featureStatusTone(const QString& status, bool dark);
+    Q_INVOKABLE static CommunityTone feedTypeTone(const QString& type, bool dark);
+    /** A forum category's icon box from its light colours (communityCategoryTone). */
+    Q_INVOKABLE static CommunityTone categoryTone(const QColor& background, const QColor& icon, bool dark);
+    /** A badge's tile: its light colour; in the dark theme the tint at that opacity. */
+    Q_INVOKABLE static QColor tile(const QColor& tint, const QColor& light, double opacity, bool dark);
     /** The glyph of a badge (a CommunityBadge value, or a map with "slug" and "icon"). */
     Q_INVOKABLE static ZvGlyph badgeIcon(const QVariant& badge);
     /** The shown text of a post, topic or description: the HTML as plain text when there is HTML, else the plain text. */

@@ -1,6 +1,7 @@
 #include "community_membership.h"
 
 #include "app/pages/page_context.h"
+#include "app/shell/shell_links.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
@@ -262,6 +263,15 @@ QColor communityTowardsWhite(const QColor& colour, double factor)
     return QColor(mix(colour.red()), mix(colour.green()), mix(colour.blue()), colour.alpha());
 }
 
+CommunityTone communityCategoryTone(bool dark, QColor background, QColor icon)
+{
+    if (!dark)
+        return { background, icon };
+    QColor faint = icon;
+    faint.setAlphaF(0.18f);
+    return { faint, communityTowardsWhite(icon, 0.30) };
+}
+
 CommunityTone eventStatusTone(bool dark, const QString& status)
 {
     if (status == "ongoing"_L1)
@@ -495,7 +505,7 @@ CommunityLoadError communityLoadError(std::exception_ptr failure)
             return { u"retry"_s, error.message() };
     } catch (...) {
     }
-    return { u"retry"_s, zvTr(u"Une erreur est survenue. Réessayez."_s) };
+    return { u"retry"_s, communityFailureText() };
 }
 
 std::exception_ptr communityNotFound()
@@ -557,28 +567,21 @@ QCoro::Task<std::optional<CommunityStatus>> communityStatusOrNone(QPointer<PageC
     }
 }
 
+QString communityFailureText()
+{
+    return zvTr(u"Une erreur est survenue. Réessayez."_s);
+}
+
 void communityWebOnlyToast(PageContext* context, const QString& label)
 {
     if (context)
         context->toast(label + u" : "_s + zvTr(u"Disponible uniquement sur la version web"_s), ZvToasts::Info);
 }
 
-namespace CommunityWriteSteps {
-
-void succeeded(PageContext* context, bool pageAlive, const QString& success)
+QString communityWebUrl(const QString& path)
 {
-    if (context && pageAlive && !success.isEmpty())
-        context->toast(success, ZvToasts::Success);
+    return ShellLinks::webPageUrl(ShellLinks::webBaseUrl(), path).toString();
 }
-
-void failed(PageContext* context, bool pageAlive, std::exception_ptr failure)
-{
-    if (communityHandleAuth(context, failure) || !pageAlive || !context)
-        return;
-    context->report(failure, zvTr(u"Une erreur est survenue. Réessayez."_s), PageContext::Report::Toast);
-}
-
-} // namespace CommunityWriteSteps
 
 // ---- membership ----
 
@@ -625,6 +628,15 @@ void CommunityMembership::storeJoined(const CommunityMember& member)
     // A status request that started before the join would bring the old "not a member" back.
     m_inFlight.reset();
     ++m_epoch;
+}
+
+QCoro::Task<CommunityMember> CommunityMembership::join()
+{
+    QPointer<CommunityMembership> self(this);
+    CommunityMember member = co_await m_context.repositories().community.join();
+    if (self)
+        storeJoined(member);
+    co_return CommunityMember(member);
 }
 
 std::shared_ptr<CommunityMembership::Flight> CommunityMembership::startFlight()

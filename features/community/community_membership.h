@@ -38,6 +38,9 @@ public:
 /** The colour moved `factor` (0..1) of the way towards white. */
 [[nodiscard]] QColor communityTowardsWhite(const QColor& colour, double factor);
 
+/** A forum category's icon box from its light background and icon colours: as they are; in the dark theme the icon at 18 % behind, the icon blended 30 %
+ * towards white. */
+[[nodiscard]] CommunityTone communityCategoryTone(bool dark, QColor background, QColor icon);
 [[nodiscard]] CommunityTone eventStatusTone(bool dark, const QString& status);
 [[nodiscard]] CommunityTone featureStatusTone(bool dark, const QString& status);
 [[nodiscard]] CommunityTone feedTypeTone(bool dark, const QString& type);
@@ -99,8 +102,13 @@ bool communityHandleAuth(PageContext* context, std::exception_ptr failure);
 /** The membership status through the context's cache, or none when it cannot be read (or the context has gone). */
 QCoro::Task<std::optional<CommunityStatus>> communityStatusOrNone(QPointer<PageContext> context);
 
+/** The message of a community failure the backend gave no message for: "Une erreur est survenue. Réessayez." */
+[[nodiscard]] QString communityFailureText();
+
 /** Shows "<label> : Disponible uniquement sur la version web" as an info toast. */
 void communityWebOnlyToast(PageContext* context, const QString& label);
+/** The web front end's address of an application path. */
+[[nodiscard]] QString communityWebUrl(const QString& path);
 
 /**
  * The community's membership status, shared by every community page of one page context (it lives as long as
@@ -120,6 +128,8 @@ public:
     [[nodiscard]] const std::optional<CommunityStatus>& cached() const { return m_cached; }
     /** Stores the status of a member who has just joined: enabled, member, that member. */
     void storeJoined(const CommunityMember& member);
+    /** Joins the community: the joined member, kept as the cached status (also when the page that asked has gone). Throws its failure. */
+    QCoro::Task<CommunityMember> join();
     /** Forgets the cached status (the signed-in user changed). */
     void clear();
 
@@ -147,30 +157,3 @@ private:
     quint64 m_epoch = 0;
     QString m_userKey;
 };
-
-namespace CommunityWriteSteps {
-/** The success toast, when a text is given and the page is still there. */
-void succeeded(PageContext* context, bool pageAlive, const QString& success);
-/** The failure: a 401 ends the session (also once the page has left); otherwise, while the page is there, one error toast. */
-void failed(PageContext* context, bool pageAlive, std::exception_ptr failure);
-}
-
-/**
- * Runs one community action: its value (with the success toast, when given, while the page is there), or none when it
- * failed, after the error toast or the end of the session. Never throws. The page's QPointer and the context are
- * read after the action, so a page that has left gets its value without any message.
- */
-template <class T>
-QCoro::Task<std::optional<T>> communityWrite(QPointer<PageContext> context, QPointer<QObject> page, QCoro::Task<T> action, QString success = QString())
-{
-    std::exception_ptr failure;
-    try {
-        T value = co_await std::move(action);
-        CommunityWriteSteps::succeeded(context.data(), !page.isNull(), success);
-        co_return std::optional<T>(std::move(value));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    CommunityWriteSteps::failed(context.data(), !page.isNull(), failure);
-    co_return std::nullopt;
-}

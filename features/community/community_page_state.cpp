@@ -123,7 +123,7 @@ void CommunityLikeState::takeInputs()
 void CommunityLikeState::toggle()
 {
     PageContext* context = this->context();
-    if (m_busy || !context)
+    if (acting() || !context)
         return;
     const std::optional<CommunityStatus>& cached = CommunityMembership::of(*context).cached();
     if (cached && !cached->isMember) {
@@ -135,19 +135,12 @@ void CommunityLikeState::toggle()
 
 QCoro::Task<> CommunityLikeState::doToggle()
 {
-    PageContext* context = this->context();
-    const Guard alive = guard();
-    m_busy = true;
-    Q_EMIT changed();
     const std::optional<CommunityLikeResult> result
-        = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.like(m_id, m_type));
-    if (!alive)
+        = co_await act([this, id = m_id, type = m_type] { return repositories()->community.like(id, type); }, communityFailureText());
+    if (!result)
         co_return;
-    m_busy = false;
-    if (result) {
-        m_shownLiked = result->liked;
-        m_shownCount = result->likesCount;
-    }
+    m_shownLiked = result->liked;
+    m_shownCount = result->likesCount;
     Q_EMIT changed();
 }
 

@@ -13,34 +13,17 @@
 
 #include <functional>
 #include <optional>
-#include <type_traits>
-
-template <typename> struct CommunityTaskValue;
-template <typename T> struct CommunityTaskValue<QCoro::Task<T>> {
-    using type = T;
-};
-/** What `communityWrite` gives for the call a write's maker (a callable taking the context) makes: its answer, or none. */
-template <typename Call> using CommunityWritten = std::optional<typename CommunityTaskValue<std::invoke_result_t<Call, PageContext&>>::type>;
 
 /** Hands the membership's is-member flag to `apply` while the guard lives; an unreadable status hands nothing. */
 QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Guard alive, std::function<void(bool)> apply);
 
 /**
  * What the community's page states share over their base (CRTP: State is the page state, a PageState or a
- * PagedListState, that declares the properties and the `changed` signal): the theme their colours are drawn for, the
- * membership flag and the kind of error view a failed load shows. The load is the page state's (`load`, through
- * `loadCommunity`). Loading and error changes also raise `changed`, the signal the community's views redraw on.
+ * PagedListState, that declares the properties and the `changed` signal): the membership flag and the kind of error view a failed load shows. The load is the
+ * page state's (`load`, through `loadCommunity`). Loading and error changes also raise `changed`, the signal the community's views redraw on.
  */
 template <class State> class CommunityRules {
 public:
-    [[nodiscard]] bool dark() const { return m_dark; }
-    void setDark(bool dark)
-    {
-        if (m_dark == dark)
-            return;
-        m_dark = dark;
-        Q_EMIT self().changed();
-    }
     /** "join" (403), "notFound" (404) or "retry"; empty without an error. */
     [[nodiscard]] QString errorKind() const { return m_errorKind; }
     /** The membership status says the user is a member (false until it is read, and when it cannot be). */
@@ -104,26 +87,6 @@ protected:
         take(std::move(*answer));
         Q_EMIT self().changed();
     }
-    /**
-     * A write through `communityWrite` (its toast `success`) with `*busy` set meanwhile: `call` makes the write from
-     * the context. Its answer, none for a failure; nothing at all without a context or once the page has gone.
-     */
-    template <typename Call> auto writeBusy(bool* busy, Call call, QString success) -> QCoro::Task<std::optional<CommunityWritten<Call>>>
-    {
-        State& state = self();
-        PageContext* context = state.context();
-        if (!context)
-            co_return std::nullopt;
-        const PageState::Guard alive = state.guard();
-        *busy = true;
-        Q_EMIT state.changed();
-        CommunityWritten<Call> written = co_await communityWrite(QPointer<PageContext>(context), QPointer<QObject>(&state), call(*context), success);
-        if (!alive)
-            co_return std::nullopt;
-        *busy = false;
-        Q_EMIT state.changed();
-        co_return std::optional<CommunityWritten<Call>>(std::move(written));
-    }
 
 private:
     [[nodiscard]] State& self() { return static_cast<State&>(*this); }
@@ -143,7 +106,6 @@ private:
         }
     }
 
-    bool m_dark = false;
     bool m_member = false;
     QString m_errorKind;
     QString m_failureKind; // the kind of the last failed call, shown with the error the load keeps
@@ -154,7 +116,6 @@ class CommunityPageState : public PageState, public CommunityRules<CommunityPage
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A community page's state is one of its kinds.")
-    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
     Q_PROPERTY(bool member READ member NOTIFY changed)
 
@@ -176,7 +137,6 @@ class CommunityPagedListState : public PagedListState, public CommunityRules<Com
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("A community list's state is one of its kinds.")
-    Q_PROPERTY(bool dark READ dark WRITE setDark NOTIFY changed)
     Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
     Q_PROPERTY(bool member READ member NOTIFY changed)
 
@@ -280,7 +240,8 @@ class CommunityLikeState : public PageState {
     Q_PROPERTY(bool liked READ liked WRITE setLiked NOTIFY changed)
     Q_PROPERTY(qint64 shownCount READ shownCount NOTIFY changed)
     Q_PROPERTY(bool shownLiked READ shownLiked NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    /** The like is sent: a tap meanwhile is ignored. */
+    Q_PROPERTY(bool busy READ acting NOTIFY actingChanged)
 
 public:
     explicit CommunityLikeState(QObject* parent = nullptr);
@@ -295,7 +256,6 @@ public:
     void setLiked(bool liked);
     [[nodiscard]] qint64 shownCount() const { return m_shownCount; }
     [[nodiscard]] bool shownLiked() const { return m_shownLiked; }
-    [[nodiscard]] bool busy() const { return m_busy; }
 
     Q_INVOKABLE void toggle();
 
@@ -312,5 +272,4 @@ private:
     bool m_liked = false;
     qint64 m_shownCount = 0;
     bool m_shownLiked = false;
-    bool m_busy = false;
 };

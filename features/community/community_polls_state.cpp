@@ -139,6 +139,7 @@ QCoro::Task<> CommunityPollsState::doLoad()
 CommunityPollShowState::CommunityPollShowState(QObject* parent)
     : CommunityRecordState(u"poll"_s, parent)
 {
+    connect(this, &PageState::actingChanged, this, &CommunityPollShowState::changed);
 }
 
 void CommunityPollShowState::contextReady()
@@ -195,7 +196,7 @@ void CommunityPollShowState::toggle(qint64 optionId)
 
 void CommunityPollShowState::vote()
 {
-    if (!canVote() || !m_poll)
+    if (!canVote() || !m_poll || !context())
         return;
     doVote();
 }
@@ -208,21 +209,14 @@ QCoro::Task<> CommunityPollShowState::doLoad()
 
 QCoro::Task<> CommunityPollShowState::doVote()
 {
-    PageContext* context = this->context();
-    if (!context)
-        co_return;
-    const Guard alive = guard();
     const qint64 pollId = m_poll->id;
-    m_voting = true;
-    Q_EMIT changed();
-    const std::optional<CommunityPoll> answer = co_await communityWrite(
-        QPointer<PageContext>(context), QPointer<QObject>(this), context->repositories().community.vote(pollId, m_selection), zvTr(u"Vote enregistré."_s));
-    if (!alive)
-        co_return;
-    m_voting = false;
+    const QList<qint64> selection = m_selection;
+    const std::optional<CommunityPoll> answer = co_await act([this, pollId, selection] { return repositories()->community.vote(pollId, selection); },
+        communityFailureText(), { .success = zvTr(u"Vote enregistré."_s) });
     // An answer that carries no poll (none of this id) leaves the shown poll as it is.
-    if (answer && answer->id == pollId)
-        m_poll = *answer;
+    if (!answer || answer->id != pollId)
+        co_return;
+    m_poll = *answer;
     Q_EMIT changed();
 }
 
@@ -274,6 +268,11 @@ void CommunityPollCreateState::removeOption(int index)
         return;
     m_options.removeAt(index);
     Q_EMIT changed();
+}
+
+void CommunityPollCreateState::showWebOnly(const QString& label) const
+{
+    communityWebOnlyToast(context(), label);
 }
 
 void CommunityPollCreateState::setOptionText(int index, const QString& text)

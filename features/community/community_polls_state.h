@@ -57,7 +57,7 @@ class CommunityPollShowState : public CommunityRecordState {
     Q_PROPERTY(QVariantList options READ optionRows NOTIFY changed)
     Q_PROPERTY(bool resultsShown READ resultsShown NOTIFY changed)
     Q_PROPERTY(bool singleChoice READ singleChoice NOTIFY changed)
-    Q_PROPERTY(bool voting READ voting NOTIFY changed)
+    Q_PROPERTY(bool voting READ acting NOTIFY actingChanged)
     Q_PROPERTY(bool canVote READ canVote NOTIFY changed)
 
 public:
@@ -67,9 +67,8 @@ public:
     [[nodiscard]] QVariantList optionRows() const;
     [[nodiscard]] bool resultsShown() const { return m_poll && (m_poll->hasVoted || m_poll->isExpired); }
     [[nodiscard]] bool singleChoice() const { return m_poll && m_poll->type == u"single_choice"; }
-    [[nodiscard]] bool voting() const { return m_voting; }
     /** "Voter" takes presses: a selection and no vote running. */
-    [[nodiscard]] bool canVote() const { return !m_selection.isEmpty() && !m_voting; }
+    [[nodiscard]] bool canVote() const { return !m_selection.isEmpty() && !acting(); }
     [[nodiscard]] const QList<qint64>& selection() const { return m_selection; }
 
     Q_INVOKABLE void load();
@@ -85,7 +84,6 @@ private:
 
     std::optional<CommunityPoll> m_poll;
     QList<qint64> m_selection;
-    bool m_voting = false;
 };
 
 /**
@@ -121,6 +119,8 @@ public:
     /** Takes the option out, unless two are left. */
     Q_INVOKABLE void removeOption(int index);
     Q_INVOKABLE void setOptionText(int index, const QString& text);
+    /** The web-only notice of the form's submission. */
+    Q_INVOKABLE void showWebOnly(const QString& label) const;
 
 Q_SIGNALS:
     void changed();

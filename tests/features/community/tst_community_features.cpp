@@ -89,12 +89,14 @@ private Q_SLOTS:
 
     void cardWithoutCategoryOrAuthor()
     {
-        const QVariantMap card
-            = communityFeatureCard(communityFromJson<FeatureRequest>(R"({"id":7,"title":"<b>T</b>","status":"weird","category":null})"), false);
+        const QVariantMap card = communityFeatureCard(communityFromJson<FeatureRequest>(R"({"id":7,"title":"<b>T</b>","status":"weird","category":null})"));
         QCOMPARE(card.value(u"categoryLabel"_s).toString(), QString());
         QCOMPARE(card.value(u"author"_s).toString(), QString());
         QCOMPARE(card.value(u"title"_s).toString(), u"<b>T</b>"_s);
         QCOMPARE(card.value(u"path"_s).toString(), u"/community/features/7"_s);
+        // The view draws the status's tone from its key, in the theme.
+        QCOMPARE(card.value(u"status"_s).toString(), u"weird"_s);
+        QCOMPARE(card.value(u"statusLabel"_s).toString(), u"weird"_s);
     }
 
     void tabIndex_data()
@@ -483,7 +485,7 @@ private Q_SLOTS:
         QCOMPARE(f.state->descriptionError().isEmpty(), !descriptionError);
         if (titleError)
             QCOMPARE(f.state->titleError(), u"Ce champ est obligatoire."_s);
-        QVERIFY(!f.state->submitting());
+        QVERIFY(!f.state->acting());
         QVERIFY(backend().requestsTo(u"POST"_s, kFeaturesPath).isEmpty());
         // Corrected, the next submission clears the messages and sends.
         f.state->setTitle(u"Titre"_s);
@@ -510,8 +512,8 @@ private Q_SLOTS:
         f.state->setCategory(category);
         f.state->setDescription(u"\nTravailler sans réseau.\n"_s);
         f.state->submit();
-        QVERIFY(f.state->submitting());
-        QTRY_VERIFY(!f.state->submitting());
+        QVERIFY(f.state->acting());
+        QTRY_VERIFY(!f.state->acting());
         const QJsonObject body = backend().requestsTo(u"POST"_s, kFeaturesPath).first().json();
         QCOMPARE(body.value(u"title"_s).toString(), u"Mode hors ligne"_s);
         QCOMPARE(body.value(u"description"_s).toString(), u"Travailler sans réseau."_s);
@@ -544,7 +546,7 @@ private Q_SLOTS:
         f.state->setDescription(u"D"_s);
         f.state->submit();
         QTRY_VERIFY(CommunityTestBench::toasts().contains(toast));
-        QTRY_VERIFY(!f.state->submitting());
+        QTRY_VERIFY(!f.state->acting());
         QVERIFY(f.locations.isEmpty());
         QCOMPARE(f.state->title(), u"T"_s);
     }

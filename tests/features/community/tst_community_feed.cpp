@@ -110,8 +110,7 @@ private Q_SLOTS:
         QFETCH(bool, shown);
         QFETCH(QString, label);
         const QVariantMap card = communityFeedPostCard(
-            communityFromJson<CommunityFeedPost>(QString(u"{\"id\":4,\"type\":\"%1\",\"content\":\"<b>x</b>\",\"is_pinned\":true}"_s.arg(type)).toUtf8()),
-            false, 3);
+            communityFromJson<CommunityFeedPost>(QString(u"{\"id\":4,\"type\":\"%1\",\"content\":\"<b>x</b>\",\"is_pinned\":true}"_s.arg(type)).toUtf8()), 3);
         QCOMPARE(card.value(u"typeShown"_s).toBool(), shown);
         QCOMPARE(card.value(u"typeLabel"_s).toString(), label);
         QCOMPARE(card.value(u"key"_s).toString(), u"p4-3"_s);

@@ -105,18 +105,26 @@ private Q_SLOTS:
         QCOMPARE(communityParentOf(tree, child)->id, 1);
         QVERIFY(!communityParentOf(tree, tree.first()));
         // A child without background colour takes its parent's colours and keeps its own glyph.
-        const CommunityCategoryLook borrowed = communityCategoryLook(child, tree.first(), true, false);
+        const CommunityCategoryLook borrowed = communityCategoryLook(child, tree.first(), true);
         QCOMPARE(borrowed.background.rgba(), 0xFFEEF2FFu);
         QCOMPARE(borrowed.iconColor.rgba(), 0xFF6366F1u);
         QCOMPARE(borrowed.glyph, ZvGlyph::fa(ZvGlyph::FaRegular, 0xF07C));
         // Without a parent given: the defaults.
-        const CommunityCategoryLook plain = communityCategoryLook(child, std::nullopt, false, false);
+        const CommunityCategoryLook plain = communityCategoryLook(child, std::nullopt, false);
         QCOMPARE(plain.background.rgba(), 0xFFF3F4F6u);
         QCOMPARE(plain.iconColor.rgba(), 0xFF6366F1u);
         // A child with its own colours keeps them.
-        const CommunityCategoryLook own = communityCategoryLook(tree.first().children.at(1), tree.first(), true, false);
+        const CommunityCategoryLook own = communityCategoryLook(tree.first().children.at(1), tree.first(), true);
         QCOMPARE(own.background.rgba(), 0xFFFCE7F3u);
         QCOMPARE(own.glyph, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF188));
+        // In the dark theme the box is the icon colour at 18 % and the icon is lighter; in the light one as they are.
+        const CommunityTone light = communityCategoryTone(false, borrowed.background, borrowed.iconColor);
+        QCOMPARE(light.background.rgba(), 0xFFEEF2FFu);
+        QCOMPARE(light.foreground.rgba(), 0xFF6366F1u);
+        const CommunityTone dark = communityCategoryTone(true, borrowed.background, borrowed.iconColor);
+        QCOMPARE(dark.background.rgb(), QColor::fromRgb(0x6366F1).rgb());
+        QCOMPARE(qRound(dark.background.alphaF() * 100), 18);
+        QCOMPARE(dark.foreground, communityTowardsWhite(QColor::fromRgba(0xFF6366F1), 0.30));
     }
 
     void recentTopics()

@@ -513,7 +513,7 @@ private Q_SLOTS:
         // Typing leaves the errors until the next submission.
         f.state->setTitle(u"Autre"_s);
         QCOMPARE(QStringList({ f.state->categoryError(), f.state->titleError(), f.state->contentError() }), errors);
-        QVERIFY(!f.state->submitting());
+        QVERIFY(!f.state->acting());
         QVERIFY(backend().requestsTo(u"POST"_s, kForumPagesCreate).isEmpty());
     }
 
@@ -526,9 +526,9 @@ private Q_SLOTS:
         f.state->setTitle(u"  Taux réduit sur les travaux  "_s);
         f.state->setContent(u" 6 % ou 21 % ? "_s);
         f.state->submit();
-        QVERIFY(f.state->submitting());
+        QVERIFY(f.state->acting());
         f.state->submit();
-        QTRY_VERIFY(!f.state->submitting());
+        QTRY_VERIFY(!f.state->acting());
         const QList<RecordedRequest> posts = backend().requestsTo(u"POST"_s, kForumPagesCreate);
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json(),
@@ -556,7 +556,7 @@ private Q_SLOTS:
         f.state->setTitle(u"Titre"_s);
         f.state->setContent(u"Texte"_s);
         f.state->submit();
-        QTRY_VERIFY(!f.state->submitting());
+        QTRY_VERIFY(!f.state->acting());
         QVERIFY(f.locations.isEmpty());
         QCOMPARE(f.state->title(), u"Titre"_s);
         QVERIFY(CommunityTestBench::toasts().contains(u"Le titre est trop long."_s));
@@ -586,9 +586,9 @@ private Q_SLOTS:
         f.state->setCount(2);
         f.start();
         f.state->toggle();
-        QVERIFY(f.state->busy());
+        QVERIFY(f.state->acting());
         QVERIFY(!f.state->shownLiked());
-        QTRY_VERIFY(!f.state->busy());
+        QTRY_VERIFY(!f.state->acting());
         QVERIFY(f.state->shownLiked());
         QCOMPARE(f.state->shownCount(), 42);
         QCOMPARE(
@@ -608,7 +608,7 @@ private Q_SLOTS:
         f.start();
         f.state->toggle();
         f.state->toggle();
-        QTRY_VERIFY(!f.state->busy());
+        QTRY_VERIFY(!f.state->acting());
         QCOMPARE(backend().requestsTo(u"POST"_s, kForumPagesLike).size(), 1);
         QCOMPARE(f.state->shownCount(), 4);
     }
@@ -639,7 +639,7 @@ private Q_SLOTS:
         f.start();
         f.state->toggle();
         QTRY_VERIFY(CommunityTestBench::toasts().contains(toast));
-        QTRY_VERIFY(!f.state->busy());
+        QTRY_VERIFY(!f.state->acting());
         QCOMPARE(backend().requestsTo(u"POST"_s, kForumPagesLike).size(), requests);
         QCOMPARE(f.state->shownCount(), 2);
         QVERIFY(f.state->shownLiked());

@@ -157,48 +157,73 @@ private Q_SLOTS:
         QTRY_VERIFY(f.settled());
         QCOMPARE(f.state->view(), u"join"_s);
         f.state->join();
-        QVERIFY(f.state->joining());
+        QVERIFY(f.state->acting());
         QTRY_COMPARE(f.state->view(), u"hub"_s);
-        QVERIFY(!f.state->joining());
+        QVERIFY(!f.state->acting());
         QCOMPARE(toastTexts(), QStringList { u"Bienvenue dans la communauté Orvantis !"_s });
         QVERIFY(CommunityMembership::of(f.context).cached()->isMember);
         QCOMPARE(backend().requestsTo(u"POST"_s, kCommunityHubJoin).size(), 1);
     }
 
+    // A join that fails shows one error toast (the backend's message, else the community's) and keeps the invitation;
+    // a 401 shows nothing and ends the session.
     void joinRefused_data()
     {
-        QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("toast");
-        QTest::newRow("error answer") << QByteArray(R"({"message":"Inscriptions fermées."})") << 500 << u"Inscriptions fermées."_s;
-        QTest::newRow("200 with success false") << QByteArray(R"({"success":false,"message":"Déjà membre."})") << 200 << u"Déjà membre."_s;
+        QTest::addColumn<Fault>("answer");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::addColumn<bool>("signedIn");
+        const QString fallback = u"Une erreur est survenue. Réessayez."_s;
+        QTest::newRow("error answer") << Fault::raw(500, R"({"message":"Inscriptions fermées."})") << QStringList { u"Inscriptions fermées."_s } << true;
+        QTest::newRow("422 shows its message") << Fault::raw(422, R"({"message":"Refusé."})") << QStringList { u"Refusé."_s } << true;
+        QTest::newRow("200 with success false") << Fault::raw(200, R"({"success":false,"message":"Déjà membre."})") << QStringList { u"Déjà membre."_s }
+                                                << true;
+        QTest::newRow("success false without message") << Fault::raw(200, R"({"success":false})") << QStringList { fallback } << true;
+        QTest::newRow("no answer") << Fault::drop() << QStringList { fallback } << true;
+        QTest::newRow("401 ends the session quietly") << Fault::unauthorized() << QStringList() << false;
     }
     void joinRefused()
     {
-        QFETCH(QByteArray, answer);
-        QFETCH(int, status);
-        QFETCH(QString, toast);
+        QFETCH(Fault, answer);
+        QFETCH(QStringList, toasts);
+        QFETCH(bool, signedIn);
         CommunityHubFixture f(backend(), prefsPath(), 3);
         f.start();
         QTRY_VERIFY(f.settled());
-        backend().setFault(u"POST"_s, kCommunityHubJoin, Fault::raw(status, answer));
+        backend().setFault(u"POST"_s, kCommunityHubJoin, answer);
         f.state->join();
-        QTRY_VERIFY(!f.state->joining());
-        QCOMPARE(f.state->view(), u"join"_s);
-        QCOMPARE(toastTexts(), QStringList { toast });
+        QVERIFY(f.state->acting());
+        QTRY_VERIFY(!f.state->acting());
+        QCOMPARE(toastTexts(), toasts);
+        QTRY_COMPARE(f.session.state() == SessionState::signedIn, signedIn);
+        if (signedIn)
+            QCOMPARE(f.state->view(), u"join"_s);
         // No member 0 cached as joined.
-        QVERIFY(!CommunityMembership::of(f.context).cached()->isMember);
+        QVERIFY(!CommunityMembership::of(f.context).cached() || !CommunityMembership::of(f.context).cached()->isMember);
     }
 
+    // A join whose answer comes after its page has gone is kept, without a toast; a failure then shows nothing.
+    void joinKeptAfterThePageLeft_data()
+    {
+        QTest::addColumn<bool>("succeeds");
+        QTest::newRow("joined") << true;
+        QTest::newRow("refused") << false;
+    }
     void joinKeptAfterThePageLeft()
     {
+        QFETCH(bool, succeeds);
         CommunityHubFixture f(backend(), prefsPath(), 3);
         f.start();
         QTRY_VERIFY(f.settled());
-        backend().setFault(u"POST"_s, kCommunityHubJoin, Fault::delay(300));
+        Fault answer = succeeds ? Fault::delay(300) : Fault::raw(500, R"({"message":"Inscriptions fermées."})");
+        answer.delayMs = 300;
+        backend().setFault(u"POST"_s, kCommunityHubJoin, answer);
         f.state->join();
+        QTRY_COMPARE(backend().requestsTo(u"POST"_s, kCommunityHubJoin).size(), 1);
         f.state.reset();
-        QTRY_VERIFY(CommunityMembership::of(f.context).cached()->isMember);
+        if (succeeds)
+            QTRY_VERIFY(CommunityMembership::of(f.context).cached()->isMember);
+        else
+            QVERIFY(!QTest::qWaitFor([&] { return !toastTexts().isEmpty(); }, 600));
         QVERIFY(toastTexts().isEmpty());
     }
 

@@ -3,6 +3,7 @@
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/community/community_leaderboard_state.h"
+#include "features/community/community_looks.h"
 #include "features/community/community_membership.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -169,9 +170,9 @@ private Q_SLOTS:
         f.state->setName(u"  Camille D.  "_s);
         f.state->setBio(u"   "_s);
         f.state->save();
-        QVERIFY(f.state->saving());
+        QVERIFY(f.state->acting());
         f.state->save();
-        QTRY_VERIFY(!f.state->saving());
+        QTRY_VERIFY(!f.state->acting());
         const QList<RecordedRequest> posts = backend().requestsTo(u"POST"_s, kMembersProfile);
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts.first().json(), QJsonObject({ { u"display_name"_s, u"Camille D."_s }, { u"bio"_s, u""_s } }));
@@ -190,7 +191,7 @@ private Q_SLOTS:
         f.state->setName(u"Camille"_s);
         QCOMPARE(f.state->nameError(), u"Ce champ est obligatoire."_s);
         QVERIFY(backend().requestsTo(u"POST"_s, kMembersProfile).isEmpty());
-        QVERIFY(!f.state->saving());
+        QVERIFY(!f.state->acting());
     }
 
     void editRefused_data()
@@ -210,7 +211,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.state->loading());
         f.state->setName(u"Cam"_s);
         f.state->save();
-        QTRY_VERIFY(!f.state->saving());
+        QTRY_VERIFY(!f.state->acting());
         QVERIFY(f.locations.isEmpty());
         QCOMPARE(f.state->name(), u"Cam"_s);
         QVERIFY(CommunityTestBench::toasts().contains(u"Nom déjà pris."_s));
@@ -263,13 +264,14 @@ private Q_SLOTS:
     {
         CommunityBadge bare = membersBadge(4, u"a b/c"_s);
         bare.xpReward = 0;
-        const QVariantMap light = communityBadgeCard(bare, false);
+        const QVariantMap light = communityBadgeCard(bare);
         QVERIFY(light.value(u"xp"_s).toString().isEmpty());
         QCOMPARE(light.value(u"iconColor"_s).value<QColor>().rgba(), 0xFF374151);
         QCOMPARE(light.value(u"tileColor"_s).value<QColor>().rgba(), 0xFFF3F4F6);
         QCOMPARE(light.value(u"path"_s).toString(), u"/community/badges/a%20b%2Fc"_s);
         bare.iconColor = u"#DB2777"_s;
-        const QColor dark = communityBadgeCard(bare, true).value(u"tileColor"_s).value<QColor>();
+        const QVariantMap coloured = communityBadgeCard(bare);
+        const QColor dark = CommunityLooks::tile(coloured.value(u"iconColor"_s).value<QColor>(), coloured.value(u"tileColor"_s).value<QColor>(), 0.18, true);
         QCOMPARE(dark.rgb(), QColor::fromRgb(0xDB2777).rgb());
         QCOMPARE(qRound(dark.alphaF() * 100), 18);
     }

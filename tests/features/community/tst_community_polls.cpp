@@ -202,10 +202,10 @@ private Q_SLOTS:
         QCOMPARE(f.state->selection(), QList<qint64>({ 6, 4 }));
         QVERIFY(f.state->canVote());
         f.state->vote();
-        QVERIFY(f.state->voting());
+        QVERIFY(f.state->acting());
         QVERIFY(!f.state->canVote());
         f.state->vote();
-        QTRY_VERIFY(!f.state->voting());
+        QTRY_VERIFY(!f.state->acting());
         const QList<RecordedRequest> votes = backend().requestsTo(u"POST"_s, pollsOne(2) + u"/vote"_s);
         QCOMPARE(votes.size(), 1);
         QCOMPARE(votes.first().json().value(u"option_ids"_s).toArray(), QJsonArray({ 6, 4 }));
@@ -240,7 +240,7 @@ private Q_SLOTS:
         const QVariantMap before = f.state->pollCard();
         f.state->toggle(2);
         f.state->vote();
-        QTRY_VERIFY(!f.state->voting());
+        QTRY_VERIFY(!f.state->acting());
         QTRY_VERIFY(CommunityTestBench::toasts().contains(toast));
         QCOMPARE(f.state->pollCard(), before);
         QVERIFY(!f.state->resultsShown());

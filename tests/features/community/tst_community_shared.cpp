@@ -17,10 +17,8 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonObject>
-#include <QNetworkReply>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <qcorotimer.h>
 
 #include <memory>
 #include <vector>
@@ -31,14 +29,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kCommunitySharedStatus = u"/api/mobile/community/status"_s;
-const QString kCommunitySharedJoin = u"/api/mobile/community/join"_s;
-
-QCoro::Task<int> communitySharedThrowing(std::exception_ptr failure)
-{
-    co_await QCoro::sleepFor(0ms); // yields to the event loop once, so that the action is still running when the page goes
-    std::rethrow_exception(failure);
-    co_return 0;
-}
 
 void communitySharedClearToasts()
 {
@@ -47,18 +37,6 @@ void communitySharedClearToasts()
         ids.append(entry.id);
     for (int id : ids)
         ZvToasts::instance()->dismiss(id);
-}
-
-QCoro::Task<int> communitySharedValue(int value)
-{
-    co_return value;
-}
-
-/** Like communitySharedValue, but still running when the caller goes on. */
-QCoro::Task<int> communitySharedLaterValue(int value)
-{
-    co_await QCoro::sleepFor(0ms);
-    co_return value;
 }
 
 /** What a plain caller of the membership got: the status, or the status code it failed with. */
@@ -80,7 +58,7 @@ QCoro::Task<> communitySharedRecord(QCoro::Task<CommunityStatus> load, std::shar
 
 } // namespace
 
-/** The community's shared rules: the HTML reader, colours, tones, icons, the XP bar, the write wrapper and the membership cache. */
+/** The community's shared rules: the HTML reader, colours, tones, icons, the XP bar and the membership cache. */
 class TestCommunityShared : public QObject {
     Q_OBJECT
 
@@ -91,20 +69,6 @@ class TestCommunityShared : public QObject {
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
     StandInBackend& backend() { return *m_backend; }
-    static QStringList toastTexts()
-    {
-        QStringList out;
-        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
-            out.append(entry.message);
-        return out;
-    }
-    static QList<int> toastTypes()
-    {
-        QList<int> out;
-        for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
-            out.append(entry.type);
-        return out;
-    }
 
 private Q_SLOTS:
     void initTestCase() { ZvToasts::instance()->attachHost(&m_toastHost); }
@@ -341,72 +305,6 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(std::optional<qint64>, category);
         QCOMPARE(CommunityPages::topicCreateCategory(text), category);
-    }
-
-    // ---- the write wrapper ----
-
-    void writeOutcomes_data()
-    {
-        QTest::addColumn<QByteArray>("answer");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("succeeds");
-        QTest::addColumn<QStringList>("toasts");
-        QTest::addColumn<bool>("signedIn");
-        QTest::newRow("success") << QByteArray(R"({"member":{"id":9}})") << 200 << true << QStringList { u"Bienvenue"_s } << true;
-        QTest::newRow("401 ends the session quietly") << QByteArray(R"({"message":"Unauthenticated."})") << 401 << false << QStringList() << false;
-        QTest::newRow("error answer shows its message") << QByteArray(R"({"message":"Refusé."})") << 422 << false << QStringList { u"Refusé."_s } << true;
-        QTest::newRow("success false is a failure") << QByteArray(R"({"success":false,"message":"Déjà membre."})") << 200 << false
-                                                    << QStringList { u"Déjà membre."_s } << true;
-        QTest::newRow("success false without message")
-            << QByteArray(R"({"success":false})") << 200 << false << QStringList { u"Une erreur est survenue. Réessayez."_s } << true;
-    }
-    void writeOutcomes()
-    {
-        QFETCH(QByteArray, answer);
-        QFETCH(int, status);
-        QFETCH(bool, succeeds);
-        QFETCH(QStringList, toasts);
-        QFETCH(bool, signedIn);
-        TestPageContext f(backend(), prefsPath());
-        QObject page;
-        backend().setFault(u"POST"_s, kCommunitySharedJoin, Fault::raw(status, answer));
-        const std::optional<CommunityMember> member
-            = await(communityWrite(QPointer<PageContext>(&f.context), QPointer<QObject>(&page), f.repositories.community.join(), u"Bienvenue"_s));
-        QCOMPARE(member.has_value(), succeeds);
-        QCOMPARE(toastTexts(), toasts);
-        QTRY_COMPARE(f.session.state() == SessionState::signedIn, signedIn);
-    }
-
-    void writeNetworkFailure()
-    {
-        TestPageContext f(backend(), prefsPath());
-        QObject page;
-        const auto failure = std::make_exception_ptr(ApiNetworkException(QNetworkReply::ConnectionRefusedError, u"refused"_s));
-        const std::optional<int> value = await(communityWrite(QPointer<PageContext>(&f.context), QPointer<QObject>(&page), communitySharedThrowing(failure)));
-        QVERIFY(!value);
-        QCOMPARE(toastTexts(), QStringList { u"Une erreur est survenue. Réessayez."_s });
-        QCOMPARE(toastTypes(), QList<int> { ZvToasts::Error });
-        // Without a success text, nothing is shown.
-        communitySharedClearToasts();
-        QCOMPARE(await(communityWrite(QPointer<PageContext>(&f.context), QPointer<QObject>(&page), communitySharedValue(4))), std::optional<int>(4));
-        QVERIFY(toastTexts().isEmpty());
-    }
-
-    void writeAfterThePageLeft()
-    {
-        TestPageContext f(backend(), prefsPath());
-        QPointer<QObject> page = new QObject;
-        const QPointer<PageContext> context(&f.context);
-        // A failure after the page left shows nothing; a 401 still ends the session.
-        auto failing = communityWrite(context, page, communitySharedThrowing(std::make_exception_ptr(ApiException(500, u"boom"_s))));
-        auto expiring = communityWrite(context, page, communitySharedThrowing(std::make_exception_ptr(ApiException(401, u"Unauthenticated."_s))));
-        auto succeeding = communityWrite(context, page, communitySharedLaterValue(3), u"Fait"_s);
-        delete page.data();
-        QVERIFY(!await(std::move(failing)));
-        QVERIFY(!await(std::move(expiring)));
-        QCOMPARE(await(std::move(succeeding)), std::optional<int>(3));
-        QVERIFY2(toastTexts().isEmpty(), qPrintable(toastTexts().join(u" | "))); // the success text included
-        QTRY_COMPARE(f.session.state(), SessionState::signedOut);
     }
 
     // ---- the membership cache ----

@@ -7,7 +7,12 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -32,6 +37,7 @@ class TestCommunityViews : public QObject {
     StandInBackend m_backend;
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
+    RecordingUrlOpener* m_opener = nullptr;
     std::unique_ptr<QmlScene> m_scene;
 
     void open(const QByteArray& page, const QByteArray& properties, int width)
@@ -40,14 +46,42 @@ class TestCommunityViews : public QObject {
         QVERIFY2(m_scene->load(community_views::pageScene(page, properties, width)), qPrintable(m_scene->errors().join(u'\n')));
     }
 
+    /** A click at the point whose press the platform times at `timestamp` (QTest's clock). */
+    void clickAt(QPoint point, int timestamp)
+    {
+        QTest::lastMouseTimestamp = timestamp - 1; // a press adds one
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, Qt::NoModifier, point);
+    }
+
+    /** The everyday member's registration for event 1 and vote on request 1 as the demo data has them: none, and "for". */
+    void resetCommunityWrites()
+    {
+        DemoData& data = m_backend.data();
+        for (const QJsonValue& value : data.list(u"community_event_registrations"_s)) {
+            const QJsonObject registration = value.toObject();
+            if (registration.value(u"event_id"_s).toInteger() == 1 && registration.value(u"member_id"_s).toInteger() == 1)
+                data.remove(u"community_event_registrations"_s, registration.value(u"id"_s).toInteger());
+        }
+        for (const QJsonValue& value : data.list(u"community_feature_votes"_s)) {
+            const QJsonObject vote = value.toObject();
+            if (vote.value(u"feature_id"_s).toInteger() == 1 && vote.value(u"member_id"_s).toInteger() == 1)
+                data.update(u"community_feature_votes"_s, vote.value(u"id"_s).toInteger(), QJsonObject { { u"vote"_s, 1 } });
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_backend.start() > 0);
-        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), std::nullopt, &m_opener));
         QVERIFY(signInEverydayUser(*m_services));
     }
-    void cleanup() { m_scene.reset(); }
+    void cleanup()
+    {
+        m_scene.reset();
+        m_backend.clearFaults();
+        resetCommunityWrites();
+    }
     void cleanupTestCase() { m_services.reset(); }
 
     // A double-click on a vote sends one vote, also when the answer comes between its two presses.
@@ -71,6 +105,74 @@ private Q_SLOTS:
         QTRY_VERIFY(voteFor->property("filled").toBool());
     }
 
+    // Presses 40 to 150 ms apart on a write's control: one write is sent and the page ends as one press leaves it. The
+    // backend answers at once (each press then waits for the page to show the answer: "S'inscrire" has become
+    // "Annuler l'inscription", the arrow is filled), or it takes a while, and the presses past the double-click
+    // interval come while the write or the reload that shows it is still under way.
+    void aBurstOfPressesWritesOnce_data()
+    {
+        QTest::addColumn<QString>("control"); // "register" or "vote"
+        QTest::addColumn<int>("gap"); // ms between two presses, on the platform's clock
+        QTest::addColumn<int>("presses");
+        QTest::addColumn<int>("answerMs"); // 0: at once; else the write (vote) or the reload after it (register) waits that long
+        const int past = ZvPressGate::interval() / 150 + 2; // presses 150 ms apart that reach past the interval
+        QTest::newRow("register twice 80 ms apart") << u"register"_s << 80 << 2 << 0;
+        QTest::newRow("register twice 40 ms apart") << u"register"_s << 40 << 2 << 0;
+        QTest::newRow("register three times 150 ms apart") << u"register"_s << 150 << 3 << 0;
+        QTest::newRow("register, its reload after 350 ms") << u"register"_s << 150 << past << 350;
+        QTest::newRow("vote three times 40 ms apart") << u"vote"_s << 40 << 3 << 0;
+        QTest::newRow("vote three times 80 ms apart") << u"vote"_s << 80 << 3 << 0;
+        QTest::newRow("vote answered after 350 ms") << u"vote"_s << 150 << past << 350;
+    }
+    void aBurstOfPressesWritesOnce()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, gap);
+        QFETCH(int, presses);
+        QFETCH(int, answerMs);
+        const bool registering = control == u"register"_s;
+        const QString writePath = registering ? u"/api/mobile/community/events/1/register"_s : u"/api/mobile/community/features/1/vote"_s;
+        const QString cancelPath = u"/api/mobile/community/events/1/cancel"_s;
+        const QString readPath = u"/api/mobile/community/events/1"_s;
+        const QString button = registering ? u"communityEventRegister"_s : u"communityVoteAgainst"_s;
+        if (registering)
+            open("CommunityEventShowPage", R"(routeId: "1")", 1280);
+        else
+            open("CommunityFeatureShowPage", R"(routeId: "1")", 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), button), 10000);
+        QObject* state = m_scene->find(registering ? u"communityEventShowState"_s : u"communityFeatureShowState"_s);
+        QVERIFY(state);
+        const auto writes = [&] { return m_backend.requestsTo(u"POST"_s, writePath).size(); };
+        const auto reads = [&] { return m_backend.requestsTo(u"GET"_s, readPath).size(); };
+        // The page shows the answer: the registration's block or the vote's arrow.
+        const auto shown = [&] {
+            if (registering)
+                return state->property("event").toMap().value(u"block"_s).toString() == u"cancel"_s;
+            return state->property("myVote").toInt() == -1 && !state->property("voting").toBool();
+        };
+        m_backend.clearRequests();
+        if (answerMs > 0)
+            m_backend.setFault(registering ? u"GET"_s : u"POST"_s, registering ? readPath : writePath, Fault::delay(answerMs));
+        QTest::lastMouseTimestamp += 10 * ZvPressGate::interval(); // no press of before is fresh
+        const int first = int(QTest::lastMouseTimestamp) + 1;
+        // Every press lands where the first one did: on the control that took its place once the answer is shown.
+        const QPoint point = windowPoint(findVisibleItem(m_scene->root(), button));
+        clickAt(point, first);
+        QTRY_COMPARE(writes(), 1);
+        if (answerMs == 0)
+            QTRY_VERIFY(shown());
+        else if (registering)
+            QTRY_COMPARE(reads(), 1); // the write is answered, the reload that shows it is awaited
+        for (int press = 1; press < presses; ++press) {
+            clickAt(point, first + press * gap);
+            if (answerMs == 0)
+                QTRY_VERIFY(shown());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(shown(), 10000);
+        QVERIFY(!QTest::qWaitFor([&] { return writes() > 1 || m_backend.requestsTo(u"POST"_s, cancelPath).size() > 0; }, 600));
+        QVERIFY(shown());
+    }
+
     // The kit's plain icon button draws its background only under the pointer: the user's own vote must stand out at rest.
     void ownVoteIsFilled_data()
     {
@@ -87,16 +189,15 @@ private Q_SLOTS:
         QVERIFY(!findVisibleItem(m_scene->root(), u"communityVoteAgainst"_s)->property("filled").toBool());
     }
 
-    // The shared components have no state of their own: each goes through the context its page hands it.
-    void componentsGoThroughTheirPagesContext_data()
+    // The shared components have no state of their own: each raises a signal, and its page goes there through its state.
+    void componentsAskTheirPageToGo_data()
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("properties");
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("location");
         QTest::addColumn<bool>("exact");
-        QTest::newRow("header back, page without a state")
-            << QByteArray("CommunityDirectoryPage") << QByteArray() << u"communityBack"_s << u"/community"_s << true;
+        QTest::newRow("header back, directory") << QByteArray("CommunityDirectoryPage") << QByteArray() << u"communityBack"_s << u"/community"_s << true;
         QTest::newRow("header back") << QByteArray("CommunityFeaturesPage") << QByteArray() << u"communityBack"_s << u"/community"_s << true;
         QTest::newRow("back link") << QByteArray("CommunityFeatureShowPage") << QByteArray(R"(routeId: "1")") << u"communityBackLink"_s
                                    << u"/community/features"_s << true;
@@ -106,8 +207,12 @@ private Q_SLOTS:
         QTest::newRow("topic row") << QByteArray("CommunityForumCategoryPage") << QByteArray(R"(routeId: "2")") << u"communityTopicRow"_s
                                    << u"/community/forum/topic/"_s << false;
         QTest::newRow("badge card") << QByteArray("CommunityBadgesPage") << QByteArray() << u"communityBadgeCard"_s << u"/community/badges/"_s << false;
+        QTest::newRow("feed card's comments") << QByteArray("CommunityFeedIndexPage") << QByteArray() << u"communityFeedComments"_s << u"/community/feed/"_s
+                                              << false;
+        QTest::newRow("topic's breadcrumb") << QByteArray("CommunityForumTopicPage") << QByteArray(R"(routeId: "1")") << u"communityBreadcrumbForum"_s
+                                            << u"/community/forum"_s << true;
     }
-    void componentsGoThroughTheirPagesContext()
+    void componentsAskTheirPageToGo()
     {
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, properties);
@@ -121,6 +226,48 @@ private Q_SLOTS:
         QTRY_COMPARE(navigated.size(), 1);
         const QString went = navigated.first().first().toString();
         QVERIFY2(exact ? went == location : went.startsWith(location) && went.size() > location.size(), qPrintable(went));
+    }
+
+    // What only the web front end does: its page opens there, and an action of it says so; through the page's state.
+    void webOnlyThroughTheState_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("opened"); // the web path opened, or empty
+        QTest::addColumn<QString>("toast"); // the notice shown, or empty
+        QTest::newRow("directory") << QByteArray("CommunityDirectoryPage") << QByteArray() << u"communityOpenWeb"_s << u"/community/directory"_s << QString();
+        QTest::newRow("badge's members") << QByteArray("CommunityBadgeShowPage") << QByteArray(R"(slug: "entraide")") << u"communityBadgeWeb"_s
+                                         << u"/community/badges/entraide"_s << QString();
+        QTest::newRow("event proposal") << QByteArray("CommunityEventCreatePage") << QByteArray() << u"communityEventSubmit"_s << QString()
+                                        << u"Soumettre : Disponible uniquement sur la version web"_s;
+        QTest::newRow("poll proposal") << QByteArray("CommunityPollCreatePage") << QByteArray() << u"communityPollSubmit"_s << QString()
+                                       << u"Soumettre : Disponible uniquement sur la version web"_s;
+    }
+    void webOnlyThroughTheState()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, properties);
+        QFETCH(QString, control);
+        QFETCH(QString, opened);
+        QFETCH(QString, toast);
+        m_opener->opened.clear();
+        const auto toasts = [] {
+            QStringList out;
+            for (const ZvToastModel::Entry& entry : ZvToasts::instance()->toasts()->entries())
+                out.append(entry.message);
+            return out;
+        };
+        open(page, properties, 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), control), 10000);
+        QVERIFY(tapItem(m_scene->window(), findVisibleItem(m_scene->root(), control)));
+        if (!opened.isEmpty()) {
+            QTRY_COMPARE(m_opener->opened.size(), 1);
+            QVERIFY2(m_opener->opened.first().path().endsWith(opened), qPrintable(m_opener->opened.first().toString()));
+        } else {
+            QTRY_VERIFY2(toasts().contains(toast), qPrintable(toasts().join(u" | "_s)));
+            QVERIFY(m_opener->opened.isEmpty());
+        }
     }
 
     // A long event place is cut inside the hub's narrow side column instead of running past the card.
