@@ -24,15 +24,6 @@ Column {
         onCloseRequested: saved => ZvOverlay.close(saved)
     }
 
-    ZvBanner {
-        visible: form.saveError.length > 0
-        width: parent.width
-        variant: ZvBannerVariant.Danger
-        title: form.saveError
-        closable: true
-        onCloseAction: form.clearSaveError()
-    }
-
     HrCols {
         width: parent.width
         cells: 2
@@ -186,8 +177,9 @@ Column {
         width: parent.width
         cells: 2
         ZvTextField {
+            objectName: "hrHourlyRate"
             label: qsTr("Taux horaire (€)")
-            placeholder: "18.50"
+            placeholder: "18,50"
             inputMethodHints: Qt.ImhFormattedNumbersOnly
             text: form.fields.hourlyRate
             onChanged: text => form.setField("hourlyRate", text)
@@ -306,15 +298,17 @@ Column {
                 onChanged: value => form.programme = value === null || value === undefined ? "" : value
             }
             ZvTextField {
+                objectName: "hrMealVoucher"
                 label: qsTr("Chèque-repas / jour (€)")
-                placeholder: "0.00"
+                placeholder: "0,00"
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 text: form.fields.mealVoucher
                 onChanged: text => form.setField("mealVoucher", text)
             }
             ZvTextField {
+                objectName: "hrWorkerPart"
                 label: qsTr("Part travailleur / jour (€)")
-                placeholder: "1.09"
+                placeholder: "1,09"
                 inputMethodHints: Qt.ImhFormattedNumbersOnly
                 text: form.fields.workerPart
                 onChanged: text => form.setField("workerPart", text)
@@ -331,6 +325,17 @@ Column {
     HrIdCardSection {
         width: parent.width
         form: form
+    }
+
+    // Beside the buttons, where the press that failed was.
+    ZvBanner {
+        objectName: "hrSaveError"
+        visible: form.saveError.length > 0
+        width: parent.width
+        variant: ZvBannerVariant.Danger
+        title: form.saveError
+        closable: true
+        onCloseAction: form.clearSaveError()
     }
 
     Row {

@@ -72,6 +72,7 @@ HrEmployeeFormState::HrEmployeeFormState(QObject* parent)
 {
     for (const QString& key : hrFormKeys())
         m_fields.insert(key, QString());
+    connect(this, &PageState::actingChanged, this, &HrEmployeeFormState::changed);
     connect(m_jobTimer, &QTimer::timeout, this, [this] { runPositions(m_jobGen, m_jobQuery); });
     connect(m_userTimer, &QTimer::timeout, this, [this] { runUsers(m_userGen, m_userQuery); });
     connect(m_committeeTimer, &QTimer::timeout, this, [this] { runCommittees(m_committeeGen, m_committeeQuery); });
@@ -338,7 +339,7 @@ void HrEmployeeFormState::submit()
 
 QCoro::Task<> HrEmployeeFormState::submitTask()
 {
-    if (m_busy)
+    if (busy())
         co_return;
     if (field(u"firstName"_s).trimmed().isEmpty()) {
         m_firstNameMissing = true;
@@ -348,40 +349,30 @@ QCoro::Task<> HrEmployeeFormState::submitTask()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    m_busy = true;
     m_saveError.clear();
     m_firstNameMissing = false;
     Q_EMIT changed();
     const HrEmployee employee = record();
-    const Guard alive = guard();
-    std::exception_ptr failure;
-    try {
-        if (m_employee)
-            (void)co_await repos->hr.updateEmployee(employee.id, employee);
-        else
-            (void)co_await repos->hr.createEmployee(employee);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    m_busy = false;
-    if (!failure) {
-        Q_EMIT changed();
-        Q_EMIT closeRequested(true);
-        co_return;
-    }
+    const bool editing = m_employee.has_value();
     // A 401 ends the session like everywhere else; the banner still says why the save failed.
-    (void)report(failure, QString(), PageContext::Report::Quiet);
-    m_saveError = zvTr(u"Erreur."_s);
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& apiError) {
-        if (!apiError.message().isEmpty())
-            m_saveError = apiError.message();
-    } catch (...) {
-    }
+    const bool saved = co_await act(
+        [repos, employee, editing]() -> QCoro::Task<> {
+            if (editing)
+                (void)co_await repos->hr.updateEmployee(employee.id, employee);
+            else
+                (void)co_await repos->hr.createEmployee(employee);
+        },
+        zvTr(u"Erreur."_s),
+        { .name = u"save"_s, .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr) {
+             m_saveError = message.value_or(zvTr(u"Erreur."_s));
+             Q_EMIT changed();
+         } });
+    if (!saved)
+        co_return;
+    // Saved: the form stays busy while its modal closes, so that a press meanwhile saves nothing again.
+    m_saved = true;
     Q_EMIT changed();
+    Q_EMIT closeRequested(true);
 }
 
 QStringList HrEmployeeFormState::applyCardFields(const HrCardFields& card)

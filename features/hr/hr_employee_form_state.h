@@ -89,7 +89,8 @@ public:
     [[nodiscard]] const QString& userAvatar() const { return m_userAvatar; }
     [[nodiscard]] bool locked() const { return m_locked; }
     void setLocked(bool locked);
-    [[nodiscard]] bool busy() const { return m_busy; }
+    /** A save is out, or done and the form closing. */
+    [[nodiscard]] bool busy() const { return m_saved || isActing(QStringLiteral("save")); }
     [[nodiscard]] const QString& saveError() const { return m_saveError; }
     [[nodiscard]] bool firstNameMissing() const { return m_firstNameMissing; }
     [[nodiscard]] QString ageText() const;
@@ -168,7 +169,7 @@ private:
     QString m_userName;
     QString m_userAvatar;
     bool m_locked = false;
-    bool m_busy = false;
+    bool m_saved = false;
     QString m_saveError;
     bool m_firstNameMissing = false;
     bool m_started = false;

@@ -26,6 +26,7 @@ const QStringList kHrCardExtensions { u"jpg"_s, u"jpeg"_s, u"png"_s, u"webp"_s, 
 HrIdCardSectionState::HrIdCardSectionState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &HrIdCardSectionState::changed);
 }
 
 HrIdCardSectionState::~HrIdCardSectionState()
@@ -75,8 +76,6 @@ void HrIdCardSectionState::init()
     m_status.clear();
     m_statusKind = HrDetectKind::info;
     m_unlockError.clear();
-    m_unlocking = false;
-    m_detecting = false;
     m_logs.clear();
     m_logsFailed = false;
     m_logsLoading = false;
@@ -154,6 +153,13 @@ std::optional<QString> HrIdCardSectionState::errorText(const std::exception_ptr&
     const std::optional<QString> message = report(failure, fallback, PageContext::Report::Quiet);
     if (!message)
         return std::nullopt;
+    return shownError(message, fallback);
+}
+
+QString HrIdCardSectionState::shownError(const std::optional<QString>& message, const QString& fallback)
+{
+    if (!message)
+        return {}; // a 401: the session ends, nothing to say here
     return message->trimmed().isEmpty() ? fallback : *message;
 }
 
@@ -255,13 +261,18 @@ QCoro::Task<> HrIdCardSectionState::uploadTask(HrCardSide which)
             Q_EMIT sidesChanged();
             co_return;
         }
-        const HrIdCardUpload answer = co_await repos->hr.uploadIdCard(id, bytes, fileName, which);
+        std::optional<QString> refusal;
+        const std::optional<HrIdCardUpload> answer
+            = co_await act([repos, id, bytes, fileName, which] { return repos->hr.uploadIdCard(id, bytes, fileName, which); }, fallback,
+                { .name = which == HrCardSide::front ? u"upload:front"_s : u"upload:back"_s,
+                    .how = PageContext::Report::Quiet,
+                    .failed = [&refusal, fallback](const std::optional<QString>& message, std::exception_ptr) { refusal = shownError(message, fallback); } });
         if (!current)
             co_return;
         Side& done = side(which);
         done.uploading = false;
-        if (!answer.ok) {
-            done.error = fallback;
+        if (!answer || !answer->ok) {
+            done.error = answer ? fallback : refusal.value_or(QString());
             Q_EMIT sidesChanged();
             co_return;
         }
@@ -295,34 +306,27 @@ void HrIdCardSectionState::detectOcr()
 QCoro::Task<> HrIdCardSectionState::detectOcrTask()
 {
     Repositories* repos = repositories();
-    if (!repos || !m_employeeId || m_detecting)
+    if (!repos || !m_employeeId || detecting())
         co_return;
     const Guard current = currentGeneration();
     const qint64 id = *m_employeeId;
     cancelEid();
-    m_detecting = true;
     setStatus(zvTr(u"Analyse de la photo en cours… (jusqu'à 1 min)"_s), HrDetectKind::info);
     const QString fallback = zvTr(u"Détection impossible."_s);
-    std::exception_ptr failure;
-    HrIdCardDetection answer;
-    try {
-        answer = co_await repos->hr.detectIdCard(id);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!current)
+    const std::optional<HrIdCardDetection> answer = co_await act([repos, id] { return repos->hr.detectIdCard(id); }, fallback,
+        { .name = u"detect"_s,
+            .how = PageContext::Report::Quiet,
+            .failed = [this, current, fallback](const std::optional<QString>& message, std::exception_ptr) {
+                if (current)
+                    setStatus(shownError(message, fallback), HrDetectKind::err);
+            } });
+    if (!answer || !current)
         co_return;
-    m_detecting = false;
-    if (failure) {
-        const std::optional<QString> message = errorText(failure, fallback);
-        setStatus(message.value_or(QString()), HrDetectKind::err);
-        co_return;
-    }
-    if (!answer.ok) {
+    if (!answer->ok) {
         setStatus(fallback, HrDetectKind::err);
         co_return;
     }
-    const int applied = applyFields(HrEidPairing::cleaned(answer.fields));
+    const int applied = applyFields(HrEidPairing::cleaned(answer->fields));
     if (applied > 0)
         setStatus(zvTr(u"Données détectées ({n} champ(s)). Vérifiez puis enregistrez."_s, { { u"n"_s, QString::number(applied) } }), HrDetectKind::ok);
     else
@@ -375,28 +379,24 @@ void HrIdCardSectionState::unlock()
 QCoro::Task<> HrIdCardSectionState::unlockTask()
 {
     Repositories* repos = repositories();
-    if (!repos || !m_employeeId || m_unlocking)
+    if (!repos || !m_employeeId || unlocking())
         co_return;
     const Guard current = currentGeneration();
     const qint64 id = *m_employeeId;
-    m_unlocking = true;
     m_unlockError.clear();
     Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
-        (void)co_await repos->hr.unlockCard(id);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!current)
+    const QString fallback = zvTr(u"Déverrouillage impossible."_s);
+    const bool unlocked = co_await act([repos, id]() -> QCoro::Task<> { (void)co_await repos->hr.unlockCard(id); }, fallback,
+        { .name = u"unlock"_s,
+            .how = PageContext::Report::Quiet,
+            .failed = [this, current, fallback](const std::optional<QString>& message, std::exception_ptr) {
+                if (!current)
+                    return;
+                m_unlockError = shownError(message, fallback);
+                Q_EMIT changed();
+            } });
+    if (!unlocked || !current)
         co_return;
-    m_unlocking = false;
-    if (failure) {
-        m_unlockError = errorText(failure, zvTr(u"Déverrouillage impossible."_s)).value_or(QString());
-        Q_EMIT changed();
-        co_return;
-    }
-    Q_EMIT changed();
     tellLocked(false);
     (void)loadLogsTask();
 }

@@ -59,8 +59,8 @@ public:
     [[nodiscard]] bool hasEmployee() const { return m_employeeId.has_value(); }
     [[nodiscard]] QVariantMap front() const { return sideValue(HrCardSide::front); }
     [[nodiscard]] QVariantMap back() const { return sideValue(HrCardSide::back); }
-    [[nodiscard]] bool detecting() const { return m_detecting; }
-    [[nodiscard]] bool unlocking() const { return m_unlocking; }
+    [[nodiscard]] bool detecting() const { return isActing(QStringLiteral("detect")); }
+    [[nodiscard]] bool unlocking() const { return isActing(QStringLiteral("unlock")); }
     [[nodiscard]] const QString& unlockError() const { return m_unlockError; }
     [[nodiscard]] const QString& status() const { return m_status; }
     [[nodiscard]] int statusKind() const { return int(m_statusKind); }
@@ -120,6 +120,8 @@ private:
     void tellLocked(bool locked);
     /** The failure's message, else the fallback; none for a 401, which ends the session. */
     std::optional<QString> errorText(const std::exception_ptr& failure, const QString& fallback) const;
+    /** What a failure reported with that message shows: the fallback for a blank one, nothing for a 401. */
+    [[nodiscard]] static QString shownError(const std::optional<QString>& message, const QString& fallback);
     [[nodiscard]] Side& side(HrCardSide side) { return side == HrCardSide::front ? m_front : m_back; }
     [[nodiscard]] QVariantMap sideValue(HrCardSide side) const;
     [[nodiscard]] static std::optional<HrCardSide> sideOf(const QString& name);
@@ -135,9 +137,7 @@ private:
     std::unique_ptr<HrEidLoopbackReader> m_ownReader;
     HrEidLocalReader* m_reader = nullptr;
     std::chrono::milliseconds m_pollInterval { 2000 };
-    bool m_unlocking = false;
     QString m_unlockError;
-    bool m_detecting = false;
     QString m_status;
     HrDetectKind m_statusKind = HrDetectKind::info;
     QVariantList m_logs;

@@ -49,6 +49,7 @@ HrPageState::HrPageState(QObject* parent)
 {
     m_rows->setLoading(true);
     setLoading(true);
+    connect(this, &PageState::actingChanged, this, &HrPageState::rebuildRows);
 }
 
 void HrPageState::contextReady()
@@ -143,7 +144,7 @@ void HrPageState::rebuildRows()
                 { u"avatar"_s, avatar },
                 { u"linked"_s, employee.userId.has_value() },
                 { u"details"_s, details.join(u" · "_s) },
-                { u"busy"_s, m_deleting.contains(employee.id) },
+                { u"busy"_s, isDeleting(employee.id) },
             });
         }
     }
@@ -267,7 +268,7 @@ void HrPageState::remove(qint64 employeeId)
 
 QCoro::Task<> HrPageState::removeTask(qint64 employeeId)
 {
-    if (m_deleting.contains(employeeId))
+    if (isDeleting(employeeId))
         co_return;
     const Guard alive = guard();
     ZvConfirmOptions options;
@@ -282,22 +283,19 @@ QCoro::Task<> HrPageState::removeTask(qint64 employeeId)
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    m_deleting.insert(employeeId);
-    rebuildRows();
-    std::exception_ptr failure;
-    try {
-        co_await repos->hr.deleteEmployee(employeeId);
-        if (alive)
-            co_await loadTask(true);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure)
-        (void)report(failure, zvTr(u"Erreur"_s));
-    m_deleting.remove(employeeId);
-    rebuildRows();
+    // The line stays busy until the reload shows it gone.
+    (void)co_await act(
+        [this, repos, employeeId, alive]() -> QCoro::Task<> {
+            co_await repos->hr.deleteEmployee(employeeId);
+            if (alive)
+                co_await loadTask(true);
+        },
+        zvTr(u"Erreur"_s), { .name = deleteAction(employeeId) });
+}
+
+QString HrPageState::deleteAction(qint64 employeeId)
+{
+    return u"delete:"_s + QString::number(employeeId);
 }
 
 #include "moc_hr_page_state.cpp"

@@ -5,7 +5,6 @@
 #include "ui/components/data_table/zv_rows_model.h"
 
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
@@ -51,7 +50,7 @@ public:
     void setFilter(const QString& filter);
     [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
     [[nodiscard]] const std::optional<HrIndexData>& data() const { return m_data; }
-    [[nodiscard]] bool isDeleting(qint64 employeeId) const { return m_deleting.contains(employeeId); }
+    [[nodiscard]] bool isDeleting(qint64 employeeId) const { return isActing(deleteAction(employeeId)); }
 
     /** Loads the page's data; a silent load keeps the screen as it is and hides its failure when data is shown. */
     Q_INVOKABLE void load(bool silent = false);
@@ -89,12 +88,13 @@ private:
     QCoro::Task<> openPayslipTask(qint64 employeeId);
     [[nodiscard]] std::optional<HrEmployee> find(qint64 employeeId) const;
     void rebuildRows();
+    /** The name of the employee's deletion, an action of its own. */
+    [[nodiscard]] static QString deleteAction(qint64 employeeId);
 
     std::optional<HrIndexData> m_data;
     int m_access = Granted;
     QString m_filter;
     int m_revision = 0;
-    QSet<qint64> m_deleting;
     bool m_started = false;
     ZvRowsModel* m_rows;
 };

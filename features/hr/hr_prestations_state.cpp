@@ -302,23 +302,20 @@ QCoro::Task<> HrPrestationsState::saveTask(int day, QString code, QString hoursT
     Q_EMIT changed();
 
     const Guard alive = guard();
-    std::exception_ptr failure;
-    std::optional<HrPrestationSaveResult> answer;
-    try {
-        answer = co_await repos->hr.savePrestation(employeeId, code, date, hours);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // Each edit of a line is sent, a newer one while an older is out: every save is an action of its own.
+    const std::optional<HrPrestationSaveResult> answer
+        = co_await act([repos, employeeId, code, date, hours] { return repos->hr.savePrestation(employeeId, code, date, hours); }, QString(),
+            { .name = u"save:%1:%2"_s.arg(day).arg(number),
+                .how = PageContext::Report::Quiet,
+                .failed = [this](const std::optional<QString>&, std::exception_ptr failure) {
+                    if (m_closed || !context())
+                        return;
+                    ZvToastOptions options;
+                    options.title = zvTr(u"Enregistrement impossible"_s);
+                    context()->toasts().show(hrToolsErrorText(failure), ZvToasts::Error, options);
+                } });
     if (!alive || m_closed)
         co_return;
-    if (failure) {
-        (void)report(failure, QString(), PageContext::Report::Quiet); // a 401 ends the session; nothing else shows
-        if (context()) {
-            ZvToastOptions options;
-            options.title = zvTr(u"Enregistrement impossible"_s);
-            context()->toasts().show(hrToolsErrorText(failure), ZvToasts::Error, options);
-        }
-    }
     // Only the line's latest save speaks for it: an older answer neither sets its status nor rolls back a newer edit.
     Line* current = m_linesEpoch == epoch ? line(day) : nullptr;
     if (current && current->saves == number) {

@@ -2,16 +2,25 @@
 // Belgian mode; the card fields applied; the save and its failures (a 401 ends the session); each lookup's quiet
 // time, its late answer and its failure, against the stand-in.
 
+#include "app/app_services.h"
+#include "await.h"
 #include "core/app_session.h"
+#include "core/zv_i18n.h"
 #include "features/hr/hr_employee_form_state.h"
 #include "features/hr/hr_employee_format.h"
 #include "page_fixture.h"
+#include "qml_scene.h"
+#include "signed_in_services.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
+#include "test_services.h"
+#include "ui/components/overlays/zv_overlays.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,6 +74,46 @@ HrEmployee hrFormEdited()
     e.isActive = false;
     return e;
 }
+
+/** The HR page with its overlays, as the application shows it, signed in, in a window that tall. */
+const QByteArray kHrPageScene = R"qml(
+import QtQuick
+import Orvantis.Ui
+import Orvantis.Hr
+Item {
+    HrPage { anchors.fill: parent }
+    ZvOverlayHost { anchors.fill: parent }
+}
+)qml";
+
+/** The HR page on screen, and its employee form opened by "Ajouter un employé". */
+struct HrFormScene {
+    AppServices services;
+    QmlScene scene;
+    HrEmployeeFormState* form = nullptr;
+
+    HrFormScene(StandInBackend& backend, const QString& prefsPath, int height)
+        : services(testServicesOptions(backend.apiBaseUrl(), prefsPath))
+        , scene(1280, height)
+    {
+    }
+    [[nodiscard]] QQuickItem* item(const QString& name) const { return findVisibleItem(scene.root(), name); }
+    [[nodiscard]] qsizetype rows() const { return findItems(scene.root(), u"hrEmployeeRow"_s).size(); }
+    /** Signs in, shows the page and opens a new employee's form, at rest. */
+    bool open()
+    {
+        if (!signInEverydayUser(services) || !scene.load(kHrPageScene))
+            return false;
+        scene.root()->setSize(QSizeF(1280, scene.window().height()));
+        if (!QTest::qWaitFor([this] { return item(u"hrRows"_s) != nullptr; }, 10000) || !tapItem(scene.window(), item(u"hrAddEmployee"_s)))
+            return false;
+        QPointF centre;
+        if (!QTest::qWaitFor([&] { return item(u"hrSave"_s) && itemAtRest(item(u"hrSave"_s), centre); }, 10000))
+            return false;
+        form = item(u"hrEmployeeForm"_s)->property("formState").value<HrEmployeeFormState*>();
+        return form != nullptr;
+    }
+};
 
 } // namespace
 
@@ -279,10 +328,134 @@ private Q_SLOTS:
         f.state->submit();
         QVERIFY(f.state->busy());
         f.state->submit(); // one save at a time
-        QTRY_VERIFY_WITH_TIMEOUT(!f.state->busy(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(closed.size() == 1 || !f.state->saveError().isEmpty(), 10000);
         QCOMPARE(m_backend.requestsTo(method, path).size(), 1);
         QCOMPARE(f.state->saveError(), error);
         QCOMPARE(closed.size(), error.isEmpty() ? 1 : 0);
+        QCOMPARE(f.state->busy(), error.isEmpty()); // a saved form stays busy while it closes
+    }
+
+    // "Enregistrer" pressed twice in a row on a new employee, its answer coming between the presses or after both:
+    // one employee is created, and the list shows it.
+    void savePressedTwiceCreatesOne_data()
+    {
+        QTest::addColumn<int>("apart"); // ms between the presses, as the platform times them
+        QTest::addColumn<bool>("answeredBetween");
+        QTest::newRow("40 ms apart, answered at once") << 40 << true;
+        QTest::newRow("150 ms apart, answered at once") << 150 << true;
+        QTest::newRow("40 ms apart, answered after 300 ms") << 40 << false;
+        QTest::newRow("150 ms apart, answered after 300 ms") << 150 << false;
+    }
+    void savePressedTwiceCreatesOne()
+    {
+        QFETCH(int, apart);
+        QFETCH(bool, answeredBetween);
+        const QString path = u"/api/mobile/hr/employees"_s;
+        const QJsonArray employees = m_backend.data().list(u"hr_employees"_s);
+        const auto restore = qScopeGuard([&] { m_backend.data().setValue(u"hr_employees"_s, employees); });
+        HrFormScene shown(m_backend, prefsPath(), 2400);
+        QVERIFY(shown.open());
+        const qsizetype rowsBefore = shown.rows();
+        QVERIFY(typeInto(shown.scene.window(), shown.item(u"hrFirstName"_s), u"Anne"_s));
+        QSignalSpy closing(shown.form, &HrEmployeeFormState::closeRequested);
+        if (!answeredBetween)
+            m_backend.setFault(u"POST"_s, path, Fault::delay(300));
+        const auto posts = [&] { return m_backend.requestsTo(u"POST"_s, path).size(); };
+        const QPoint point = windowPoint(shown.item(u"hrSave"_s));
+        QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval; // no earlier press is fresh
+        const int first = QTest::lastMouseTimestamp;
+        QTest::mouseClick(&shown.scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+        if (answeredBetween)
+            QTRY_COMPARE_WITH_TIMEOUT(closing.size(), 1, 10000);
+        QTest::lastMouseTimestamp = first + apart - 1; // a press adds one
+        QTest::mouseClick(&shown.scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.item(u"hrSave"_s), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown.rows(), rowsBefore + 1, 10000);
+        QVERIFY(!QTest::qWaitFor([&] { return posts() > 1; }, 1000));
+        QCOMPARE(m_backend.data().list(u"hr_employees"_s).size(), employees.size() + 1);
+        QCOMPARE(shown.rows(), rowsBefore + 1);
+    }
+
+    // The state refuses a save while one is out and once one succeeded (its modal is closing): a start then sends
+    // nothing, whether the answer came or not.
+    void oneSaveUntilTheFormCloses_data()
+    {
+        QTest::addColumn<bool>("answeredBetween");
+        QTest::newRow("second start before the answer") << false;
+        QTest::newRow("second start after the answer") << true;
+    }
+    void oneSaveUntilTheFormCloses()
+    {
+        QFETCH(bool, answeredBetween);
+        const QString path = u"/api/mobile/hr/employees"_s;
+        const QJsonArray employees = m_backend.data().list(u"hr_employees"_s);
+        const auto restore = qScopeGuard([&] { m_backend.data().setValue(u"hr_employees"_s, employees); });
+        HrFormFixture f(m_backend, prefsPath());
+        f.state->setField(u"firstName"_s, u"Anne"_s);
+        QSignalSpy closed(f.state.get(), &HrEmployeeFormState::closeRequested);
+        f.state->submit();
+        if (answeredBetween)
+            QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 10000);
+        QVERIFY(f.state->busy());
+        f.state->submit();
+        QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 10000);
+        QVERIFY(f.state->busy());
+        QVERIFY(!QTest::qWaitFor([&] { return m_backend.requestsTo(u"POST"_s, path).size() > 1; }, 500));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, path).size(), 1);
+    }
+
+    // A refused save, pressed at the foot of a form taller than the window, shows the backend's message in view.
+    void refusalShowsInView()
+    {
+        m_backend.setFault(
+            u"POST"_s, u"/api/mobile/hr/employees"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"E-mail déjà utilisé"_s } }));
+        HrFormScene shown(m_backend, prefsPath(), 900);
+        QVERIFY(shown.open());
+        QVERIFY(typeInto(shown.scene.window(), shown.item(u"hrFirstName"_s), u"Anne"_s));
+        // The user scrolls down to "Enregistrer".
+        QQuickItem* body = findVisibleItem(shown.scene.root(), u"modalBody"_s);
+        QVERIFY(body);
+        const double contentHeight = body->property("contentHeight").toDouble();
+        QVERIFY(contentHeight > body->height());
+        body->setProperty("contentY", contentHeight - body->height());
+        QPointF centre;
+        QTRY_VERIFY(itemAtRest(shown.item(u"hrSave"_s), centre));
+        QVERIFY(tapItem(shown.scene.window(), shown.item(u"hrSave"_s)));
+        QTRY_VERIFY_WITH_TIMEOUT(shown.item(u"hrSaveError"_s), 10000);
+        QQuickItem* banner = shown.item(u"hrSaveError"_s);
+        QCOMPARE(banner->property("title").toString(), u"E-mail déjà utilisé"_s);
+        layOut(shown.scene.window());
+        const QRectF inBody = banner->mapRectToItem(body, QRectF(0, 0, banner->width(), banner->height()));
+        QVERIFY2(
+            inBody.top() >= 0 && inBody.bottom() <= body->height(), qPrintable(u"%1..%2 of %3"_s.arg(inBody.top()).arg(inBody.bottom()).arg(body->height())));
+    }
+
+    // The form's decimal placeholders are written as the interface's language writes numbers.
+    void placeholdersFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("shown"); // hourly rate, meal voucher, worker's part
+        QTest::newRow("fr") << u"fr"_s << QStringList { u"18,50"_s, u"0,00"_s, u"1,09"_s };
+        QTest::newRow("en") << u"en"_s << QStringList { u"18.50"_s, u"0.00"_s, u"1.09"_s };
+        QTest::newRow("nl") << u"nl"_s << QStringList { u"18,50"_s, u"0,00"_s, u"1,09"_s };
+    }
+    void placeholdersFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, shown);
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        await(ZvI18n::instance()->setLanguage(language));
+        HrFormScene scene(m_backend, prefsPath(), 2400);
+        QVERIFY(scene.open());
+        QStringList placeholders;
+        for (const QString& name : { u"hrHourlyRate"_s, u"hrMealVoucher"_s, u"hrWorkerPart"_s }) {
+            QQuickItem* field = scene.item(name);
+            QVERIFY2(field, qPrintable(name));
+            QQuickItem* placeholder = findItem(field, u"textFieldPlaceholder"_s);
+            QVERIFY(placeholder);
+            placeholders.append(placeholder->property("text").toString());
+        }
+        QCOMPARE(placeholders, shown);
     }
 
     void unauthorizedSaveEndsTheSession()
