@@ -22,7 +22,6 @@ OpsPage {
         create: root.create
         documentId: root.receiptId
         context: AppServices.pageContext
-        onOpenForm: (documentId, number, backToList) => receipts.showForm(documentId, number, backToList)
     }
 
     Column {
@@ -53,7 +52,7 @@ OpsPage {
                         tooltip: qsTr("Exporter (CSV)")
                         variant: ZvButtonVariant.Secondary
                         icon: ZvIcons.solid(0xF019)
-                        loading: receipts.exporting
+                        loading: receipts.actions.indexOf("export") >= 0
                         onClicked: receipts.exportCsv()
                     }
                 }

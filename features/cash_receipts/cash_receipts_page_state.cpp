@@ -51,10 +51,7 @@ void CashReceiptsPageState::setDocumentId(qint64 id)
 
 void CashReceiptsPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
-    load(true, true);
+    loadRows(true, true);
 }
 
 CashReceiptsService* CashReceiptsPageState::service()
@@ -126,51 +123,32 @@ QVariantList CashReceiptsPageState::operationTypes()
 
 void CashReceiptsPageState::reload(bool initial, bool withTotals)
 {
-    load(initial, withTotals);
+    loadRows(initial, withTotals);
 }
 
-QCoro::Task<> CashReceiptsPageState::load(bool initial, bool withTotals)
+QCoro::Task<> CashReceiptsPageState::loadRows(bool initial, bool withTotals)
 {
     // Held by this load: the page may go before its answer comes.
     const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
-    const Guard g = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
-    Q_EMIT changed();
     if (initial)
         loadPaymentTypes();
-    if (withTotals)
+    // A page move keeps the totals, unless they are still on their way for the filters it keeps.
+    if (withTotals || m_totalsLoading)
         loadTotals();
-    std::exception_ptr failure;
-    try {
-        const Paginated<Transaction> page = co_await service->page(m_start, m_end, this->page(), m_paymentType, m_search);
-        if (!g)
-            co_return;
-        m_rows.clear();
-        for (const Transaction& transaction : page.items)
-            m_rows.append(CashReceiptRow { transaction });
-        refreshRows();
-        setTotal(int(page.total));
-        setLoading(false);
-        ++m_rowsVersion;
-        Q_EMIT changed();
-        Q_EMIT loaded();
-        handleDeepLink();
+    const std::optional<Paginated<Transaction>> page = co_await load(service->page(m_start, m_end, this->page(), m_paymentType, m_search),
+        zvTr(u"Impossible de charger les reçus."_s), { .how = PageContext::Report::Quiet });
+    if (!page)
         co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
-        co_return;
-    // A 401 ends the session and leaves the page as it is.
-    if (const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les reçus."_s), PageContext::Report::Quiet)) {
-        setLoading(false);
-        setError(message);
-        Q_EMIT changed();
-    }
-    Q_EMIT loaded();
+    m_rows.clear();
+    for (const Transaction& transaction : page->items)
+        m_rows.append(CashReceiptRow { transaction });
+    refreshRows();
+    setTotal(int(page->total));
+    ++m_rowsVersion;
+    Q_EMIT changed();
+    handleDeepLink();
 }
 
 QCoro::Task<> CashReceiptsPageState::loadTotals()
@@ -179,22 +157,23 @@ QCoro::Task<> CashReceiptsPageState::loadTotals()
     const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
-    const Guard self = guard();
-    const quint64 generation = ++m_totalsGeneration;
+    const Guard alive = guard();
+    const std::optional<QDate> start = m_start;
+    const std::optional<QDate> end = m_end;
     m_totalsLoading = true;
     Q_EMIT changed();
     std::optional<CashReceiptTotals> totals;
     try {
-        totals = co_await service->totals(m_start, m_end);
+        totals = co_await service->totals(start, end);
     } catch (...) {
         // Not read: the cards show "—", not the totals of an earlier period or load.
     }
-    if (!self || generation != m_totalsGeneration)
+    // The totals of a period the filters no longer apply are not shown: the read of the period applied brings its own.
+    if (!alive || start != m_start || end != m_end)
         co_return;
     m_totals = totals;
     m_totalsLoading = false;
     Q_EMIT changed();
-    Q_EMIT totalsLoaded();
 }
 
 QCoro::Task<> CashReceiptsPageState::loadPaymentTypes()
@@ -222,9 +201,9 @@ void CashReceiptsPageState::handleDeepLink()
     m_deepLinkHandled = true;
     if (!m_create && !m_documentId)
         return;
-    const qint64 id = m_create ? -1 : *m_documentId;
+    const std::optional<qint64> id = m_create ? std::nullopt : m_documentId;
     // After the frame that shows the list, as a click on a row would open it.
-    afterNextFrame(this, [this, id] { Q_EMIT openForm(id, QString(), true); });
+    afterNextFrame(this, [this, id] { formTask(id, QString(), true); });
 }
 
 void CashReceiptsPageState::setPendingStart(const QDate& date)
@@ -252,7 +231,7 @@ void CashReceiptsPageState::applyFilters(const QString& search)
     m_end = m_pendingEnd;
     m_paymentType = m_pendingPaymentType;
     resetPage(1);
-    load(false, true);
+    loadRows(false, true);
 }
 
 void CashReceiptsPageState::resetFilters()
@@ -265,12 +244,12 @@ void CashReceiptsPageState::resetFilters()
     m_end.reset();
     m_paymentType.reset();
     resetPage(1);
-    load(false, true);
+    loadRows(false, true);
 }
 
 void CashReceiptsPageState::pageMoved()
 {
-    load(false, false);
+    loadRows(false, false);
 }
 
 void CashReceiptsPageState::edit(int index)
@@ -282,7 +261,7 @@ void CashReceiptsPageState::edit(int index)
         toast(zvTr(u"Document du reçu introuvable."_s), ZvToasts::Warning);
         return;
     }
-    Q_EMIT openForm(*row.transaction.documentId, row.number(), false);
+    formTask(row.transaction.documentId, row.number(), false);
 }
 
 void CashReceiptsPageState::deleteUnavailable() const
@@ -305,49 +284,40 @@ QCoro::Task<> CashReceiptsPageState::formTask(std::optional<qint64> documentId, 
 
 void CashReceiptsPageState::exportCsv()
 {
-    if (m_exporting)
-        return;
     exportTask();
 }
 
 QCoro::Task<> CashReceiptsPageState::exportTask()
 {
-    // Held by this load: the page may go before its answer comes.
+    // Held by this export: the page may go before its answer comes.
     const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
-    const Guard g = guard();
-    m_exporting = true;
-    Q_EMIT changed();
-    try {
-        const auto [rows, partial] = co_await service->all(m_start, m_end, m_search, m_paymentType);
-        if (!g)
-            co_return;
-        // The text of thousands of rows is built off the UI thread; the save puts one byte-order mark before it.
-        QList<CashReceiptRow> toWrite = rows;
-        const QString text = co_await QtConcurrent::run([toWrite]() -> QString { return cashReceiptsCsv(toWrite); });
-        if (!g)
-            co_return;
-        const QString name = u"recus-"_s + apiDate(QDate::currentDate()) + u".csv"_s;
-        SaveFileDialog* dialog = &saveFileDialog();
-        const bool written = co_await saveTextFile(*dialog, text, name);
-        if (!g)
-            co_return;
-        if (written) {
-            if (partial)
-                toast(zvTr(u"Export CSV téléchargé (limité aux {rowsCount} premiers reçus)."_s, { { u"rowsCount"_s, rows.size() } }), ZvToasts::Warning);
-            else
-                toast(zvTr(u"Export CSV téléchargé."_s), ZvToasts::Success);
-        }
-    } catch (...) {
-        if (g)
-            (void)report(std::current_exception(), zvTr(u"Impossible d'exporter les reçus."_s));
-    }
-    if (!g)
+    const std::optional<Export> exported
+        = co_await act([=, this] { return writeCsv(service); }, zvTr(u"Impossible d'exporter les reçus."_s), { .name = u"export"_s });
+    if (!exported || !exported->written)
         co_return;
-    m_exporting = false;
-    Q_EMIT changed();
-    Q_EMIT exportFinished();
+    if (exported->partial)
+        toast(zvTr(u"Export CSV téléchargé (limité aux {rowsCount} premiers reçus)."_s, { { u"rowsCount"_s, exported->rows } }), ZvToasts::Warning);
+    else
+        toast(zvTr(u"Export CSV téléchargé."_s), ZvToasts::Success);
+}
+
+QCoro::Task<CashReceiptsPageState::Export> CashReceiptsPageState::writeCsv(std::shared_ptr<CashReceiptsService> service)
+{
+    const Guard alive = guard();
+    const auto [rows, partial] = co_await service->all(m_start, m_end, m_search, m_paymentType);
+    if (!alive)
+        co_return Export {};
+    // The text of thousands of rows is built off the UI thread; the save puts one byte-order mark before it.
+    QList<CashReceiptRow> toWrite = rows;
+    const QString text = co_await QtConcurrent::run([toWrite]() -> QString { return cashReceiptsCsv(toWrite); });
+    if (!alive)
+        co_return Export {};
+    const QString name = u"recus-"_s + apiDate(QDate::currentDate()) + u".csv"_s;
+    SaveFileDialog* dialog = &saveFileDialog();
+    const bool written = co_await saveTextFile(*dialog, text, name);
+    co_return Export { written, rows.size(), partial };
 }
 
 #include "moc_cash_receipts_page_state.cpp"

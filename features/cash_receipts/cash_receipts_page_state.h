@@ -29,7 +29,6 @@ class CashReceiptsPageState : public PagedListState {
     Q_PROPERTY(bool create READ create WRITE setCreate NOTIFY changed)
     Q_PROPERTY(qint64 documentId READ documentIdValue WRITE setDocumentId NOTIFY changed)
     Q_PROPERTY(bool totalsLoading READ totalsLoading NOTIFY changed)
-    Q_PROPERTY(bool exporting READ exporting NOTIFY changed)
     /** The rows of the page shown (their shown values, keyed by id). */
     Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
     Q_PROPERTY(int rowsVersion READ rowsVersion NOTIFY changed)
@@ -60,7 +59,6 @@ public:
     /** A negative id is none. */
     void setDocumentId(qint64 id);
     [[nodiscard]] bool totalsLoading() const { return m_totalsLoading; }
-    [[nodiscard]] bool exporting() const { return m_exporting; }
     [[nodiscard]] const QList<CashReceiptRow>& rows() const { return m_rows; }
     [[nodiscard]] ZvRowsModel* rowModel() const { return m_rowModel; }
     [[nodiscard]] int rowsVersion() const { return m_rowsVersion; }
@@ -90,40 +88,41 @@ public:
     /** Opens the receipt of the row at `index`, or says that it has no document. */
     Q_INVOKABLE void edit(int index);
     Q_INVOKABLE void deleteUnavailable() const;
+    /** The CSV of every matching receipt, the action "export"; a second one does not start while it runs. */
     Q_INVOKABLE void exportCsv();
     /** Opens the receipt form (a document id below 0 for a new receipt); after a deep link, back to "/cash-receipts" once closed. */
     Q_INVOKABLE void showForm(qint64 documentId, const QString& number, bool backToList);
 
 Q_SIGNALS:
     void changed();
-    /** A list load ended, applied or failed (dropped ones say nothing). */
-    void loaded();
-    void totalsLoaded();
-    void exportFinished();
-    /** The form is to open: the document (-1 for a new receipt) and the receipt number; `backToList` after a deep link. */
-    void openForm(qint64 documentId, const QString& number, bool backToList);
 
 protected:
     void contextReady() override;
-
-protected:
     /** Another page of the same filters; the totals stay. */
     void pageMoved() override;
 
 private:
+    /** What an export wrote: whether a file was saved, and how many rows, all of them or the first pages only. */
+    struct Export {
+        bool written = false;
+        qsizetype rows = 0;
+        bool partial = false;
+    };
+
     /** The shown values of the loaded rows into the model (which keeps the rows that did not change). */
     void refreshRows();
-    QCoro::Task<> load(bool initial, bool withTotals);
+    QCoro::Task<> loadRows(bool initial, bool withTotals);
     QCoro::Task<> loadTotals();
     QCoro::Task<> loadPaymentTypes();
     QCoro::Task<> exportTask();
+    /** Reads every matching receipt, writes the CSV off the UI thread and saves it where the user says. */
+    QCoro::Task<Export> writeCsv(std::shared_ptr<CashReceiptsService> service);
     QCoro::Task<> formTask(std::optional<qint64> documentId, QString number, bool backToList);
     void handleDeepLink();
     [[nodiscard]] std::shared_ptr<CashReceiptsService> sharedService();
 
     // Shared with the loads in flight, which may end after the page.
     std::shared_ptr<CashReceiptsService> m_service;
-    bool m_started = false;
     bool m_create = false;
     std::optional<qint64> m_documentId;
     QList<CashReceiptRow> m_rows;
@@ -131,9 +130,7 @@ private:
     std::optional<CashReceiptTotals> m_totals;
     QList<PaymentType> m_paymentTypes;
     bool m_totalsLoading = true;
-    bool m_exporting = false;
     int m_rowsVersion = 0;
-    quint64 m_totalsGeneration = 0;
     bool m_deepLinkHandled = false;
     std::optional<QDate> m_pendingStart;
     std::optional<QDate> m_pendingEnd;

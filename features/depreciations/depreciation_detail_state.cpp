@@ -1,6 +1,5 @@
 #include "depreciation_detail_state.h"
 
-#include "core/api_exception.h"
 #include "core/decimal.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
@@ -145,23 +144,13 @@ QCoro::Task<> DepreciationDetailState::deleteTask()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = co_await repos->depreciations.remove(m_row.id);
-        // A refusal in a 200 deleted nothing: its message is the error, and the asset stays.
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
+    // A refusal in a 200 deleted nothing: its message is the error, and the asset stays.
+    const qint64 id = m_row.id;
+    const std::optional<ApiAck> ack
+        = co_await act([=] { return repos->depreciations.remove(id); }, zvTr(u"Erreur"_s), { .success = zvTr(u"Amortissement supprimé"_s) });
+    if (!ack)
         co_return;
-    if (failure) {
-        (void)report(failure, zvTr(u"Erreur"_s));
-        co_return;
-    }
     m_deleted = true;
-    toast(zvTr(u"Amortissement supprimé"_s), ZvToasts::Success);
     Q_EMIT changed();
     Q_EMIT finished(true);
 }

@@ -10,6 +10,7 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJSValue>
+#include <QJsonObject>
 #include <QJsonValue>
 #include <QVariantMap>
 
@@ -406,7 +407,7 @@ void DepreciationWizardState::selectLine(const QVariant& lineId)
 
 void DepreciationWizardState::save()
 {
-    if (m_saving)
+    if (acting())
         return;
     saveTask();
 }
@@ -438,26 +439,13 @@ QCoro::Task<> DepreciationWizardState::saveTask()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    m_saving = true;
     m_saveError.reset();
     Q_EMIT changed();
-    const Guard g = guard();
-    std::exception_ptr failure;
-    try {
-        (void)co_await repos->depreciations.create(m_draft.toJson());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
-        co_return;
-    if (failure) {
-        m_saving = false;
-        Q_EMIT changed();
-        (void)report(failure, zvTr(u"Erreur"_s));
-        co_return;
-    }
-    toast(zvTr(u"Amortissement créé avec succès"_s), ZvToasts::Success);
-    Q_EMIT finished(true);
+    const QJsonObject body = m_draft.toJson();
+    const std::optional<Depreciation> created
+        = co_await act([=] { return repos->depreciations.create(body); }, zvTr(u"Erreur"_s), { .success = zvTr(u"Amortissement créé avec succès"_s) });
+    if (created)
+        Q_EMIT finished(true);
 }
 
 QCoro::Task<std::optional<bool>> showDepreciationCreateModal(

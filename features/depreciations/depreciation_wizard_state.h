@@ -64,7 +64,7 @@ class DepreciationWizardState : public PageState {
     Q_PROPERTY(QVariant prefill READ prefillValue WRITE setPrefillValue NOTIFY changed)
     Q_PROPERTY(int step READ step WRITE setStep NOTIFY changed)
     Q_PROPERTY(bool manual READ manual WRITE setManual NOTIFY changed)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(bool saving READ saving NOTIFY actingChanged)
     /** The save's check or failure beside the form; empty when none. */
     Q_PROPERTY(QString saveError READ saveError NOTIFY changed)
     Q_PROPERTY(bool searching READ searching NOTIFY changed)
@@ -107,7 +107,7 @@ public:
     [[nodiscard]] bool manual() const { return m_manual; }
     /** Manual entry drops the document and the line from the record. */
     void setManual(bool manual);
-    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] bool saving() const { return acting(); }
     [[nodiscard]] QString saveError() const { return m_saveError.value_or(QString()); }
     [[nodiscard]] bool searching() const { return m_searching; }
     [[nodiscard]] bool menuOpen() const { return m_menuOpen; }
@@ -179,7 +179,6 @@ private:
     bool m_started = false;
     int m_step = 1;
     bool m_manual = false;
-    bool m_saving = false;
     std::optional<QString> m_saveError;
     std::optional<qint64> m_purchaseTypeId;
     bool m_searching = false;

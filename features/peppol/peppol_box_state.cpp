@@ -76,6 +76,13 @@ qint64 peppolDateKey(const std::optional<QDateTime>& date)
     return date ? date->toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
 }
 
+/** The action of one document's import, by its id. */
+const QString kImportAction = QStringLiteral("import:");
+QString importAction(qint64 id)
+{
+    return kImportAction + QString::number(id);
+}
+
 } // namespace PeppolBoxParts
 } // namespace
 
@@ -107,6 +114,8 @@ PeppolBoxPageState::PeppolBoxPageState(QObject* parent)
         Q_EMIT flashChanged();
         refilter();
     });
+    // A row shows its import while it runs.
+    connect(this, &PageState::actingChanged, this, &PeppolBoxPageState::rebuildPage);
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) { setApplicationState(state); });
 }
@@ -219,7 +228,7 @@ bool PeppolBoxPageState::polling() const
 
 bool PeppolBoxPageState::canPoll() const
 {
-    if (!context() || !m_resumed || m_busy || !m_current)
+    if (!context() || !m_resumed || busy() || !m_current)
         return false;
     return context()->overlays().openCount() == 0;
 }
@@ -717,7 +726,7 @@ QVariantMap PeppolBoxPageState::rowValues(const PeppolDocument& doc, int positio
         { u"hasImportedDocument"_s, row.importedDocumentId().has_value() },
         { u"creditNote"_s, row.isCreditNote() },
         { u"duplicates"_s, row.duplicates() },
-        { u"importing"_s, m_importing.contains(doc.id) },
+        { u"importing"_s, isActing(importAction(doc.id)) },
         { u"canMarkAs"_s, !PeppolStatus::manualStates(doc, incoming).isEmpty() },
     };
 }
@@ -795,12 +804,19 @@ std::optional<PeppolDocument> PeppolBoxPageState::rowOfTab(qint64 id) const
     return findRow(id);
 }
 
-void PeppolBoxPageState::setBusy(bool busy)
+bool PeppolBoxPageState::busy() const
 {
-    if (m_busy == busy)
-        return;
-    m_busy = busy;
-    Q_EMIT changed();
+    return isActing(u"importAll"_s) || isActing(u"pdf"_s);
+}
+
+QSet<qint64> PeppolBoxPageState::importing() const
+{
+    QSet<qint64> ids;
+    for (const QString& name : actions()) {
+        if (name.startsWith(kImportAction))
+            ids.insert(QStringView(name).mid(kImportAction.size()).toLongLong());
+    }
+    return ids;
 }
 
 void PeppolBoxPageState::setDrawerOpen(bool open)
@@ -847,7 +863,7 @@ QCoro::Task<> PeppolBoxPageState::importOne(qint64 id, bool askFirst)
         if (alive)
             Q_EMIT importFinished(id);
     });
-    if (m_importing.contains(id))
+    if (isActing(importAction(id)))
         co_return;
     const std::optional<PeppolDocument> found = rowOfTab(id);
     if (!found)
@@ -876,47 +892,31 @@ QCoro::Task<> PeppolBoxPageState::importOne(qint64 id, bool askFirst)
         if (!alive)
             co_return;
         m_confirming.remove(id);
-        const bool accepted = answer.isValid() && answer.toBool();
-        if (!accepted || m_importing.contains(id))
+        if (!answer.isValid() || !answer.toBool())
             co_return;
     }
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    m_importing.insert(id);
-    rebuildPage();
+    // The row shows its import until the reload that follows it has answered: the import and that reload are one action.
     if (demoActive()) {
-        co_await m_demo->simulateImport(doc, repos);
-        if (!alive)
-            co_return;
-        m_importing.remove(id);
-        rebuildPage();
-        toast(zvTr(u"Import simulé en démo"_s), ZvToasts::Success);
-        co_await load(true);
+        (void)co_await act(
+            [=, this]() -> QCoro::Task<> {
+                co_await m_demo->simulateImport(doc, repos);
+                co_await load(true);
+            },
+            zvTr(u"L'import a échoué."_s), { .name = importAction(id), .success = zvTr(u"Import simulé en démo"_s) });
         co_return;
     }
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = co_await repos->peppol.importInbox(id);
-        if (!alive)
-            co_return;
-        if (ack.success)
-            toast(zvTr(u"Document Peppol importé avec succès"_s), ZvToasts::Success);
-        else
-            toast(ack.message.isEmpty() ? zvTr(u"L'import a échoué."_s) : ack.message, ZvToasts::Error);
-        co_await load(true);
-        if (!alive)
-            co_return;
+    const std::optional<ApiAck> ack = co_await act(
+        [=, this]() -> QCoro::Task<ApiAck> {
+            const ApiAck answer = co_await repos->peppol.importInbox(id);
+            co_await load(true); // whatever the answer: a refusal may follow an import made elsewhere
+            co_return answer;
+        },
+        zvTr(u"L'import a échoué."_s), { .name = importAction(id), .success = zvTr(u"Document Peppol importé avec succès"_s) });
+    if (ack)
         Q_EMIT shellRefreshRequested();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure)
-        report(failure);
-    m_importing.remove(id);
-    rebuildPage();
 }
 
 void PeppolBoxPageState::importAll()
@@ -955,25 +955,17 @@ QCoro::Task<> PeppolBoxPageState::importAllTask()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    setBusy(true);
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = co_await repos->peppol.importAll();
-        if (!alive)
-            co_return;
-        toast(ack.message.isEmpty() ? zvTr(u"Import lancé"_s) : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
-        co_await load(true);
-        if (!alive)
-            co_return;
-        Q_EMIT shellRefreshRequested();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
+    const std::optional<ApiAck> ack = co_await act(
+        [=, this]() -> QCoro::Task<ApiAck> {
+            const ApiAck answer = co_await repos->peppol.importAll();
+            co_await load(true);
+            co_return answer;
+        },
+        zvTr(u"L'import a échoué."_s), { .name = u"importAll"_s });
+    if (!ack)
         co_return;
-    if (failure)
-        report(failure);
-    setBusy(false);
+    toast(ack->message.isEmpty() ? zvTr(u"Import lancé"_s) : ack->message, ZvToasts::Success);
+    Q_EMIT shellRefreshRequested();
 }
 
 void PeppolBoxPageState::importSelection()
@@ -1046,18 +1038,12 @@ QCoro::Task<> PeppolBoxPageState::changeStateTask(qint64 id, QString key, QStrin
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = co_await repos->peppol.markAs(id, key);
-        if (!alive)
-            co_return;
-        toast(ack.message.isEmpty() ? zvTr(u"Statut mis à jour"_s) : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
-        co_await load(true);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (alive && failure)
-        report(failure);
+    const std::optional<ApiAck> ack
+        = co_await act([=] { return repos->peppol.markAs(id, key); }, zvTr(u"L'action a échoué."_s), { .name = u"markAs:"_s + QString::number(id) });
+    if (!ack)
+        co_return;
+    toast(ack->message.isEmpty() ? zvTr(u"Statut mis à jour"_s) : ack->message, ZvToasts::Success);
+    co_await load(true);
 }
 
 void PeppolBoxPageState::openPdf(qint64 id)
@@ -1077,21 +1063,9 @@ QCoro::Task<> PeppolBoxPageState::openPdfTask(qint64 id)
     if (!doc || !repos || !context())
         co_return;
     const QString fileName = pdfFileName(*doc, m_tab == 0);
-    setBusy(true);
-    std::exception_ptr failure;
-    try {
-        const QByteArray bytes = co_await repos->peppol.inboxPdf(id);
-        if (!alive)
-            co_return;
-        openPdfBytes(bytes, fileName, context()->urlOpener());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure)
-        report(failure, zvTr(u"Aperçu PDF indisponible."_s));
-    setBusy(false);
+    const std::optional<QByteArray> bytes = co_await act([=] { return repos->peppol.inboxPdf(id); }, zvTr(u"Aperçu PDF indisponible."_s), { .name = u"pdf"_s });
+    if (bytes && context())
+        openPdfBytes(*bytes, fileName, context()->urlOpener());
 }
 
 void PeppolBoxPageState::openDocument(qint64 id)

@@ -39,7 +39,8 @@ class PeppolBoxPageState : public PagedListState {
     Q_PROPERTY(QObject* demoData READ demoDataObject WRITE setDemoDataObject NOTIFY demoDataChanged)
     Q_PROPERTY(bool demoActive READ demoActive NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    /** The import of the whole box or a PDF's download runs: the page takes no input and the polls wait. */
+    Q_PROPERTY(bool busy READ busy NOTIFY actingChanged)
     /** The boxes' counts, undefined until the boxes were read (a tab then shows no count, never 0). */
     Q_PROPERTY(QVariant inboxCount READ inboxCountValue NOTIFY changed)
     Q_PROPERTY(QVariant outboxCount READ outboxCountValue NOTIFY changed)
@@ -97,7 +98,7 @@ public:
     [[nodiscard]] bool demoActive() const;
 
     [[nodiscard]] bool loaded() const { return m_loaded; }
-    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] bool busy() const;
     [[nodiscard]] int inboxCount() const { return m_inboxCount; }
     [[nodiscard]] int outboxCount() const { return m_outboxCount; }
     [[nodiscard]] int pendingCount() const;
@@ -136,8 +137,8 @@ public:
     [[nodiscard]] const QList<PeppolDocument>& box() const { return m_tab == 1 ? m_outbox : m_inbox; }
     /** The current box's documents that pass the filters, in display order. */
     [[nodiscard]] const QList<PeppolDocument>& filtered() const { return m_filtered; }
-    /** The ids whose single import runs. */
-    [[nodiscard]] const QSet<qint64>& importing() const { return m_importing; }
+    /** The ids whose single import runs (each the action "import:<id>"). */
+    [[nodiscard]] QSet<qint64> importing() const;
 
     /** The file name a document's PDF is saved under: its number made safe, else "peppol-<id>.pdf". */
     [[nodiscard]] static QString pdfFileName(const PeppolDocument& doc, bool incoming);
@@ -240,7 +241,6 @@ private:
     void rebuildPage();
     [[nodiscard]] QVariantMap rowValues(const PeppolDocument& doc, int position) const;
     [[nodiscard]] std::optional<PeppolDocument> rowOfTab(qint64 id) const;
-    void setBusy(bool busy);
     void setDrawerOpen(bool open);
     QCoro::Task<QList<PeppolDocument>> fetchBox(bool outgoing, QString search, qint64* total);
 
@@ -256,14 +256,12 @@ private:
     std::optional<PeppolStats> m_stats;
     bool m_loaded = false;
     bool m_boxesRead = false;
-    bool m_busy = false;
     QString m_search;
     std::optional<QString> m_statusFilter;
     QString m_importFilter = QStringLiteral("all");
     std::optional<std::pair<QDate, QDate>> m_period;
     QString m_sortKey = QStringLiteral("issued_at");
     bool m_sortAscending = false;
-    QSet<qint64> m_importing;
     QSet<qint64> m_confirming; // imports waiting for their confirmation
     QSet<qint64> m_flashIds;
     bool m_drawerOpen = false;

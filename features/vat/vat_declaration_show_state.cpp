@@ -417,21 +417,20 @@ QVariantMap VatDeclarationShowState::payment() const
 QCoro::Task<> VatDeclarationShowState::run(Write write, qint64 advanceId, QString successText)
 {
     Repositories* repositories = this->repositories();
-    if (!repositories || m_busy || !m_declaration)
+    if (!repositories || acting() || !m_declaration)
         co_return;
     const Guard g = guard();
-    m_busy = true;
-    Q_EMIT changed();
     const QString token = m_declaration->token;
-    QCoro::Task<ApiAck> call = write == Write::Submit ? repositories->vatDeclarations.submit(token)
-        : write == Write::UnmarkPaid                  ? repositories->vatDeclarations.unmarkPaid(token)
-                                                      : repositories->vatDeclarations.deleteAdvancePayment(token, advanceId);
-    const bool ok = co_await Vat::vatRun(context(), g, std::move(call), successText);
+    const std::optional<ApiAck> ack = co_await act(
+        [=] {
+            return write == Write::Submit    ? repositories->vatDeclarations.submit(token)
+                : write == Write::UnmarkPaid ? repositories->vatDeclarations.unmarkPaid(token)
+                                             : repositories->vatDeclarations.deleteAdvancePayment(token, advanceId);
+        },
+        Vat::writeFailedText(), { .success = successText });
     if (!g)
         co_return;
-    m_busy = false;
-    Q_EMIT changed();
-    if (ok)
+    if (ack)
         loadPeriod(false, false);
     Q_EMIT actionFinished();
 }
@@ -472,32 +471,27 @@ QCoro::Task<> VatDeclarationShowState::unsubmitTask()
     const bool confirmed = co_await confirm(options);
     if (!g)
         co_return;
-    if (!confirmed || m_busy || !m_declaration) {
+    if (!confirmed || acting() || !m_declaration) {
         Q_EMIT actionFinished();
         co_return;
     }
-    m_busy = true;
-    Q_EMIT changed();
     // The mobile API has no un-submit request: the submit request is sent, and only a reloaded period that is no
-    // longer submitted counts as un-submitted.
-    const Vat::VatOutcome outcome = co_await Vat::vatAwait(repositories->vatDeclarations.submit(m_declaration->token));
+    // longer submitted counts as un-submitted. The page stays busy until that reload has answered.
+    const QString token = m_declaration->token;
+    bool reloaded = false;
+    const std::optional<ApiAck> ack = co_await act(
+        [&, this, repositories]() -> QCoro::Task<ApiAck> {
+            const ApiAck answer = co_await repositories->vatDeclarations.submit(token);
+            if (answer.success)
+                reloaded = co_await loadPeriod(false, false);
+            co_return answer;
+        },
+        Vat::writeFailedText());
     if (!g)
         co_return;
-    if (!outcome.succeeded()) {
-        m_busy = false;
-        Q_EMIT changed();
-        Vat::vatReportFailure(context(), outcome);
-        Q_EMIT actionFinished();
-        co_return;
-    }
-    const bool reloaded = co_await loadPeriod(false, false);
-    if (!g)
-        co_return;
-    m_busy = false;
-    Q_EMIT changed();
-    if (reloaded && m_declaration && !m_declaration->submitted)
+    if (ack && reloaded && m_declaration && !m_declaration->submitted)
         toast(zvTr(u"Déclaration désoumise et documents détachés."_s), ZvToasts::Success);
-    else if (reloaded && m_declaration)
+    else if (ack && reloaded && m_declaration)
         toast(zvTr(u"La déclaration est toujours soumise : le serveur ne l'a pas désoumise."_s), ZvToasts::Error);
     Q_EMIT actionFinished();
 }

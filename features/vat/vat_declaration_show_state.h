@@ -25,7 +25,8 @@ class VatDeclarationShowState : public PageState {
     Q_PROPERTY(QString slug READ slug WRITE setSlug NOTIFY slugChanged)
     Q_PROPERTY(bool docsLoading READ docsLoading NOTIFY changed)
     Q_PROPERTY(bool notFound READ notFound NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    /** A write of the period runs (the state's one action). */
+    Q_PROPERTY(bool busy READ busy NOTIFY actingChanged)
     Q_PROPERTY(bool hasDocsError READ hasDocsError NOTIFY changed)
     Q_PROPERTY(QString docsError READ docsError NOTIFY changed)
     Q_PROPERTY(bool shown READ shown NOTIFY changed)
@@ -53,7 +54,7 @@ public:
     void setSlug(const QString& slug);
     [[nodiscard]] bool docsLoading() const { return m_docsLoading; }
     [[nodiscard]] bool notFound() const { return m_notFound; }
-    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] bool busy() const { return acting(); }
     [[nodiscard]] bool hasDocsError() const { return m_docsError.has_value(); }
     [[nodiscard]] QString docsError() const { return m_docsError.value_or(QString()); }
     [[nodiscard]] bool shown() const { return !loading() && !hasError() && !m_notFound && m_declaration.has_value(); }
@@ -132,7 +133,6 @@ private:
     std::optional<VatPeriodDocuments> m_documents;
     bool m_docsLoading = true;
     bool m_notFound = false;
-    bool m_busy = false;
     std::optional<QString> m_docsError;
     QString m_salesSearch;
     QString m_purchasesSearch;

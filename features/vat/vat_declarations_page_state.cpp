@@ -15,6 +15,7 @@ VatDeclarationsPageState::VatDeclarationsPageState(QObject* parent)
     : PageState(parent)
 {
     setLoading(true); // the page opens on its placeholders
+    connect(this, &PageState::actingChanged, this, &VatDeclarationsPageState::changed); // a card shows its period's write
 }
 
 void VatDeclarationsPageState::contextReady()
@@ -89,7 +90,7 @@ QVariantList VatDeclarationsPageState::cards() const
     const QString language = zvCurrentDateLanguage();
     for (const VatDeclaration& period : visible()) {
         QVariantMap card = VatPeriodFormat::cardOf(period, language);
-        card.insert(u"busy"_s, m_busy.contains(period.token));
+        card.insert(u"busy"_s, isActing(period.token));
         out.append(card);
     }
     return out;
@@ -194,21 +195,22 @@ QCoro::Task<> VatDeclarationsPageState::guarded(QString token, Action action)
 {
     Repositories* repositories = this->repositories();
     // A second request for a period whose action runs is dropped, not queued.
-    if (!repositories || m_busy.contains(token))
+    if (!repositories || isActing(token))
         co_return;
     const Guard g = guard();
-    m_busy.insert(token);
-    Q_EMIT changed();
-    QCoro::Task<ApiAck> call = action == Action::Submit ? repositories->vatDeclarations.submit(token) : repositories->vatDeclarations.unmarkPaid(token);
     const QString success = action == Action::Submit ? zvTr(u"Déclaration soumise avec succès."_s) : zvTr(u"Paiement annulé."_s);
-    const bool ok = co_await Vat::vatRun(context(), g, std::move(call), success);
-    if (ok && g)
-        co_await loadFeed(false);
-    if (!g)
-        co_return;
-    m_busy.remove(token);
-    Q_EMIT changed();
-    Q_EMIT actionFinished(token);
+    // The period's card stays busy until the periods are read again after its write.
+    (void)co_await act(
+        [=, this]() -> QCoro::Task<ApiAck> {
+            const ApiAck ack
+                = co_await (action == Action::Submit ? repositories->vatDeclarations.submit(token) : repositories->vatDeclarations.unmarkPaid(token));
+            if (ack.success)
+                co_await loadFeed(false);
+            co_return ack;
+        },
+        Vat::writeFailedText(), { .name = token, .success = success });
+    if (g)
+        Q_EMIT actionFinished(token);
 }
 
 void VatDeclarationsPageState::markPaid(const QString& token)

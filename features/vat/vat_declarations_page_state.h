@@ -55,7 +55,8 @@ public:
     [[nodiscard]] QList<VatDeclaration> visible() const;
     [[nodiscard]] QVariantList cards() const;
     [[nodiscard]] QString emptyKind() const;
-    [[nodiscard]] bool isBusy(const QString& token) const { return m_busy.contains(token); }
+    /** The period's write runs (the action of its token). */
+    [[nodiscard]] bool isBusy(const QString& token) const { return isActing(token); }
 
     /** Loads every period; an initial load shows the placeholders, a silent one leaves the cards on screen. */
     Q_INVOKABLE void reload(bool initial = true);
@@ -90,7 +91,6 @@ private:
 
     bool m_started = false;
     std::optional<VatDeclarationsFeed> m_feed;
-    QSet<QString> m_busy;
     QString m_status = QStringLiteral("all");
     std::optional<int> m_year;
 };

@@ -216,7 +216,7 @@ void VatPaymentFormState::contextReady()
 
 void VatPaymentFormState::save()
 {
-    if (m_saving)
+    if (acting())
         return;
     saveTask();
 }
@@ -240,7 +240,6 @@ QCoro::Task<> VatPaymentFormState::saveTask()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    m_saving = true;
     m_amountError.reset();
     Q_EMIT changed();
 
@@ -248,19 +247,22 @@ QCoro::Task<> VatPaymentFormState::saveTask()
     const QString token = m_period.token;
     const std::optional<double> sent = amount ? std::optional<double>(amount->toDouble()) : std::nullopt;
     const std::optional<QDateTime> date = QDateTime(m_date, QTime(12, 0));
-    QCoro::Task<ApiAck> action = m_mode == VatPaymentMode::Advance
-        ? repositories->vatDeclarations.addAdvancePayment(token, sent.value_or(0.0), date, m_reference, m_typeId)
-        : m_mode == VatPaymentMode::Update ? repositories->vatDeclarations.updatePayment(token, sent, date, m_reference, m_typeId)
-                                           : repositories->vatDeclarations.markPaid(token, sent, date, m_reference, m_typeId);
+    const int mode = m_mode;
+    const QString reference = m_reference;
+    const std::optional<qint64> typeId = m_typeId;
     const QString success = m_mode == VatPaymentMode::Advance ? zvTr(u"Acompte enregistré."_s)
         : m_mode == VatPaymentMode::Update                    ? zvTr(u"Paiement mis à jour."_s)
                                                               : zvTr(u"Déclaration marquée comme payée."_s);
-    const bool ok = co_await Vat::vatRun(context(), g, std::move(action), success);
+    const std::optional<ApiAck> ack = co_await act(
+        [=] {
+            return mode == VatPaymentMode::Advance ? repositories->vatDeclarations.addAdvancePayment(token, sent.value_or(0.0), date, reference, typeId)
+                : mode == VatPaymentMode::Update   ? repositories->vatDeclarations.updatePayment(token, sent, date, reference, typeId)
+                                                   : repositories->vatDeclarations.markPaid(token, sent, date, reference, typeId);
+        },
+        Vat::writeFailedText(), { .success = success });
     if (!g)
         co_return;
-    m_saving = false;
-    Q_EMIT changed();
-    if (ok)
+    if (ack)
         Q_EMIT saved();
     Q_EMIT saveFinished();
 }

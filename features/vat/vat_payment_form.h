@@ -26,7 +26,7 @@ Q_ENUM_NS(Value)
 
 /**
  * The VAT payment form: the payment date, the amount (validated before sending), the payment type and the reference,
- * and the tax office's account to pay into; saving sends the mode's request through vatRun and, when it succeeded,
+ * and the tax office's account to pay into; saving sends the mode's request (the state's one action) and, when it succeeded,
  * asks its modal to close with true. Its context sets the initial values from the period and the other inputs.
  */
 class VatPaymentFormState : public PageState {
@@ -43,7 +43,7 @@ class VatPaymentFormState : public PageState {
     Q_PROPERTY(QString reference READ reference WRITE setReference NOTIFY changed)
     /** The chosen payment type's id, or an invalid value for none. */
     Q_PROPERTY(QVariant paymentTypeId READ paymentTypeIdValue WRITE setPaymentTypeIdValue NOTIFY changed)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    Q_PROPERTY(bool saving READ saving NOTIFY actingChanged)
     Q_PROPERTY(QString amountError READ amountError NOTIFY changed)
     Q_PROPERTY(QString amountLabel READ amountLabel NOTIFY inputsChanged)
     Q_PROPERTY(bool amountRequired READ amountRequired NOTIFY inputsChanged)
@@ -79,7 +79,7 @@ public:
     [[nodiscard]] std::optional<qint64> paymentTypeId() const { return m_typeId; }
     [[nodiscard]] QVariant paymentTypeIdValue() const { return m_typeId ? QVariant(*m_typeId) : QVariant(); }
     void setPaymentTypeIdValue(const QVariant& id);
-    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] bool saving() const { return acting(); }
     [[nodiscard]] QString amountError() const { return m_amountError.value_or(QString()); }
 
     [[nodiscard]] QString amountLabel() const;
@@ -129,7 +129,6 @@ private:
     QDate m_date = QDate::currentDate();
     QString m_reference;
     std::optional<qint64> m_typeId;
-    bool m_saving = false;
     std::optional<QString> m_amountError;
 };
 

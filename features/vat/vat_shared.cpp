@@ -2,7 +2,6 @@
 
 #include "app/pages/page_context.h"
 #include "build_config.h"
-#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "core/web_base.h"
 #include "ui/components/buttons/zv_glyph.h"
@@ -154,40 +153,9 @@ std::optional<QDate> deadlineOf(const VatDeclaration& period)
     return std::nullopt;
 }
 
-QCoro::Task<VatOutcome> vatAwait(QCoro::Task<ApiAck> action)
+QString writeFailedText()
 {
-    VatOutcome outcome;
-    try {
-        outcome.ack = co_await std::move(action);
-    } catch (...) {
-        outcome.failure = std::current_exception();
-    }
-    co_return outcome;
-}
-
-void vatReportFailure(PageContext* context, const VatOutcome& outcome)
-{
-    if (!context)
-        return;
-    if (outcome.failure) {
-        context->report(outcome.failure);
-        return;
-    }
-    const QString message = outcome.ack ? outcome.ack->message.trimmed() : QString();
-    context->toast(message.isEmpty() ? zvTr(u"Une erreur est survenue. Réessayez."_s) : message, ZvToasts::Error);
-}
-
-QCoro::Task<bool> vatRun(QPointer<PageContext> context, PageState::Guard guard, QCoro::Task<ApiAck> action, QString successText)
-{
-    const VatOutcome outcome = co_await vatAwait(std::move(action));
-    if (!guard || !context)
-        co_return false;
-    if (outcome.succeeded()) {
-        context->toast(successText, ZvToasts::Success);
-        co_return true;
-    }
-    vatReportFailure(context, outcome);
-    co_return false;
+    return zvTr(u"Une erreur est survenue. Réessayez."_s);
 }
 
 QCoro::Task<bool> showVatSubmitConfirm(PageContext* context)

@@ -1,15 +1,12 @@
 #pragma once
 
-#include "app/pages/page_state.h"
 #include "core/decimal.h"
-#include "data/models/api_ack.h"
 #include "data/models/vat_declaration.h"
 #include "ui/components/buttons/zv_paint.h"
 
 #include <QColor>
 #include <QDate>
 #include <QObject>
-#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -19,7 +16,7 @@
 
 class PageContext;
 
-/** What the VAT screens share: a period's status and its presentation, the card's figures, the write runner and the notices. */
+/** What the VAT screens share: a period's status and its presentation, the card's figures, the writes' failure text and the notices. */
 namespace Vat {
 
 /** A period's status, from its two flags: paid first, then submitted, else pending. */
@@ -64,23 +61,8 @@ struct Balance {
 /** The deadline: the period's own, else the end date plus 20 days, else none. */
 [[nodiscard]] std::optional<QDate> deadlineOf(const VatDeclaration& period);
 
-/**
- * Runs one write call of the VAT repository and gives its feedback: a success toast with the text and true when the
- * answer's success flag is set; else an error toast with its message (the generic one when empty) and false; a thrown
- * failure is reported through the context (a 401 ends the session). Nothing is shown when the guard is no longer
- * alive. Never throws.
- */
-QCoro::Task<bool> vatRun(QPointer<PageContext> context, PageState::Guard guard, QCoro::Task<ApiAck> action, QString successText);
-
-/** The write call's outcome without its feedback: the acknowledgement, or the failure it threw. */
-struct VatOutcome {
-    std::optional<ApiAck> ack;
-    std::exception_ptr failure;
-    [[nodiscard]] bool succeeded() const { return ack && ack->success; }
-};
-QCoro::Task<VatOutcome> vatAwait(QCoro::Task<ApiAck> action);
-/** The feedback of a refused or failed outcome: the error toast, or the report (a 401 ends the session). */
-void vatReportFailure(PageContext* context, const VatOutcome& outcome);
+/** What a refused or failed write of the VAT screens says when the backend gives no message. */
+[[nodiscard]] QString writeFailedText();
 
 /** Asks to confirm a submission (the notice that nothing is filed with the tax office): true only on "Confirmer". */
 QCoro::Task<bool> showVatSubmitConfirm(PageContext* context);

@@ -397,7 +397,9 @@ Column {
                     objectName: "partyCreate"
                     icon: "fa-solid fa-check"
                     label: root.supplier ? qsTr("Créer le fournisseur") : qsTr("Créer le client")
-                    loading: party.saving
+                    // Not while a party it would duplicate is known or still looked for.
+                    enabled: !party.dup || (!party.dup.blocks && !party.dup.checking)
+                    sending: party.saving
                     onClicked: party.save()
                 }
             }

@@ -337,8 +337,7 @@ void DocumentPartyCreateState::save()
 
 QCoro::Task<std::optional<PartyOption>> DocumentPartyCreateState::doSave()
 {
-    const Guard self = guard();
-    if (m_saving || !repositories() || m_disposed)
+    if (!repositories() || m_disposed)
         co_return std::nullopt;
     const QString name = partyName();
     if (name.isEmpty()) {
@@ -351,64 +350,56 @@ QCoro::Task<std::optional<PartyOption>> DocumentPartyCreateState::doSave()
         Q_EMIT changed();
         co_return std::nullopt;
     }
-    m_saving = true;
     m_nameError.reset();
     Q_EMIT changed();
+    // The search for existing parties and the creation are one action: a press while either runs starts nothing.
+    const std::optional<std::optional<PartyOption>> created
+        = co_await act([=, this] { return createUnlessDuplicate(name); }, DocumentsCommon::genericError(), { .name = u"create"_s });
+    co_return created ? *created : std::nullopt;
+}
+
+QCoro::Task<std::optional<PartyOption>> DocumentPartyCreateState::createUnlessDuplicate(QString name)
+{
+    const Guard self = guard();
     // Existing parties first: a hard duplicate is refused, similar ones need "Créer quand même".
     scheduleDup();
     const DuplicateCheck check = co_await m_dup->checkNow();
     if (!self || m_disposed)
         co_return std::nullopt;
-    const std::optional<DuplicateMatch> hard = check.first();
-    if (hard || m_dup->needsConfirmation()) {
-        m_saving = false;
-        Q_EMIT changed();
-        if (hard)
-            toast(hard->message(), ZvToasts::Error);
-        else
-            toast(m_supplier ? zvTr(u"Un fournisseur similaire existe déjà : confirmez avec « Créer quand même »."_s)
-                             : zvTr(u"Un client similaire existe déjà : confirmez avec « Créer quand même »."_s),
-                ZvToasts::Warning);
+    if (const std::optional<DuplicateMatch> hard = check.first()) {
+        toast(hard->message(), ZvToasts::Error);
         co_return std::nullopt;
     }
-    try {
-        const ApiAck ack
-            = m_supplier ? co_await repositories()->suppliers.create(supplierPayload()) : co_await repositories()->customers.create(customerPayload());
-        if (!self || m_disposed)
-            co_return std::nullopt;
-        m_saving = false;
-        Q_EMIT changed();
-        if (!ack.success) {
-            toast(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
-            co_return std::nullopt;
-        }
-        // The new party is the one the answer names; a look-up by name could pick another contact of the same name.
-        const std::optional<qint64> id = ack.id();
-        if (!id) {
-            toast(zvTr(u"Contact créé, mais introuvable dans la liste : rechargez le formulaire."_s), ZvToasts::Warning);
-            Q_EMIT closedWithoutResult();
-            co_return std::nullopt;
-        }
-        PartyOption option;
-        option.id = *id;
-        option.label = name;
-        option.email = partyCreateTextOrNull(m_email);
-        option.vatNumber = m_individual ? std::nullopt : partyCreateTextOrNull(m_vatNumber);
-        option.city = partyCreateTextOrNull(m_city);
-        option.vatReasonId = m_supplier ? std::nullopt : m_vatReasonId;
-        option.languageId = m_languageId;
-        option.defaultPurchaseCategoryId = m_supplier ? m_purchaseCategoryId : std::nullopt;
-        toast(m_supplier ? zvTr(u"Fournisseur créé"_s) : zvTr(u"Client créé"_s), ZvToasts::Success);
-        Q_EMIT created(option);
-        co_return option;
-    } catch (...) {
-        if (self && !m_disposed) {
-            m_saving = false;
-            Q_EMIT changed();
-            (void)report(std::current_exception(), DocumentsCommon::genericError());
-        }
+    if (m_dup->needsConfirmation()) {
+        toast(m_supplier ? zvTr(u"Un fournisseur similaire existe déjà : confirmez avec « Créer quand même »."_s)
+                         : zvTr(u"Un client similaire existe déjà : confirmez avec « Créer quand même »."_s),
+            ZvToasts::Warning);
+        co_return std::nullopt;
     }
-    co_return std::nullopt;
+    const std::optional<ApiAck> ack = co_await act(
+        [=, this] { return m_supplier ? repositories()->suppliers.create(supplierPayload()) : repositories()->customers.create(customerPayload()); },
+        zvTr(u"Enregistrement refusé."_s), { .name = u"send"_s });
+    if (!ack || m_disposed)
+        co_return std::nullopt;
+    // The new party is the one the answer names; a look-up by name could pick another contact of the same name.
+    const std::optional<qint64> id = ack->id();
+    if (!id) {
+        toast(zvTr(u"Contact créé, mais introuvable dans la liste : rechargez le formulaire."_s), ZvToasts::Warning);
+        Q_EMIT closedWithoutResult();
+        co_return std::nullopt;
+    }
+    PartyOption option;
+    option.id = *id;
+    option.label = name;
+    option.email = partyCreateTextOrNull(m_email);
+    option.vatNumber = m_individual ? std::nullopt : partyCreateTextOrNull(m_vatNumber);
+    option.city = partyCreateTextOrNull(m_city);
+    option.vatReasonId = m_supplier ? std::nullopt : m_vatReasonId;
+    option.languageId = m_languageId;
+    option.defaultPurchaseCategoryId = m_supplier ? m_purchaseCategoryId : std::nullopt;
+    toast(m_supplier ? zvTr(u"Fournisseur créé"_s) : zvTr(u"Client créé"_s), ZvToasts::Success);
+    Q_EMIT created(option);
+    co_return option;
 }
 
 void DocumentPartyCreateState::dispose()

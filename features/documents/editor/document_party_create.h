@@ -58,7 +58,8 @@ class DocumentPartyCreateState : public PageState {
     Q_PROPERTY(QString viesName READ viesName NOTIFY changed)
     /** The company fields came from VIES and take no input until `unlock`. */
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    /** The creation runs (the search for duplicates, then the write): its button shows it busy. */
+    Q_PROPERTY(bool saving READ saving NOTIFY actingChanged)
     Q_PROPERTY(QString nameError READ nameError NOTIFY changed)
     /** The search for existing parties the new one would duplicate; made when the user first types. */
     Q_PROPERTY(DuplicateCheckController* dup READ dup NOTIFY inputsChanged)
@@ -88,7 +89,7 @@ public:
     [[nodiscard]] QString viesStatus() const { return m_viesStatus; }
     [[nodiscard]] QString viesName() const { return m_viesName.value_or(QString()); }
     [[nodiscard]] bool locked() const { return m_viesLocked && m_viesStatus == QLatin1String("valid"); }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] bool saving() const { return isActing(QStringLiteral("create")); }
     [[nodiscard]] QString nameError() const { return m_nameError.value_or(QString()); }
 
     /** The VAT text without blanks and dots, upper-cased. */
@@ -104,7 +105,10 @@ public:
     /** The "Modifier" button: the company fields take input again. */
     Q_INVOKABLE void unlock();
     Q_INVOKABLE void save();
-    /** Creates the party; answers it, or nothing when the name is missing, the backend refused or it failed. */
+    /**
+     * Creates the party, the action "create"; answers it, or nothing when the name is missing, a duplicate stops it, the
+     * backend refused, it failed or a creation was already running.
+     */
     QCoro::Task<std::optional<PartyOption>> doSave();
     /** The modal closes: pending checks stop and later answers are dropped. */
     Q_INVOKABLE void dispose();
@@ -162,10 +166,11 @@ private:
     bool m_viesLocked = false;
     QTimer m_viesTimer;
     qint64 m_viesGeneration = 0;
-    bool m_saving = false;
     std::optional<QString> m_nameError;
     DuplicateCheckController* m_dup = nullptr;
 
     // Schedules the duplicate search on the name, e-mail and VAT number as they are now.
     void scheduleDup();
+    /** The duplicate search at once, then the write when nothing stops it (the answer's party, toasted). */
+    QCoro::Task<std::optional<PartyOption>> createUnlessDuplicate(QString name);
 };

@@ -46,10 +46,11 @@ struct CashPageFixture : PageFixture<CashReceiptsPageState> {
         dialog.filter = SaveFileFilter { u"unset"_s, {}, {} };
     }
     /** The first load: the rows, and the totals loaded beside them. */
-    bool start()
+    bool start() { return openUntilLoaded() && settled(); }
+    /** The rows and the totals under way have answered. */
+    bool settled()
     {
-        QSignalSpy totals(state.get(), &CashReceiptsPageState::totalsLoaded);
-        return open() && (totals.size() > 0 || totals.wait(10000));
+        return QTest::qWaitFor([this] { return !state->loading() && !state->totalsLoading(); }, 10000);
     }
 };
 
@@ -105,18 +106,18 @@ private Q_SLOTS:
         CashPageFixture f(backend(), prefsPath());
         QVERIFY(f.start());
         const double allEntries = f.state->entriesTotal();
-        QSignalSpy loaded(f.state.get(), &CashReceiptsPageState::loaded);
-        QSignalSpy totals(f.state.get(), &CashReceiptsPageState::totalsLoaded);
+        const int totalsRead = totalsRequests();
         f.state->setPage(3);
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(f.settled());
         QCOMPARE(f.state->page(), 3);
         QCOMPARE(backend().requestsTo(u"GET"_s, kReceiptsPath).last().queryValue(u"page"), u"3"_s);
-        QCOMPARE(totals.size(), 0);
+        QCOMPARE(totalsRequests(), totalsRead);
 
         // A payment method and a search change the rows, never the cards.
         f.state->setPendingPaymentType(3);
         f.state->applyFilters(u"  R-2026 "_s);
-        QTRY_VERIFY(loaded.size() == 2 && totals.size() == 1);
+        QVERIFY(f.state->totalsLoading());
+        QVERIFY(f.settled());
         QCOMPARE(f.state->page(), 1);
         QVERIFY(f.state->total() < 701);
         for (const CashReceiptRow& row : f.state->rows())
@@ -127,10 +128,10 @@ private Q_SLOTS:
         // A period changes the cards.
         f.state->setPendingStart(QDate(2026, 10, 1));
         f.state->applyFilters(QString());
-        QTRY_VERIFY(loaded.size() == 3 && totals.size() == 2);
+        QVERIFY(f.settled());
         QVERIFY(f.state->entriesTotal() < allEntries);
         f.state->resetFilters();
-        QTRY_VERIFY(loaded.size() == 4 && totals.size() == 3);
+        QVERIFY(f.settled());
         QCOMPARE(f.state->total(), 701);
         QCOMPARE(f.state->entriesTotal(), allEntries);
     }
@@ -155,16 +156,14 @@ private Q_SLOTS:
         fault.times = 1; // the list's page only: the totals read pages of 500
         backend().setFault(u"GET"_s, kReceiptsPath, fault);
         CashPageFixture f(backend(), prefsPath());
-        QSignalSpy loaded(f.state.get(), &CashReceiptsPageState::loaded);
-        f.state->setContext(&f.context);
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(f.openUntilLoaded());
         QVERIFY(f.state->hasError());
         if (error != "*"_L1)
             QCOMPARE(f.state->error(), error);
         QVERIFY(!f.state->error().isEmpty());
         QVERIFY(f.state->rows().isEmpty());
         f.state->reload(true);
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(f.waitUntilLoaded());
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->rows().size(), 30);
     }
@@ -174,11 +173,9 @@ private Q_SLOTS:
         Fault fault = Fault::unauthorized();
         backend().setFault(u"GET"_s, kReceiptsPath, fault);
         CashPageFixture f(backend(), prefsPath());
-        QSignalSpy loaded(f.state.get(), &CashReceiptsPageState::loaded);
         f.state->setContext(&f.context);
-        QVERIFY(loaded.wait(10000));
-        QVERIFY(!f.state->hasError());
         QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
+        QVERIFY(!f.state->hasError());
     }
 
     void aLongPeriodMarksTheTotalsPartial()
@@ -198,7 +195,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("create");
         QTest::addColumn<qint64>("id");
-        QTest::addColumn<qint64>("opened");
+        QTest::addColumn<qint64>("opened"); // the document the form opens on, -1 for a new receipt
         QTest::newRow("create") << true << qint64(-1) << qint64(-1);
         QTest::newRow("edit 15") << false << qint64(15) << qint64(15);
         QTest::newRow("edit of a segment that is no number") << false << qint64(0) << qint64(0);
@@ -215,19 +212,17 @@ private Q_SLOTS:
         CashPageFixture f(backend(), prefsPath());
         f.state->setCreate(create);
         f.state->setDocumentId(id);
-        QSignalSpy opened(f.state.get(), &CashReceiptsPageState::openForm);
-        QSignalSpy loaded(f.state.get(), &CashReceiptsPageState::loaded);
-        f.state->setContext(&f.context);
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(f.openUntilLoaded());
         QVERIFY(f.state->hasError());
-        // Served after the first load that succeeds, then never again.
+        QCOMPARE(m_dialogs.opened, 0);
+        // Served after the first load that succeeds, then never again; once closed, back to the register's address.
         f.state->reload(true);
-        QTRY_COMPARE(opened.size(), 1);
-        QTEST(opened.first().at(0).toLongLong(), "opened");
-        QVERIFY(opened.first().at(2).toBool());
+        QTRY_COMPARE(m_dialogs.opened, 1);
+        QTEST(m_dialogs.modalProperties.value(u"documentId"_s).toLongLong(), "opened");
+        QTRY_COMPARE(f.locations, QStringList { u"/cash-receipts"_s });
         f.state->setPage(2);
-        QVERIFY(loaded.wait(10000));
-        QCOMPARE(opened.size(), 1);
+        QVERIFY(f.settled());
+        QCOMPARE(m_dialogs.opened, 1);
     }
 
     void leavingThePageClosesItsForm()
@@ -246,18 +241,19 @@ private Q_SLOTS:
     {
         CashPageFixture f(backend(), prefsPath());
         QVERIFY(f.start());
-        QSignalSpy opened(f.state.get(), &CashReceiptsPageState::openForm);
         qsizetype without = -1;
         qsizetype with = -1;
         for (qsizetype i = 0; i < f.state->rows().size(); ++i)
             (f.state->rows().at(i).transaction.documentId ? with : without) = i;
         QVERIFY(with >= 0);
         f.state->edit(int(with));
-        QCOMPARE(opened.size(), 1);
-        QCOMPARE(opened.first().at(1).toString(), f.state->rows().at(with).number());
+        QCOMPARE(m_dialogs.opened, 1);
+        QCOMPARE(m_dialogs.modalProperties.value(u"documentId"_s).toLongLong(), *f.state->rows().at(with).transaction.documentId);
+        QTRY_VERIFY(ZvOverlays::instance()->openCount() == 0);
+        QVERIFY(f.locations.isEmpty()); // a row opened from the list stays on it
         if (without >= 0) {
             f.state->edit(int(without));
-            QCOMPARE(opened.size(), 1);
+            QCOMPARE(m_dialogs.opened, 1);
             QCOMPARE(cashPageLastToast(), u"Document du reçu introuvable."_s);
         }
     }
@@ -267,13 +263,11 @@ private Q_SLOTS:
         CashPageFixture f(backend(), prefsPath());
         QVERIFY(f.start());
         f.dialog.answer = m_dir.filePath(u"recus.csv"_s);
-        QSignalSpy finished(f.state.get(), &CashReceiptsPageState::exportFinished);
         f.state->exportCsv();
-        QVERIFY(f.state->exporting());
+        QVERIFY(f.state->isActing(u"export"_s));
         f.state->exportCsv(); // a second one does not start
-        QVERIFY(finished.wait(20000));
-        QVERIFY(!f.state->exporting());
-        QCOMPARE(finished.size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state->acting(), 20000);
+        QCOMPARE(f.dialog.opened, 1);
         QVERIFY(f.dialog.suggested.startsWith(u"recus-"_s));
         QVERIFY(f.dialog.suggested.endsWith(u".csv"_s));
         QCOMPARE(f.dialog.filter, SaveFileFilter {}); // the native dialog with no file-type filter
@@ -312,10 +306,9 @@ private Q_SLOTS:
         } else if (status > 0) {
             backend().setFault(u"GET"_s, kReceiptsPath, Fault::json(status, QJsonObject { { u"message"_s, u"Panne."_s } }));
         }
-        QSignalSpy finished(f.state.get(), &CashReceiptsPageState::exportFinished);
         f.state->exportCsv();
-        QVERIFY(finished.wait(20000));
-        QVERIFY(!f.state->exporting());
+        QVERIFY(f.state->isActing(u"export"_s));
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state->acting(), 20000);
         if (toast.isEmpty())
             QCOMPARE(shown.size(), 0);
         else

@@ -13,6 +13,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -158,6 +159,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        m_backend.data().acceptCurrentTerms(); // no terms sheet over the modals that the presses reach
         QVERIFY(m_backend.start() > 0);
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
         m_services->start();
@@ -444,6 +446,95 @@ private Q_SLOTS:
         QCOMPARE(form()->party()->label, u"Camille"_s);
         QCOMPARE(form()->party()->email, std::optional<QString>(u"camille@example.be"_s));
         QCOMPARE(fvLastToast(), u"Client créé"_s);
+    }
+
+    // "Créer le client" / "Créer le fournisseur" pressed two or three times 40 to 150 ms apart, the backend answering at
+    // once or after 300 ms, each later press coming while the search for duplicates runs, while the party is sent or
+    // once it is created: one party is sent, the modal closes with it and the editor takes it.
+    void createPressedAgainSendsOneParty_data()
+    {
+        QTest::addColumn<bool>("supplier");
+        QTest::addColumn<int>("answerMs");
+        QTest::addColumn<QList<int>>("delays"); // ms from the first press
+        QTest::addColumn<QStringList>("stages"); // what has happened before each later press
+        for (const bool supplier : { false, true }) {
+            const QByteArray kind = supplier ? "supplier: " : "customer: ";
+            const auto row = [&](const char* name) -> QTestData& { return QTest::newRow(QByteArray(kind + name).constData()); };
+            row("twice 40 ms apart, answered at once") << supplier << 0 << QList<int> { 0, 40 } << QStringList { u"created"_s };
+            row("twice 150 ms apart, answered at once") << supplier << 0 << QList<int> { 0, 150 } << QStringList { u"created"_s };
+            row("three times 80 ms apart, answered at once") << supplier << 0 << QList<int> { 0, 80, 160 } << QStringList { u"created"_s, u"created"_s };
+            row("twice 150 ms apart, the second while the search runs") << supplier << 300 << QList<int> { 0, 150 } << QStringList { u"checking"_s };
+            row("three times 60 ms apart, while the search runs, then while it is sent")
+                << supplier << 300 << QList<int> { 0, 60, 120 } << QStringList { u"checking"_s, u"sending"_s };
+            row("twice 40 ms apart, the answer after 300 ms in between") << supplier << 300 << QList<int> { 0, 40 } << QStringList { u"created"_s };
+        }
+    }
+    void createPressedAgainSendsOneParty()
+    {
+        QFETCH(bool, supplier);
+        QFETCH(int, answerMs);
+        QFETCH(QList<int>, delays);
+        QFETCH(QStringList, stages);
+        const QString path = supplier ? u"/api/mobile/suppliers"_s : u"/api/mobile/customers"_s;
+        const QString name = (supplier ? u"Papeterie Lemoine "_s : u"Boulangerie Hubert "_s) + QString::fromUtf8(QTest::currentDataTag());
+        openPartyModal(supplier);
+        if (answerMs > 0) {
+            for (const QString& verb : { u"GET"_s, u"POST"_s })
+                m_backend.setFault(verb, path, Fault::delay(answerMs));
+        }
+        QQuickItem* create = item(u"partyCreate"_s);
+        QPointF centre;
+        QTRY_VERIFY(itemAtRest(create, centre));
+        layOut(m_scene->window());
+        const QPoint point = windowPoint(create);
+        const int toasted = fvNewestToastId();
+        const auto created = [&] { return form()->party() && form()->party()->label == name; };
+        const auto reached = [&](const QString& stage) {
+            const qsizetype sent = m_backend.requestsTo(u"POST"_s, path).size();
+            if (stage == "checking"_L1)
+                return sent == 0 && m_backend.requestsTo(u"GET"_s, path).size() > 0;
+            if (stage == "sending"_L1)
+                return sent == 1 && !created();
+            return created();
+        };
+        // The name typed, then the presses at once, before the search its typing schedules has started.
+        QVERIFY(QMetaObject::invokeMethod(item(u"partyCompanyField"_s), "changed", Q_ARG(QString, name)));
+        QTest::lastMouseTimestamp += 10 * ZvPressGate::interval(); // no earlier press is fresh
+        const int first = QTest::lastMouseTimestamp + 1;
+        for (qsizetype i = 0; i < delays.size(); ++i) {
+            if (i > 0)
+                QTRY_VERIFY_WITH_TIMEOUT(reached(stages.at(i - 1)), 10000);
+            QTest::lastMouseTimestamp = first + delays.at(i) - 1; // a press adds one
+            QTest::mouseClick(&m_scene->window(), Qt::LeftButton, Qt::NoModifier, point);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!item(u"partyCreate"_s), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(created(), 5000);
+        QVERIFY(fvNewestToastId() > toasted);
+        QCOMPARE(fvLastToast(), supplier ? u"Fournisseur créé"_s : u"Client créé"_s);
+        m_backend.clearFaults();
+        QTRY_VERIFY(!m_scene->find(u"opener"_s)); // every press's flow has ended
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, path).size(), 1);
+    }
+
+    // The create button takes no press while a hard duplicate is known (the notice says which) or while the search for
+    // duplicates runs.
+    void createIsOffWithAHardDuplicateAndWhileTheSearchRuns()
+    {
+        openPartyModal(false);
+        m_backend.setFault(u"GET"_s, u"/api/mobile/customers"_s, Fault::delay(300));
+        QQuickItem* create = item(u"partyCreate"_s);
+        QVERIFY(create->isEnabled());
+        // Boulangerie Lemaire's VAT number.
+        QVERIFY(QMetaObject::invokeMethod(item(u"partyVatField"_s), "changed", Q_ARG(QString, u"BE 0456.123.791"_s)));
+        QTRY_VERIFY_WITH_TIMEOUT(partyState()->dup() && partyState()->dup()->checking(), 5000);
+        QVERIFY(!create->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(partyState()->dup()->blocks(), 5000);
+        QVERIFY(!partyState()->dup()->checking());
+        QVERIFY(!create->isEnabled());
+        // Another number: on again once its search has found nothing.
+        QVERIFY(QMetaObject::invokeMethod(item(u"partyVatField"_s), "changed", Q_ARG(QString, u"BE 0999.888.777"_s)));
+        QTRY_VERIFY_WITH_TIMEOUT(!partyState()->dup()->blocks(), 5000);
+        QTRY_VERIFY(create->isEnabled());
     }
 
     void supplierModalNeedsAName()

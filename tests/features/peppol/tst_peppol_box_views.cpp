@@ -1,18 +1,78 @@
+#include "app/app_services.h"
 #include "qml_scene.h"
+#include "signed_in_services.h"
+#include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_services.h"
+#include "ui/components/buttons/zv_press_gate.h"
+#include "ui/components/overlays/zv_overlays.h"
 
 #include <QColor>
 #include <QDate>
+#include <QDateTime>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-/** The Peppol box's cells show what a sender wrote as plain text: markup is neither rendered nor fetched. */
+/** The Peppol box's views: what a sender wrote shows as plain text (markup neither rendered nor fetched), the pill, the filters, and the page's presses. */
 class TestPeppolBoxViews : public QObject {
     Q_OBJECT
 
+    StandInBackend m_backend;
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppServices> m_services;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+        QVERIFY(signInEverydayUser(*m_services));
+    }
+    void cleanup()
+    {
+        m_backend.clearFaults();
+        for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
+            request->dismiss();
+    }
+    void cleanupTestCase() { m_services.reset(); }
+
+    // A row's "Importer" pressed twice or three times in a row opens its question once and leaves it open; the
+    // question's "Importer" then imports once.
+    void importPressedAgainKeepsTheQuestionOpen_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QList<int>>("delays"); // ms from the first press
+        QTest::newRow("twice 40 ms apart") << 1280 << QList<int> { 0, 40 };
+        QTest::newRow("twice 150 ms apart") << 1280 << QList<int> { 0, 150 };
+        QTest::newRow("three times 60 ms apart") << 1280 << QList<int> { 0, 60, 120 };
+        QTest::newRow("phone, twice 40 ms apart") << 390 << QList<int> { 0, 40 };
+        QTest::newRow("phone, twice 150 ms apart") << 390 << QList<int> { 0, 150 };
+    }
+    void importPressedAgainKeepsTheQuestionOpen()
+    {
+        QFETCH(int, width);
+        QFETCH(QList<int>, delays);
+        QmlScene scene(width, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Peppol\nItem {\n    width: " + QByteArray::number(width)
+                     + "; height: 900\n"
+                       "    PeppolBoxPage { anchors.fill: parent }\n    ZvOverlayHost { anchors.fill: parent }\n}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* import = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((import = findVisibleItem(scene.root(), u"peppolRowImport"_s)), 10000);
+        layOut(scene.window());
+        const QPoint point = windowPoint(import);
+        QTest::lastMouseTimestamp += 10 * ZvPressGate::interval(); // no earlier press is fresh
+        const int first = QTest::lastMouseTimestamp + 1;
+        for (int delay : delays) {
+            QTest::lastMouseTimestamp = first + delay - 1; // a press adds one
+            QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+        }
+        QCOMPARE(ZvOverlays::instance()->openCount(), 1);
+    }
+
     void senderTextsArePlain()
     {
         QmlScene scene(600, 200);
@@ -23,12 +83,14 @@ Item {
     width: 600; height: 200
     PeppolBoxCells { id: cells }
     Column {
-        Loader { width: 400; property var rowData: ({ id: 1, name: "<img src=http://127.0.0.1:9/x.png> <b>Atelier</b>", vat: "<i>BE1</i>", initials: "A" }); sourceComponent: cells.party }
+        Loader { width: 400; property var rowData: ({ id: 1, name: "<img src=http:\/\/127.0.0.1:9/x.png> <b>Atelier</b>", vat: "<i>BE1</i>", initials: "A" }); sourceComponent: cells.party }
         Loader { property var rowData: ({ id: 1, number: "<u>N°1</u>", duplicates: 0 }); sourceComponent: cells.number }
         PeppolStatusPill { key: "x"; label: "<font color=red>Transmis</font>" }
     }
 }
 )qml";
+        // The sender's address is written "http:\/\/…" in the QML text: moc reads a raw string as code, and "//" there
+        // would hide the tests after this one.
         QVERIFY2(scene.load(qml), qPrintable(scene.errors().join(u'\n')));
         for (const char* name : { "peppolPartyName", "peppolNumber" }) {
             QQuickItem* text = findItem(scene.root(), QString::fromLatin1(name));
@@ -109,10 +171,10 @@ Item {
         QVERIFY(startField && endField);
         QVERIFY(!panel->property("start").toDate().isValid());
 
-        QVERIFY(QMetaObject::invokeMethod(endField, "changed", Q_ARG(QDate, QDate(2026, 3, 31))));
+        QVERIFY(QMetaObject::invokeMethod(endField, "changed", Q_ARG(QDateTime, QDate(2026, 3, 31).startOfDay())));
         QCOMPARE(panel->property("start").toDate(), QDate(2026, 3, 31));
         QCOMPARE(panel->property("end").toDate(), QDate(2026, 3, 31));
-        QVERIFY(QMetaObject::invokeMethod(startField, "changed", Q_ARG(QDate, QDate(2026, 4, 15))));
+        QVERIFY(QMetaObject::invokeMethod(startField, "changed", Q_ARG(QDateTime, QDate(2026, 4, 15).startOfDay())));
         QCOMPARE(panel->property("start").toDate(), QDate(2026, 4, 15));
         QCOMPARE(panel->property("end").toDate(), QDate(2026, 3, 31));
         QCOMPARE(startField->property("value").toDate(), QDate(2026, 4, 15));
