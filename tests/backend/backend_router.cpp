@@ -163,7 +163,7 @@ void BackendRouter::add(const QString& method, const QString& pattern, Handler h
     QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
     if (!expression.isValid())
         qFatal("stand-in backend: route pattern %s is invalid: %s", qPrintable(pattern), qPrintable(expression.errorString()));
-    m_routes.append(Route { method.toUpper(), std::move(expression), std::move(handler), access });
+    m_routes.append(Route { method.toUpper(), pattern, std::move(expression), std::move(handler), access });
 }
 
 bool BackendRouter::serves(const RecordedRequest& request) const
@@ -171,6 +171,25 @@ bool BackendRouter::serves(const RecordedRequest& request) const
     const QString method = request.method == "HEAD"_L1 ? u"GET"_s : request.method;
     return std::any_of(
         m_routes.cbegin(), m_routes.cend(), [&](const Route& route) { return route.method == method && route.pattern.match(request.path).hasMatch(); });
+}
+
+QList<BackendRouter::RouteKey> BackendRouter::routes() const
+{
+    QList<RouteKey> out;
+    out.reserve(m_routes.size());
+    for (const Route& route : m_routes)
+        out.append({ route.method, route.source });
+    return out;
+}
+
+std::optional<BackendRouter::RouteKey> BackendRouter::routeOf(const RecordedRequest& request) const
+{
+    const QString method = request.method == "HEAD"_L1 ? u"GET"_s : request.method;
+    for (const Route& route : m_routes) {
+        if (route.method == method && route.pattern.match(request.path).hasMatch())
+            return RouteKey { route.method, route.source };
+    }
+    return std::nullopt;
 }
 
 Reply BackendRouter::dispatch(const RecordedRequest& request, DemoData& data) const

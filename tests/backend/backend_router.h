@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 /** The JSON text of any JSON value (scalars included), compact. */
 [[nodiscard]] QByteArray jsonBytes(const QJsonValue& value);
@@ -105,9 +106,20 @@ public:
     // Whether a route takes the request's method and path (whatever it then answers).
     [[nodiscard]] bool serves(const RecordedRequest& request) const;
 
+    /** A route as registered: its method and the whole path's pattern (the API's prefix included). */
+    struct RouteKey {
+        QString method;
+        QString pattern;
+    };
+    /** Every route, in the order they are tried. */
+    [[nodiscard]] QList<RouteKey> routes() const;
+    /** The route that takes the request's method and path (the first, as dispatch tries them); none when no route does. */
+    [[nodiscard]] std::optional<RouteKey> routeOf(const RecordedRequest& request) const;
+
 private:
     struct Route {
         QString method;
+        QString source; // the pattern as given
         QRegularExpression pattern;
         Handler handler;
         Access access;

@@ -227,6 +227,18 @@ void DemoData::load()
     m_values.insert(kCredentials, credentials);
 }
 
+DemoData::Snapshot DemoData::snapshot() const
+{
+    QMutexLocker lock(m_guard);
+    return Snapshot { m_values };
+}
+
+void DemoData::restore(const Snapshot& snapshot)
+{
+    QMutexLocker lock(m_guard);
+    m_values = snapshot.values;
+}
+
 QJsonValue DemoData::value(const QString& key) const
 {
     QMutexLocker lock(m_guard);

@@ -58,6 +58,14 @@ public:
     [[nodiscard]] QJsonObject user(qint64 id) const; // empty when absent
     [[nodiscard]] qint64 userIdForCredentials(const QString& email, const QString& password) const; // 0 when they match nobody
 
+    /** The collections and values as they are now (not the tokens): restore() brings them back. */
+    struct Snapshot {
+        QHash<QString, QJsonValue> values;
+    };
+    [[nodiscard]] Snapshot snapshot() const;
+    /** The collections and values of the snapshot; the tokens issued since stay valid. */
+    void restore(const Snapshot& snapshot);
+
     // Bearer tokens.
     QString issueToken(qint64 userId);
     [[nodiscard]] qint64 tokenUser(const QString& token) const; // 0 when the token was not issued or was revoked

@@ -75,6 +75,7 @@ public:
     void revokeTokens(); // every issued token becomes invalid (→ 401)
     void serveFile(const QString& path, QByteArray bytes, QByteArray contentType); // static bytes for GET at an exact path (e.g. "/storage/…")
     [[nodiscard]] DemoData& data(); // the in-memory data; its methods lock the backend's mutex
+    [[nodiscard]] const BackendRouter& router() const { return *m_router; } // the routes it serves (read only)
 
 private:
     struct FaultEntry {
