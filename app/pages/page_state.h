@@ -185,9 +185,10 @@ protected:
     /** Sets or clears the error (nullopt: none). */
     void setError(std::optional<QString> error);
 
-private:
-    /** The state lives in a page's item that is no longer on a window (the router took the page off). */
+    /** The state lives in a page's item that is no longer on a window (the router took the page off): it opens nothing more. */
     [[nodiscard]] bool pageGone() const;
+
+private:
     /** Hears the context once, the first time there is one and the state is complete. */
     void becomeReady();
     // The load's steps: its start, its answer, its failure (reported through the context even when the page is gone).

@@ -203,7 +203,10 @@ void CashReceiptsPageState::handleDeepLink()
         return;
     const std::optional<qint64> id = m_create ? std::nullopt : m_documentId;
     // After the frame that shows the list, as a click on a row would open it.
-    afterNextFrame(this, [this, id] { formTask(id, QString(), true); });
+    afterNextFrame(this, [this, id] {
+        if (!pageGone())
+            formTask(id, QString(), true);
+    });
 }
 
 void CashReceiptsPageState::setPendingStart(const QDate& date)

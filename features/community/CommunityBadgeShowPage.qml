@@ -25,13 +25,13 @@ OpsPage {
 
     CommunityLoading { visible: badgeState.loading; width: parent.width; lines: 6 }
     Loader {
-        active: !badgeState.loading && badgeState.errorKind.length > 0
+        active: !badgeState.loading && badgeState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: badgeState.errorKind; message: badgeState.error; onRetryRequested: badgeState.load(); onCommunityRequested: badgeState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: badgeState.failure; message: badgeState.error; onRetryRequested: badgeState.load(); onCommunityRequested: badgeState.go("/community") }
     }
     Column {
-        visible: !badgeState.loading && badgeState.errorKind.length === 0
+        visible: !badgeState.loading && !badgeState.hasError
         width: parent.width
         spacing: 16
         ZvCard {

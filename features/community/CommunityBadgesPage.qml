@@ -29,13 +29,13 @@ OpsPage {
 
     CommunityLoading { visible: badgesState.loading; width: parent.width; lines: 8 }
     Loader {
-        active: !badgesState.loading && badgesState.errorKind.length > 0
+        active: !badgesState.loading && badgesState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: badgesState.errorKind; message: badgesState.error; onRetryRequested: badgesState.load(); onCommunityRequested: badgesState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: badgesState.failure; message: badgesState.error; onRetryRequested: badgesState.load(); onCommunityRequested: badgesState.go("/community") }
     }
     CommunityTwoColumns {
-        visible: !badgesState.loading && badgesState.errorKind.length === 0
+        visible: !badgesState.loading && !badgesState.hasError
         width: parent.width
         main: Component {
             Column {

@@ -1,12 +1,14 @@
 import QtQuick
 import Orvantis.Ui
+import Orvantis.Community
 
-// A page's load failure: the join invitation (403) and the way back (404), which raise communityRequested, or the
-// kit's error view with the message and its retry, which raises retryRequested; the page decides what follows.
+// A page's load failure (its state's `failure` and `error`): the join invitation (403) and the way back (404), which
+// raise communityRequested, or the kit's error view with the message and its retry, which raises retryRequested; the
+// page decides what follows.
 ZvCard {
     id: root
 
-    property string kind: "retry"
+    property communityFailure failure
     property string message
     property bool retryable: true
 
@@ -18,7 +20,7 @@ ZvCard {
     Column {
         width: parent.width
         ZvEmptyState {
-            visible: root.kind === "join"
+            visible: root.failure.membersOnly
             width: parent.width
             icon: ZvIcons.solid(0xF0C0)
             iconColor: "#FF6366F1"
@@ -34,7 +36,7 @@ ZvCard {
             }
         }
         ZvEmptyState {
-            visible: root.kind === "notFound"
+            visible: root.failure.notFound
             width: parent.width
             icon: ZvIcons.solid(0xF002)
             title: qsTr("Aucun résultat trouvé.")
@@ -49,7 +51,7 @@ ZvCard {
             }
         }
         OpsErrorState {
-            visible: root.kind !== "join" && root.kind !== "notFound"
+            visible: !root.failure.membersOnly && !root.failure.notFound
             width: parent.width
             message: root.message
             retryable: root.retryable

@@ -25,15 +25,15 @@ OpsPage {
     CommunityBackLink { label: qsTr("Événements"); onClicked: eventState.go("/community/events") }
     Item { width: 1; height: 16 }
 
-    CommunityLoading { visible: eventState.view === "loading"; width: parent.width; lines: 8 }
+    CommunityLoading { visible: eventState.loading; width: parent.width; lines: 8 }
     Loader {
-        active: eventState.view === "error"
+        active: !eventState.loading && eventState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: eventState.errorKind; message: eventState.error; onRetryRequested: eventState.load(); onCommunityRequested: eventState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: eventState.failure; message: eventState.error; onRetryRequested: eventState.load(); onCommunityRequested: eventState.go("/community") }
     }
     Column {
-        visible: eventState.view === "event"
+        visible: !eventState.loading && !eventState.hasError
         width: parent.width
         spacing: 16
 

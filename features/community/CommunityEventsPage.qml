@@ -55,13 +55,13 @@ OpsPage {
 
     CommunityLoading { visible: eventsState.loading; width: parent.width; lines: 6 }
     Loader {
-        active: !eventsState.loading && eventsState.errorKind.length > 0
+        active: !eventsState.loading && eventsState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: eventsState.errorKind; message: eventsState.error; onRetryRequested: eventsState.load(); onCommunityRequested: eventsState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: eventsState.failure; message: eventsState.error; onRetryRequested: eventsState.load(); onCommunityRequested: eventsState.go("/community") }
     }
     Column {
-        visible: !eventsState.loading && eventsState.errorKind.length === 0
+        visible: !eventsState.loading && !eventsState.hasError
         width: parent.width
         spacing: 16
 

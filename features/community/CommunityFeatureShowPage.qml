@@ -26,12 +26,12 @@ OpsPage {
     CommunityBackLink { label: qsTr("Demandes de fonctionnalités"); onClicked: featureState.go("/community/features") }
     Item { width: 1; height: 16 }
 
-    CommunityLoading { visible: featureState.view === "loading"; width: parent.width; lines: 8 }
+    CommunityLoading { visible: featureState.loading; width: parent.width; lines: 8 }
     Loader {
-        active: featureState.view === "error"
+        active: !featureState.loading && featureState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: featureState.errorKind; message: featureState.error; onRetryRequested: featureState.load(); onCommunityRequested: featureState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: featureState.failure; message: featureState.error; onRetryRequested: featureState.load(); onCommunityRequested: featureState.go("/community") }
     }
 
     Component {
@@ -92,7 +92,7 @@ OpsPage {
     }
 
     Item {
-        visible: featureState.view === "feature"
+        visible: !featureState.loading && !featureState.hasError
         width: parent.width
         height: visible ? (root.mobile ? voteCard.height + 16 + content.height : Math.max(voteCard.height, content.height)) : 0
 

@@ -99,15 +99,15 @@ OpsPage {
     }
     Item { width: 1; height: 16 }
 
-    CommunityLoading { visible: featuresState.view === "loading"; width: parent.width; lines: 6 }
+    CommunityLoading { visible: featuresState.loading; width: parent.width; lines: 6 }
     Loader {
-        active: featuresState.view === "error"
+        active: !featuresState.loading && featuresState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: featuresState.errorKind; message: featuresState.error; onRetryRequested: featuresState.load(); onCommunityRequested: featuresState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: featuresState.failure; message: featuresState.error; onRetryRequested: featuresState.load(); onCommunityRequested: featuresState.go("/community") }
     }
     ZvCard {
-        visible: featuresState.view === "empty"
+        visible: !featuresState.loading && !featuresState.hasError && featuresState.cards.empty
         width: parent.width
         ZvLabel {
             objectName: "communityFeaturesEmpty"
@@ -120,7 +120,7 @@ OpsPage {
         }
     }
     Column {
-        visible: featuresState.view === "list"
+        visible: !featuresState.loading && !featuresState.hasError && !featuresState.cards.empty
         width: parent.width
         spacing: 12
         Repeater {

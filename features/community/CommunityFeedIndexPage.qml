@@ -65,19 +65,19 @@ OpsPage {
             }
         }
 
-        CommunityLoading { visible: feedState.view === "loading"; width: parent.width; lines: 6 }
+        CommunityLoading { visible: feedState.loading; width: parent.width; lines: 6 }
         Loader {
-            active: feedState.view === "error"
+            active: !feedState.loading && feedState.hasError
             visible: active
             width: parent.width
-            sourceComponent: CommunityErrorView { kind: feedState.errorKind; message: feedState.error; onRetryRequested: feedState.load(); onCommunityRequested: feedState.go("/community") }
+            sourceComponent: CommunityErrorView { failure: feedState.failure; message: feedState.error; onRetryRequested: feedState.load(); onCommunityRequested: feedState.go("/community") }
         }
         Repeater {
-            model: feedState.view === "feed" ? feedState.pinned : []
-            delegate: CommunityFeedPostCard { required property var modelData; width: parent ? parent.width : 0; post: modelData; onOpenRequested: (path) => feedState.go(path) }
+            model: !feedState.loading && !feedState.hasError ? feedState.pinned : []
+            delegate: CommunityFeedPostCard { required property var modelData; width: parent ? parent.width : 0; post: modelData; onOpenRequested: (path) => feedState.go(path); onPictureRequested: (address) => feedState.openPicture(address) }
         }
         ZvCard {
-            visible: feedState.view === "feed" && feedState.empty
+            visible: !feedState.loading && !feedState.hasError && feedState.empty
             width: parent.width
             ZvLabel {
                 objectName: "communityFeedEmpty"
@@ -90,11 +90,11 @@ OpsPage {
             }
         }
         Repeater {
-            model: feedState.view === "feed" ? feedState.others : []
-            delegate: CommunityFeedPostCard { required property var modelData; width: parent ? parent.width : 0; post: modelData; onOpenRequested: (path) => feedState.go(path) }
+            model: !feedState.loading && !feedState.hasError ? feedState.others : []
+            delegate: CommunityFeedPostCard { required property var modelData; width: parent ? parent.width : 0; post: modelData; onOpenRequested: (path) => feedState.go(path); onPictureRequested: (address) => feedState.openPicture(address) }
         }
         CommunityPager {
-            visible: feedState.view === "feed" && feedState.pageCount > 1
+            visible: !feedState.loading && !feedState.hasError && feedState.pageCount > 1
             width: parent.width
             current: feedState.page
             last: feedState.pageCount

@@ -5,7 +5,8 @@ import Orvantis.Community
 
 // A post of the feed (communityFeedPostCard): the author line, the type pill, the text, the pictures, the like and
 // comment counts and, when the post has comments, a preview of the first two with "Voir tout" past two. A tap on the
-// author, the comments or "Voir tout" raises openRequested with the author's profile or the post's page.
+// author, the comments or "Voir tout" raises openRequested with the author's profile or the post's page; one on a
+// picture raises pictureRequested with its address.
 Item {
     id: root
 
@@ -13,6 +14,7 @@ Item {
     property bool full: false
 
     signal openRequested(string path)
+    signal pictureRequested(string address)
 
     objectName: "communityFeedPostCard"
     implicitHeight: card.height + (pinnedPill.visible ? 10 : 0)
@@ -63,7 +65,7 @@ Item {
                     tone: CommunityLooks.feedTypeTone(root.post.type || "", ZvTheme.isDark)
                 }
                 CommunityRichText { width: parent.width; plain: root.post.text || "" }
-                CommunityMediaGrid { visible: (root.post.media || []).length > 0; width: parent.width; items: root.post.media || [] }
+                CommunityMediaGrid { visible: (root.post.media || []).length > 0; width: parent.width; items: root.post.media || []; onOpenRequested: (address) => root.pictureRequested(address) }
                 Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
                 Row {
                     spacing: 16

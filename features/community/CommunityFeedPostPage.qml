@@ -24,19 +24,19 @@ OpsPage {
     CommunityBackLink { label: qsTr("Feed Social"); onClicked: postState.go("/community/feed") }
     Item { width: 1; height: 16 }
 
-    CommunityLoading { visible: postState.view === "loading"; width: parent.width; lines: 6 }
+    CommunityLoading { visible: postState.loading; width: parent.width; lines: 6 }
     Loader {
-        active: postState.view === "error"
+        active: !postState.loading && postState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: postState.errorKind; message: postState.error; onRetryRequested: postState.load(); onCommunityRequested: postState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: postState.failure; message: postState.error; onRetryRequested: postState.load(); onCommunityRequested: postState.go("/community") }
     }
     Column {
-        visible: postState.view === "post"
+        visible: !postState.loading && !postState.hasError
         width: parent.width
         spacing: 16
 
-        CommunityFeedPostCard { width: parent.width; post: postState.post; full: true; onOpenRequested: (path) => postState.go(path) }
+        CommunityFeedPostCard { width: parent.width; post: postState.post; full: true; onOpenRequested: (path) => postState.go(path); onPictureRequested: (address) => postState.openPicture(address) }
         Repeater {
             model: postState.comments
             delegate: CommunityCommentCard { required property var modelData; width: parent ? parent.width : 0; comment: modelData }

@@ -111,7 +111,7 @@ OpsPage {
     Loader {
         width: parent.width
         sourceComponent: {
-            if (categoryState.errorKind.length > 0)
+            if (categoryState.hasError)
                 return errorCard;
             if (categoryState.loading)
                 return loadingCard;
@@ -121,7 +121,7 @@ OpsPage {
 
     Component {
         id: errorCard
-        CommunityErrorView { kind: categoryState.errorKind; message: categoryState.error; onRetryRequested: categoryState.load(); onCommunityRequested: categoryState.go("/community") }
+        CommunityErrorView { failure: categoryState.failure; message: categoryState.error; onRetryRequested: categoryState.load(); onCommunityRequested: categoryState.go("/community") }
     }
     Component {
         id: loadingCard

@@ -43,12 +43,11 @@ OpsPage {
         main: Component {
             Loader {
                 sourceComponent: {
-                    switch (forumState.view) {
-                    case "loading": return loadingCard;
-                    case "error": return errorCard;
-                    case "empty": return emptyCard;
-                    default: return categoryList;
-                    }
+                    if (forumState.loading)
+                        return loadingCard;
+                    if (forumState.hasError)
+                        return errorCard;
+                    return forumState.categories.length === 0 ? emptyCard : categoryList;
                 }
             }
         }
@@ -130,7 +129,7 @@ OpsPage {
     }
     Component {
         id: errorCard
-        CommunityErrorView { kind: forumState.errorKind; message: forumState.error; onRetryRequested: forumState.load(); onCommunityRequested: forumState.go("/community") }
+        CommunityErrorView { failure: forumState.failure; message: forumState.error; onRetryRequested: forumState.load(); onCommunityRequested: forumState.go("/community") }
     }
     Component {
         id: emptyCard

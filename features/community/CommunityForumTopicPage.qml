@@ -27,16 +27,16 @@ OpsPage {
     }
     NumberAnimation { id: scrollAnimation; target: root.flickable; property: "contentY"; duration: 300; easing.type: Easing.OutCubic }
 
-    CommunityLoading { visible: topicState.view === "loading"; width: parent.width; lines: 8 }
+    CommunityLoading { visible: topicState.loading; width: parent.width; lines: 8 }
     Loader {
-        active: topicState.view === "error"
+        active: !topicState.loading && topicState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: topicState.errorKind; message: topicState.error; onRetryRequested: topicState.load(); onCommunityRequested: topicState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: topicState.failure; message: topicState.error; onRetryRequested: topicState.load(); onCommunityRequested: topicState.go("/community") }
     }
 
     Column {
-        visible: topicState.view === "topic"
+        visible: !topicState.loading && !topicState.hasError
         width: parent.width
         spacing: 16
 

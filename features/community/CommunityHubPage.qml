@@ -23,20 +23,20 @@ OpsPage {
     Loader {
         width: parent.width
         sourceComponent: {
-            switch (hubState.view) {
-            case "loading": return skeleton;
-            case "error": return errorView;
-            case "disabled": return disabledView;
-            case "hub": return hubView;
-            default: return joinView;
-            }
+            if (hubState.loading)
+                return skeleton;
+            if (hubState.hasError)
+                return errorView;
+            if (hubState.member)
+                return hubView;
+            return hubState.communityEnabled ? joinView : disabledView;
         }
     }
 
     Component {
         id: errorView
         CommunityErrorView {
-            kind: hubState.errorKind
+            failure: hubState.failure
             message: hubState.error
             onRetryRequested: hubState.load()
             onCommunityRequested: hubState.go("/community")

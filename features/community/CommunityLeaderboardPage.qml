@@ -33,7 +33,7 @@ OpsPage {
         width: parent.width
         mainFlex: 3
         main: Component {
-            Loader { sourceComponent: boardState.errorKind.length > 0 ? errorCard : table }
+            Loader { sourceComponent: boardState.hasError ? errorCard : table }
         }
         side: Component {
             CommunitySection {
@@ -51,7 +51,7 @@ OpsPage {
 
     Component {
         id: errorCard
-        CommunityErrorView { kind: boardState.errorKind; message: boardState.error; onRetryRequested: boardState.load(); onCommunityRequested: boardState.go("/community") }
+        CommunityErrorView { failure: boardState.failure; message: boardState.error; onRetryRequested: boardState.load(); onCommunityRequested: boardState.go("/community") }
     }
 
     Component {

@@ -1,12 +1,14 @@
 import QtQuick
 import Orvantis.Ui
 
-// A post's pictures (communityMediaItems): drawn over their box, a placeholder when one fails; a click opens the
-// address the picture came from.
+// A post's pictures (communityMediaItems): drawn over their box, a placeholder when one fails; a click raises
+// openRequested with the address the picture came from, for the page to open it.
 Flow {
     id: root
 
     property var items: []
+
+    signal openRequested(string address)
 
     objectName: "communityMediaGrid"
     spacing: 8
@@ -42,7 +44,7 @@ Flow {
             MouseArea {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
-                onClicked: Ops.openUrl(media.modelData.address)
+                onClicked: root.openRequested(media.modelData.address)
             }
         }
     }

@@ -24,16 +24,16 @@ OpsPage {
     CommunityBackLink { label: qsTr("Sondages"); onClicked: pollState.go("/community/polls") }
     Item { width: 1; height: 16 }
 
-    CommunityLoading { visible: pollState.view === "loading"; width: parent.width; lines: 6 }
+    CommunityLoading { visible: pollState.loading; width: parent.width; lines: 6 }
     Loader {
-        active: pollState.view === "error"
+        active: !pollState.loading && pollState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: pollState.errorKind; message: pollState.error; onRetryRequested: pollState.load(); onCommunityRequested: pollState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: pollState.failure; message: pollState.error; onRetryRequested: pollState.load(); onCommunityRequested: pollState.go("/community") }
     }
     ZvCard {
         objectName: "communityPollCard"
-        visible: pollState.view === "poll"
+        visible: !pollState.loading && !pollState.hasError
         width: parent.width
         Column {
             width: parent.width
@@ -155,7 +155,7 @@ OpsPage {
                     label: qsTr("Voter")
                     icon: ZvIcons.solid(0xF772)
                     size: ZvButtonSize.Sm
-                    enabled: pollState.canVote || pollState.voting
+                    enabled: pollState.hasSelection || pollState.voting
                     sending: pollState.voting
                     onClicked: pollState.vote()
                 }

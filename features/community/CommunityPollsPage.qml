@@ -40,13 +40,13 @@ OpsPage {
 
     CommunityLoading { visible: pollsState.loading; width: parent.width; lines: 6 }
     Loader {
-        active: !pollsState.loading && pollsState.errorKind.length > 0
+        active: !pollsState.loading && pollsState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: pollsState.errorKind; message: pollsState.error; onRetryRequested: pollsState.load(); onCommunityRequested: pollsState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: pollsState.failure; message: pollsState.error; onRetryRequested: pollsState.load(); onCommunityRequested: pollsState.go("/community") }
     }
     Column {
-        visible: !pollsState.loading && pollsState.errorKind.length === 0
+        visible: !pollsState.loading && !pollsState.hasError
         width: parent.width
         spacing: 14
 

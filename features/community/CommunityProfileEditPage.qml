@@ -28,14 +28,14 @@ OpsPage {
 
     CommunityLoading { visible: editState.loading; width: parent.width; lines: 6 }
     Loader {
-        active: !editState.loading && editState.errorKind.length > 0
+        active: !editState.loading && editState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: editState.errorKind; message: editState.error; onRetryRequested: editState.load(); onCommunityRequested: editState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: editState.failure; message: editState.error; onRetryRequested: editState.load(); onCommunityRequested: editState.go("/community") }
     }
     ZvCard {
         objectName: "communityProfileForm"
-        visible: !editState.loading && editState.errorKind.length === 0
+        visible: !editState.loading && !editState.hasError
         width: parent.width
         Column {
             width: parent.width

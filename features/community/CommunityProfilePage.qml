@@ -20,16 +20,16 @@ OpsPage {
         context: AppServices.pageContext
     }
 
-    CommunityLoading { visible: profileState.view === "loading"; width: parent.width; lines: 8 }
+    CommunityLoading { visible: profileState.loading; width: parent.width; lines: 8 }
     Loader {
-        active: profileState.view === "error"
+        active: !profileState.loading && profileState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: profileState.errorKind; message: profileState.error; onRetryRequested: profileState.load(); onCommunityRequested: profileState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: profileState.failure; message: profileState.error; onRetryRequested: profileState.load(); onCommunityRequested: profileState.go("/community") }
     }
 
     Column {
-        visible: profileState.view === "profile"
+        visible: !profileState.loading && !profileState.hasError
         width: parent.width
         spacing: 16
 

@@ -31,14 +31,14 @@ OpsPage {
 
     CommunityLoading { visible: createState.loading; width: parent.width; lines: 6 }
     Loader {
-        active: !createState.loading && createState.errorKind.length > 0
+        active: !createState.loading && createState.hasError
         visible: active
         width: parent.width
-        sourceComponent: CommunityErrorView { kind: createState.errorKind; message: createState.error; onRetryRequested: createState.load(); onCommunityRequested: createState.go("/community") }
+        sourceComponent: CommunityErrorView { failure: createState.failure; message: createState.error; onRetryRequested: createState.load(); onCommunityRequested: createState.go("/community") }
     }
     ZvCard {
         objectName: "communityTopicForm"
-        visible: !createState.loading && createState.errorKind.length === 0
+        visible: !createState.loading && !createState.hasError
         width: parent.width
         Column {
             width: parent.width

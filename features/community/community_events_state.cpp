@@ -2,6 +2,7 @@
 
 #include "app/shell/shell_links.h"
 #include "community_membership.h"
+#include "community_page_state.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 
@@ -73,7 +74,7 @@ namespace {
 /** The event the route names (asked for at once; a route that is no number fails as not found). */
 QCoro::Task<CommunityEventDetail> eventOfRoute(CommunityRepository* community, QString routeId)
 {
-    co_return co_await community->event(CommunityRecordState::routeNumber(routeId));
+    co_return co_await community->event(CommunityRoute::number(routeId));
 }
 
 } // namespace
@@ -81,7 +82,7 @@ QCoro::Task<CommunityEventDetail> eventOfRoute(CommunityRepository* community, Q
 // ---- the list ----
 
 CommunityEventsState::CommunityEventsState(QObject* parent)
-    : CommunityPageState(parent)
+    : PageState(parent)
 {
 }
 
@@ -89,13 +90,13 @@ void CommunityEventsState::setAskedTab(const QString& tab)
 {
     m_asked = tab;
     m_tab = communityEventsTab(m_asked);
-    Q_EMIT changed();
+    Q_EMIT tabChanged();
 }
 
 void CommunityEventsState::contextReady()
 {
     load();
-    readMembership();
+    communityFollowMember(this, guard(), m_member, &CommunityEventsState::memberChanged);
 }
 
 QVariantList CommunityEventsState::eventCards() const
@@ -109,7 +110,7 @@ QVariantList CommunityEventsState::eventCards() const
 QVariantList CommunityEventsState::featuredCards() const
 {
     QVariantList out;
-    if (m_tab != u"upcoming"_s)
+    if (m_eventsTab != u"upcoming"_s)
         return out;
     for (const CommunityEvent& event : m_events) {
         if (event.isFeatured)
@@ -125,22 +126,45 @@ void CommunityEventsState::load()
 
 void CommunityEventsState::chooseTab(int index)
 {
-    m_tab = index == 1 ? u"past"_s : u"upcoming"_s;
+    const QString tab = index == 1 ? u"past"_s : u"upcoming"_s;
+    if (std::exchange(m_tab, tab) != tab)
+        Q_EMIT tabChanged();
     doLoad();
 }
 
 QCoro::Task<> CommunityEventsState::doLoad()
 {
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
     // A tab chosen while a load runs starts a newer load: only its answer applies.
-    co_await loadInto([this](PageContext& context) { return context.repositories().community.events(m_tab); },
-        [this](QList<CommunityEvent> events) { m_events = std::move(events); });
+    const QString tab = m_tab;
+    std::optional<QList<CommunityEvent>> events
+        = co_await PageState::load(m_failure.noting(repositories->community.events(tab), guard()), communityFailureText());
+    if (!events) {
+        if (m_failure.endedSession())
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    m_events = std::move(*events);
+    m_eventsTab = tab;
+    Q_EMIT eventsChanged();
 }
 
 // ---- one event ----
 
 CommunityEventShowState::CommunityEventShowState(QObject* parent)
-    : CommunityRecordState(u"event"_s, parent)
+    : PageState(parent)
 {
+}
+
+void CommunityEventShowState::setRouteId(const QString& routeId)
+{
+    if (!m_route.take(routeId))
+        return;
+    Q_EMIT routeIdChanged();
+    if (context())
+        load();
 }
 
 QVariantMap CommunityEventShowState::eventCard() const
@@ -212,8 +236,18 @@ void CommunityEventShowState::openOnline() const
 
 QCoro::Task<> CommunityEventShowState::doLoad(bool silent)
 {
-    co_await loadInto([this](PageContext& context) { return eventOfRoute(&context.repositories().community, routeId()); },
-        [this](CommunityEventDetail detail) { m_detail = std::move(detail); }, silent);
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    std::optional<CommunityEventDetail> detail
+        = co_await PageState::load(m_failure.noting(eventOfRoute(&repositories->community, routeId()), guard()), communityFailureText(), { .silent = silent });
+    if (!detail) {
+        if (m_failure.endedSession() && !silent)
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    m_detail = std::move(*detail);
+    Q_EMIT eventChanged();
 }
 
 QCoro::Task<> CommunityEventShowState::doRegister(bool cancel)
@@ -237,8 +271,9 @@ QCoro::Task<ApiAck> CommunityEventShowState::registerThenShow(qint64 eventId, bo
 
 void CommunityEventCreateState::setEventType(const QString& type)
 {
+    // A cleared choice announces the type it went back to, so that the select shows it again.
     m_type = type.isEmpty() ? u"meetup"_s : type;
-    Q_EMIT changed();
+    Q_EMIT eventTypeChanged();
 }
 
 void CommunityEventCreateState::setOnline(bool online)
@@ -246,7 +281,7 @@ void CommunityEventCreateState::setOnline(bool online)
     if (m_online == online)
         return;
     m_online = online;
-    Q_EMIT changed();
+    Q_EMIT onlineChanged();
 }
 
 QVariantList CommunityEventCreateState::types()

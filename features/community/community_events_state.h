@@ -20,17 +20,20 @@
 [[nodiscard]] QVariantMap communityEventCard(const CommunityEvent& event);
 
 /** The community's events in two tabs, upcoming (with the featured ones above them) and past. Only the newest load applies. */
-class CommunityEventsState : public CommunityPageState {
+class CommunityEventsState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     /** The tab the route asks for (any text); the shown tab is "past" only for exactly "past". */
-    Q_PROPERTY(QString askedTab READ askedTab WRITE setAskedTab NOTIFY changed)
-    Q_PROPERTY(QString tab READ tab NOTIFY changed)
-    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY changed)
+    Q_PROPERTY(QString askedTab READ askedTab WRITE setAskedTab NOTIFY tabChanged)
+    Q_PROPERTY(QString tab READ tab NOTIFY tabChanged)
+    Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabChanged)
     /** Each a communityEventCard. */
-    Q_PROPERTY(QVariantList events READ eventCards NOTIFY changed)
+    Q_PROPERTY(QVariantList events READ eventCards NOTIFY eventsChanged)
     /** The featured events of the upcoming tab, in list order. */
-    Q_PROPERTY(QVariantList featured READ featuredCards NOTIFY changed)
+    Q_PROPERTY(QVariantList featured READ featuredCards NOTIFY eventsChanged)
+    /** The membership status says the user is a member (false until it is read, and when it cannot be). */
+    Q_PROPERTY(bool member READ member NOTIFY memberChanged)
+    Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
 
 public:
     explicit CommunityEventsState(QObject* parent = nullptr);
@@ -41,10 +44,17 @@ public:
     [[nodiscard]] int tabIndex() const { return m_tab == u"past" ? 1 : 0; }
     [[nodiscard]] QVariantList eventCards() const;
     [[nodiscard]] QVariantList featuredCards() const;
+    [[nodiscard]] bool member() const { return m_member; }
+    [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
 
     Q_INVOKABLE void load();
     /** Position 1 is "past", any other "upcoming"; the list loads again. */
     Q_INVOKABLE void chooseTab(int index);
+
+Q_SIGNALS:
+    void tabChanged();
+    void eventsChanged();
+    void memberChanged();
 
 protected:
     void contextReady() override;
@@ -55,35 +65,48 @@ private:
     std::optional<QString> m_asked;
     QString m_tab = QStringLiteral("upcoming");
     QList<CommunityEvent> m_events;
+    QString m_eventsTab; // the tab the shown events were read for
+    bool m_member = false;
+    CommunityFailure m_failure;
 };
 
 /** One event: its card, description and attendees, and the registration (register, cancel, or why not). */
-class CommunityEventShowState : public CommunityRecordState {
+class CommunityEventShowState : public PageState {
     Q_OBJECT
     QML_ELEMENT
+    /** The event's identifier as the route gives it; a new one reads that event. */
+    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
     /**
-     * { id, title, typeLabel, statusLabel, status (the tone's key), cover, when, place, placeLink, onlineUrl, hasOrganizer, organizerName,
-     *   organizerPath, attendeesText, description, attendeesTitle, block }; block is "cancel", "full", "closed",
-     *   "register" or "" (no block: the event is not upcoming).
+     * { id, title, typeLabel, statusLabel, status (the tone's key), cover, when, place, placeLink, onlineUrl, hasOrganizer,
+     *   organizerName, organizerPath, attendeesText, description, attendeesTitle, block }; block is "cancel", "full",
+     *   "closed", "register" or "" (no block: the event is not upcoming).
      */
-    Q_PROPERTY(QVariantMap event READ eventCard NOTIFY changed)
+    Q_PROPERTY(QVariantMap event READ eventCard NOTIFY eventChanged)
     /** Each { name, avatarUrl }. */
-    Q_PROPERTY(QVariantList attendees READ attendeeRows NOTIFY changed)
+    Q_PROPERTY(QVariantList attendees READ attendeeRows NOTIFY eventChanged)
     /** A registration or its cancelling is sent, until the event read again shows it: a press meanwhile sends nothing. */
     Q_PROPERTY(bool registering READ registering NOTIFY actingChanged)
+    Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
 
 public:
     explicit CommunityEventShowState(QObject* parent = nullptr);
 
+    [[nodiscard]] QString routeId() const { return m_route.id(); }
+    void setRouteId(const QString& routeId);
     [[nodiscard]] QVariantMap eventCard() const;
     [[nodiscard]] QVariantList attendeeRows() const;
     [[nodiscard]] bool registering() const;
+    [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
 
     Q_INVOKABLE void load(bool silent = false);
     /** Registers for the event, or cancels the registration; ignored while one runs. */
     Q_INVOKABLE void registerFor(bool cancel);
     /** Opens the online event's connection link (shown to the registered). */
     Q_INVOKABLE void openOnline() const;
+
+Q_SIGNALS:
+    void routeIdChanged();
+    void eventChanged();
 
 protected:
     void contextReady() override { load(); }
@@ -94,7 +117,9 @@ private:
     /** The registration (or its cancelling), then the event read again, so that the page shows the new block before another press counts. */
     QCoro::Task<ApiAck> registerThenShow(qint64 eventId, bool cancel);
 
+    CommunityRoute m_route;
     std::optional<CommunityEventDetail> m_detail;
+    CommunityFailure m_failure;
 };
 
 /**
@@ -104,8 +129,8 @@ private:
 class CommunityEventCreateState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString eventType READ eventType WRITE setEventType NOTIFY changed)
-    Q_PROPERTY(bool online READ online WRITE setOnline NOTIFY changed)
+    Q_PROPERTY(QString eventType READ eventType WRITE setEventType NOTIFY eventTypeChanged)
+    Q_PROPERTY(bool online READ online WRITE setOnline NOTIFY onlineChanged)
     /** The select's items, { value, label }, in the order the types are offered. */
     Q_PROPERTY(QVariantList types READ types CONSTANT)
     /** "La création d'événements se fait sur <host of the web front end>." */
@@ -125,7 +150,8 @@ public:
     Q_INVOKABLE void showWebOnly(const QString& label) const;
 
 Q_SIGNALS:
-    void changed();
+    void eventTypeChanged();
+    void onlineChanged();
 
 private:
     QString m_type = QStringLiteral("meetup");

@@ -79,11 +79,10 @@ QVariantMap communityFeatureCard(const FeatureRequest& request)
 // ---- the list ----
 
 CommunityFeaturesState::CommunityFeaturesState(QObject* parent)
-    : CommunityPagedListState(parent)
+    : PagedListState(25, {}, parent) // the backend sizes the pages: no size to choose
     , m_cards(
           new ZvRowsModel({ "id", "path", "title", "votes", "voteTone", "status", "statusLabel", "categoryLabel", "author", "age", "comments" }, "id", this))
 {
-    connect(this, &CommunityFeaturesState::changed, this, &CommunityFeaturesState::refreshCards);
 }
 
 void CommunityFeaturesState::setSort(const QString& sort)
@@ -92,10 +91,8 @@ void CommunityFeaturesState::setSort(const QString& sort)
     if (m_sort == key)
         return;
     m_sort = key;
-    resetPage();
-    Q_EMIT changed();
-    if (m_started)
-        load();
+    Q_EMIT sortChanged();
+    keysMoved();
 }
 
 void CommunityFeaturesState::setStatus(const QString& status)
@@ -104,8 +101,13 @@ void CommunityFeaturesState::setStatus(const QString& status)
     if (m_status == key)
         return;
     m_status = key;
+    Q_EMIT statusChanged();
+    keysMoved();
+}
+
+void CommunityFeaturesState::keysMoved()
+{
     resetPage();
-    Q_EMIT changed();
     if (m_started)
         load();
 }
@@ -115,24 +117,7 @@ void CommunityFeaturesState::contextReady()
     m_started = true;
     load();
     doLoadStats();
-    readMembership();
-}
-
-QString CommunityFeaturesState::view() const
-{
-    if (loading())
-        return u"loading"_s;
-    if (!errorKind().isEmpty())
-        return u"error"_s;
-    return m_result.features.isEmpty() ? u"empty"_s : u"list"_s;
-}
-
-void CommunityFeaturesState::refreshCards()
-{
-    QVariantList cards;
-    for (const FeatureRequest& request : m_result.features)
-        cards.append(communityFeatureCard(request));
-    m_cards->replace(std::move(cards));
+    communityFollowMember(this, guard(), m_member, &CommunityFeaturesState::memberChanged);
 }
 
 void CommunityFeaturesState::load()
@@ -145,7 +130,8 @@ void CommunityFeaturesState::chooseSort(int index)
     const QStringList keys = communityFeatureSorts();
     if (index < 0 || index >= keys.size())
         return;
-    m_sort = keys.at(index);
+    if (std::exchange(m_sort, keys.at(index)) != m_sort)
+        Q_EMIT sortChanged();
     resetPage();
     load();
 }
@@ -155,19 +141,32 @@ void CommunityFeaturesState::chooseStatus(int index)
     const QStringList keys = communityFeatureStatuses();
     if (index < 0 || index >= keys.size())
         return;
-    m_status = keys.at(index);
+    if (std::exchange(m_status, keys.at(index)) != m_status)
+        Q_EMIT statusChanged();
     resetPage();
     load();
 }
 
 QCoro::Task<> CommunityFeaturesState::doLoad()
 {
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
     // A later load (a tab or page change) supersedes this one: its answer is dropped.
-    co_await loadInto([this](PageContext& context) { return context.repositories().community.features(page(), m_sort, sentStatus(m_status)); },
-        [this](FeatureRequestsPage result) {
-            m_result = std::move(result);
-            takePaging(m_result.currentPage, m_result.lastPage);
-        });
+    const std::optional<FeatureRequestsPage> result
+        = co_await PageState::load(m_failure.noting(repositories->community.features(page(), m_sort, sentStatus(m_status)), guard()), communityFailureText());
+    if (!result) {
+        if (m_failure.endedSession())
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    QVariantList cards;
+    for (const FeatureRequest& request : result->features)
+        cards.append(communityFeatureCard(request));
+    m_cards->replace(std::move(cards));
+    // The backend may give another page than asked, and counts pages rather than rows.
+    resetPage(int(std::max<qint64>(1, result->currentPage)));
+    setPageCount(int(std::max<qint64>(1, result->lastPage)));
 }
 
 QCoro::Task<> CommunityFeaturesState::doLoadStats()
@@ -200,7 +199,7 @@ QCoro::Task<> CommunityFeaturesState::doLoadStats()
     // With no page read the counters are not read: "—", never 0.
     m_stats = anyRead ? std::optional<QVariantMap>(communityFeatureCounters(collected)) : std::nullopt;
     m_statsAnswered = true;
-    Q_EMIT changed();
+    Q_EMIT statsChanged();
 }
 
 namespace {
@@ -208,7 +207,7 @@ namespace {
 /** The request the route names (asked for at once; a route that is no number fails as not found). */
 QCoro::Task<FeatureRequestDetail> featureOfRoute(CommunityRepository* community, QString routeId)
 {
-    co_return co_await community->feature(CommunityRecordState::routeNumber(routeId));
+    co_return co_await community->feature(CommunityRoute::number(routeId));
 }
 
 } // namespace
@@ -216,8 +215,23 @@ QCoro::Task<FeatureRequestDetail> featureOfRoute(CommunityRepository* community,
 // ---- one request ----
 
 CommunityFeatureShowState::CommunityFeatureShowState(QObject* parent)
-    : CommunityRecordState(u"feature"_s, parent)
+    : PageState(parent)
 {
+}
+
+void CommunityFeatureShowState::setRouteId(const QString& routeId)
+{
+    if (!m_route.take(routeId))
+        return;
+    Q_EMIT routeIdChanged();
+    if (context())
+        load();
+}
+
+void CommunityFeatureShowState::contextReady()
+{
+    load();
+    communityFollowMember(this, guard(), m_member, &CommunityFeatureShowState::memberChanged);
 }
 
 QVariantMap CommunityFeatureShowState::featureCard() const
@@ -286,13 +300,21 @@ void CommunityFeatureShowState::comment(const QString& text)
 
 QCoro::Task<> CommunityFeatureShowState::doLoad(bool silent)
 {
-    co_await loadInto([this](PageContext& context) { return featureOfRoute(&context.repositories().community, routeId()); },
-        [this](FeatureRequestDetail detail) {
-            m_votes = detail.feature.votesCount;
-            m_myVote = detail.feature.myVote;
-            m_detail = std::move(detail);
-        },
-        silent);
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    std::optional<FeatureRequestDetail> detail = co_await PageState::load(
+        m_failure.noting(featureOfRoute(&repositories->community, routeId()), guard()), communityFailureText(), { .silent = silent });
+    if (!detail) {
+        if (m_failure.endedSession() && !silent)
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    m_votes = detail->feature.votesCount;
+    m_myVote = detail->feature.myVote;
+    m_detail = std::move(*detail);
+    Q_EMIT featureChanged();
+    Q_EMIT voteChanged();
 }
 
 QCoro::Task<> CommunityFeatureShowState::doVote(int value)
@@ -305,7 +327,7 @@ QCoro::Task<> CommunityFeatureShowState::doVote(int value)
         co_return;
     m_votes = answer->votesCount;
     m_myVote = answer->myVote;
-    Q_EMIT changed();
+    Q_EMIT voteChanged();
 }
 
 QCoro::Task<> CommunityFeatureShowState::doComment(QString text)
@@ -328,7 +350,7 @@ void CommunityFeatureCreateState::setTitle(const QString& title)
     if (m_title == title)
         return;
     m_title = title;
-    Q_EMIT changed();
+    Q_EMIT titleChanged();
 }
 
 void CommunityFeatureCreateState::setCategory(const QString& category)
@@ -336,7 +358,7 @@ void CommunityFeatureCreateState::setCategory(const QString& category)
     if (m_category == category)
         return;
     m_category = category;
-    Q_EMIT changed();
+    Q_EMIT categoryChanged();
 }
 
 void CommunityFeatureCreateState::setDescription(const QString& description)
@@ -344,7 +366,7 @@ void CommunityFeatureCreateState::setDescription(const QString& description)
     if (m_description == description)
         return;
     m_description = description;
-    Q_EMIT changed();
+    Q_EMIT descriptionChanged();
 }
 
 void CommunityFeatureCreateState::submit()
@@ -354,7 +376,7 @@ void CommunityFeatureCreateState::submit()
     const QString required = zvTr(u"Ce champ est obligatoire."_s);
     m_titleError = m_title.trimmed().isEmpty() ? required : QString();
     m_descriptionError = m_description.trimmed().isEmpty() ? required : QString();
-    Q_EMIT changed();
+    Q_EMIT fieldErrorsChanged();
     if (!m_titleError.isEmpty() || !m_descriptionError.isEmpty())
         return;
     doSubmit();

@@ -124,18 +124,10 @@ ZvRowsModel* feedCardModel(QObject* parent)
 } // namespace
 
 CommunityFeedState::CommunityFeedState(QObject* parent)
-    : CommunityPagedListState(parent)
+    : PagedListState(25, {}, parent) // the backend sizes the pages: no size to choose
     , m_pinned(feedCardModel(this))
     , m_others(feedCardModel(this))
 {
-    connect(this, &CommunityFeedState::changed, this, &CommunityFeedState::refreshCards);
-}
-
-QString CommunityFeedState::view() const
-{
-    if (loading())
-        return u"loading"_s;
-    return errorKind().isEmpty() ? u"feed"_s : u"error"_s;
 }
 
 void CommunityFeedState::refreshCards()
@@ -197,23 +189,30 @@ QCoro::Task<> CommunityFeedState::readStatus()
     if (!alive || !status)
         co_return;
     m_status = std::move(status);
-    Q_EMIT changed();
+    Q_EMIT statusChanged();
 }
 
 QCoro::Task<> CommunityFeedState::doLoad(bool silent)
 {
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    readStatus();
     // A later load (a page change, a publication) supersedes this one: its answer is dropped.
-    co_await loadInto(
-        [this](PageContext& context) {
-            readStatus();
-            return context.repositories().community.feed(page());
-        },
-        [this](CommunityFeedPage feed) {
-            m_feed = std::move(feed);
-            ++m_loadCounter;
-            takePaging(m_feed->currentPage, m_feed->lastPage);
-        },
-        silent);
+    std::optional<CommunityFeedPage> feed
+        = co_await PageState::load(m_failure.noting(repositories->community.feed(page()), guard()), communityFailureText(), { .silent = silent });
+    if (!feed) {
+        if (m_failure.endedSession() && !silent)
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    m_feed = std::move(*feed);
+    ++m_loadCounter;
+    // The backend may give another page than asked, and counts pages rather than rows.
+    resetPage(int(std::max<qint64>(1, m_feed->currentPage)));
+    setPageCount(int(std::max<qint64>(1, m_feed->lastPage)));
+    refreshCards();
+    Q_EMIT feedChanged();
 }
 
 QCoro::Task<> CommunityFeedState::doPublish(QString text)
@@ -242,7 +241,7 @@ void CommunityPostPreviewState::setPostId(qint64 id)
     if (m_postId == id)
         return;
     m_postId = id;
-    Q_EMIT changed();
+    Q_EMIT postIdChanged();
     start();
 }
 
@@ -251,7 +250,8 @@ void CommunityPostPreviewState::setCommentsCount(qint64 count)
     if (m_count == count)
         return;
     m_count = count;
-    Q_EMIT changed();
+    Q_EMIT commentsCountChanged();
+    Q_EMIT previewChanged();
     start();
 }
 
@@ -294,7 +294,7 @@ QCoro::Task<> CommunityPostPreviewState::doLoad()
         if (!alive)
             co_return;
         m_comments = std::move(comments);
-        Q_EMIT changed();
+        Q_EMIT previewChanged();
     } catch (...) {
         // A preview that cannot be read stays empty; a 401 still ends the session.
         communityHandleAuth(context, std::current_exception());
@@ -325,8 +325,23 @@ QCoro::Task<std::pair<CommunityFeedPost, QList<CommunityComment>>> postOfRoute(C
 // ---- one post ----
 
 CommunityFeedPostState::CommunityFeedPostState(QObject* parent)
-    : CommunityRecordState(u"post"_s, parent)
+    : PageState(parent)
 {
+}
+
+void CommunityFeedPostState::setRouteId(const QString& routeId)
+{
+    if (!m_route.take(routeId))
+        return;
+    Q_EMIT routeIdChanged();
+    if (context())
+        load();
+}
+
+void CommunityFeedPostState::contextReady()
+{
+    load();
+    communityFollowMember(this, guard(), m_member, &CommunityFeedPostState::memberChanged);
 }
 
 QVariantMap CommunityFeedPostState::postCard() const
@@ -356,12 +371,19 @@ void CommunityFeedPostState::comment(const QString& text)
 
 QCoro::Task<> CommunityFeedPostState::doLoad(bool silent)
 {
-    co_await loadInto([this](PageContext& context) { return postOfRoute(&context.repositories().community, routeId()); },
-        [this](std::pair<CommunityFeedPost, QList<CommunityComment>> post) {
-            m_post = std::move(post.first);
-            m_comments = std::move(post.second);
-        },
-        silent);
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    std::optional<std::pair<CommunityFeedPost, QList<CommunityComment>>> post
+        = co_await PageState::load(m_failure.noting(postOfRoute(&repositories->community, routeId()), guard()), communityFailureText(), { .silent = silent });
+    if (!post) {
+        if (m_failure.endedSession() && !silent)
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    m_post = std::move(post->first);
+    m_comments = std::move(post->second);
+    Q_EMIT postChanged();
 }
 
 QCoro::Task<> CommunityFeedPostState::doComment(QString text)

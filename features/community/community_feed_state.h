@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "community_page_state.h"
 #include "data/models/community_content.h"
 #include "data/models/community_member.h"
@@ -32,28 +33,27 @@
 [[nodiscard]] QVariantMap communityFeedPostCard(const CommunityFeedPost& post, int loadCounter);
 
 /** The social feed: one page of posts, the pinned ones first, and the composer for members (a post waits for approval). */
-class CommunityFeedState : public CommunityPagedListState {
+class CommunityFeedState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
-    /** "loading", "error" or "feed". */
-    Q_PROPERTY(QString view READ view NOTIFY changed)
     /** The page's pinned posts, then the others (communityFeedPostCard). */
     Q_PROPERTY(ZvRowsModel* pinned READ pinnedModel CONSTANT)
     Q_PROPERTY(ZvRowsModel* others READ otherModel CONSTANT)
-    Q_PROPERTY(bool empty READ empty NOTIFY changed)
-    Q_PROPERTY(int loadCounter READ loadCounter NOTIFY changed)
+    /** The page read holds no post. */
+    Q_PROPERTY(bool empty READ empty NOTIFY feedChanged)
+    Q_PROPERTY(int loadCounter READ loadCounter NOTIFY feedChanged)
     /** The status is read, says member and carries the member's record. */
-    Q_PROPERTY(bool composerShown READ composerShown NOTIFY changed)
-    Q_PROPERTY(QString memberName READ memberName NOTIFY changed)
-    Q_PROPERTY(QString memberAvatar READ memberAvatar NOTIFY changed)
+    Q_PROPERTY(bool composerShown READ composerShown NOTIFY statusChanged)
+    Q_PROPERTY(QString memberName READ memberName NOTIFY statusChanged)
+    Q_PROPERTY(QString memberAvatar READ memberAvatar NOTIFY statusChanged)
     Q_PROPERTY(bool publishing READ acting NOTIFY actingChanged)
     /** The type select's items, { value, label }; its value stays "post". */
     Q_PROPERTY(QVariantList types READ types CONSTANT)
+    Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
 
 public:
     explicit CommunityFeedState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString view() const;
     [[nodiscard]] ZvRowsModel* pinnedModel() const { return m_pinned; }
     [[nodiscard]] ZvRowsModel* otherModel() const { return m_others; }
     [[nodiscard]] const QVariantList& pinnedCards() const { return m_pinned->values(); }
@@ -64,6 +64,7 @@ public:
     [[nodiscard]] QString memberName() const;
     [[nodiscard]] QString memberAvatar() const;
     [[nodiscard]] static QVariantList types();
+    [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
 
     /** Loads the requested page; silent keeps the feed on screen until the answer replaces it. */
     Q_INVOKABLE void load(bool silent = false);
@@ -71,8 +72,12 @@ public:
     Q_INVOKABLE void publish(const QString& text);
     /** A type other than "post" chosen in the select: the web-only notice (posts are sent as plain posts). */
     Q_INVOKABLE void chooseType(const QString& type);
+    /** Opens a post's picture where it came from. */
+    Q_INVOKABLE void openPicture(const QString& address) const { openUrl(address); }
 
 Q_SIGNALS:
+    void feedChanged();
+    void statusChanged();
     void publishFinished(bool published);
 
 protected:
@@ -91,18 +96,19 @@ private:
     ZvRowsModel* const m_pinned;
     ZvRowsModel* const m_others;
     int m_loadCounter = 0;
+    CommunityFailure m_failure;
 };
 
 /** A feed card's comment preview: the post's comments read once when it has some, the first two shown cut, "Voir tout" past two. */
 class CommunityPostPreviewState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(qint64 postId READ postId WRITE setPostId NOTIFY changed)
-    Q_PROPERTY(qint64 commentsCount READ commentsCount WRITE setCommentsCount NOTIFY changed)
+    Q_PROPERTY(qint64 postId READ postId WRITE setPostId NOTIFY postIdChanged)
+    Q_PROPERTY(qint64 commentsCount READ commentsCount WRITE setCommentsCount NOTIFY commentsCountChanged)
     /** The first two loaded comments, each { name, text, rich }: the author's name (empty without one), the cut content, and both as escaped markup. */
-    Q_PROPERTY(QVariantList lines READ lines NOTIFY changed)
+    Q_PROPERTY(QVariantList lines READ lines NOTIFY previewChanged)
     /** "Voir tout (<count>)" when the post counts more than two comments, else empty. */
-    Q_PROPERTY(QString moreText READ moreText NOTIFY changed)
+    Q_PROPERTY(QString moreText READ moreText NOTIFY previewChanged)
 
 public:
     explicit CommunityPostPreviewState(QObject* parent = nullptr);
@@ -115,7 +121,10 @@ public:
     [[nodiscard]] QString moreText() const;
 
 Q_SIGNALS:
-    void changed();
+    void postIdChanged();
+    void commentsCountChanged();
+    /** The comments read or their count changed. */
+    void previewChanged();
 
 protected:
     void contextReady() override { start(); }
@@ -131,17 +140,26 @@ private:
 };
 
 /** One feed post, looked for on the feed's first pages, with all its comments and the composer for members. */
-class CommunityFeedPostState : public CommunityRecordState {
+class CommunityFeedPostState : public PageState {
     Q_OBJECT
     QML_ELEMENT
+    /** The post's identifier as the route gives it; a new one reads that post. */
+    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
     /** The post card's values (communityFeedPostCard), empty before the first answer. */
-    Q_PROPERTY(QVariantMap post READ postCard NOTIFY changed)
+    Q_PROPERTY(QVariantMap post READ postCard NOTIFY postChanged)
     /** Each a communityCommentRow without highlighting. */
-    Q_PROPERTY(QVariantList comments READ commentRows NOTIFY changed)
+    Q_PROPERTY(QVariantList comments READ commentRows NOTIFY postChanged)
     Q_PROPERTY(bool commenting READ acting NOTIFY actingChanged)
+    Q_PROPERTY(bool member READ member NOTIFY memberChanged)
+    Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
 
 public:
     explicit CommunityFeedPostState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString routeId() const { return m_route.id(); }
+    void setRouteId(const QString& routeId);
+    [[nodiscard]] bool member() const { return m_member; }
+    [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
 
     [[nodiscard]] QVariantMap postCard() const;
     [[nodiscard]] QVariantList commentRows() const;
@@ -150,21 +168,25 @@ public:
     Q_INVOKABLE void load(bool silent = false);
     /** Posts the trimmed text as a comment; commentFinished tells whether it was taken. */
     Q_INVOKABLE void comment(const QString& text);
+    /** Opens the post's picture where it came from. */
+    Q_INVOKABLE void openPicture(const QString& address) const { openUrl(address); }
 
 Q_SIGNALS:
+    void routeIdChanged();
+    void postChanged();
+    void memberChanged();
     void commentFinished(bool posted);
 
 protected:
-    void contextReady() override
-    {
-        load();
-        readMembership();
-    }
+    void contextReady() override;
 
 private:
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> doComment(QString text);
 
+    CommunityRoute m_route;
     std::optional<CommunityFeedPost> m_post;
     QList<CommunityComment> m_comments;
+    bool m_member = false;
+    CommunityFailure m_failure;
 };

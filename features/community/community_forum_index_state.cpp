@@ -118,15 +118,6 @@ CommunityForumIndexState::CommunityForumIndexState(QObject* parent)
 {
 }
 
-QString CommunityForumIndexState::view() const
-{
-    if (loading())
-        return u"loading"_s;
-    if (!m_errorKind.isEmpty())
-        return u"error"_s;
-    return m_categories.isEmpty() ? u"empty"_s : u"list"_s;
-}
-
 QVariantList CommunityForumIndexState::categoryRows() const
 {
     QVariantList rows;
@@ -170,52 +161,45 @@ void CommunityForumIndexState::load()
     doLoad();
 }
 
+void CommunityForumIndexState::setLoadingRecent(bool loading)
+{
+    if (std::exchange(m_loadingRecent, loading) != loading)
+        Q_EMIT recentChanged();
+}
+
 QCoro::Task<> CommunityForumIndexState::doLoad()
 {
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const Guard alive = newGeneration();
     const QPointer<PageContext> contextGuard(context);
-    m_loadingRecent = true;
-    m_errorKind.clear();
-    setError(std::nullopt);
-    setLoading(true);
-    Q_EMIT changed();
-    communityReadIsMember(QPointer<PageContext>(context), alive, [this](bool member) {
-        m_member = member;
-        Q_EMIT changed();
-    });
-    try {
-        const QList<ForumCategory> categories = co_await context->repositories().community.forumCategories();
-        if (!alive || !contextGuard)
-            co_return;
-        m_categories = categories;
-        setLoading(false);
-        Q_EMIT changed();
-
-        std::vector<QCoro::Task<QList<ForumTopic>>> requests;
-        for (const ForumCategory& category : communityFlatten(categories))
-            requests.push_back(communityForumTopicsOrNone(contextGuard, category.id));
-        QList<QList<ForumTopic>> lists;
-        for (auto& request : requests)
-            lists.append(co_await std::move(request));
-        if (!alive)
-            co_return;
-        m_recent = communityRecentTopics(lists);
-        m_loadingRecent = false;
-        Q_EMIT changed();
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        if (communityHandleAuth(contextGuard.data(), failure) || !alive)
-            co_return;
-        const CommunityLoadError error = communityLoadError(failure);
-        m_errorKind = error.kind;
-        setError(error.message);
-        m_loadingRecent = false;
-        setLoading(false);
-        Q_EMIT changed();
+    setLoadingRecent(true);
+    communityFollowMember(this, guard(), m_member, &CommunityForumIndexState::memberChanged);
+    const std::optional<QList<ForumCategory>> categories
+        = co_await PageState::load(m_failure.noting(context->repositories().community.forumCategories(), guard()), communityFailureText());
+    if (!categories) {
+        // A failed tree leaves the recent topics empty; a newer load shows its own.
+        if (m_failure.endedSession())
+            setLoading(true); // the page stays as it was while the session ends
+        else if (hasError())
+            setLoadingRecent(false);
+        co_return;
     }
+    const Guard current = currentGeneration();
+    m_categories = *categories;
+    Q_EMIT categoriesChanged();
+
+    std::vector<QCoro::Task<QList<ForumTopic>>> requests;
+    for (const ForumCategory& category : communityFlatten(m_categories))
+        requests.push_back(communityForumTopicsOrNone(contextGuard, category.id));
+    QList<QList<ForumTopic>> lists;
+    for (auto& request : requests)
+        lists.append(co_await std::move(request));
+    if (!current)
+        co_return;
+    m_recent = communityRecentTopics(lists);
+    m_loadingRecent = false;
+    Q_EMIT recentChanged();
 }
 
 namespace {
@@ -272,11 +256,21 @@ QVariantMap communityTopicRow(const ForumTopic& topic)
 // ---- category page ----
 
 CommunityForumCategoryState::CommunityForumCategoryState(QObject* parent)
-    : CommunityPagedRecordState(u"category"_s, parent)
+    : PagedListState(25, {}, parent) // the backend sizes the pages: no size to choose
     , m_topicRows(new ZvRowsModel({ "id", "title", "path", "pinned", "resolved", "locked", "category", "age", "replies", "views", "hasAuthor", "authorName",
                                       "authorAvatar", "authorPath" },
           "id", this))
 {
+}
+
+void CommunityForumCategoryState::setRouteId(const QString& routeId)
+{
+    if (!m_route.take(routeId))
+        return;
+    resetPage();
+    Q_EMIT routeIdChanged();
+    if (context())
+        load();
 }
 
 QString CommunityForumCategoryState::title() const
@@ -330,21 +324,27 @@ void CommunityForumCategoryState::load()
 
 QCoro::Task<> CommunityForumCategoryState::doLoad()
 {
-    co_await loadInto(
-        [this](PageContext&) {
-            readMembership();
-            return fetchTopics(m_categories, routeId(), page());
-        },
-        [this](CategoryTopics answer) {
-            m_categories = std::move(answer.categories);
-            m_found = std::move(answer.found);
-            m_topics = std::move(answer.topics);
-            QVariantList rows;
-            for (const ForumTopic& topic : m_topics.topics)
-                rows.append(communityTopicRow(topic));
-            m_topicRows->replace(std::move(rows));
-            takePaging(m_topics.currentPage, m_topics.lastPage);
-        });
+    if (!context())
+        co_return;
+    communityFollowMember(this, guard(), m_member, &CommunityForumCategoryState::memberChanged);
+    std::optional<CategoryTopics> answer
+        = co_await PageState::load(m_failure.noting(fetchTopics(m_categories, routeId(), page()), guard()), communityFailureText());
+    if (!answer) {
+        if (m_failure.endedSession())
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    m_categories = std::move(answer->categories);
+    m_found = std::move(answer->found);
+    m_topics = std::move(answer->topics);
+    QVariantList rows;
+    for (const ForumTopic& topic : m_topics.topics)
+        rows.append(communityTopicRow(topic));
+    m_topicRows->replace(std::move(rows));
+    // The backend may give another page than asked, and counts pages rather than rows.
+    resetPage(int(std::max<qint64>(1, m_topics.currentPage)));
+    setPageCount(int(std::max<qint64>(1, m_topics.lastPage)));
+    Q_EMIT categoryChanged();
 }
 
 QCoro::Task<CommunityForumCategoryState::CategoryTopics> CommunityForumCategoryState::fetchTopics(QList<ForumCategory> categories, QString key, int requested)
@@ -361,7 +361,7 @@ QCoro::Task<CommunityForumCategoryState::CategoryTopics> CommunityForumCategoryS
     }
     out.found = communityFindCategory(categories, key);
     // A key the tree does not hold still names a category when it is a number.
-    const qint64 categoryId = out.found ? out.found->id : CommunityRecordState::routeNumber(key);
+    const qint64 categoryId = out.found ? out.found->id : CommunityRoute::number(key);
     out.topics = co_await context()->repositories().community.topics(categoryId, requested);
     out.categories = std::move(categories);
     co_return out;
@@ -372,7 +372,7 @@ namespace {
 /** The topic the route names at the requested page and the membership status, both asked for at once. */
 QCoro::Task<std::pair<ForumTopicDetail, std::optional<CommunityStatus>>> topicOfRoute(QPointer<PageContext> context, QString routeId, int requested)
 {
-    auto detailRequest = context->repositories().community.topic(CommunityRecordState::routeNumber(routeId), requested);
+    auto detailRequest = context->repositories().community.topic(CommunityRoute::number(routeId), requested);
     auto statusRequest = communityStatusOrNone(context);
     ForumTopicDetail detail = co_await std::move(detailRequest);
     std::optional<CommunityStatus> status = co_await std::move(statusRequest);
@@ -384,11 +384,20 @@ QCoro::Task<std::pair<ForumTopicDetail, std::optional<CommunityStatus>>> topicOf
 // ---- topic page ----
 
 CommunityForumTopicState::CommunityForumTopicState(QObject* parent)
-    : CommunityPagedRecordState(u"topic"_s, parent)
+    : PagedListState(25, {}, parent) // the backend sizes the pages: no size to choose
     , m_postRows(new ZvRowsModel(
           { "id", "solution", "age", "text", "likes", "liked", "badges", "replies", "hasAuthor", "authorName", "authorAvatar", "authorPath" }, "id", this))
 {
-    connect(this, &CommunityForumTopicState::changed, this, &CommunityForumTopicState::refreshPosts);
+}
+
+void CommunityForumTopicState::setRouteId(const QString& routeId)
+{
+    if (!m_route.take(routeId))
+        return;
+    resetPage();
+    Q_EMIT routeIdChanged();
+    if (context())
+        load();
 }
 
 bool CommunityForumTopicState::author() const
@@ -485,14 +494,23 @@ void CommunityForumTopicState::markSolution(qint64 postId)
 
 QCoro::Task<> CommunityForumTopicState::doLoad(bool silent)
 {
+    if (!context())
+        co_return;
     // A load started later supersedes this one: its answer is dropped.
-    co_await loadInto([this](PageContext& context) { return topicOfRoute(QPointer<PageContext>(&context), routeId(), page()); },
-        [this](std::pair<ForumTopicDetail, std::optional<CommunityStatus>> answer) {
-            m_detail = std::move(answer.first);
-            m_status = std::move(answer.second);
-            takePaging(m_detail->currentPage, m_detail->lastPage);
-        },
-        silent);
+    std::optional<std::pair<ForumTopicDetail, std::optional<CommunityStatus>>> answer = co_await PageState::load(
+        m_failure.noting(topicOfRoute(QPointer<PageContext>(context()), routeId(), page()), guard()), communityFailureText(), { .silent = silent });
+    if (!answer) {
+        if (m_failure.endedSession() && !silent)
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    m_detail = std::move(answer->first);
+    m_status = std::move(answer->second);
+    // The backend may give another page than asked, and counts pages rather than rows.
+    resetPage(int(std::max<qint64>(1, m_detail->currentPage)));
+    setPageCount(int(std::max<qint64>(1, m_detail->lastPage)));
+    refreshPosts();
+    Q_EMIT topicChanged();
 }
 
 QCoro::Task<> CommunityForumTopicState::doReply(QString text)
@@ -519,15 +537,22 @@ QCoro::Task<> CommunityForumTopicState::doMark(qint64 postId)
 // ---- topic creation ----
 
 CommunityTopicCreateState::CommunityTopicCreateState(QObject* parent)
-    : CommunityPageState(parent)
+    : PageState(parent)
 {
 }
 
 void CommunityTopicCreateState::setPreselected(qint64 id)
 {
-    m_preselected = id >= 0 ? std::optional<qint64>(id) : std::nullopt;
-    m_chosen = m_preselected;
-    Q_EMIT changed();
+    const std::optional<qint64> preselected = id >= 0 ? std::optional<qint64>(id) : std::nullopt;
+    if (std::exchange(m_preselected, preselected) != preselected)
+        Q_EMIT preselectedChanged();
+    setChosenId(preselected);
+}
+
+void CommunityTopicCreateState::setChosenId(std::optional<qint64> id)
+{
+    if (std::exchange(m_chosen, id) != id)
+        Q_EMIT chosenChanged();
 }
 
 QVariantList CommunityTopicCreateState::options() const
@@ -542,8 +567,7 @@ void CommunityTopicCreateState::setChosen(const QVariant& id)
 {
     bool ok = false;
     const qint64 value = id.toLongLong(&ok);
-    m_chosen = ok && !id.isNull() ? std::optional<qint64>(value) : std::nullopt;
-    Q_EMIT changed();
+    setChosenId(ok && !id.isNull() ? std::optional<qint64>(value) : std::nullopt);
 }
 
 void CommunityTopicCreateState::setTitle(const QString& title)
@@ -551,7 +575,7 @@ void CommunityTopicCreateState::setTitle(const QString& title)
     if (m_title == title)
         return;
     m_title = title;
-    Q_EMIT changed();
+    Q_EMIT titleChanged();
 }
 
 void CommunityTopicCreateState::setContent(const QString& content)
@@ -559,7 +583,7 @@ void CommunityTopicCreateState::setContent(const QString& content)
     if (m_content == content)
         return;
     m_content = content;
-    Q_EMIT changed();
+    Q_EMIT contentChanged();
 }
 
 void CommunityTopicCreateState::load()
@@ -575,7 +599,7 @@ void CommunityTopicCreateState::submit()
     m_categoryError = m_chosen ? QString() : required;
     m_titleError = m_title.trimmed().isEmpty() ? required : QString();
     m_contentError = m_content.trimmed().isEmpty() ? required : QString();
-    Q_EMIT changed();
+    Q_EMIT fieldErrorsChanged();
     if (!m_categoryError.isEmpty() || !m_titleError.isEmpty() || !m_contentError.isEmpty())
         return;
     doSubmit();
@@ -583,16 +607,24 @@ void CommunityTopicCreateState::submit()
 
 QCoro::Task<> CommunityTopicCreateState::doLoad()
 {
-    co_await loadInto([](PageContext& context) { return context.repositories().community.forumCategories(); },
-        [this](QList<ForumCategory> categories) {
-            m_categories = std::move(categories);
-            // A preselected id the tree does not hold names no category: the select shows its placeholder and asks for one.
-            if (m_chosen) {
-                const QList<ForumCategory> flat = communityFlatten(m_categories);
-                if (std::none_of(flat.cbegin(), flat.cend(), [&](const ForumCategory& category) { return category.id == *m_chosen; }))
-                    m_chosen.reset();
-            }
-        });
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    std::optional<QList<ForumCategory>> categories
+        = co_await PageState::load(m_failure.noting(repositories->community.forumCategories(), guard()), communityFailureText());
+    if (!categories) {
+        if (m_failure.endedSession())
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    m_categories = std::move(*categories);
+    Q_EMIT optionsChanged();
+    // A preselected id the tree does not hold names no category: the select shows its placeholder and asks for one.
+    if (m_chosen) {
+        const QList<ForumCategory> flat = communityFlatten(m_categories);
+        if (std::none_of(flat.cbegin(), flat.cend(), [&](const ForumCategory& category) { return category.id == *m_chosen; }))
+            setChosenId(std::nullopt);
+    }
 }
 
 QCoro::Task<> CommunityTopicCreateState::doSubmit()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/page_state.h"
+#include "app/pages/paged_list_state.h"
 #include "community_page_state.h"
 #include "data/models/community_content.h"
 #include "data/models/community_member.h"
@@ -45,25 +46,23 @@ struct CommunityCategoryLook {
 class CommunityForumIndexState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    /** "loading", "error", "empty" or "list" (the main column). */
-    Q_PROPERTY(QString view READ view NOTIFY changed)
-    Q_PROPERTY(bool loadingRecent READ loadingRecent NOTIFY changed)
-    Q_PROPERTY(bool member READ member NOTIFY changed)
-    Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
+    /** The recent topics are read (after the tree, from every category's first page). */
+    Q_PROPERTY(bool loadingRecent READ loadingRecent NOTIFY recentChanged)
+    Q_PROPERTY(bool member READ member NOTIFY memberChanged)
+    Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
     /** The top-level categories, each a map of display values with its "children". */
-    Q_PROPERTY(QVariantList categories READ categoryRows NOTIFY changed)
+    Q_PROPERTY(QVariantList categories READ categoryRows NOTIFY categoriesChanged)
     /** The recent topics, each { title, author, age, path }. */
-    Q_PROPERTY(QVariantList recent READ recentRows NOTIFY changed)
-    Q_PROPERTY(QString categoriesCount READ categoriesCount NOTIFY changed)
-    Q_PROPERTY(QString topicsCount READ topicsCount NOTIFY changed)
+    Q_PROPERTY(QVariantList recent READ recentRows NOTIFY recentChanged)
+    Q_PROPERTY(QString categoriesCount READ categoriesCount NOTIFY categoriesChanged)
+    Q_PROPERTY(QString topicsCount READ topicsCount NOTIFY categoriesChanged)
 
 public:
     explicit CommunityForumIndexState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString view() const;
     [[nodiscard]] bool loadingRecent() const { return m_loadingRecent; }
     [[nodiscard]] bool member() const { return m_member; }
-    [[nodiscard]] QString errorKind() const { return m_errorKind; }
+    [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
     [[nodiscard]] QVariantList categoryRows() const;
     [[nodiscard]] QVariantList recentRows() const;
     [[nodiscard]] QString categoriesCount() const;
@@ -75,19 +74,22 @@ public:
     Q_INVOKABLE void load();
 
 Q_SIGNALS:
-    void changed();
+    void categoriesChanged();
+    void recentChanged();
+    void memberChanged();
 
 protected:
     void contextReady() override { load(); }
 
 private:
     QCoro::Task<> doLoad();
+    void setLoadingRecent(bool loading);
 
     QList<ForumCategory> m_categories;
     QList<ForumTopic> m_recent;
     bool m_loadingRecent = true;
     bool m_member = false;
-    QString m_errorKind;
+    CommunityFailure m_failure;
 };
 
 /** The display values of one topic row of a category: marks, title, author, category, age, counters and path. */
@@ -97,22 +99,30 @@ private:
  * One forum category's topics, page by page, under its header (the category by id or slug, its parent's description
  * when it has none) and its sub-categories. The tree is read once and reused by every later page.
  */
-class CommunityForumCategoryState : public CommunityPagedRecordState {
+class CommunityForumCategoryState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
-    /** The route's key: the category's id or its slug. */
-    Q_PROPERTY(QString title READ title NOTIFY changed)
-    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
-    Q_PROPERTY(QString createPath READ createPath NOTIFY changed)
-    /** The header's icon box: { found, glyph, iconBackground, iconColor }. */
-    Q_PROPERTY(QVariantMap headerIcon READ headerIcon NOTIFY changed)
+    /** The route's key: the category's id or its slug; a new one goes back to page 1 and reads that category. */
+    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
+    Q_PROPERTY(QString title READ title NOTIFY categoryChanged)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY categoryChanged)
+    Q_PROPERTY(QString createPath READ createPath NOTIFY categoryChanged)
+    /** The header's icon box: { found, glyph, iconBackground, iconColor } (its light colours). */
+    Q_PROPERTY(QVariantMap headerIcon READ headerIcon NOTIFY categoryChanged)
     /** The found category's children, each { name, topicsText, path, glyph, iconBackground, iconColor }. */
-    Q_PROPERTY(QVariantList children READ childRows NOTIFY changed)
+    Q_PROPERTY(QVariantList children READ childRows NOTIFY categoryChanged)
     /** The topics of the page shown, each a communityTopicRow. */
     Q_PROPERTY(ZvRowsModel* topics READ topicModel CONSTANT)
+    Q_PROPERTY(bool member READ member NOTIFY memberChanged)
+    Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
 
 public:
     explicit CommunityForumCategoryState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString routeId() const { return m_route.id(); }
+    void setRouteId(const QString& routeId);
+    [[nodiscard]] bool member() const { return m_member; }
+    [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
 
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString subtitle() const;
@@ -126,6 +136,11 @@ public:
 
     /** Loads the requested page (also the error view's retry). */
     Q_INVOKABLE void load();
+
+Q_SIGNALS:
+    void routeIdChanged();
+    void categoryChanged();
+    void memberChanged();
 
 protected:
     void contextReady() override { load(); }
@@ -141,32 +156,43 @@ private:
     /** The tree (read when not known yet), the category of the key in it, and the requested page of its topics. */
     QCoro::Task<CategoryTopics> fetchTopics(QList<ForumCategory> categories, QString key, int requested);
 
+    CommunityRoute m_route;
     QList<ForumCategory> m_categories;
     std::optional<ForumCategory> m_found;
     ForumTopicsPage m_topics;
     ZvRowsModel* const m_topicRows;
+    bool m_member = false;
+    CommunityFailure m_failure;
 };
 
 /**
  * One forum topic: the topic card, one page of its posts with their replies one level deep, the reply composer for
  * members of an open topic, and the solution mark for the topic's author. Only the newest load's answer applies.
  */
-class CommunityForumTopicState : public CommunityPagedRecordState {
+class CommunityForumTopicState : public PagedListState {
     Q_OBJECT
     QML_ELEMENT
+    /** The topic's identifier as the route gives it; a new one goes back to page 1 and reads that topic. */
+    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
     /** The topic card's values (empty before the first answer). */
-    Q_PROPERTY(QVariantMap topic READ topicCard NOTIFY changed)
+    Q_PROPERTY(QVariantMap topic READ topicCard NOTIFY topicChanged)
     /** The posts of the page, each with its first-level "replies". */
     Q_PROPERTY(ZvRowsModel* posts READ postModel CONSTANT)
-    Q_PROPERTY(bool author READ author NOTIFY changed)
-    Q_PROPERTY(bool replyAllowed READ replyAllowed NOTIFY changed)
-    Q_PROPERTY(bool locked READ locked NOTIFY changed)
+    /** The topic and the membership status come together: who may reply and mark the solution follows both. */
+    Q_PROPERTY(bool author READ author NOTIFY topicChanged)
+    Q_PROPERTY(bool replyAllowed READ replyAllowed NOTIFY topicChanged)
+    Q_PROPERTY(bool locked READ locked NOTIFY topicChanged)
     Q_PROPERTY(bool replying READ replying NOTIFY actingChanged)
     /** A solution mark is sent: the other marks take no press meanwhile. */
     Q_PROPERTY(bool marking READ marking NOTIFY actingChanged)
+    Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
 
 public:
     explicit CommunityForumTopicState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString routeId() const { return m_route.id(); }
+    void setRouteId(const QString& routeId);
+    [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
 
     [[nodiscard]] QVariantMap topicCard() const;
     [[nodiscard]] ZvRowsModel* postModel() const { return m_postRows; }
@@ -187,6 +213,8 @@ public:
     Q_INVOKABLE void markSolution(qint64 postId);
 
 Q_SIGNALS:
+    void routeIdChanged();
+    void topicChanged();
     void replyFinished(bool posted);
 
 protected:
@@ -200,27 +228,31 @@ private:
     QCoro::Task<> doReply(QString text);
     QCoro::Task<> doMark(qint64 postId);
 
+    CommunityRoute m_route;
+    CommunityFailure m_failure;
     std::optional<ForumTopicDetail> m_detail;
     std::optional<CommunityStatus> m_status;
     ZvRowsModel* const m_postRows;
 };
 
 /** The form of a new forum topic: a category of the tree, a title and a content; the new topic opens once created. */
-class CommunityTopicCreateState : public CommunityPageState {
+class CommunityTopicCreateState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     /** The category the route preselects; -1 for none. */
-    Q_PROPERTY(qint64 preselected READ preselected WRITE setPreselected NOTIFY changed)
+    Q_PROPERTY(qint64 preselected READ preselected WRITE setPreselected NOTIFY preselectedChanged)
     Q_PROPERTY(bool submitting READ acting NOTIFY actingChanged)
     /** The select's items: each category of the tree then its children ("└ " before a child's name). */
-    Q_PROPERTY(QVariantList options READ options NOTIFY changed)
+    Q_PROPERTY(QVariantList options READ options NOTIFY optionsChanged)
     /** The chosen category id, null for none. */
-    Q_PROPERTY(QVariant chosen READ chosen WRITE setChosen NOTIFY changed)
-    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY changed)
-    Q_PROPERTY(QString content READ content WRITE setContent NOTIFY changed)
-    Q_PROPERTY(QString categoryError READ categoryError NOTIFY changed)
-    Q_PROPERTY(QString titleError READ titleError NOTIFY changed)
-    Q_PROPERTY(QString contentError READ contentError NOTIFY changed)
+    Q_PROPERTY(QVariant chosen READ chosen WRITE setChosen NOTIFY chosenChanged)
+    Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY titleChanged)
+    Q_PROPERTY(QString content READ content WRITE setContent NOTIFY contentChanged)
+    /** The fields' errors of the last submission ("Ce champ est obligatoire."), empty for none. */
+    Q_PROPERTY(QString categoryError READ categoryError NOTIFY fieldErrorsChanged)
+    Q_PROPERTY(QString titleError READ titleError NOTIFY fieldErrorsChanged)
+    Q_PROPERTY(QString contentError READ contentError NOTIFY fieldErrorsChanged)
+    Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
 
 public:
     explicit CommunityTopicCreateState(QObject* parent = nullptr);
@@ -237,9 +269,18 @@ public:
     [[nodiscard]] QString categoryError() const { return m_categoryError; }
     [[nodiscard]] QString titleError() const { return m_titleError; }
     [[nodiscard]] QString contentError() const { return m_contentError; }
+    [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
 
     Q_INVOKABLE void load();
     Q_INVOKABLE void submit();
+
+Q_SIGNALS:
+    void preselectedChanged();
+    void optionsChanged();
+    void chosenChanged();
+    void titleChanged();
+    void contentChanged();
+    void fieldErrorsChanged();
 
 protected:
     void contextReady() override { load(); }
@@ -247,6 +288,7 @@ protected:
 private:
     QCoro::Task<> doLoad();
     QCoro::Task<> doSubmit();
+    void setChosenId(std::optional<qint64> id);
 
     std::optional<qint64> m_preselected;
     std::optional<qint64> m_chosen;
@@ -256,4 +298,5 @@ private:
     QString m_categoryError;
     QString m_titleError;
     QString m_contentError;
+    CommunityFailure m_failure;
 };

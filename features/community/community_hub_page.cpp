@@ -23,25 +23,24 @@ QString communityHubAuthor(const std::optional<CommunityMember>& author)
 
 } // namespace
 
+namespace {
+
+/** The status read afresh and, for a member, the hub. */
+QCoro::Task<std::pair<CommunityStatus, std::optional<CommunityHub>>> communityStatusAndHub(QPointer<PageContext> context)
+{
+    CommunityStatus status = co_await CommunityMembership::of(*context).load(true);
+    std::optional<CommunityHub> hub;
+    if (status.isMember && context)
+        hub = co_await context->repositories().community.hub();
+    co_return std::pair { std::move(status), std::move(hub) };
+}
+
+} // namespace
+
 CommunityHubPageState::CommunityHubPageState(QObject* parent)
     : PageState(parent)
     , m_posts(new ZvRowsModel({ "name", "avatarUrl", "line", "text", "path" }, "path", this))
 {
-    setLoading(true);
-    connect(this, &CommunityHubPageState::changed, this, &CommunityHubPageState::refreshPosts);
-}
-
-QString CommunityHubPageState::view() const
-{
-    if (loading())
-        return u"loading"_s;
-    if (hasError())
-        return u"error"_s;
-    if (m_status && m_status->isMember && m_hub)
-        return u"hub"_s;
-    if (m_status && !m_status->communityEnabled)
-        return u"disabled"_s;
-    return u"join"_s;
 }
 
 QString CommunityHubPageState::welcomeTitle() const
@@ -190,37 +189,25 @@ void CommunityHubPageState::join()
 
 QCoro::Task<> CommunityHubPageState::doLoad()
 {
-    PageContext* context = this->context();
-    if (!context)
+    if (!context())
         co_return;
-    const Guard alive = newGeneration();
-    const QPointer<PageContext> contextGuard(context);
-    m_errorKind.clear();
-    setError(std::nullopt);
-    setLoading(true);
-    Q_EMIT changed();
-    try {
-        const CommunityStatus status = co_await CommunityMembership::of(*context).load(true);
-        std::optional<CommunityHub> hub;
-        if (status.isMember && alive && contextGuard)
-            hub = co_await contextGuard->repositories().community.hub();
-        if (!alive)
-            co_return;
-        m_status = status;
-        m_hub = hub;
-        setLoading(false);
-        Q_EMIT changed();
-    } catch (...) {
-        const std::exception_ptr failure = std::current_exception();
-        if (communityHandleAuth(contextGuard.data(), failure) || !alive)
-            co_return;
-        const CommunityLoadError error = communityLoadError(failure);
-        m_errorKind = error.kind;
-        setError(error.message);
-        m_hub.reset();
-        setLoading(false);
-        Q_EMIT changed();
+    std::optional<std::pair<CommunityStatus, std::optional<CommunityHub>>> answer
+        = co_await PageState::load(m_failure.noting(communityStatusAndHub(QPointer<PageContext>(context())), guard()), communityFailureText());
+    if (!answer) {
+        if (m_failure.endedSession()) {
+            setLoading(true); // the skeleton stays while the session ends
+        } else if (hasError()) {
+            // Nothing of an earlier load is shown with the error.
+            m_hub.reset();
+            refreshPosts();
+            Q_EMIT hubChanged();
+        }
+        co_return;
     }
+    m_status = std::move(answer->first);
+    m_hub = std::move(answer->second);
+    refreshPosts();
+    Q_EMIT hubChanged();
 }
 
 QCoro::Task<> CommunityHubPageState::doJoin()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/page_state.h"
+#include "community_page_state.h"
 #include "data/models/community_content.h"
 #include "data/models/community_member.h"
 #include "ui/components/data_table/zv_rows_model.h"
@@ -18,33 +19,36 @@
 class CommunityHubPageState : public PageState {
     Q_OBJECT
     QML_ELEMENT
-    /** "loading", "error", "disabled", "hub" or "join". */
-    Q_PROPERTY(QString view READ view NOTIFY changed)
+    /** The status says member and the member's hub is read: the page shows the hub. */
+    Q_PROPERTY(bool member READ member NOTIFY hubChanged)
+    /** The status says the community is on: a user who is no member sees the invitation to join, else its notice. */
+    Q_PROPERTY(bool communityEnabled READ communityEnabled NOTIFY hubChanged)
     Q_PROPERTY(bool joining READ acting NOTIFY actingChanged)
-    /** The error view's kind ("join", "notFound", "retry") and message. */
-    Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
-    Q_PROPERTY(QString welcomeTitle READ welcomeTitle NOTIFY changed)
-    Q_PROPERTY(QString levelLine READ levelLine NOTIFY changed)
-    Q_PROPERTY(qint64 memberId READ memberId NOTIFY changed)
-    Q_PROPERTY(double xpFraction READ xpFraction NOTIFY changed)
-    Q_PROPERTY(QString xpLeft READ xpLeft NOTIFY changed)
-    Q_PROPERTY(QString xpRight READ xpRight NOTIFY changed)
+    Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
+    /** The hub's values, read with the status. */
+    Q_PROPERTY(QString welcomeTitle READ welcomeTitle NOTIFY hubChanged)
+    Q_PROPERTY(QString levelLine READ levelLine NOTIFY hubChanged)
+    Q_PROPERTY(qint64 memberId READ memberId NOTIFY hubChanged)
+    Q_PROPERTY(double xpFraction READ xpFraction NOTIFY hubChanged)
+    Q_PROPERTY(QString xpLeft READ xpLeft NOTIFY hubChanged)
+    Q_PROPERTY(QString xpRight READ xpRight NOTIFY hubChanged)
     /** The four counters, each { label, value }. */
-    Q_PROPERTY(QVariantList counters READ counters NOTIFY changed)
+    Q_PROPERTY(QVariantList counters READ counters NOTIFY hubChanged)
     /** Rows of the sections, each a map of display texts and its "path". */
-    Q_PROPERTY(QVariantList topics READ topics NOTIFY changed)
+    Q_PROPERTY(QVariantList topics READ topics NOTIFY hubChanged)
     Q_PROPERTY(ZvRowsModel* posts READ postModel CONSTANT)
-    Q_PROPERTY(QVariantList features READ features NOTIFY changed)
-    Q_PROPERTY(QVariantList events READ events NOTIFY changed)
-    Q_PROPERTY(QVariantList contributors READ contributors NOTIFY changed)
+    Q_PROPERTY(QVariantList features READ features NOTIFY hubChanged)
+    Q_PROPERTY(QVariantList events READ events NOTIFY hubChanged)
+    Q_PROPERTY(QVariantList contributors READ contributors NOTIFY hubChanged)
     /** The member's badges (CommunityBadge values). */
-    Q_PROPERTY(QVariantList badges READ badges NOTIFY changed)
+    Q_PROPERTY(QVariantList badges READ badges NOTIFY hubChanged)
 
 public:
     explicit CommunityHubPageState(QObject* parent = nullptr);
 
-    [[nodiscard]] QString view() const;
-    [[nodiscard]] QString errorKind() const { return m_errorKind; }
+    [[nodiscard]] bool member() const { return m_status && m_status->isMember && m_hub; }
+    [[nodiscard]] bool communityEnabled() const { return m_status && m_status->communityEnabled; }
+    [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
     [[nodiscard]] QString welcomeTitle() const;
     [[nodiscard]] QString levelLine() const;
     [[nodiscard]] qint64 memberId() const { return m_hub ? m_hub->member.id : 0; }
@@ -69,7 +73,7 @@ public:
     Q_INVOKABLE void openOnWeb(const QString& path) const;
 
 Q_SIGNALS:
-    void changed();
+    void hubChanged();
 
 protected:
     void contextReady() override { load(); }
@@ -82,6 +86,6 @@ private:
 
     std::optional<CommunityStatus> m_status;
     std::optional<CommunityHub> m_hub;
-    QString m_errorKind;
+    CommunityFailure m_failure;
     ZvRowsModel* const m_posts;
 };

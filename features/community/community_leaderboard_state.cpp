@@ -69,10 +69,9 @@ QString communityRankText(const std::optional<qint64>& rank)
 }
 
 CommunityLeaderboardState::CommunityLeaderboardState(QObject* parent)
-    : CommunityPagedListState(parent)
+    : PagedListState(25, {}, parent) // the backend sizes the pages: no size to choose
     , m_rows(new ZvRowsModel({ "id", "rank", "medal", "name", "avatarUrl", "level", "xp", "reputation", "badges", "own", "path" }, "id", this))
 {
-    connect(this, &CommunityLeaderboardState::changed, this, &CommunityLeaderboardState::refreshRows);
 }
 
 void CommunityLeaderboardState::contextReady()
@@ -122,12 +121,22 @@ void CommunityLeaderboardState::load()
 
 QCoro::Task<> CommunityLeaderboardState::doLoad()
 {
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
     // Only the newest page asked for is shown: an older answer that arrives later is dropped.
-    co_await loadInto([this](PageContext& context) { return context.repositories().community.leaderboard(page()); },
-        [this](Paginated<CommunityMember> answer) {
-            m_answer = std::move(answer);
-            takePaging(m_answer->page, m_answer->lastPage);
-        });
+    std::optional<Paginated<CommunityMember>> answer
+        = co_await PageState::load(m_failure.noting(repositories->community.leaderboard(page()), guard()), communityFailureText());
+    if (!answer) {
+        if (m_failure.endedSession())
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    m_answer = std::move(answer);
+    // The backend may give another page than asked, and counts pages rather than rows.
+    resetPage(int(std::max<qint64>(1, m_answer->page)));
+    setPageCount(int(std::max<qint64>(1, m_answer->lastPage)));
+    refreshRows();
 }
 
 QCoro::Task<> CommunityLeaderboardState::readLevels()
@@ -141,7 +150,7 @@ QCoro::Task<> CommunityLeaderboardState::readLevels()
         if (!alive)
             co_return;
         m_levels = feed.levels;
-        Q_EMIT changed();
+        Q_EMIT levelsChanged();
     } catch (...) {
         // The ladder stays empty.
     }
@@ -158,7 +167,7 @@ QCoro::Task<> CommunityLeaderboardState::readOwnId()
         if (!alive)
             co_return;
         m_ownId = status.member ? std::optional<qint64>(status.member->id) : std::nullopt;
-        Q_EMIT changed();
+        refreshRows();
     } catch (...) {
         // No row is marked as the user's.
     }
@@ -174,7 +183,7 @@ QString communityMemberAge(const std::optional<QDateTime>& when)
 /** The profile the route names and the membership status, both asked for at once. */
 QCoro::Task<std::pair<CommunityProfile, std::optional<CommunityStatus>>> profileOfRoute(QPointer<PageContext> context, QString routeId)
 {
-    auto profileRequest = context->repositories().community.profile(CommunityRecordState::routeNumber(routeId));
+    auto profileRequest = context->repositories().community.profile(CommunityRoute::number(routeId));
     auto statusRequest = communityStatusOrNone(context);
     CommunityProfile profile = co_await std::move(profileRequest);
     std::optional<CommunityStatus> status = co_await std::move(statusRequest);
@@ -206,8 +215,17 @@ QCoro::Task<CommunityBadge> badgeOfRoute(CommunityRepository* community, QString
 // ---- profile ----
 
 CommunityProfileState::CommunityProfileState(QObject* parent)
-    : CommunityRecordState(u"profile"_s, parent)
+    : PageState(parent)
 {
+}
+
+void CommunityProfileState::setRouteId(const QString& routeId)
+{
+    if (!m_route.take(routeId))
+        return;
+    Q_EMIT routeIdChanged();
+    if (context())
+        load();
 }
 
 bool CommunityProfileState::own() const
@@ -286,18 +304,25 @@ void CommunityProfileState::load()
 
 QCoro::Task<> CommunityProfileState::doLoad()
 {
-    co_await loadInto([this](PageContext& context) { return profileOfRoute(QPointer<PageContext>(&context), routeId()); },
-        [this](std::pair<CommunityProfile, std::optional<CommunityStatus>> answer) {
-            const std::optional<CommunityStatus>& status = answer.second;
-            m_profile = std::move(answer.first);
-            m_ownId = status && status->member ? std::optional<qint64>(status->member->id) : std::nullopt;
-        });
+    if (!context())
+        co_return;
+    std::optional<std::pair<CommunityProfile, std::optional<CommunityStatus>>> answer
+        = co_await PageState::load(m_failure.noting(profileOfRoute(QPointer<PageContext>(context()), routeId()), guard()), communityFailureText());
+    if (!answer) {
+        if (m_failure.endedSession())
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    const std::optional<CommunityStatus>& status = answer->second;
+    m_ownId = status && status->member ? std::optional<qint64>(status->member->id) : std::nullopt;
+    m_profile = std::move(answer->first);
+    Q_EMIT profileChanged();
 }
 
 // ---- profile edit ----
 
 CommunityProfileEditState::CommunityProfileEditState(QObject* parent)
-    : CommunityPageState(parent)
+    : PageState(parent)
 {
 }
 
@@ -306,7 +331,7 @@ void CommunityProfileEditState::setName(const QString& name)
     if (m_name == name)
         return;
     m_name = name;
-    Q_EMIT changed();
+    Q_EMIT nameChanged();
 }
 
 void CommunityProfileEditState::setBio(const QString& bio)
@@ -314,7 +339,7 @@ void CommunityProfileEditState::setBio(const QString& bio)
     if (m_bio == bio)
         return;
     m_bio = bio;
-    Q_EMIT changed();
+    Q_EMIT bioChanged();
 }
 
 QString CommunityProfileEditState::cancelPath() const
@@ -336,8 +361,9 @@ void CommunityProfileEditState::save()
 {
     if (acting() || !m_member || !context())
         return;
-    m_nameError = m_name.trimmed().isEmpty() ? zvTr(u"Ce champ est obligatoire."_s) : QString();
-    Q_EMIT changed();
+    const QString nameError = m_name.trimmed().isEmpty() ? zvTr(u"Ce champ est obligatoire."_s) : QString();
+    if (std::exchange(m_nameError, nameError) != nameError)
+        Q_EMIT nameErrorChanged();
     if (!m_nameError.isEmpty())
         return;
     doSave();
@@ -345,12 +371,20 @@ void CommunityProfileEditState::save()
 
 QCoro::Task<> CommunityProfileEditState::doLoad()
 {
-    co_await loadInto([](PageContext& context) { return context.repositories().community.myProfile(); },
-        [this](CommunityProfile profile) {
-            m_name = profile.member.displayName;
-            m_bio = profile.member.bio.value_or(QString());
-            m_member = profile.member;
-        });
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    const std::optional<CommunityProfile> profile
+        = co_await PageState::load(m_failure.noting(repositories->community.myProfile(), guard()), communityFailureText());
+    if (!profile) {
+        if (m_failure.endedSession())
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    m_member = profile->member;
+    Q_EMIT memberChanged();
+    setName(profile->member.displayName);
+    setBio(profile->member.bio.value_or(QString()));
 }
 
 QCoro::Task<> CommunityProfileEditState::doSave()
@@ -366,7 +400,7 @@ QCoro::Task<> CommunityProfileEditState::doSave()
 // ---- badges ----
 
 CommunityBadgesState::CommunityBadgesState(QObject* parent)
-    : CommunityPageState(parent)
+    : PageState(parent)
 {
 }
 
@@ -397,19 +431,35 @@ void CommunityBadgesState::load()
 
 QCoro::Task<> CommunityBadgesState::doLoad()
 {
-    co_await loadInto([](PageContext& context) { return badgesWithStatus(QPointer<PageContext>(&context)); },
-        [this](std::pair<CommunityBadgesFeed, std::optional<CommunityStatus>> answer) {
-            const std::optional<CommunityStatus>& status = answer.second;
-            m_feed = std::move(answer.first);
-            m_member = status ? status->member : std::nullopt;
-        });
+    if (!context())
+        co_return;
+    std::optional<std::pair<CommunityBadgesFeed, std::optional<CommunityStatus>>> answer
+        = co_await PageState::load(m_failure.noting(badgesWithStatus(QPointer<PageContext>(context())), guard()), communityFailureText());
+    if (!answer) {
+        if (m_failure.endedSession())
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    const std::optional<CommunityStatus>& status = answer->second;
+    m_member = status ? status->member : std::nullopt;
+    m_feed = std::move(answer->first);
+    Q_EMIT badgesChanged();
 }
 
 // ---- one badge ----
 
 CommunityBadgeShowState::CommunityBadgeShowState(QObject* parent)
-    : CommunityRecordState(u"badge"_s, parent)
+    : PageState(parent)
 {
+}
+
+void CommunityBadgeShowState::setRouteId(const QString& routeId)
+{
+    if (!m_route.take(routeId))
+        return;
+    Q_EMIT routeIdChanged();
+    if (context())
+        load();
 }
 
 QVariantMap CommunityBadgeShowState::badgeCard() const
@@ -434,8 +484,18 @@ void CommunityBadgeShowState::openOnWeb(const QString& path) const
 
 QCoro::Task<> CommunityBadgeShowState::doLoad()
 {
-    co_await loadInto([this](PageContext& context) { return badgeOfRoute(&context.repositories().community, routeId()); },
-        [this](CommunityBadge badge) { m_badge = std::move(badge); });
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    std::optional<CommunityBadge> badge
+        = co_await PageState::load(m_failure.noting(badgeOfRoute(&repositories->community, routeId()), guard()), communityFailureText());
+    if (!badge) {
+        if (m_failure.endedSession())
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    m_badge = std::move(*badge);
+    Q_EMIT badgeChanged();
 }
 
 #include "moc_community_leaderboard_state.cpp"

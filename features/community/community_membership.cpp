@@ -491,23 +491,6 @@ ZvGlyph communityLevelIcon(qint64 level, const std::optional<QString>& iconName)
     }
 }
 
-CommunityLoadError communityLoadError(std::exception_ptr failure)
-{
-    try {
-        if (failure)
-            std::rethrow_exception(failure);
-    } catch (const ApiException& error) {
-        if (error.statusCode() == 403)
-            return { u"join"_s, error.message() };
-        if (error.statusCode() == 404)
-            return { u"notFound"_s, error.message() };
-        if (!error.message().trimmed().isEmpty())
-            return { u"retry"_s, error.message() };
-    } catch (...) {
-    }
-    return { u"retry"_s, communityFailureText() };
-}
-
 std::exception_ptr communityNotFound()
 {
     return std::make_exception_ptr(ApiException(404, zvTr(u"Aucun résultat trouvé."_s)));

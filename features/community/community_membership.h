@@ -73,12 +73,6 @@ public:
 /** The glyph of a level: by its number (1 to 8), else by the backend's icon name, else the star. */
 [[nodiscard]] ZvGlyph communityLevelIcon(qint64 level, const std::optional<QString>& iconName);
 
-/** What a page's error view shows for a load failure: "join" (403), "notFound" (404) or "retry" with its message. */
-struct CommunityLoadError {
-    QString kind;
-    QString message;
-};
-[[nodiscard]] CommunityLoadError communityLoadError(std::exception_ptr failure);
 /** The "Aucun résultat trouvé." failure (404) of a route identifier that names nothing. */
 [[nodiscard]] std::exception_ptr communityNotFound();
 

@@ -1,14 +1,8 @@
 #include "community_page_state.h"
 
-#include "app/shell/shell_links.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_toasts.h"
-
-#include <QUrl>
-#include <QVariantMap>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -19,65 +13,21 @@ QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Gu
         apply(status->isMember);
 }
 
-CommunityPageState::CommunityPageState(QObject* parent)
-    : PageState(parent)
+bool CommunityRoute::take(const QString& id)
 {
-    followLoad();
+    if (m_id == id)
+        return false;
+    m_id = id;
+    return true;
 }
 
-CommunityPagedListState::CommunityPagedListState(QObject* parent)
-    : PagedListState(25, {}, parent) // the backend sizes the pages: no size to choose
-{
-    followLoad();
-}
-
-void CommunityPagedListState::takePaging(qint64 page, qint64 lastPage)
-{
-    resetPage(int(std::max<qint64>(1, page)));
-    setPageCount(int(std::max<qint64>(1, lastPage)));
-}
-
-CommunityRecordState::CommunityRecordState(QString kind, QObject* parent)
-    : CommunityPageState(parent)
-    , m_kind(std::move(kind))
-{
-}
-
-CommunityPagedRecordState::CommunityPagedRecordState(QString kind, QObject* parent)
-    : CommunityPagedListState(parent)
-    , m_kind(std::move(kind))
-{
-}
-
-void CommunityRecordState::setRouteId(const QString& routeId)
-{
-    if (m_routeId == routeId)
-        return;
-    m_routeId = routeId;
-    routeChanged();
-    Q_EMIT routeIdChanged();
-    if (context())
-        contextReady();
-}
-
-void CommunityPagedRecordState::setRouteId(const QString& routeId)
-{
-    if (m_routeId == routeId)
-        return;
-    m_routeId = routeId;
-    resetPage();
-    Q_EMIT routeIdChanged();
-    if (context())
-        contextReady();
-}
-
-qint64 CommunityRecordState::routeNumber(const QString& routeId)
+qint64 CommunityRoute::number(const QString& id)
 {
     bool isNumber = false;
-    const qint64 id = routeId.toLongLong(&isNumber, 10);
+    const qint64 value = id.toLongLong(&isNumber, 10);
     if (!isNumber)
         std::rethrow_exception(communityNotFound());
-    return id;
+    return value;
 }
 
 CommunityLikeState::CommunityLikeState(QObject* parent)
@@ -90,7 +40,7 @@ void CommunityLikeState::setLikeableType(const QString& type)
     if (m_type == type)
         return;
     m_type = type;
-    Q_EMIT changed();
+    Q_EMIT likeableChanged();
 }
 
 void CommunityLikeState::setLikeableId(qint64 id)
@@ -98,7 +48,7 @@ void CommunityLikeState::setLikeableId(qint64 id)
     if (m_id == id)
         return;
     m_id = id;
-    Q_EMIT changed();
+    Q_EMIT likeableChanged();
 }
 
 void CommunityLikeState::setCount(qint64 count)
@@ -117,7 +67,7 @@ void CommunityLikeState::takeInputs()
 {
     m_shownCount = m_count;
     m_shownLiked = m_liked;
-    Q_EMIT changed();
+    Q_EMIT shownChanged();
 }
 
 void CommunityLikeState::toggle()
@@ -141,7 +91,7 @@ QCoro::Task<> CommunityLikeState::doToggle()
         co_return;
     m_shownLiked = result->liked;
     m_shownCount = result->likesCount;
-    Q_EMIT changed();
+    Q_EMIT shownChanged();
 }
 
 #include "moc_community_page_state.cpp"

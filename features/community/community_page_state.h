@@ -1,228 +1,88 @@
 #pragma once
 
 #include "app/pages/page_state.h"
-#include "app/pages/paged_list_state.h"
 #include "community_membership.h"
 #include "core/api_exception.h"
 
-#include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <qcorotask.h>
 
 #include <functional>
-#include <optional>
+#include <utility>
 
 /** Hands the membership's is-member flag to `apply` while the guard lives; an unreadable status hands nothing. */
 QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Guard alive, std::function<void(bool)> apply);
 
 /**
- * What the community's page states share over their base (CRTP: State is the page state, a PageState or a
- * PagedListState, that declares the properties and the `changed` signal): the membership flag and the kind of error view a failed load shows. The load is the
- * page state's (`load`, through `loadCommunity`). Loading and error changes also raise `changed`, the signal the community's views redraw on.
+ * Reads the membership status without waiting for it: while the guard lives, `member` takes its is-member flag and the
+ * state announces a change with `changed`. An unreadable status leaves it as it was.
  */
-template <class State> class CommunityRules {
+template <class State> void communityFollowMember(State* state, PageState::Guard alive, bool& member, void (State::*changed)())
+{
+    communityReadIsMember(state->context(), std::move(alive), [state, &member, changed](bool isMember) {
+        if (std::exchange(member, isMember) != isMember)
+            Q_EMIT(state->*changed)();
+    });
+}
+
+/**
+ * What a community page keeps of its last failed load beside the base's error message: the block its error card shows
+ * for it, the invitation to join (the backend keeps the page for members, 403) or the way back (nothing found, 404),
+ * else the message with a retry; and whether the failure ended the session (401), for a page that stays as it was
+ * while the session ends. Its state reads it as `failure`, notified with the base's error.
+ */
+class CommunityFailure {
+    Q_GADGET
+    QML_VALUE_TYPE(communityFailure)
+    Q_PROPERTY(bool membersOnly READ membersOnly)
+    Q_PROPERTY(bool notFound READ notFound)
+
 public:
-    /** "join" (403), "notFound" (404) or "retry"; empty without an error. */
-    [[nodiscard]] QString errorKind() const { return m_errorKind; }
-    /** The membership status says the user is a member (false until it is read, and when it cannot be). */
-    [[nodiscard]] bool member() const { return m_member; }
-
-protected:
-    /** What a record's page shows: "loading" while its load runs, "error" after a failed one, else `shown`. */
-    [[nodiscard]] QString viewShowing(const QString& shown) const
-    {
-        if (static_cast<const State&>(*this).loading())
-            return QStringLiteral("loading");
-        return m_errorKind.isEmpty() ? shown : QStringLiteral("error");
-    }
-    /** A page starts loading; its loading and error changes raise `changed`. Called by the state's constructor. */
-    void followLoad()
-    {
-        State& state = self();
-        state.setLoading(true);
-        QObject::connect(&state, &PageState::loadingChanged, &state, &State::changed);
-        QObject::connect(&state, &PageState::errorChanged, &state, [this] {
-            m_errorKind = self().hasError() ? (m_failureKind.isEmpty() ? QStringLiteral("retry") : m_failureKind) : QString();
-            Q_EMIT self().changed();
-        });
-    }
-    /** Reads the membership status without waiting for it: the member flag follows it while the state is there. */
-    void readMembership()
-    {
-        communityReadIsMember(QPointer<PageContext>(self().context()), self().guard(), [this](bool member) {
-            m_member = member;
-            Q_EMIT self().changed();
-        });
-    }
-    /**
-     * One load of the page through `load`, with the community's two rules: a failure also names the kind of its error
-     * view (`errorKind`), and a 401 (the session ends) leaves the page as it was, still loading.
-     */
-    template <typename T> QCoro::Task<std::optional<T>> loadCommunity(QCoro::Task<T> call, bool silent = false)
-    {
-        State& state = self();
-        bool unauthorized = false;
-        QCoro::Task<std::optional<T>> task = state.PageState::load(namingFailure(std::move(call), &unauthorized), QString(), { .silent = silent });
-        const PageState::Guard current = state.currentGeneration(); // the load's own, started above
-        std::optional<T> value = co_await std::move(task);
-        if (!value && unauthorized && !silent && current)
-            state.setLoading(true);
-        co_return value;
-    }
+    [[nodiscard]] bool membersOnly() const { return m_status == 403; }
+    [[nodiscard]] bool notFound() const { return m_status == 404; }
+    [[nodiscard]] bool endedSession() const { return m_status == 401; }
 
     /**
-     * A load through `loadCommunity` whose answer `take` keeps before `changed` is raised: `call` makes the load's call
-     * from the context. Nothing without a context, for a failure or for a late answer.
+     * The call of a load through the state's `load`: the status of its failure is kept (while `alive`, and only for
+     * the newest call) before the load hears the failure; a success forgets the last one.
      */
-    template <typename Call, typename Take> QCoro::Task<> loadInto(Call call, Take take, bool silent = false)
+    template <typename T> QCoro::Task<T> noting(QCoro::Task<T> call, PageState::Guard alive)
     {
-        PageContext* context = self().context();
-        if (!context)
-            co_return;
-        auto answer = co_await loadCommunity(call(*context), silent);
-        if (!answer)
-            co_return;
-        take(std::move(*answer));
-        Q_EMIT self().changed();
-    }
-
-private:
-    [[nodiscard]] State& self() { return static_cast<State&>(*this); }
-    /** The call of a load: a failure names the kind of the error view, and whether it ended the session. */
-    template <typename T> QCoro::Task<T> namingFailure(QCoro::Task<T> call, bool* unauthorized)
-    {
-        const PageState::Guard alive = self().guard();
+        const quint64 ticket = ++m_ticket;
         try {
-            co_return co_await std::move(call);
+            T value = co_await std::move(call);
+            if (alive && ticket == m_ticket)
+                m_status = 0;
+            co_return T(std::move(value));
         } catch (...) {
-            if (alive) {
-                const std::exception_ptr failure = std::current_exception();
-                m_failureKind = communityLoadError(failure).kind;
-                *unauthorized = readApiFailure(failure, QString()).unauthorized();
-            }
+            if (alive && ticket == m_ticket)
+                m_status = readApiFailure(std::current_exception()).status.value_or(0);
             throw;
         }
     }
 
-    bool m_member = false;
-    QString m_errorKind;
-    QString m_failureKind; // the kind of the last failed call, shown with the error the load keeps
-};
-
-/** The base of the community's page states (CommunityRules over a page state). */
-class CommunityPageState : public PageState, public CommunityRules<CommunityPageState> {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("A community page's state is one of its kinds.")
-    Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
-    Q_PROPERTY(bool member READ member NOTIFY changed)
-
-public:
-    explicit CommunityPageState(QObject* parent = nullptr);
-
-Q_SIGNALS:
-    void changed();
+    friend bool operator==(const CommunityFailure& a, const CommunityFailure& b) { return a.m_status == b.m_status; }
 
 private:
-    friend class CommunityRules<CommunityPageState>;
+    int m_status = 0;
+    quint64 m_ticket = 0;
 };
 
-/**
- * The base of the community's lists paged by the backend (CommunityRules over a list page): the page asked for is the
- * base's, `pageMoved` loads it. The backend gives the last page of its answer and no count of rows: it is the base's `pageCount`.
- */
-class CommunityPagedListState : public PagedListState, public CommunityRules<CommunityPagedListState> {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("A community list's state is one of its kinds.")
-    Q_PROPERTY(QString errorKind READ errorKind NOTIFY changed)
-    Q_PROPERTY(bool member READ member NOTIFY changed)
-
+/** The identifier a record page's route gives, as it stood in the path. */
+class CommunityRoute {
 public:
-    explicit CommunityPagedListState(QObject* parent = nullptr);
-
-Q_SIGNALS:
-    void changed();
-
-protected:
-    /** The page and the last page of the backend's answer become the list's (the backend may give another page than asked). */
-    void takePaging(qint64 page, qint64 lastPage);
-
-private:
-    friend class CommunityRules<CommunityPagedListState>;
-};
-
-/**
- * A community page that shows one record named by the route: the route's identifier as it stood in the path, and the
- * view it shows (`view`: "loading", "error" or the record's kind). A new identifier starts the page's load again.
- */
-class CommunityRecordState : public CommunityPageState {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("A community record page's state is one of its kinds.")
-    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
-    /** "loading", "error" or the record's kind ("event", "feature", "post", "poll", "profile", "badge"). */
-    Q_PROPERTY(QString view READ view NOTIFY changed)
-
-public:
-    /** `kind` is what the view shows once the record is there. */
-    explicit CommunityRecordState(QString kind, QObject* parent = nullptr);
-
-    [[nodiscard]] QString view() const { return viewShowing(m_kind); }
-
-    [[nodiscard]] QString routeId() const { return m_routeId; }
-    void setRouteId(const QString& routeId);
-    /** A route identifier as a decimal number; throws the "Aucun résultat trouvé." failure (404) when it is not one. */
-    [[nodiscard]] static qint64 routeNumber(const QString& routeId);
-
-Q_SIGNALS:
-    void routeIdChanged();
-
-protected:
-    /** The identifier changed: a page resets what belongs to the old record here, before its load runs again. */
-    virtual void routeChanged() { }
+    [[nodiscard]] const QString& id() const { return m_id; }
+    /** Takes a new identifier: whether it changed. */
+    bool take(const QString& id);
     /** The identifier as a decimal number; throws the "Aucun résultat trouvé." failure (404) when it is not one. */
-    [[nodiscard]] qint64 routeNumber() const { return routeNumber(m_routeId); }
+    [[nodiscard]] qint64 number() const { return number(m_id); }
+    [[nodiscard]] static qint64 number(const QString& id);
 
 private:
-    QString m_kind;
-    QString m_routeId;
-};
-
-/**
- * A community list of one record named by the route, paged by the backend: the route's identifier as it stood in the
- * path, and the view it shows (`view`, as a CommunityRecordState's). A new identifier goes back to page 1 and starts
- * the page's load again.
- */
-class CommunityPagedRecordState : public CommunityPagedListState {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("A community record page's state is one of its kinds.")
-    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
-    /** "loading", "error" or the record's kind ("topic", "category"). */
-    Q_PROPERTY(QString view READ view NOTIFY changed)
-
-public:
-    /** `kind` is what the view shows once the record is there. */
-    explicit CommunityPagedRecordState(QString kind, QObject* parent = nullptr);
-
-    [[nodiscard]] QString view() const { return viewShowing(m_kind); }
-
-    [[nodiscard]] QString routeId() const { return m_routeId; }
-    void setRouteId(const QString& routeId);
-
-Q_SIGNALS:
-    void routeIdChanged();
-
-protected:
-    /** The identifier as a decimal number; throws the "Aucun résultat trouvé." failure (404) when it is not one. */
-    [[nodiscard]] qint64 routeNumber() const { return CommunityRecordState::routeNumber(m_routeId); }
-
-private:
-    QString m_kind;
-    QString m_routeId;
+    QString m_id;
 };
 
 /**
@@ -234,12 +94,12 @@ class CommunityLikeState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     /** "feed_post", "forum_topic" or "forum_post". */
-    Q_PROPERTY(QString likeableType READ likeableType WRITE setLikeableType NOTIFY changed)
-    Q_PROPERTY(qint64 likeableId READ likeableId WRITE setLikeableId NOTIFY changed)
-    Q_PROPERTY(qint64 count READ count WRITE setCount NOTIFY changed)
-    Q_PROPERTY(bool liked READ liked WRITE setLiked NOTIFY changed)
-    Q_PROPERTY(qint64 shownCount READ shownCount NOTIFY changed)
-    Q_PROPERTY(bool shownLiked READ shownLiked NOTIFY changed)
+    Q_PROPERTY(QString likeableType READ likeableType WRITE setLikeableType NOTIFY likeableChanged)
+    Q_PROPERTY(qint64 likeableId READ likeableId WRITE setLikeableId NOTIFY likeableChanged)
+    Q_PROPERTY(qint64 count READ count WRITE setCount NOTIFY shownChanged)
+    Q_PROPERTY(bool liked READ liked WRITE setLiked NOTIFY shownChanged)
+    Q_PROPERTY(qint64 shownCount READ shownCount NOTIFY shownChanged)
+    Q_PROPERTY(bool shownLiked READ shownLiked NOTIFY shownChanged)
     /** The like is sent: a tap meanwhile is ignored. */
     Q_PROPERTY(bool busy READ acting NOTIFY actingChanged)
 
@@ -260,7 +120,8 @@ public:
     Q_INVOKABLE void toggle();
 
 Q_SIGNALS:
-    void changed();
+    void likeableChanged();
+    void shownChanged();
 
 private:
     QCoro::Task<> doToggle();

@@ -86,7 +86,7 @@ QCoro::Task<std::pair<QList<CommunityPoll>, QList<CommunityPoll>>> activeAndClos
 /** The poll the route names (asked for at once; a route that is no number fails as not found). */
 QCoro::Task<CommunityPoll> pollOfRoute(CommunityRepository* community, QString routeId)
 {
-    co_return co_await community->poll(CommunityRecordState::routeNumber(routeId));
+    co_return co_await community->poll(CommunityRoute::number(routeId));
 }
 
 } // namespace
@@ -94,14 +94,14 @@ QCoro::Task<CommunityPoll> pollOfRoute(CommunityRepository* community, QString r
 // ---- the list ----
 
 CommunityPollsState::CommunityPollsState(QObject* parent)
-    : CommunityPageState(parent)
+    : PageState(parent)
 {
 }
 
 void CommunityPollsState::contextReady()
 {
     load();
-    readMembership();
+    communityFollowMember(this, guard(), m_member, &CommunityPollsState::memberChanged);
 }
 
 QVariantList CommunityPollsState::activeCards() const
@@ -127,25 +127,41 @@ void CommunityPollsState::load()
 
 QCoro::Task<> CommunityPollsState::doLoad()
 {
-    co_await loadInto([](PageContext& context) { return activeAndClosed(&context.repositories().community); },
-        [this](std::pair<QList<CommunityPoll>, QList<CommunityPoll>> polls) {
-            m_active = std::move(polls.first);
-            m_closed = std::move(polls.second);
-        });
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    std::optional<std::pair<QList<CommunityPoll>, QList<CommunityPoll>>> polls
+        = co_await PageState::load(m_failure.noting(activeAndClosed(&repositories->community), guard()), communityFailureText());
+    if (!polls) {
+        if (m_failure.endedSession())
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    m_active = std::move(polls->first);
+    m_closed = std::move(polls->second);
+    Q_EMIT pollsChanged();
 }
 
 // ---- one poll ----
 
 CommunityPollShowState::CommunityPollShowState(QObject* parent)
-    : CommunityRecordState(u"poll"_s, parent)
+    : PageState(parent)
 {
-    connect(this, &PageState::actingChanged, this, &CommunityPollShowState::changed);
+}
+
+void CommunityPollShowState::setRouteId(const QString& routeId)
+{
+    if (!m_route.take(routeId))
+        return;
+    Q_EMIT routeIdChanged();
+    if (context())
+        load();
 }
 
 void CommunityPollShowState::contextReady()
 {
     load();
-    readMembership();
+    communityFollowMember(this, guard(), m_member, &CommunityPollShowState::memberChanged);
 }
 
 QVariantMap CommunityPollShowState::pollCard() const
@@ -191,7 +207,7 @@ void CommunityPollShowState::load()
 void CommunityPollShowState::toggle(qint64 optionId)
 {
     m_selection = communityPollSelect(m_selection, optionId, singleChoice());
-    Q_EMIT changed();
+    Q_EMIT optionsChanged();
 }
 
 void CommunityPollShowState::vote()
@@ -201,10 +217,26 @@ void CommunityPollShowState::vote()
     doVote();
 }
 
+void CommunityPollShowState::showPoll(CommunityPoll poll)
+{
+    m_poll = std::move(poll);
+    Q_EMIT pollChanged();
+    Q_EMIT optionsChanged();
+}
+
 QCoro::Task<> CommunityPollShowState::doLoad()
 {
-    co_await loadInto([this](PageContext& context) { return pollOfRoute(&context.repositories().community, routeId()); },
-        [this](CommunityPoll poll) { m_poll = std::move(poll); });
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    std::optional<CommunityPoll> poll
+        = co_await PageState::load(m_failure.noting(pollOfRoute(&repositories->community, routeId()), guard()), communityFailureText());
+    if (!poll) {
+        if (m_failure.endedSession())
+            setLoading(true); // the page stays as it was while the session ends
+        co_return;
+    }
+    showPoll(std::move(*poll));
 }
 
 QCoro::Task<> CommunityPollShowState::doVote()
@@ -216,8 +248,7 @@ QCoro::Task<> CommunityPollShowState::doVote()
     // An answer that carries no poll (none of this id) leaves the shown poll as it is.
     if (!answer || answer->id != pollId)
         co_return;
-    m_poll = *answer;
-    Q_EMIT changed();
+    showPoll(*answer);
 }
 
 // ---- the proposal form ----
@@ -233,8 +264,9 @@ QVariantList CommunityPollCreateState::optionRows() const
 
 void CommunityPollCreateState::setPollType(const QString& type)
 {
+    // A cleared choice announces the type it went back to, so that the select shows it again.
     m_type = type.isEmpty() ? u"single_choice"_s : type;
-    Q_EMIT changed();
+    Q_EMIT pollTypeChanged();
 }
 
 void CommunityPollCreateState::setAnonymous(bool anonymous)
@@ -242,7 +274,7 @@ void CommunityPollCreateState::setAnonymous(bool anonymous)
     if (m_anonymous == anonymous)
         return;
     m_anonymous = anonymous;
-    Q_EMIT changed();
+    Q_EMIT anonymousChanged();
 }
 
 QVariantList CommunityPollCreateState::types()
@@ -259,7 +291,7 @@ QString CommunityPollCreateState::webNotice()
 void CommunityPollCreateState::addOption()
 {
     m_options.append(QString());
-    Q_EMIT changed();
+    Q_EMIT optionsChanged();
 }
 
 void CommunityPollCreateState::removeOption(int index)
@@ -267,7 +299,7 @@ void CommunityPollCreateState::removeOption(int index)
     if (m_options.size() <= 2 || index < 0 || index >= m_options.size())
         return;
     m_options.removeAt(index);
-    Q_EMIT changed();
+    Q_EMIT optionsChanged();
 }
 
 void CommunityPollCreateState::showWebOnly(const QString& label) const

@@ -22,20 +22,29 @@
 [[nodiscard]] QList<qint64> communityPollSelect(const QList<qint64>& selection, qint64 optionId, bool singleChoice);
 
 /** The community's polls: the active ones and the closed ones, read together. */
-class CommunityPollsState : public CommunityPageState {
+class CommunityPollsState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     /** Each a communityPollCard. */
-    Q_PROPERTY(QVariantList active READ activeCards NOTIFY changed)
-    Q_PROPERTY(QVariantList closed READ closedCards NOTIFY changed)
+    Q_PROPERTY(QVariantList active READ activeCards NOTIFY pollsChanged)
+    Q_PROPERTY(QVariantList closed READ closedCards NOTIFY pollsChanged)
+    /** The membership status says the user is a member (false until it is read, and when it cannot be). */
+    Q_PROPERTY(bool member READ member NOTIFY memberChanged)
+    Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
 
 public:
     explicit CommunityPollsState(QObject* parent = nullptr);
 
     [[nodiscard]] QVariantList activeCards() const;
     [[nodiscard]] QVariantList closedCards() const;
+    [[nodiscard]] bool member() const { return m_member; }
+    [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
 
     Q_INVOKABLE void load();
+
+Q_SIGNALS:
+    void pollsChanged();
+    void memberChanged();
 
 protected:
     void contextReady() override;
@@ -45,23 +54,36 @@ private:
 
     QList<CommunityPoll> m_active;
     QList<CommunityPoll> m_closed;
+    bool m_member = false;
+    CommunityFailure m_failure;
 };
 
 /** One poll: its options to tick and the vote for members, or its results once voted or expired. */
-class CommunityPollShowState : public CommunityRecordState {
+class CommunityPollShowState : public PageState {
     Q_OBJECT
     QML_ELEMENT
+    /** The poll's identifier as the route gives it; a new one reads that poll. */
+    Q_PROPERTY(QString routeId READ routeId WRITE setRouteId NOTIFY routeIdChanged)
     /** { id, title, description, typeLabel, anonymous, endsShown, expired, endsText, meta }. */
-    Q_PROPERTY(QVariantMap poll READ pollCard NOTIFY changed)
-    /** Each { id, label, selected, votes, pct, fraction, chosen } (chosen: the user's own result). */
-    Q_PROPERTY(QVariantList options READ optionRows NOTIFY changed)
-    Q_PROPERTY(bool resultsShown READ resultsShown NOTIFY changed)
-    Q_PROPERTY(bool singleChoice READ singleChoice NOTIFY changed)
+    Q_PROPERTY(QVariantMap poll READ pollCard NOTIFY pollChanged)
+    Q_PROPERTY(bool resultsShown READ resultsShown NOTIFY pollChanged)
+    Q_PROPERTY(bool singleChoice READ singleChoice NOTIFY pollChanged)
+    /** Each { id, label, selected, votes, pct, fraction, chosen } (chosen: the user's own result): the poll's, with the ticks. */
+    Q_PROPERTY(QVariantList options READ optionRows NOTIFY optionsChanged)
+    /** An option is ticked. */
+    Q_PROPERTY(bool hasSelection READ hasSelection NOTIFY optionsChanged)
     Q_PROPERTY(bool voting READ acting NOTIFY actingChanged)
-    Q_PROPERTY(bool canVote READ canVote NOTIFY changed)
+    Q_PROPERTY(bool member READ member NOTIFY memberChanged)
+    Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
 
 public:
     explicit CommunityPollShowState(QObject* parent = nullptr);
+
+    [[nodiscard]] QString routeId() const { return m_route.id(); }
+    void setRouteId(const QString& routeId);
+    [[nodiscard]] bool hasSelection() const { return !m_selection.isEmpty(); }
+    [[nodiscard]] bool member() const { return m_member; }
+    [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
 
     [[nodiscard]] QVariantMap pollCard() const;
     [[nodiscard]] QVariantList optionRows() const;
@@ -75,15 +97,26 @@ public:
     Q_INVOKABLE void toggle(qint64 optionId);
     Q_INVOKABLE void vote();
 
+Q_SIGNALS:
+    void routeIdChanged();
+    void pollChanged();
+    void optionsChanged();
+    void memberChanged();
+
 protected:
     void contextReady() override;
 
 private:
     QCoro::Task<> doLoad();
     QCoro::Task<> doVote();
+    /** A poll read or answered by a vote becomes the shown one. */
+    void showPoll(CommunityPoll poll);
 
+    CommunityRoute m_route;
     std::optional<CommunityPoll> m_poll;
     QList<qint64> m_selection;
+    bool m_member = false;
+    CommunityFailure m_failure;
 };
 
 /**
@@ -94,9 +127,9 @@ class CommunityPollCreateState : public PageState {
     Q_OBJECT
     QML_ELEMENT
     /** Each { text, placeholder, removable }, in display order. */
-    Q_PROPERTY(QVariantList options READ optionRows NOTIFY changed)
-    Q_PROPERTY(QString pollType READ pollType WRITE setPollType NOTIFY changed)
-    Q_PROPERTY(bool anonymous READ anonymous WRITE setAnonymous NOTIFY changed)
+    Q_PROPERTY(QVariantList options READ optionRows NOTIFY optionsChanged)
+    Q_PROPERTY(QString pollType READ pollType WRITE setPollType NOTIFY pollTypeChanged)
+    Q_PROPERTY(bool anonymous READ anonymous WRITE setAnonymous NOTIFY anonymousChanged)
     /** The select's items, { value, label }. */
     Q_PROPERTY(QVariantList types READ types CONSTANT)
     /** "La création de sondages se fait sur <host of the web front end>." */
@@ -123,7 +156,10 @@ public:
     Q_INVOKABLE void showWebOnly(const QString& label) const;
 
 Q_SIGNALS:
-    void changed();
+    /** An option field was added or taken out (not a text typed into one). */
+    void optionsChanged();
+    void pollTypeChanged();
+    void anonymousChanged();
 
 private:
     QStringList m_options { QString(), QString() };

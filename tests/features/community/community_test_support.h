@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/community/community_hub_page.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -26,6 +27,42 @@ template <class State> struct CommunityPageFixture : PageFixture<State> {
     /** Gives the state its context, which starts its first load; the test waits for what it means. */
     void start() { this->state->setContext(&this->context); }
 };
+
+/** What a community page shows, as its view reads its state: "loading", "error" or "shown". */
+template <class State> QString communityShows(const State& state)
+{
+    if (state.loading())
+        return QStringLiteral("loading");
+    return state.hasError() ? QStringLiteral("error") : QStringLiteral("shown");
+}
+
+/** The same for a list, whose answer may hold nothing: "loading", "error", "empty" or "list". */
+template <class State> QString communityListShows(const State& state, bool empty)
+{
+    const QString shows = communityShows(state);
+    return shows != u"shown" ? shows : empty ? QStringLiteral("empty") : QStringLiteral("list");
+}
+
+/** The hub's view: "loading", "error", "hub", "join" or "disabled". */
+inline QString communityHubShows(const CommunityHubPageState& state)
+{
+    const QString shows = communityShows(state);
+    if (shows != u"shown")
+        return shows;
+    if (state.member())
+        return QStringLiteral("hub");
+    return state.communityEnabled() ? QStringLiteral("join") : QStringLiteral("disabled");
+}
+
+/** The block of a failed load's error card: "join" (403), "notFound" (404) or "retry"; empty without an error. */
+template <class State> QString communityErrorBlock(const State& state)
+{
+    if (!state.hasError())
+        return QString();
+    if (state.failure().membersOnly())
+        return QStringLiteral("join");
+    return state.failure().notFound() ? QStringLiteral("notFound") : QStringLiteral("retry");
+}
 
 /** A record read by its own reader from a JSON object written in the test. */
 template <class Record> Record communityFromJson(const QByteArray& json)

@@ -131,7 +131,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.state->loading());
         QVERIFY(f.state->eventCards().isEmpty());
         QVERIFY(f.state->featuredCards().isEmpty());
-        QVERIFY(f.state->errorKind().isEmpty());
+        QVERIFY(communityErrorBlock(*f.state).isEmpty());
     }
 
     void newestTabWins()
@@ -173,11 +173,11 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityEventsState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorKind(), kind);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         backend().clearFaults();
         f.state->load();
         QTRY_VERIFY(!f.state->loading());
-        QVERIFY(f.state->errorKind().isEmpty());
+        QVERIFY(communityErrorBlock(*f.state).isEmpty());
     }
 
     void listUnauthorized()
@@ -212,8 +212,8 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath(), user);
         f.state->setRouteId(event);
         f.start();
-        QCOMPARE(f.state->view(), u"loading"_s);
-        QTRY_COMPARE(f.state->view(), u"event"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(f.state->eventCard().value(u"block"_s).toString(), block);
     }
 
@@ -223,7 +223,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"3"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"event"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(f.state->eventCard().value(u"block"_s).toString(), u"cancel"_s);
     }
 
@@ -246,7 +246,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath(), registered ? 1 : 2);
         f.state->setRouteId(event);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"event"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const QVariantMap card = f.state->eventCard();
         QCOMPARE(card.value(u"placeLink"_s).toBool(), link);
         QCOMPARE(card.value(u"place"_s).toString(), u"En ligne"_s);
@@ -262,7 +262,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"9"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"event"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const QVariantMap card = f.state->eventCard();
         QCOMPARE(card.value(u"title"_s).toString(), u"<b>Salon</b>"_s);
         QCOMPARE(card.value(u"when"_s).toString(), communityDateTime(QDateTime::fromString(u"2027-02-06T09:00:00Z"_s, Qt::ISODate)));
@@ -279,9 +279,9 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"1"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"event"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QStringList views;
-        QObject::connect(f.state.get(), &CommunityPageState::changed, f.state.get(), [&] { views.append(f.state->view()); });
+        QObject::connect(f.state.get(), &PageState::loadingChanged, f.state.get(), [&] { views.append(communityShows(*f.state)); });
         f.state->registerFor(false);
         QVERIFY(f.state->registering());
         f.state->registerFor(false);
@@ -300,7 +300,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"1"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"event"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         Fault slow = Fault::delay(800);
         slow.times = 1;
         backend().setFault(u"GET"_s, eventsOne(1), slow);
@@ -332,7 +332,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"1"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"event"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const int loads = backend().requestsTo(u"GET"_s, eventsOne(1)).size();
         f.state->registerFor(false);
         QTRY_VERIFY(!f.state->registering());
@@ -362,14 +362,14 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityEventShowState> f(backend(), prefsPath());
         f.state->setRouteId(routeId);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"error"_s);
-        QCOMPARE(f.state->errorKind(), kind);
+        QTRY_COMPARE(communityShows(*f.state), u"error"_s);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         if (routeId == u"abc"_s)
             QVERIFY(backend().requestsTo(u"GET"_s, u"/api/mobile/community/events/abc"_s).isEmpty());
         if (status > 0) {
             backend().clearFaults();
             f.state->load();
-            QTRY_COMPARE(f.state->view(), u"event"_s);
+            QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         }
     }
 
@@ -404,7 +404,7 @@ private Q_SLOTS:
         f.state->setRouteId(u"1"_s);
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
-        QCOMPARE(f.state->view(), u"loading"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
     }
 };
 

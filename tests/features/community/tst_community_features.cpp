@@ -119,8 +119,8 @@ private Q_SLOTS:
     {
         CommunityPageFixture<CommunityFeaturesState> f(backend(), prefsPath());
         f.start();
-        QCOMPARE(f.state->view(), u"loading"_s);
-        QTRY_COMPARE(f.state->view(), u"list"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
+        QTRY_COMPARE(communityListShows(*f.state, f.state->cards().isEmpty()), u"list"_s);
         const QList<RecordedRequest> list = listRequests(u"popular"_s);
         QCOMPARE(list.size(), 1);
         QCOMPARE(list.first().queryValue(u"page"), u"1"_s);
@@ -144,7 +144,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeaturesState> f(backend(), prefsPath(), 3);
         f.state->setStatus(u"declined"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"empty"_s);
+        QTRY_COMPARE(communityListShows(*f.state, f.state->cards().isEmpty()), u"empty"_s);
         QCOMPARE(listRequests(u"popular"_s).first().queryValue(u"status"), u"declined"_s);
         QCOMPARE(f.state->statusIndex(), 0);
         QVERIFY(!f.state->member());
@@ -156,17 +156,17 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeaturesState> f(backend(), prefsPath());
         f.state->setStatus(u"pending"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"list"_s);
+        QTRY_COMPARE(communityListShows(*f.state, f.state->cards().isEmpty()), u"list"_s);
         QCOMPARE(f.state->pageCount(), 3);
         f.state->setPage(3);
         QTRY_COMPARE(f.state->page(), 3);
-        QTRY_COMPARE(f.state->view(), u"list"_s); // the page asked for is the state's at once: wait for its answer
+        QTRY_COMPARE(communityListShows(*f.state, f.state->cards().isEmpty()), u"list"_s); // the page asked for is the state's at once: wait for its answer
         f.state->chooseSort(2);
         QTRY_COMPARE(listRequests(u"oldest"_s).size(), 1);
         const RecordedRequest request = listRequests(u"oldest"_s).first();
         QCOMPARE(request.queryValue(u"page"), u"1"_s);
         QCOMPARE(request.queryValue(u"status"), u"pending"_s);
-        QTRY_COMPARE(f.state->view(), u"list"_s);
+        QTRY_COMPARE(communityListShows(*f.state, f.state->cards().isEmpty()), u"list"_s);
         QCOMPARE(f.state->page(), 1);
         QCOMPARE(f.state->sortIndex(), 2);
     }
@@ -189,7 +189,7 @@ private Q_SLOTS:
         f.start();
         QTRY_VERIFY(f.state->statsReady());
         QCOMPARE(f.state->stats().value(u"total"_s).toInt(), 5);
-        QCOMPARE(f.state->view(), u"list"_s);
+        QCOMPARE(communityListShows(*f.state, f.state->cards().isEmpty()), u"list"_s);
         QVERIFY(CommunityTestBench::toasts().isEmpty());
     }
 
@@ -207,7 +207,7 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, kFeaturesPath, Fault::raw(200, R"({"features":[{"id":1,"title":"A","votes_count":0}]})"));
         CommunityPageFixture<CommunityFeaturesState> f(backend(), prefsPath());
         f.start();
-        QTRY_COMPARE(f.state->view(), u"list"_s);
+        QTRY_COMPARE(communityListShows(*f.state, f.state->cards().isEmpty()), u"list"_s);
         QCOMPARE(f.state->page(), 1);
         QCOMPARE(f.state->pageCount(), 1);
     }
@@ -228,7 +228,7 @@ private Q_SLOTS:
         QFETCH(int, step);
         CommunityPageFixture<CommunityFeaturesState> f(backend(), prefsPath());
         f.start();
-        QTRY_COMPARE(f.state->view(), u"list"_s);
+        QTRY_COMPARE(communityListShows(*f.state, f.state->cards().isEmpty()), u"list"_s);
         QTRY_VERIFY(f.state->statsReady());
         const QStringList first = communityTitles(f.state->cards());
         int answered = 0;
@@ -248,7 +248,7 @@ private Q_SLOTS:
             f.state->setPage(1);
         }
         QTRY_COMPARE_WITH_TIMEOUT(answered, 2, 5000);
-        QCOMPARE(f.state->view(), u"list"_s);
+        QCOMPARE(communityListShows(*f.state, f.state->cards().isEmpty()), u"list"_s);
         QCOMPARE(communityTitles(f.state->cards()), first);
     }
 
@@ -266,12 +266,12 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, kFeaturesPath, onQuery(Fault::json(status, QJsonObject { { u"message"_s, u"Refusé."_s } }), u"sort"_s, u"popular"_s));
         CommunityPageFixture<CommunityFeaturesState> f(backend(), prefsPath());
         f.start();
-        QTRY_COMPARE(f.state->view(), u"error"_s);
-        QCOMPARE(f.state->errorKind(), kind);
+        QTRY_COMPARE(communityShows(*f.state), u"error"_s);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         backend().clearFaults();
         f.state->load();
-        QCOMPARE(f.state->view(), u"loading"_s);
-        QTRY_COMPARE(f.state->view(), u"list"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
+        QTRY_COMPARE(communityListShows(*f.state, f.state->cards().isEmpty()), u"list"_s);
     }
 
     void listUnauthorized()
@@ -280,7 +280,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeaturesState> f(backend(), prefsPath());
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
-        QCOMPARE(f.state->view(), u"loading"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
     }
 
     // ---- one request ----
@@ -290,8 +290,8 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeatureShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"1"_s);
         f.start();
-        QCOMPARE(f.state->view(), u"loading"_s);
-        QTRY_COMPARE(f.state->view(), u"feature"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const QVariantMap feature = f.state->featureCard();
         QCOMPARE(feature.value(u"title"_s).toString(), u"Export du journal des ventes en Excel"_s);
         QCOMPARE(feature.value(u"adminResponse"_s).toString(), u"Prévu pour le premier trimestre 2027."_s);
@@ -328,7 +328,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeatureShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"9"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"feature"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(f.state->featureCard().value(u"text"_s).toString().trimmed(), text);
         QCOMPARE(f.state->featureCard().value(u"adminResponse"_s).toString(), QString());
         QCOMPARE(f.state->commentsTitle(), title);
@@ -340,7 +340,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeatureShowState> f(backend(), prefsPath(), 3);
         f.state->setRouteId(u"2"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"feature"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const qint64 before = f.state->votesCount();
         QCOMPARE(f.state->myVote(), 0);
         // A member who has not joined can press: the stand-in refuses, the score stays.
@@ -355,7 +355,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeatureShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"2"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"feature"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const qint64 before = f.state->votesCount();
         f.state->vote(-1);
         QVERIFY(f.state->voting());
@@ -389,7 +389,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeatureShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"1"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"feature"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(f.state->myVote(), 1);
         const qint64 before = f.state->votesCount();
         backend().setFault(u"POST"_s, featureOne(1) + u"/vote"_s, Fault::raw(status, answer));
@@ -406,10 +406,10 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeatureShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"2"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"feature"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QSignalSpy finished(f.state.get(), &CommunityFeatureShowState::commentFinished);
         bool wentLoading = false;
-        QObject::connect(f.state.get(), &CommunityPageState::changed, f.state.get(), [&] { wentLoading = wentLoading || f.state->loading(); });
+        QObject::connect(f.state.get(), &PageState::loadingChanged, f.state.get(), [&] { wentLoading = wentLoading || f.state->loading(); });
         f.state->comment(u"  Moi aussi.  "_s);
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(finished.first().first().toBool());
@@ -443,14 +443,14 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeatureShowState> f(backend(), prefsPath());
         f.state->setRouteId(routeId);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"error"_s);
-        QCOMPARE(f.state->errorKind(), kind);
+        QTRY_COMPARE(communityShows(*f.state), u"error"_s);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         if (routeId == u"1a"_s)
             QVERIFY(backend().requestsTo(u"GET"_s, u"/api/mobile/community/features/1a"_s).isEmpty());
         if (status > 0) {
             backend().clearFaults();
             f.state->load();
-            QTRY_COMPARE(f.state->view(), u"feature"_s);
+            QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         }
         backend().setFault(u"GET"_s, featureOne(1), Fault::unauthorized());
         f.state->setRouteId(u"1"_s);

@@ -135,8 +135,8 @@ private Q_SLOTS:
         m_bench.setSetting(u"feed_per_page"_s, 20);
         CommunityPageFixture<CommunityFeedState> f(backend(), prefsPath());
         f.start();
-        QCOMPARE(f.state->view(), u"loading"_s);
-        QTRY_COMPARE(f.state->view(), u"feed"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(cardIds(f.state->pinnedCards()), QStringList({ u"1"_s }));
         QCOMPARE(f.state->otherCards().size(), 11);
         QVERIFY(!f.state->empty());
@@ -149,7 +149,7 @@ private Q_SLOTS:
     {
         CommunityPageFixture<CommunityFeedState> f(backend(), prefsPath(), 3);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"feed"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QTRY_VERIFY(!backend().requestsTo(u"GET"_s, u"/api/mobile/community/status"_s).isEmpty());
         QVERIFY(!f.state->composerShown());
     }
@@ -159,7 +159,7 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, kFeedPath, Fault::raw(200, R"({"posts":[]})"));
         CommunityPageFixture<CommunityFeedState> f(backend(), prefsPath());
         f.start();
-        QTRY_COMPARE(f.state->view(), u"feed"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QVERIFY(f.state->empty());
         QCOMPARE(f.state->pageCount(), 1);
     }
@@ -168,15 +168,15 @@ private Q_SLOTS:
     {
         CommunityPageFixture<CommunityFeedState> f(backend(), prefsPath());
         f.start();
-        QTRY_COMPARE(f.state->view(), u"feed"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         f.state->setPage(2);
         QTRY_COMPARE(f.state->page(), 2);
-        QTRY_COMPARE(f.state->view(), u"feed"_s); // the page asked for is the state's at once: wait for its answer
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s); // the page asked for is the state's at once: wait for its answer
         QTRY_VERIFY(f.state->composerShown());
         const int counter = f.state->loadCounter();
         QSignalSpy finished(f.state.get(), &CommunityFeedState::publishFinished);
         bool wentLoading = false;
-        QObject::connect(f.state.get(), &CommunityFeedState::changed, f.state.get(), [&] { wentLoading = wentLoading || f.state->loading(); });
+        QObject::connect(f.state.get(), &PageState::loadingChanged, f.state.get(), [&] { wentLoading = wentLoading || f.state->loading(); });
         f.state->publish(u"  Bonjour à tous  "_s);
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(finished.first().first().toBool());
@@ -192,7 +192,7 @@ private Q_SLOTS:
         backend().setFault(u"POST"_s, kFeedPath, Fault::raw(200, R"({"success":false,"message":"Publication refusée."})"));
         CommunityPageFixture<CommunityFeedState> f(backend(), prefsPath());
         f.start();
-        QTRY_COMPARE(f.state->view(), u"feed"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const int counter = f.state->loadCounter();
         QSignalSpy finished(f.state.get(), &CommunityFeedState::publishFinished);
         f.state->publish(u"Texte"_s);
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QFETCH(bool, publication);
         CommunityPageFixture<CommunityFeedState> f(backend(), prefsPath());
         f.start();
-        QTRY_COMPARE(f.state->view(), u"feed"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QTRY_VERIFY(f.state->composerShown());
         int answered = 0;
         QObject::connect(&f.network, &QNetworkAccessManager::finished, &f.network, [&answered](QNetworkReply* reply) {
@@ -242,7 +242,7 @@ private Q_SLOTS:
         else
             f.state->setPage(1);
         QTRY_COMPARE_WITH_TIMEOUT(answered, 2, 5000);
-        QCOMPARE(f.state->view(), u"feed"_s);
+        QCOMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(f.state->page(), 1);
     }
 
@@ -260,16 +260,16 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, kFeedPath, Fault::json(status, QJsonObject { { u"message"_s, u"Refusé."_s } }));
         CommunityPageFixture<CommunityFeedState> f(backend(), prefsPath());
         f.start();
-        QTRY_COMPARE(f.state->view(), u"error"_s);
-        QCOMPARE(f.state->errorKind(), kind);
+        QTRY_COMPARE(communityShows(*f.state), u"error"_s);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         backend().clearFaults();
         f.state->load();
-        QCOMPARE(f.state->view(), u"loading"_s);
-        QTRY_COMPARE(f.state->view(), u"feed"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         backend().setFault(u"GET"_s, kFeedPath, Fault::unauthorized());
         f.state->setPage(2);
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
-        QCOMPARE(f.state->view(), u"loading"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
     }
 
     // ---- a card's comment preview ----
@@ -342,8 +342,8 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeedPostState> f(backend(), prefsPath());
         f.state->setRouteId(u"3"_s);
         f.start();
-        QCOMPARE(f.state->view(), u"loading"_s);
-        QTRY_COMPARE(f.state->view(), u"post"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(f.state->postCard().value(u"id"_s).toLongLong(), 3);
         QCOMPARE(f.state->postCard().value(u"comments"_s).toInt(), 2);
         // The count is the feed's; the cards are the top-level comments with their replies.
@@ -359,7 +359,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeedPostState> f(backend(), prefsPath());
         f.state->setRouteId(u"3"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"post"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QVERIFY(!f.state->commentRows().first().toMap().value(u"official"_s).toBool());
     }
 
@@ -385,8 +385,8 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeedPostState> f(backend(), prefsPath());
         f.state->setRouteId(routeId);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"error"_s);
-        QCOMPARE(f.state->errorKind(), u"notFound"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"error"_s);
+        QCOMPARE(communityErrorBlock(*f.state), u"notFound"_s);
         QCOMPARE(f.state->error(), message);
         QTRY_COMPARE(backend().requestsTo(u"GET"_s, kFeedPath).size(), feedRequests);
     }
@@ -409,11 +409,11 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeedPostState> f(backend(), prefsPath());
         f.state->setRouteId(u"3"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"error"_s);
-        QCOMPARE(f.state->errorKind(), kind);
+        QTRY_COMPARE(communityShows(*f.state), u"error"_s);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         backend().clearFaults();
         f.state->load();
-        QTRY_COMPARE(f.state->view(), u"post"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         backend().setFault(u"GET"_s, path, Fault::unauthorized());
         f.state->load();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
@@ -424,11 +424,11 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityFeedPostState> f(backend(), prefsPath());
         f.state->setRouteId(u"4"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"post"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(f.state->commentRows().size(), 1);
         QSignalSpy finished(f.state.get(), &CommunityFeedPostState::commentFinished);
         bool wentLoading = false;
-        QObject::connect(f.state.get(), &CommunityPageState::changed, f.state.get(), [&] { wentLoading = wentLoading || f.state->loading(); });
+        QObject::connect(f.state.get(), &PageState::loadingChanged, f.state.get(), [&] { wentLoading = wentLoading || f.state->loading(); });
         f.state->comment(u" Merci ! "_s);
         QTRY_COMPARE(finished.size(), 1);
         QVERIFY(finished.first().first().toBool());

@@ -162,10 +162,10 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, communityForumTopicsPath(5), Fault::raw(200, communityForumTopics({ { 3, u"2026-11-18T20:00:00Z"_s } })));
         CommunityPageFixture<CommunityForumIndexState> f(backend(), prefsPath());
         f.start();
-        QCOMPARE(f.state->view(), u"loading"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
         QCOMPARE(f.state->categoriesCount(), u"0"_s);
         QTRY_VERIFY(!f.state->loadingRecent());
-        QCOMPARE(f.state->view(), u"list"_s);
+        QCOMPARE(communityListShows(*f.state, f.state->categories().isEmpty()), u"list"_s);
         QVERIFY(f.state->member());
         // Roots 1, 4 and 5 with the child 2 under 1; the grandchild is not asked.
         QCOMPARE(f.state->categories().size(), 3);
@@ -196,7 +196,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityForumIndexState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loadingRecent());
-        QCOMPARE(f.state->view(), u"empty"_s);
+        QCOMPARE(communityListShows(*f.state, f.state->categories().isEmpty()), u"empty"_s);
         QVERIFY(f.state->recent().isEmpty());
     }
 
@@ -205,12 +205,12 @@ private Q_SLOTS:
         backend().setFault(u"GET"_s, kCommunityForumCategories, Fault::json(500, QJsonObject { { u"message"_s, u"Forum indisponible."_s } }));
         CommunityPageFixture<CommunityForumIndexState> f(backend(), prefsPath());
         f.start();
-        QTRY_COMPARE(f.state->view(), u"error"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"error"_s);
         QCOMPARE(f.state->error(), u"Forum indisponible."_s);
         QVERIFY(!f.state->loadingRecent());
         backend().clearFaults();
         f.state->load();
-        QTRY_COMPARE(f.state->view(), u"list"_s);
+        QTRY_COMPARE(communityListShows(*f.state, f.state->categories().isEmpty()), u"list"_s);
     }
 
     void unauthorized_data()
@@ -226,7 +226,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityForumIndexState> f(backend(), prefsPath());
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
-        QVERIFY(f.state->errorKind().isEmpty());
+        QVERIFY(communityErrorBlock(*f.state).isEmpty());
     }
 };
 

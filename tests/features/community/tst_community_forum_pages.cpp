@@ -86,7 +86,7 @@ private Q_SLOTS:
         f.start();
         QVERIFY(f.state->loading());
         QTRY_VERIFY(!f.state->loading());
-        QVERIFY(f.state->errorKind().isEmpty());
+        QVERIFY(communityErrorBlock(*f.state).isEmpty());
         QCOMPARE(backend().requestsTo(u"GET"_s, forumPagesTopics(requested)).size(), 1);
         QCOMPARE(backend().requestsTo(u"GET"_s, forumPagesTopics(requested)).first().queryValue(u"page"), u"1"_s);
         QCOMPARE(f.state->title(), title);
@@ -143,7 +143,7 @@ private Q_SLOTS:
         f.state->setRouteId(key);
         f.start();
         QTRY_VERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorKind(), u"notFound"_s);
+        QCOMPARE(communityErrorBlock(*f.state), u"notFound"_s);
         QCOMPARE(f.state->title(), u"Forum"_s);
         for (const RecordedRequest& request : backend().requestsTo(u"GET"_s, u"*"_s))
             QVERIFY2(!request.path.endsWith(u"/topics"_s), qPrintable(request.path));
@@ -184,11 +184,11 @@ private Q_SLOTS:
         f.state->setRouteId(u"4"_s);
         f.start();
         QTRY_VERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorKind(), kind);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         backend().clearFaults();
         f.state->load();
         QTRY_VERIFY(!f.state->loading());
-        QVERIFY(f.state->errorKind().isEmpty());
+        QVERIFY(communityErrorBlock(*f.state).isEmpty());
         // The tree of the failed load was not kept: the retry reads it again.
         QCOMPARE(backend().requestsTo(u"GET"_s, kForumPagesCategories).size(), 2);
     }
@@ -224,7 +224,7 @@ private Q_SLOTS:
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
         QVERIFY(f.state->loading());
-        QVERIFY(f.state->errorKind().isEmpty());
+        QVERIFY(communityErrorBlock(*f.state).isEmpty());
     }
 
     // ---- topic page ----
@@ -234,8 +234,8 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"5"_s);
         f.start();
-        QCOMPARE(f.state->view(), u"loading"_s);
-        QTRY_COMPARE(f.state->view(), u"topic"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const QVariantMap topic = f.state->topicCard();
         QCOMPARE(topic.value(u"text"_s).toString(), u"Je reprends un petit commerce et je dois m'équiper d'une caisse enregistreuse.\n\nVos expériences ?"_s);
         // The author holds five badges: the card names three.
@@ -256,8 +256,8 @@ private Q_SLOTS:
 
         const QList<qint64> firstPage = forumPagesPostIds(posts);
         f.state->setPage(3);
-        QCOMPARE(f.state->view(), u"loading"_s);
-        QTRY_COMPARE(f.state->view(), u"topic"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(f.state->page(), 3);
         QCOMPARE(f.state->postRows().size(), 2);
         QVERIFY(!firstPage.contains(forumPagesPostIds(f.state->postRows()).first()));
@@ -289,7 +289,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath(), user);
         f.state->setRouteId(topic);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"topic"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(f.state->member(), member);
         QCOMPARE(f.state->replyAllowed(), replyAllowed);
         QCOMPARE(f.state->author(), author);
@@ -303,7 +303,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"4"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"topic"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QVERIFY(f.state->locked());
         QVERIFY(!f.state->replyAllowed());
         QVERIFY(f.state->author());
@@ -314,10 +314,10 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"3"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"topic"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const qsizetype before = f.state->postRows().size();
         QStringList views;
-        QObject::connect(f.state.get(), &CommunityForumTopicState::changed, f.state.get(), [&] { views.append(f.state->view()); });
+        QObject::connect(f.state.get(), &PageState::loadingChanged, f.state.get(), [&] { views.append(communityShows(*f.state)); });
         QSignalSpy finished(f.state.get(), &CommunityForumTopicState::replyFinished);
         // Spaces alone send nothing.
         f.state->reply(u"   "_s);
@@ -350,7 +350,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"3"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"topic"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const int loads = backend().requestsTo(u"GET"_s, forumPagesTopic(3)).size();
         QSignalSpy finished(f.state.get(), &CommunityForumTopicState::replyFinished);
         f.state->reply(u"Texte"_s);
@@ -365,7 +365,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"2"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"topic"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QVERIFY(f.state->author());
         backend().setFault(u"POST"_s, forumPagesSolution(21), Fault::delay(300));
         f.state->markSolution(21);
@@ -376,7 +376,7 @@ private Q_SLOTS:
         QCOMPARE(backend().requestsTo(u"POST"_s, forumPagesSolution(21)).size(), 1);
         QTRY_VERIFY(f.state->postRows().last().toMap().value(u"solution"_s).toBool());
         QVERIFY(!f.state->postRows().first().toMap().value(u"solution"_s).toBool());
-        QCOMPARE(f.state->view(), u"topic"_s);
+        QCOMPARE(communityShows(*f.state), u"shown"_s);
         QVERIFY(CommunityTestBench::toasts().isEmpty());
     }
 
@@ -385,7 +385,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(u"5"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"topic"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         f.state->markSolution(7);
         QVERIFY(!f.state->marking());
         QVERIFY(backend().requestsTo(u"POST"_s, forumPagesSolution(7)).isEmpty());
@@ -401,7 +401,7 @@ private Q_SLOTS:
         });
         f.state->setRouteId(u"5"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"topic"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         Fault late = Fault::late(600);
         late.queryKey = u"page"_s;
         late.queryValue = u"2"_s;
@@ -409,7 +409,7 @@ private Q_SLOTS:
         f.state->setPage(2);
         QTRY_COMPARE(backend().requestsTo(u"GET"_s, forumPagesTopic(5)).size(), 2);
         f.state->setPage(3);
-        QTRY_COMPARE(f.state->view(), u"topic"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(f.state->page(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(answered, 3, 5000);
         QCOMPARE(f.state->page(), 3);
@@ -435,14 +435,14 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityForumTopicState> f(backend(), prefsPath());
         f.state->setRouteId(routeId);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"error"_s);
-        QCOMPARE(f.state->errorKind(), kind);
+        QTRY_COMPARE(communityShows(*f.state), u"error"_s);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         if (routeId == u"abc"_s)
             QVERIFY(backend().requestsTo(u"GET"_s, u"/api/mobile/community/forum/topics/abc"_s).isEmpty());
         if (status > 0) {
             backend().clearFaults();
             f.state->load();
-            QTRY_COMPARE(f.state->view(), u"topic"_s);
+            QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         }
     }
 
@@ -453,7 +453,7 @@ private Q_SLOTS:
         f.state->setRouteId(u"5"_s);
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
-        QCOMPARE(f.state->view(), u"loading"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
     }
 
     // ---- topic creation ----
@@ -568,7 +568,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityTopicCreateState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorKind(), u"retry"_s);
+        QCOMPARE(communityErrorBlock(*f.state), u"retry"_s);
         QCOMPARE(f.state->error(), u"Indisponible."_s);
         backend().setFault(u"GET"_s, kForumPagesCategories, Fault::unauthorized());
         f.state->load();

@@ -76,9 +76,9 @@ private Q_SLOTS:
         // Another page cached the status already: the hub still asks afresh.
         QVERIFY(await(CommunityMembership::of(f.context).load()).isMember);
         f.start();
-        QCOMPARE(f.state->view(), u"loading"_s);
+        QCOMPARE(communityHubShows(*f.state), u"loading"_s);
         QTRY_VERIFY(f.settled());
-        QCOMPARE(f.state->view(), u"hub"_s);
+        QCOMPARE(communityHubShows(*f.state), u"hub"_s);
         QCOMPARE(backend().requestsTo(u"GET"_s, kCommunityHubStatus).size(), 2);
         QCOMPARE(f.state->welcomeTitle(), u"Bienvenue, Camille Dubois !"_s);
         QVERIFY(f.state->levelLine().startsWith(u"Niveau 3 · "_s));
@@ -104,7 +104,7 @@ private Q_SLOTS:
         CommunityHubFixture f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(f.settled());
-        QCOMPARE(f.state->view(), u"hub"_s);
+        QCOMPARE(communityHubShows(*f.state), u"hub"_s);
         // Backend texts stay as typed; the view shows them as plain text.
         const QVariantMap topic = f.state->topics().first().toMap();
         QCOMPARE(topic.value(u"title"_s).toString(), u"<b>Acompte</b>"_s);
@@ -137,7 +137,7 @@ private Q_SLOTS:
         CommunityHubFixture f(backend(), prefsPath(), user);
         f.start();
         QTRY_VERIFY(f.settled());
-        QCOMPARE(f.state->view(), view);
+        QCOMPARE(communityHubShows(*f.state), view);
         QCOMPARE(backend().requestsTo(u"GET"_s, kCommunityHubPath).size(), user == 1 ? 1 : 0);
     }
 
@@ -147,7 +147,7 @@ private Q_SLOTS:
         CommunityHubFixture f(backend(), prefsPath(), 3);
         f.start();
         QTRY_VERIFY(f.settled());
-        QCOMPARE(f.state->view(), u"disabled"_s);
+        QCOMPARE(communityHubShows(*f.state), u"disabled"_s);
     }
 
     void joinShowsTheHub()
@@ -155,10 +155,10 @@ private Q_SLOTS:
         CommunityHubFixture f(backend(), prefsPath(), 3);
         f.start();
         QTRY_VERIFY(f.settled());
-        QCOMPARE(f.state->view(), u"join"_s);
+        QCOMPARE(communityHubShows(*f.state), u"join"_s);
         f.state->join();
         QVERIFY(f.state->acting());
-        QTRY_COMPARE(f.state->view(), u"hub"_s);
+        QTRY_COMPARE(communityHubShows(*f.state), u"hub"_s);
         QVERIFY(!f.state->acting());
         QCOMPARE(toastTexts(), QStringList { u"Bienvenue dans la communauté Orvantis !"_s });
         QVERIFY(CommunityMembership::of(f.context).cached()->isMember);
@@ -196,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(toastTexts(), toasts);
         QTRY_COMPARE(f.session.state() == SessionState::signedIn, signedIn);
         if (signedIn)
-            QCOMPARE(f.state->view(), u"join"_s);
+            QCOMPARE(communityHubShows(*f.state), u"join"_s);
         // No member 0 cached as joined.
         QVERIFY(!CommunityMembership::of(f.context).cached() || !CommunityMembership::of(f.context).cached()->isMember);
     }
@@ -248,15 +248,15 @@ private Q_SLOTS:
         CommunityHubFixture f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(f.settled());
-        QCOMPARE(f.state->view(), u"error"_s);
-        QCOMPARE(f.state->errorKind(), kind);
+        QCOMPARE(communityHubShows(*f.state), u"error"_s);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         QCOMPARE(f.state->error(), message);
         QVERIFY(toastTexts().isEmpty());
         // The retry loads again.
         backend().clearFaults();
         f.state->load();
-        QTRY_COMPARE(f.state->view(), u"hub"_s);
-        QVERIFY(f.state->errorKind().isEmpty());
+        QTRY_COMPARE(communityHubShows(*f.state), u"hub"_s);
+        QVERIFY(communityErrorBlock(*f.state).isEmpty());
     }
 
     void unreadableAnswerIsAnError()
@@ -265,8 +265,8 @@ private Q_SLOTS:
         CommunityHubFixture f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(f.settled());
-        QCOMPARE(f.state->view(), u"error"_s);
-        QCOMPARE(f.state->errorKind(), u"retry"_s);
+        QCOMPARE(communityHubShows(*f.state), u"error"_s);
+        QCOMPARE(communityErrorBlock(*f.state), u"retry"_s);
     }
 
     void unauthorizedEndsTheSession()
@@ -275,7 +275,7 @@ private Q_SLOTS:
         CommunityHubFixture f(backend(), prefsPath());
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
-        QCOMPARE(f.state->view(), u"loading"_s);
+        QCOMPARE(communityHubShows(*f.state), u"loading"_s);
     }
 
     void unauthorizedAfterThePageLeft()

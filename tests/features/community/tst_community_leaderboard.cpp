@@ -136,11 +136,11 @@ private Q_SLOTS:
         CommunityBoardFixture f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorKind(), kind);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         backend().clearFaults();
         f.state->load();
         QTRY_VERIFY(!f.state->loading());
-        QVERIFY(f.state->errorKind().isEmpty());
+        QVERIFY(communityErrorBlock(*f.state).isEmpty());
         QCOMPARE(f.state->rows().size(), 5);
     }
 
@@ -160,7 +160,7 @@ private Q_SLOTS:
         f.start();
         QTRY_VERIFY(!f.state->loading());
         QVERIFY(f.state->rows().isEmpty());
-        QVERIFY(f.state->errorKind().isEmpty());
+        QVERIFY(communityErrorBlock(*f.state).isEmpty());
     }
 };
 

@@ -70,8 +70,8 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityProfileState> f(backend(), prefsPath());
         f.state->setRouteId(routeId);
         f.start();
-        QCOMPARE(f.state->view(), u"loading"_s);
-        QTRY_COMPARE(f.state->view(), u"profile"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(f.state->own(), own);
         QVERIFY(f.state->identity().value(u"joined"_s).toString().startsWith(u"Membre depuis "_s));
     }
@@ -81,7 +81,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityProfileState> f(backend(), prefsPath());
         f.state->setRouteId(u"3"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"profile"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const QVariantMap identity = f.state->identity();
         QCOMPARE(identity.value(u"name"_s).toString(), u"Sofie Janssens"_s);
         QCOMPARE(identity.value(u"badgesTitle"_s).toString(), u"Badges (5)"_s);
@@ -102,7 +102,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityProfileState> f(backend(), prefsPath());
         f.state->setRouteId(u"9"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"profile"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const QVariantMap identity = f.state->identity();
         QCOMPARE(identity.value(u"levelPill"_s).toString(), u"Lv.3 · "_s);
         QCOMPARE(identity.value(u"badgesTitle"_s).toString(), u"Badges (0)"_s);
@@ -135,14 +135,14 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityProfileState> f(backend(), prefsPath());
         f.state->setRouteId(routeId);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"error"_s);
-        QCOMPARE(f.state->errorKind(), kind);
+        QTRY_COMPARE(communityShows(*f.state), u"error"_s);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         if (status == 0 && routeId != u"77"_s)
             QVERIFY(backend().requestsTo(u"GET"_s, kMembersProfile + u"/"_s + routeId).isEmpty());
         if (status > 0) {
             backend().clearFaults();
             f.state->load();
-            QTRY_COMPARE(f.state->view(), u"profile"_s);
+            QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         }
     }
 
@@ -153,7 +153,7 @@ private Q_SLOTS:
         f.state->setRouteId(u"3"_s);
         f.start();
         QTRY_COMPARE(f.session.state(), SessionState::signedOut);
-        QCOMPARE(f.state->view(), u"loading"_s);
+        QCOMPARE(communityShows(*f.state), u"loading"_s);
     }
 
     // ---- profile edit ----
@@ -223,7 +223,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityProfileEditState> f(backend(), prefsPath(), 3);
         f.start();
         QTRY_VERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorKind(), u"join"_s);
+        QCOMPARE(communityErrorBlock(*f.state), u"join"_s);
         QCOMPARE(f.state->cancelPath(), u"/community"_s);
         backend().setFault(u"GET"_s, kMembersProfile, Fault::unauthorized());
         f.state->load();
@@ -255,7 +255,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityBadgesState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
-        QVERIFY(f.state->errorKind().isEmpty());
+        QVERIFY(communityErrorBlock(*f.state).isEmpty());
         for (const QVariant& level : f.state->levelRows())
             QVERIFY(!level.toMap().value(u"reached"_s).toBool());
     }
@@ -333,11 +333,11 @@ private Q_SLOTS:
         f.state->setRouteId(slug);
         f.start();
         QTRY_VERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorKind(), kind);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         CommunityPageFixture<CommunityBadgesState> list(backend(), prefsPath());
         list.start();
         QTRY_VERIFY(!list.state->loading());
-        QCOMPARE(list.state->errorKind().isEmpty(), status == 0);
+        QCOMPARE(communityErrorBlock(*list.state).isEmpty(), status == 0);
     }
 
     /** The page can leave before the badges answer: the late answer finds no page and touches none. */

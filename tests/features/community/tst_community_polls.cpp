@@ -121,7 +121,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!f.state->loading());
         QVERIFY(f.state->activeCards().isEmpty());
         QVERIFY(f.state->closedCards().isEmpty());
-        QVERIFY(f.state->errorKind().isEmpty());
+        QVERIFY(communityErrorBlock(*f.state).isEmpty());
         QVERIFY(!f.state->member());
     }
 
@@ -146,12 +146,12 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityPollsState> f(backend(), prefsPath());
         f.start();
         QTRY_VERIFY(!f.state->loading());
-        QCOMPARE(f.state->errorKind(), kind);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         QVERIFY(f.state->activeCards().isEmpty() && f.state->closedCards().isEmpty());
         backend().clearFaults();
         f.state->load();
         QTRY_VERIFY(!f.state->loading());
-        QVERIFY(f.state->errorKind().isEmpty());
+        QVERIFY(communityErrorBlock(*f.state).isEmpty());
         QCOMPARE(f.state->closedCards().size(), 1);
     }
 
@@ -184,7 +184,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityPollShowState> f(backend(), prefsPath());
         f.state->setRouteId(poll);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"poll"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QCOMPARE(f.state->resultsShown(), results);
         QCOMPARE(f.state->singleChoice(), single);
         QVERIFY(!f.state->canVote());
@@ -195,7 +195,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityPollShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"2"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"poll"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         QTRY_VERIFY(f.state->member());
         f.state->toggle(6);
         f.state->toggle(4);
@@ -236,7 +236,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityPollShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"1"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"poll"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const QVariantMap before = f.state->pollCard();
         f.state->toggle(2);
         f.state->vote();
@@ -255,7 +255,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityPollShowState> f(backend(), prefsPath());
         f.state->setRouteId(u"8"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"poll"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         const QVariantMap poll = f.state->pollCard();
         QCOMPARE(poll.value(u"title"_s).toString(), u"<i>Q</i>"_s);
         // Expired without an end date: no end meta at all.
@@ -273,7 +273,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityPollShowState> f(backend(), prefsPath(), 3);
         f.state->setRouteId(u"1"_s);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"poll"_s);
+        QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         f.state->toggle(1);
         QCOMPARE(f.state->selection(), QList<qint64>({ 1 }));
         QVERIFY(!f.state->member());
@@ -298,14 +298,14 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityPollShowState> f(backend(), prefsPath());
         f.state->setRouteId(routeId);
         f.start();
-        QTRY_COMPARE(f.state->view(), u"error"_s);
-        QCOMPARE(f.state->errorKind(), kind);
+        QTRY_COMPARE(communityShows(*f.state), u"error"_s);
+        QCOMPARE(communityErrorBlock(*f.state), kind);
         if (routeId == u"abc"_s)
             QVERIFY(backend().requestsTo(u"GET"_s, u"/api/mobile/community/polls/abc"_s).isEmpty());
         if (status > 0) {
             backend().clearFaults();
             f.state->load();
-            QTRY_COMPARE(f.state->view(), u"poll"_s);
+            QTRY_COMPARE(communityShows(*f.state), u"shown"_s);
         }
         backend().setFault(u"GET"_s, pollsOne(1), Fault::unauthorized());
         f.state->setRouteId(u"1"_s);

@@ -1,6 +1,7 @@
 #include "app/formats/zv_formats.h"
 #include "app/router/app_routes.h"
 #include "await.h"
+#include "community_test_support.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
 #include "core/zv_i18n.h"
@@ -19,6 +20,7 @@
 #include <QJsonObject>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <qcorotimer.h>
 
 #include <memory>
 #include <vector>
@@ -29,6 +31,32 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString kCommunitySharedStatus = u"/api/mobile/community/status"_s;
+
+/** A state that hands out its guard, for the failure kept of its loads. */
+class CommunitySharedHost : public PageState {
+public:
+    using PageState::PageState;
+    [[nodiscard]] Guard alive() { return guard(); }
+};
+
+/** A call that answers `value`, or fails with that status, after `ms`. */
+QCoro::Task<int> communitySharedCall(int status, std::chrono::milliseconds ms)
+{
+    co_await QCoro::sleepFor(ms);
+    if (status != 200)
+        throw ApiException(status, u"Refusé."_s);
+    co_return 1;
+}
+
+/** Awaits the call, whatever it gives. */
+QCoro::Task<> communitySharedSettle(QCoro::Task<int> call, std::shared_ptr<bool> done)
+{
+    try {
+        co_await std::move(call);
+    } catch (...) {
+    }
+    *done = true;
+}
 
 void communitySharedClearToasts()
 {
@@ -307,6 +335,43 @@ private Q_SLOTS:
         QCOMPARE(CommunityPages::topicCreateCategory(text), category);
     }
 
+    // ---- the failure a load keeps ----
+
+    // A load's failure names the error card's block by its status; only the newest call counts, and a success forgets it.
+    void failureOfTheNewestCall_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("membersOnly");
+        QTest::addColumn<bool>("notFound");
+        QTest::addColumn<bool>("endedSession");
+        QTest::newRow("403 invites to join") << 403 << true << false << false;
+        QTest::newRow("404 shows the way back") << 404 << false << true << false;
+        QTest::newRow("500 offers a retry") << 500 << false << false << false;
+        QTest::newRow("401 ends the session") << 401 << false << false << true;
+    }
+    void failureOfTheNewestCall()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, membersOnly);
+        QFETCH(bool, notFound);
+        QFETCH(bool, endedSession);
+        CommunitySharedHost host;
+        CommunityFailure failure;
+        // An older call that fails after a newer one started names nothing.
+        const auto older = std::make_shared<bool>(false);
+        communitySharedSettle(failure.noting(communitySharedCall(403, 60ms), host.alive()), older);
+        const auto newer = std::make_shared<bool>(false);
+        communitySharedSettle(failure.noting(communitySharedCall(status, 0ms), host.alive()), newer);
+        QTRY_VERIFY(*older && *newer);
+        QCOMPARE(failure.membersOnly(), membersOnly);
+        QCOMPARE(failure.notFound(), notFound);
+        QCOMPARE(failure.endedSession(), endedSession);
+        const auto succeeded = std::make_shared<bool>(false);
+        communitySharedSettle(failure.noting(communitySharedCall(200, 0ms), host.alive()), succeeded);
+        QTRY_VERIFY(*succeeded);
+        QVERIFY(!failure.membersOnly() && !failure.notFound() && !failure.endedSession());
+    }
+
     // ---- the membership cache ----
 
     void twoPagesOneRequest()
@@ -412,16 +477,16 @@ private Q_SLOTS:
         if (status == 200) {
             QVERIFY(first->status && first->status->isMember && first->status->member);
             QCOMPARE(second->status->member->id, first->status->member->id);
-            QCOMPARE(hubs[0]->view(), u"hub"_s);
-            QCOMPARE(hubs[2]->view(), u"hub"_s);
+            QCOMPARE(communityHubShows(*hubs[0]), u"hub"_s);
+            QCOMPARE(communityHubShows(*hubs[2]), u"hub"_s);
             QTRY_COMPARE(boards[1]->ownMemberId(), std::optional<qint64>(first->status->member->id));
             QCOMPARE(boards[2]->ownMemberId(), std::optional<qint64>(first->status->member->id));
             QVERIFY(membership.cached() && membership.cached()->isMember);
         } else {
             QCOMPARE(first->failedWith, status);
             QCOMPARE(second->failedWith, status);
-            QCOMPARE(hubs[0]->view(), u"error"_s);
-            QCOMPARE(hubs[2]->view(), u"error"_s);
+            QCOMPARE(communityHubShows(*hubs[0]), u"error"_s);
+            QCOMPARE(communityHubShows(*hubs[2]), u"error"_s);
             QVERIFY(!boards[1]->ownMemberId() && !boards[2]->ownMemberId());
             QVERIFY(!membership.cached());
         }

@@ -228,8 +228,9 @@ private Q_SLOTS:
         QVERIFY2(exact ? went == location : went.startsWith(location) && went.size() > location.size(), qPrintable(went));
     }
 
-    // What only the web front end does: its page opens there, and an action of it says so; through the page's state.
-    void webOnlyThroughTheState_data()
+    // What opens outside the application (the web front end's page, a post's picture) and the notice of an action only
+    // the web front end performs go through the page's state.
+    void outsideThroughTheState_data()
     {
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("properties");
@@ -243,8 +244,10 @@ private Q_SLOTS:
                                         << u"Soumettre : Disponible uniquement sur la version web"_s;
         QTest::newRow("poll proposal") << QByteArray("CommunityPollCreatePage") << QByteArray() << u"communityPollSubmit"_s << QString()
                                        << u"Soumettre : Disponible uniquement sur la version web"_s;
+        QTest::newRow("a post's picture") << QByteArray("CommunityFeedPostPage") << QByteArray(R"(routeId: "3")") << u"communityMedia"_s
+                                          << u"/storage/community/feed/lemaire-logo.png"_s << QString();
     }
-    void webOnlyThroughTheState()
+    void outsideThroughTheState()
     {
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, properties);
