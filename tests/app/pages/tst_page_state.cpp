@@ -91,18 +91,30 @@ std::exception_ptr pageFailureOf(PageFailureKind kind)
     return nullptr;
 }
 
-/** A call that answers when the gate opens (its object name is set): the value, or the failure. */
-QCoro::Task<int> gatedCall(std::shared_ptr<QObject> gate, int value, std::exception_ptr failure)
+/**
+ * What a gated call waits for, a signal of the test's own: some of Qt's signals (objectNameChanged) carry a private
+ * argument that QCoro binds by reference while Qt passes a null pointer for it, which the sanitizers report.
+ */
+class Gate : public QObject {
+    Q_OBJECT
+public:
+    void open() { Q_EMIT opened(); }
+Q_SIGNALS:
+    void opened();
+};
+
+/** A call that answers when the gate opens: the value, or the failure. */
+QCoro::Task<int> gatedCall(std::shared_ptr<Gate> gate, int value, std::exception_ptr failure)
 {
-    co_await qCoro(gate.get(), &QObject::objectNameChanged);
+    co_await qCoro(gate.get(), &Gate::opened);
     if (failure)
         std::rethrow_exception(failure);
     co_return value;
 }
 
-void openGate(const std::shared_ptr<QObject>& gate)
+void openGate(const std::shared_ptr<Gate>& gate)
 {
-    gate->setObjectName(u"open"_s);
+    gate->open();
 }
 
 QStringList pageToastMessages()
@@ -498,7 +510,7 @@ private Q_SLOTS:
         PageProbeState state;
         state.setContext(&page->context);
         QSignalSpy loading(&state, &PageState::loadingChanged);
-        auto gate = std::make_shared<QObject>();
+        auto gate = std::make_shared<Gate>();
         std::optional<std::optional<int>> result;
         auto run = [&]() -> QCoro::Task<> { result = co_await state.load(gatedCall(gate, 7, pageFailureOf(failure)), u"Impossible de charger."_s); };
         run();
@@ -526,8 +538,8 @@ private Q_SLOTS:
         auto page = fixture();
         auto state = std::make_unique<PageProbeState>();
         state->setContext(&page->context);
-        auto first = std::make_shared<QObject>();
-        auto second = std::make_shared<QObject>();
+        auto first = std::make_shared<Gate>();
+        auto second = std::make_shared<Gate>();
         std::optional<std::optional<int>> older;
         std::optional<std::optional<int>> newer;
         auto runFirst = [&]() -> QCoro::Task<> { older = co_await state->load(gatedCall(first, 1, pageFailureOf(PageFailureKind::apiWithMessage)), u"x"_s); };
@@ -544,7 +556,7 @@ private Q_SLOTS:
         QCOMPARE(*newer, std::optional<int>(2));
         QVERIFY(!state->loading());
 
-        auto gone = std::make_shared<QObject>();
+        auto gone = std::make_shared<Gate>();
         bool ended = false;
         auto runGone = [&](PageProbeState* target) -> QCoro::Task<> {
             co_await target->load(gatedCall(gone, 3, pageFailureOf(PageFailureKind::unauthorized)), u"x"_s);
