@@ -92,19 +92,31 @@ std::exception_ptr pageFailureOf(PageFailureKind kind)
     return nullptr;
 }
 
-/** A call that answers when the gate opens (its object name is set): the value, or the failure. */
-QCoro::Task<int> gatedCall(std::shared_ptr<QObject> gate, int value, std::exception_ptr failure)
+/**
+ * What a gated call waits for, a signal of the test's own: some of Qt's signals (objectNameChanged) carry a private
+ * argument that QCoro binds by reference while Qt passes a null pointer for it, which the sanitizers report.
+ */
+class Gate : public QObject {
+    Q_OBJECT
+public:
+    void open() { Q_EMIT opened(); }
+Q_SIGNALS:
+    void opened();
+};
+
+/** A call that answers when the gate opens: the value, or the failure. */
+QCoro::Task<int> gatedCall(std::shared_ptr<Gate> gate, int value, std::exception_ptr failure)
 {
-    co_await qCoro(gate.get(), &QObject::objectNameChanged);
+    co_await qCoro(gate.get(), &Gate::opened);
     if (failure)
         std::rethrow_exception(failure);
     co_return value;
 }
 
 /** An acknowledgement that answers when the gate opens: its success flag and message, or the failure. */
-QCoro::Task<ApiAck> gatedAck(std::shared_ptr<QObject> gate, bool success, QString message, std::exception_ptr failure)
+QCoro::Task<ApiAck> gatedAck(std::shared_ptr<Gate> gate, bool success, QString message, std::exception_ptr failure)
 {
-    co_await qCoro(gate.get(), &QObject::objectNameChanged);
+    co_await qCoro(gate.get(), &Gate::opened);
     if (failure)
         std::rethrow_exception(failure);
     ApiAck ack;
@@ -113,9 +125,9 @@ QCoro::Task<ApiAck> gatedAck(std::shared_ptr<QObject> gate, bool success, QStrin
     co_return ack;
 }
 
-void openGate(const std::shared_ptr<QObject>& gate)
+void openGate(const std::shared_ptr<Gate>& gate)
 {
-    gate->setObjectName(u"open"_s);
+    gate->open();
 }
 
 QStringList pageToastMessages()
@@ -518,7 +530,7 @@ private Q_SLOTS:
         PageProbeState state;
         state.setContext(&page->context);
         QSignalSpy loading(&state, &PageState::loadingChanged);
-        auto gate = std::make_shared<QObject>();
+        auto gate = std::make_shared<Gate>();
         std::optional<std::optional<int>> result;
         auto run = [&]() -> QCoro::Task<> { result = co_await state.load(gatedCall(gate, 7, pageFailureOf(failure)), u"Impossible de charger."_s); };
         run();
@@ -546,8 +558,8 @@ private Q_SLOTS:
         auto page = fixture();
         auto state = std::make_unique<PageProbeState>();
         state->setContext(&page->context);
-        auto first = std::make_shared<QObject>();
-        auto second = std::make_shared<QObject>();
+        auto first = std::make_shared<Gate>();
+        auto second = std::make_shared<Gate>();
         std::optional<std::optional<int>> older;
         std::optional<std::optional<int>> newer;
         auto runFirst = [&]() -> QCoro::Task<> { older = co_await state->load(gatedCall(first, 1, pageFailureOf(PageFailureKind::apiWithMessage)), u"x"_s); };
@@ -564,7 +576,7 @@ private Q_SLOTS:
         QCOMPARE(*newer, std::optional<int>(2));
         QVERIFY(!state->loading());
 
-        auto gone = std::make_shared<QObject>();
+        auto gone = std::make_shared<Gate>();
         bool ended = false;
         auto runGone = [&](PageProbeState* target) -> QCoro::Task<> {
             co_await target->load(gatedCall(gone, 3, pageFailureOf(PageFailureKind::unauthorized)), u"x"_s);
@@ -617,7 +629,7 @@ private Q_SLOTS:
         PageProbeState state;
         state.setContext(&page->context);
         QSignalSpy acting(&state, &PageState::actingChanged);
-        auto gate = std::make_shared<QObject>();
+        auto gate = std::make_shared<Gate>();
         std::optional<std::optional<ApiAck>> result;
         std::optional<QString> heard = u"<not heard>"_s;
         PageActOptions options { .success = u"Client créé."_s, .how = quiet ? PageContext::Report::Quiet : PageContext::Report::Toast };
@@ -656,7 +668,7 @@ private Q_SLOTS:
         auto page = fixture();
         auto state = std::make_unique<PageProbeState>();
         state->setContext(&page->context);
-        auto gate = std::make_shared<QObject>();
+        auto gate = std::make_shared<Gate>();
         int calls = 0;
         auto call = [&] {
             ++calls;
@@ -683,7 +695,7 @@ private Q_SLOTS:
         QCOMPARE(*other, std::optional<int>(2));
         QVERIFY(!state->acting());
         second.reset();
-        auto again = std::make_shared<QObject>();
+        auto again = std::make_shared<Gate>();
         gate = again;
         runSecond();
         QCOMPARE(calls, 3);
@@ -692,7 +704,7 @@ private Q_SLOTS:
         QCOMPARE(*second, std::optional<int>(3));
 
         // Gone before the answer: nothing given, nothing shown; a 401 still ends the session.
-        auto gone = std::make_shared<QObject>();
+        auto gone = std::make_shared<Gate>();
         std::optional<bool> ended;
         auto runGone = [&](PageProbeState* target) -> QCoro::Task<> {
             const std::optional<int> value = co_await target->act([gone] { return gatedCall(gone, 9, pageFailureOf(PageFailureKind::unauthorized)); }, u"x"_s);
