@@ -50,8 +50,18 @@ Item {
             visible: form.hasError
             width: parent.width
             variant: ZvBannerVariant.Danger
-            title: qsTr("Erreurs de validation")
+            title: qsTr("Erreur de chargement")
             message: form.error
+            action: Component {
+                ZvButton {
+                    objectName: "cashReceiptFormRetry"
+                    label: qsTr("Réessayer")
+                    variant: ZvButtonVariant.Secondary
+                    size: ZvButtonSize.Sm
+                    icon: ZvIcons.solid(0xF021)
+                    onClicked: form.retry()
+                }
+            }
         }
         ZvBanner {
             objectName: "cashReceiptFormInvoiced"

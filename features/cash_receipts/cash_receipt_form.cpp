@@ -225,6 +225,16 @@ void CashReceiptFormState::contextReady()
     load();
 }
 
+void CashReceiptFormState::retry()
+{
+    if (loading())
+        return;
+    setError(std::nullopt);
+    setLoading(true);
+    Q_EMIT changed();
+    load();
+}
+
 QCoro::Task<> CashReceiptFormState::load()
 {
     Repositories* repositories = this->repositories();

@@ -92,6 +92,9 @@ public:
     [[nodiscard]] QString saveLabel() const;
     [[nodiscard]] static QString writeNotice() { return cashReceiptsWriteNotice(); }
 
+    /** Reads the receipt again after a failed read (its error's "Réessayer"). */
+    Q_INVOKABLE void retry();
+
     /** The amount typed: "," read as ".", trimmed; 0 when it is no number ("1.234,5" is none). */
     [[nodiscard]] static Decimal ttcOf(const QString& text);
     /** First and last name, with the company in parentheses after them; the display name when both are blank. */
