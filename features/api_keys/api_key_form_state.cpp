@@ -16,6 +16,7 @@ ApiKeyFormState::ApiKeyFormState(ResourcePermissions table, QObject* parent)
     : PageState(parent)
     , m_table(std::move(table))
 {
+    connect(this, &PageState::actingChanged, this, &ApiKeyFormState::changed);
     // A new key starts with everything the table allows.
     for (const ResourceVerbs& entry : m_table)
         m_selected.insert(entry.resource, QSet<QString>(entry.verbs.cbegin(), entry.verbs.cend()));
@@ -27,6 +28,7 @@ ApiKeyFormState::ApiKeyFormState(ResourcePermissions table, ApiKey key, QObject*
     , m_key(std::move(key))
     , m_name(m_key->name)
 {
+    connect(this, &PageState::actingChanged, this, &ApiKeyFormState::changed);
     const ResourcePermissions effective = m_key->effectivePermissions(m_table);
     for (const ResourceVerbs& entry : m_table) {
         QSet<QString> chosen;
@@ -159,7 +161,7 @@ void ApiKeyFormState::setRequest(ZvOverlayRequest* request)
 
 void ApiKeyFormState::submit()
 {
-    if (m_busy)
+    if (busy())
         return;
     submitTask();
 }
@@ -178,26 +180,24 @@ QCoro::Task<> ApiKeyFormState::submitTask()
     }
     const Guard g = guard();
     const ResourcePermissions permissions = payload();
-    m_busy = true;
+    const std::optional<ApiKey> edited = m_key;
     // A creation under way: closing now would lose the only sight of the new secret.
-    if (m_request && !m_key)
+    if (m_request && !edited)
         m_request->setDismissible(false);
     Q_EMIT changed();
-    bool succeeded = false;
-    std::exception_ptr failure;
-    try {
-        if (!m_key) {
-            ApiKeySecret created = co_await repositories->apiKeys.create(name, permissions);
-            if (!g)
-                co_return;
-            if (created.secret.isEmpty()) {
-                m_submitError = zvTr(u"Réponse inattendue du serveur."_s);
-            } else {
+    // A 401 ends the session (no message); anything else stays in the form with the entries.
+    const bool succeeded = co_await act(
+        [this, g, repositories, edited, name, permissions]() -> QCoro::Task<> {
+            if (!edited) {
+                ApiKeySecret created = co_await repositories->apiKeys.create(name, permissions);
+                if (!g)
+                    co_return;
+                if (created.secret.isEmpty())
+                    throw ApiException(200, zvTr(u"Réponse inattendue du serveur."_s));
                 m_created = std::move(created);
-                succeeded = true;
+                co_return;
             }
-        } else {
-            const std::optional<ApiKey> updated = co_await repositories->apiKeys.update(m_key->id, name, permissions);
+            const std::optional<ApiKey> updated = co_await repositories->apiKeys.update(edited->id, name, permissions);
             if (!g)
                 co_return;
             if (updated) {
@@ -208,22 +208,19 @@ QCoro::Task<> ApiKeyFormState::submitTask()
                     if (!entry.verbs.isEmpty())
                         kept.append(entry);
                 }
-                m_updated = m_key->copyWith(std::nullopt, name, kept);
+                m_updated = edited->copyWith(std::nullopt, name, kept);
             }
-            succeeded = true;
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
+        },
+        zvTr(u"Erreur de connexion"_s),
+        { .name = u"submit"_s, .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr) {
+             m_submitError = message.value_or(QString());
+         } });
     if (!g)
         co_return;
-    if (failure) {
-        // A 401 ends the session (no message); anything else stays in the form with the entries.
-        m_submitError = report(failure, zvTr(u"Erreur de connexion"_s), PageContext::Report::Quiet).value_or(QString());
-    }
-    m_busy = false;
     if (m_request)
         m_request->setDismissible(true);
+    // Saved: the form stays busy while it closes, so that a press meanwhile sends nothing again.
+    m_closing = succeeded;
     Q_EMIT changed();
     Q_EMIT submitted(succeeded);
     if (succeeded && m_request)

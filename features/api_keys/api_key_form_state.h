@@ -53,7 +53,10 @@ public:
     [[nodiscard]] QString nameError() const { return m_nameError; }
     [[nodiscard]] QString permissionsError() const { return m_permissionsError; }
     [[nodiscard]] QString submitError() const { return m_submitError; }
-    [[nodiscard]] bool busy() const { return m_busy; }
+    /** The key is being saved, or saved and the form closing. */
+    [[nodiscard]] bool busy() const { return m_closing || saving(); }
+    /** The key is being saved. */
+    [[nodiscard]] bool saving() const { return isActing(QStringLiteral("submit")); }
     /** The permissions to send: every resource of the table with its selected methods, in the table's order. */
     [[nodiscard]] ResourcePermissions payload() const;
 
@@ -87,7 +90,7 @@ private:
     QString m_nameError;
     QString m_permissionsError;
     QString m_submitError;
-    bool m_busy = false;
+    bool m_closing = false;
     std::optional<ApiKeySecret> m_created;
     std::optional<ApiKey> m_updated;
     QPointer<ZvOverlayRequest> m_request;

@@ -53,6 +53,7 @@ ApiKeysPageState::ApiKeysPageState(QObject* parent)
           "id", this))
 {
     connect(this, &ApiKeysPageState::changed, this, &ApiKeysPageState::refreshRows);
+    connect(this, &PageState::actingChanged, this, &ApiKeysPageState::refreshRows);
     connect(this, &ApiKeysPageState::secretChanged, this, &ApiKeysPageState::refreshRows);
 }
 
@@ -78,7 +79,6 @@ void ApiKeysPageState::setShopKey(const QVariant& key)
         return;
     // Another shop: its keys are not this one's, and neither is the secret on display.
     setSecret(std::nullopt);
-    m_busy.clear();
     load(true);
 }
 
@@ -246,7 +246,7 @@ void ApiKeysPageState::refreshRows()
     for (const ApiKey& key : m_feed.apiKeys) {
         const QVariantList lines = permissionLines(key, m_feed.resourceMethods);
         QVariantMap row { { u"id"_s, key.id }, { u"name"_s, key.name.isEmpty() ? zvTr(u"Sans nom"_s) : key.name }, { u"maskedKey"_s, key.maskedKey },
-            { u"isActive"_s, key.isActive }, { u"busy"_s, m_busy.contains(key.id) }, { u"shown"_s, shownId == key.id }, { u"neverUsed"_s, !key.lastUsedAt },
+            { u"isActive"_s, key.isActive }, { u"busy"_s, isBusy(key.id) }, { u"shown"_s, shownId == key.id }, { u"neverUsed"_s, !key.lastUsedAt },
             { u"recent"_s, key.lastUsedAt && usedRecently(*key.lastUsedAt, at) },
             { u"lastUsed"_s, key.lastUsedAt ? opsRelative(key.lastUsedAt->toLocalTime(), at.toLocalTime()) : QString() },
             { u"lastUsedExact"_s, key.lastUsedAt ? key.lastUsedAt->toLocalTime().toString(u"dd/MM/yyyy HH:mm"_s) : QString() },
@@ -297,7 +297,6 @@ void ApiKeysPageState::setSecret(std::optional<ApiKeySecret> secret)
 
 void ApiKeysPageState::finishAction(qint64 id)
 {
-    m_busy.remove(id);
     Q_EMIT changed();
     Q_EMIT actionFinished(id);
 }
@@ -340,7 +339,7 @@ QCoro::Task<> ApiKeysPageState::openForm(std::optional<ApiKey> key)
     QPointer<ApiKeyFormState> formGuard(form);
     Q_EMIT formOpened(form);
     co_await awaitZvOverlay(request);
-    if (formGuard && formGuard->busy())
+    if (formGuard && formGuard->saving())
         co_await qCoro(formGuard.data(), &ApiKeyFormState::submitted);
     if (!g || !formGuard)
         co_return;
@@ -356,7 +355,7 @@ void ApiKeysPageState::toggle(qint64 id)
     if (!allowed())
         return;
     const std::optional<ApiKey> key = find(id);
-    if (!key || m_busy.contains(id))
+    if (!key || isBusy(id))
         return;
     toggleTask(*key);
 }
@@ -367,24 +366,20 @@ QCoro::Task<> ApiKeysPageState::toggleTask(ApiKey key)
     if (!repositories)
         co_return;
     const Guard g = guard();
-    m_busy.insert(key.id);
-    replaceKey(key.copyWith(!key.isActive));
-    Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
-        const bool active = co_await repositories->apiKeys.toggle(key.id);
-        if (!g)
-            co_return;
-        replaceKey(key.copyWith(active));
-        toast(active ? zvTr(u"Clé activée"_s) : zvTr(u"Clé désactivée"_s), ZvToasts::Success);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // Shown switched at once; put back when refused.
+    const std::optional<bool> active = co_await act(
+        [this, repositories, key]() -> QCoro::Task<bool> {
+            replaceKey(key.copyWith(!key.isActive));
+            Q_EMIT changed();
+            co_return co_await repositories->apiKeys.toggle(key.id);
+        },
+        zvTr(u"Erreur de connexion"_s),
+        { .name = keyAction(key.id), .failed = [this, key](const std::optional<QString>&, std::exception_ptr) { replaceKey(key); } });
     if (!g)
         co_return;
-    if (failure) {
-        replaceKey(key);
-        report(failure, zvTr(u"Erreur de connexion"_s));
+    if (active) {
+        replaceKey(key.copyWith(*active));
+        toast(*active ? zvTr(u"Clé activée"_s) : zvTr(u"Clé désactivée"_s), ZvToasts::Success);
     }
     finishAction(key.id);
 }
@@ -394,7 +389,7 @@ void ApiKeysPageState::regenerate(qint64 id)
     if (!allowed(u"regenerate"_s))
         return;
     const std::optional<ApiKey> key = find(id);
-    if (!key || m_busy.contains(id))
+    if (!key || isBusy(id))
         return;
     regenerateTask(*key);
 }
@@ -412,31 +407,21 @@ QCoro::Task<> ApiKeysPageState::regenerateTask(ApiKey key)
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF2F9));
     const bool confirmed = co_await confirm(options);
     Repositories* repositories = this->repositories();
-    if (!confirmed || !g || !repositories || m_busy.contains(key.id))
+    if (!confirmed || !g || !repositories || isBusy(key.id))
         co_return;
-    m_busy.insert(key.id);
-    Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
-        ApiKeySecret answer = co_await repositories->apiKeys.regenerate(key.id);
-        if (!g)
-            co_return;
-        if (answer.secret.isEmpty()) {
-            toast(zvTr(u"Réponse inattendue du serveur."_s), ZvToasts::Error);
-        } else {
-            answer.regenerated = true;
-            if (answer.apiKey)
-                replaceKey(*answer.apiKey);
-            setSecret(std::move(answer));
-            toast(zvTr(u"Clé API régénérée"_s), ZvToasts::Success);
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    std::optional<ApiKeySecret> answer = co_await act(
+        [repositories, id = key.id] { return repositories->apiKeys.regenerate(id); }, zvTr(u"Erreur de connexion"_s), { .name = keyAction(key.id) });
     if (!g)
         co_return;
-    if (failure)
-        report(failure, zvTr(u"Erreur de connexion"_s));
+    if (answer && answer->secret.isEmpty()) {
+        toast(zvTr(u"Réponse inattendue du serveur."_s), ZvToasts::Error);
+    } else if (answer) {
+        answer->regenerated = true;
+        if (answer->apiKey)
+            replaceKey(*answer->apiKey);
+        setSecret(std::move(*answer));
+        toast(zvTr(u"Clé API régénérée"_s), ZvToasts::Success);
+    }
     finishAction(key.id);
 }
 
@@ -445,7 +430,7 @@ void ApiKeysPageState::remove(qint64 id)
     if (!allowed())
         return;
     const std::optional<ApiKey> key = find(id);
-    if (!key || m_busy.contains(id))
+    if (!key || isBusy(id))
         return;
     removeTask(*key);
 }
@@ -460,15 +445,13 @@ QCoro::Task<> ApiKeysPageState::removeTask(ApiKey key)
     options.type = ZvConfirmType::Danger;
     const bool confirmed = co_await confirm(options);
     Repositories* repositories = this->repositories();
-    if (!confirmed || !g || !repositories || m_busy.contains(key.id))
+    if (!confirmed || !g || !repositories || isBusy(key.id))
         co_return;
-    m_busy.insert(key.id);
-    Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
-        co_await repositories->apiKeys.remove(key.id);
-        if (!g)
-            co_return;
+    const std::optional<ApiAck> removed = co_await act([repositories, id = key.id] { return repositories->apiKeys.remove(id); }, zvTr(u"Erreur de connexion"_s),
+        { .name = keyAction(key.id), .success = zvTr(u"Clé API supprimée"_s) });
+    if (!g)
+        co_return;
+    if (removed) {
         QList<ApiKey> keys;
         for (const ApiKey& listed : m_feed.apiKeys) {
             if (listed.id != key.id)
@@ -477,15 +460,13 @@ QCoro::Task<> ApiKeysPageState::removeTask(ApiKey key)
         m_feed = m_feed.withKeys(keys);
         if (secretKeyId() == key.id)
             setSecret(std::nullopt);
-        toast(zvTr(u"Clé API supprimée"_s), ZvToasts::Success);
-    } catch (...) {
-        failure = std::current_exception();
     }
-    if (!g)
-        co_return;
-    if (failure)
-        report(failure, zvTr(u"Erreur de connexion"_s));
     finishAction(key.id);
+}
+
+QString ApiKeysPageState::keyAction(qint64 id)
+{
+    return u"key:"_s + QString::number(id);
 }
 
 void ApiKeysPageState::takeCreated(ApiKeyFormState* form)

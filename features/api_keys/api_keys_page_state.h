@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -77,7 +76,8 @@ public:
     [[nodiscard]] QString countBadge() const;
     [[nodiscard]] QString sampleKey() const;
     [[nodiscard]] QVariantList resourceTable() const;
-    [[nodiscard]] bool isBusy(qint64 id) const { return m_busy.contains(id); }
+    /** A toggle, regeneration or deletion of the key is out (one at a time per key). */
+    [[nodiscard]] bool isBusy(qint64 id) const { return isActing(keyAction(id)); }
     [[nodiscard]] bool hasSecret() const { return m_secret.has_value(); }
     [[nodiscard]] QString secretText() const { return m_secret ? m_secret->secret : QString(); }
     [[nodiscard]] bool secretRegenerated() const { return m_secret && m_secret->regenerated; }
@@ -142,6 +142,8 @@ private:
     void replaceKey(const ApiKey& key);
     void setSecret(std::optional<ApiKeySecret> secret);
     void finishAction(qint64 id);
+    /** The name of the key's actions. */
+    [[nodiscard]] static QString keyAction(qint64 id);
     /** The rows from the keys, their busy look, the secret on display and the clock (the model keeps the rows that did not change). */
     void refreshRows();
     [[nodiscard]] QDateTime now() const { return m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc(); }
@@ -152,7 +154,6 @@ private:
     bool m_refreshing = false;
     int m_reveal = 0;
     ApiKeysFeed m_feed;
-    QSet<qint64> m_busy;
     std::optional<ApiKeySecret> m_secret;
     bool m_copied = false;
     QDateTime m_now;

@@ -15,8 +15,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace AgendaEventActions {
-
 namespace {
 
 /** An answer of a write that names no event is no save: the backend refused it or sent something unreadable. */
@@ -27,6 +25,8 @@ void agendaRequireEvent(const AgendaEvent& saved)
 }
 
 }
+
+namespace AgendaEventActions {
 
 QCoro::Task<std::optional<bool>> showEventModal(
     std::optional<AgendaEvent> event, std::optional<QDateTime> start, std::optional<QDateTime> end, QPointer<AgendaStore> store, QPointer<QObject> closer)
@@ -66,41 +66,6 @@ QCoro::Task<> openEdit(QPointer<PageContext> context, QPointer<AgendaStore> stor
         store->startLoad(true);
 }
 
-QCoro::Task<bool> confirmAndDelete(QPointer<PageContext> context, QPointer<QObject> owner, QPointer<AgendaStore> store, AgendaEvent event)
-{
-    if (!context)
-        co_return false;
-    ZvConfirmOptions options;
-    options.title = u"Supprimer cet événement ?"_s;
-    options.message = u"Cette action est irréversible."_s;
-    options.confirmLabel = u"Supprimer"_s;
-    options.danger = true;
-    const bool confirmed = co_await context->confirm(options);
-    if (!confirmed || !owner || !context || !store)
-        co_return false;
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = co_await context->repositories().agenda.remove(event.id);
-        // A refusal inside a 200 answer is no deletion.
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        if (owner && context)
-            context->report(failure);
-        co_return false;
-    }
-    if (store)
-        store->removeLocal(event.id);
-    if (owner && context)
-        context->toast(zvTr(u"Événement supprimé"_s), ZvToasts::Success);
-    if (store)
-        store->startLoad(true);
-    co_return true;
-}
-
 QJsonObject duplicateBody(const AgendaEvent& event)
 {
     const QDateTime start = *event.start();
@@ -118,29 +83,6 @@ QJsonObject duplicateBody(const AgendaEvent& event)
     return AgendaEvent::payload(input);
 }
 
-QCoro::Task<> duplicate(QPointer<PageContext> context, QPointer<QObject> owner, QPointer<AgendaStore> store, AgendaEvent event)
-{
-    if (!context || !event.start())
-        co_return;
-    const QJsonObject body = duplicateBody(event);
-    std::exception_ptr failure;
-    try {
-        agendaRequireEvent(co_await context->repositories().agenda.create(body));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure) {
-        if (owner && context)
-            context->report(failure);
-        // The backend may have created the copy all the same: the agenda shows what it holds.
-        if (store)
-            store->startLoad(true);
-        co_return;
-    }
-    if (store)
-        store->startLoad(true);
-}
-
 AgendaEvent moved(const AgendaEvent& event, const QDateTime& start, const QDateTime& end)
 {
     QJsonObject json = event.toJson();
@@ -155,24 +97,70 @@ AgendaEvent moved(const AgendaEvent& event, const QDateTime& start, const QDateT
     return AgendaEvent::fromJson(json);
 }
 
-QCoro::Task<> move(QPointer<PageContext> context, QPointer<QObject> owner, QPointer<AgendaStore> store, AgendaEvent event, QDateTime start, QDateTime end)
+}
+
+// ---- the writes ----
+
+AgendaEventWrites::AgendaEventWrites(QObject* parent)
+    : PageState(parent)
 {
-    if (!context || !store)
-        co_return;
-    store->replaceLocal(moved(event, start, end));
-    const QJsonObject body = AgendaEvent::datesPayload(start, end, event.allDay);
-    std::exception_ptr failure;
-    try {
-        agendaRequireEvent(co_await context->repositories().agenda.update(event.id, body));
-    } catch (...) {
-        failure = std::current_exception();
+}
+
+QCoro::Task<bool> AgendaEventWrites::confirmAndDelete(QPointer<AgendaStore> store, AgendaEvent event)
+{
+    if (!context() || isActing(u"delete:%1"_s.arg(event.id)))
+        co_return false;
+    const Guard alive = guard();
+    ZvConfirmOptions options;
+    options.title = u"Supprimer cet événement ?"_s;
+    options.message = u"Cette action est irréversible."_s;
+    options.confirmLabel = u"Supprimer"_s;
+    options.danger = true;
+    const bool confirmed = co_await confirm(options);
+    if (!confirmed || !alive || !store)
+        co_return false;
+    Repositories* repos = repositories();
+    // A refusal inside a 200 answer is no deletion.
+    const std::optional<ApiAck> ack = co_await act([repos, id = event.id] { return repos->agenda.remove(id); }, QString(),
+        { .name = u"delete:%1"_s.arg(event.id), .success = zvTr(u"Événement supprimé"_s) });
+    if (!ack)
+        co_return false;
+    if (store) {
+        store->removeLocal(event.id);
+        store->startLoad(true);
     }
-    if (!failure)
+    co_return true;
+}
+
+QCoro::Task<> AgendaEventWrites::duplicate(QPointer<AgendaStore> store, AgendaEvent event)
+{
+    if (!event.start())
         co_return;
-    if (owner && context)
-        context->report(failure);
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    const QJsonObject body = AgendaEventActions::duplicateBody(event);
+    (void)co_await act(
+        [repos, body]() -> QCoro::Task<> { agendaRequireEvent(co_await repos->agenda.create(body)); }, QString(), { .name = u"duplicate:%1"_s.arg(event.id) });
+    // Copied or not, the agenda shows what the backend holds (a failed answer may have created it all the same).
     if (store)
         store->startLoad(true);
 }
 
+QCoro::Task<> AgendaEventWrites::move(QPointer<AgendaStore> store, AgendaEvent event, QDateTime start, QDateTime end)
+{
+    Repositories* repos = repositories();
+    if (!repos || !store)
+        co_return;
+    const QJsonObject body = AgendaEvent::datesPayload(start, end, event.allDay);
+    const bool saved = co_await act(
+        [repos, store, event, start, end, body]() -> QCoro::Task<> {
+            store->replaceLocal(AgendaEventActions::moved(event, start, end));
+            agendaRequireEvent(co_await repos->agenda.update(event.id, body));
+        },
+        QString(), { .name = u"move:%1"_s.arg(event.id) });
+    if (!saved && store)
+        store->startLoad(true);
 }
+
+#include "moc_agenda_event_actions.cpp"

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "app/pages/page_state.h"
 #include "data/models/agenda_event.h"
 
 #include <QDateTime>
 #include <QJsonObject>
 #include <QPointer>
+#include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
 #include <optional>
@@ -14,9 +16,7 @@ class PageContext;
 class QObject;
 
 /**
- * The operations on the calendar's events that every view, the list and the page share: the event form for a new
- * or an existing event, deletion with confirmation, duplication and moving. `owner` is the caller
- * that must still be there for a failure to be reported.
+ * The event forms every view, the list and the page open: for a new or an existing event, and the body of a copy.
  */
 namespace AgendaEventActions {
 
@@ -28,12 +28,6 @@ QCoro::Task<> openEdit(QPointer<PageContext> context, QPointer<AgendaStore> stor
  * otherwise. */
 QCoro::Task<std::optional<bool>> showEventModal(std::optional<AgendaEvent> event, std::optional<QDateTime> start, std::optional<QDateTime> end,
     QPointer<AgendaStore> store, QPointer<QObject> closer = nullptr);
-/** Asks, then deletes: removed from the store at once, then a silent reload. Whether it was deleted. */
-QCoro::Task<bool> confirmAndDelete(QPointer<PageContext> context, QPointer<QObject> owner, QPointer<AgendaStore> store, AgendaEvent event);
-/** Creates a copy titled "{title} (copie)" at the same dates, then reloads silently. */
-QCoro::Task<> duplicate(QPointer<PageContext> context, QPointer<QObject> owner, QPointer<AgendaStore> store, AgendaEvent event);
-/** Shows the new dates at once and saves them; a refusal is reported and undone by a silent reload. */
-QCoro::Task<> move(QPointer<PageContext> context, QPointer<QObject> owner, QPointer<AgendaStore> store, AgendaEvent event, QDateTime start, QDateTime end);
 
 /** The event as the store shows it after a move: its own map with the new dates, read back. */
 [[nodiscard]] AgendaEvent moved(const AgendaEvent& event, const QDateTime& start, const QDateTime& end);
@@ -41,3 +35,23 @@ QCoro::Task<> move(QPointer<PageContext> context, QPointer<QObject> owner, QPoin
 [[nodiscard]] QJsonObject duplicateBody(const AgendaEvent& event);
 
 }
+
+/**
+ * The writes on an event that the calendar page and the event form share, each an action of its own per event:
+ * deletion with confirmation, duplication and moving.
+ */
+class AgendaEventWrites : public PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The calendar's states that write events are its kinds.")
+
+public:
+    explicit AgendaEventWrites(QObject* parent = nullptr);
+
+    /** Asks, then deletes: removed from the store at once, then a silent reload. Whether it was deleted. */
+    QCoro::Task<bool> confirmAndDelete(QPointer<AgendaStore> store, AgendaEvent event);
+    /** Creates a copy titled "{title} (copie)" at the same dates, then reloads silently. */
+    QCoro::Task<> duplicate(QPointer<AgendaStore> store, AgendaEvent event);
+    /** Shows the new dates at once and saves them; a refusal is reported and undone by a silent reload. */
+    QCoro::Task<> move(QPointer<AgendaStore> store, AgendaEvent event, QDateTime start, QDateTime end);
+};

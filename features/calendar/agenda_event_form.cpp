@@ -56,8 +56,9 @@ QString agendaFormCustomerLabel(const Customer& customer)
 }
 
 AgendaEventFormState::AgendaEventFormState(QObject* parent)
-    : PageState(parent)
+    : AgendaEventWrites(parent)
 {
+    connect(this, &PageState::actingChanged, this, &AgendaEventFormState::busyChanged);
     m_inviteDebounce.setSingleShot(true);
     m_inviteDebounce.setInterval(inviteDebounceMs);
     connect(&m_inviteDebounce, &QTimer::timeout, this, [this] { search(m_inviteQuery.trimmed()); });
@@ -338,7 +339,7 @@ QJsonObject AgendaEventFormState::payload(const QString& fallbackTitle) const
 
 void AgendaEventFormState::save()
 {
-    if (m_saving)
+    if (saving())
         return;
     if (m_title.trimmed().isEmpty()) {
         m_titleError = zvTr(u"Ce champ est obligatoire."_s);
@@ -347,49 +348,50 @@ void AgendaEventFormState::save()
     }
     if (!validDates())
         return;
-    m_saving = true;
     m_titleError.clear();
-    Q_EMIT busyChanged();
     Q_EMIT fieldsChanged();
     doSave();
 }
 
 QCoro::Task<> AgendaEventFormState::doSave()
 {
-    const Guard alive = guard();
     const QJsonObject body = payload();
     const std::optional<qint64> id = m_eventId;
-    AgendaRepository& repository = repositories()->agenda;
-    std::exception_ptr failure;
+    Repositories* repos = repositories();
     bool unnamed = false;
-    try {
-        // An accepted write is saved even when its answer names no event; a refusal inside a 200 answer throws.
-        const AgendaEvent saved = id ? co_await repository.update(*id, body) : co_await repository.create(body);
-        unnamed = saved.id <= 0;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
+    // An accepted write is saved even when its answer names no event; a refusal inside a 200 answer throws.
+    const bool saved = co_await act(
+        [repos, id, body, &unnamed]() -> QCoro::Task<> {
+            const AgendaEvent written = id ? co_await repos->agenda.update(*id, body) : co_await repos->agenda.create(body);
+            unnamed = written.id <= 0;
+        },
+        zvTr(u"La réponse du serveur est illisible."_s),
+        { .name = u"save"_s,
+            .success = id ? zvTr(u"Événement mis à jour"_s) : zvTr(u"Événement créé avec succès"_s),
+            .failed = [this](const std::optional<QString>&, std::exception_ptr) {
+                // The backend may have saved it all the same: the agenda shows what it holds.
+                if (m_store)
+                    m_store->startLoad(true);
+            } });
+    if (!saved)
         co_return;
-    if (failure) {
-        m_saving = false;
-        Q_EMIT busyChanged();
-        (void)report(failure, zvTr(u"La réponse du serveur est illisible."_s));
-        // The backend may have saved it all the same: the agenda shows what it holds.
-        if (m_store)
-            m_store->startLoad(true);
-        co_return;
-    }
-    toast(id ? zvTr(u"Événement mis à jour"_s) : zvTr(u"Événement créé avec succès"_s), ZvToasts::Success);
     // The answer did not say what was saved: the agenda shows what the backend holds.
     if (unnamed && m_store)
         m_store->startLoad(true);
+    close();
+}
+
+void AgendaEventFormState::close()
+{
+    // Done: the form stays busy while its modal closes, so that a press meanwhile writes nothing again.
+    m_closing = true;
+    Q_EMIT busyChanged();
     Q_EMIT closeRequested(true);
 }
 
 void AgendaEventFormState::remove()
 {
-    if (!m_event || m_saving)
+    if (!m_event || saving())
         return;
     doRemove();
 }
@@ -397,7 +399,7 @@ void AgendaEventFormState::remove()
 QCoro::Task<> AgendaEventFormState::doRemove()
 {
     const Guard alive = guard();
-    const bool deleted = co_await AgendaEventActions::confirmAndDelete(context(), this, m_store, *m_event);
+    const bool deleted = co_await confirmAndDelete(m_store, *m_event);
     if (alive && deleted)
         Q_EMIT closeRequested(false);
 }
@@ -581,67 +583,46 @@ void AgendaEventFormState::removeRecipient(const QString& key)
 
 void AgendaEventFormState::sendInvitation()
 {
-    if (m_recipients.isEmpty() || m_sending)
+    if (m_recipients.isEmpty() || sending())
         return;
     doSend();
 }
 
 QCoro::Task<> AgendaEventFormState::doSend()
 {
+    if (!m_eventId && !validDates())
+        co_return;
     const Guard alive = guard();
-    m_sending = true;
-    Q_EMIT busyChanged();
-    AgendaRepository& repository = repositories()->agenda;
-    if (!m_eventId) {
-        if (!validDates()) {
-            m_sending = false;
-            Q_EMIT busyChanged();
-            co_return;
-        }
-        const QJsonObject body = payload(zvTr(u"Événement"_s));
-        std::exception_ptr failure;
-        AgendaEvent created;
-        try {
-            created = co_await repository.create(body);
-            if (created.id <= 0)
-                throw ApiException(200, zvTr(u"La réponse du serveur est illisible."_s));
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!alive)
-            co_return;
-        if (failure) {
-            m_sending = false;
-            Q_EMIT busyChanged();
-            // A 401 ends the session without a message.
-            if (report(failure, QString(), PageContext::Report::Quiet))
-                toast(zvTr(u"Erreur lors de l'enregistrement de l'événement"_s), ZvToasts::Error);
-            co_return;
-        }
-        m_eventId = created.id;
-    }
-    const qint64 id = *m_eventId;
+    Repositories* repos = repositories();
+    const QJsonObject body = m_eventId ? QJsonObject() : payload(zvTr(u"Événement"_s));
     QList<AgendaRecipient> pairs;
     for (const AgendaFormRecipient& recipient : std::as_const(m_recipients))
         pairs.append(AgendaRecipient { recipient.email, recipient.name });
-    std::exception_ptr failure;
-    AgendaInviteResult result;
-    try {
-        result = co_await repository.invite(id, pairs);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
+    // One action from the event's creation (a new event is saved first) to the invitation.
+    bool creating = false;
+    const std::optional<AgendaInviteResult> answer = co_await act(
+        [this, alive, repos, body, pairs, &creating]() -> QCoro::Task<AgendaInviteResult> {
+            if (!m_eventId) {
+                creating = true;
+                const AgendaEvent created = co_await repos->agenda.create(body);
+                if (created.id <= 0)
+                    throw ApiException(200, zvTr(u"La réponse du serveur est illisible."_s));
+                if (!alive)
+                    co_return AgendaInviteResult {};
+                m_eventId = created.id;
+                creating = false;
+            }
+            co_return co_await repos->agenda.invite(*m_eventId, pairs);
+        },
+        QString(),
+        { .name = u"invite"_s, .how = PageContext::Report::Quiet, .failed = [this, &creating](const std::optional<QString>& message, std::exception_ptr) {
+             // A 401 ends the session without a message.
+             if (message)
+                 toast(creating ? zvTr(u"Erreur lors de l'enregistrement de l'événement"_s) : zvTr(u"Erreur lors de l’envoi"_s), ZvToasts::Error);
+         } });
+    if (!answer)
         co_return;
-    if (failure) {
-        m_sending = false;
-        Q_EMIT busyChanged();
-        if (report(failure, QString(), PageContext::Report::Quiet))
-            toast(zvTr(u"Erreur lors de l’envoi"_s), ZvToasts::Error);
-        co_return;
-    }
-    m_sending = false;
-    Q_EMIT busyChanged();
+    const AgendaInviteResult& result = *answer;
     if (!result.counted) {
         // An answer without counts says only whether the backend took the invitations.
         if (!result.accepted) {
@@ -649,7 +630,7 @@ QCoro::Task<> AgendaEventFormState::doSend()
             co_return;
         }
         toast(zvTr(u"Invitation envoyée à {count} destinataire(s)"_s, { { u"count"_s, pairs.size() } }), ZvToasts::Success);
-        Q_EMIT closeRequested(true);
+        close();
         co_return;
     }
     // The backend's counts decide the message: mails that could not go out are said, not counted as sent.
@@ -658,11 +639,11 @@ QCoro::Task<> AgendaEventFormState::doSend()
             result.sent > 0 ? ZvToasts::Warning : ZvToasts::Error);
         if (result.sent == 0)
             co_return;
-        Q_EMIT closeRequested(true);
+        close();
         co_return;
     }
     toast(zvTr(u"Invitation envoyée à {count} destinataire(s)"_s, { { u"count"_s, result.sent } }), ZvToasts::Success);
-    Q_EMIT closeRequested(true);
+    close();
 }
 
 #include "moc_agenda_event_form.cpp"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agenda_event_actions.h"
 #include "app/pages/page_state.h"
 #include "data/models/agenda_event.h"
 
@@ -28,7 +29,7 @@ struct AgendaFormRecipient {
  * The event form: a new event or an existing one, with its dates, colour, reminder, parties and the invitation
  * block. Saves through the agenda repository and asks its modal to close with true; deletes with confirmation.
  */
-class AgendaEventFormState : public PageState {
+class AgendaEventFormState : public AgendaEventWrites {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(AgendaStore* store READ store WRITE setStore NOTIFY inputsChanged)
@@ -104,7 +105,8 @@ public:
     [[nodiscard]] QString endDateText() const;
     [[nodiscard]] QString endTimeText() const;
     [[nodiscard]] QString titleError() const { return m_titleError; }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    /** The save is out, or a save or an invitation is done and the form closing. */
+    [[nodiscard]] bool saving() const { return m_closing || isActing(QStringLiteral("save")); }
     [[nodiscard]] std::optional<qint64> eventId() const { return m_eventId; }
     [[nodiscard]] static QVariantList colorChoices();
     [[nodiscard]] QVariantList reminderChoices() const;
@@ -121,7 +123,8 @@ public:
     [[nodiscard]] QString inviteFreeEmail() const;
     [[nodiscard]] QVariantList recipientList() const;
     [[nodiscard]] const QList<AgendaFormRecipient>& recipients() const { return m_recipients; }
-    [[nodiscard]] bool sending() const { return m_sending; }
+    /** The invitation is out (a new event saved first), or the form closing. */
+    [[nodiscard]] bool sending() const { return m_closing || isActing(QStringLiteral("invite")); }
 
     /** The start date or time picked: the date keeps the current wall clock, the time the current date. */
     Q_INVOKABLE void setStartDate(const QDate& date);
@@ -162,6 +165,8 @@ private:
     void initialise();
     void applyStart(const QDateTime& value);
     QCoro::Task<> doSave();
+    /** Asks the modal to close with true, the form staying busy meanwhile. */
+    void close();
     QCoro::Task<> doRemove();
     QCoro::Task<> loadParties();
     QCoro::Task<> search(QString query);
@@ -187,7 +192,7 @@ private:
     std::optional<qint64> m_supplierId;
     std::optional<qint64> m_eventId;
     QString m_titleError;
-    bool m_saving = false;
+    bool m_closing = false;
     QVariantList m_customerItems;
     QVariantList m_supplierItems;
 
@@ -196,6 +201,5 @@ private:
     bool m_inviteSearchFailed = false;
     std::optional<QList<AgendaContact>> m_inviteResults;
     QList<AgendaFormRecipient> m_recipients;
-    bool m_sending = false;
     QTimer m_inviteDebounce;
 };

@@ -14,7 +14,7 @@
 using namespace Qt::StringLiterals;
 
 CalendarPageState::CalendarPageState(QObject* parent)
-    : PageState(parent)
+    : AgendaEventWrites(parent)
 {
 }
 
@@ -114,13 +114,13 @@ void CalendarPageState::edit(qint64 id)
 void CalendarPageState::duplicate(qint64 id)
 {
     if (const AgendaEvent* event = m_store ? m_store->find(id) : nullptr)
-        AgendaEventActions::duplicate(context(), this, m_store, *event);
+        (void)AgendaEventWrites::duplicate(m_store, *event);
 }
 
 void CalendarPageState::remove(qint64 id)
 {
     if (const AgendaEvent* event = m_store ? m_store->find(id) : nullptr)
-        AgendaEventActions::confirmAndDelete(context(), this, m_store, *event);
+        (void)confirmAndDelete(m_store, *event);
 }
 
 void CalendarPageState::dropOnDay(qint64 id, const QDate& day)
@@ -134,7 +134,7 @@ void CalendarPageState::dropOnDay(qint64 id, const QDate& day)
         return;
     const QDateTime start = *event.start();
     const QDateTime end = CalendarShared::endOrStart(event).value_or(start);
-    AgendaEventActions::move(context(), this, m_store, event, CalendarShared::addDays(start, days), CalendarShared::addDays(end, days));
+    (void)move(m_store, event, CalendarShared::addDays(start, days), CalendarShared::addDays(end, days));
 }
 
 void CalendarPageState::endDrag(qint64 id, int mode, double dx, double dy, double dayWidth, int dayCount)
@@ -146,7 +146,7 @@ void CalendarPageState::endDrag(qint64 id, int mode, double dx, double dy, doubl
     const auto dragMode = mode == 1 ? AgendaGridMath::DragMode::Top : mode == 2 ? AgendaGridMath::DragMode::Bottom : AgendaGridMath::DragMode::Move;
     const std::optional<AgendaGridMath::DragResult> result = AgendaGridMath::dragOutcome(event, dragMode, dx, dy, dayWidth, dayCount);
     if (result)
-        AgendaEventActions::move(context(), this, m_store, event, result->start, result->end);
+        (void)move(m_store, event, result->start, result->end);
 }
 
 void CalendarPageState::openDemoForm()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "agenda_event_actions.h"
 #include "app/demo/page_demo_handle.h"
 #include "app/pages/page_state.h"
 
@@ -16,7 +17,7 @@
  * The calendar page: its store, loaded when the page starts, the tab shown (calendar, list, settings) and the event
  * operations its views ask for by event id. A 401 of a load ends the session.
  */
-class CalendarPageState : public PageState {
+class CalendarPageState : public AgendaEventWrites {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(int initialTab READ initialTab WRITE setInitialTab NOTIFY tabChanged)

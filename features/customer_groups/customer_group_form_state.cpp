@@ -30,6 +30,8 @@ QString memberHaystack(const CustomerGroupMember& member)
 CustomerGroupFormState::CustomerGroupFormState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &CustomerGroupFormState::savingChanged);
+    connect(this, &PageState::actingChanged, this, &CustomerGroupFormState::membersChanged);
     m_savedSnapshot = snapshot();
 }
 
@@ -151,9 +153,16 @@ void CustomerGroupFormState::setMemberFilter(const QString& filter)
 QVariantList CustomerGroupFormState::removingList() const
 {
     QVariantList out;
-    for (qint64 id : m_removing)
-        out.append(id);
+    for (const QString& name : actions()) {
+        if (name.startsWith(u"remove:"_s))
+            out.append(name.mid(7).toLongLong());
+    }
     return out;
+}
+
+bool CustomerGroupFormState::isRemoving(qint64 id) const
+{
+    return isActing(u"remove:"_s + QString::number(id));
 }
 
 void CustomerGroupFormState::contextReady()
@@ -288,7 +297,7 @@ QCoro::Task<> CustomerGroupFormState::doLoadMembers()
 
 void CustomerGroupFormState::save()
 {
-    if (m_saving)
+    if (saving())
         return;
     if (m_name.trimmed().isEmpty()) {
         setNameError(zvTr(u"Le nom du groupe est obligatoire."_s));
@@ -304,30 +313,29 @@ QCoro::Task<> CustomerGroupFormState::doSave()
     if (!repositories)
         co_return;
     const Guard guard = this->guard();
-    m_saving = true;
     setNameError(QString());
-    Q_EMIT savingChanged();
     const bool editing = isEdit();
     const QJsonObject fields = body();
-    std::exception_ptr failure;
-    try {
-        if (editing)
-            (void)co_await repositories->customerGroups.update(m_token, fields);
-        else
-            (void)co_await repositories->customerGroups.create(fields);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard)
+    const bool saved = co_await act(
+        [repositories, editing, token = m_token, fields]() -> QCoro::Task<> {
+            if (editing)
+                (void)co_await repositories->customerGroups.update(token, fields);
+            else
+                (void)co_await repositories->customerGroups.create(fields);
+        },
+        zvTr(u"Impossible d'enregistrer le groupe."_s),
+        { .name = u"save"_s,
+            .success = editing ? zvTr(u"Groupe mis à jour"_s) : zvTr(u"Groupe créé avec succès"_s),
+            .how = PageContext::Report::Quiet,
+            .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {
+                customerGroupsShowFailure(context(), message, failure);
+                Q_EMIT saveFinished(false);
+            } });
+    if (!saved)
         co_return;
-    if (failure) {
-        m_saving = false;
-        Q_EMIT savingChanged();
-        reportFailure(failure, zvTr(u"Impossible d'enregistrer le groupe."_s));
-        Q_EMIT saveFinished(false);
-        co_return;
-    }
-    toast(editing ? zvTr(u"Groupe mis à jour"_s) : zvTr(u"Groupe créé avec succès"_s), ZvToasts::Success);
+    // Saved: the form stays saving while the page goes back to the list.
+    m_saved = true;
+    Q_EMIT savingChanged();
     Q_EMIT saveFinished(true);
     go(u"/customer-groups"_s);
 }
@@ -376,7 +384,7 @@ QCoro::Task<> CustomerGroupFormState::doAddMembers()
 
 void CustomerGroupFormState::removeMember(qint64 customerId)
 {
-    if (!isEdit() || m_removing.contains(customerId))
+    if (!isEdit() || isRemoving(customerId))
         return;
     doRemoveMember(customerId);
 }
@@ -387,30 +395,23 @@ QCoro::Task<> CustomerGroupFormState::doRemoveMember(qint64 customerId)
     if (!repositories)
         co_return;
     const Guard guard = this->guard();
-    m_removing.insert(customerId);
-    Q_EMIT membersChanged();
-    std::exception_ptr failure;
-    std::optional<qint64> count;
-    try {
-        count = co_await repositories->customerGroups.removeMember(m_token, customerId);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard)
+    const std::optional<std::optional<qint64>> count
+        = co_await act([repositories, token = m_token, customerId] { return repositories->customerGroups.removeMember(token, customerId); },
+            zvTr(u"Impossible de retirer ce client."_s),
+            { .name = u"remove:"_s + QString::number(customerId),
+                .success = zvTr(u"Client retiré du groupe"_s),
+                .how = PageContext::Report::Quiet,
+                .failed = [this, customerId](const std::optional<QString>& message, std::exception_ptr failure) {
+                    customerGroupsShowFailure(context(), message, failure);
+                    Q_EMIT removeFinished(customerId, false);
+                } });
+    if (!count)
         co_return;
-    m_removing.remove(customerId);
-    if (failure) {
-        Q_EMIT membersChanged();
-        reportFailure(failure, zvTr(u"Impossible de retirer ce client."_s));
-        Q_EMIT removeFinished(customerId, false);
-        co_return;
-    }
     if (m_members)
         m_members->removeIf([customerId](const CustomerGroupMember& member) { return member.id == customerId; });
-    m_memberCount = count.value_or(m_members ? m_members->size() : 0);
+    m_memberCount = count->value_or(m_members ? m_members->size() : 0);
     refreshMembers();
     Q_EMIT membersChanged();
-    toast(zvTr(u"Client retiré du groupe"_s), ZvToasts::Success);
     Q_EMIT removeFinished(customerId, true);
 }
 
@@ -422,12 +423,6 @@ void CustomerGroupFormState::backToList()
 void CustomerGroupFormState::openWeb() const
 {
     openUrl(CustomerGroupsUi::webPage());
-}
-
-void CustomerGroupFormState::reportFailure(const std::exception_ptr& failure, const QString& fallback)
-{
-    if (!customerGroupsWarnUnavailable(failure, context()))
-        report(failure, fallback);
 }
 
 #include "moc_customer_group_form_state.cpp"

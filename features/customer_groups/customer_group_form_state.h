@@ -90,7 +90,8 @@ public:
     [[nodiscard]] bool loadingGroup() const { return m_loadingGroup; }
     [[nodiscard]] bool notFound() const { return m_notFound; }
     [[nodiscard]] bool unavailable() const { return m_unavailable; }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    /** The group is being saved, or saved and the page going back to the list. */
+    [[nodiscard]] bool saving() const { return m_saved || isActing(QStringLiteral("save")); }
 
     [[nodiscard]] const std::optional<QList<CustomerGroupMember>>& memberList() const { return m_members; }
     [[nodiscard]] QList<CustomerGroupMember> filteredMembers() const;
@@ -103,7 +104,7 @@ public:
     [[nodiscard]] QString memberFilter() const { return m_memberFilter; }
     void setMemberFilter(const QString& filter);
     [[nodiscard]] QVariantList removingList() const;
-    [[nodiscard]] bool isRemoving(qint64 id) const { return m_removing.contains(id); }
+    [[nodiscard]] bool isRemoving(qint64 id) const;
 
     Q_INVOKABLE void save();
     Q_INVOKABLE void pickIcon();
@@ -149,7 +150,6 @@ private:
     void apply(const CustomerGroup& group);
     void setNameError(const QString& error);
     /** A failed action: the unavailable warning, else the report with the fallback. */
-    void reportFailure(const std::exception_ptr& failure, const QString& fallback);
 
     QVariant m_shopKey;
     QString m_token;
@@ -167,12 +167,11 @@ private:
     bool m_loadingGroup = false;
     bool m_notFound = false;
     bool m_unavailable = false;
-    bool m_saving = false;
+    bool m_saved = false;
 
     std::optional<QList<CustomerGroupMember>> m_members;
     ZvRowsModel* m_shownMembers = ZvRowsModel::forGadget<CustomerGroupMember>("id", this);
     bool m_membersLoading = false;
     qint64 m_memberCount = 0;
     QString m_memberFilter;
-    QSet<qint64> m_removing;
 };

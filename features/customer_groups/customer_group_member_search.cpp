@@ -20,6 +20,7 @@ CustomerGroupMemberSearch::CustomerGroupMemberSearch(QString token, Added onAdde
     m_timer.setSingleShot(true);
     m_timer.setInterval(250);
     connect(&m_timer, &QTimer::timeout, this, [this] { doSearch(m_query); });
+    connect(this, &PageState::actingChanged, this, &CustomerGroupMemberSearch::resultsChanged);
 }
 
 bool CustomerGroupMemberSearch::tooShort() const
@@ -36,9 +37,16 @@ void CustomerGroupMemberSearch::refreshResults()
 QVariantList CustomerGroupMemberSearch::addingList() const
 {
     QVariantList out;
-    for (qint64 id : m_adding)
-        out.append(id);
+    for (const QString& name : actions()) {
+        if (name.startsWith(u"add:"_s))
+            out.append(name.mid(4).toLongLong());
+    }
     return out;
+}
+
+bool CustomerGroupMemberSearch::isAdding(qint64 id) const
+{
+    return isActing(u"add:"_s + QString::number(id));
 }
 
 void CustomerGroupMemberSearch::setText(const QString& text)
@@ -88,7 +96,7 @@ QCoro::Task<> CustomerGroupMemberSearch::doSearch(QString query)
 
 void CustomerGroupMemberSearch::add(qint64 customerId)
 {
-    if (m_closed || m_adding.contains(customerId))
+    if (m_closed || isAdding(customerId))
         return;
     doAdd(customerId);
 }
@@ -99,30 +107,25 @@ QCoro::Task<> CustomerGroupMemberSearch::doAdd(qint64 customerId)
     if (!repositories)
         co_return;
     const Guard guard = this->guard();
-    m_adding.insert(customerId);
-    Q_EMIT resultsChanged();
-    std::exception_ptr failure;
-    std::optional<qint64> count;
-    try {
-        count = co_await repositories->customerGroups.addMember(m_token, customerId);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard || m_closed)
+    const std::optional<std::optional<qint64>> count
+        = co_await act([repositories, token = m_token, customerId] { return repositories->customerGroups.addMember(token, customerId); },
+            zvTr(u"Impossible d'ajouter ce client."_s),
+            { .name = u"add:"_s + QString::number(customerId),
+                .how = PageContext::Report::Quiet,
+                .failed = [this, customerId](const std::optional<QString>& message, std::exception_ptr failure) {
+                    if (m_closed)
+                        return;
+                    customerGroupsShowFailure(context(), message, failure);
+                    Q_EMIT addFinished(customerId, false);
+                } });
+    if (!count || m_closed)
         co_return;
-    m_adding.remove(customerId);
-    if (failure) {
-        Q_EMIT resultsChanged();
-        reportFailure(failure, zvTr(u"Impossible d'ajouter ce client."_s));
-        Q_EMIT addFinished(customerId, false);
-        co_return;
-    }
     if (m_results)
         m_results->removeIf([customerId](const CustomerGroupMember& member) { return member.id == customerId; });
     refreshResults();
     Q_EMIT resultsChanged();
     if (m_onAdded)
-        m_onAdded(count);
+        m_onAdded(*count);
     toast(zvTr(u"Client ajouté au groupe"_s), ZvToasts::Success);
     Q_EMIT addFinished(customerId, true);
 }

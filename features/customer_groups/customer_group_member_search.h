@@ -47,7 +47,7 @@ public:
     [[nodiscard]] const std::optional<QList<CustomerGroupMember>>& results() const { return m_results; }
     [[nodiscard]] ZvRowsModel* resultModel() const { return m_resultRows; }
     [[nodiscard]] QVariantList addingList() const;
-    [[nodiscard]] bool isAdding(qint64 id) const { return m_adding.contains(id); }
+    [[nodiscard]] bool isAdding(qint64 id) const;
     [[nodiscard]] bool closed() const { return m_closed; }
     /** The quiet delay before a search (250 ms; tests may shorten it). */
     void setDelay(int ms) { m_timer.setInterval(ms); }
@@ -72,6 +72,7 @@ private:
     void refreshResults();
 
     /** A failed action: the unavailable warning, else the report with the fallback. */
+
     void reportFailure(const std::exception_ptr& failure, const QString& fallback);
 
     QString m_token;
@@ -81,7 +82,6 @@ private:
     bool m_searching = false;
     std::optional<QList<CustomerGroupMember>> m_results;
     ZvRowsModel* m_resultRows = ZvRowsModel::forGadget<CustomerGroupMember>("id", this);
-    QSet<qint64> m_adding;
     bool m_closed = false;
 };
 

@@ -140,21 +140,18 @@ QCoro::Task<> CustomerGroupsPageState::doDelete(CustomerGroup group)
         Q_EMIT deleteFinished(false);
         co_return;
     }
-    std::exception_ptr failure;
-    try {
-        (void)co_await repositories->customerGroups.remove(group.token);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard)
+    const std::optional<ApiAck> removed
+        = co_await act([repositories, token = group.token] { return repositories->customerGroups.remove(token); }, zvTr(u"Erreur lors de la suppression"_s),
+            { .name = u"delete:"_s + group.token,
+                .success = zvTr(u"Groupe supprimé"_s),
+                .how = PageContext::Report::Quiet,
+                .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {
+                    customerGroupsShowFailure(context(), message, failure);
+                    Q_EMIT deleteFinished(false);
+                } });
+    if (!removed)
         co_return;
-    if (failure) {
-        reportFailure(failure, zvTr(u"Erreur lors de la suppression"_s));
-        Q_EMIT deleteFinished(false);
-        co_return;
-    }
     CustomerGroupsCache::remove(group.token);
-    toast(zvTr(u"Groupe supprimé"_s), ZvToasts::Success);
     if (m_result && m_result->items.size() <= 1 && page() > 1)
         resetPage(page() - 1);
     Q_EMIT deleteFinished(true);
@@ -175,12 +172,6 @@ void CustomerGroupsPageState::edit(int row)
 void CustomerGroupsPageState::openWeb() const
 {
     openUrl(CustomerGroupsUi::webPage());
-}
-
-void CustomerGroupsPageState::reportFailure(const std::exception_ptr& failure, const QString& fallback)
-{
-    if (!customerGroupsWarnUnavailable(failure, context()))
-        report(failure, fallback);
 }
 
 int CustomerGroupsPageState::revealIndex(qint64 groupId) const

@@ -95,7 +95,6 @@ private:
     QCoro::Task<> doLoad();
     QCoro::Task<> doDelete(CustomerGroup group);
     /** A failed action: the unavailable warning, else the report with the fallback. */
-    void reportFailure(const std::exception_ptr& failure, const QString& fallback);
 
     QVariant m_shopKey;
     QString m_initialSearch;

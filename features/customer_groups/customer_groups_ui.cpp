@@ -105,6 +105,12 @@ bool customerGroupsWarnUnavailable(const std::exception_ptr& error, PageContext*
     return true;
 }
 
+void customerGroupsShowFailure(PageContext* context, const std::optional<QString>& message, const std::exception_ptr& error)
+{
+    if (message && context && !customerGroupsWarnUnavailable(error, context))
+        context->toast(*message, ZvToasts::Error);
+}
+
 QString customerGroupDescriptionCell(const std::optional<QString>& description)
 {
     const QString text = description.value_or(QString()).trimmed();

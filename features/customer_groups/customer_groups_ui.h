@@ -44,6 +44,11 @@ public:
  * …" through the context, and true. Any other failure shows nothing and gives false (the state reports it).
  */
 bool customerGroupsWarnUnavailable(const std::exception_ptr& error, PageContext* context);
+/**
+ * What a failed customer-group action shows once reported quietly (an act with Report::Quiet): the warning above on a
+ * backend without the endpoints, else the reported message as an error toast; nothing for a 401 (no message).
+ */
+void customerGroupsShowFailure(PageContext* context, const std::optional<QString>& message, const std::exception_ptr& error);
 /** A description as the list shows it: trimmed, "-" when empty, cut after 50 characters with "...". */
 [[nodiscard]] QString customerGroupDescriptionCell(const std::optional<QString>& description);
 /** A member's secondary line: company, e-mail and (withCode) code, the present non-blank ones joined by " · ". */

@@ -289,26 +289,24 @@ QCoro::Task<> MessengerPageState::doOpenWith(MessengerContact contact)
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    std::exception_ptr failure;
-    qint64 openedId = 0;
-    try {
-        const Conversation opened = co_await repositories->messenger.openConversation(contact.userId.value_or(contact.id));
-        openedId = opened.id;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard)
-        co_return;
-    if (failure || openedId <= 0) {
-        // An answer without a conversation id opens nothing ("/messenger/0" is no conversation).
-        report(failure, zvTr(u"Impossible d'ouvrir la conversation."_s));
-        Q_EMIT openFinished(false);
+    const std::optional<qint64> openedId = co_await act(
+        [repositories, userId = contact.userId.value_or(contact.id)]() -> QCoro::Task<qint64> {
+            const Conversation opened = co_await repositories->messenger.openConversation(userId);
+            // An answer without a conversation id opens nothing ("/messenger/0" is no conversation).
+            if (opened.id <= 0)
+                throw std::runtime_error("conversation answer without id");
+            co_return opened.id;
+        },
+        zvTr(u"Impossible d'ouvrir la conversation."_s), { .name = u"open"_s });
+    if (!openedId) {
+        if (guard)
+            Q_EMIT openFinished(false);
         co_return;
     }
     co_await doLoad(true);
     if (!guard)
         co_return;
-    select(openedId);
+    select(*openedId);
     Q_EMIT openFinished(true);
 }
 

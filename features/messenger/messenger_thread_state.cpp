@@ -48,6 +48,7 @@ MessengerThreadState::MessengerThreadState(QObject* parent)
 {
     m_timer.setInterval(kPollMs);
     connect(&m_timer, &QTimer::timeout, this, &MessengerThreadState::poll);
+    connect(this, &PageState::actingChanged, this, &MessengerThreadState::stateChanged);
     setLoading(true);
 }
 
@@ -319,7 +320,7 @@ void MessengerThreadState::dropKeptEcho()
 void MessengerThreadState::send(const QString& text)
 {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || m_sending || !repositories())
+    if (trimmed.isEmpty() || sending() || !repositories())
         return;
     doSend(trimmed);
 }
@@ -328,8 +329,6 @@ QCoro::Task<> MessengerThreadState::doSend(QString text)
 {
     Repositories* repositories = this->repositories();
     const Guard guard = this->guard();
-    m_sending = true;
-    Q_EMIT stateChanged();
 
     Message echo;
     echo.id = -(QDateTime::currentMSecsSinceEpoch());
@@ -340,64 +339,59 @@ QCoro::Task<> MessengerThreadState::doSend(QString text)
     echo.isMine = true;
     echo.isRead = false;
     echo.createdAt = QDateTime::currentDateTime();
-    m_messages->append({ echo });
-    Q_EMIT inputCleared();
-    Q_EMIT scrollToEnd();
 
     const bool ticketMode = asTicket();
     const qint64 id = m_id;
-    bool accepted = false;
-    std::exception_ptr failure;
-    try {
-        if (ticketMode) {
-            const ApiAck ack = co_await repositories->messenger.replyTicket(id, text);
-            if (!ack.success)
-                throw ApiException(200, ack.message);
-            accepted = true;
-            SupportTicket ticket = co_await repositories->messenger.ticket(id);
-            if (guard) {
-                m_keptEcho.reset();
-                m_messages->reset(std::exchange(ticket.messages, {}));
-                m_ticket = std::move(ticket);
-                Q_EMIT stateChanged();
+    const qint64 echoId = echo.id;
+    // One send at a time, a message or a file; a reply's ticket is read again within it.
+    const bool sent = co_await act(
+        [this, guard, repositories, ticketMode, id, text, echo]() -> QCoro::Task<> {
+            m_messages->append({ echo });
+            Q_EMIT inputCleared();
+            Q_EMIT scrollToEnd();
+            if (ticketMode) {
+                const ApiAck ack = co_await repositories->messenger.replyTicket(id, text);
+                if (!ack.success)
+                    throw ApiException(200, ack.message);
+                try {
+                    SupportTicket ticket = co_await repositories->messenger.ticket(id);
+                    if (guard) {
+                        m_keptEcho.reset();
+                        m_messages->reset(std::exchange(ticket.messages, {}));
+                        m_ticket = std::move(ticket);
+                        Q_EMIT stateChanged();
+                    }
+                } catch (...) {
+                    // The reply is on the backend: resending it would post it twice. The echo stands for it until the next poll.
+                    if (guard)
+                        m_keptEcho = echo.id;
+                }
+            } else {
+                const std::optional<Message> answer = co_await repositories->messenger.sendMessage(id, text);
+                if (guard) {
+                    m_messages->remove(echo.id);
+                    if (answer && !m_messages->holds(answer->id))
+                        m_messages->append({ *answer });
+                    if (!answer)
+                        poll();
+                }
             }
-        } else {
-            const std::optional<Message> sent = co_await repositories->messenger.sendMessage(id, text);
-            if (guard) {
-                m_messages->remove(echo.id);
-                if (sent && !m_messages->holds(sent->id))
-                    m_messages->append({ *sent });
-                if (!sent)
-                    poll();
-            }
-        }
-        if (guard)
-            Q_EMIT changed();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+            if (guard)
+                Q_EMIT changed();
+        },
+        zvTr(u"Envoi impossible."_s), { .name = u"send"_s, .failed = [this, echoId, text](const std::optional<QString>&, std::exception_ptr) {
+                                           m_messages->remove(echoId);
+                                           Q_EMIT inputRestored(text);
+                                       } });
     if (!guard)
         co_return;
-    if (failure) {
-        if (accepted) {
-            // The reply is on the backend: resending it would post it twice. The echo stands for it until the next poll.
-            m_keptEcho = echo.id;
-            Q_EMIT changed();
-        } else {
-            m_messages->remove(echo.id);
-            Q_EMIT inputRestored(text);
-            report(failure, zvTr(u"Envoi impossible."_s));
-        }
-    }
-    m_sending = false;
-    Q_EMIT stateChanged();
     Q_EMIT focusInput();
-    Q_EMIT sendFinished(!failure || accepted);
+    Q_EMIT sendFinished(sent);
 }
 
 void MessengerThreadState::attach()
 {
-    if (m_sending || asTicket() || !repositories())
+    if (sending() || asTicket() || !repositories())
         return;
     doAttach();
 }
@@ -420,54 +414,45 @@ QCoro::Task<> MessengerThreadState::doAttach()
         Q_EMIT sendFinished(false);
         co_return;
     }
-    m_sending = true;
-    Q_EMIT stateChanged();
     const QString fileName = info.fileName();
     const qint64 id = m_id;
-    std::exception_ptr failure;
-    try {
-        QFuture<MessengerReadFile> reading = QtConcurrent::run([path] {
-            MessengerReadFile out;
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
-                out.bytes = file.read(MessengerLogic::kMaxAttachmentBytes + 1);
-                out.ok = out.bytes.size() <= MessengerLogic::kMaxAttachmentBytes;
-            }
-            return out;
-        });
-        MessengerReadFile read = co_await reading;
-        if (!guard)
-            co_return;
-        if (!read.ok)
-            throw std::runtime_error("unreadable attachment");
-        Repositories* repositories = this->repositories();
-        if (!repositories)
-            co_return;
-        setUploadProgress(0);
-        const std::optional<Message> sent
-            = co_await repositories->messenger.sendFile(id, std::move(read.bytes), fileName, [this, alive = this->guard()](qint64 done, qint64 total) {
-                  if (alive && total > 0)
-                      setUploadProgress(double(done) / double(total));
-              });
-        if (!guard)
-            co_return;
-        // A poll may have brought the message in already.
-        if (sent && !m_messages->holds(sent->id))
-            m_messages->append({ *sent });
-        if (!sent)
-            poll();
-        Q_EMIT scrollToEnd();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    Repositories* repositories = this->repositories();
+    const bool sent = co_await act(
+        [this, guard, repositories, path, fileName, id]() -> QCoro::Task<> {
+            QFuture<MessengerReadFile> reading = QtConcurrent::run([path] {
+                MessengerReadFile out;
+                QFile file(path);
+                if (file.open(QIODevice::ReadOnly)) {
+                    out.bytes = file.read(MessengerLogic::kMaxAttachmentBytes + 1);
+                    out.ok = out.bytes.size() <= MessengerLogic::kMaxAttachmentBytes;
+                }
+                return out;
+            });
+            MessengerReadFile read = co_await reading;
+            if (!guard)
+                co_return;
+            if (!read.ok)
+                throw std::runtime_error("unreadable attachment");
+            setUploadProgress(0);
+            const std::optional<Message> answer
+                = co_await repositories->messenger.sendFile(id, std::move(read.bytes), fileName, [this, alive = guard](qint64 done, qint64 total) {
+                      if (alive && total > 0)
+                          setUploadProgress(double(done) / double(total));
+                  });
+            if (!guard)
+                co_return;
+            // A poll may have brought the message in already.
+            if (answer && !m_messages->holds(answer->id))
+                m_messages->append({ *answer });
+            if (!answer)
+                poll();
+            Q_EMIT scrollToEnd();
+        },
+        zvTr(u"Impossible d'envoyer le fichier."_s), { .name = u"send"_s });
     if (!guard)
         co_return;
-    if (failure)
-        report(failure, zvTr(u"Impossible d'envoyer le fichier."_s));
-    m_sending = false;
     setUploadProgress(-1);
-    Q_EMIT stateChanged();
-    Q_EMIT sendFinished(!failure);
+    Q_EMIT sendFinished(sent);
 }
 
 void MessengerThreadState::setUploadProgress(double progress)
@@ -502,22 +487,14 @@ QCoro::Task<> MessengerThreadState::doClose()
         Q_EMIT closeFinished(false);
         co_return;
     }
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = co_await repositories->messenger.closeTicket(m_id);
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<ApiAck> ack = co_await act(
+        [repositories, id = m_id] { return repositories->messenger.closeTicket(id); }, QString(), { .name = u"close"_s, .success = zvTr(u"Ticket fermé"_s) });
     if (!guard)
         co_return;
-    if (failure) {
-        report(failure);
+    if (!ack) {
         Q_EMIT closeFinished(false);
         co_return;
     }
-    toast(zvTr(u"Ticket fermé"_s), ZvToasts::Success);
     Q_EMIT changed();
     Q_EMIT closeFinished(true);
     load();

@@ -58,7 +58,8 @@ public:
     [[nodiscard]] QVariant conversationValue() const;
     void setConversationValue(const QVariant& value);
 
-    [[nodiscard]] bool sending() const { return m_sending; }
+    /** A message or a file is being sent. */
+    [[nodiscard]] bool sending() const { return isActing(QStringLiteral("send")); }
     [[nodiscard]] bool asTicket() const { return m_ticketFlag || m_ticket.has_value(); }
     [[nodiscard]] bool closed() const;
     [[nodiscard]] std::optional<Conversation> header() const;
@@ -124,7 +125,6 @@ private:
     std::optional<Conversation> m_conversation;
     std::optional<SupportTicket> m_ticket;
     bool m_polling = false;
-    bool m_sending = false;
     double m_uploadProgress = -1;
     /** An echo kept after a ticket reply was accepted but its reload failed: the next poll replaces it. */
     std::optional<qint64> m_keptEcho;

@@ -408,6 +408,7 @@ NewTicketFormState::NewTicketFormState(PageContext* context, QList<TicketType> t
 {
     if (!m_types.isEmpty())
         m_typeId = m_types.first().id;
+    connect(this, &PageState::actingChanged, this, &NewTicketFormState::changed);
     setContext(context);
 }
 
@@ -475,7 +476,7 @@ QJsonObject NewTicketFormState::body() const
 
 void NewTicketFormState::submit()
 {
-    if (m_submitting)
+    if (submitting())
         return;
     (void)submitTask();
 }
@@ -491,26 +492,24 @@ QCoro::Task<> NewTicketFormState::submitTask()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    m_submitting = true;
     m_messageError.reset();
     Q_EMIT changed();
-    const Guard alive = guard();
-    try {
-        const SupportTicket created = co_await repositories->messenger.createTicket(body());
-        if (!alive)
-            co_return;
-        // An answer that names no ticket cannot be opened: it is no creation.
-        if (created.id <= 0)
-            throw std::runtime_error("ticket answer without id");
-        Q_EMIT closeRequested(QVariant::fromValue(created));
-    } catch (...) {
-        if (!alive)
-            co_return;
-        m_submitting = false;
-        Q_EMIT changed();
-        (void)report(std::current_exception(), zvTr(u"Création impossible."_s));
-        Q_EMIT submitEnded();
-    }
+    const std::optional<SupportTicket> created = co_await act(
+        [repositories, body = body()]() -> QCoro::Task<SupportTicket> {
+            SupportTicket ticket = co_await repositories->messenger.createTicket(body);
+            // An answer that names no ticket cannot be opened: it is no creation.
+            if (ticket.id <= 0)
+                throw std::runtime_error("ticket answer without id");
+            co_return ticket;
+        },
+        zvTr(u"Création impossible."_s),
+        { .name = u"create"_s, .failed = [this](const std::optional<QString>&, std::exception_ptr) { Q_EMIT submitEnded(); } });
+    if (!created)
+        co_return;
+    // Created: the form stays submitting while its modal closes.
+    m_created = true;
+    Q_EMIT changed();
+    Q_EMIT closeRequested(QVariant::fromValue(*created));
 }
 
 QCoro::Task<std::optional<SupportTicket>> showNewTicketModal(PageContext* context, QList<TicketType> types, QString subtitle)

@@ -195,7 +195,8 @@ public:
     void setSubject(const QString& text);
     [[nodiscard]] QString message() const { return m_message; }
     void setMessage(const QString& text);
-    [[nodiscard]] bool submitting() const { return m_submitting; }
+    /** The ticket is being created, or created and the form closing. */
+    [[nodiscard]] bool submitting() const { return m_created || isActing(QStringLiteral("create")); }
     [[nodiscard]] QString messageError() const { return m_messageError.value_or(QString()); }
     [[nodiscard]] QJsonObject body() const;
 
@@ -219,7 +220,7 @@ private:
     QString m_priority = QStringLiteral("medium");
     QString m_subject;
     QString m_message;
-    bool m_submitting = false;
+    bool m_created = false;
     std::optional<QString> m_messageError;
 };
 

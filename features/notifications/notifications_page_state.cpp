@@ -267,21 +267,10 @@ QCoro::Task<> NotificationsPageState::doMarkRead(qint64 id, bool withToast)
     m_unread = qMax(0, m_unread - 1);
     rebuild();
     Q_EMIT stateChanged();
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = co_await repositories->notifications.markRead(id);
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard)
-        co_return;
-    if (failure)
-        report(failure);
-    else if (withToast)
-        toast(zvTr(u"Notification marquée comme lue."_s), ZvToasts::Success);
-    Q_EMIT markFinished();
+    (void)co_await act([repositories, id] { return repositories->notifications.markRead(id); }, QString(),
+        { .name = u"read:%1"_s.arg(id), .success = withToast ? zvTr(u"Notification marquée comme lue."_s) : QString() });
+    if (guard)
+        Q_EMIT markFinished();
 }
 
 void NotificationsPageState::markAllRead()
@@ -297,27 +286,17 @@ QCoro::Task<> NotificationsPageState::doMarkAll()
     if (!repositories)
         co_return;
     const Guard guard = this->guard();
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = co_await repositories->notifications.markAllRead();
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<ApiAck> ack = co_await act([repositories] { return repositories->notifications.markAllRead(); }, QString(),
+        { .name = u"readAll"_s, .success = zvTr(u"Toutes les notifications ont été marquées comme lues."_s) });
     if (!guard)
         co_return;
-    if (failure) {
-        report(failure);
-        Q_EMIT markFinished();
-        co_return;
+    if (ack) {
+        for (const AppNotification& item : QList<AppNotification>(m_items))
+            markLocally(item.id);
+        m_unread = 0;
+        rebuild();
+        Q_EMIT stateChanged();
     }
-    for (const AppNotification& item : QList<AppNotification>(m_items))
-        markLocally(item.id);
-    m_unread = 0;
-    rebuild();
-    Q_EMIT stateChanged();
-    toast(zvTr(u"Toutes les notifications ont été marquées comme lues."_s), ZvToasts::Success);
     Q_EMIT markFinished();
 }
 

@@ -228,10 +228,10 @@ Column {
 
     ZvBanner {
         objectName: "routeSheetError"
-        visible: root.form && root.form.saveError.length > 0
+        visible: root.form && root.form.saveErrorTitle.length > 0
         width: parent.width
         variant: ZvBannerVariant.Danger
-        title: qsTr("Formulaire incomplet")
+        title: root.form ? root.form.saveErrorTitle : ""
         message: root.form ? root.form.saveError : ""
         icon: ZvIcons.solid(0xF06A)
     }

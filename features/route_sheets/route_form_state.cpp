@@ -1,15 +1,18 @@
 #include "route_form_state.h"
 
-#include "ui/components/overlays/zv_toasts.h"
+#include "core/i18n.h"
+
+using namespace Qt::StringLiterals;
 
 RouteFormState::RouteFormState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &RouteFormState::changed);
 }
 
 void RouteFormState::save()
 {
-    if (m_saving)
+    if (saving())
         return;
     (void)saveTask();
 }
@@ -22,27 +25,32 @@ QCoro::Task<> RouteFormState::saveTask()
 void RouteFormState::refuseSave(const QString& message)
 {
     m_error = message;
+    m_errorTitle = zvTr(u"Formulaire incomplet"_s);
     Q_EMIT changed();
 }
 
 void RouteFormState::beginSave()
 {
-    m_saving = true;
-    m_error.reset();
+    clearSaveError();
     Q_EMIT changed();
 }
 
-void RouteFormState::saved(const QString& success)
+void RouteFormState::saved()
 {
-    toast(success, ZvToasts::Success);
+    // Sent: the form stays busy while its modal closes, so that a press meanwhile sends nothing again.
+    m_closing = true;
+    Q_EMIT changed();
     Q_EMIT closeRequested(true);
 }
 
-void RouteFormState::failed(std::exception_ptr failure, const QString& fallback)
+void RouteFormState::failed(const std::optional<QString>& message, const QString& fallback)
 {
-    m_saving = false;
+    // Beside the form, where the press was: the backend's message under what failed (a 401 ends the session and says nothing).
+    if (message) {
+        m_errorTitle = fallback;
+        m_error = *message == fallback ? QString() : *message;
+    }
     Q_EMIT changed();
-    (void)report(failure, fallback);
     Q_EMIT saveFailed();
 }
 

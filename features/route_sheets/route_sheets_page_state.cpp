@@ -484,17 +484,12 @@ QCoro::Task<> RouteSheetsPageState::removeTask(qint64 id)
     const bool yes = co_await confirm(options);
     if (!yes || !self)
         co_return;
-    try {
-        (void)co_await service().remove(id);
-        if (!self)
-            co_return;
-        toast(zvTr(u"Déplacement supprimé."_s), ZvToasts::Success);
-        Q_EMIT removed();
-        load();
-    } catch (...) {
-        if (self)
-            (void)report(std::current_exception(), zvTr(u"Erreur lors de la suppression"_s));
-    }
+    const std::optional<ApiAck> ack = co_await act([service = service(), id]() mutable { return service.remove(id); }, zvTr(u"Erreur lors de la suppression"_s),
+        { .name = u"delete:%1"_s.arg(id), .success = zvTr(u"Déplacement supprimé."_s) });
+    if (!ack)
+        co_return;
+    Q_EMIT removed();
+    load();
 }
 
 QString RouteSheetsPageState::exportStem(const QDateTime& now)

@@ -147,7 +147,7 @@ QCoro::Task<> VehiclesPageState::openModal(std::optional<VehicleView> vehicle)
 
 void VehiclesPageState::setDefault(qint64 id)
 {
-    if (m_pendingDefault)
+    if (isActing(u"default"_s))
         return;
     (void)setDefaultTask(id);
 }
@@ -155,21 +155,22 @@ void VehiclesPageState::setDefault(qint64 id)
 QCoro::Task<> VehiclesPageState::setDefaultTask(qint64 id)
 {
     const auto view = m_fleet->byId(id);
-    if (!view || m_pendingDefault)
+    if (!view || isActing(u"default"_s))
         co_return;
     const Guard self = guard();
     m_pendingDefault = id;
     Q_EMIT changed();
-    try {
-        co_await m_fleet->setDefault(id);
-        if (!self)
-            co_return;
-        toast(zvTr(u"{title} est maintenant le véhicule par défaut"_s, { { u"title"_s, view->title() } }), ZvToasts::Success);
-        co_await loadTask();
-    } catch (...) {
-        if (self)
-            (void)report(std::current_exception());
-    }
+    const QString done = zvTr(u"{title} est maintenant le véhicule par défaut"_s, { { u"title"_s, view->title() } });
+    // One default at a time; its vehicle stays pending until the reload shows it.
+    (void)co_await act(
+        [this, self, id, done]() -> QCoro::Task<> {
+            co_await m_fleet->setDefault(id);
+            if (!self)
+                co_return;
+            toast(done, ZvToasts::Success);
+            co_await loadTask();
+        },
+        QString(), { .name = u"default"_s });
     if (!self)
         co_return;
     m_pendingDefault.reset();
@@ -197,16 +198,10 @@ QCoro::Task<> VehiclesPageState::removeTask(qint64 id)
     const bool yes = co_await confirm(options);
     if (!yes || !self)
         co_return;
-    try {
-        co_await m_fleet->remove(id);
-        if (!self)
-            co_return;
-        toast(zvTr(u"Véhicule supprimé"_s), ZvToasts::Success);
+    const bool removed = co_await act([fleet = m_fleet, id] { return fleet->remove(id); }, zvTr(u"Erreur lors de la suppression"_s),
+        { .name = u"delete:%1"_s.arg(id), .success = zvTr(u"Véhicule supprimé"_s) });
+    if (removed)
         load();
-    } catch (...) {
-        if (self)
-            (void)report(std::current_exception(), zvTr(u"Erreur lors de la suppression"_s));
-    }
 }
 
 QString VehiclesPageState::fuelIcon(const QString& fuel)

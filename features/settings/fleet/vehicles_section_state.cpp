@@ -203,17 +203,12 @@ QCoro::Task<> VehiclesSectionState::removeTask(qint64 id)
     if (!alive)
         co_return;
     if (yes) {
-        try {
-            co_await m_fleet->remove(id);
-            if (!alive)
-                co_return;
-            toast(zvTr(u"Véhicule supprimé"_s), ZvToasts::Success);
+        const bool removed = co_await act([fleet = m_fleet, id] { return fleet->remove(id); }, zvTr(u"Erreur lors de la suppression"_s),
+            { .name = u"delete:%1"_s.arg(id), .success = zvTr(u"Véhicule supprimé"_s) });
+        if (!alive)
+            co_return;
+        if (removed)
             load();
-        } catch (...) {
-            if (!alive)
-                co_return;
-            (void)report(std::current_exception(), zvTr(u"Erreur lors de la suppression"_s));
-        }
     }
     Q_EMIT removeDone();
 }
@@ -231,16 +226,16 @@ QCoro::Task<> VehiclesSectionState::setDefaultTask(qint64 id)
     const Guard alive = guard();
     m_busy = id;
     Q_EMIT changed();
-    try {
-        co_await m_fleet->setDefault(id);
-        if (!alive)
-            co_return;
-        toast(zvTr(u"Véhicule par défaut mis à jour"_s), ZvToasts::Success);
-        co_await loadTask();
-    } catch (...) {
-        if (alive)
-            (void)report(std::current_exception());
-    }
+    // One default at a time; its vehicle stays busy until the reload shows it.
+    (void)co_await act(
+        [this, alive, id]() -> QCoro::Task<> {
+            co_await m_fleet->setDefault(id);
+            if (!alive)
+                co_return;
+            toast(zvTr(u"Véhicule par défaut mis à jour"_s), ZvToasts::Success);
+            co_await loadTask();
+        },
+        QString(), { .name = u"default"_s });
     if (!alive)
         co_return;
     m_busy.reset();

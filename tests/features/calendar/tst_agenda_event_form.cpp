@@ -369,6 +369,45 @@ private Q_SLOTS:
         QCOMPARE(lastToast(), u"Invitation envoyée à 2 destinataire(s)"_s);
     }
 
+    // "Envoyer par mail" and "Enregistrer" on a new event, started again before their answer or after it (the modal
+    // still closing): the event is created once and invited once, and the form stays busy until it is gone.
+    void oneWriteUntilTheFormCloses_data()
+    {
+        QTest::addColumn<bool>("invite");
+        QTest::addColumn<bool>("answeredBetween");
+        QTest::newRow("invitation, again before the answer") << true << false;
+        QTest::newRow("invitation, again after the answer") << true << true;
+        QTest::newRow("save, again before the answer") << false << false;
+        QTest::newRow("save, again after the answer") << false << true;
+    }
+    void oneWriteUntilTheFormCloses()
+    {
+        QFETCH(bool, invite);
+        QFETCH(bool, answeredBetween);
+        TestPageContext page(m_backend, prefsPath());
+        auto state = form(page, nullptr);
+        QSignalSpy closed(state.get(), &AgendaEventFormState::closeRequested);
+        state->setTitle(u"Visite"_s);
+        state->addFreeEmail(u"marc@exemple.be"_s);
+        const auto start = [&] { invite ? state->sendInvitation() : state->save(); };
+        const auto invites = [&] {
+            int count = 0;
+            for (const RecordedRequest& request : m_backend.requests())
+                count += request.method == "POST"_L1 && request.path.endsWith("/invite"_L1) ? 1 : 0;
+            return count;
+        };
+        start();
+        if (answeredBetween)
+            QTRY_COMPARE(closed.size(), 1);
+        QVERIFY(invite ? state->sending() : state->saving());
+        start();
+        QTRY_COMPARE(closed.size(), 1);
+        QVERIFY(!QTest::qWaitFor([&] { return m_backend.requestsTo(u"POST"_s, kAgendaFormEvents).size() > 1 || invites() > 1; }, 500));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, kAgendaFormEvents).size(), 1);
+        QCOMPARE(invites(), invite ? 1 : 0);
+        QVERIFY(invite ? state->sending() : state->saving());
+    }
+
     // An invitation answer without counts says only whether the backend took it: accepted, the form closes as sent.
     void invitationAnswerWithoutCounts_data()
     {
@@ -389,10 +428,10 @@ private Q_SLOTS:
         state->addFreeEmail(u"julie@exemple.be"_s);
         state->sendInvitation();
         QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, kAgendaFormEvents + u"/3/invite"_s).size(), 1);
-        QTRY_VERIFY(!state->sending());
         QFETCH(QString, toast);
-        QCOMPARE(lastToast(), toast);
+        QTRY_COMPARE(lastToast(), toast);
         QTEST(int(closed.size()), "closes");
+        QCOMPARE(state->sending(), success); // a sent form stays busy while it closes
     }
 
     void failedMailsAreSaid()
@@ -408,16 +447,20 @@ private Q_SLOTS:
         QTRY_VERIFY(state->eventId().has_value());
         QTRY_COMPARE(closed.size(), 1);
         QCOMPARE(lastToast(), u"Invitation envoyée à 1 destinataire(s)"_s);
-        // A send whose mails all failed keeps the form open and says so.
-        m_backend.setFault(u"POST"_s, u"/api/mobile/agenda/events/%1/invite"_s.arg(*state->eventId()),
+        // On the event's own form, a send whose mails all failed keeps the form open and says so.
+        const qint64 id = *state->eventId();
+        auto again = form(page, nullptr, QVariant::fromValue(timed(id, local(2026, 12, 2, 9), local(2026, 12, 2, 10), u"Visite"_s)));
+        QSignalSpy closedAgain(again.get(), &AgendaEventFormState::closeRequested);
+        again->addFreeEmail(u"marc@exemple.be"_s);
+        m_backend.setFault(u"POST"_s, u"/api/mobile/agenda/events/%1/invite"_s.arg(id),
             Fault::json(200, QJsonObject { { u"success"_s, false }, { u"sent"_s, 0 }, { u"failed"_s, 1 } }));
-        state->sendInvitation();
-        QTRY_VERIFY(!state->sending());
+        again->sendInvitation();
+        QTRY_VERIFY(!again->sending());
         QCOMPARE(lastToast(), u"0 invitation(s) envoyée(s), 1 en échec"_s);
-        QCOMPARE(closed.size(), 1);
-        m_backend.setFault(u"POST"_s, u"/api/mobile/agenda/events/%1/invite"_s.arg(*state->eventId()), counts);
-        state->sendInvitation();
-        QTRY_COMPARE(closed.size(), 2);
+        QCOMPARE(closedAgain.size(), 0);
+        m_backend.setFault(u"POST"_s, u"/api/mobile/agenda/events/%1/invite"_s.arg(id), counts);
+        again->sendInvitation();
+        QTRY_COMPARE(closedAgain.size(), 1);
         QCOMPARE(lastToast(), u"1 invitation(s) envoyée(s), 1 en échec"_s);
     }
 };

@@ -242,9 +242,11 @@ private Q_SLOTS:
         store.startLoad(false);
         QTRY_VERIFY(store.loaded());
         const AgendaEvent event = store.events().first();
+        AgendaEventWrites writer;
+        writer.setContext(&f.context);
         const QString path = u"/api/mobile/agenda/events/1"_s;
         m_backend.setFault(u"PUT"_s, path, Fault::json(422, QJsonObject { { u"message"_s, u"Refusé"_s } }));
-        AgendaEventActions::move(&f.context, &store, &store, event, local(2026, 12, 2, 11), local(2026, 12, 2, 12));
+        (void)writer.move(&store, event, local(2026, 12, 2, 11), local(2026, 12, 2, 12));
         QCOMPARE(store.events().first().start(), local(2026, 12, 2, 11));
         QTRY_COMPARE(m_backend.requestsTo(u"PUT"_s, path).size(), 1);
         const QJsonObject body = m_backend.requestsTo(u"PUT"_s, path).first().json();
@@ -254,7 +256,7 @@ private Q_SLOTS:
         // A 200 that carries no event is no save either.
         m_backend.setFault(u"PUT"_s, path, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Verrouillé"_s } }));
         const int loads = int(m_backend.requestsTo(u"GET"_s, kAgendaStoreFeed).size());
-        AgendaEventActions::move(&f.context, &store, &store, store.events().first(), local(2026, 12, 3, 9), local(2026, 12, 3, 10));
+        (void)writer.move(&store, store.events().first(), local(2026, 12, 3, 9), local(2026, 12, 3, 10));
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kAgendaStoreFeed).size(), loads + 1);
         QTRY_COMPARE(store.events().first().start(), local(2026, 12, 2, 9));
     }
@@ -267,17 +269,19 @@ private Q_SLOTS:
         store.startLoad(false);
         QTRY_VERIFY(store.loaded());
         const AgendaEvent event = store.events().first();
+        AgendaEventWrites writer;
+        writer.setContext(&f.context);
         const QString path = u"/api/mobile/agenda/events/1"_s;
         m_backend.setFault(u"DELETE"_s, path, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Impossible"_s } }));
         m_dialogs.answer = true;
-        QCOMPARE(await(AgendaEventActions::confirmAndDelete(&f.context, &store, &store, event)), false);
+        QCOMPARE(await(writer.confirmAndDelete(&store, event)), false);
         QCOMPARE(store.count(), 1);
         m_backend.setFault(u"DELETE"_s, path, Fault::json(200, QJsonObject { { u"success"_s, true } }));
-        QCOMPARE(await(AgendaEventActions::confirmAndDelete(&f.context, &store, &store, event)), true);
+        QCOMPARE(await(writer.confirmAndDelete(&store, event)), true);
         QCOMPARE(store.count(), 0);
         m_dialogs.answer = false;
         const qsizetype deletes = m_backend.requestsTo(u"DELETE"_s, path).size();
-        QCOMPARE(await(AgendaEventActions::confirmAndDelete(&f.context, &store, &store, event)), false);
+        QCOMPARE(await(writer.confirmAndDelete(&store, event)), false);
         QCOMPARE(m_backend.requestsTo(u"DELETE"_s, path).size(), deletes);
     }
 

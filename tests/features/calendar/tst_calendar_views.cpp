@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,12 +70,13 @@ class TestCalendarViews : public QObject {
     std::unique_ptr<QmlScene> m_scene;
 
     [[nodiscard]] QQuickItem* item(const QString& name) const { return findVisibleItem(m_scene->root(), name); }
-    /** The calendar on the given view (1 month, 2 week) of 17 December 2026; false when it did not come. */
-    bool openView(int view)
+    /** The calendar on the given view (1 month, 2 week) of 17 December 2026, in a window that tall; false when it did not come. */
+    bool openView(int view, int height = 1000)
     {
-        m_scene = std::make_unique<QmlScene>(1280, 1000);
+        m_scene = std::make_unique<QmlScene>(1280, height);
         if (!m_scene->load(kMonthScene))
             return false;
+        m_scene->root()->setHeight(height);
         return QTest::qWaitFor(
             [this, view] {
                 QVariant shown;
@@ -84,9 +86,9 @@ class TestCalendarViews : public QObject {
             20000);
     }
     /** The month view of December 2026 with its events drawn; false when it did not come. */
-    bool openMonth()
+    bool openMonth(int height = 1000)
     {
-        return openView(1) && QTest::qWaitFor([this] { return item(u"agendaMonthView"_s) && item(u"agendaMonthLine"_s); }, 20000);
+        return openView(1, height) && QTest::qWaitFor([this] { return item(u"agendaMonthView"_s) && item(u"agendaMonthLine"_s); }, 20000);
     }
     /** A timed block of the week drawn whole (its start and its end in the day), at least an hour long and between 07:00
      *  and 15:00, so that two hours lower it still is in the window. */
@@ -233,6 +235,55 @@ private Q_SLOTS:
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(findItems(popover, u"agendaDayPopoverRow"_s).first()));
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->window().contentItem(), u"agendaEventForm"_s), 20000);
         QTRY_VERIFY(!findVisibleItem(m_scene->window().contentItem(), u"agendaDayPopover"_s));
+    }
+
+    // "Envoyer par mail" on a new event pressed twice in a row, the answers coming between the presses or after both:
+    // the event is created once and invited once.
+    void inviteSentTwiceInARowSendsOnce_data()
+    {
+        QTest::addColumn<int>("apart"); // ms between the presses, as the platform times them
+        QTest::addColumn<bool>("answeredBetween");
+        QTest::newRow("40 ms apart, answered at once") << 40 << true;
+        QTest::newRow("150 ms apart, answered at once") << 150 << true;
+        QTest::newRow("40 ms apart, answered after 300 ms") << 40 << false;
+        QTest::newRow("150 ms apart, answered after 300 ms") << 150 << false;
+    }
+    void inviteSentTwiceInARowSendsOnce()
+    {
+        QFETCH(int, apart);
+        QFETCH(bool, answeredBetween);
+        QVERIFY(openMonth(1600)); // the whole form in the window
+        QVERIFY(tapItem(m_scene->window(), item(u"calendarCreate"_s)));
+        QTRY_VERIFY_WITH_TIMEOUT(item(u"agendaEventForm"_s), 20000);
+        auto* form = item(u"agendaEventForm"_s)->property("formState").value<QObject*>();
+        QVERIFY(form);
+        QMetaObject::invokeMethod(form, "addFreeEmail", Q_ARG(QString, u"marc@exemple.be"_s));
+        QTRY_VERIFY(item(u"agendaInviteSend"_s));
+        QQuickItem* send = item(u"agendaInviteSend"_s);
+        QPointF centre;
+        QTRY_VERIFY(itemAtRest(send, centre));
+        const QString events = u"/api/mobile/agenda/events"_s;
+        if (!answeredBetween)
+            m_backend.setFault(u"POST"_s, events, Fault::delay(300));
+        const auto invites = [&] {
+            int count = 0;
+            for (const RecordedRequest& request : m_backend.requests())
+                count += request.method == "POST"_L1 && request.path.endsWith("/invite"_L1) ? 1 : 0;
+            return count;
+        };
+        QSignalSpy closing(form, SIGNAL(closeRequested(bool)));
+        const QPoint point = windowPoint(send);
+        QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval; // no earlier press is fresh
+        const int first = QTest::lastMouseTimestamp;
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, Qt::NoModifier, point);
+        if (answeredBetween)
+            QTRY_COMPARE_WITH_TIMEOUT(closing.size(), 1, 10000);
+        QTest::lastMouseTimestamp = first + apart - 1; // a press adds one
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, Qt::NoModifier, point);
+        QTRY_VERIFY_WITH_TIMEOUT(!item(u"agendaEventForm"_s), 10000);
+        QVERIFY(!QTest::qWaitFor([&] { return invites() > 1; }, 1000));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, events).size(), 1);
+        QCOMPARE(invites(), 1);
     }
 
     // A block dragged two hours down keeps its length; a bottom edge dragged an hour down keeps the start.

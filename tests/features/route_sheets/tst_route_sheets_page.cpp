@@ -4,6 +4,7 @@
 // the default vehicle and the models of the vehicle form.
 
 #include "answered_dialogs.h"
+#include "app/app_services.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
 #include "features/route_sheets/route_sheet_form_state.h"
@@ -11,8 +12,11 @@
 #include "features/route_sheets/vehicle_form_state.h"
 #include "features/route_sheets/vehicles_page_state.h"
 #include "page_fixture.h"
+#include "qml_scene.h"
+#include "signed_in_services.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_services.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QDir>
@@ -20,6 +24,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,6 +66,18 @@ QString routeSheetsLastToast()
     const auto& entries = ZvToasts::instance()->toasts()->entries();
     return entries.isEmpty() ? QString() : entries.last().message;
 }
+
+/** The vehicles page with its overlays, as the application shows it. */
+const QByteArray kVehiclesScene = R"qml(
+import QtQuick
+import Orvantis.Ui
+import Orvantis.RouteSheets
+Item {
+    width: 1280; height: 1400
+    VehiclesPage { anchors.fill: parent }
+    ZvOverlayHost { anchors.fill: parent }
+}
+)qml";
 
 } // namespace
 
@@ -472,14 +490,15 @@ private Q_SLOTS:
         QVERIFY(form.editing());
         QCOMPARE(form.kind(), u"customer"_s);
         QCOMPARE(form.subtitle(), u"Déplacement du 06/10/2026"_s);
-        // A refusal in a 200 keeps the form open with its input.
+        // A refusal in a 200 keeps the form open with its input, and says why beside it.
         m_backend.setFault(
             u"PUT"_s, kRouteSheetsPath + u"/4"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Période clôturée"_s } }));
         QSignalSpy failed(&form, &RouteSheetFormState::saveFailed);
         QSignalSpy closed(&form, &RouteSheetFormState::closeRequested);
         form.save();
         QVERIFY(failed.wait(10000));
-        QCOMPARE(routeSheetsLastToast(), u"Période clôturée"_s);
+        QCOMPARE(form.saveErrorTitle(), u"Erreur lors de la mise à jour"_s);
+        QCOMPARE(form.saveError(), u"Période clôturée"_s);
         QVERIFY(!form.saving());
         QCOMPARE(closed.count(), 0);
         m_backend.clearFaults();
@@ -627,6 +646,95 @@ private Q_SLOTS:
         QVERIFY(!body.contains("is_active"_L1));
         QCOMPARE(body.value("is_default"_L1).toBool(), true);
         QCOMPARE(routeSheetsLastToast(), u"Véhicule ajouté"_s);
+    }
+
+    // The vehicle form on the vehicles page: "Enregistrer" pressed twice in a row, answered between the presses or
+    // after both, sends one save; a save the backend refuses (422) shows its message in view beside the form's
+    // buttons, the form staying open.
+    void vehicleFormPressed_data()
+    {
+        QTest::addColumn<int>("apart"); // ms between the two presses, as the platform times them; 0: one press
+        QTest::addColumn<bool>("answeredBetween");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("twice 40 ms apart, answered at once") << 40 << true << false;
+        QTest::newRow("twice 150 ms apart, answered at once") << 150 << true << false;
+        QTest::newRow("twice 40 ms apart, answered after 300 ms") << 40 << false << false;
+        QTest::newRow("twice 150 ms apart, answered after 300 ms") << 150 << false << false;
+        QTest::newRow("refused with 422") << 0 << true << true;
+        QTest::newRow("refused with 422, pressed twice") << 150 << true << true;
+    }
+    void vehicleFormPressed()
+    {
+        QFETCH(int, apart);
+        QFETCH(bool, answeredBetween);
+        QFETCH(bool, refused);
+        const QString path = u"/api/mobile/vehicles"_s;
+        const QJsonArray vehicles = m_backend.data().list(u"vehicles_vehicles"_s);
+        m_dialogs.detach(); // the page's own overlays
+        while (ZvToasts::instance()->toasts()->count() > 0) // an earlier row's toast would cover the page's top
+            ZvToasts::instance()->dismiss(ZvToasts::instance()->toasts()->entries().first().id);
+        const auto restore = qScopeGuard([&] {
+            m_backend.data().setValue(u"vehicles_vehicles"_s, vehicles);
+            QVERIFY(m_dialogs.attach());
+        });
+        AppServices services(testServicesOptions(m_backend.apiBaseUrl(), prefsPath()));
+        QVERIFY(signInEverydayUser(services));
+        QmlScene scene(1280, 1400);
+        QVERIFY2(scene.load(kVehiclesScene), qPrintable(scene.errors().join(u'\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(scene.root(), u"vehiclesAdd"_s), 10000);
+        QPointF centre;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            findVisibleItem(scene.root(), u"vehiclesTitle"_s) && itemAtRest(findVisibleItem(scene.root(), u"vehiclesAdd"_s), centre), 10000);
+        QVERIFY(tapItem(scene.window(), findVisibleItem(scene.root(), u"vehiclesAdd"_s)));
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(scene.root(), u"vehicleSave"_s), 10000);
+        QQuickItem* save = findVisibleItem(scene.root(), u"vehicleSave"_s);
+        QTRY_VERIFY(itemAtRest(save, centre));
+        auto* form = findVisibleItem(scene.root(), u"vehicleForm"_s)->property("form").value<VehicleFormState*>();
+        QVERIFY(form);
+        form->setBrand(4);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->modelsLoading(), 10000);
+        form->setModelChoice(u"__other__"_s);
+        form->setModelText(u"ID. Buzz"_s);
+        form->setPlate(u"2-XYZ-987"_s);
+        const QString refusal = u"La marque choisie est invalide."_s;
+        if (refused)
+            m_backend.setFault(u"POST"_s, path, Fault::json(422, QJsonObject { { u"message"_s, refusal }, { u"errors"_s, QJsonObject {} } }));
+        else if (!answeredBetween)
+            m_backend.setFault(u"POST"_s, path, Fault::delay(300));
+        const auto posts = [&] { return m_backend.requestsTo(u"POST"_s, path).size(); };
+        QSignalSpy failed(form, &VehicleFormState::saveFailed);
+        QSignalSpy closing(form, &VehicleFormState::closeRequested);
+        const QPoint point = windowPoint(save);
+        QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval; // no earlier press is fresh
+        const int first = QTest::lastMouseTimestamp;
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+        if (answeredBetween)
+            QTRY_COMPARE_WITH_TIMEOUT((refused ? failed : closing).size(), 1, 10000);
+        if (apart > 0) {
+            QTest::lastMouseTimestamp = first + apart - 1; // a press adds one
+            QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+        }
+        if (refused) {
+            // Beside the buttons, in the form's view, and the form open.
+            QQuickItem* banner = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((banner = findVisibleItem(scene.root(), u"vehicleError"_s)), 10000);
+            QCOMPARE(banner->property("title").toString(), u"Impossible d'enregistrer le véhicule."_s);
+            QCOMPARE(banner->property("message").toString(), refusal);
+            QQuickItem* body = findVisibleItem(scene.root(), u"modalBody"_s);
+            QVERIFY(body);
+            layOut(scene.window());
+            const QRectF inBody = banner->mapRectToItem(body, QRectF(0, 0, banner->width(), banner->height()));
+            QVERIFY(inBody.top() >= 0 && inBody.bottom() <= body->height());
+            QVERIFY(findVisibleItem(scene.root(), u"vehicleSave"_s));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!findVisibleItem(scene.root(), u"vehicleSave"_s), 10000);
+            QTRY_COMPARE_WITH_TIMEOUT(m_backend.data().list(u"vehicles_vehicles"_s).size(), vehicles.size() + 1, 10000);
+        }
+        QVERIFY(!QTest::qWaitFor([&] { return posts() > 1; }, 1000));
+        QCOMPARE(posts(), 1);
+        for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
+            request->dismiss();
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
     }
 };
 
