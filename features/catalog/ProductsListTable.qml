@@ -183,7 +183,7 @@ ZvDataTable {
                     objectName: "productStatusSwitch"
                     anchors.verticalCenter: parent.verticalCenter
                     value: row.isActive
-                    enabled: !table.pageState.isToggling(row.id) && table.pageState.selectionCount >= 0
+                    enabled: table.pageState.actions.indexOf("toggle:" + row.id) < 0
                     onChanged: (next) => table.pageState.toggleActive(row.id, next)
                 }
                 ZvLabel {

@@ -1,6 +1,5 @@
 #include "categories_page_state.h"
 
-#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_glyph.h"
@@ -381,27 +380,13 @@ QCoro::Task<> CategoriesPageState::editTask(qint64 categoryId, qint64 parentId)
     if (edited && !body.contains("parent_id"_L1))
         body.insert(u"parent_id"_s, QJsonValue::Null);
 
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack
-            = edited ? co_await repos()->products.updateCategory(QString::number(edited->id), body) : co_await repos()->products.createCategory(body);
-        if (!alive)
-            co_return;
-        if (!ack.success) {
-            toast(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
-            co_return;
-        }
-        toast(edited ? zvTr(u"Catégorie mise à jour."_s) : zvTr(u"Catégorie créée."_s), ZvToasts::Success);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure) {
-        report(failure, zvTr(u"Connexion impossible."_s));
-        co_return;
-    }
-    co_await load();
+    Repositories* repositories = repos();
+    const std::optional<qint64> editedId = edited ? std::optional<qint64>(edited->id) : std::nullopt;
+    const std::optional<ApiAck> ack = co_await act(
+        [=] { return editedId ? repositories->products.updateCategory(QString::number(*editedId), body) : repositories->products.createCategory(body); },
+        zvTr(u"Enregistrement refusé."_s), { .success = edited ? zvTr(u"Catégorie mise à jour."_s) : zvTr(u"Catégorie créée."_s) });
+    if (ack)
+        co_await load();
 }
 
 // ---- deletion ----
@@ -426,23 +411,12 @@ QCoro::Task<> CategoriesPageState::removeTask(qint64 id)
     const bool confirmed = co_await confirm(std::move(question));
     if (!alive || !confirmed || !repos())
         co_return;
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = co_await repos()->products.deleteCategory(QString::number(id));
-        // A refusal inside a 200 answer is not a deletion: say so rather than announce a success.
-        if (!ack.success)
-            throw ApiException(200, ack.message.isEmpty() ? zvTr(u"Suppression refusée."_s) : ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure) {
-        report(failure, zvTr(u"Connexion impossible."_s));
-        co_return;
-    }
-    toast(zvTr(u"Catégorie supprimée."_s), ZvToasts::Success);
-    co_await load();
+    // A refusal inside a 200 answer is not a deletion: say so rather than announce a success.
+    Repositories* repositories = repos();
+    const std::optional<ApiAck> ack = co_await act([=] { return repositories->products.deleteCategory(QString::number(id)); }, zvTr(u"Suppression refusée."_s),
+        { .success = zvTr(u"Catégorie supprimée."_s) });
+    if (ack)
+        co_await load();
 }
 
 void CategoriesPageState::back()

@@ -67,6 +67,7 @@ ProductFormPageState::ProductFormPageState(QObject* parent)
 {
     // Nothing loaded yet: the form shows its placeholder until the first answer.
     setLoading(true);
+    connect(this, &PageState::actingChanged, this, &ProductFormPageState::changed);
 }
 
 ProductFormPageState::~ProductFormPageState() = default;
@@ -439,7 +440,7 @@ void ProductFormPageState::save()
 QCoro::Task<> ProductFormPageState::saveTask()
 {
     const Guard alive = guard();
-    if (m_saving || !repositories())
+    if (saving() || !repositories())
         co_return;
     if (m_name.trimmed().isEmpty()) {
         toast(zvTr(u"Le nom du produit est obligatoire."_s), ZvToasts::Warning);
@@ -450,49 +451,42 @@ QCoro::Task<> ProductFormPageState::saveTask()
         co_return;
     }
     Repositories* repositories = this->repositories();
-    const bool creating = !m_productId;
-    m_saving = true;
+    const std::optional<qint64> productId = m_productId;
+    const QJsonObject body = payload();
+    // The write, then the image and the tags of the product it saved, are one action.
+    const std::optional<ApiAck> ack = co_await act(
+        [=, this]() -> QCoro::Task<ApiAck> {
+            const ApiAck answer = productId ? co_await repositories->products.update(*productId, body) : co_await repositories->products.create(body);
+            if (!answer.success || !alive)
+                co_return answer;
+            const std::optional<qint64> savedId = answer.id() ? answer.id() : productId;
+            if (m_pending && savedId) {
+                co_await uploadImage(*savedId);
+                if (!alive)
+                    co_return answer;
+            }
+            co_await m_tags->save(&repositories->tags, TaggableType::product, savedId);
+            co_return answer;
+        },
+        zvTr(u"Enregistrement refusé."_s),
+        { .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {
+             // A 401 has ended the session: nothing to say. Else the backend's message, or what kind of failure it was.
+             if (!message)
+                 return;
+             const ApiFailure read = readApiFailure(failure);
+             if (!read.message.isEmpty() || read.status == 200)
+                 toast(*message, ZvToasts::Error);
+             else if (read.status)
+                 toast(zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, *read.status } }), ZvToasts::Error);
+             else
+                 toast(zvTr(u"Connexion impossible. Vérifiez votre réseau."_s), ZvToasts::Error);
+         } });
+    if (!ack)
+        co_return;
+    // The page is being left: its save stays shown until it goes.
+    m_leaving = true;
     Q_EMIT changed();
-    std::optional<ApiAck> ack;
-    std::exception_ptr failure;
-    try {
-        if (creating)
-            ack = co_await repositories->products.create(payload());
-        else
-            ack = co_await repositories->products.update(*m_productId, payload());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure) {
-        const ApiFailure read = readApiFailure(failure);
-        const QString fallback = read.status ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, *read.status } })
-                                             : zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
-        const std::optional<QString> message = report(failure, fallback, PageContext::Report::Quiet);
-        if (!message)
-            co_return;
-        m_saving = false;
-        Q_EMIT changed();
-        toast(*message, ZvToasts::Error);
-        co_return;
-    }
-    if (!ack->success) {
-        m_saving = false;
-        Q_EMIT changed();
-        toast(ack->message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack->message, ZvToasts::Error);
-        co_return;
-    }
-    const std::optional<qint64> savedId = ack->id() ? ack->id() : m_productId;
-    if (m_pending && savedId) {
-        co_await uploadImage(*savedId);
-        if (!alive)
-            co_return;
-    }
-    co_await m_tags->save(&repositories->tags, TaggableType::product, savedId);
-    if (!alive)
-        co_return;
-    toast(creating ? zvTr(u"Produit créé avec succès."_s) : zvTr(u"Produit mis à jour."_s), ZvToasts::Success);
+    toast(productId ? zvTr(u"Produit mis à jour."_s) : zvTr(u"Produit créé avec succès."_s), ZvToasts::Success);
     go(u"/products"_s);
 }
 

@@ -62,6 +62,7 @@ class ProductFormPageState : public PageState {
     Q_PROPERTY(bool stockManaged MEMBER m_stockManaged NOTIFY changed)
     Q_PROPERTY(bool complete MEMBER m_complete NOTIFY changed)
 
+    /** The save runs (the state's one action: the write, then the image and the tags), or it succeeded and the page is being left. */
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     /** { value, label } per tax, in the order received. */
     Q_PROPERTY(QVariantList taxOptions READ taxOptions NOTIFY changed)
@@ -116,7 +117,7 @@ public:
     void setTaxId(std::optional<qint64> id);
     [[nodiscard]] std::optional<qint64> categoryId() const { return m_categoryId; }
 
-    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] bool saving() const { return acting() || m_leaving; }
     [[nodiscard]] const QList<Tax>& taxes() const { return m_taxes; }
     [[nodiscard]] QVariantList taxOptions() const;
     [[nodiscard]] QVariantList categoryOptions() const;
@@ -187,7 +188,7 @@ private:
     bool m_visible = true;
     bool m_stockManaged = false;
     bool m_complete = false;
-    bool m_saving = false;
+    bool m_leaving = false; // saved: the page goes back to the list
     bool m_uploading = false;
     double m_uploadProgress = -1;
     QList<Tax> m_taxes;

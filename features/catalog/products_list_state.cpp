@@ -477,38 +477,30 @@ void ProductsListPageState::toggleActive(qint64 id, bool active)
 
 QCoro::Task<> ProductsListPageState::toggleActiveTask(qint64 id, bool active)
 {
-    const Guard alive = guard();
     const int index = indexOfId(id);
-    if (index < 0 || m_toggling.contains(id) || !repos())
+    Repositories* repositories = repos();
+    if (index < 0 || !repositories)
         co_return;
     const Product product = rows().at(index);
-    m_toggling.insert(id);
-    rebuild();
-    std::exception_ptr failure;
-    try {
-        requireSuccess(co_await repos()->products.update(id, ProductsList::statusBody(product, active)));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
+    // A refusal in a 200 answer changed nothing: it is reported as a failure.
+    const std::optional<ApiAck> ack = co_await act([=] { return repositories->products.update(id, ProductsList::statusBody(product, active)); },
+        zvTr(u"Erreur lors de la mise à jour du statut."_s), { .name = toggleAction(id) });
+    if (!ack)
         co_return;
-    if (failure) {
-        handleError(failure, zvTr(u"Erreur lors de la mise à jour du statut."_s));
-    } else {
-        QJsonObject raw = product.raw;
-        raw.insert(u"is_active"_s, active);
-        const int at = indexOfId(id);
-        if (at >= 0) {
-            QList<Product> next = rows();
-            next[at] = Product::fromJson(raw);
-            setRows(std::move(next));
-        }
-        toast(active ? zvTr(u"Produit activé."_s) : zvTr(u"Produit désactivé."_s), active ? ZvToasts::Success : ZvToasts::Warning);
+    QJsonObject raw = product.raw;
+    raw.insert(u"is_active"_s, active);
+    const int at = indexOfId(id);
+    if (at >= 0) {
+        QList<Product> next = rows();
+        next[at] = Product::fromJson(raw);
+        setRows(std::move(next));
     }
-    if (!alive)
-        co_return;
-    m_toggling.remove(id);
-    rebuild();
+    toast(active ? zvTr(u"Produit activé."_s) : zvTr(u"Produit désactivé."_s), active ? ZvToasts::Success : ZvToasts::Warning);
+}
+
+QString ProductsListPageState::toggleAction(qint64 id)
+{
+    return u"toggle:"_s + QString::number(id);
 }
 
 void ProductsListPageState::remove(qint64 id)
@@ -558,27 +550,32 @@ QCoro::Task<> ProductsListPageState::bulkTask(QString action)
         co_await deleteSequentially(positions,
             [repositories, chosen](int position) -> QCoro::Task<> { requireSuccess(co_await repositories->products.remove(chosen.at(position).id)); });
     } else if (action == "activate"_L1 || action == "deactivate"_L1 || action == "duplicate"_L1) {
-        for (const Product& row : chosen) {
-            std::exception_ptr failure;
-            try {
-                if (action == "duplicate"_L1) {
-                    QJsonObject body = row.toJson();
-                    body.remove(u"id"_s);
-                    body.insert(u"name"_s, QString(row.name + u" (copie)"_s));
-                    requireSuccess(co_await repositories->products.create(body));
-                } else {
-                    requireSuccess(co_await repositories->products.update(row.id, ProductsList::statusBody(row, action == "activate"_L1)));
+        // One run over the selection at a time: a second press while it runs writes nothing twice.
+        const bool ran = co_await act(
+            [=, this]() -> QCoro::Task<> {
+                for (const Product& row : chosen) {
+                    std::exception_ptr failure;
+                    try {
+                        if (action == "duplicate"_L1) {
+                            QJsonObject body = row.toJson();
+                            body.remove(u"id"_s);
+                            body.insert(u"name"_s, QString(row.name + u" (copie)"_s));
+                            requireSuccess(co_await repositories->products.create(body));
+                        } else {
+                            requireSuccess(co_await repositories->products.update(row.id, ProductsList::statusBody(row, action == "activate"_L1)));
+                        }
+                    } catch (...) {
+                        failure = std::current_exception();
+                    }
+                    if (!alive)
+                        co_return;
+                    if (failure)
+                        handleError(failure);
                 }
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (!alive)
-                co_return;
-            if (failure)
-                handleError(failure);
-            if (!alive)
-                co_return;
-        }
+            },
+            zvTr(u"Une erreur est survenue."_s), { .name = u"bulk"_s });
+        if (!ran)
+            co_return;
     }
     if (!alive)
         co_return;

@@ -53,8 +53,9 @@ public:
     void setView(const QString& view);
     [[nodiscard]] const QList<ProductCategory>& categories() const { return m_categories; }
     [[nodiscard]] const QString& partialError() const { return m_partialError; }
-    [[nodiscard]] const QSet<qint64>& togglingIds() const { return m_toggling; }
-    Q_INVOKABLE bool isToggling(qint64 id) const { return m_toggling.contains(id); }
+    /** The row's status change runs (its action "toggle:<id>"). */
+    Q_INVOKABLE bool isToggling(qint64 id) const { return isActing(toggleAction(id)); }
+    [[nodiscard]] static QString toggleAction(qint64 id);
 
     /** The filter sections, in order: status, category, price, tags, sort. */
     [[nodiscard]] QList<FilterSection> sections() const;
@@ -125,6 +126,5 @@ private:
     QString m_view = QStringLiteral("catalogue");
     QList<ProductCategory> m_categories;
     bool m_categoriesAsked = false; // read or being read; a failed read asks again on the next load
-    QSet<qint64> m_toggling;
     QString m_partialError;
 };

@@ -245,31 +245,22 @@ void CustomerFormPageState::verifyPeppol()
 
 QCoro::Task<> CustomerFormPageState::doVerifyPeppol()
 {
-    const Guard alive = guard();
-    if (!m_customer || !repositories() || m_disposed || m_peppolSearching)
+    if (!m_customer || !repositories() || m_disposed)
         co_return;
-    m_peppolSearching = true;
+    Repositories* repositories = this->repositories();
+    const qint64 id = m_customer->id;
+    // A 401 ends the session; any other refusal shows the server's message; without an answer the identifier stays as it was.
+    const std::optional<Customer> customer = co_await act([=] { return repositories->customers.verifyPeppol(id); }, QString(),
+        { .name = u"peppol"_s, .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {
+             if (message && readApiFailure(failure).status && !m_disposed)
+                 toast(*message, ZvToasts::Error);
+         } });
+    if (!customer || m_disposed)
+        co_return;
+    m_peppolIdentifier = peppolOf(*customer);
     Q_EMIT changed();
-    try {
-        const Customer customer = co_await repositories()->customers.verifyPeppol(m_customer->id);
-        if (!alive || m_disposed)
-            co_return;
-        m_peppolIdentifier = peppolOf(customer);
-        if (!m_peppolIdentifier)
-            toast(zvTr(u"Aucun identifiant Peppol trouvé."_s), ZvToasts::Warning);
-    } catch (const ApiException& failure) {
-        if (alive && !m_disposed) {
-            // A 401 ends the session; any other refusal shows the server's message.
-            if (report(std::current_exception(), QString(), PageContext::Report::Quiet))
-                toast(failure.message(), ZvToasts::Error);
-        }
-    } catch (...) {
-        // Not reported: the identifier stays as it was.
-    }
-    if (alive && !m_disposed) {
-        m_peppolSearching = false;
-        Q_EMIT changed();
-    }
+    if (!m_peppolIdentifier)
+        toast(zvTr(u"Aucun identifiant Peppol trouvé."_s), ZvToasts::Warning);
 }
 
 // ---- save ----------------------------------------------------------------------------------------

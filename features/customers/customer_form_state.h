@@ -49,7 +49,8 @@ class CustomerFormPageState : public PartyFormState {
 
     Q_PROPERTY(bool customerLoaded READ customerLoaded NOTIFY changed)
     Q_PROPERTY(QString viesDetail READ viesName NOTIFY changed)
-    Q_PROPERTY(bool peppolSearching READ peppolSearching NOTIFY changed)
+    /** The Peppol look-up runs (the action "peppol"). */
+    Q_PROPERTY(bool peppolSearching READ peppolSearching NOTIFY actingChanged)
 
 public:
     static constexpr QLatin1StringView handleId { "customers.form" };
@@ -95,7 +96,7 @@ public:
     [[nodiscard]] QString initial() const override;
     /** The loaded customer's logo, else its avatar. */
     [[nodiscard]] QString pictureUrl() const override;
-    [[nodiscard]] bool peppolSearching() const { return m_peppolSearching; }
+    [[nodiscard]] bool peppolSearching() const { return isActing(QStringLiteral("peppol")); }
 
     Q_INVOKABLE void verifyPeppol();
     QCoro::Task<> doVerifyPeppol();
@@ -163,6 +164,5 @@ private:
     int m_firstEmailUid = 0;
 
     std::optional<Customer> m_customer;
-    bool m_peppolSearching = false;
     std::optional<QDate> m_today;
 };

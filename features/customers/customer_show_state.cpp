@@ -135,21 +135,19 @@ QCoro::Task<> CustomerShowPageState::doLoadLanguage(qint64 languageId)
 
 void CustomerShowPageState::verifyPeppol()
 {
-    if (m_verifying || !repositories())
-        return;
-    doVerifyPeppol();
+    if (repositories())
+        doVerifyPeppol();
 }
 
 QCoro::Task<> CustomerShowPageState::doVerifyPeppol()
 {
-    m_verifying = true;
-    Q_EMIT verifyingChanged();
     const Guard alive = guard();
     Repositories* repositories = this->repositories();
-    try {
-        Customer customer = co_await repositories->customers.verifyPeppol(partyId());
-        if (!alive)
-            co_return;
+    const qint64 id = partyId();
+    std::optional<Customer> customer = co_await act([=] { return repositories->customers.verifyPeppol(id); }, connectionMessage(), { .name = u"peppol"_s });
+    if (!alive)
+        co_return;
+    if (customer) {
         m_customer = std::move(customer);
         Q_EMIT recordChanged();
         Q_EMIT infoChanged();
@@ -158,17 +156,7 @@ QCoro::Task<> CustomerShowPageState::doVerifyPeppol()
             toast(zvTr(u"Identifiant Peppol : {id}"_s, { { u"id"_s, identity } }), ZvToasts::Success);
         else
             toast(zvTr(u"Aucun identifiant Peppol trouvé pour ce client."_s), ZvToasts::Warning);
-    } catch (const ApiException& error) {
-        if (alive)
-            toast(error.message(), ZvToasts::Error);
-    } catch (const std::exception&) {
-        if (alive)
-            toast(connectionMessage(), ZvToasts::Error);
     }
-    if (!alive)
-        co_return;
-    m_verifying = false;
-    Q_EMIT verifyingChanged();
     Q_EMIT verified();
 }
 

@@ -30,7 +30,8 @@ class CustomerShowPageState : public PartyShowState {
     /** The loaded Customer; undefined until loaded. */
     Q_PROPERTY(QVariant customer READ customerValue NOTIFY customerChanged)
     Q_PROPERTY(QString peppolIdentity READ currentPeppolIdentity NOTIFY customerChanged)
-    Q_PROPERTY(bool verifying READ verifying NOTIFY verifyingChanged)
+    /** The Peppol look-up runs (the action "peppol"). */
+    Q_PROPERTY(bool verifying READ verifying NOTIFY actingChanged)
 
 public:
     explicit CustomerShowPageState(QObject* parent = nullptr);
@@ -51,7 +52,7 @@ public:
     [[nodiscard]] QString currentPeppolIdentity() const { return m_customer ? peppolIdentity(*m_customer) : QString(); }
     [[nodiscard]] QVariantMap info() const override;
     [[nodiscard]] const std::optional<Language>& language() const { return m_language; }
-    [[nodiscard]] bool verifying() const { return m_verifying; }
+    [[nodiscard]] bool verifying() const { return isActing(QStringLiteral("peppol")); }
 
     /** "scheme:identifier" from the top-level Peppol fields, else the nested block's; empty unless both are set. */
     [[nodiscard]] static QString peppolIdentity(const Customer& customer);
@@ -76,7 +77,6 @@ public:
 Q_SIGNALS:
     void customerIdChanged();
     void customerChanged();
-    void verifyingChanged();
     /** The languages request ended (found or not). */
     void languageLoaded();
     /** A verification ended. */
@@ -99,5 +99,4 @@ private:
 
     std::optional<Customer> m_customer;
     std::optional<Language> m_language;
-    bool m_verifying = false;
 };

@@ -14,6 +14,7 @@ using namespace Qt::StringLiterals;
 CurrentAccountFormState::CurrentAccountFormState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &CurrentAccountFormState::changed); // saving
 }
 
 void CurrentAccountFormState::setLabel(const QString& text)
@@ -42,7 +43,7 @@ void CurrentAccountFormState::setNotes(const QString& text)
 
 void CurrentAccountFormState::submit()
 {
-    if (m_saving)
+    if (saving())
         return;
     m_labelError = m_label.trimmed().isEmpty() ? zvTr(u"Libellé requis"_s) : QString();
     m_counterpartyError = m_counterparty.trimmed().isEmpty() ? zvTr(u"Contrepartie requise"_s) : QString();
@@ -60,29 +61,19 @@ QCoro::Task<> CurrentAccountFormState::submitTask()
     if (!repositories)
         co_return;
     const Guard g = guard();
-    m_saving = true;
-    Q_EMIT changed();
-    std::exception_ptr failure;
-    std::optional<ApiAck> ack;
-    try {
-        ack = co_await repositories->supportingDocuments.storeAccount(m_counterparty.trimmed(), m_label.trimmed(), m_notes);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const QString counterparty = m_counterparty.trimmed();
+    const QString label = m_label.trimmed();
+    const QString notes = m_notes;
+    const std::optional<ApiAck> ack
+        = co_await act([=] { return repositories->supportingDocuments.storeAccount(counterparty, label, notes); }, zvTr(u"Erreur"_s));
     if (!g)
         co_return;
-    if (ack && ack->success) {
+    if (ack) {
+        m_done = true; // the panel closes: its button stays busy until then
+        Q_EMIT changed();
         toast(ack->message.trimmed().isEmpty() ? zvTr(u"Compte courant enregistré."_s) : ack->message, ZvToasts::Success);
         Q_EMIT saved();
-        Q_EMIT submitFinished();
-        co_return;
     }
-    m_saving = false;
-    Q_EMIT changed();
-    if (failure)
-        (void)report(failure, zvTr(u"Erreur"_s));
-    else
-        toast(sdRefusal(*ack, zvTr(u"Erreur"_s)), ZvToasts::Error);
     Q_EMIT submitFinished();
 }
 

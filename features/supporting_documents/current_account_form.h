@@ -16,6 +16,7 @@ class CurrentAccountFormState : public PageState {
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY changed)
     Q_PROPERTY(QString labelError READ labelError NOTIFY changed)
     Q_PROPERTY(QString counterpartyError READ counterpartyError NOTIFY changed)
+    /** The account is being saved (the state's one action), or it was and the panel closes. */
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
 
 public:
@@ -29,7 +30,7 @@ public:
     void setNotes(const QString& text);
     [[nodiscard]] const QString& labelError() const { return m_labelError; }
     [[nodiscard]] const QString& counterpartyError() const { return m_counterpartyError; }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] bool saving() const { return acting() || m_done; }
 
     Q_INVOKABLE void submit();
 
@@ -47,7 +48,7 @@ private:
     QString m_notes;
     QString m_labelError;
     QString m_counterpartyError;
-    bool m_saving = false;
+    bool m_done = false; // saved: the panel closes
 };
 
 /** Opens the new current account form: true only when an account was saved. */

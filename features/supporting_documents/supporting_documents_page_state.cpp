@@ -25,6 +25,12 @@ SupportingDocumentsPageState::SupportingDocumentsPageState(QObject* parent)
     setLoading(true); // the skeletons show until the first answer
     m_documents->setLoading(true);
     connect(this, &PageState::loadingChanged, this, [this] { m_documents->setLoading(loading()); });
+    connect(this, &PageState::actingChanged, this, &SupportingDocumentsPageState::changed); // a pending line shows its assignment
+}
+
+QString SupportingDocumentsPageState::assignAction(qint64 transactionId)
+{
+    return u"assign:"_s + QString::number(transactionId);
 }
 
 void SupportingDocumentsPageState::setUploadOnStart(bool on)
@@ -103,7 +109,7 @@ QVariantList SupportingDocumentsPageState::pendingRows() const
     for (const PendingAssignment& line : pendingLines()) {
         QVariantMap row = sdPendingRow(line);
         row.insert(u"chosen"_s, m_chosenAccount.value(line.id, 0));
-        row.insert(u"assigning"_s, m_assigning.contains(line.id));
+        row.insert(u"assigning"_s, isAssigning(line.id));
         out.append(row);
     }
     return out;
@@ -246,27 +252,12 @@ void SupportingDocumentsPageState::setCategory(const QString& key)
     load(false);
 }
 
-QCoro::Task<bool> SupportingDocumentsPageState::run(QCoro::Task<ApiAck> action, QString successText)
+QCoro::Task<bool> SupportingDocumentsPageState::run(QString name, std::function<QCoro::Task<ApiAck>()> call, QString successText)
 {
-    const Guard g = guard();
-    std::exception_ptr failure;
-    std::optional<ApiAck> ack;
-    try {
-        ack = co_await std::move(action);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
-        co_return false;
-    if (failure) {
-        (void)report(failure, zvTr(u"Erreur"_s));
-        co_return false;
-    }
     // A 200 that says "success": false did nothing: it is reported as an error, and nothing is reloaded.
-    if (!ack->success) {
-        toast(sdRefusal(*ack, zvTr(u"Erreur"_s)), ZvToasts::Error);
+    const std::optional<ApiAck> ack = co_await act(std::move(call), zvTr(u"Erreur"_s), { .name = name });
+    if (!ack)
         co_return false;
-    }
     toast(ack->message.trimmed().isEmpty() ? successText : ack->message, ZvToasts::Success);
     load(false);
     co_return true;
@@ -346,7 +337,8 @@ QCoro::Task<> SupportingDocumentsPageState::deleteTask(SupportingDocument docume
         co_return;
     Repositories* repositories = this->repositories();
     if (confirmed && repositories)
-        co_await run(repositories->supportingDocuments.destroy(document.id), zvTr(u"Pièce supprimée."_s));
+        co_await run(
+            u"delete:"_s + QString::number(document.id), [=] { return repositories->supportingDocuments.destroy(document.id); }, zvTr(u"Pièce supprimée."_s));
     if (g)
         Q_EMIT actionFinished();
 }
@@ -375,17 +367,14 @@ void SupportingDocumentsPageState::assign(qint64 transactionId)
 QCoro::Task<> SupportingDocumentsPageState::assignTask(qint64 accountId, qint64 transactionId)
 {
     Repositories* repositories = this->repositories();
-    if (!repositories || m_assigning.contains(transactionId))
+    if (!repositories || isAssigning(transactionId))
         co_return;
     const Guard g = guard();
-    m_assigning.insert(transactionId);
-    Q_EMIT changed();
-    co_await run(repositories->supportingDocuments.assign(accountId, transactionId), zvTr(u"Ligne affectée au compte courant."_s));
-    if (!g)
-        co_return;
-    m_assigning.remove(transactionId);
-    Q_EMIT changed();
-    Q_EMIT actionFinished();
+    co_await run(
+        assignAction(transactionId), [=] { return repositories->supportingDocuments.assign(accountId, transactionId); },
+        zvTr(u"Ligne affectée au compte courant."_s));
+    if (g)
+        Q_EMIT actionFinished();
 }
 
 void SupportingDocumentsPageState::deleteAccount(qint64 accountId)
@@ -411,7 +400,9 @@ QCoro::Task<> SupportingDocumentsPageState::deleteAccountTask(CurrentAccount acc
         co_return;
     Repositories* repositories = this->repositories();
     if (confirmed && repositories)
-        co_await run(repositories->supportingDocuments.destroyAccount(account.id), zvTr(u"Compte courant supprimé."_s));
+        co_await run(
+            u"deleteAccount:"_s + QString::number(account.id), [=] { return repositories->supportingDocuments.destroyAccount(account.id); },
+            zvTr(u"Compte courant supprimé."_s));
     if (g)
         Q_EMIT actionFinished();
 }

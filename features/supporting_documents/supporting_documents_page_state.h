@@ -70,7 +70,9 @@ public:
     [[nodiscard]] bool accountsSearchable() const { return m_feed.accounts.size() > 8; }
     [[nodiscard]] QVariantList pendingRows() const;
     [[nodiscard]] QVariantList kpis() const;
-    [[nodiscard]] bool isAssigning(qint64 transactionId) const { return m_assigning.contains(transactionId); }
+    /** The line's assignment runs (its action "assign:<id>"). */
+    [[nodiscard]] bool isAssigning(qint64 transactionId) const { return isActing(assignAction(transactionId)); }
+    [[nodiscard]] static QString assignAction(qint64 transactionId);
 
     Q_INVOKABLE void reload(bool initial = false);
     Q_INVOKABLE void setSearch(const QString& text);
@@ -104,7 +106,8 @@ private:
     QCoro::Task<> load(bool initial);
     QCoro::Task<> loadFallback(Guard generation);
     /** Runs a write: success toast and reload when it succeeded, else the refusal or the failure reported. True on success. */
-    QCoro::Task<bool> run(QCoro::Task<ApiAck> action, QString successText);
+    /** One write as the action `name`: its success toast (the answer's message, else the text), then a silent reload. */
+    QCoro::Task<bool> run(QString name, std::function<QCoro::Task<ApiAck>()> call, QString successText);
     QCoro::Task<> uploadTask();
     QCoro::Task<> linkTask(SupportingDocument document);
     QCoro::Task<> deleteTask(SupportingDocument document);
@@ -125,5 +128,4 @@ private:
     QString m_search;
     QString m_category;
     QHash<qint64, qint64> m_chosenAccount;
-    QSet<qint64> m_assigning;
 };

@@ -81,6 +81,7 @@ QCoro::Task<> SupportingTxPickerState::searchTask(QString query)
 SupportingLinkFormState::SupportingLinkFormState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &SupportingLinkFormState::changed); // canSubmit
 }
 
 void SupportingLinkFormState::setDocument(const SupportingDocument& document)
@@ -150,7 +151,7 @@ void SupportingLinkFormState::choose(const QVariant& row)
 
 void SupportingLinkFormState::submit()
 {
-    if (!m_chosen || m_busy)
+    if (!m_chosen || busy())
         return;
     submitTask();
 }
@@ -161,30 +162,20 @@ QCoro::Task<> SupportingLinkFormState::submitTask()
     if (!repositories)
         co_return;
     const Guard g = guard();
-    m_busy = true;
-    Q_EMIT changed();
     const std::optional<qint64> account = m_classification == "current_account"_L1 ? m_accountId : std::nullopt;
-    std::exception_ptr failure;
-    std::optional<ApiAck> ack;
-    try {
-        ack = co_await repositories->supportingDocuments.link(m_document.id, m_classification, *m_chosen, account);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const qint64 document = m_document.id;
+    const QString classification = m_classification;
+    const qint64 chosen = *m_chosen;
+    const std::optional<ApiAck> ack
+        = co_await act([=] { return repositories->supportingDocuments.link(document, classification, chosen, account); }, zvTr(u"Erreur"_s));
     if (!g)
         co_return;
-    if (ack && ack->success) {
+    if (ack) {
+        m_done = true; // the modal closes: its button stays busy until then
+        Q_EMIT changed();
         toast(ack->message.trimmed().isEmpty() ? zvTr(u"Transaction liée et classée."_s) : ack->message, ZvToasts::Success);
         Q_EMIT linked();
-        Q_EMIT submitFinished();
-        co_return;
     }
-    m_busy = false;
-    Q_EMIT changed();
-    if (failure)
-        (void)report(failure, zvTr(u"Erreur"_s));
-    else
-        toast(sdRefusal(*ack, zvTr(u"Erreur"_s)), ZvToasts::Error);
     Q_EMIT submitFinished();
 }
 

@@ -73,6 +73,7 @@ class SupportingLinkFormState : public PageState {
     Q_PROPERTY(qint64 chosenId READ chosenId NOTIFY changed)
     Q_PROPERTY(QString classification READ classification WRITE setClassification NOTIFY changed)
     Q_PROPERTY(qint64 accountId READ accountIdValue WRITE setAccountIdValue NOTIFY changed)
+    /** The link is being sent (the state's one action), or it was and the modal closes. */
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
 
@@ -93,8 +94,8 @@ public:
     void setClassification(const QString& classification);
     [[nodiscard]] qint64 accountIdValue() const { return m_accountId.value_or(0); }
     void setAccountIdValue(qint64 id);
-    [[nodiscard]] bool busy() const { return m_busy; }
-    [[nodiscard]] bool canSubmit() const { return m_chosen.has_value() && !m_busy; }
+    [[nodiscard]] bool busy() const { return acting() || m_done; }
+    [[nodiscard]] bool canSubmit() const { return m_chosen.has_value() && !busy(); }
 
     /** A candidate row of the picker becomes the chosen transaction; nothing clears the choice. */
     Q_INVOKABLE void choose(const QVariant& row);
@@ -114,10 +115,10 @@ private:
     SupportingDocument m_document;
     QList<CurrentAccount> m_accounts;
     std::optional<qint64> m_chosen;
+    bool m_done = false;
     QVariantMap m_chosenRow;
     QString m_classification = QStringLiteral("purchase");
     std::optional<qint64> m_accountId;
-    bool m_busy = false;
 };
 
 /** Opens the link form of a document in a modal: true only when the link was made. */

@@ -174,7 +174,7 @@ QCoro::Task<> SupportingUploadFormState::loadCategories()
 
 void SupportingUploadFormState::pick()
 {
-    if (!m_busy)
+    if (!acting())
         pickTask();
 }
 
@@ -213,18 +213,9 @@ void SupportingUploadFormState::choose(const QVariant& row)
     Q_EMIT changed();
 }
 
-void SupportingUploadFormState::stopBusy()
-{
-    m_busy = false;
-    m_phase.clear();
-    m_progress = -1;
-    Q_EMIT changed();
-    Q_EMIT submitFinished();
-}
-
 void SupportingUploadFormState::submit()
 {
-    if (m_busy)
+    if (acting())
         return;
     m_labelError = m_label.trimmed().isEmpty() ? zvTr(u"Libellé requis"_s) : QString();
     m_fileError = m_filePath.isEmpty() ? zvTr(u"Fichier requis"_s) : QString();
@@ -241,12 +232,31 @@ void SupportingUploadFormState::submit()
 
 QCoro::Task<> SupportingUploadFormState::submitTask()
 {
-    Repositories* repositories = this->repositories();
-    if (!repositories)
+    if (!repositories())
         co_return;
     const Guard g = guard();
-    m_busy = true;
+    // The file's read, its store and its link are one action; each write reports its own refusal or failure.
+    const std::optional<bool> done = co_await act([=, this] { return storeAndLink(); }, zvTr(u"Erreur"_s));
+    if (!g)
+        co_return;
+    if (done && *done) {
+        toast(m_storedMessage.isEmpty() ? zvTr(u"Pièce enregistrée."_s) : m_storedMessage, ZvToasts::Success);
+        m_phase.clear();
+        Q_EMIT changed();
+        Q_EMIT saved();
+        Q_EMIT submitFinished();
+        co_return;
+    }
+    m_phase.clear();
+    m_progress = -1;
     Q_EMIT changed();
+    Q_EMIT submitFinished();
+}
+
+QCoro::Task<bool> SupportingUploadFormState::storeAndLink()
+{
+    Repositories* repositories = this->repositories();
+    const Guard g = guard();
     const QString fallbackText = zvTr(u"Erreur"_s);
     QPointer<SupportingUploadFormState> self(this);
     const auto progress = [self](qint64 sent, qint64 total) {
@@ -255,80 +265,70 @@ QCoro::Task<> SupportingUploadFormState::submitTask()
         self->m_progress = std::clamp(double(sent) / double(total), 0.0, 1.0);
         Q_EMIT self->changed();
     };
-    try {
-        std::optional<ApiAck> saveAck;
-        if (!m_storedId) {
-            // The size is known before anything is read; the read itself is capped and runs off the UI thread.
-            const QString path = m_filePath;
-            if (QFileInfo(path).size() > kMaxBytes) {
-                m_fileError = zvTr(u"Fichier trop volumineux (50 Mo max.)"_s);
-                stopBusy();
-                co_return;
-            }
-            m_phase = u"reading"_s;
-            Q_EMIT changed();
-            const QByteArray bytes = co_await runOffUiThread([path] {
-                QFile file(path);
-                if (!file.open(QIODevice::ReadOnly))
-                    throw std::runtime_error("unreadable file");
-                return file.read(kMaxBytes + 1);
-            });
-            if (!g)
-                co_return;
-            if (bytes.size() > kMaxBytes) {
-                m_fileError = zvTr(u"Fichier trop volumineux (50 Mo max.)"_s);
-                stopBusy();
-                co_return;
-            }
-            m_phase = u"sending"_s;
-            m_progress = 0;
-            Q_EMIT changed();
-            if (fallback()) {
-                saveAck = co_await repositories->bank.attachFile(bytes, sdFallbackFilename(m_label, fileName()), *m_chosen, progress);
-            } else {
-                const std::optional<QDateTime> date = m_date.isValid() ? std::optional<QDateTime>(QDateTime(m_date, QTime(12, 0))) : std::nullopt;
-                saveAck = co_await repositories->supportingDocuments.store(readAmount(m_amountText).amount, bytes, m_category, m_counterparty, date, fileName(),
-                    m_label.trimmed(), m_notes, m_purchaseCategoryId, progress);
-            }
-            if (!g)
-                co_return;
-            if (!saveAck->success) {
-                toast(sdRefusal(*saveAck, fallbackText), ZvToasts::Error);
-                stopBusy();
-                co_return;
-            }
-            m_storedMessage = saveAck->message.trimmed();
-            // Kept until the link is made: saving again then retries the link only, never a second store. An
-            // answer without the record's id skips the link.
-            if (!fallback() && m_linkOn && m_chosen)
-                m_storedId = saveAck->id();
+    if (!m_storedId) {
+        // The size is known before anything is read; the read itself is capped and runs off the UI thread.
+        const QString path = m_filePath;
+        if (QFileInfo(path).size() > kMaxBytes) {
+            m_fileError = zvTr(u"Fichier trop volumineux (50 Mo max.)"_s);
+            co_return false;
         }
-        if (!fallback() && m_storedId && m_linkOn && m_chosen) {
-            m_phase = u"linking"_s;
-            Q_EMIT changed();
-            const ApiAck linkAck = co_await repositories->supportingDocuments.link(*m_storedId, u"purchase"_s, *m_chosen);
-            if (!g)
-                co_return;
-            if (!linkAck.success) {
-                toast(sdRefusal(linkAck, fallbackText), ZvToasts::Error);
-                stopBusy();
-                co_return;
-            }
-        }
-        if (!g)
-            co_return;
-        toast(m_storedMessage.isEmpty() ? zvTr(u"Pièce enregistrée."_s) : m_storedMessage, ZvToasts::Success);
-        m_busy = false;
-        m_phase.clear();
+        m_phase = u"reading"_s;
         Q_EMIT changed();
-        Q_EMIT saved();
-        Q_EMIT submitFinished();
-    } catch (...) {
+        const QByteArray bytes = co_await runOffUiThread([path] {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                throw std::runtime_error("unreadable file");
+            return file.read(kMaxBytes + 1);
+        });
         if (!g)
-            co_return;
-        (void)report(std::current_exception(), fallbackText);
-        stopBusy();
+            co_return false;
+        if (bytes.size() > kMaxBytes) {
+            m_fileError = zvTr(u"Fichier trop volumineux (50 Mo max.)"_s);
+            co_return false;
+        }
+        m_phase = u"sending"_s;
+        m_progress = 0;
+        Q_EMIT changed();
+        std::optional<ApiAck> saveAck;
+        if (fallback()) {
+            const QString name = sdFallbackFilename(m_label, fileName());
+            const qint64 line = *m_chosen;
+            saveAck = co_await act([=] { return repositories->bank.attachFile(bytes, name, line, progress); }, fallbackText, { .name = u"store"_s });
+        } else {
+            const std::optional<QDateTime> date = m_date.isValid() ? std::optional<QDateTime>(QDateTime(m_date, QTime(12, 0))) : std::nullopt;
+            const std::optional<double> amount = readAmount(m_amountText).amount;
+            const QString category = m_category;
+            const QString counterparty = m_counterparty;
+            const QString name = fileName();
+            const QString label = m_label.trimmed();
+            const QString notes = m_notes;
+            const std::optional<qint64> purchaseCategoryId = m_purchaseCategoryId;
+            saveAck = co_await act(
+                [=] {
+                    return repositories->supportingDocuments.store(
+                        amount, bytes, category, counterparty, date, name, label, notes, purchaseCategoryId, progress);
+                },
+                fallbackText, { .name = u"store"_s });
+        }
+        if (!saveAck)
+            co_return false;
+        m_storedMessage = saveAck->message.trimmed();
+        // Kept until the link is made: saving again then retries the link only, never a second store. An
+        // answer without the record's id skips the link.
+        if (!fallback() && m_linkOn && m_chosen)
+            m_storedId = saveAck->id();
     }
+    if (!fallback() && m_storedId && m_linkOn && m_chosen) {
+        m_phase = u"linking"_s;
+        Q_EMIT changed();
+        const qint64 stored = *m_storedId;
+        const qint64 line = *m_chosen;
+        const std::optional<ApiAck> linkAck
+            = co_await act([=] { return repositories->supportingDocuments.link(stored, u"purchase"_s, line); }, fallbackText, { .name = u"link"_s });
+        if (!linkAck)
+            co_return false;
+    }
+    co_return true;
 }
 
 QCoro::Task<bool> showSupportingUploadModal(PageContext* context, bool documentsApiAvailable)

@@ -45,7 +45,8 @@ class SupportingUploadFormState : public PageState {
     Q_PROPERTY(qint64 chosenId READ chosenId NOTIFY changed)
     /** The amount the picker matches: "Montant" read as typed, 0 when empty or unreadable. */
     Q_PROPERTY(double amountToMatch READ amountToMatch NOTIFY changed)
-    Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    /** The piece is being read, stored and linked (the state's one action). */
+    Q_PROPERTY(bool busy READ busy NOTIFY actingChanged)
     /** "", "reading" or "sending". */
     Q_PROPERTY(QString phase READ phase NOTIFY changed)
     /** The share of the file sent, 0 to 1; -1 while unknown. */
@@ -89,7 +90,7 @@ public:
     [[nodiscard]] QVariant chosenValue() const { return m_chosen ? QVariant(m_chosenRow) : QVariant(); }
     [[nodiscard]] qint64 chosenId() const { return m_chosen.value_or(0); }
     [[nodiscard]] double amountToMatch() const;
-    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] bool busy() const { return acting(); }
     [[nodiscard]] const QString& phase() const { return m_phase; }
     [[nodiscard]] double progress() const { return m_progress; }
     [[nodiscard]] QString labelError() const { return m_labelError; }
@@ -133,7 +134,8 @@ private:
     QCoro::Task<> pickTask();
     QCoro::Task<> submitTask();
     /** Ends a save that did not close the form. */
-    void stopBusy();
+    /** Reads the file and stores it (unless stored already), then links it when asked; whether every step succeeded. */
+    QCoro::Task<bool> storeAndLink();
 
     bool m_documentsApi = true;
     QString m_label;
@@ -148,7 +150,6 @@ private:
     bool m_linkOn = false;
     std::optional<qint64> m_chosen;
     QVariantMap m_chosenRow;
-    bool m_busy = false;
     QString m_phase;
     double m_progress = -1;
     QString m_labelError;

@@ -158,14 +158,13 @@ QCoro::Task<> TransactionAddState::loadTask()
 
 void TransactionAddState::save()
 {
-    if (!m_saving)
-        (void)saveTask();
+    (void)saveTask();
 }
 
 QCoro::Task<> TransactionAddState::saveTask()
 {
     Repositories* repos = repositories();
-    if (!repos || m_saving)
+    if (!repos || acting())
         co_return;
     const std::optional<double> amount = parseAmount(m_amount);
     const QString description = m_description.trimmed();
@@ -174,34 +173,19 @@ QCoro::Task<> TransactionAddState::saveTask()
     Q_EMIT changed();
     if (!m_amountError.isEmpty() || !m_descriptionError.isEmpty())
         co_return;
-    const Guard alive = guard();
-    m_saving = true;
-    Q_EMIT changed();
     QJsonObject extra;
     if (m_bankAccountId)
         extra.insert(u"bank_account_id"_s, *m_bankAccountId);
     if (m_bankCardId)
         extra.insert(u"bank_card_id"_s, *m_bankCardId);
-    try {
-        const ApiAck ack = co_await repos->transactions.create(*amount, m_direction, QDateTime(m_date, QTime(0, 0)), extra, m_paymentTypeId, description);
-        if (!alive)
-            co_return;
-        m_saving = false;
-        Q_EMIT changed();
-        // A refusal (success false) keeps the form, with its message.
-        if (!ack.success) {
-            toast(ack.message.isEmpty() ? zvTr(u"Enregistrement impossible."_s) : ack.message, ZvToasts::Error);
-            co_return;
-        }
-        toast(zvTr(u"Mouvement enregistré"_s), ZvToasts::Success);
+    const QString direction = m_direction;
+    const QDateTime date(m_date, QTime(0, 0));
+    const std::optional<qint64> paymentTypeId = m_paymentTypeId;
+    // A refusal (success false) keeps the form, with its message.
+    const std::optional<ApiAck> ack = co_await act([=] { return repos->transactions.create(*amount, direction, date, extra, paymentTypeId, description); },
+        zvTr(u"Enregistrement impossible."_s), { .success = zvTr(u"Mouvement enregistré"_s) });
+    if (ack)
         Q_EMIT saved();
-    } catch (...) {
-        if (!alive)
-            co_return;
-        m_saving = false;
-        Q_EMIT changed();
-        (void)report(std::current_exception(), zvTr(u"Enregistrement impossible."_s));
-    }
 }
 
 QCoro::Task<std::optional<bool>> showTransactionAddModal()

@@ -29,7 +29,8 @@ class TransactionAddState : public PageState {
     Q_PROPERTY(QVariantList paymentTypeItems READ paymentTypeItems NOTIFY changed)
     Q_PROPERTY(QVariantList bankAccountItems READ bankAccountItems NOTIFY changed)
     Q_PROPERTY(QVariantList bankCardItems READ bankCardItems NOTIFY changed)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    /** The movement is being saved (the state's one action). */
+    Q_PROPERTY(bool saving READ saving NOTIFY actingChanged)
     Q_PROPERTY(QString amountError READ amountError NOTIFY changed)
     Q_PROPERTY(QString descriptionError READ descriptionError NOTIFY changed)
 
@@ -54,7 +55,7 @@ public:
     [[nodiscard]] QVariantList paymentTypeItems() const { return m_paymentTypes; }
     [[nodiscard]] QVariantList bankAccountItems() const { return m_accounts; }
     [[nodiscard]] QVariantList bankCardItems() const { return m_cards; }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] bool saving() const { return acting(); }
     [[nodiscard]] QString amountError() const { return m_amountError; }
     [[nodiscard]] QString descriptionError() const { return m_descriptionError; }
 
@@ -87,7 +88,6 @@ private:
     QVariantList m_accounts;
     QVariantList m_cards;
     bool m_loadStarted = false;
-    bool m_saving = false;
     QString m_amountError;
     QString m_descriptionError;
 };

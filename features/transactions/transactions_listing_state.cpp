@@ -330,17 +330,9 @@ void TransactionsListingPageState::sortBy(const QString& key, bool ascending)
 
 // ---- exports ----
 
-void TransactionsListingPageState::setExporting(bool exporting)
-{
-    if (m_exporting == exporting)
-        return;
-    m_exporting = exporting;
-    Q_EMIT exportingChanged();
-}
-
 void TransactionsListingPageState::exportCsv()
 {
-    if (!m_exporting)
+    if (!exporting())
         (void)exportCsvTask();
 }
 
@@ -350,51 +342,38 @@ QCoro::Task<> TransactionsListingPageState::exportCsvTask()
     if (!repos)
         co_return;
     const Guard alive = guard();
-    setExporting(true);
-    QList<Transaction> all;
-    try {
-        // Every page of the criteria, 500 rows at a time, up to the answer's last page, four on their way at a time.
-        TransactionListOptions options = listOptions();
-        options.perPage = kExportPageSize;
-        TransactionsRepository* transactions = &repos->transactions;
-        all = co_await readPages<Transaction>(
-            [transactions, options](qint64 page) {
-                TransactionListOptions pageOptions = options;
-                pageOptions.page = page;
-                return transactions->list(pageOptions);
-            },
-            kExportPageCap);
-        if (!alive)
-            co_return;
-    } catch (...) {
-        if (alive) {
-            (void)report(std::current_exception(), zvTr(u"L'export n'a pas pu être produit."_s));
-            setExporting(false);
-            Q_EMIT exported();
-        }
+    const TransactionListOptions criteria = listOptions();
+    // The read of every row and the save are one action: a second export does not start while it runs.
+    const std::optional<CsvExport> done = co_await act(
+        [=, this]() -> QCoro::Task<CsvExport> {
+            // Every page of the criteria, 500 rows at a time, up to the answer's last page, four on their way at a time.
+            TransactionListOptions options = criteria;
+            options.perPage = kExportPageSize;
+            TransactionsRepository* transactions = &repos->transactions;
+            const QList<Transaction> all = co_await readPages<Transaction>(
+                [transactions, options](qint64 page) {
+                    TransactionListOptions pageOptions = options;
+                    pageOptions.page = page;
+                    return transactions->list(pageOptions);
+                },
+                kExportPageCap);
+            if (!alive)
+                co_return CsvExport {};
+            const QList<Transaction> rows = visibleOf(all);
+            if (rows.isEmpty())
+                co_return CsvExport { .empty = true };
+            const QString name = txCsvFileName(QDate::currentDate());
+            SaveFileDialog* dialog = &saveFileDialog();
+            const bool written = co_await saveTextFile(*dialog, txCsv(rows), name);
+            co_return CsvExport { .written = written, .name = name };
+        },
+        zvTr(u"L'export n'a pas pu être produit."_s), { .name = u"export"_s });
+    if (!alive)
         co_return;
-    }
-    const QList<Transaction> rows = visibleOf(all);
-    if (rows.isEmpty()) {
+    if (done && done->empty)
         toast(zvTr(u"Aucune transaction à exporter."_s), ZvToasts::Warning);
-        setExporting(false);
-        Q_EMIT exported();
-        co_return;
-    }
-    const QString name = txCsvFileName(QDate::currentDate());
-    try {
-        SaveFileDialog* dialog = &saveFileDialog();
-        const bool written = co_await saveTextFile(*dialog, txCsv(rows), name);
-        if (!alive)
-            co_return;
-        if (written)
-            toast(zvTr(u"Export prêt : %1"_s).arg(name), ZvToasts::Success);
-    } catch (...) {
-        if (!alive)
-            co_return;
-        toast(zvTr(u"L'export n'a pas pu être produit."_s), ZvToasts::Error);
-    }
-    setExporting(false);
+    else if (done && done->written)
+        toast(zvTr(u"Export prêt : %1"_s).arg(done->name), ZvToasts::Success);
     Q_EMIT exported();
 }
 
@@ -416,23 +395,19 @@ QCoro::Task<> TransactionsListingPageState::exportPdfTask()
     if (!alive || !typed || typed->isEmpty())
         co_return;
     const auto [from, to] = span();
-    try {
-        const ApiAck ack = co_await repos->transactions.exportPdfByEmail(from ? std::optional<QDateTime>(txDay(*from)) : std::nullopt,
-            to ? std::optional<QDateTime>(txDay(*to)) : std::nullopt, m_search, m_filters.paymentTypeId);
-        if (!alive)
-            co_return;
-        if (!ack.success) {
-            toast(ack.message.isEmpty() ? zvTr(u"L'envoi de l'e-mail a échoué."_s) : ack.message, ZvToasts::Error);
-            Q_EMIT exported();
-            co_return;
-        }
-        const QString recipient = asTextOrNull(ack.raw.value(u"recipient"_s)).value_or(*typed);
-        const std::optional<qint64> count = asIntOrNull(ack.raw.value(u"count"_s));
+    const std::optional<QDateTime> start = from ? std::optional<QDateTime>(txDay(*from)) : std::nullopt;
+    const std::optional<QDateTime> end = to ? std::optional<QDateTime>(txDay(*to)) : std::nullopt;
+    const QString search = m_search;
+    const std::optional<qint64> paymentTypeId = m_filters.paymentTypeId;
+    const std::optional<ApiAck> ack = co_await act([=] { return repos->transactions.exportPdfByEmail(start, end, search, paymentTypeId); },
+        zvTr(u"L'envoi de l'e-mail a échoué."_s), { .name = u"exportPdf"_s });
+    if (!alive)
+        co_return;
+    if (ack) {
+        const QString recipient = asTextOrNull(ack->raw.value(u"recipient"_s)).value_or(*typed);
+        const std::optional<qint64> count = asIntOrNull(ack->raw.value(u"count"_s));
         toast(count ? zvTr(u"Relevé de %1 transaction(s) envoyé à %2"_s).arg(*count).arg(recipient) : zvTr(u"Relevé envoyé à %1"_s).arg(recipient),
             ZvToasts::Success);
-    } catch (...) {
-        if (alive)
-            (void)report(std::current_exception(), zvTr(u"L'envoi de l'e-mail a échoué."_s));
     }
     Q_EMIT exported();
 }
@@ -665,15 +640,14 @@ std::optional<Transaction> TransactionsListingPageState::rowById(qint64 id) cons
     return std::nullopt;
 }
 
-bool TransactionsListingPageState::accept(const ApiAck& ack, const QString& success, const QString& failure)
+QCoro::Task<> TransactionsListingPageState::writeRow(qint64 id, std::function<QCoro::Task<ApiAck>()> call, QString success, QString failure)
 {
-    if (!ack.success) {
-        toast(ack.message.isEmpty() ? failure : ack.message, ZvToasts::Error);
-        return false;
-    }
-    toast(success, ZvToasts::Success);
+    // A refusal keeps the rows as they are; a done write reloads them.
+    const std::optional<ApiAck> ack = co_await act(std::move(call), failure, { .name = u"row:"_s + QString::number(id) });
+    if (!ack)
+        co_return;
+    toast(success.isEmpty() ? ack->message : success, ZvToasts::Success);
     load();
-    return true;
 }
 
 void TransactionsListingPageState::add()
@@ -706,14 +680,8 @@ QCoro::Task<> TransactionsListingPageState::deleteTask(qint64 id)
     const bool confirmed = co_await confirm(options);
     if (!alive || !confirmed)
         co_return;
-    try {
-        const ApiAck ack = co_await repos->transactions.remove(id);
-        if (alive)
-            accept(ack, zvTr(u"Transaction supprimée avec succès."_s), zvTr(u"Suppression impossible."_s));
-    } catch (...) {
-        if (alive)
-            (void)report(std::current_exception(), zvTr(u"Suppression impossible."_s));
-    }
+    co_await writeRow(
+        id, [=] { return repos->transactions.remove(id); }, zvTr(u"Transaction supprimée avec succès."_s), zvTr(u"Suppression impossible."_s));
 }
 
 QString TransactionsListingPageState::noteSubtitle(const Transaction& row)
@@ -750,14 +718,10 @@ QCoro::Task<> TransactionsListingPageState::noteTask(qint64 id, std::optional<QS
             co_return;
         text = result.toString().trimmed();
     }
-    try {
-        const ApiAck ack = co_await repos->transactions.setNote(id, *text);
-        if (alive)
-            accept(ack, text->isEmpty() ? zvTr(u"Remarque supprimée"_s) : zvTr(u"Remarque enregistrée"_s), zvTr(u"Erreur"_s));
-    } catch (...) {
-        if (alive)
-            (void)report(std::current_exception(), zvTr(u"Erreur"_s));
-    }
+    const QString note = *text;
+    co_await writeRow(
+        id, [=] { return repos->transactions.setNote(id, note); }, note.isEmpty() ? zvTr(u"Remarque supprimée"_s) : zvTr(u"Remarque enregistrée"_s),
+        zvTr(u"Erreur"_s));
 }
 
 QString TransactionsListingPageState::unlinkMessage(const QString& label, qsizetype count)
@@ -789,14 +753,17 @@ QCoro::Task<> TransactionsListingPageState::unlinkTask(qint64 id, QString label)
     const bool confirmed = co_await confirm(options);
     if (!alive || !confirmed)
         co_return;
-    try {
-        const ApiAck ack = co_await repos->bank.unlinkTransaction(*row->bankTransactionId);
-        if (alive)
-            accept(ack, ack.message.isEmpty() ? zvTr(u"Pièce retirée"_s) : ack.message, zvTr(u"Impossible de retirer la pièce."_s));
-    } catch (...) {
-        if (alive)
-            (void)report(std::current_exception(), zvTr(u"Impossible de retirer la pièce."_s));
-    }
+    // The backend's message says what was removed; without one, "Pièce retirée".
+    const qint64 lineId = *row->bankTransactionId;
+    co_await writeRow(
+        id,
+        [=]() -> QCoro::Task<ApiAck> {
+            ApiAck ack = co_await repos->bank.unlinkTransaction(lineId);
+            if (ack.success && ack.message.isEmpty())
+                ack.message = zvTr(u"Pièce retirée"_s);
+            co_return ack;
+        },
+        QString(), zvTr(u"Impossible de retirer la pièce."_s));
 }
 
 void TransactionsListingPageState::linkPiece(qint64 id)

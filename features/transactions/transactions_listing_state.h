@@ -59,7 +59,8 @@ class TransactionsListingPageState : public PagedListState {
     /** The header's treasury badges (see txTreasuryBadges) over the bank status's accounts, the treasury and the cash. */
     Q_PROPERTY(QVariantList treasuryBadges READ treasuryBadges NOTIFY sideChanged)
     Q_PROPERTY(QVariantList paymentTypes READ paymentTypesValue NOTIFY sideChanged)
-    Q_PROPERTY(bool exporting READ exporting NOTIFY exportingChanged)
+    /** The CSV export runs (the action "export"). */
+    Q_PROPERTY(bool exporting READ exporting NOTIFY actingChanged)
 
 public:
     explicit TransactionsListingPageState(QObject* parent = nullptr);
@@ -116,7 +117,7 @@ public:
     /** The table's sort: the page at hand is sorted again; the next load sends it. */
     Q_INVOKABLE void sortBy(const QString& key, bool ascending);
 
-    [[nodiscard]] bool exporting() const { return m_exporting; }
+    [[nodiscard]] bool exporting() const { return isActing(QStringLiteral("export")); }
     /**
      * "CSV (.csv)": every row of the current criteria, read page after page from the backend (not only the page in
      * view), filtered and ordered as the table shows them, saved through saveTextFile.
@@ -170,7 +171,6 @@ Q_SIGNALS:
     void loaded();
     /** The bank lines of a load were applied. */
     void bankLinesLoaded();
-    void exportingChanged();
     /** An export ended, written or not. */
     void exported();
 
@@ -183,14 +183,20 @@ private:
     QCoro::Task<> openFiltersTask();
     [[nodiscard]] TransactionListOptions listOptions() const;
     [[nodiscard]] std::pair<std::optional<QDate>, std::optional<QDate>> span() const;
-    void setExporting(bool exporting);
     QCoro::Task<> loadBankLines(QList<Transaction> items, Guard guard);
     void rebuildRows();
     [[nodiscard]] QVariantMap rowValues(const Transaction& row, qsizetype position) const;
     /** The "Pièce jointe" cell of a row: its items ({ kind: "document" | "chip" | "none", … }). */
     [[nodiscard]] QVariantList pieceCell(const Transaction& row) const;
     /** The acknowledgement of a change: true when taken (then a toast and a reload), false with the refusal shown. */
-    bool accept(const ApiAck& ack, const QString& success, const QString& failure);
+    /** A write on a row, the action "row:<id>": its success toast (the answer's message when `success` is empty), then a reload. */
+    QCoro::Task<> writeRow(qint64 id, std::function<QCoro::Task<ApiAck>()> call, QString success, QString failure);
+    /** What a CSV export did: no row to write, or whether the file was saved, under which name. */
+    struct CsvExport {
+        bool empty = false;
+        bool written = false;
+        QString name;
+    };
     [[nodiscard]] QVariantList paymentTypesValue() const;
 
     int m_tab = 0;
@@ -211,5 +217,4 @@ private:
     int m_internalCount = 0;
     int m_bankCount = 0;
     bool m_started = false;
-    bool m_exporting = false;
 };

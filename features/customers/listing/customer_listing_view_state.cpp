@@ -106,14 +106,6 @@ void CustomerListingViewState::showLoading(bool loading)
     setLoading(loading);
 }
 
-void CustomerListingViewState::setBusy(bool busy)
-{
-    if (busy == m_busy)
-        return;
-    m_busy = busy;
-    Q_EMIT busyChanged();
-}
-
 CustomerListingSection CustomerListingViewState::section() const
 {
     if (!m_listing)
@@ -340,29 +332,26 @@ void CustomerListingViewState::exportListing(const QString& format)
 
 QCoro::Task<> CustomerListingViewState::exportTask(QString format)
 {
-    if (m_busy || !m_settings)
+    if (!m_settings)
         co_return;
-    setBusy(true);
     const Guard alive = guard();
-    bool failed = false;
-    try {
-        const ListingIssuer from = co_await issuer();
-        if (!alive)
-            co_return;
-        const QList<CustomerListingRow> all = section().items;
-        const QString path = co_await saveListing(saveFileDialog(), format, m_intracom, from, all, m_year);
-        if (!alive)
-            co_return;
-        if (!path.isEmpty())
-            toast(listingExportedMessage(all.size()), ZvToasts::Success);
-    } catch (...) {
-        failed = true;
-    }
-    if (!alive)
-        co_return;
-    if (failed)
-        toast(zvTr(u"Export impossible."_s), ZvToasts::Error);
-    setBusy(false);
+    const QList<CustomerListingRow> all = section().items;
+    const bool intracom = m_intracom;
+    const qint64 year = m_year;
+    // The file's issuer is read, then the file saved: one action, and a failure of either says the same.
+    const std::optional<QString> path = co_await act(
+        [=, this]() -> QCoro::Task<QString> {
+            const ListingIssuer from = co_await issuer();
+            if (!alive)
+                co_return QString();
+            co_return co_await saveListing(saveFileDialog(), format, intracom, from, all, year);
+        },
+        zvTr(u"Export impossible."_s), { .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr) {
+                                            if (message)
+                                                toast(zvTr(u"Export impossible."_s), ZvToasts::Error);
+                                        } });
+    if (path && !path->isEmpty())
+        toast(listingExportedMessage(all.size()), ZvToasts::Success);
 }
 
 void CustomerListingViewState::sendByEmail()
@@ -372,36 +361,17 @@ void CustomerListingViewState::sendByEmail()
 
 QCoro::Task<> CustomerListingViewState::sendByEmailTask()
 {
-    if (m_busy || !m_customers)
+    if (!m_customers)
         co_return;
-    setBusy(true);
-    const Guard alive = guard();
-    std::exception_ptr failure;
-    QString failureMessage;
-    try {
-        const ApiAck ack = co_await m_customers->exportListingByEmail(m_intracom ? u"intracom"_s : u"national"_s, qint64(m_year));
-        if (!alive)
-            co_return;
-        const QString recipient = listingValueText(ack.raw.value("recipient"_L1));
-        if (ack.success) {
-            const QString to = recipient.isEmpty() ? QString() : zvTr(u" à "_s) + recipient;
-            toast(zvTr(u"Listing CSV envoyé{to}."_s, { { u"to"_s, to } }), ZvToasts::Success);
-        } else {
-            toast(ack.message.isEmpty() ? zvTr(u"Envoi impossible."_s) : ack.message, ZvToasts::Error);
-        }
-    } catch (const ApiException& refused) {
-        failure = std::current_exception();
-        failureMessage = refused.message();
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
+    CustomersRepository* customers = m_customers;
+    const QString type = m_intracom ? u"intracom"_s : u"national"_s;
+    const qint64 year = m_year;
+    const std::optional<ApiAck> ack = co_await act([=] { return customers->exportListingByEmail(type, year); }, zvTr(u"Envoi impossible."_s));
+    if (!ack)
         co_return;
-    if (failure) {
-        toast(failureMessage.isEmpty() ? zvTr(u"Envoi impossible."_s) : failureMessage, ZvToasts::Error);
-        expireOn401(failure);
-    }
-    setBusy(false);
+    const QString recipient = listingValueText(ack->raw.value("recipient"_L1));
+    const QString to = recipient.isEmpty() ? QString() : zvTr(u" à "_s) + recipient;
+    toast(zvTr(u"Listing CSV envoyé{to}."_s, { { u"to"_s, to } }), ZvToasts::Success);
 }
 
 void CustomerListingViewState::openDocument(const QString& url)

@@ -36,7 +36,8 @@ class CustomerListingViewState : public PageState {
     Q_PROPERTY(int year READ year NOTIFY yearChanged)
     /** The current year and the six before it, newest first. */
     Q_PROPERTY(QVariantList years READ years CONSTANT)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    /** An export or the e-mail sending runs (the state's one action). */
+    Q_PROPERTY(bool busy READ busy NOTIFY actingChanged)
     Q_PROPERTY(QString search READ search WRITE setSearch NOTIFY searchChanged)
     /** The rows shown: { id, code, country, name, docCount, vat, peppol, totalHt, totalTva, expanded, documents }. */
     Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
@@ -59,7 +60,7 @@ public:
     void setIntracom(bool intracom);
     [[nodiscard]] int year() const { return m_year; }
     [[nodiscard]] QVariantList years() const;
-    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] bool busy() const { return acting(); }
     [[nodiscard]] QString search() const { return m_search; }
     void setSearch(const QString& search);
 
@@ -105,7 +106,6 @@ Q_SIGNALS:
     void servicesChanged();
     void intracomChanged();
     void yearChanged();
-    void busyChanged();
     void searchChanged();
     void rowsChanged();
     void listingChanged();
@@ -117,7 +117,6 @@ private:
     void refreshRows();
     /** The base's loading flag, with the rows model's. */
     void showLoading(bool loading);
-    void setBusy(bool busy);
     /** The repositories of the context, then the first load. */
     void contextReady() override;
     /** A 401 ends the session through the context's report; the page shows its own message for any failure. */
@@ -136,5 +135,4 @@ private:
     QSet<qint64> m_expanded;
     ZvRowsModel* m_rows
         = new ZvRowsModel({ "id", "code", "country", "name", "docCount", "vat", "peppol", "totalHt", "totalTva", "expanded", "documents" }, "id", this);
-    bool m_busy = false;
 };

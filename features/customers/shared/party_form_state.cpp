@@ -39,6 +39,7 @@ PartyFormState::PartyFormState(PartyKind kind, QLatin1StringView handleId, QObje
     m_viesTimer.setSingleShot(true);
     m_viesTimer.setInterval(kViesDelayMs);
     connect(&m_viesTimer, &QTimer::timeout, this, &PartyFormState::checkVies);
+    connect(this, &PageState::actingChanged, this, &PartyFormState::changed); // saving
 
     m_demoHandle->setVatSlot = [this](const QString& text) { setVatNumber(text); };
     m_demoHandle->checkViesSlot = [this] { return doCheckVies(); };
@@ -228,9 +229,9 @@ QCoro::Task<> PartyFormState::doLoad()
         setLoading(false);
         Q_EMIT refsChanged();
         Q_EMIT changed();
-    } catch (const std::exception& failure) {
+    } catch (const std::exception&) {
         if (current())
-            handleFailure(failure, true);
+            handleLoadFailure();
     }
 }
 
@@ -245,24 +246,16 @@ void PartyFormState::showTags(const QJsonObject& raw, qint64 id)
     (void)m_tags->loadFrom(&repositories()->tags, taggableType(), id);
 }
 
-void PartyFormState::handleFailure(const std::exception& failure, bool load)
+void PartyFormState::handleLoadFailure()
 {
-    const auto* api = dynamic_cast<const ApiException*>(&failure);
-    const QString fallback
-        = api && !load ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, api->statusCode() } }) : partyFormConnectionMessage();
     // Called while the failure is handled. After a 401 the router shows the sign-in page; the form stays as it is meanwhile.
-    const std::optional<QString> message = report(std::current_exception(), fallback, PageContext::Report::Quiet);
+    const std::optional<QString> message = report(std::current_exception(), partyFormConnectionMessage(), PageContext::Report::Quiet);
     if (!message)
         return;
-    if (load) {
-        setError(api ? api->message() : *message);
-        setLoading(false);
-        Q_EMIT changed();
-        return;
-    }
-    m_saving = false;
+    const ApiFailure read = readApiFailure(std::current_exception());
+    setError(read.status ? read.message : *message);
+    setLoading(false);
     Q_EMIT changed();
-    toast(*message, ZvToasts::Error);
 }
 
 // ---- VIES ----------------------------------------------------------------------------------------
@@ -380,13 +373,20 @@ void PartyFormState::save()
 
 QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
 {
-    const Guard alive = guard();
-    if (!repositories() || m_disposed || m_saving || loading())
+    if (!repositories() || m_disposed || saving() || loading())
         co_return std::nullopt;
     if (const std::optional<QString> missing = missingNameMessage()) {
         toast(*missing, ZvToasts::Warning);
         co_return std::nullopt;
     }
+    // The search for duplicates, the write and the tags are one action: a press while any of them runs starts nothing.
+    const std::optional<std::optional<qint64>> saved = co_await act([=, this] { return sendUnlessDuplicate(); }, QString(), { .name = u"save"_s });
+    co_return saved ? *saved : std::nullopt;
+}
+
+QCoro::Task<std::optional<qint64>> PartyFormState::sendUnlessDuplicate()
+{
+    const Guard alive = guard();
     const SaveTexts texts = saveTexts();
     DuplicateCheckController* controller = dup();
     const DuplicateCheck check = co_await controller->checkNow();
@@ -400,35 +400,36 @@ QCoro::Task<std::optional<qint64>> PartyFormState::doSave()
         toast(texts.similar, ZvToasts::Warning);
         co_return std::nullopt;
     }
-    m_saving = true;
-    Q_EMIT changed();
     const QJsonObject body = payload();
     const bool creating = !m_partyId;
-    try {
-        Repositories& repositories = *this->repositories();
-        const ApiAck ack = co_await sendRecord(repositories, body);
-        if (!alive || m_disposed)
-            co_return std::nullopt;
-        if (!ack.success) {
-            m_saving = false;
-            Q_EMIT changed();
-            toast(ack.message.isEmpty() ? zvTr(u"Enregistrement refusé."_s) : ack.message, ZvToasts::Error);
-            co_return std::nullopt;
-        }
-        const std::optional<qint64> id = ack.id() ? ack.id() : m_partyId;
-        // The tags go once the record exists; their failure (reported by the selection) does not undo the save.
-        (void)co_await m_tags->save(&repositories.tags, taggableType(), id);
-        if (!alive || m_disposed)
-            co_return id;
-        // Saving stays on: the page is leaving.
-        toast(creating ? texts.created : texts.updated, ZvToasts::Success);
-        go(idPath(id));
+    Repositories* repositories = this->repositories();
+    const std::optional<ApiAck> ack = co_await act([=, this] { return sendRecord(*repositories, body); }, zvTr(u"Enregistrement refusé."_s),
+        { .name = u"send"_s, .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {
+             if (message)
+                 toast(saveFailureText(*message, failure), ZvToasts::Error);
+         } });
+    if (!ack || m_disposed)
+        co_return std::nullopt;
+    const std::optional<qint64> id = ack->id() ? ack->id() : m_partyId;
+    // The tags go once the record exists; their failure (reported by the selection) does not undo the save.
+    (void)co_await m_tags->save(&repositories->tags, taggableType(), id);
+    if (!alive || m_disposed)
         co_return id;
-    } catch (const std::exception& failure) {
-        if (alive && !m_disposed)
-            handleFailure(failure, false);
-    }
-    co_return std::nullopt;
+    // Saving stays on: the page is leaving.
+    m_leaving = true;
+    Q_EMIT changed();
+    toast(creating ? texts.created : texts.updated, ZvToasts::Success);
+    go(idPath(id));
+    co_return id;
+}
+
+QString PartyFormState::saveFailureText(const QString& message, std::exception_ptr failure)
+{
+    // The backend's message, a refusal's text, or what kind of failure it was.
+    const ApiFailure read = readApiFailure(failure);
+    if (!read.message.isEmpty() || read.status == 200)
+        return message;
+    return read.status ? zvTr(u"Erreur serveur ({statusCode})."_s, { { u"statusCode"_s, *read.status } }) : partyFormConnectionMessage();
 }
 
 void PartyFormState::back()

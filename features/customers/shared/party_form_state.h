@@ -104,7 +104,8 @@ public:
     [[nodiscard]] QVariantList countries() const;
 
     [[nodiscard]] bool editing() const { return m_partyId.has_value(); }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    /** The save runs (the action "save": the search for duplicates, the write, the tags), or it succeeded and the page is leaving. */
+    [[nodiscard]] bool saving() const { return acting() || m_leaving; }
     [[nodiscard]] virtual QString displayName() const = 0;
     [[nodiscard]] virtual QString initial() const = 0;
     [[nodiscard]] virtual QString pictureUrl() const = 0;
@@ -204,7 +205,12 @@ protected:
 private:
     void scheduleVies();
     void reregisterHandle();
-    void handleFailure(const std::exception& failure, bool load);
+    /** The first load failed (called while its failure is handled): its message is the page's error. */
+    void handleLoadFailure();
+    /** The duplicate search at once, then the write when nothing stops it, then the tags; the saved party's id. */
+    QCoro::Task<std::optional<qint64>> sendUnlessDuplicate();
+    /** What a failed save says: the backend's message or the refusal's text, else a server error with its status, else no connection. */
+    [[nodiscard]] static QString saveFailureText(const QString& message, std::exception_ptr failure);
     [[nodiscard]] QString idPath(std::optional<qint64> id) const;
     [[nodiscard]] TaggableType taggableType() const;
     [[nodiscard]] QVariant countryIdValue() const { return idValue(m_countryId); }
@@ -220,7 +226,7 @@ private:
     DemoHandleRegistration m_registration;
 
     bool m_started = false;
-    bool m_saving = false;
+    bool m_leaving = false; // saved: the page goes to the party
     QString m_viesState = QStringLiteral("idle");
     std::optional<QString> m_viesName;
     QTimer m_viesTimer;

@@ -137,6 +137,27 @@ private Q_SLOTS:
         m_backend.data().remove(u"customers"_s, *id);
     }
 
+    // "Enregistrer" again while the first save still searches for duplicates (the list read after 300 ms) starts no
+    // second save: one customer is created.
+    void saveAgainWhileTheSearchRunsCreatesOnce()
+    {
+        cf::Fixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QVERIFY(f.settleDuplicates());
+        m_backend.setFault(u"GET"_s, cf::kCustomersPath, Fault::delay(300));
+        f.state->setCompany(u"Atelier Verhaegen"_s);
+        f.state->save();
+        QTRY_VERIFY(!m_backend.requestsTo(u"GET"_s, cf::kCustomersPath).isEmpty());
+        f.state->save();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.locations.isEmpty(), 10000);
+        m_backend.clearFaults();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state->acting(), 10000); // every save has ended
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, cf::kCustomersPath).size(), 1);
+        QCOMPARE(f.locations.size(), 1);
+        QVERIFY(f.state->saving()); // the page is leaving
+        m_backend.data().remove(u"customers"_s, f.locations.first().section(u'/', -1).toLongLong());
+    }
+
     void editLoadsFillsAndClears()
     {
         cf::Fixture f(m_backend, prefsPath(), 101);

@@ -303,26 +303,21 @@ QCoro::Task<> PartyShowState::doDelete()
         deletionEnded(false, false);
         co_return;
     }
-    try {
-        const ApiAck ack = co_await requests.remove(m_id);
-        if (!alive)
-            co_return;
-        // A refusal in a 200 answer (a party that documents name) is a failure, not a deletion.
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-        toast(texts.deleted, ZvToasts::Success);
-        deletionEnded(true, false);
-        go(texts.listPath);
-    } catch (const ApiException& error) {
-        if (!alive)
-            co_return;
-        report(std::current_exception(), zvTr(u"Une erreur inconnue est survenue."_s));
-        deletionEnded(false, false);
-    } catch (const std::exception&) {
-        if (!alive)
-            co_return;
-        deletionEnded(false, true);
-    }
+    // A refusal in a 200 answer (a party that documents name) is a failure, not a deletion.
+    const qint64 id = m_id;
+    const std::optional<ApiAck> ack = co_await act([=] { return requests.remove(id); }, zvTr(u"Une erreur inconnue est survenue."_s),
+        { .name = u"delete"_s, .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {
+             // Without an answer the page says it could not reach the backend; a 401 has ended the session.
+             const bool unreachable = message && !readApiFailure(failure).status;
+             if (message && !unreachable)
+                 toast(*message, ZvToasts::Error);
+             deletionEnded(false, unreachable);
+         } });
+    if (!ack)
+        co_return;
+    toast(texts.deleted, ZvToasts::Success);
+    deletionEnded(true, false);
+    go(texts.listPath);
 }
 
 #include "moc_party_show_state.cpp"
