@@ -171,7 +171,7 @@ Column {
                                 anchors.centerIn: parent
                                 spacing: 6
                                 ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.regular(0xF09D); size: 12; color: ZvTheme.textSecondary }
-                                ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: parent.parent.modelData.name; textStyle: ZvText.xs(ZvTheme.textSecondary) }
+                                ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: parent.parent.modelData.label; textStyle: ZvText.xs(ZvTheme.textSecondary) }
                             }
                         }
                     }

@@ -1,5 +1,6 @@
 #include "credit_wizard_state.h"
 
+#include "app/pages/schedule/schedule_payment_types.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_glyph.h"
@@ -46,10 +47,7 @@ QCoro::Task<> CreditWizardState::loadChoicesTask()
         const QList<PaymentType> types = co_await repos->reference.paymentTypes();
         if (!g)
             co_return;
-        m_paymentTypes.clear();
-        for (const PaymentType& type : types)
-            m_paymentTypes.append(
-                QVariantMap { { u"name"_s, type.name }, { u"slug"_s, type.slug }, { u"image"_s, type.image ? QVariant(*type.image) : QVariant() } });
+        m_paymentTypes = schedPaymentTypeOptions(types);
         Q_EMIT changed();
     } catch (...) {
         // Without payment types the chips stay empty.

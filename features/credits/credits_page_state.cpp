@@ -79,27 +79,16 @@ QList<int> CreditsPageState::computeOrder() const
             continue;
         order.append(i);
     }
-    const QString key = m_sort.key;
-    QList<const Credit*> rows(credits.size(), nullptr);
-    for (int i : order)
-        rows[i] = &m_records.at(i);
-    QStringList lowered;
-    if (key == "lender_name"_L1) {
-        lowered.resize(credits.size());
+    // The lender names in lower case, once a sort rather than at each comparison.
+    QHash<const Credit*, QString> lowered;
+    if (m_sort.key == "lender_name"_L1) {
         for (int i : order)
-            lowered[i] = rows[i]->name.toLower();
+            lowered.insert(&m_records.at(i), m_records.at(i).name.toLower());
     }
-    sortOrder(order, [&](int a, int b) -> int {
-        const Credit& x = *rows[a];
-        const Credit& y = *rows[b];
-        if (const std::optional<int> shared = schedCompareShared(key, x, y))
-            return *shared;
-        if (key == "lender_name"_L1)
-            return lowered[a].compare(lowered[b]);
-        if (key == "borrowed_amount"_L1)
-            return schedCompareNumbers(x.borrowedAmount, y.borrowedAmount);
-        return schedCompareNumbers(double(x.id), double(y.id));
-    });
+    QList<ScheduleSortKey<Credit>> keys = schedSharedSortKeys<Credit>();
+    keys.append({ "lender_name"_L1, [&lowered](const Credit& x, const Credit& y) { return lowered.value(&x).compare(lowered.value(&y)); } });
+    keys.append(schedSortKey("borrowed_amount"_L1, &Credit::borrowedAmount));
+    sortRecords(order, m_records, keys);
     return order;
 }
 

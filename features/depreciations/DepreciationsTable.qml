@@ -1,4 +1,5 @@
 import QtQuick
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Depreciations
 
@@ -52,14 +53,7 @@ ZvDataTable {
     }
     Component {
         id: pagination
-        ZvPagination {
-            width: table.width
-            page: table.pageState.page
-            pageSize: table.pageState.perPage
-            total: table.pageState.total
-            onPageRequested: (page) => table.pageState.page = page
-            onPageSizeRequested: (size) => table.pageState.perPage = size
-        }
+        SchedulePagination { width: table.width; listState: table.pageState }
     }
 
     rowActions: Component {

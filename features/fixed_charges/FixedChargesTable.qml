@@ -1,45 +1,22 @@
 import QtQuick
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.FixedCharges
 
 // The fixed charges on tablet and desktop: label, supplier, amount, monthly share, frequency, category, day and
 // status; a tap edits the charge (not while web-only); wide enough for every column (1180), scrolling sideways below.
-ZvDataTable {
+ScheduleTable {
     id: table
 
     property FixedChargesPageState pageState: null
     readonly property bool webOnly: pageState ? pageState.writeDisabled : false
 
     objectName: "fixedChargesTable"
-    rows: pageState ? pageState.rows : []
-    rowKey: (row) => row.id
-    selectable: false
-    loading: pageState ? pageState.loading : false
-    skeletonRows: 5
+    listState: pageState
     rowHeight: 56
-    headerHeight: 40
-    card: true
     // 784 for the fixed columns and the actions, and enough for the label and supplier columns to keep 200 and 160.
-    actionsLabel: qsTr("Actions")
-    actionsWidth: 80
-    actionsAlwaysVisible: true
-    sort: pageState ? pageState.sort : table.sort
-    onSortRequested: (sort) => { if (pageState) pageState.setSort(sort.key, sort.ascending); }
     onRowTapped: (row, index) => { if (pageState && !table.webOnly) pageState.requestEdit(row.id); }
     emptyState: Component { FixedChargesEmpty { pageState: table.pageState } }
-    footer: pageState && pageState.showPagination ? pagination : null
-
-    Component {
-        id: pagination
-        ZvPagination {
-            width: table.width
-            page: table.pageState.page
-            pageSize: table.pageState.perPage
-            total: table.pageState.total
-            onPageRequested: (page) => table.pageState.page = page
-            onPageSizeRequested: (size) => table.pageState.perPage = size
-        }
-    }
 
     rowActions: Component {
         Row {
@@ -143,15 +120,10 @@ ZvDataTable {
         label: qsTr("Mensuel"); priority: 1; width: 120
         cell: Component { ZvCellText { text: Ops.money(row.monthlyAmount) + qsTr("/mois"); font.pixelSize: 11; color: ZvTheme.textMuted } }
     }
-    readonly property ZvColumn frequencyColumn: ZvColumn {
+    readonly property ZvColumn frequencyColumn: ZvSchedulePillColumn {
         label: qsTr("Fréquence"); width: 120; sortable: true; sortKey: "frequency"
-        cell: Component {
-            Item {
-                implicitWidth: frequencyPill.implicitWidth
-                implicitHeight: frequencyPill.implicitHeight
-                ZvSchedulePill { id: frequencyPill; label: ZvSchedule.frequencyLabel(row.frequency); icon: ZvIcons.solid(0xF363) }
-            }
-        }
+        text: (row) => ZvSchedule.frequencyLabel(row.frequency)
+        icon: (row) => ZvIcons.solid(0xF363)
     }
     readonly property ZvColumn categoryColumn: ZvColumn {
         label: qsTr("Catégorie"); priority: 2; width: 180; sortable: true; sortKey: "category"
@@ -189,14 +161,10 @@ ZvDataTable {
             }
         }
     }
-    readonly property ZvColumn statusColumn: ZvColumn {
+    readonly property ZvColumn statusColumn: ZvSchedulePillColumn {
         label: qsTr("Statut"); width: 100
-        cell: Component {
-            Item {
-                implicitWidth: statusPill.implicitWidth
-                implicitHeight: statusPill.implicitHeight
-                ZvSchedulePill { id: statusPill; objectName: "fixedChargesRowStatus"; label: FixedChargeLooks.statusLabel(row.status); tone: FixedChargeLooks.statusTone(row.status) }
-            }
-        }
+        cellName: "fixedChargesRowStatus"
+        text: (row) => FixedChargeLooks.statusLabel(row.status)
+        tone: (row) => FixedChargeLooks.statusTone(row.status)
     }
 }

@@ -1,5 +1,6 @@
 #include "fixed_charge_form_state.h"
 
+#include "app/pages/schedule/schedule_payment_types.h"
 #include "core/api_exception.h"
 #include "core/decimal.h"
 #include "core/i18n.h"
@@ -233,11 +234,7 @@ QCoro::Task<> FixedChargeFormState::loadPaymentTypes()
     }
     if (!g)
         co_return;
-    m_paymentTypeItems = { QVariantMap { { u"value"_s, 0 }, { u"label"_s, u"-"_s } } };
-    for (const PaymentType& type : types) {
-        if (type.isActive)
-            m_paymentTypeItems.append(QVariantMap { { u"value"_s, type.id }, { u"label"_s, type.name } });
-    }
+    m_paymentTypeItems = schedActivePaymentTypeOptions(types);
     Q_EMIT changed();
     Q_EMIT choicesLoaded();
 }

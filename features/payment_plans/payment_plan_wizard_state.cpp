@@ -1,5 +1,6 @@
 #include "payment_plan_wizard_state.h"
 
+#include "app/pages/schedule/schedule_payment_types.h"
 #include "core/i18n.h"
 #include "data/repositories/every_page.h"
 #include "data/repositories/repositories.h"
@@ -89,10 +90,7 @@ QCoro::Task<> PaymentPlanWizardState::loadPaymentTypes()
     }
     if (!g)
         co_return;
-    m_paymentTypeItems.clear();
-    for (const PaymentType& type : types)
-        m_paymentTypeItems.append(
-            QVariantMap { { u"value"_s, type.id }, { u"label"_s, type.name }, { u"image"_s, type.image ? QVariant(*type.image) : QVariant() } });
+    m_paymentTypeItems = schedPaymentTypeOptions(types);
     Q_EMIT changed();
     Q_EMIT choicesLoaded();
 }

@@ -91,16 +91,9 @@ QList<int> PaymentPlansPageState::computeOrder() const
         if (q.isEmpty() || paymentPlansHaystack(m_records.at(i)).contains(q))
             order.append(i);
     }
-    const QString key = m_sort.key;
-    sortOrder(order, [&](int a, int b) -> int {
-        const PaymentPlan& x = m_records.at(a);
-        const PaymentPlan& y = m_records.at(b);
-        if (const std::optional<int> shared = schedCompareShared(key, x, y))
-            return *shared;
-        if (key == "total_amount"_L1)
-            return schedCompareNumbers(x.totalAmount, y.totalAmount);
-        return schedCompareNumbers(double(x.id), double(y.id));
-    });
+    QList<ScheduleSortKey<PaymentPlan>> keys = schedSharedSortKeys<PaymentPlan>();
+    keys.append(schedSortKey("total_amount"_L1, &PaymentPlan::totalAmount));
+    sortRecords(order, m_records, keys);
     return order;
 }
 

@@ -1,45 +1,22 @@
 import QtQuick
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.TaxEstimation
 
 // The estimations on tablet and desktop: year, reference, taxable income, tax, rate, paid, remaining, progress
 // and status; a tap opens the detail, rows with overdue advance payments on a red tint; at least 1080 wide.
-ZvDataTable {
+ScheduleTable {
     id: table
 
     property TaxEstimationPageState pageState: null
     readonly property color accent: ZvTheme.isDark ? "#818CF8" : "#4F46E5"
 
     objectName: "taxEstimationTable"
-    rows: pageState ? pageState.rows : []
-    rowKey: (row) => row.id
-    selectable: false
-    loading: pageState ? pageState.loading : false
+    listState: pageState
     skeletonRows: 4
-    rowHeight: 62
-    headerHeight: 40
-    card: true
-    actionsLabel: qsTr("Actions")
-    actionsWidth: 80
-    actionsAlwaysVisible: true
-    sort: pageState ? pageState.sort : table.sort
-    onSortRequested: (sort) => { if (pageState) pageState.setSort(sort.key, sort.ascending); }
     onRowTapped: (row, index) => { if (pageState) pageState.requestOpen(row.id); }
-    rowColor: (row, index) => row.overdueAdvanceCount >= 1 ? (ZvTheme.isDark ? "#1FEF4444" : "#0FEF4444") : undefined
+    overdue: (row) => row.overdueAdvanceCount >= 1
     emptyState: Component { TaxEstimationEmpty { pageState: table.pageState } }
-    footer: pageState && pageState.showPagination ? pagination : null
-
-    Component {
-        id: pagination
-        ZvPagination {
-            width: table.width
-            page: table.pageState.page
-            pageSize: table.pageState.perPage
-            total: table.pageState.total
-            onPageRequested: (page) => table.pageState.page = page
-            onPageSizeRequested: (size) => table.pageState.perPage = size
-        }
-    }
 
     rowActions: Component {
         Row {
@@ -74,17 +51,7 @@ ZvDataTable {
             }
         }
     }
-    readonly property ZvColumn referenceColumn: ZvColumn {
-        label: qsTr("Référence"); width: 120; sortable: true; sortKey: "reference"
-        cell: Component {
-            ZvCellText {
-                objectName: "taxEstimationRowReference"
-                text: row.reference ? row.reference : "#" + row.id
-                textFormat: Text.PlainText; font.family: ZvText.mono().family; font.pixelSize: 12; font.weight: Font.DemiBold
-                color: table.accent; elide: Text.ElideRight; maximumLineCount: 1
-            }
-        }
-    }
+    readonly property ZvColumn referenceColumn: ZvScheduleReferenceColumn { color: table.accent; cellName: "taxEstimationRowReference" }
     readonly property ZvColumn incomeColumn: ZvColumn {
         label: qsTr("Revenu imposable"); width: 130; flex: 1; sortable: true; sortKey: "total_taxable_income"
         cell: Component { ZvCellText { text: Ops.money(row.totalTaxableIncome) } }
@@ -110,9 +77,12 @@ ZvDataTable {
         label: qsTr("Reste"); width: 120
         cell: Component { ZvCellText { text: Ops.money(row.remainingTax); color: row.remainingTax > 0 ? "#D97706" : "#059669" } }
     }
-    readonly property ZvColumn progressColumn: ZvColumn {
-        label: qsTr("Progression"); priority: 3; width: 140
-        cell: Component { ZvScheduleProgress { width: 120; percent: row.progressPercent || 0; alert: row.overdueAdvanceCount > 0; color: "#6366F1"; barHeight: 8 } }
+    readonly property ZvColumn progressColumn: ZvScheduleProgressColumn {
+        width: 140
+        barWidth: 120
+        color: "#6366F1"
+        percent: (row) => row.progressPercent || 0
+        alert: (row) => row.overdueAdvanceCount > 0
     }
     readonly property ZvColumn statusColumn: ZvColumn {
         label: qsTr("Statut"); width: 120; sortable: true; sortKey: "status"

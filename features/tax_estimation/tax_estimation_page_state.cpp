@@ -86,28 +86,13 @@ QList<int> TaxEstimationPageState::computeOrder() const
             continue;
         order.append(i);
     }
-    const QString key = m_sort.key;
-    sortOrder(order, [&](int a, int b) -> int {
-        const TaxEstimation& x = m_records.at(a);
-        const TaxEstimation& y = m_records.at(b);
-        if (key == "year"_L1)
-            return schedCompareNumbers(double(x.year), double(y.year));
-        if (key == "reference"_L1) {
-            const int c = x.reference.value_or(QString()).compare(y.reference.value_or(QString()));
-            return c < 0 ? -1 : (c > 0 ? 1 : 0);
-        }
-        if (key == "total_taxable_income"_L1)
-            return schedCompareNumbers(x.totalTaxableIncome, y.totalTaxableIncome);
-        if (key == "estimated_tax"_L1)
-            return schedCompareNumbers(x.estimatedTax, y.estimatedTax);
-        if (key == "effective_tax_rate"_L1)
-            return schedCompareNumbers(x.effectiveTaxRate, y.effectiveTaxRate);
-        if (key == "status"_L1) {
-            const int c = x.status.compare(y.status);
-            return c < 0 ? -1 : (c > 0 ? 1 : 0);
-        }
-        return schedCompareNumbers(double(x.id), double(y.id));
-    });
+    // An estimation without a reference sorts as an empty one.
+    sortRecords(order, m_records,
+        { schedSortKey("year"_L1, &TaxEstimation::year),
+            { "reference"_L1,
+                [](const TaxEstimation& x, const TaxEstimation& y) { return x.reference.value_or(QString()).compare(y.reference.value_or(QString())); } },
+            schedSortKey("total_taxable_income"_L1, &TaxEstimation::totalTaxableIncome), schedSortKey("estimated_tax"_L1, &TaxEstimation::estimatedTax),
+            schedSortKey("effective_tax_rate"_L1, &TaxEstimation::effectiveTaxRate), schedSortKey("status"_L1, &TaxEstimation::status) });
     return order;
 }
 

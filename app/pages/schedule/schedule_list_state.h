@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <type_traits>
 
 #include "ui/components/data_table/zv_rows_model.h"
 
@@ -64,25 +65,36 @@ template <class T> struct ScheduleRecords {
     }
 };
 
-/**
- * The order of two financing records on the keys every list sorts by ("reference", "start_date", "status", missing
- * values first); none for another key.
- */
-template <class T> [[nodiscard]] std::optional<int> schedCompareShared(const QString& key, const T& x, const T& y)
-{
-    if (key == QLatin1String("reference"))
-        return schedCompare(x.reference, y.reference);
-    if (key == QLatin1String("start_date"))
-        return schedCompare(x.startDate, y.startDate);
-    if (key == QLatin1String("status"))
-        return schedCompare(x.status, y.status);
-    return std::nullopt;
-}
-
 /** Two numbers' order: -1, 0 or 1. */
 [[nodiscard]] inline int schedCompareNumbers(double a, double b)
 {
     return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+/** A sort key of a financing list: its name and the order it gives two records (negative, 0 or positive). */
+template <class T> struct ScheduleSortKey {
+    QLatin1String name;
+    std::function<int(const T&, const T&)> compare;
+};
+
+/** The sort key of a field: numbers by value, texts by their characters, a missing value after every value. */
+template <class T, class V> [[nodiscard]] ScheduleSortKey<T> schedSortKey(QLatin1String name, V T::*field)
+{
+    return { name, [field](const T& x, const T& y) {
+                if constexpr (std::is_arithmetic_v<V>)
+                    return schedCompareNumbers(double(x.*field), double(y.*field));
+                else if constexpr (std::is_same_v<V, QString>)
+                    return (x.*field).compare(y.*field);
+                else
+                    return schedCompare(x.*field, y.*field);
+            } };
+}
+
+/** The keys most financing lists sort by: "reference", "start_date" and "status". */
+template <class T> [[nodiscard]] QList<ScheduleSortKey<T>> schedSharedSortKeys()
+{
+    return { schedSortKey(QLatin1String("reference"), &T::reference), schedSortKey(QLatin1String("start_date"), &T::startDate),
+        schedSortKey(QLatin1String("status"), &T::status) };
 }
 
 /**
@@ -173,6 +185,22 @@ protected:
     {
         const bool ascending = m_sort.ascending;
         std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) { return ascending ? compare(a, b) < 0 : compare(b, a) < 0; });
+    }
+    /**
+     * Sorts the indices of listed `records` by the order of the sort key among `keys` (by id under another key), in
+     * the sort's direction, stable; each merged record is looked up once, not at each comparison.
+     */
+    template <class T> void sortRecords(QList<int>& indices, const ScheduleRecords<T>& records, const QList<ScheduleSortKey<T>>& keys) const
+    {
+        QList<const T*> rows(records.listed.size(), nullptr);
+        for (int i : indices)
+            rows[i] = &records.at(i);
+        const auto key = std::find_if(keys.cbegin(), keys.cend(), [this](const ScheduleSortKey<T>& k) { return m_sort.key == k.name; });
+        if (key == keys.cend()) {
+            sortOrder(indices, [&](int a, int b) { return schedCompareNumbers(double(rows[a]->id), double(rows[b]->id)); });
+            return;
+        }
+        sortOrder(indices, [&](int a, int b) { return key->compare(*rows[a], *rows[b]); });
     }
     /** Refilters and sorts the rows (unless only the page moved), then refreshes the page's model. */
     void refreshRows(bool refilter = true);

@@ -1,46 +1,22 @@
 import QtQuick
+import Orvantis.App
 import Orvantis.Ui
 import Orvantis.SocialContributions
 
 // The contributions on tablet and desktop: counter, reference, year, type, total, paid, remaining, progress and
 // status; a tap opens the detail; contributions with overdue instalments on a red tint; at least 1100 wide. The fixed
 // columns and the actions leave the counter column its 150 at that width.
-ZvDataTable {
+ScheduleTable {
     id: table
 
     property SocialContributionsPageState pageState: null
     readonly property color teal: ZvTheme.isDark ? "#14B8A6" : "#0D9488"
 
     objectName: "scTable"
-    rows: pageState ? pageState.rows : []
-    rowKey: (row) => row.id
-    selectable: false
-    loading: pageState ? pageState.loading : false
-    skeletonRows: 5
-    rowHeight: 62
-    headerHeight: 40
-    card: true
-    actionsLabel: qsTr("Actions")
-    actionsWidth: 80
-    actionsAlwaysVisible: true
-    sort: pageState ? pageState.sort : table.sort
-    onSortRequested: (sort) => { if (pageState) pageState.setSort(sort.key, sort.ascending); }
+    listState: pageState
     onRowTapped: (row, index) => { if (pageState) pageState.requestOpen(row.id); }
-    rowColor: (row, index) => row.overdueCount > 0 ? (ZvTheme.isDark ? "#1FEF4444" : "#0FEF4444") : undefined
+    overdue: (row) => row.overdueCount > 0
     emptyState: Component { ContributionsEmptyState { pageState: table.pageState } }
-    footer: pageState && pageState.showPagination ? pagination : null
-
-    Component {
-        id: pagination
-        ZvPagination {
-            width: table.width
-            page: table.pageState.page
-            pageSize: table.pageState.perPage
-            total: table.pageState.total
-            onPageRequested: (page) => table.pageState.page = page
-            onPageSizeRequested: (size) => table.pageState.perPage = size
-        }
-    }
 
     rowActions: Component {
         Row {
@@ -94,17 +70,7 @@ ZvDataTable {
             }
         }
     }
-    readonly property ZvColumn referenceColumn: ZvColumn {
-        label: qsTr("Référence"); width: 120; sortable: true; sortKey: "reference"
-        cell: Component {
-            ZvCellText {
-                objectName: "scRowReference"
-                text: row.reference ? row.reference : "#" + row.id
-                textFormat: Text.PlainText; font.family: ZvText.mono().family; font.pixelSize: 12; font.weight: Font.DemiBold
-                color: table.teal; elide: Text.ElideRight; maximumLineCount: 1
-            }
-        }
-    }
+    readonly property ZvColumn referenceColumn: ZvScheduleReferenceColumn { color: table.teal; cellName: "scRowReference" }
     readonly property ZvColumn yearColumn: ZvColumn {
         label: qsTr("Année"); width: 80; sortable: true; sortKey: "year"
         cell: Component {
@@ -119,23 +85,13 @@ ZvDataTable {
             }
         }
     }
-    readonly property ZvColumn typeColumn: ZvColumn {
+    readonly property ZvColumn typeColumn: ZvSchedulePillColumn {
         label: qsTr("Type"); priority: 2; width: 140
-        cell: Component {
-            Item {
-                readonly property var info: SocialContributionVocabulary.typeInfo(row.contributionType)
-                implicitWidth: pill.implicitWidth
-                implicitHeight: pill.implicitHeight
-                ZvSchedulePill {
-                    id: pill
-                    objectName: "scRowType"
-                    width: Math.min(implicitWidth, 132)
-                    label: SocialContributionVocabulary.typeLabelOf(row)
-                    tone: parent.info.tone
-                    icon: parent.info.icon
-                }
-            }
-        }
+        cellName: "scRowType"
+        maxWidth: 132
+        text: (row) => SocialContributionVocabulary.typeLabelOf(row)
+        tone: (row) => SocialContributionVocabulary.typeInfo(row.contributionType).tone
+        icon: (row) => SocialContributionVocabulary.typeInfo(row.contributionType).icon
     }
     readonly property ZvColumn totalColumn: ZvColumn {
         label: qsTr("Total"); width: 110; sortable: true; sortKey: "total_amount"
@@ -157,11 +113,11 @@ ZvDataTable {
             ZvCellText { text: Ops.money(row.remaining); color: row.remaining > 0 ? "#D97706" : "#059669"; font.weight: Font.DemiBold }
         }
     }
-    readonly property ZvColumn progressColumn: ZvColumn {
-        label: qsTr("Progression"); priority: 3; width: 100
-        cell: Component {
-            ZvScheduleProgress { width: 90; percent: row.progressPercent; alert: row.overdueCount > 0; color: "#14B8A6"; barHeight: 8 }
-        }
+    readonly property ZvColumn progressColumn: ZvScheduleProgressColumn {
+        width: 100
+        barWidth: 90
+        percent: (row) => row.progressPercent
+        alert: (row) => row.overdueCount > 0
     }
     readonly property ZvColumn statusColumn: ZvColumn {
         label: qsTr("Statut"); width: 100; sortable: true; sortKey: "status"
