@@ -99,16 +99,23 @@ bool spfVersionOf(const QString& text)
 }
 
 // Whether the record passes mail from the include domain: an "include:" mechanism naming that domain as a whole
-// (not a domain that merely holds its name), passing (no qualifier or "+"), before the "all" that ends the record.
+// (not a domain that merely holds its name), passing (no qualifier or "+"), before the "all" that ends the record; or,
+// in a record without "all", a "redirect=" to that domain, which hands the whole check to the service's record
+// (RFC 7208, 6.1).
 bool spfIncludes(const QString& record, const QString& includeDomain)
 {
+    // A domain as SPF names it: lower case, one final dot of a fully qualified name dropped; none when a label is empty.
     const auto bare = [](QString domain) {
         domain = domain.trimmed().toLower();
-        while (domain.endsWith(u'.'))
+        if (domain.endsWith(u'.'))
             domain.chop(1);
+        if (domain.isEmpty() || domain.startsWith(u'.') || domain.endsWith(u'.') || domain.contains(".."_L1))
+            return QString();
         return domain;
     };
     const QString wanted = bare(includeDomain);
+    if (wanted.isEmpty())
+        return false;
     const QStringList terms = record.split(u' ', Qt::SkipEmptyParts);
     for (qsizetype i = 1; i < terms.size(); ++i) {
         QString term = terms.at(i).toLower();
@@ -121,6 +128,11 @@ bool spfIncludes(const QString& record, const QString& includeDomain)
             return false;
         if (term.startsWith("include:"_L1) && bare(term.mid(8)) == wanted)
             return qualifier == u'+';
+    }
+    for (qsizetype i = 1; i < terms.size(); ++i) {
+        const QString term = terms.at(i).toLower();
+        if (term.startsWith("redirect="_L1))
+            return bare(term.mid(9)) == wanted;
     }
     return false;
 }

@@ -210,6 +210,12 @@ private Q_SLOTS:
                                                  << u"v=spf1 include:spf.orvantis.be ~all"_s << QString();
         QTest::newRow("passing qualifier, capitals, a final dot")
             << "{\"Answer\":[{\"data\":\"V=SPF1 +Include:SPF.Orvantis.be. ~all\"}]}"_ba << true << u"V=SPF1 +Include:SPF.Orvantis.be. ~all"_s << QString();
+        QTest::newRow("a redirect to it hands it the check")
+            << "{\"Answer\":[{\"data\":\"v=spf1 redirect=spf.orvantis.be\"}]}"_ba << true << u"v=spf1 redirect=spf.orvantis.be"_s << QString();
+        QTest::newRow("a redirect beside all is not followed")
+            << "{\"Answer\":[{\"data\":\"v=spf1 ~all redirect=spf.orvantis.be\"}]}"_ba << false << u"v=spf1 ~all redirect=spf.orvantis.be"_s << add;
+        QTest::newRow("an empty label is no domain") << "{\"Answer\":[{\"data\":\"v=spf1 include:spf.orvantis.be.. ~all\"}]}"_ba << false
+                                                     << u"v=spf1 include:spf.orvantis.be.. ~all"_s << add;
         QTest::newRow("first record wins, odd elements skipped")
             << "{\"Answer\":[1,{\"type\":16},{\"data\":\"v=spf1 -all\"},{\"data\":\"v=spf1 include:spf.orvantis.be\"}]}"_ba << false << u"v=spf1 -all"_s
             << u"Ajoutez \"include:spf.orvantis.be\" dans votre SPF."_s;
