@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QUrl>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -111,9 +113,23 @@ RouteParams routeParameters(QStringView pattern, const QString& location)
     return params;
 }
 
+namespace {
+/**
+ * Destinations the backend and the sidebar name that have no page here: the router shows the coming-soon page for them
+ * and what lies under them, also where a page's pattern would take them ("/documents/:type" the recurring invoices).
+ */
+bool withoutPage(const QString& location)
+{
+    static const QStringList paths { u"/documents/recurring"_s, u"/leases"_s, u"/contracts"_s, u"/saphren"_s, u"/consultations"_s, u"/marketing"_s,
+        u"/shops/create"_s, u"/cash-book"_s, u"/cash-register"_s, u"/aggregate-invoices"_s };
+    const QString path = AppLocation::parse(location).path;
+    return std::any_of(paths.cbegin(), paths.cend(), [&path](const QString& p) { return path == p || path.startsWith(p + u'/'); });
+}
+}
+
 const AppPage* matchPage(const QString& location)
 {
-    return PageRegistry::application().matchPage(location);
+    return withoutPage(location) ? nullptr : PageRegistry::application().matchPage(location);
 }
 
 QString titleFor(const QString& location, const QString& fallback)
@@ -124,6 +140,10 @@ QString titleFor(const QString& location, const QString& fallback)
 
 RouteMatch resolve(const QString& location, const QVariant& extra)
 {
+    if (withoutPage(location)) {
+        const AppLocation parsed = AppLocation::parse(location);
+        return { QString(), parsed.path, true, PageSpec {}, parsed.queryParameters() };
+    }
     return PageRegistry::application().resolve(location, extra);
 }
 

@@ -241,6 +241,27 @@ private Q_SLOTS:
         QCOMPARE(entry.title, u"Fiche client"_s);
     }
 
+    // The paths the sidebar names that have no page show the coming-soon page, also where a page's pattern would take
+    // them ("/documents/:type" for the recurring invoices); a document type written by hand still opens its list.
+    void pathsWithoutAPageComeSoon_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("soon");
+        QTest::newRow("recurring invoices") << u"/documents/recurring"_s << true;
+        QTest::newRow("recurring invoices, new") << u"/documents/recurring/create"_s << true;
+        QTest::newRow("leases") << u"/leases"_s << true;
+        QTest::newRow("aggregate invoices") << u"/aggregate-invoices"_s << true;
+        QTest::newRow("invoices") << u"/documents/invoices"_s << false;
+        QTest::newRow("quotes by hand") << u"/documents/devis"_s << false;
+        QTest::newRow("a credit note") << u"/documents/credit_notes/12"_s << false;
+    }
+    void pathsWithoutAPageComeSoon()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, soon);
+        QCOMPARE(AppRoutes::resolve(path).page.component.isEmpty(), soon);
+    }
+
     void webAddress_data()
     {
         QTest::addColumn<QString>("path");

@@ -17,7 +17,7 @@ namespace {
 
 // Paths the sidebar names that no page of the table serves yet: the shell shows them as coming soon.
 const QStringList comingSoon { u"/repairs"_s, u"/fiduciary-access"_s, u"/cash-book"_s, u"/cash-register"_s, u"/aggregate-invoices"_s, u"/leases"_s,
-    u"/contracts"_s, u"/saphren"_s, u"/consultations"_s, u"/marketing"_s };
+    u"/contracts"_s, u"/saphren"_s, u"/consultations"_s, u"/marketing"_s, u"/documents/recurring"_s };
 
 // The slugs tours point at.
 const QStringList tourTargets { u"dashboard"_s, u"documents"_s, u"documents-invoices"_s, u"customers"_s, u"customer-list"_s, u"customer-groups"_s,
