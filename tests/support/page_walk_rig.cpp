@@ -46,18 +46,19 @@ bool shown(const QQuickItem* item)
     return true;
 }
 
-QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1StringView> types)
+QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1StringView> types, Faded faded)
 {
     QList<QQuickItem*> found;
     if (!root)
         return found;
+    const bool countFaded = faded == Faded::shown;
     QList<QQuickItem*> queue { root };
     while (!queue.isEmpty()) {
         QQuickItem* item = queue.takeFirst();
-        if (!item->isVisible() || item->opacity() <= 0.0)
+        if (!item->isVisible() || (!countFaded && item->opacity() <= 0.0))
             continue;
         for (QLatin1StringView type : types) {
-            if (isOfType(item, type) && shown(item)) {
+            if (isOfType(item, type) && (countFaded || shown(item))) {
                 found.append(item);
                 break;
             }
