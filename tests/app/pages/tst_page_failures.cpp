@@ -343,7 +343,8 @@ private:
  * The failure walk: every page of the page table, opened in the whole application as the everyday user, meets the
  * failure of each call (each path it reads) that its first load sends, one at a time: a 500 with a JSON message, a
  * dropped connection, a body cut off, a 302 without a body, in rotation, so that every page meets at least two kinds
- * (a page of one call meets it twice). Built afresh with that call failing, the page
+ * (a page of one call meets it twice; a call that a fresh page does not send again is none of its own, a poll of the
+ * shell landing meanwhile, and leaves the walk). Built afresh with that call failing, the page
  * - shows its error with a "Réessayer": the page's, or that of the part the call feeds (a card, a banner, a modal);
  *   the calls of secondaryCalls() bring what is beside the page's purpose and may fail untold or with a toast;
  *   no call's failure shows an empty view (one the page does not show when nothing fails) in place of its error;
@@ -488,7 +489,7 @@ class TestPageFailures : public QObject {
         // The first load of a fresh page, without what the shell asks on a navigation.
         backend.clearRequests();
         QVERIFY2(m_rig.rebuild() && settleWithin(path), qPrintable(path + u" built afresh, still loading: "_s + m_rig.stillLoading()));
-        const QList<Call> calls = callsOf(backend.requests());
+        QList<Call> calls = callsOf(backend.requests());
         const QList<Figure> normal = figures();
         checkListedOnce(u"nothing failing"_s);
         QStringList sent;
@@ -500,14 +501,16 @@ class TestPageFailures : public QObject {
             return;
         }
         const QSet<QString> normalEmpty = emptyViews();
-        const bool allSecondary
-            = std::all_of(calls.cbegin(), calls.cend(), [&](const Call& call) { return !reasonFor(secondaryCalls(), pattern, call.path).isEmpty(); });
 
-        // Each call failing in turn, a page of one call twice (with two kinds).
+        // Each call failing in turn, a page of one call twice (with two kinds). A call that a fresh page does not send
+        // again was none of its own (the shell's poll, say, landing meanwhile): it leaves the walk.
+        QSet<QString> notThePage;
         const qsizetype rounds = std::max<qsizetype>(2, calls.size());
         for (qsizetype round = 0; round < rounds; ++round) {
-            const QString& call = calls.at(round % calls.size()).path;
+            const QString call = calls.at(round % calls.size()).path;
             const qsizetype distinct = calls.at(round % calls.size()).queries.size();
+            if (notThePage.contains(call))
+                continue;
             const FailureKind& kind = kKinds.at((index + round) % kKinds.size());
             const QString when = u"%1 on GET %2"_s.arg(QLatin1StringView(kind.name), call);
             backend.clearFaults();
@@ -521,7 +524,8 @@ class TestPageFailures : public QObject {
                 toasts = errorToasts.messages();
             }
             if (backend.requestsTo(u"GET"_s, call).isEmpty()) {
-                problem(when + u": not asked again by a fresh page"_s);
+                qInfo().noquote() << when + u": not asked again by a fresh page, none of its calls"_s;
+                notThePage.insert(call);
                 continue;
             }
             const bool retry = retryShown(when, toasts, !reasonFor(secondaryCalls(), pattern, call).isEmpty(), normalEmpty);
@@ -543,6 +547,15 @@ class TestPageFailures : public QObject {
                 problem(when + u": the error still shows after \"Réessayer\" with the call answering"_s);
             checkListedOnce(when + u", then \"Réessayer\""_s);
         }
+
+        calls.removeIf([&](const Call& call) { return notThePage.contains(call.path); });
+        if (calls.isEmpty()) {
+            QVERIFY2(
+                !reasonFor(withoutFirstLoad(), pattern, {}).isEmpty(), "no call of its own on its first load: name the page in withoutFirstLoad() with why");
+            return;
+        }
+        const bool allSecondary
+            = std::all_of(calls.cbegin(), calls.cend(), [&](const Call& call) { return !reasonFor(secondaryCalls(), pattern, call.path).isEmpty(); });
 
         // Every call failing: nothing was read.
         const FailureKind& kind = kKinds.at(index % kKinds.size());
