@@ -47,6 +47,7 @@ qint64 clampedNumber(const QString& text, qint64 fallback, qint64 low, qint64 hi
 AccountingViewState::AccountingViewState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &AccountingViewState::busyChanged);
 }
 
 void AccountingViewState::setDetail(IntegrationDetailState* detail)
@@ -246,7 +247,7 @@ AccountingViewState::SaveBody AccountingViewState::saveBody() const
 
 void AccountingViewState::save()
 {
-    if (!m_record || m_saving)
+    if (!m_record || saving())
         return;
     const SaveBody built = saveBody();
     if (!built.body) {
@@ -263,33 +264,14 @@ QCoro::Task<> AccountingViewState::doSave(QJsonObject body)
     if (!repositories)
         co_return;
     const Guard guard = this->guard();
-    m_saving = true;
-    Q_EMIT busyChanged();
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        ack = co_await repositories->accounting.saveConfig(m_record->id, body);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // A refusal inside a 200 answer saved nothing.
+    const std::optional<ApiAck> ack = co_await act([repositories, id = m_record->id, body] { return repositories->accounting.saveConfig(id, body); },
+        zvTr(u"Une erreur est survenue. Réessayez."_s), { .name = u"save"_s, .success = zvTr(u"Configuration enregistrée."_s) });
     if (!guard)
         co_return;
-    if (failure) {
-        report(failure);
-    } else if (!ack.success) {
-        // A refusal inside a 200 answer saved nothing.
-        toast(ack.message.isEmpty() ? zvTr(u"Une erreur est survenue. Réessayez."_s) : ack.message, ZvToasts::Error);
-    } else {
-        toast(zvTr(u"Configuration enregistrée."_s), ZvToasts::Success);
-        m_saving = false;
-        Q_EMIT busyChanged();
-        Q_EMIT saveDone();
-        Q_EMIT changed();
-        co_return;
-    }
-    m_saving = false;
-    Q_EMIT busyChanged();
     Q_EMIT saveDone();
+    if (ack)
+        Q_EMIT changed();
 }
 
 QVariantList AccountingViewState::statsTiles() const
@@ -412,7 +394,7 @@ QCoro::Task<> AccountingViewState::doPreview(QString period, QStringList types)
 
 void AccountingViewState::periodSend()
 {
-    if (m_periodSending || m_periodTypes.isEmpty())
+    if (periodSending() || m_periodTypes.isEmpty())
         return;
     doPeriodSend(m_period, m_periodTypes);
 }
@@ -423,32 +405,21 @@ QCoro::Task<> AccountingViewState::doPeriodSend(QString period, QStringList type
     if (!repositories)
         co_return;
     const Guard guard = this->guard();
-    m_periodSending = true;
-    Q_EMIT busyChanged();
-    std::exception_ptr failure;
-    QJsonObject answer;
-    try {
-        answer = co_await repositories->accounting.periodSync(period, types, false);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<QJsonObject> answer = co_await act(
+        [repositories, period, types] { return repositories->accounting.periodSync(period, types, false); }, QString(), { .name = u"periodSend"_s });
     if (!guard)
         co_return;
-    if (failure) {
-        report(failure);
-    } else {
-        toast(textOf(answer.value("message"_L1)), answer.value("success"_L1) == QJsonValue(true) ? ZvToasts::Success : ZvToasts::Warning);
+    if (answer) {
+        toast(textOf(answer->value("message"_L1)), answer->value("success"_L1) == QJsonValue(true) ? ZvToasts::Success : ZvToasts::Warning);
         refreshPreview();
         Q_EMIT changed();
     }
-    m_periodSending = false;
-    Q_EMIT busyChanged();
     Q_EMIT periodSendDone();
 }
 
 void AccountingViewState::batchSend()
 {
-    if (!m_record || m_batchSending)
+    if (!m_record || batchSending())
         return;
     doBatchSend(m_record->id);
 }
@@ -471,32 +442,19 @@ QCoro::Task<> AccountingViewState::doBatchSend(qint64 id)
             Q_EMIT batchDone();
         co_return;
     }
-    m_batchSending = true;
-    Q_EMIT busyChanged();
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        ack = co_await repositories->accounting.sendAll(id);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // A refusal is no empty queue: its message says why.
+    const std::optional<ApiAck> ack = co_await act(
+        [repositories, id] { return repositories->accounting.sendAll(id); }, zvTr(u"Une erreur est survenue. Réessayez."_s), { .name = u"batchSend"_s });
     if (!guard)
         co_return;
-    if (failure) {
-        report(failure);
-    } else if (!ack.success) {
-        // A refusal is no empty queue: its message says why.
-        toast(ack.message.isEmpty() ? zvTr(u"Une erreur est survenue. Réessayez."_s) : ack.message, ZvToasts::Error);
-    } else {
-        const qint64 pending = asIntOrNull(ack.raw.value("pending"_L1)).value_or(0);
-        if (ack.raw.value("queued"_L1) == QJsonValue(true))
+    if (ack) {
+        const qint64 pending = asIntOrNull(ack->raw.value("pending"_L1)).value_or(0);
+        if (ack->raw.value("queued"_L1) == QJsonValue(true))
             toast(zvTr(u"{count} document(s) en cours d'envoi."_s, { { u"count"_s, pending } }), ZvToasts::Success);
         else
             toast(zvTr(u"Aucun document en attente."_s), ZvToasts::Info);
         Q_EMIT changed();
     }
-    m_batchSending = false;
-    Q_EMIT busyChanged();
     Q_EMIT batchDone();
 }
 

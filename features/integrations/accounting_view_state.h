@@ -87,9 +87,9 @@ public:
     void setFrequency(const QString& frequency);
     [[nodiscard]] QString hour() const { return m_hour; }
     void setHour(const QString& hour);
-    [[nodiscard]] bool saving() const { return m_saving; }
-    [[nodiscard]] bool batchSending() const { return m_batchSending; }
-    [[nodiscard]] bool periodSending() const { return m_periodSending; }
+    [[nodiscard]] bool saving() const { return isActing(QStringLiteral("save")); }
+    [[nodiscard]] bool batchSending() const { return isActing(QStringLiteral("batchSend")); }
+    [[nodiscard]] bool periodSending() const { return isActing(QStringLiteral("periodSend")); }
     [[nodiscard]] QVariantList periodRows() const;
     [[nodiscard]] QString period() const { return m_period; }
     [[nodiscard]] QStringList periodTypes() const { return m_periodTypes; }
@@ -158,12 +158,9 @@ private:
     QString m_days = QStringLiteral("0");
     QString m_frequency = QStringLiteral("weekly");
     QString m_hour = QStringLiteral("7");
-    bool m_saving = false;
-    bool m_batchSending = false;
     QString m_period;
     QStringList m_periodTypes { QStringLiteral("invoices"), QStringLiteral("purchases"), QStringLiteral("credit-notes") };
     QString m_preview;
-    bool m_periodSending = false;
     bool m_periodsShown = false;
     QDate m_today;
 };

@@ -54,6 +54,7 @@ IntegrationsPageState::IntegrationsPageState(QObject* parent)
 {
     m_demoHandle->selectSlot = [this](const QString& slug) { setCategory(slug); };
     connect(this, &IntegrationsPageState::rowsChanged, this, &IntegrationsPageState::refreshSections);
+    connect(this, &PageState::actingChanged, this, &IntegrationsPageState::rowsChanged);
     setLoading(true); // the skeletons show until the first answer
 }
 
@@ -192,7 +193,7 @@ QVariantMap IntegrationsPageState::cardOf(const CatalogIntegration& entry) const
         { u"version"_s, integrationVersion(entry.slug) },
         { u"state"_s, int(m_states.of(entry.slug)) },
         { u"pinned"_s, entry.pinned },
-        { u"pinning"_s, m_pinning.contains(entry.slug) },
+        { u"pinning"_s, isPinning(entry.slug) },
     };
 }
 
@@ -274,7 +275,7 @@ QCoro::Task<> IntegrationsPageState::doLoad()
 
 void IntegrationsPageState::togglePin(const QString& slug)
 {
-    if (m_pinning.contains(slug))
+    if (isPinning(slug))
         return;
     doTogglePin(slug);
 }
@@ -285,30 +286,25 @@ QCoro::Task<> IntegrationsPageState::doTogglePin(QString slug)
     if (!repositories)
         co_return;
     const Guard guard = this->guard();
-    m_pinning.append(slug);
-    Q_EMIT rowsChanged();
-    std::exception_ptr failure;
-    bool pinned = false;
-    try {
-        pinned = co_await repositories->integrations.togglePin(slug);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<bool> pinned
+        = co_await act([repositories, slug] { return repositories->integrations.togglePin(slug); }, QString(), { .name = pinAction(slug) });
     if (!guard)
         co_return;
-    if (failure) {
-        report(failure);
-    } else {
+    if (pinned) {
         // Written into the list held now, so it survives a reload that ended meanwhile.
         for (CatalogIntegration& entry : m_entries) {
             if (entry.slug == slug)
-                entry.pinned = pinned;
+                entry.pinned = *pinned;
         }
-        toast(pinned ? zvTr(u"Épinglée à la barre latérale"_s) : zvTr(u"Retirée de la barre latérale"_s), ZvToasts::Success);
+        toast(*pinned ? zvTr(u"Épinglée à la barre latérale"_s) : zvTr(u"Retirée de la barre latérale"_s), ZvToasts::Success);
     }
-    m_pinning.removeAll(slug);
     Q_EMIT rowsChanged();
     Q_EMIT pinDone(slug);
+}
+
+QString IntegrationsPageState::pinAction(const QString& slug)
+{
+    return u"pin:"_s + slug;
 }
 
 void IntegrationsPageState::webOnly(const QString& title, const QString& slug)

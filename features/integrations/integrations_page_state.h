@@ -86,7 +86,7 @@ public:
 
     [[nodiscard]] const QList<CatalogIntegration>& entries() const { return m_entries; }
     [[nodiscard]] const IntegrationStates& states() const { return m_states; }
-    [[nodiscard]] bool isPinning(const QString& slug) const { return m_pinning.contains(slug); }
+    [[nodiscard]] bool isPinning(const QString& slug) const { return isActing(pinAction(slug)); }
     [[nodiscard]] IntegrationsDemoHandle* demoHandle() const { return m_demoHandle; }
 
     /** Whether an entry passes the category and the search text. */
@@ -114,6 +114,8 @@ protected:
     void contextReady() override;
 
 private:
+    /** The name of the integration's pin toggle, an action of its own. */
+    [[nodiscard]] static QString pinAction(const QString& slug);
     QCoro::Task<> doLoad();
     QCoro::Task<> doTogglePin(QString slug);
     [[nodiscard]] QVariantList section(bool internal) const;
@@ -128,7 +130,6 @@ private:
     QString m_search;
     QList<CatalogIntegration> m_entries;
     IntegrationStates m_states;
-    QStringList m_pinning;
     IntegrationsDemoHandle* m_demoHandle;
     QPointer<DemoController> m_demoController;
     DemoHandleRegistration m_registration;

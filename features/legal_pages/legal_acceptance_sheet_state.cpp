@@ -21,6 +21,7 @@ constexpr qreal kEndSlack = 24;
 LegalAcceptanceSheetState::LegalAcceptanceSheetState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &LegalAcceptanceSheetState::followSubmitting);
 }
 
 void LegalAcceptanceSheetState::contextReady()
@@ -94,7 +95,7 @@ bool LegalAcceptanceSheetState::nameOk() const
 
 bool LegalAcceptanceSheetState::canSubmit() const
 {
-    return m_reachedEnd && m_agreed && nameOk() && !m_submitting;
+    return m_reachedEnd && m_agreed && nameOk() && !submitting();
 }
 
 void LegalAcceptanceSheetState::onScroll(qreal offset, qreal maxOffset)
@@ -114,15 +115,19 @@ void LegalAcceptanceSheetState::onScroll(qreal offset, qreal maxOffset)
     }
 }
 
-void LegalAcceptanceSheetState::setSubmitting(bool submitting)
+bool LegalAcceptanceSheetState::submitting() const
 {
-    if (submitting == m_submitting)
+    return m_accepted || isActing(u"accept"_s);
+}
+
+void LegalAcceptanceSheetState::followSubmitting()
+{
+    const bool now = submitting();
+    if (now == m_shownSubmitting)
         return;
-    const bool could = canSubmit();
-    m_submitting = submitting;
+    m_shownSubmitting = now;
     Q_EMIT submittingChanged();
-    if (could != canSubmit())
-        Q_EMIT canSubmitChanged();
+    Q_EMIT canSubmitChanged();
 }
 
 LegalAcceptance LegalAcceptanceSheetState::buildRecord(
@@ -156,38 +161,40 @@ void LegalAcceptanceSheetState::submit()
 
 QCoro::Task<> LegalAcceptanceSheetState::doSubmit()
 {
-    const Guard self = guard();
-    setSubmitting(true);
     QPointer<PageContext> page = context();
     AppSession* current = session();
     Repositories* repos = repositories();
     const QString failure = zvTr(u"Impossible d'enregistrer votre acceptation. Réessayez."_s);
-    try {
-        if (!repos)
-            throw std::runtime_error("no repositories");
-        const QByteArray png = m_pad ? m_pad->toPng() : QByteArray();
-        const LegalAcceptance record = buildRecord(current && current->state() == SessionState::signedIn ? current->user() : QJsonObject(), m_status.version,
-            m_fullName, png, page->i18n().code(), QDateTime::currentDateTime());
-        const LegalAcceptance kept = co_await repos->legal.accept(record);
-        LegalAcceptanceGate::instance()->noteAcceptance();
-        if (!self)
-            co_return;
-        toast(zvTr(u"Conditions générales acceptées. Merci !"_s), ZvToasts::Success);
-        Q_EMIT accepted(kept.toJson().toVariantMap());
+    const QByteArray png = m_pad ? m_pad->toPng() : QByteArray();
+    const LegalAcceptance record = buildRecord(current && current->state() == SessionState::signedIn ? current->user() : QJsonObject(), m_status.version,
+        m_fullName, png, page ? page->i18n().code() : QString(), QDateTime::currentDateTime());
+    const std::optional<LegalAcceptance> kept = co_await act(
+        [repos, record]() -> QCoro::Task<LegalAcceptance> {
+            if (!repos)
+                throw std::runtime_error("no repositories");
+            LegalAcceptance answer = co_await repos->legal.accept(record);
+            LegalAcceptanceGate::instance()->noteAcceptance();
+            co_return answer;
+        },
+        failure,
+        { .name = u"accept"_s,
+            .success = zvTr(u"Conditions générales acceptées. Merci !"_s),
+            .how = PageContext::Report::Quiet,
+            .failed = [this, failure](const std::optional<QString>& message, std::exception_ptr) {
+                qCDebug(lcSheet) << "acceptance not recorded";
+                // A 401 ends the session and closes the sheet; any other failure keeps it open with the toast.
+                if (!message) {
+                    Q_EMIT closeRequested();
+                    return;
+                }
+                toast(failure, ZvToasts::Error);
+            } });
+    if (!kept)
         co_return;
-    } catch (const std::exception& error) {
-        qCDebug(lcSheet) << "acceptance not recorded:" << error.what();
-        // A 401 ends the session and closes the sheet; any other failure keeps it open with the toast below.
-        if (page && !page->report(std::current_exception(), QString(), PageContext::Report::Quiet)) {
-            if (self)
-                Q_EMIT closeRequested();
-            co_return;
-        }
-    }
-    if (!self)
-        co_return;
-    toast(zvTr(failure), ZvToasts::Error);
-    setSubmitting(false);
+    // Accepted: the sheet stays submitting while it closes.
+    m_accepted = true;
+    followSubmitting();
+    Q_EMIT accepted(kept->toJson().toVariantMap());
 }
 
 void LegalAcceptanceSheetState::logout()

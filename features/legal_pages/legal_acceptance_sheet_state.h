@@ -52,7 +52,8 @@ public:
     [[nodiscard]] ZvRowsModel* documents() const { return m_documents; }
     [[nodiscard]] bool reachedEnd() const { return m_reachedEnd; }
     [[nodiscard]] qreal progress() const { return m_progress; }
-    [[nodiscard]] bool submitting() const { return m_submitting; }
+    /** The acceptance is being recorded, or recorded and the sheet closing. */
+    [[nodiscard]] bool submitting() const;
     [[nodiscard]] bool nameOk() const;
     [[nodiscard]] bool canSubmit() const;
 
@@ -83,7 +84,8 @@ Q_SIGNALS:
     void closeRequested();
 
 private:
-    void setSubmitting(bool submitting);
+    /** Notifies `submitting` (and `canSubmit`) when it changed. */
+    void followSubmitting();
     QCoro::Task<> doSubmit();
     QCoro::Task<> doLogout();
     /** The name of the context's signed-in user, unless one was typed already. */
@@ -98,5 +100,6 @@ private:
     bool m_agreed = false;
     bool m_reachedEnd = false;
     qreal m_progress = 0;
-    bool m_submitting = false;
+    bool m_accepted = false;
+    bool m_shownSubmitting = false;
 };

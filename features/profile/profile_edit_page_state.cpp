@@ -58,6 +58,7 @@ ProfileEditPageState::ProfileEditPageState(QObject* parent)
 {
     m_demoHandle->showTabSlot = [this](const QString& id) { showTabFromTour(id); };
     setLoading(true);
+    connect(this, &PageState::actingChanged, this, &ProfileEditPageState::changed);
     // The page shows the tab while it is ready (`mode`, notified by `changed`) and the tab is chosen.
     connect(this, &ProfileEditPageState::changed, this, &ProfileEditPageState::followPreferencesTab);
     connect(this, &ProfileEditPageState::tabChanged, this, &ProfileEditPageState::followPreferencesTab);
@@ -363,7 +364,7 @@ QCoro::Task<> ProfileEditPageState::load()
 
 void ProfileEditPageState::save()
 {
-    if (m_saving)
+    if (saving())
         return;
     doSave();
 }
@@ -380,26 +381,18 @@ QCoro::Task<> ProfileEditPageState::doSave()
         co_return;
     }
     const Guard alive = guard();
-    m_saving = true;
-    Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
-        // The answer's user is not used: the reload below reads the server's values.
-        const QJsonObject answer = co_await repos->auth.sendProfileUpdate(payload);
-        ProfilePage::requireSuccess(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
+    // The answer's user is not used: the reload below reads the server's values.
+    const bool saved = co_await act(
+        [repos, payload]() -> QCoro::Task<> {
+            const QJsonObject answer = co_await repos->auth.sendProfileUpdate(payload);
+            ProfilePage::requireSuccess(answer);
+        },
+        zvTr(u"Enregistrement impossible."_s),
+        { .name = u"save"_s, .success = zvTr(u"Profil mis à jour avec succès."_s), .failed = [this](const std::optional<QString>&, std::exception_ptr) {
+             Q_EMIT saveFinished();
+         } });
+    if (!saved)
         co_return;
-    m_saving = false;
-    Q_EMIT changed();
-    if (failure) {
-        report(failure, zvTr(u"Enregistrement impossible."_s));
-        Q_EMIT saveFinished();
-        co_return;
-    }
-    toast(zvTr(u"Profil mis à jour avec succès."_s), ZvToasts::Success);
     co_await load();
     if (!alive)
         co_return;
@@ -417,7 +410,7 @@ QCoro::Task<> ProfileEditPageState::doSave()
 
 void ProfileEditPageState::uploadAvatar()
 {
-    if (m_uploading)
+    if (uploading())
         return;
     doUpload();
 }
@@ -430,7 +423,6 @@ QCoro::Task<> ProfileEditPageState::doUpload()
     if (!alive)
         co_return;
     const auto finish = [this] {
-        m_uploading = false;
         m_progress = -1;
         Q_EMIT changed();
         Q_EMIT uploadFinished();
@@ -467,34 +459,32 @@ QCoro::Task<> ProfileEditPageState::doUpload()
         finish();
         co_return;
     }
-    Repositories* repos = repositories();
-    if (!failure && repos) {
-        m_uploading = true;
-        m_progress = 0;
-        Q_EMIT changed();
-        try {
-            // The base name only: the folders stay on this machine.
-            const QJsonObject answer
-                = co_await repos->auth.uploadProfileImage(bytes, info.fileName(), [this, alive = this->guard()](qint64 sent, qint64 total) {
-                      if (!alive || total <= 0)
-                          return;
-                      m_progress = double(sent) / double(total);
-                      Q_EMIT changed();
-                  });
-            ProfilePage::requireSuccess(answer);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!alive)
-            co_return;
-    }
     if (failure) {
         report(failure, zvTr(u"Impossible d'envoyer la photo."_s));
         finish();
         co_return;
     }
-    toast(zvTr(u"Photo mise à jour"_s), ZvToasts::Success);
-    co_await load();
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    m_progress = 0;
+    Q_EMIT changed();
+    // The base name only: the folders stay on this machine.
+    const bool sent = co_await act(
+        [this, alive, repos, bytes, fileName = info.fileName()]() -> QCoro::Task<> {
+            const QJsonObject answer = co_await repos->auth.uploadProfileImage(bytes, fileName, [this, alive](qint64 done, qint64 total) {
+                if (!alive || total <= 0)
+                    return;
+                m_progress = double(done) / double(total);
+                Q_EMIT changed();
+            });
+            ProfilePage::requireSuccess(answer);
+        },
+        zvTr(u"Impossible d'envoyer la photo."_s), { .name = u"upload"_s, .success = zvTr(u"Photo mise à jour"_s) });
+    if (!alive)
+        co_return;
+    if (sent)
+        co_await load();
     if (alive)
         finish();
 }
@@ -682,23 +672,14 @@ QCoro::Task<> ProfileEditPageState::doDeleteAccount()
     QJsonObject body { { u"current_password"_s, password } };
     if (peppol)
         body.insert(u"delete_peppol"_s, deletePeppol);
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = co_await repositories()->auth.deleteAccount(body);
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    Repositories* repos = repositories();
+    const std::optional<ApiAck> ack = co_await act([repos, body] { return repos->auth.deleteAccount(body); }, zvTr(u"Suppression impossible."_s),
+        { .name = u"delete"_s, .success = zvTr(u"Compte supprimé."_s) });
     if (!alive)
         co_return;
-    if (failure) {
-        report(failure, zvTr(u"Suppression impossible."_s));
-        Q_EMIT deletionFinished();
-        co_return;
-    }
-    toast(zvTr(u"Compte supprimé."_s), ZvToasts::Success);
     Q_EMIT deletionFinished();
+    if (!ack)
+        co_return;
     if (AppSession* session = this->session())
         co_await session->expire();
 }
@@ -756,19 +737,12 @@ QCoro::Task<> ProfileEditPageState::sendNotifications()
         QJsonObject map;
         for (const QString& key : notificationKeys())
             map.insert(key, m_notifications.value(key).toBool(true));
-        std::exception_ptr failure;
-        try {
-            const ApiAck ack = co_await repos->notifications.updatePreferences(map);
-            if (!ack.success)
-                throw ApiException(200, ack.message);
-        } catch (...) {
-            failure = std::current_exception();
-        }
+        const std::optional<ApiAck> ack = co_await act(
+            [repos, map] { return repos->notifications.updatePreferences(map); }, QString(), { .name = u"notifications"_s, .success = zvTr(u"Enregistré"_s) });
         if (!alive)
             co_return;
-        if (!failure) {
+        if (ack) {
             m_notificationsSaved = map;
-            toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
             continue;
         }
         // The switches of this request go back to what was saved, unless changed again since.
@@ -777,7 +751,6 @@ QCoro::Task<> ProfileEditPageState::sendNotifications()
                 m_notifications.insert(key, m_notificationsSaved.value(key).toBool(true));
         }
         Q_EMIT notificationsChanged();
-        report(failure);
     }
     m_notificationsSending = false;
     Q_EMIT notificationsIdle();

@@ -154,8 +154,8 @@ public:
     [[nodiscard]] bool emailVerified() const;
     [[nodiscard]] QString avatarPath() const;
     [[nodiscard]] QVariant userValue() const;
-    [[nodiscard]] bool saving() const { return m_saving; }
-    [[nodiscard]] bool uploading() const { return m_uploading; }
+    [[nodiscard]] bool saving() const { return isActing(QStringLiteral("save")); }
+    [[nodiscard]] bool uploading() const { return isActing(QStringLiteral("upload")); }
     [[nodiscard]] double uploadProgress() const { return m_progress; }
     [[nodiscard]] bool dirty() const { return !changedPayload().isEmpty(); }
     [[nodiscard]] QVariantMap working() const { return m_working.toVariantMap(); }
@@ -266,8 +266,6 @@ private:
     QJsonObject m_loaded;
     QJsonObject m_working;
     int m_resets = 0;
-    bool m_saving = false;
-    bool m_uploading = false;
     double m_progress = -1;
     std::optional<QString> m_peppolId;
     // The switches as shown; the map last saved; whether a request runs and whether another must follow it.

@@ -17,6 +17,7 @@ using namespace Qt::StringLiterals;
 ProfileSecurityState::ProfileSecurityState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &ProfileSecurityState::passwordChanged);
 }
 
 void ProfileSecurityState::setUserValue(const QVariant& value)
@@ -128,7 +129,7 @@ QVariantList ProfileSecurityState::rules() const
 
 void ProfileSecurityState::submit()
 {
-    if (m_saving)
+    if (saving())
         return;
     doSubmit();
 }
@@ -152,28 +153,17 @@ QCoro::Task<> ProfileSecurityState::doSubmit()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const Guard alive = guard();
-    m_saving = true;
-    Q_EMIT passwordChanged();
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = hasKnownPassword() ? co_await repos->auth.changePassword(m_current, m_new, m_confirmation)
-                                              : co_await repos->auth.setPassword(m_new, m_confirmation);
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
+    const bool known = hasKnownPassword();
+    const std::optional<ApiAck> ack = co_await act(
+        [repos, known, current = m_current, chosen = m_new, confirmation = m_confirmation] {
+            return known ? repos->auth.changePassword(current, chosen, confirmation) : repos->auth.setPassword(chosen, confirmation);
+        },
+        zvTr(u"Modification impossible."_s),
+        { .name = u"save"_s, .success = zvTr(u"Mot de passe mis à jour avec succès."_s), .failed = [this](const std::optional<QString>&, std::exception_ptr) {
+             Q_EMIT submitFinished();
+         } });
+    if (!ack)
         co_return;
-    m_saving = false;
-    if (failure) {
-        Q_EMIT passwordChanged();
-        report(failure, zvTr(u"Modification impossible."_s));
-        Q_EMIT submitFinished();
-        co_return;
-    }
-    toast(zvTr(u"Mot de passe mis à jour avec succès."_s), ZvToasts::Success);
     m_current.clear();
     m_new.clear();
     m_confirmation.clear();
@@ -199,6 +189,7 @@ PendingChallengesState::PendingChallengesState(QObject* parent)
     , m_rows(new ZvRowsModel({ "token", "device", "details", "busy" }, "token", this))
 {
     connect(this, &PendingChallengesState::changed, this, &PendingChallengesState::refreshRows);
+    connect(this, &PageState::actingChanged, this, &PendingChallengesState::refreshRows);
 }
 
 void PendingChallengesState::contextReady()
@@ -230,8 +221,8 @@ void PendingChallengesState::refreshRows()
     QVariantList out;
     for (const TwoFactorChallenge& challenge : m_challenges) {
         const QString device = challenge.deviceName && !challenge.deviceName->isEmpty() ? *challenge.deviceName : zvTr(u"Nouvel appareil"_s);
-        out.append(QVariantMap { { u"token"_s, challenge.token }, { u"device"_s, device }, { u"details"_s, details(challenge, now) },
-            { u"busy"_s, m_busy.contains(challenge.token) } });
+        out.append(QVariantMap {
+            { u"token"_s, challenge.token }, { u"device"_s, device }, { u"details"_s, details(challenge, now) }, { u"busy"_s, isActing(challenge.token) } });
     }
     m_rows->replace(std::move(out));
 }
@@ -272,39 +263,28 @@ QCoro::Task<> PendingChallengesState::load()
 
 void PendingChallengesState::approve(const QString& token)
 {
-    if (!m_busy.contains(token))
-        act(token, true);
+    if (!isActing(token))
+        answer(token, true);
 }
 
 void PendingChallengesState::deny(const QString& token)
 {
-    if (!m_busy.contains(token))
-        act(token, false);
+    if (!isActing(token))
+        answer(token, false);
 }
 
-QCoro::Task<> PendingChallengesState::act(QString token, bool approve)
+QCoro::Task<> PendingChallengesState::answer(QString token, bool approve)
 {
     Repositories* repos = repositories();
     if (!repos)
         co_return;
     const Guard alive = guard();
-    m_busy.insert(token);
-    Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = approve ? co_await repos->auth.approveTwoFactor(token) : co_await repos->auth.denyTwoFactor(token);
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // Each challenge's answer is an action named by its token.
+    const std::optional<ApiAck> ack = co_await act(
+        [repos, token, approve] { return approve ? repos->auth.approveTwoFactor(token) : repos->auth.denyTwoFactor(token); }, QString(), { .name = token });
     if (!alive)
         co_return;
-    m_busy.remove(token);
-    Q_EMIT changed();
-    if (failure)
-        report(failure);
-    else
+    if (ack)
         load();
     Q_EMIT actionFinished(token);
 }

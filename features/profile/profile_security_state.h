@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QObject>
-#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -60,10 +59,10 @@ public:
     [[nodiscard]] QString confirmation() const { return m_confirmation; }
     void setConfirmation(const QString& text);
     [[nodiscard]] bool newFieldsEnabled() const { return !hasKnownPassword() || !m_current.isEmpty(); }
-    [[nodiscard]] bool canSubmit() const { return newFieldsEnabled() && !m_new.isEmpty() && !m_saving; }
+    [[nodiscard]] bool canSubmit() const { return newFieldsEnabled() && !m_new.isEmpty() && !saving(); }
     [[nodiscard]] QVariantList rules() const;
     [[nodiscard]] QString passwordError() const { return m_error; }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] bool saving() const { return isActing(QStringLiteral("save")); }
 
     /** Which of the four rules the text meets: length, capital, digit, other character. */
     [[nodiscard]] static QList<bool> ruleChecks(const QString& password);
@@ -90,7 +89,6 @@ private:
     QString m_new;
     QString m_confirmation;
     QString m_error;
-    bool m_saving = false;
 };
 
 /**
@@ -131,13 +129,12 @@ protected:
 
 private:
     QCoro::Task<> load();
-    QCoro::Task<> act(QString token, bool approve);
+    QCoro::Task<> answer(QString token, bool approve);
     /** The challenges into the model (which keeps the rows that did not change, so one busy row alone redraws). */
     void refreshRows();
 
     bool m_started = false;
     QList<TwoFactorChallenge> m_challenges;
-    QSet<QString> m_busy;
     QDateTime m_now;
     ZvRowsModel* const m_rows;
     QMetaObject::Connection m_languageFollower;

@@ -24,6 +24,7 @@ QCoro::Task<> probeQuietly(QPointer<TagsRepository> repository)
 EntityTagsCardState::EntityTagsCardState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &EntityTagsCardState::savingChanged);
 }
 
 void EntityTagsCardState::contextReady()
@@ -104,22 +105,18 @@ void EntityTagsCardState::loadIfNeeded()
 
 void EntityTagsCardState::panelClosed()
 {
-    if (m_saving || !m_selection.dirty())
+    if (saving() || !m_selection.dirty())
         return;
     save();
 }
 
 QCoro::Task<> EntityTagsCardState::save()
 {
-    const Guard guard = this->guard();
-    m_saving = true;
-    Q_EMIT savingChanged();
-    const bool saved = co_await m_selection.save(m_repository, m_type, m_recordId);
-    if (!guard)
+    // The selection's save says only whether it went through.
+    const std::optional<bool> saved = co_await act([this] { return m_selection.save(m_repository, m_type, m_recordId); }, QString(), { .name = u"save"_s });
+    if (!saved)
         co_return;
-    m_saving = false;
-    Q_EMIT savingChanged();
-    if (saved)
+    if (*saved)
         toast(zvTr(u"Tags mis à jour"_s), ZvToasts::Success);
     else
         toast(zvTr(u"Impossible de mettre à jour les tags."_s), ZvToasts::Error);

@@ -40,7 +40,7 @@ public:
     [[nodiscard]] QVariant initialTags() const { return m_initialValue; }
     void setInitialTags(const QVariant& tags);
     [[nodiscard]] TagSelection* selection() { return &m_selection; }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] bool saving() const { return isActing(QStringLiteral("save")); }
     [[nodiscard]] bool available() const;
 
     /** Probes the tags API and, when the record's JSON carried no tags, reads them from the backend. */
@@ -71,6 +71,5 @@ private:
     QVariant m_initialValue;
     QList<Tag> m_initial;
     TagSelection m_selection;
-    bool m_saving = false;
     bool m_started = false;
 };

@@ -50,6 +50,7 @@ void TagFormDemoHandle::close()
 TagFormState::TagFormState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &TagFormState::savingChanged);
 }
 
 TagFormState::~TagFormState()
@@ -147,14 +148,6 @@ void TagFormState::setNameError(const QString& error)
     Q_EMIT nameErrorChanged();
 }
 
-void TagFormState::setSaving(bool saving)
-{
-    if (m_saving == saving)
-        return;
-    m_saving = saving;
-    Q_EMIT savingChanged();
-}
-
 bool TagFormState::available() const
 {
     return m_repository && m_repository->apiAvailable();
@@ -231,7 +224,7 @@ std::optional<QString> TagFormState::validationError(const QString& trimmed) con
 
 void TagFormState::submit()
 {
-    if (m_saving)
+    if (saving())
         return;
     doSubmit();
 }
@@ -248,40 +241,41 @@ QCoro::Task<> TagFormState::doSubmit()
         co_return;
     }
     setNameError(QString());
-    setSaving(true);
     const QString description = m_description.trimmed();
     const std::optional<QString> sentDescription = description.isEmpty() ? std::nullopt : std::optional<QString>(description);
     const std::optional<Tag> edited = m_tag;
-    const Guard guard = this->guard();
     QPointer<TagsRepository> repository = m_repository;
-    std::optional<Tag> answer;
-    QString failure;
-    std::exception_ptr refused; // an answer of the backend: the report reads it
-    try {
-        answer = edited ? co_await repository->update(edited->id, name, m_color, sentDescription) : co_await repository->create(name, m_color, sentDescription);
-    } catch (const ApiException&) {
-        refused = std::current_exception();
-    } catch (const TagsUnavailableException& error) {
-        failure = error.message();
-    } catch (const ApiTransportError&) {
-        failure = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
-    }
-    if (!guard)
+    const QString color = m_color;
+    // A failure says why under the name.
+    const std::optional<Tag> answer = co_await act(
+        [repository, edited, name, color, sentDescription]() -> QCoro::Task<Tag> {
+            co_return edited ? co_await repository->update(edited->id, name, color, sentDescription)
+                             : co_await repository->create(name, color, sentDescription);
+        },
+        QString(),
+        { .name = u"save"_s,
+            .success = edited ? zvTr(u"Tag mis à jour avec succès"_s) : zvTr(u"Tag créé avec succès"_s),
+            .how = PageContext::Report::Quiet,
+            .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const ApiException&) {
+                    if (message) // a 401 ends the session and says nothing
+                        setNameError(*message);
+                } catch (const TagsUnavailableException& error) {
+                    setNameError(error.message());
+                } catch (const ApiTransportError&) {
+                    setNameError(zvTr(u"Connexion impossible. Vérifiez votre réseau."_s));
+                } catch (const std::exception& error) {
+                    setNameError(QString::fromUtf8(error.what()));
+                } catch (...) {
+                }
+            } });
+    if (!answer)
         co_return;
-    setSaving(false);
-    if (refused) {
-        const std::optional<QString> message = report(refused, QString(), PageContext::Report::Quiet);
-        if (!message)
-            co_return;
-        failure = *message;
-    }
-    if (!answer) {
-        setNameError(failure);
-        co_return;
-    }
-    toast(edited ? zvTr(u"Tag mis à jour avec succès"_s) : zvTr(u"Tag créé avec succès"_s), ZvToasts::Success);
+    // Saved: the form stays saving while its modal closes.
+    m_saved = true;
+    Q_EMIT savingChanged();
     Q_EMIT saved(QVariant::fromValue(*answer));
 }
 

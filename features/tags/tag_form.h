@@ -95,7 +95,8 @@ public:
     [[nodiscard]] QString color() const { return m_color; }
     void setColor(const QString& color);
     [[nodiscard]] QString nameError() const { return m_nameError; }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    /** The tag is being saved, or saved and the form closing. */
+    [[nodiscard]] bool saving() const { return m_saved || isActing(QStringLiteral("save")); }
     [[nodiscard]] bool editing() const { return m_tag.has_value(); }
     [[nodiscard]] bool available() const;
     [[nodiscard]] QString colorName() const;
@@ -132,7 +133,6 @@ private:
     /** Fills the fields from the tag or the initial name (the colour of a new tag: the first one the cached tags leave free). Once. */
     void start();
     void setNameError(const QString& error);
-    void setSaving(bool saving);
     void followRepository(TagsRepository* repository);
     void reregister();
     [[nodiscard]] std::optional<QString> validationError(const QString& trimmed) const;
@@ -146,7 +146,7 @@ private:
     QString m_description;
     QString m_color;
     QString m_nameError;
-    bool m_saving = false;
+    bool m_saved = false;
     bool m_started = false;
     bool m_complete = false;
     TagFormDemoHandle* m_demoHandle = nullptr;

@@ -95,6 +95,7 @@ TagSelectPanelState::TagSelectPanelState(QObject* parent)
     : PageState(parent)
 {
     setLoading(true);
+    connect(this, &PageState::actingChanged, this, &TagSelectPanelState::changed);
     // The rows follow every change before the view hears of it.
     connect(this, &TagSelectPanelState::changed, this, [this] {
         m_rows->setLoading(loading());
@@ -286,48 +287,35 @@ void TagSelectPanelState::create()
 QCoro::Task<> TagSelectPanelState::doCreate()
 {
     const QString name = m_query.trimmed();
-    if (name.isEmpty() || m_creating)
+    if (name.isEmpty() || creating())
         co_return;
-    const Guard guard = this->guard();
     QPointer<TagsRepository> repository = m_repository;
     if (!repository)
         co_return;
-    m_creating = true;
-    Q_EMIT changed();
-    std::optional<Tag> created;
-    QString failure;
-    std::exception_ptr refused; // an answer of the backend: the report reads it
-    try {
-        created = co_await repository->create(name, createColor());
-    } catch (const ApiException&) {
-        refused = std::current_exception();
-    } catch (const ApiTransportError&) {
-        failure = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
-    } catch (const TagsUnavailableException& error) {
-        failure = error.message();
-    } catch (const std::exception& error) {
-        failure = QString::fromUtf8(error.what());
-    }
-    if (!guard)
+    const std::optional<Tag> created = co_await act([repository, name, color = createColor()] { return repository->create(name, color); }, QString(),
+        { .name = u"create"_s, .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {
+             try {
+                 std::rethrow_exception(failure);
+             } catch (const ApiException&) {
+                 if (message) // a 401 ends the session and says nothing
+                     toast(*message, ZvToasts::Error);
+             } catch (const ApiTransportError&) {
+                 toast(zvTr(u"Connexion impossible. Vérifiez votre réseau."_s), ZvToasts::Error);
+             } catch (const TagsUnavailableException& error) {
+                 toast(error.message(), ZvToasts::Error);
+             } catch (const std::exception& error) {
+                 toast(QString::fromUtf8(error.what()), ZvToasts::Error);
+             } catch (...) {
+             }
+         } });
+    if (!created)
         co_return;
-    m_creating = false;
-    if (created) {
-        m_tags.append(*created);
-        m_ticked.insert(created->id);
-        m_query.clear();
-        m_chosenColor.clear();
-        Q_EMIT changed();
-        Q_EMIT toggled(QVariant::fromValue(*created));
-        co_return;
-    }
+    m_tags.append(*created);
+    m_ticked.insert(created->id);
+    m_query.clear();
+    m_chosenColor.clear();
     Q_EMIT changed();
-    if (refused) {
-        const std::optional<QString> message = report(refused, QString(), PageContext::Report::Quiet);
-        if (!message)
-            co_return;
-        failure = *message;
-    }
-    toast(failure, ZvToasts::Error);
+    Q_EMIT toggled(QVariant::fromValue(*created));
 }
 
 void TagSelectPanelState::clear()

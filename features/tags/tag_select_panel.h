@@ -91,7 +91,7 @@ public:
     [[nodiscard]] bool clearable() const { return m_clearable; }
     void setClearable(bool clearable);
 
-    [[nodiscard]] bool creating() const { return m_creating; }
+    [[nodiscard]] bool creating() const { return isActing(QStringLiteral("create")); }
     [[nodiscard]] bool available() const;
     [[nodiscard]] QString query() const { return m_query; }
     void setQuery(const QString& query);
@@ -143,7 +143,6 @@ private:
     bool m_clearable = false;
     QList<Tag> m_tags;
     bool m_started = false;
-    bool m_creating = false;
     QString m_query;
     QString m_chosenColor; // empty: proposed by nextTagColor
     QSet<qint64> m_ticked;

@@ -530,16 +530,10 @@ QCoro::Task<> TagsPageState::doDelete(Tag tag)
     TagsRepository* tags = tagsRepository();
     if (!tags)
         co_return;
-    try {
-        co_await tags->remove(tag.id);
-        if (!guard)
-            co_return;
-        toast(zvTr(u"Tag supprimé avec succès"_s), ZvToasts::Success);
+    const std::optional<ApiAck> removed = co_await act(
+        [tags, id = tag.id] { return tags->remove(id); }, QString(), { .name = u"delete:%1"_s.arg(tag.id), .success = zvTr(u"Tag supprimé avec succès"_s) });
+    if (removed)
         load(false);
-    } catch (...) {
-        if (guard)
-            report(std::current_exception());
-    }
 }
 
 QCoro::Task<> TagsPageState::doBulkDelete()
@@ -566,22 +560,24 @@ QCoro::Task<> TagsPageState::doBulkDelete()
     TagsRepository* tags = tagsRepository();
     if (!tags)
         co_return;
-    try {
-        co_await tags->bulkDelete(ids);
-        if (!guard)
-            co_return;
-        toast(zvTr(u":count tag(s) supprimé(s) avec succès"_s).replace(u":count"_s, count), ZvToasts::Success);
-        setSelection({});
-        load(false);
-    } catch (const std::exception& error) {
-        if (!guard)
-            co_return;
-        const bool refused = dynamic_cast<const ApiException*>(&error) != nullptr;
-        // A refused bulk delete may have removed part of the tags: the list is read again so that it shows
-        // what is left, and the selection keeps the selected tags that still exist (not once the session ended).
-        if (report(std::current_exception()) && refused)
-            load(false);
-    }
+    // A refused bulk delete may have removed part of the tags: the list is read again so that it shows what is left,
+    // and the selection keeps the selected tags that still exist (not once the session ended).
+    const std::optional<ApiAck> removed = co_await act([tags, ids] { return tags->bulkDelete(ids); }, QString(),
+        { .name = u"bulkDelete"_s,
+            .success = zvTr(u":count tag(s) supprimé(s) avec succès"_s).replace(u":count"_s, count),
+            .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {
+                try {
+                    std::rethrow_exception(failure);
+                } catch (const ApiException&) {
+                    if (message)
+                        load(false);
+                } catch (...) {
+                }
+            } });
+    if (!removed)
+        co_return;
+    setSelection({});
+    load(false);
 }
 
 // ---- tour handle ----

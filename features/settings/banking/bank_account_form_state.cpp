@@ -35,6 +35,7 @@ BankAccountFormState::BankAccountFormState(QObject* parent)
     : PageState(parent)
     , m_debouncer(new OpsDebouncer(500ms, this))
 {
+    connect(this, &PageState::actingChanged, this, &BankAccountFormState::changed);
 }
 
 BankAccountFormState::~BankAccountFormState() = default;
@@ -197,34 +198,17 @@ void BankAccountFormState::save()
 QCoro::Task<> BankAccountFormState::saveNow()
 {
     Repositories* repos = repositories();
-    if (m_saving || !repos)
+    if (saving() || !repos)
         co_return;
     const std::optional<QJsonObject> body = saveBody();
     if (!body)
         co_return;
-    const Guard alive = guard();
-    m_saving = true;
-    Q_EMIT changed();
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        ack = m_account ? co_await repos->settings.updateBankAccount(m_account->id, *body) : co_await repos->settings.createBankAccount(*body);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure || !ack.success) {
-        m_saving = false;
-        Q_EMIT changed();
-        if (failure)
-            report(failure, zvTr(u"Erreur inconnue."_s));
-        else
-            toast(ack.message.trimmed().isEmpty() ? zvTr(u"Erreur inconnue."_s) : ack.message.trimmed(), ZvToasts::Error);
-        co_return;
-    }
-    toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
-    Q_EMIT done();
+    const std::optional<ApiAck> ack
+        = co_await act([repos, account = m_account,
+                           body = *body] { return account ? repos->settings.updateBankAccount(account->id, body) : repos->settings.createBankAccount(body); },
+            zvTr(u"Erreur inconnue."_s), { .name = u"save"_s, .success = zvTr(u"Enregistré"_s) });
+    if (ack)
+        finish();
 }
 
 void BankAccountFormState::remove()
@@ -234,7 +218,7 @@ void BankAccountFormState::remove()
 
 QCoro::Task<> BankAccountFormState::removeNow()
 {
-    if (!m_account || m_saving)
+    if (!m_account || saving())
         co_return;
     const Guard alive = guard();
     ZvConfirmOptions options;
@@ -247,27 +231,18 @@ QCoro::Task<> BankAccountFormState::removeNow()
     Repositories* repos = repositories();
     if (!yes || !alive || !repos)
         co_return;
-    m_saving = true;
+    // The form's one write at a time: a save or this deletion.
+    const std::optional<ApiAck> ack = co_await act([repos, id = m_account->id] { return repos->settings.deleteBankAccount(id); },
+        zvTr(u"Une erreur est survenue. Réessayez."_s), { .name = u"save"_s, .success = zvTr(u"Supprimé"_s) });
+    if (ack)
+        finish();
+}
+
+void BankAccountFormState::finish()
+{
+    // Done: the form stays saving while it closes.
+    m_done = true;
     Q_EMIT changed();
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        ack = co_await repos->settings.deleteBankAccount(m_account->id);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure || !ack.success) {
-        m_saving = false;
-        Q_EMIT changed();
-        if (failure)
-            report(failure);
-        else
-            toast(ack.message.trimmed().isEmpty() ? zvTr(u"Une erreur est survenue. Réessayez."_s) : ack.message.trimmed(), ZvToasts::Error);
-        co_return;
-    }
-    toast(zvTr(u"Supprimé"_s), ZvToasts::Success);
     Q_EMIT done();
 }
 

@@ -64,7 +64,8 @@ public:
     void setCardNumber(const QString& number);
     [[nodiscard]] bool isDefault() const { return m_default; }
     void setDefault(bool value);
-    [[nodiscard]] bool saving() const { return m_saving; }
+    /** The account is being saved or deleted, or done and the form closing. */
+    [[nodiscard]] bool saving() const { return m_done || isActing(QStringLiteral("save")); }
     [[nodiscard]] bool lookingUp() const { return m_lookingUp; }
     [[nodiscard]] QVariantMap detectedBank() const { return m_detected ? m_detected->toVariantMap() : QVariantMap(); }
     [[nodiscard]] QString ibanError() const { return m_ibanError.value_or(QString()); }
@@ -87,6 +88,8 @@ Q_SIGNALS:
     void done();
 
 private:
+    /** Saved or deleted: the form closes. */
+    void finish();
     QCoro::Task<> lookUp(QString cleanIban);
 
     QList<ShopBankAccount> m_accounts;
@@ -96,7 +99,7 @@ private:
     QString m_bic;
     QString m_cardNumber;
     bool m_default = false;
-    bool m_saving = false;
+    bool m_done = false;
     bool m_lookingUp = false;
     std::optional<QJsonObject> m_detected;
     std::optional<QString> m_ibanError;

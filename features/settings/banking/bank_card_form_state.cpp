@@ -13,6 +13,7 @@ using namespace Qt::StringLiterals;
 BankCardFormState::BankCardFormState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &BankCardFormState::changed);
 }
 
 void BankCardFormState::setup(const QList<ShopBankAccount>& accounts, const std::optional<ShopBankCard>& card)
@@ -115,33 +116,19 @@ void BankCardFormState::save()
 QCoro::Task<> BankCardFormState::saveNow()
 {
     Repositories* repos = repositories();
-    if (m_saving || !repos)
+    if (saving() || !repos)
         co_return;
     const std::optional<QJsonObject> body = saveBody();
     if (!body)
         co_return;
-    const Guard alive = guard();
-    m_saving = true;
+    const std::optional<ApiAck> ack = co_await act(
+        [repos, card = m_card, body = *body] { return card ? repos->settings.updateBankCard(card->id, body) : repos->settings.createBankCard(body); },
+        zvTr(u"Erreur"_s), { .name = u"save"_s, .success = zvTr(u"Carte enregistrée"_s) });
+    if (!ack)
+        co_return;
+    // Saved: the form stays saving while it closes.
+    m_done = true;
     Q_EMIT changed();
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        ack = m_card ? co_await repos->settings.updateBankCard(m_card->id, *body) : co_await repos->settings.createBankCard(*body);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return;
-    if (failure || !ack.success) {
-        m_saving = false;
-        Q_EMIT changed();
-        if (failure)
-            report(failure, zvTr(u"Erreur"_s));
-        else
-            toast(ack.message.trimmed().isEmpty() ? zvTr(u"Erreur"_s) : ack.message.trimmed(), ZvToasts::Error);
-        co_return;
-    }
-    toast(zvTr(u"Carte enregistrée"_s), ZvToasts::Success);
     Q_EMIT done();
 }
 

@@ -54,7 +54,8 @@ public:
     [[nodiscard]] QVariantList accountChoices() const;
     [[nodiscard]] QString detectedType() const { return m_type.value_or(QString()); }
     [[nodiscard]] QString numberError() const { return m_numberError.value_or(QString()); }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    /** The card is being saved, or saved and the form closing. */
+    [[nodiscard]] bool saving() const { return m_done || isActing(QStringLiteral("save")); }
 
     /** The body a save sends; none when a new card has fewer than four digits (the error is then set). */
     [[nodiscard]] std::optional<QJsonObject> saveBody();
@@ -74,5 +75,5 @@ private:
     std::optional<qint64> m_accountId;
     std::optional<QString> m_type;
     std::optional<QString> m_numberError;
-    bool m_saving = false;
+    bool m_done = false;
 };

@@ -31,12 +31,6 @@ QString textOr(const std::optional<QString>& text, const QString& fallback)
     return text && !text->isEmpty() ? *text : fallback;
 }
 
-QString refusal(const ApiAck& ack)
-{
-    const QString message = ack.message.trimmed();
-    return message.isEmpty() ? zvTr(u"Une erreur est survenue. Réessayez."_s) : message;
-}
-
 } // namespace BankingSection
 } // namespace
 
@@ -273,35 +267,21 @@ QCoro::Task<> BankingSectionState::loadNow(bool silent)
     Q_EMIT changed();
 }
 
-QCoro::Task<bool> BankingSectionState::run(QCoro::Task<ApiAck> action, QString successText)
+QCoro::Task<bool> BankingSectionState::run(QString name, std::function<QCoro::Task<ApiAck>()> call, QString successText)
 {
+    const std::optional<ApiAck> ack = co_await act(std::move(call), zvTr(u"Une erreur est survenue. Réessayez."_s), { .name = name, .success = successText });
+    if (!ack)
+        co_return false;
     const Guard alive = guard();
-    std::exception_ptr failure;
-    std::optional<ApiAck> ack;
-    try {
-        ack = co_await std::move(action);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
-        co_return false;
-    if (failure) {
-        report(failure);
-        co_return false;
-    }
-    if (!ack->success) {
-        toast(refusal(*ack), ZvToasts::Error);
-        co_return false;
-    }
-    toast(successText, ZvToasts::Success);
     co_await loadNow(true);
-    co_return true;
+    co_return bool(alive);
 }
 
 void BankingSectionState::setDefaultAccount(qint64 id)
 {
     if (Repositories* repos = repositories())
-        run(repos->settings.setDefaultBankAccount(id), zvTr(u"Compte par défaut mis à jour"_s));
+        run(
+            u"account:%1"_s.arg(id), [repos, id] { return repos->settings.setDefaultBankAccount(id); }, zvTr(u"Compte par défaut mis à jour"_s));
 }
 
 void BankingSectionState::toggleAccount(qint64 id)
@@ -332,7 +312,9 @@ QCoro::Task<> BankingSectionState::toggleAccountNow(qint64 id)
     Repositories* repos = repositories();
     if (!yes || !alive || !repos)
         co_return;
-    co_await run(repos->settings.toggleBankAccount(id), account->isActive ? zvTr(u"Compte bancaire désactivé"_s) : zvTr(u"Compte bancaire activé"_s));
+    co_await run(
+        u"account:%1"_s.arg(id), [repos, id] { return repos->settings.toggleBankAccount(id); },
+        account->isActive ? zvTr(u"Compte bancaire désactivé"_s) : zvTr(u"Compte bancaire activé"_s));
 }
 
 void BankingSectionState::deleteAccount(qint64 id)
@@ -353,7 +335,8 @@ QCoro::Task<> BankingSectionState::deleteAccountNow(qint64 id)
     Repositories* repos = repositories();
     if (!yes || !alive || !repos)
         co_return;
-    co_await run(repos->settings.deleteBankAccount(id), zvTr(u"Supprimé"_s));
+    co_await run(
+        u"account:%1"_s.arg(id), [repos, id] { return repos->settings.deleteBankAccount(id); }, zvTr(u"Supprimé"_s));
 }
 
 void BankingSectionState::copyIban(qint64 id)
@@ -445,13 +428,15 @@ QCoro::Task<> BankingSectionState::openCardNow(std::optional<qint64> id)
 void BankingSectionState::setDefaultCard(qint64 id)
 {
     if (Repositories* repos = repositories())
-        run(repos->settings.setDefaultBankCard(id), zvTr(u"Carte définie par défaut"_s));
+        run(
+            u"card:%1"_s.arg(id), [repos, id] { return repos->settings.setDefaultBankCard(id); }, zvTr(u"Carte définie par défaut"_s));
 }
 
 void BankingSectionState::toggleCard(qint64 id)
 {
     if (Repositories* repos = repositories())
-        run(repos->settings.toggleBankCard(id), zvTr(u"Statut modifié"_s));
+        run(
+            u"card:%1"_s.arg(id), [repos, id] { return repos->settings.toggleBankCard(id); }, zvTr(u"Statut modifié"_s));
 }
 
 void BankingSectionState::deleteCard(qint64 id)
@@ -472,7 +457,8 @@ QCoro::Task<> BankingSectionState::deleteCardNow(qint64 id)
     Repositories* repos = repositories();
     if (!yes || !alive || !repos)
         co_return;
-    co_await run(repos->settings.deleteBankCard(id), zvTr(u"Carte supprimée"_s));
+    co_await run(
+        u"card:%1"_s.arg(id), [repos, id] { return repos->settings.deleteBankCard(id); }, zvTr(u"Carte supprimée"_s));
 }
 
 #include "moc_banking_section_state.cpp"

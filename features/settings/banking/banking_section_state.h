@@ -14,6 +14,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 /**
@@ -84,7 +85,8 @@ public:
     Q_INVOKABLE void deleteCard(qint64 id);
 
     /** Runs one list action: a success toast and a silent reload, or the failure reported (a refusal with its message). */
-    QCoro::Task<bool> run(QCoro::Task<ApiAck> action, QString successText);
+    /** One write on an account or a card (an action of that name: one at a time per account or card), then a silent reload. */
+    QCoro::Task<bool> run(QString name, std::function<QCoro::Task<ApiAck>()> call, QString successText);
     QCoro::Task<> toggleAccountNow(qint64 id);
     QCoro::Task<> deleteAccountNow(qint64 id);
     QCoro::Task<> deleteCardNow(qint64 id);

@@ -18,12 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace AccountingSection {
 
-void requireSuccess(const ApiAck& ack)
-{
-    if (!ack.success)
-        throw ApiException(200, ack.message);
-}
-
 QString joined(std::initializer_list<std::optional<QString>> parts)
 {
     QStringList kept;
@@ -204,17 +198,11 @@ QCoro::Task<> AccountingSectionState::linkChosen(FiduciarySearchResult office)
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    Guard alive = guard();
-    try {
-        AccountingSection::requireSuccess(co_await repos->accounting.link(shopId(), office.id, fullAccess()));
-        if (!alive)
-            co_return;
-        toast(zvTr(u"Invitation envoyée à {name}"_s, { { u"name"_s, office.name } }), ZvToasts::Success);
+    const std::optional<ApiAck> ack
+        = co_await act([repos, shop = shopId(), id = office.id, full = fullAccess()] { return repos->accounting.link(shop, id, full); }, QString(),
+            { .name = u"link:%1"_s.arg(office.id), .success = zvTr(u"Invitation envoyée à {name}"_s, { { u"name"_s, office.name } }) });
+    if (ack)
         load();
-    } catch (...) {
-        if (alive)
-            report(std::current_exception());
-    }
 }
 
 void AccountingSectionState::setDefaultOffice(qint64 officeId)
@@ -227,15 +215,10 @@ QCoro::Task<> AccountingSectionState::setDefaultOfficeNow(qint64 officeId)
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    Guard alive = guard();
-    try {
-        AccountingSection::requireSuccess(co_await repos->accounting.setDefault(shopId(), officeId));
-        if (alive)
-            load();
-    } catch (...) {
-        if (alive)
-            report(std::current_exception());
-    }
+    const std::optional<ApiAck> ack
+        = co_await act([repos, shop = shopId(), officeId] { return repos->accounting.setDefault(shop, officeId); }, QString(), { .name = u"default"_s });
+    if (ack)
+        load();
 }
 
 void AccountingSectionState::unlinkOffice(qint64 officeId)
@@ -262,16 +245,10 @@ QCoro::Task<> AccountingSectionState::unlinkOfficeNow(qint64 officeId)
     const bool yes = co_await confirm(options);
     if (!alive || !yes)
         co_return;
-    try {
-        AccountingSection::requireSuccess(co_await repos->accounting.unlink(shopId(), officeId));
-        if (!alive)
-            co_return;
-        toast(zvTr(u"Fiduciaire retirée"_s), ZvToasts::Success);
+    const std::optional<ApiAck> ack = co_await act([repos, shop = shopId(), officeId] { return repos->accounting.unlink(shop, officeId); }, QString(),
+        { .name = u"unlink:%1"_s.arg(officeId), .success = zvTr(u"Fiduciaire retirée"_s) });
+    if (ack)
         load();
-    } catch (...) {
-        if (alive)
-            report(std::current_exception());
-    }
 }
 
 void AccountingSectionState::toggleContact(qint64 userId)
@@ -284,18 +261,16 @@ QCoro::Task<> AccountingSectionState::toggleContactNow(qint64 userId)
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    Guard alive = guard();
-    try {
-        AccountingSection::requireSuccess(co_await repos->settings.toggleAccountantContact(userId));
-        if (alive)
-            load();
-    } catch (...) {
-        if (!alive)
-            co_return;
-        // The switch moved under the finger: it shows the stored state again.
-        Q_EMIT changed();
-        report(std::current_exception());
+    const QString name = u"contact:%1"_s.arg(userId);
+    if (isActing(name)) {
+        Q_EMIT changed(); // the switch shows the stored state until the first toggle has answered
+        co_return;
     }
+    // A refused toggle: the switch moved under the finger, it shows the stored state again.
+    const std::optional<ApiAck> ack = co_await act([repos, userId] { return repos->settings.toggleAccountantContact(userId); }, QString(),
+        { .name = name, .failed = [this](const std::optional<QString>&, std::exception_ptr) { Q_EMIT changed(); } });
+    if (ack)
+        load();
 }
 
 void AccountingSectionState::saveConfig(qint64 integrationId, const QString& key, const QVariant& value)
@@ -315,20 +290,17 @@ QCoro::Task<> AccountingSectionState::saveConfigNow(qint64 integrationId, QJsonO
     }
     if (!channel)
         co_return;
-    const QJsonObject body = configBody(channel->config, change);
-    Guard alive = guard();
-    try {
-        AccountingSection::requireSuccess(co_await repos->accounting.saveConfig(integrationId, body));
-        if (!alive)
-            co_return;
-        toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
-        load();
-    } catch (...) {
-        if (!alive)
-            co_return;
+    // One write at a time per setting; a refused one shows the stored values again.
+    const QString name = u"config:%1:"_s.arg(integrationId) + change.keys().join(u',');
+    if (isActing(name)) {
         Q_EMIT changed();
-        report(std::current_exception());
+        co_return;
     }
+    const QJsonObject body = configBody(channel->config, change);
+    const std::optional<ApiAck> ack = co_await act([repos, integrationId, body] { return repos->accounting.saveConfig(integrationId, body); }, QString(),
+        { .name = name, .success = zvTr(u"Enregistré"_s), .failed = [this](const std::optional<QString>&, std::exception_ptr) { Q_EMIT changed(); } });
+    if (ack)
+        load();
 }
 
 void AccountingSectionState::sendAll(qint64 integrationId)
@@ -341,16 +313,10 @@ QCoro::Task<> AccountingSectionState::sendAllNow(qint64 integrationId)
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    Guard alive = guard();
-    try {
-        const ApiAck ack = co_await repos->accounting.sendAll(integrationId);
-        AccountingSection::requireSuccess(ack);
-        if (alive)
-            toast(ack.message.isEmpty() ? zvTr(u"Envoi lancé"_s) : ack.message, ZvToasts::Success);
-    } catch (...) {
-        if (alive)
-            report(std::current_exception());
-    }
+    const std::optional<ApiAck> ack
+        = co_await act([repos, integrationId] { return repos->accounting.sendAll(integrationId); }, QString(), { .name = u"sendAll:%1"_s.arg(integrationId) });
+    if (ack)
+        toast(ack->message.isEmpty() ? zvTr(u"Envoi lancé"_s) : ack->message, ZvToasts::Success);
 }
 
 // ---- office search ----

@@ -402,24 +402,32 @@ QCoro::Task<> DocumentsSectionState::saveReminderNow(QString key, bool value)
     Repositories* repos = repositories();
     if (m_left || !repos)
         co_return;
-    Guard alive = guard();
+    const QString name = u"reminder:"_s + key;
+    if (isActing(name)) {
+        Q_EMIT changed(); // the switch shows the stored value until the first change has answered
+        co_return;
+    }
     const QJsonValue before = m_reminders.value(key);
     m_reminders.insert(key, value);
     Q_EMIT changed();
-    try {
-        DocumentsSection::requireSuccess(co_await repos->settings.updateReminderSettings(QJsonObject { { key, value } }));
-        if (alive && !m_left)
-            toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
-    } catch (...) {
-        if (!alive || m_left)
-            co_return;
-        if (before.isUndefined())
-            m_reminders.remove(key);
-        else
-            m_reminders.insert(key, before);
-        Q_EMIT changed();
-        report(std::current_exception(), zvTr(u"Erreur"_s));
-    }
+    const std::optional<ApiAck> ack = co_await act(
+        [repos, key, value] {
+            return repos->settings.updateReminderSettings(QJsonObject { { key, value } });
+        },
+        zvTr(u"Erreur"_s),
+        { .name = name, .how = PageContext::Report::Quiet, .failed = [this, key, before](const std::optional<QString>& message, std::exception_ptr) {
+             if (m_left)
+                 return;
+             if (before.isUndefined())
+                 m_reminders.remove(key);
+             else
+                 m_reminders.insert(key, before);
+             Q_EMIT changed();
+             if (message)
+                 toast(*message, ZvToasts::Error);
+         } });
+    if (ack && !m_left)
+        toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
 }
 
 void DocumentsSectionState::selectTemplate(qint64 templateId)
@@ -430,23 +438,22 @@ void DocumentsSectionState::selectTemplate(qint64 templateId)
 QCoro::Task<> DocumentsSectionState::selectTemplateNow(qint64 templateId)
 {
     Repositories* repos = repositories();
-    if (m_left || !repos || m_selectedTemplate == templateId)
+    if (m_left || !repos || m_selectedTemplate == templateId || isActing(u"template"_s))
         co_return;
-    Guard alive = guard();
     const std::optional<qint64> before = m_selectedTemplate;
     m_selectedTemplate = templateId;
     Q_EMIT changed();
-    try {
-        DocumentsSection::requireSuccess(co_await repos->documents.selectTemplate(templateId));
-        if (alive && !m_left)
-            toast(zvTr(u"Modèle appliqué à vos documents de vente"_s), ZvToasts::Success);
-    } catch (...) {
-        if (!alive || m_left)
-            co_return;
-        m_selectedTemplate = before;
-        Q_EMIT changed();
-        report(std::current_exception(), zvTr(u"Erreur"_s));
-    }
+    const std::optional<ApiAck> ack = co_await act([repos, templateId] { return repos->documents.selectTemplate(templateId); }, zvTr(u"Erreur"_s),
+        { .name = u"template"_s, .how = PageContext::Report::Quiet, .failed = [this, before](const std::optional<QString>& message, std::exception_ptr) {
+             if (m_left)
+                 return;
+             m_selectedTemplate = before;
+             Q_EMIT changed();
+             if (message)
+                 toast(*message, ZvToasts::Error);
+         } });
+    if (ack && !m_left)
+        toast(zvTr(u"Modèle appliqué à vos documents de vente"_s), ZvToasts::Success);
 }
 
 void DocumentsSectionState::previewTemplate(qint64 templateId)

@@ -354,18 +354,21 @@ private Q_SLOTS:
         QVERIFY(f.load());
         backend().setFault(
             u"POST"_s, kAccounts + u"/12/set-default"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Compte verrouillé"_s } }));
-        QVERIFY(!await(f.state->run(f.repositories.settings.setDefaultBankAccount(12), u"Compte par défaut mis à jour"_s)));
+        QVERIFY(!await(f.state->run(
+            u"account:12"_s, [&f] { return f.repositories.settings.setDefaultBankAccount(12); }, u"Compte par défaut mis à jour"_s)));
         QCOMPARE(lastToastMessage(), u"Compte verrouillé"_s);
         QCOMPARE(lastToastType(), int(ZvToasts::Error));
         QCOMPARE(f.state->defaultLabel(), u"BNP Paribas Fortis"_s);
 
         backend().clearFaults();
-        QVERIFY(await(f.state->run(f.repositories.settings.setDefaultBankAccount(12), u"Compte par défaut mis à jour"_s)));
+        QVERIFY(await(f.state->run(
+            u"account:12"_s, [&f] { return f.repositories.settings.setDefaultBankAccount(12); }, u"Compte par défaut mis à jour"_s)));
         QCOMPARE(lastToastMessage(), u"Compte par défaut mis à jour"_s);
         QCOMPARE(f.state->defaultLabel(), u"Belfius Banque"_s);
 
         backend().setFault(u"POST"_s, kCards + u"/21/toggle-active"_s, Fault::json(422, QJsonObject { { u"message"_s, u"Carte bloquée"_s } }));
-        QVERIFY(!await(f.state->run(f.repositories.settings.toggleBankCard(21), u"Statut modifié"_s)));
+        QVERIFY(!await(f.state->run(
+            u"card:21"_s, [&f] { return f.repositories.settings.toggleBankCard(21); }, u"Statut modifié"_s)));
         QCOMPARE(lastToastMessage(), u"Carte bloquée"_s);
         QVERIFY(rowOf(f.state->cardRows(), 21).value(u"isActive"_s).toBool());
     }
