@@ -311,7 +311,6 @@ QVariantList BankJustifyState::allocation() const
 void BankJustifyState::fail(const QString& message)
 {
     m_saveError = message;
-    m_saving = false;
     Q_EMIT changed();
 }
 
@@ -323,58 +322,50 @@ void BankJustifyState::save()
 QCoro::Task<> BankJustifyState::saveTask()
 {
     // The button is disabled while saving, and Enter in the reason field comes here too: one save at a time.
-    if (m_saving)
+    if (acting())
         co_return;
     BankRepository* repository = bank();
     if (!repository)
         co_return;
     m_saveError.clear();
-    m_saving = true;
     Q_EMIT changed();
-    const Guard guard = this->guard();
-    try {
-        ApiAck ack;
-        QString fallback;
-        if (m_tab == 0) {
-            const QString reason = m_motif.trimmed();
-            if (reason.isEmpty()) {
-                fail(zvTr(u"Indiquez un motif."_s));
-                co_return;
-            }
-            ack = co_await repository->justify(m_lineId, reason);
-            fallback = zvTr(u"Justification enregistrée."_s);
+    const qint64 lineId = m_lineId;
+    std::function<QCoro::Task<ApiAck>()> call;
+    QString fallback;
+    if (m_tab == 0) {
+        const QString reason = m_motif.trimmed();
+        if (reason.isEmpty()) {
+            fail(zvTr(u"Indiquez un motif."_s));
+            co_return;
+        }
+        call = [=] { return repository->justify(lineId, reason); };
+        fallback = zvTr(u"Justification enregistrée."_s);
+    } else {
+        const double value = bankJustifyParse(m_tab == 1 ? m_declarationAmount : m_balanceAmount);
+        if (!(value > 0)) {
+            fail(zvTr(u"Indiquez un montant supérieur à zéro."_s));
+            co_return;
+        }
+        if (m_tab == 1) {
+            const double extra = penalties();
+            const std::optional<qint64> declarationId = m_declarationId;
+            call = [=] {
+                return repository->justifyVat(lineId, u"declaration"_s, value, declarationId, extra > 0.005 ? std::optional<double>(extra) : std::nullopt);
+            };
         } else {
-            const double value = bankJustifyParse(m_tab == 1 ? m_declarationAmount : m_balanceAmount);
-            if (!(value > 0)) {
-                fail(zvTr(u"Indiquez un montant supérieur à zéro."_s));
-                co_return;
-            }
-            if (m_tab == 1) {
-                const double extra = penalties();
-                ack = co_await repository->justifyVat(
-                    m_lineId, u"declaration"_s, value, m_declarationId, extra > 0.005 ? std::optional<double>(extra) : std::nullopt);
-            } else {
-                ack = co_await repository->justifyVat(m_lineId, u"solde"_s, value);
-            }
-            fallback = zvTr(u"Paiement TVA enregistré."_s);
+            call = [=] { return repository->justifyVat(lineId, u"solde"_s, value); };
         }
-        if (!guard)
-            co_return;
-        // A refusal (success false) saves nothing: its message shows and the modal stays open.
-        if (!ack.success) {
-            fail(ack.message.isEmpty() ? zvTr(u"L'enregistrement a échoué."_s) : ack.message);
-            co_return;
-        }
-        m_saving = false;
-        Q_EMIT changed();
-        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Success);
-        Q_EMIT saved();
-    } catch (...) {
-        if (!guard)
-            co_return;
-        // A 401 ends the session (no message); any other failure shows in the footer.
-        fail(report(std::current_exception(), zvTr(u"L'enregistrement a échoué."_s), PageContext::Report::Quiet).value_or(QString()));
+        fallback = zvTr(u"Paiement TVA enregistré."_s);
     }
+    // A refusal (success false) saves nothing: its message shows in the footer and the modal stays open; a 401 ends
+    // the session (no message).
+    const std::optional<ApiAck> ack = co_await act(std::move(call), zvTr(u"L'enregistrement a échoué."_s),
+        { .how = PageContext::Report::Quiet,
+            .failed = [this](const std::optional<QString>& message, std::exception_ptr) { fail(message.value_or(QString())); } });
+    if (!ack)
+        co_return;
+    toast(ack->message.isEmpty() ? fallback : ack->message, ZvToasts::Success);
+    Q_EMIT saved();
 }
 
 #include "moc_bank_justify_state.cpp"

@@ -51,7 +51,8 @@ class BankJustifyState : public PageState {
     Q_PROPERTY(QString declarationAmount READ declarationAmount WRITE setDeclarationAmount NOTIFY changed)
     Q_PROPERTY(QString balanceAmount READ balanceAmount WRITE setBalanceAmount NOTIFY changed)
     Q_PROPERTY(bool optionsLoaded READ optionsLoaded NOTIFY changed)
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    /** The justification is being saved (the state's one action). */
+    Q_PROPERTY(bool saving READ saving NOTIFY actingChanged)
     Q_PROPERTY(QString saveError READ saveError NOTIFY changed)
     Q_PROPERTY(QStringList presets READ presets NOTIFY inputsChanged)
     /** The declaration select's options: maps of value and label. */
@@ -90,7 +91,7 @@ public:
     [[nodiscard]] QString balanceAmount() const { return m_balanceAmount; }
     void setBalanceAmount(const QString& text);
     [[nodiscard]] bool optionsLoaded() const { return m_options.has_value(); }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] bool saving() const { return acting(); }
     [[nodiscard]] QString saveError() const { return m_saveError; }
     [[nodiscard]] QStringList presets() const;
     [[nodiscard]] QVariantList declarationChoices() const;
@@ -141,6 +142,5 @@ private:
     double m_solde = 0.0;
     bool m_vatLoading = false;
     std::optional<qint64> m_declarationId;
-    bool m_saving = false;
     QString m_saveError;
 };

@@ -1,5 +1,6 @@
 #include "bank_link_state.h"
 
+#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "core/json_values.h"
 #include "core/off_thread.h"
@@ -86,6 +87,7 @@ BankLinkState::BankLinkState(QObject* parent)
     : PageState(parent)
 {
     setLoading(true); // until the first candidates answer
+    connect(this, &PageState::actingChanged, this, &BankLinkState::changed); // a candidate shows its link
 }
 
 BankLinkState::~BankLinkState() = default;
@@ -244,7 +246,7 @@ QVariantList BankLinkState::sections() const
                 { u"remaining"_s, remaining.isEmpty() ? QString() : zvTr(u"restant %1"_s).arg(remaining) },
                 { u"match"_s, candidate.value("match"_L1).toBool() },
                 { u"settled"_s, bankLinkSettled(group, candidate) },
-                { u"linking"_s, m_linking.contains(bankLinkKey(group, id)) },
+                { u"linking"_s, isLinking(bankLinkKey(group, id)) },
                 { u"bg"_s, OpsTwColors::background(colors, QColor(u"#F5F3FF"_s)) },
                 { u"fg"_s, OpsTwColors::foreground(colors, QColor(u"#6D28D9"_s)) },
                 { u"icon"_s, QVariant::fromValue(bankLinkIcon(asText(candidate.value("icon"_L1)))) },
@@ -271,8 +273,6 @@ void BankLinkState::markChanged()
 
 void BankLinkState::link(const QString& group, qint64 id)
 {
-    if (m_linking.contains(bankLinkKey(group, id)))
-        return;
     (void)linkTask(group, id);
 }
 
@@ -280,45 +280,36 @@ QCoro::Task<> BankLinkState::linkTask(QString group, qint64 id)
 {
     BankRepository* repository = bank();
     const QString key = bankLinkKey(group, id);
-    if (!repository || m_linking.contains(key))
+    if (!repository || isLinking(key))
         co_return;
     const QString target = bankLinkTargetType(group);
-    const Guard guard = this->guard();
-    m_linking.insert(key);
-    Q_EMIT changed();
-    try {
-        const ApiAck ack = co_await repository->linkManual(m_lineId, target, id);
-        if (!guard)
-            co_return;
-        // A refusal links nothing: its message, and the modal stays.
-        if (!ack.success) {
-            m_linking.remove(key);
-            Q_EMIT changed();
-            toast(ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message, ZvToasts::Error);
-            co_return;
-        }
-        markChanged();
-        const double remaining = asDouble(ack.raw.value("remaining"_L1), 0.0);
-        if (target == "document"_L1 && remaining > 0.009) {
-            toast(zvTr(u"Pièce liée · reste %1 à justifier, liez une autre pièce"_s).arg(opsMoney(remaining)), ZvToasts::Success);
-            // Linking until the reload shows the linked piece, so a click meanwhile links nothing again.
-            co_await fetch();
-            if (!guard)
-                co_return;
-            m_linking.remove(key);
-            Q_EMIT changed();
-            co_return;
-        }
-        m_linking.remove(key);
-        toast(ack.message.isEmpty() ? zvTr(u"Pièce liée"_s) : ack.message, ZvToasts::Success);
-        Q_EMIT closeRequested();
-    } catch (...) {
-        if (!guard)
-            co_return;
-        m_linking.remove(key);
-        Q_EMIT changed();
-        (void)report(std::current_exception(), zvTr(u"Erreur"_s));
+    const qint64 lineId = m_lineId;
+    const auto partial = [target](const ApiAck& ack) { return target == "document"_L1 && asDouble(ack.raw.value("remaining"_L1), 0.0) > 0.009; };
+    // A refusal links nothing: its message, and the modal stays. A link that leaves an amount to justify stays in
+    // flight until the reload shows the linked piece, so a click meanwhile links nothing again.
+    const std::optional<ApiAck> ack = co_await act(
+        [=, this]() -> QCoro::Task<ApiAck> {
+            const ApiAck answer = co_await repository->linkManual(lineId, target, id);
+            if (answer.success && partial(answer))
+                co_await fetch();
+            co_return answer;
+        },
+        zvTr(u"Erreur"_s), { .name = linkAction(key) });
+    if (!ack)
+        co_return;
+    markChanged();
+    if (partial(*ack)) {
+        toast(
+            zvTr(u"Pièce liée · reste %1 à justifier, liez une autre pièce"_s).arg(opsMoney(asDouble(ack->raw.value("remaining"_L1), 0.0))), ZvToasts::Success);
+        co_return;
     }
+    toast(ack->message.isEmpty() ? zvTr(u"Pièce liée"_s) : ack->message, ZvToasts::Success);
+    Q_EMIT closeRequested();
+}
+
+QString BankLinkState::linkAction(const QString& key)
+{
+    return u"link:"_s + key;
 }
 
 void BankLinkState::pickFiles()
@@ -340,45 +331,35 @@ QCoro::Task<bool> BankLinkState::uploadOne(qsizetype index, QString path)
 {
     BankRepository* repository = bank();
     const Guard guard = this->guard();
-    const QString fallback = zvTr(u"Échec de l'import"_s);
-    std::exception_ptr failure;
-    QString refusal;
-    try {
-        if (!repository)
-            throw std::runtime_error("no repository");
-        // The size is checked before anything is read, and the read is capped.
-        if (QFileInfo(path).size() > kBankLinkMaxUploadBytes) {
-            refusal = zvTr(u"Fichier trop volumineux (20 Mo maximum)"_s);
-        } else {
-            const QByteArray bytes = co_await runOffUiThread([path] {
-                QFile file(path);
-                if (!file.open(QIODevice::ReadOnly))
-                    throw std::runtime_error("unreadable file");
-                return file.read(kBankLinkMaxUploadBytes + 1);
-            });
-            if (!guard)
-                co_return false;
-            if (bytes.size() > kBankLinkMaxUploadBytes) {
-                refusal = zvTr(u"Fichier trop volumineux (20 Mo maximum)"_s);
-            } else {
-                const ApiAck ack = co_await repository->attachFile(bytes, QFileInfo(path).fileName(), m_lineId);
-                if (!ack.success)
-                    refusal = ack.message.isEmpty() ? fallback : ack.message;
-            }
-        }
-    } catch (...) {
-        failure = std::current_exception();
+    const QString tooLarge = zvTr(u"Fichier trop volumineux (20 Mo maximum)"_s);
+    bool ok = false;
+    // The size is checked before anything is read, and the read is capped.
+    if (QFileInfo(path).size() > kBankLinkMaxUploadBytes) {
+        toast(tooLarge, ZvToasts::Error);
+    } else {
+        const qint64 lineId = m_lineId;
+        const std::optional<ApiAck> ack = co_await act(
+            [=]() -> QCoro::Task<ApiAck> {
+                if (!repository)
+                    throw std::runtime_error("no repository");
+                const QByteArray bytes = co_await runOffUiThread([path] {
+                    QFile file(path);
+                    if (!file.open(QIODevice::ReadOnly))
+                        throw std::runtime_error("unreadable file");
+                    return file.read(kBankLinkMaxUploadBytes + 1);
+                });
+                if (bytes.size() > kBankLinkMaxUploadBytes)
+                    throw ApiException(413, tooLarge);
+                co_return co_await repository->attachFile(bytes, QFileInfo(path).fileName(), lineId);
+            },
+            zvTr(u"Échec de l'import"_s), { .name = u"upload:"_s + QString::number(index) });
+        ok = ack.has_value();
     }
     if (!guard)
         co_return false;
-    const bool ok = !failure && refusal.isEmpty();
     if (index < m_uploads.size())
         m_uploads[index].outcome = ok;
     Q_EMIT uploadsChanged();
-    if (failure)
-        (void)report(failure, fallback);
-    else if (!refusal.isEmpty())
-        toast(refusal, ZvToasts::Error);
     co_return ok;
 }
 

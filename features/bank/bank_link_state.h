@@ -94,7 +94,9 @@ public:
     [[nodiscard]] QVariantList sections() const;
     [[nodiscard]] QVariantList uploads() const;
     [[nodiscard]] bool changedFlag() const { return m_flag && m_flag->value; }
-    [[nodiscard]] bool isLinking(const QString& key) const { return m_linking.contains(key); }
+    /** The candidate's link runs (its action "link:<key>"). */
+    [[nodiscard]] bool isLinking(const QString& key) const { return isActing(linkAction(key)); }
+    [[nodiscard]] static QString linkAction(const QString& key);
 
     /** "Lier" on a candidate of a group. */
     Q_INVOKABLE void link(const QString& group, qint64 id);
@@ -133,6 +135,5 @@ private:
     int m_docType = 0;
     QString m_search;
     std::optional<QJsonObject> m_answer;
-    QSet<QString> m_linking;
     QList<Upload> m_uploads;
 };

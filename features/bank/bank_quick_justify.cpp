@@ -130,39 +130,38 @@ QList<BankQuickEntry> bankQuickJustifyEntries(bool incoming, const QString& just
     return entries;
 }
 
-QCoro::Task<bool> bankQuickJustify(PageContext* context, qint64 lineId, QString text, QString failureFallback)
+QString bankJustifiedText(const ApiAck& ack, const QString& text)
 {
-    QPointer<PageContext> guard(context);
-    if (!context)
+    if (!ack.message.isEmpty())
+        return ack.message;
+    return text.isEmpty() ? zvTr(u"Justification retirée."_s) : zvTr(u"Justification enregistrée."_s);
+}
+
+QCoro::Task<bool> BankLineJustifier::justifyLine(qint64 lineId, QString text, QString failureFallback)
+{
+    Repositories* repositories = this->repositories();
+    if (!repositories)
         co_return false;
-    try {
-        const ApiAck ack = co_await context->repositories().bank.justify(lineId, text);
-        if (!guard)
-            co_return false;
-        // A refusal (success false) changes nothing: its message shows as an error.
-        if (!ack.success) {
-            context->toast(ack.message.isEmpty() ? failureFallback : ack.message, ZvToasts::Error);
-            co_return false;
-        }
-        const QString fallback = text.isEmpty() ? zvTr(u"Justification retirée."_s) : zvTr(u"Justification enregistrée."_s);
-        context->toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Success);
-        co_return true;
-    } catch (...) {
-        if (guard)
-            (void)guard->report(std::current_exception(), failureFallback);
+    // A refusal (success false) changes nothing: its message shows as an error.
+    const std::optional<ApiAck> ack
+        = co_await act([=] { return repositories->bank.justify(lineId, text); }, failureFallback, { .name = u"justify:"_s + QString::number(lineId) });
+    if (!ack)
         co_return false;
-    }
+    toast(bankJustifiedText(*ack, text), ZvToasts::Success);
+    co_return true;
 }
 
 namespace {
 namespace BankQuickMenuHelpers {
 
-QCoro::Task<> bankQuickRun(QPointer<PageContext> context, QPointer<QQuickItem> anchor, BankQuickEntry entry, double amount, bool incoming,
+QCoro::Task<> bankQuickRun(QPointer<BankLineJustifier> justifier, QPointer<QQuickItem> anchor, BankQuickEntry entry, double amount, bool incoming,
     std::optional<QString> justification, QString label, std::function<void()> done, qint64 lineId)
 {
     if (entry.action == u"preset"_s || entry.action == u"remove"_s) {
+        if (!justifier)
+            co_return;
         const QString text = entry.action == u"remove"_s ? QString() : entry.label;
-        const bool ok = co_await bankQuickJustify(context, lineId, text, zvTr(u"L'enregistrement a échoué."_s));
+        const bool ok = co_await justifier->justifyLine(lineId, text, zvTr(u"L'enregistrement a échoué."_s));
         if (ok && anchor && done)
             done();
         co_return;
@@ -181,16 +180,17 @@ QCoro::Task<> bankQuickRun(QPointer<PageContext> context, QPointer<QQuickItem> a
 } // namespace BankQuickMenuHelpers
 } // namespace
 
-void showQuickJustifyMenu(PageContext* context, QQuickItem* anchor, double amount, bool incoming, std::optional<QString> justification, QString label,
+void showQuickJustifyMenu(BankLineJustifier* justifier, QQuickItem* anchor, double amount, bool incoming, std::optional<QString> justification, QString label,
     std::function<void()> done, qint64 lineId)
 {
     QJSEngine* engine = anchor ? qjsEngine(anchor) : nullptr;
+    PageContext* context = justifier ? justifier->context() : nullptr;
     if (!engine || !context)
         return;
     auto* holder = new QObject(anchor);
     const QList<BankQuickEntry> entries = bankQuickJustifyEntries(incoming, justification.value_or(QString()));
     QJSValue list = engine->newArray(uint(entries.size()));
-    QPointer<PageContext> contextGuard(context);
+    QPointer<BankLineJustifier> justifierGuard(justifier);
     QPointer<QQuickItem> anchorGuard(anchor);
     const QColor amber(u"#F59E0B"_s);
     const QColor violet(u"#7C3AED"_s);
@@ -222,7 +222,7 @@ void showQuickJustifyMenu(PageContext* context, QQuickItem* anchor, double amoun
                 item->setIconColor(teal);
             }
             QObject::connect(item, &ZvMenuItem::triggered, item,
-                [=]() { (void)BankQuickMenuHelpers::bankQuickRun(contextGuard, anchorGuard, entry, amount, incoming, justification, label, done, lineId); });
+                [=]() { (void)BankQuickMenuHelpers::bankQuickRun(justifierGuard, anchorGuard, entry, amount, incoming, justification, label, done, lineId); });
             object = item;
         }
         list.setProperty(quint32(i), engine->newQObject(object));
@@ -238,7 +238,7 @@ void showQuickJustifyMenu(PageContext* context, QQuickItem* anchor, double amoun
 }
 
 BankQuickJustify::BankQuickJustify(QObject* parent)
-    : PageState(parent)
+    : BankLineJustifier(parent)
 {
 }
 
@@ -246,7 +246,7 @@ void BankQuickJustify::open(QObject* anchor, double amount, bool incoming, const
 {
     const Guard alive = guard();
     showQuickJustifyMenu(
-        context(), qobject_cast<QQuickItem*>(anchor), amount, incoming, justification.isEmpty() ? std::nullopt : std::optional<QString>(justification), label,
+        this, qobject_cast<QQuickItem*>(anchor), amount, incoming, justification.isEmpty() ? std::nullopt : std::optional<QString>(justification), label,
         [this, alive]() {
             if (alive)
                 Q_EMIT done();
@@ -266,8 +266,9 @@ void BankQuickJustify::link(qint64 lineId, const QString& group)
 }
 
 BankCustomMotifState::BankCustomMotifState(QObject* parent)
-    : PageState(parent)
+    : BankLineJustifier(parent)
 {
+    connect(this, &PageState::actingChanged, this, &BankCustomMotifState::changed); // busy, canSubmit
 }
 
 void BankCustomMotifState::setLineId(qint64 lineId)
@@ -289,28 +290,23 @@ void BankCustomMotifState::setText(const QString& text)
 
 bool BankCustomMotifState::canSubmit() const
 {
-    return !m_busy && !m_text.trimmed().isEmpty();
+    return !busy() && !m_text.trimmed().isEmpty();
 }
 
 void BankCustomMotifState::submit()
 {
     const QString text = m_text.trimmed();
-    if (text.isEmpty() || m_busy)
+    if (text.isEmpty() || busy())
         return;
-    m_busy = true;
-    Q_EMIT changed();
     (void)submitTask(text);
 }
 
 QCoro::Task<> BankCustomMotifState::submitTask(QString text)
 {
     const Guard self = guard();
-    const bool ok = co_await bankQuickJustify(context(), m_lineId, text, zvTr(u"Erreur"_s));
-    if (!self)
-        co_return;
-    m_busy = false;
-    Q_EMIT changed();
-    Q_EMIT finished(ok);
+    const bool ok = co_await justifyLine(m_lineId, text, zvTr(u"Erreur"_s));
+    if (self)
+        Q_EMIT finished(ok);
 }
 
 QCoro::Task<> bankOpenDocument(PageContext* context, QObject* page, qint64 documentId)

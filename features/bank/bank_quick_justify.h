@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/pages/page_state.h"
+
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
 #include <optional>
@@ -55,25 +58,32 @@ struct BankQuickEntry {
 /** The menu's entries: the presets of the line's direction, the modal's tabs, the links and, with a reason, its removal. */
 [[nodiscard]] QList<BankQuickEntry> bankQuickJustifyEntries(bool incoming, const QString& justification);
 
-/**
- * Justifies a bank line with a preset reason, or removes its reason with the empty text: true on success, with a
- * toast. A refusal or failure is reported (a 401 ends the session) and gives false.
- */
-QCoro::Task<bool> bankQuickJustify(PageContext* context, qint64 lineId, QString text, QString failureFallback);
+/** What a done justification says: the backend's message, else that the reason was saved or, for the empty text, removed. */
+[[nodiscard]] QString bankJustifiedText(const ApiAck& ack, const QString& text);
 
 /**
- * The quick justification menu of a bank line, anchored on `anchor`: preset reasons at one tap, the justification
- * modal on each tab, the links, and the removal of the current reason. `done` follows each change that succeeded.
+ * A state that justifies bank lines: a preset or free reason, or the removal of the reason with the empty text, each
+ * line's write one action at a time ("justify:<id>"). The quick justification menu sends its presets through it.
  */
-void showQuickJustifyMenu(PageContext* context, QQuickItem* anchor, double amount, bool incoming, std::optional<QString> justification, QString label,
+class BankLineJustifier : public PageState {
+    Q_OBJECT
+
+public:
+    using PageState::PageState;
+    /** True on success, with its toast; a refusal or failure is reported (a 401 ends the session) and gives false. */
+    QCoro::Task<bool> justifyLine(qint64 lineId, QString text, QString failureFallback);
+};
+
+/**
+ * The quick justification menu of a bank line, anchored on `anchor`: preset reasons at one tap (sent through the
+ * justifier), the justification modal on each tab, the links, and the removal of the current reason. `done` follows
+ * each change that succeeded.
+ */
+void showQuickJustifyMenu(BankLineJustifier* justifier, QQuickItem* anchor, double amount, bool incoming, std::optional<QString> justification, QString label,
     std::function<void()> done, qint64 lineId);
 
-#include "app/pages/page_state.h"
-
-#include <QtQml/qqmlregistration.h>
-
 /** The quick justification menu for QML: `open` shows it on an anchor; `done` follows each change that succeeded. */
-class BankQuickJustify : public PageState {
+class BankQuickJustify : public BankLineJustifier {
     Q_OBJECT
     QML_ELEMENT
 
@@ -91,12 +101,13 @@ Q_SIGNALS:
  * The free reason popover of the bank lines table: one reason of at most 120 characters, sent trimmed through the
  * quick justification, one send at a time; `finished` follows the send whatever its outcome, true on success.
  */
-class BankCustomMotifState : public PageState {
+class BankCustomMotifState : public BankLineJustifier {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qint64 lineId READ lineId WRITE setLineId NOTIFY lineIdChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY changed)
     Q_PROPERTY(bool canSubmit READ canSubmit NOTIFY changed)
+    /** The reason is being sent (its line's action). */
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
 
 public:
@@ -108,7 +119,7 @@ public:
     void setText(const QString& text);
     /** True while the trimmed reason is not empty and no send runs. */
     [[nodiscard]] bool canSubmit() const;
-    [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] bool busy() const { return acting(); }
 
     /** "Justifier" and Enter: nothing for a blank reason or while a send runs. */
     Q_INVOKABLE void submit();
@@ -123,5 +134,4 @@ private:
 
     qint64 m_lineId = 0;
     QString m_text;
-    bool m_busy = false;
 };

@@ -666,21 +666,17 @@ QCoro::Task<> BankSyncPageState::unlinkTask(qint64 lineId)
     BankRepository* repository = bank();
     if (!repository)
         co_return;
-    try {
-        const ApiAck ack = co_await repository->unlinkTransaction(lineId);
-        if (!self)
-            co_return;
-        // A refusal (success false) is a failure: its message shows and nothing is reloaded.
-        if (!ack.success) {
-            toast(ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message, ZvToasts::Error);
-            co_return;
-        }
-        toast(ack.message.isEmpty() ? zvTr(u"Liaisons supprimées"_s) : ack.message, ZvToasts::Success);
-        afterChange();
-    } catch (...) {
-        if (self)
-            (void)report(std::current_exception(), zvTr(u"Erreur"_s));
-    }
+    // A refusal (success false) is a failure: its message shows and nothing is reloaded.
+    const std::optional<ApiAck> ack = co_await act([=] { return repository->unlinkTransaction(lineId); }, zvTr(u"Erreur"_s), { .name = lineAction(lineId) });
+    if (!ack)
+        co_return;
+    toast(ack->message.isEmpty() ? zvTr(u"Liaisons supprimées"_s) : ack->message, ZvToasts::Success);
+    afterChange();
+}
+
+QString BankSyncPageState::lineAction(qint64 lineId)
+{
+    return u"line:"_s + QString::number(lineId);
 }
 
 QString BankSyncPageState::webQuery() const
@@ -779,25 +775,13 @@ QCoro::Task<bool> BankSyncPageState::quickJustifyTask(qint64 lineId, QString tex
     BankRepository* repository = bank();
     if (!repository)
         co_return false;
-    const Guard self = guard();
-    try {
-        const ApiAck ack = co_await repository->justify(lineId, text);
-        if (!self)
-            co_return false;
-        // A refusal (success false) is a failure: its message shows and the lines stay as they are.
-        if (!ack.success) {
-            toast(ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message, ZvToasts::Error);
-            co_return false;
-        }
-        const QString fallback = text.isEmpty() ? zvTr(u"Justification retirée."_s) : zvTr(u"Justification enregistrée."_s);
-        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Success);
-        afterChange();
-        co_return true;
-    } catch (...) {
-        if (self)
-            (void)report(std::current_exception(), zvTr(u"Erreur"_s));
+    // A refusal (success false) is a failure: its message shows and the lines stay as they are.
+    const std::optional<ApiAck> ack = co_await act([=] { return repository->justify(lineId, text); }, zvTr(u"Erreur"_s), { .name = lineAction(lineId) });
+    if (!ack)
         co_return false;
-    }
+    toast(bankJustifiedText(*ack, text), ZvToasts::Success);
+    afterChange();
+    co_return true;
 }
 
 #include "moc_bank_sync_page_state.cpp"

@@ -183,6 +183,8 @@ public:
     /** A preset reason, or the empty text that removes the line's reason; the lines reload after a success. */
     Q_INVOKABLE void quickJustify(qint64 lineId, const QString& text);
     QCoro::Task<bool> quickJustifyTask(qint64 lineId, QString text);
+    /** The action of a write on one bank line (its unlinking, its quick justification): one at a time per line. */
+    [[nodiscard]] static QString lineAction(qint64 lineId);
 
     /** Awaitable forms of the loads, for tests. */
     QCoro::Task<> load(bool first);

@@ -99,6 +99,7 @@ TransactionsListingPageState::TransactionsListingPageState(QObject* parent)
               "documentNumber", "reason", "sourceLabel", "isBankSync", "isStripe", "isMollie", "canDelete", "justification", "needsJustif", "tint", "note",
               "paymentCell", "sourceBadge", "cell", "previewId", "canLink", "noteTooltip", "treasuryAccount" },
           "id", this))
+    , m_justifier(new BankLineJustifier(this))
 {
     connect(this, &PageState::loadingChanged, this, [this] { m_rows->setLoading(loading()); });
     setLoading(true); // the skeletons show until the first answer
@@ -787,8 +788,11 @@ void TransactionsListingPageState::justifyMenu(QObject* anchor, qint64 id)
         return;
     const TxListingFields fields = TxListingFields::of(*row);
     const Guard alive = guard();
+    // The menu's presets are written by the listing's justifier, on the listing's context.
+    if (m_justifier->context() != context())
+        m_justifier->setContext(context());
     showQuickJustifyMenu(
-        context(), qobject_cast<QQuickItem*>(anchor), fields.absAmount, opsTxSigned(*row) >= 0, fields.justification,
+        m_justifier, qobject_cast<QQuickItem*>(anchor), fields.absAmount, opsTxSigned(*row) >= 0, fields.justification,
         txCut(row->reason.value_or(QString()), 60),
         [this, alive]() {
             if (alive)

@@ -22,6 +22,7 @@
 #include <optional>
 #include <utility>
 
+class BankLineJustifier;
 class SaveFileDialog;
 struct ApiAck;
 struct TransactionListOptions;
@@ -213,6 +214,7 @@ private:
     int m_dataVersion = 0;
     QHash<qint64, QJsonObject> m_bankLines;
     ZvRowsModel* m_rows;
+    BankLineJustifier* const m_justifier; // writes the quick justification menu's presets
     double m_totalAmount = 0.0;
     int m_internalCount = 0;
     int m_bankCount = 0;

@@ -360,7 +360,9 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         m_backend.setFault(u"POST"_s, kJustifyReason, Fault::json(200, answer));
         TestPageContext f(m_backend, prefsPath());
-        QCOMPARE(await(bankQuickJustify(&f.context, 42, text, u"L'enregistrement a échoué."_s)), done);
+        BankLineJustifier justifier;
+        justifier.setContext(&f.context);
+        QCOMPARE(await(justifier.justifyLine(42, text, u"L'enregistrement a échoué."_s)), done);
         QTRY_COMPARE(lastToast(), toast);
         const QJsonObject body = bankJustifyBody(m_backend.requestsTo(u"POST"_s, kJustifyReason).last());
         QCOMPARE(body.value(u"label"_s).toString(), text);
