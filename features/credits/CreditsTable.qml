@@ -69,9 +69,11 @@ ScheduleTable {
         percent: (row) => row.progress * 100
         alert: (row) => row.overdueCount > 0
     }
-    readonly property ZvColumn nextDueColumn: ZvColumn {
-        label: qsTr("Prochaine échéance"); width: 150; sortable: true; sortKey: "start_date"
-        cell: Component { CreditsNextDue { credit: row; pageState: table.pageState; overdueCount: row.overdueCount } }
+    readonly property ZvColumn nextDueColumn: ZvScheduleNextDueColumn {
+        cellName: "creditsNextDue"
+        dateName: "creditsNextDueDate"
+        due: (row) => table.pageState ? table.pageState.nextDue(row) : ({ hasDate: false })
+        overdueCount: (row) => row.overdueCount
     }
     readonly property ZvColumn statusColumn: ZvSchedulePillColumn {
         label: qsTr("Statut"); width: 100; sortable: true; sortKey: "status"

@@ -72,9 +72,11 @@ ScheduleTable {
         percent: (row) => row.progressPercent || 0
         alert: (row) => row.overdueCount > 0
     }
-    readonly property ZvColumn nextDueColumn: ZvColumn {
-        label: qsTr("Prochaine échéance"); width: 150; sortable: true; sortKey: "start_date"
-        cell: Component { PaymentPlansNextDue { plan: row; pageState: table.pageState } }
+    readonly property ZvColumn nextDueColumn: ZvScheduleNextDueColumn {
+        cellName: "paymentPlansNextDue"
+        dateName: "paymentPlansNextDueDate"
+        due: (row) => table.pageState ? table.pageState.nextDue(row) : ({ hasDate: false })
+        overdueCount: (row) => row.overdueCount
     }
     readonly property ZvColumn statusColumn: ZvSchedulePillColumn {
         label: qsTr("Statut"); width: 100; sortable: true; sortKey: "status"

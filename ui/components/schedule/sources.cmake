@@ -2,7 +2,8 @@
 # shifting, amount reading, the label tables), the ZvSchedule singleton (its QML face, the web-only texts and the
 # gradients of the schedule pages), status pills, icon actions, progress bars, the KPI and summary grids, the
 # wizards' step indicator, the schedule table, the preview table, the list tables' columns (reference, name, amount,
-# instalment, progress, pills), a record's card on a phone, and the mark-paid form with the modal that asks it.
+# instalment, next due date, progress, pills), a record's card on a phone, and the mark-paid form with the modal that
+# asks it.
 # The states these pages build on are the application's (app/pages/schedule/).
 orvantis_module_files(ui components/schedule
   QML
@@ -14,6 +15,7 @@ orvantis_module_files(ui components/schedule
     components/schedule/ZvScheduleMarkPaidForm.qml
     components/schedule/ZvScheduleMobileCard.qml
     components/schedule/ZvScheduleNameColumn.qml
+    components/schedule/ZvScheduleNextDueColumn.qml
     components/schedule/ZvSchedulePill.qml
     components/schedule/ZvSchedulePillColumn.qml
     components/schedule/ZvSchedulePreviewTable.qml
