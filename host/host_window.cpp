@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -22,6 +23,15 @@ QString HostWindow::defaultImportPath()
     return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../qml"_s);
 }
 
+QRect HostWindow::firstGeometry(const QRect& available, const QMargins& frame)
+{
+    if (available.isEmpty())
+        return QRect(QPoint(10, 10), firstSize);
+    const QRect room = available.marginsRemoved(frame);
+    const QSize size = firstSize.boundedTo(room.size());
+    return QRect(room.topLeft() + QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2), size);
+}
+
 HostWindow::HostWindow(const QString& importPath)
     : m_engine(std::make_unique<QQmlEngine>())
     , m_window(std::make_unique<QQuickWindow>())
@@ -31,7 +41,12 @@ HostWindow::HostWindow(const QString& importPath)
     ZvSharedImageNetwork::install(*m_engine);
     QObject::connect(m_engine.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
     m_window->setTitle(u"Orvantis"_s);
-    m_window->setGeometry(10, 10, 1280, 720);
+    // The screen the window opens on: its area without the desktop's panels, in the window's logical pixels, less the
+    // frame where the platform knows it before the window is shown (X11 tells it once the window manager framed it).
+    m_window->create();
+    const QScreen* screen = m_window->screen();
+    m_firstGeometry = firstGeometry(screen ? screen->availableGeometry() : QRect(), m_window->frameMargins());
+    m_window->setGeometry(m_firstGeometry);
 }
 
 HostWindow::~HostWindow()
@@ -70,12 +85,27 @@ void HostWindow::showWhenDrawn()
     // Only X11 and Windows windows have an opacity; elsewhere (offscreen, Wayland) the window is
     // shown at once and draws its first frame when exposed.
     const QString platform = QGuiApplication::platformName();
-    if (platform == "xcb"_L1 || platform == "windows"_L1) {
+    const bool veiled = platform == "xcb"_L1 || platform == "windows"_L1;
+    if (veiled)
         m_window->setOpacity(0.0);
-        QObject::connect(
-            m_window.get(), &QQuickWindow::frameSwapped, m_window.get(), [this] { m_window->setOpacity(1.0); }, Qt::SingleShotConnection);
-    }
+    QObject::connect(
+        m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
+        [this, veiled] {
+            keepFrameOnScreen();
+            if (veiled)
+                m_window->setOpacity(1.0);
+        },
+        Qt::SingleShotConnection);
     m_window->show();
+}
+
+void HostWindow::keepFrameOnScreen()
+{
+    // A size of the caller's own (a test's window of a given width) stays as it is.
+    const QScreen* screen = m_window->screen();
+    if (!screen || m_window->size() != m_firstGeometry.size() || screen->availableGeometry().contains(m_window->frameGeometry()))
+        return;
+    m_window->setGeometry(firstGeometry(screen->availableGeometry(), m_window->frameMargins()));
 }
 
 void HostWindow::probeStartWhenAsked()
