@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -20,7 +21,24 @@ using namespace Qt::StringLiterals;
 
 QString HostWindow::defaultImportPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../qml"_s);
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString built = programDir.absoluteFilePath(u"../qml"_s);
+    if (QFileInfo::exists(built + u"/Orvantis/App/qmldir"_s))
+        return built;
+    return programDir.absoluteFilePath(u"../"_s + QLatin1StringView(ORVANTIS_INSTALL_QML_DIR));
+}
+
+QString HostWindow::desktopId()
+{
+    return QLatin1StringView(ORVANTIS_DESKTOP_ID);
+}
+
+QIcon HostWindow::applicationIcon()
+{
+    QIcon icon;
+    for (const QFileInfo& file : QDir(u":/host/icons"_s).entryInfoList({ u"app_icon_*.png"_s }, QDir::Files))
+        icon.addFile(file.filePath());
+    return icon;
 }
 
 QRect HostWindow::firstGeometry(const QRect& available, const QMargins& frame)
@@ -41,6 +59,7 @@ HostWindow::HostWindow(const QString& importPath)
     ZvSharedImageNetwork::install(*m_engine);
     QObject::connect(m_engine.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
     m_window->setTitle(u"Orvantis"_s);
+    m_window->setIcon(applicationIcon());
     // The screen the window opens on: its area without the desktop's panels, in the window's logical pixels, less the
     // frame where the platform knows it before the window is shown (X11 tells it once the window manager framed it).
     m_window->create();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -15,8 +16,15 @@ class QQuickWindow;
 /** The desktop host's main window: the QML engine, the window and the application's root item. */
 class HostWindow {
 public:
-    /** Folder of the QML modules, relative to the running program ("<program dir>/../qml"). */
+    /**
+     * Folder of the QML modules, relative to the running program: "<program dir>/../qml" as the build lays them out,
+     * else "<program dir>/../lib/orvantis/qml" as they are installed.
+     */
     [[nodiscard]] static QString defaultImportPath();
+    /** The name of the application's desktop entry (<id>.desktop) and of its icon in the desktop's icon theme. */
+    [[nodiscard]] static QString desktopId();
+    /** The application's icon at every size the host carries. */
+    [[nodiscard]] static QIcon applicationIcon();
 
     /** The window's size as first shown, on a screen with room for it (logical pixels). */
     static constexpr QSize firstSize { 1280, 720 };

@@ -176,6 +176,22 @@ private Q_SLOTS:
             QCOMPARE(host.window().size(), QSize(1280, 900));
         }
     }
+
+    /** The window carries the application's icon, the Windows host's drawing: a blue rounded tile with a light bar across. */
+    void windowHasTheApplicationIcon()
+    {
+        HostWindow host(qmlImportDir());
+        const QIcon icon = host.window().icon();
+        QVERIFY(!icon.isNull());
+        const QList<QSize> sizes = icon.availableSizes();
+        for (const int side : { 16, 32, 48, 64, 128, 256 })
+            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
+        const QImage image = icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(64, 64));
+        QCOMPARE(image.pixel(0, 0), qRgba(0, 0, 0, 0)); // the rounded corner
+        QCOMPARE(image.pixel(32, 10), qRgb(0x1F, 0x6B, 0xD9)); // the tile
+        QCOMPARE(image.pixel(32, 32), qRgb(0xDB, 0xE8, 0xFA)); // the bar
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestAppSelfTest)
