@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,7 +21,33 @@ using namespace Qt::StringLiterals;
 
 QString HostWindow::defaultImportPath()
 {
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(u"../qml"_s);
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString built = programDir.absoluteFilePath(u"../qml"_s);
+    if (QFileInfo::exists(built + u"/Orvantis/App/qmldir"_s))
+        return built;
+    return programDir.absoluteFilePath(u"../"_s + QLatin1StringView(ORVANTIS_INSTALL_QML_DIR));
+}
+
+QString HostWindow::desktopId()
+{
+    return QLatin1StringView(ORVANTIS_DESKTOP_ID);
+}
+
+QIcon HostWindow::applicationIcon()
+{
+    QIcon icon;
+    for (const QFileInfo& file : QDir(u":/host/icons"_s).entryInfoList({ u"app_icon_*.png"_s }, QDir::Files))
+        icon.addFile(file.filePath());
+    return icon;
+}
+
+QRect HostWindow::firstGeometry(const QRect& available, const QMargins& frame)
+{
+    if (available.isEmpty())
+        return QRect(QPoint(10, 10), firstSize);
+    const QRect room = available.marginsRemoved(frame);
+    const QSize size = firstSize.boundedTo(room.size());
+    return QRect(room.topLeft() + QPoint((room.width() - size.width()) / 2, (room.height() - size.height()) / 2), size);
 }
 
 HostWindow::HostWindow(const QString& importPath)
@@ -31,7 +59,13 @@ HostWindow::HostWindow(const QString& importPath)
     ZvSharedImageNetwork::install(*m_engine);
     QObject::connect(m_engine.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
     m_window->setTitle(u"Orvantis"_s);
-    m_window->setGeometry(10, 10, 1280, 720);
+    m_window->setIcon(applicationIcon());
+    // The screen the window opens on: its area without the desktop's panels, in the window's logical pixels, less the
+    // frame where the platform knows it before the window is shown (X11 tells it once the window manager framed it).
+    m_window->create();
+    const QScreen* screen = m_window->screen();
+    m_firstGeometry = firstGeometry(screen ? screen->availableGeometry() : QRect(), m_window->frameMargins());
+    m_window->setGeometry(m_firstGeometry);
 }
 
 HostWindow::~HostWindow()
@@ -70,12 +104,27 @@ void HostWindow::showWhenDrawn()
     // Only X11 and Windows windows have an opacity; elsewhere (offscreen, Wayland) the window is
     // shown at once and draws its first frame when exposed.
     const QString platform = QGuiApplication::platformName();
-    if (platform == "xcb"_L1 || platform == "windows"_L1) {
+    const bool veiled = platform == "xcb"_L1 || platform == "windows"_L1;
+    if (veiled)
         m_window->setOpacity(0.0);
-        QObject::connect(
-            m_window.get(), &QQuickWindow::frameSwapped, m_window.get(), [this] { m_window->setOpacity(1.0); }, Qt::SingleShotConnection);
-    }
+    QObject::connect(
+        m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
+        [this, veiled] {
+            keepFrameOnScreen();
+            if (veiled)
+                m_window->setOpacity(1.0);
+        },
+        Qt::SingleShotConnection);
     m_window->show();
+}
+
+void HostWindow::keepFrameOnScreen()
+{
+    // A size of the caller's own (a test's window of a given width) stays as it is.
+    const QScreen* screen = m_window->screen();
+    if (!screen || m_window->size() != m_firstGeometry.size() || screen->availableGeometry().contains(m_window->frameGeometry()))
+        return;
+    m_window->setGeometry(firstGeometry(screen->availableGeometry(), m_window->frameMargins()));
 }
 
 void HostWindow::probeStartWhenAsked()

@@ -1,7 +1,9 @@
 #include "app/app_services.h"
 #include "app/router/app_router.h"
 #include "host/host_window.h"
+#include "ui/theme/zv_color_scheme.h"
 #include "ui/theme/zv_fonts.h"
+#include "ui/theme/zv_theme.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -24,6 +26,13 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvantis"));
     QApplication::setOrganizationName(QStringLiteral("Orvantis"));
+    // The desktop entry the desktop shows the windows under, and the icon of every window.
+    QApplication::setDesktopFileName(HostWindow::desktopId());
+    QApplication::setWindowIcon(HostWindow::applicationIcon());
+
+    // The theme's system mode follows the desktop's colour-scheme preference while the application runs.
+    ZvDesktopColorScheme desktopColorScheme;
+    ZvTheme::instance()->followColorScheme(&desktopColorScheme);
 
     // The composition root, before any QML: the module's singletons face these services.
     AppServices services(AppServicesOptions {});

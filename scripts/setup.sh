@@ -19,7 +19,7 @@ packages=(
   qcoro-qt6-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
   clang-format fonts-inter fonts-liberation2 fonts-material-design-icons-iconfont fonts-noto-color-emoji fontconfig
   zip unzip libreoffice-calc-nogui
-  xvfb xauth dbus
+  xvfb xauth dbus desktop-file-utils
   g++-mingw-w64-x86-64-posix wine wine64
 )
 # Node and npm fetch the fonts Debian lacks; a machine may already carry its own.

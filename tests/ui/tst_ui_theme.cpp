@@ -1,6 +1,7 @@
 #include "core/platform/prefs.h"
 #include "qml_scene.h"
 #include "test_env.h"
+#include "ui/theme/zv_color_scheme.h"
 #include "ui/theme/zv_fonts.h"
 #include "ui/theme/zv_text.h"
 #include "ui/theme/zv_theme.h"
@@ -17,6 +18,24 @@ using namespace Qt::StringLiterals;
 using Mode = ZvThemeController::Mode;
 
 Q_DECLARE_METATYPE(Mode)
+
+/** A desktop whose colour-scheme preference the test sets. */
+class FakeColorScheme final : public ZvColorScheme {
+public:
+    explicit FakeColorScheme(bool dark)
+        : m_dark(dark)
+    {
+    }
+    [[nodiscard]] bool prefersDark() const override { return m_dark; }
+    void set(bool dark)
+    {
+        m_dark = dark;
+        Q_EMIT changed();
+    }
+
+private:
+    bool m_dark;
+};
 
 /** Theme sets, theme modes, text styles, breakpoints and the media resolver. */
 class TestUiTheme : public QObject {
@@ -91,6 +110,40 @@ private Q_SLOTS:
         QVERIFY(controller.resolveIsDark(false) == false);
         controller.setMode(Mode::dark);
         QVERIFY(controller.resolveIsDark(false));
+    }
+
+    /** In system mode the theme follows the desktop's preference as it changes; the other modes stay as they are. */
+    void systemModeFollowsTheDesktop()
+    {
+        Prefs prefs(freshPrefsFile());
+        ZvThemeController controller(&prefs);
+        controller.setMode(Mode::system);
+        ZvTheme theme(nullptr);
+        theme.attach(&controller);
+        FakeColorScheme desktop(true);
+        QSignalSpy changed(&theme, &ZvTheme::changed);
+        theme.followColorScheme(&desktop);
+        QVERIFY(theme.isDark());
+        desktop.set(false);
+        QVERIFY(!theme.isDark());
+        QCOMPARE(theme.pageBg(), QColor::fromRgba(0xFFFAF8FF));
+        desktop.set(true);
+        QVERIFY(theme.isDark());
+        QCOMPARE(theme.pageBg(), QColor::fromRgba(0xFF0B1220));
+        QCOMPARE(changed.size(), 3);
+        controller.setMode(Mode::light);
+        desktop.set(true);
+        QVERIFY(!theme.isDark());
+        desktop.set(false);
+        controller.setMode(Mode::dark);
+        QVERIFY(theme.isDark());
+        // Back in system mode, the preference that came meanwhile holds.
+        controller.setMode(Mode::system);
+        QVERIFY(!theme.isDark());
+        // A preference the theme no longer follows changes nothing.
+        theme.followColorScheme(nullptr);
+        desktop.set(true);
+        QVERIFY(!theme.isDark());
     }
 
     void textStyles_data()

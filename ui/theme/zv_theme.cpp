@@ -1,10 +1,10 @@
 #include "ui/theme/zv_theme.h"
 
+#include "ui/theme/zv_color_scheme.h"
 #include "ui/theme/zv_fonts.h"
 #include "ui/theme/zv_theme_controller.h"
 
-#include <QGuiApplication>
-#include <QPalette>
+#include <QCoreApplication>
 #include <QQmlEngine>
 
 const ZvPalette& ZvPalette::light()
@@ -104,18 +104,11 @@ const ZvPalette& ZvPalette::dark()
 namespace {
 ZvTheme* s_theme = nullptr;
 
-bool paletteLooksDark()
-{
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return false;
-    // Qt 6.4 has no colour-scheme hint: the platform palette's window colour tells.
-    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-}
 }
 
 ZvTheme::ZvTheme(QObject* parent)
     : QObject(parent)
-    , m_platformDark(paletteLooksDark())
+    , m_platformDark(ZvDesktopColorScheme::paletteLooksDark())
 {
     ZvFonts::ensureStartLoaded();
 }
@@ -142,6 +135,17 @@ void ZvTheme::attach(ZvThemeController* controller)
     if (m_controller)
         connect(m_controller, &ZvThemeController::changed, this, &ZvTheme::update);
     update();
+}
+
+void ZvTheme::followColorScheme(ZvColorScheme* scheme)
+{
+    if (m_scheme)
+        disconnect(m_scheme, nullptr, this, nullptr);
+    m_scheme = scheme;
+    if (!m_scheme)
+        return;
+    connect(m_scheme, &ZvColorScheme::changed, this, [this] { setPlatformDark(m_scheme->prefersDark()); });
+    setPlatformDark(m_scheme->prefersDark());
 }
 
 void ZvTheme::setPlatformDark(bool dark)

@@ -2,12 +2,14 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
 
 class QQmlEngine;
 class QJSEngine;
+class ZvColorScheme;
 class ZvThemeController;
 
 /** One of the two constant colour sets of the kit (ARGB), in slot order. */
@@ -124,6 +126,8 @@ public:
     void attach(ZvThemeController* controller);
     /** The controller the theme follows, or null. */
     [[nodiscard]] ZvThemeController* controller() const { return m_controller; }
+    /** Takes the platform's brightness from the desktop's colour-scheme preference from now on, following its changes (null: stays as set). */
+    void followColorScheme(ZvColorScheme* scheme);
     /** Whether the platform reports a dark brightness, for the system mode. */
     void setPlatformDark(bool dark);
     [[nodiscard]] bool platformDark() const { return m_platformDark; }
@@ -178,6 +182,7 @@ private:
     void update();
 
     ZvThemeController* m_controller = nullptr;
+    QPointer<ZvColorScheme> m_scheme;
     bool m_platformDark = false;
     bool m_dark = false;
     bool m_switching = false;

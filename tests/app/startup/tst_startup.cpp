@@ -9,6 +9,7 @@
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
 #include "host/host_window.h"
+#include "offscreen_screen.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
@@ -77,7 +78,12 @@ private:
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_backend.start() > 0); }
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        // A screen with room for the window's own size, which the application starts at.
+        QVERIFY(setOffscreenScreen(QSize(1920, 1080)));
+    }
     void init()
     {
         m_dir = std::make_unique<QTemporaryDir>();

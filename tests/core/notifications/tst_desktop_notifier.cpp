@@ -1,13 +1,12 @@
 #include "core/platform/freedesktop_notifier.h"
 
 #include "await.h"
+#include "private_bus.h"
 #include "test_env.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 #include <QVariantMap>
 
@@ -61,31 +60,13 @@ class TstDesktopNotifier : public QObject {
     Q_OBJECT
 
 private:
-    QProcess m_daemon;
-    QString m_address;
-    int m_connections = 0;
+    PrivateBus m_bus;
 
     /** A new connection of its own to the private bus. */
-    QDBusConnection busConnection() { return QDBusConnection::connectToBus(m_address, u"notifier-test-%1"_s.arg(++m_connections)); }
+    QDBusConnection busConnection() { return m_bus.connection(u"notifier-test"_s); }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        const QString daemon = QStandardPaths::findExecutable(u"dbus-daemon"_s);
-        if (daemon.isEmpty())
-            return;
-        m_daemon.start(daemon, { u"--session"_s, u"--nofork"_s, u"--print-address=1"_s });
-        if (!m_daemon.waitForStarted(5000) || !m_daemon.waitForReadyRead(5000))
-            return;
-        m_address = QString::fromUtf8(m_daemon.readLine()).trimmed();
-    }
-    void cleanupTestCase()
-    {
-        if (m_daemon.state() != QProcess::NotRunning) {
-            m_daemon.terminate();
-            m_daemon.waitForFinished(5000);
-        }
-    }
+    void initTestCase() { m_bus.start(); }
 
     void notifyMessage_data()
     {
@@ -141,7 +122,7 @@ private Q_SLOTS:
     }
     void roundTripOnAPrivateBus()
     {
-        if (m_address.isEmpty())
+        if (!m_bus.isRunning())
             QSKIP("no dbus-daemon to start a private bus");
         QFETCH(QStringList, capabilities);
         QFETCH(QString, body);
@@ -173,7 +154,7 @@ private Q_SLOTS:
     /** A bus without a notification service: set-up fails, so nothing will be shown. */
     void setUpWithoutTheService()
     {
-        if (m_address.isEmpty())
+        if (!m_bus.isRunning())
             QSKIP("no dbus-daemon to start a private bus");
         FreedesktopNotifier notifier(busConnection());
         QVERIFY(!await(notifier.setUp(u"Orvantis"_s, true)));
