@@ -15,8 +15,10 @@ Four rules over features/:
 - states: a QML-visible class named ...State or ...Controller derives from PageState (through any number of
   bases, templates included);
 - load shape: no state declares again what the page state base gives every page (`loading`, an error text under
-  any of its names, `hasError`) nor what the list base gives every list (`page`, `perPage`, `pageSize`), and no
-  code tests a 401 by hand, which the page's report ends; the exceptions are named below with why;
+  any of its names, `hasError`) nor what the list base gives every list (`page`, `perPage`, `pageSize`), no
+  code tests a 401 by hand in any form (`statusCode() == 401`, `!= 401`, `.unauthorized()`), which the page's report
+  ends, and no write reads its answer's refusal by hand (`!ack.success`), which `act` does; the exceptions are named
+  below with why;
 - includes: an area includes another area's headers only where they are the shared pieces named below, and the
   graph of areas that include one another has no cycle;
 - QML imports: no area's QML imports the QML module of a closed area (the URI its CMakeLists gives), whose pieces
@@ -136,7 +138,41 @@ OWN_LOAD = [
     (re.compile(r"Q_PROPERTY\(bool hasError\s+READ"), "an error flag of its own; PageState gives `hasError`"),
     (re.compile(r"Q_PROPERTY\(int (?:page|perPage|pageSize)\s+READ"), "paging of its own; PagedListState gives `page` and `perPage`"),
 ]
-HAND_401 = re.compile(r"statusCode\(\)\s*==\s*401")
+HAND_401 = re.compile(r"statusCode\(\)\s*[!=]=\s*401|\.unauthorized\(\)")
+# Named exceptions to the hand 401 of the forms other than `== 401`: path under features/ -> why.
+HAND_401_EXCEPTIONS: dict[str, str] = {
+    "community/community_membership.cpp": "a 401 still told apart here from the other failures, to go through the report",
+    "settings/docset/accounting_section_state.cpp": "a 401 still told apart here from the other failures, to go through the report",
+    "settings/docset/documents_section_state.cpp": "a 401 still told apart here from the other failures, to go through the report",
+}
+# A write's answer read by hand: `act` treats `success: false` as a failure and reports it.
+HAND_REFUSAL = re.compile(r"!\s*\w*(?:\.|->)success\b")
+# Named exceptions: path under features/ -> why the file reads a refusal itself.
+HAND_REFUSAL_EXCEPTIONS: dict[str, str] = {
+    "auth/auth_register_state.cpp": "a write whose answer is still read here, to move onto act",
+    "auth/auth_reset_password_state.cpp": "a write whose answer is still read here, to move onto act",
+    "auth/auth_verify_email_state.cpp": "a write whose answer is still read here, to move onto act",
+    "bank/bank_review_state.cpp": "a write whose answer is still read here, to move onto act",
+    "catalog/product_form_state.cpp": "a write whose answer is still read here, to move onto act",
+    "credits/credit_detail_state.cpp": "a write whose answer is still read here, to move onto act",
+    "customers/shared/party_import_modal/party_import_body_state.cpp": "a write whose answer is still read here, to move onto act",
+    "documents/editor/document_bank_payment_state.cpp": "a write whose answer is still read here, to move onto act",
+    "documents/editor/document_form_controller.cpp": "a write whose answer is still read here, to move onto act",
+    "documents/ocr/ocr_session_finalize.cpp": "a write whose answer is still read here, to move onto act",
+    "documents/page/document_actions_payment.cpp": "a write whose answer is still read here, to move onto act",
+    "fixed_charges/fixed_charge_form_state.cpp": "a write whose answer is still read here, to move onto act",
+    "fixed_charges/fixed_charges_page_state.cpp": "a write whose answer is still read here, to move onto act",
+    "messenger/messenger_thread_state.cpp": "a write whose answer is still read here, to move onto act",
+    "route_sheets/route_sheets_service.cpp": "a write whose answer is still read here, to move onto act",
+    "settings/docset/documents_section_state.cpp": "a write whose answer is still read here, to move onto act",
+    "settings/fleet/beneficiaries_section_state.cpp": "a write whose answer is still read here, to move onto act",
+    "settings/shop_settings_controller.cpp": "a write whose answer is still read here, to move onto act",
+    "settings/smtp/peppol_section_state.cpp": "a write whose answer is still read here, to move onto act",
+    "social_contributions/social_contribution_detail_state.cpp": "a write whose answer is still read here, to move onto act",
+    "social_contributions/social_contribution_link_form_state.cpp": "a write whose answer is still read here, to move onto act",
+    "social_contributions/social_contribution_wizard_state.cpp": "a write whose answer is still read here, to move onto act",
+    "tax_estimation/tax_kit.cpp": "a write whose answer is still read here, to move onto act",
+}
 # Named exceptions: path under features/ -> why the file keeps its own.
 OWN_LOAD_EXCEPTIONS = {
     "auth/auth_strings.h": "loadError is a translated text of the sign-in screens, not a state's",
@@ -164,8 +200,10 @@ def check_load_shape(faults):
                 for pattern, what in OWN_LOAD:
                     if pattern.search(line):
                         faults.append(f"{where}:{number}: declares {what}")
-            if HAND_401.search(line):
+            if HAND_401.search(line) and str(path.relative_to(FEATURES)) not in HAND_401_EXCEPTIONS:
                 faults.append(f"{where}:{number}: tests a 401 by hand; the page's report ends the session")
+            if HAND_REFUSAL.search(line) and str(path.relative_to(FEATURES)) not in HAND_REFUSAL_EXCEPTIONS:
+                faults.append(f"{where}:{number}: reads a write's refusal by hand; PageState::act treats `success: false` as a failure")
 
 
 def check_uses(faults):

@@ -69,9 +69,6 @@ void AuthLoginState::setMessage(const QString& message)
 
 void AuthLoginState::contextReady()
 {
-    if (m_restored)
-        return;
-    m_restored = true;
     restoreRemembered();
 }
 

@@ -75,5 +75,4 @@ private:
     bool m_rememberMe = true;
     bool m_busy = false;
     QString m_message;
-    bool m_restored = false;
 };

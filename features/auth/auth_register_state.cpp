@@ -185,9 +185,6 @@ void AuthRegisterState::chooseCountry(qint64 id)
 
 void AuthRegisterState::contextReady()
 {
-    if (m_countriesAsked)
-        return;
-    m_countriesAsked = true;
     loadCountries();
 }
 

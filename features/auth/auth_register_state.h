@@ -144,5 +144,4 @@ private:
     QVariantMap m_fieldErrors;
     QDateTime m_formStartedAt;
     QString m_language;
-    bool m_countriesAsked = false;
 };

@@ -115,9 +115,6 @@ QString BankConnectFlow::hint() const
 
 void BankConnectFlow::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     if (!m_reconnectAspsp.isEmpty())
         choose(m_reconnectAspsp, m_reconnectCountry, m_reconnectPsuTypes);
     else

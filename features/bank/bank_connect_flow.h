@@ -124,5 +124,4 @@ private:
     QString m_reconnectAspsp;
     QString m_reconnectCountry = QStringLiteral("BE");
     QStringList m_reconnectPsuTypes;
-    bool m_started = false;
 };

@@ -76,9 +76,6 @@ void BankTreasuryPageState::setRouteTexts(const QStringList& texts)
 
 void BankTreasuryPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     (void)load();
 }
 

@@ -103,5 +103,4 @@ private:
     QString m_path = QStringLiteral("/integrations/bank-sync/treasury");
     QString m_webBaseUrl;
     QStringList m_route;
-    bool m_started = false;
 };

@@ -219,9 +219,6 @@ QString CashReceiptFormState::amountFieldText(const Decimal& amount)
 
 void CashReceiptFormState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load();
 }
 

@@ -115,7 +115,6 @@ private:
     QCoro::Task<> load();
 
     std::shared_ptr<CashReceiptsService> m_service;
-    bool m_started = false;
     std::optional<qint64> m_documentId;
     QList<PaymentType> m_paymentTypes;
     bool m_invoiced = false;

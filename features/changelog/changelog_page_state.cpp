@@ -44,9 +44,6 @@ ChangelogPageState::ChangelogPageState(QObject* parent)
 
 void ChangelogPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     // The statistics, tags and dates are written in the interface language, and the answer is asked in it.
     disconnect(m_languageFollower);
     m_languageFollower = connect(&context()->i18n(), &ZvI18n::changed, this, [this] {

@@ -73,7 +73,6 @@ private:
     void showFor(bool admin);
     [[nodiscard]] QString dateText(const std::optional<QDateTime>& date) const;
 
-    bool m_started = false;
     QMetaObject::Connection m_languageFollower;
     QList<AppVersion> m_answer;
     QList<AppVersion> m_versions;

@@ -167,9 +167,6 @@ bool CustomerGroupFormState::isRemoving(qint64 id) const
 
 void CustomerGroupFormState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     m_savedSnapshot = snapshot();
     Q_EMIT valuesChanged();
     if (!isEdit())

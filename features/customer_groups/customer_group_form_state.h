@@ -153,7 +153,6 @@ private:
 
     QVariant m_shopKey;
     QString m_token;
-    bool m_started = false;
 
     QString m_name;
     QString m_description;

@@ -41,9 +41,6 @@ DepreciationDetailState::DepreciationDetailState(QObject* parent)
 
 void DepreciationDetailState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load();
 }
 

@@ -78,7 +78,6 @@ private:
     Depreciation m_row;
     QString m_pageCurrency = QStringLiteral("€");
     std::optional<DepreciationDetail> m_detail;
-    bool m_started = false;
     bool m_deleted = false;
 };
 

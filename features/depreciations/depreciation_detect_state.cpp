@@ -21,9 +21,6 @@ DepreciationDetectState::DepreciationDetectState(QObject* parent)
 
 void DepreciationDetectState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load();
 }
 

@@ -68,7 +68,6 @@ protected:
     void contextReady() override;
 
 private:
-    bool m_started = false;
     bool m_failed = false;
     QString m_currency = QStringLiteral("€");
     std::optional<QString> m_sector;

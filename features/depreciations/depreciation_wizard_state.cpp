@@ -54,9 +54,6 @@ DepreciationWizardState::~DepreciationWizardState() = default;
 
 void DepreciationWizardState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     if (m_prefill) {
         const DepreciationPrefill& p = *m_prefill;
         m_name = p.name.value_or(QString());

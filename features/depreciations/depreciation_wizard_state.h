@@ -176,7 +176,6 @@ private:
     QString m_cost;
     QString m_residual = QStringLiteral("0");
     QString m_notes;
-    bool m_started = false;
     int m_step = 1;
     bool m_manual = false;
     std::optional<QString> m_saveError;

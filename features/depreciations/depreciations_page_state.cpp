@@ -33,9 +33,6 @@ DepreciationsPageState::~DepreciationsPageState() = default;
 
 void DepreciationsPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load(true);
 }
 

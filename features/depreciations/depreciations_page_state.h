@@ -106,7 +106,6 @@ private:
     ZvRowsModel* m_model;
     std::optional<DepreciationsFeed> m_feed;
     QList<Depreciation> m_rows;
-    bool m_started = false;
     int m_revealGeneration = 0;
     QString m_search;
     std::optional<QString> m_status;

@@ -23,9 +23,6 @@ FixedChargeDetectState::FixedChargeDetectState(QObject* parent)
 
 void FixedChargeDetectState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     loadTask();
 }
 

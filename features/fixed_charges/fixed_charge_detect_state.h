@@ -68,7 +68,6 @@ protected:
     void contextReady() override;
 
 private:
-    bool m_started = false;
     QString m_search;
     QList<FixedChargeSuggestion> m_suggestions;
 };

@@ -64,9 +64,6 @@ QString FixedChargeFormState::fmt(double amount)
 
 void FixedChargeFormState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     applyStartValues();
     if (m_suppliers.isEmpty())
         loadSuppliers();

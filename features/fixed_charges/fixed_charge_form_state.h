@@ -121,7 +121,6 @@ private:
     QCoro::Task<> loadBankAccounts();
     [[nodiscard]] std::optional<qint64> dayValue() const;
 
-    bool m_started = false;
     std::optional<FixedCharge> m_charge;
     std::optional<FixedChargeSuggestion> m_suggestion;
     QList<Supplier> m_suppliers;

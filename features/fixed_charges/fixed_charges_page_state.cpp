@@ -41,9 +41,6 @@ FixedChargesPageState::~FixedChargesPageState() = default;
 
 void FixedChargesPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load(true);
     loadSuppliers();
     askCreateFromRoute();

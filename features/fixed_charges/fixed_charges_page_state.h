@@ -133,7 +133,6 @@ private:
     FixedChargesFeed m_feed;
     bool m_statsRead = false;
     QList<Supplier> m_suppliers;
-    bool m_started = false;
     bool m_unavailable = false;
     int m_loadCount = 0;
     QString m_category;

@@ -160,9 +160,6 @@ void HrEmployeeFormState::setEmployee(const std::optional<HrEmployee>& employee)
 
 void HrEmployeeFormState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     // The box and the bank line show for the stored values of the employee edited.
     if (!m_employee)
         return;

@@ -172,7 +172,6 @@ private:
     bool m_saved = false;
     QString m_saveError;
     bool m_firstNameMissing = false;
-    bool m_started = false;
     bool m_committeeFocused = false;
     bool m_jobFocused = false;
 

@@ -54,9 +54,6 @@ HrPageState::HrPageState(QObject* parent)
 
 void HrPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load(false);
 }
 

@@ -95,6 +95,5 @@ private:
     int m_access = Granted;
     QString m_filter;
     int m_revision = 0;
-    bool m_started = false;
     ZvRowsModel* m_rows;
 };

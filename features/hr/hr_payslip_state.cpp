@@ -79,9 +79,6 @@ QString HrPayslipState::zoomText() const
 
 void HrPayslipState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     fetch();
 }
 

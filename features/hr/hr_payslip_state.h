@@ -88,7 +88,6 @@ private:
     PdfBytesLoader* m_loader;
     std::optional<HrFile> m_file;
     int m_fetchNumber = 0;
-    bool m_started = false;
 };
 
 /** The payslip modal of the employee for that month; completes when it closes. */

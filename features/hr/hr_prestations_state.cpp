@@ -166,9 +166,6 @@ void HrPrestationsState::rebuildRows()
 
 void HrPrestationsState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load();
 }
 

@@ -113,7 +113,6 @@ private:
     QList<Line> m_lines;
     quint64 m_linesEpoch = 0; // changes whenever the lines are replaced
     std::optional<HrPrestationSummary> m_summary;
-    bool m_started = false;
     bool m_closed = false;
     ZvRowsModel* m_rows;
 };

@@ -45,9 +45,6 @@ void InvoiceInboxState::setSlug(const QString& slug)
 
 void InvoiceInboxState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     doLoad();
 }
 

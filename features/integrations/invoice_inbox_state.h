@@ -50,5 +50,4 @@ private:
 
     QString m_slug;
     QString m_token;
-    bool m_started = false;
 };

@@ -16,9 +16,6 @@ MessengerUserPickerState::MessengerUserPickerState(QObject* parent)
 
 void MessengerUserPickerState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     doLoadContacts();
 }
 

@@ -52,7 +52,6 @@ private:
     QCoro::Task<> doSearch(QString text);
     void rebuild();
 
-    bool m_started = false;
     QString m_query;
     QList<MessengerContact> m_contacts;
     QList<MessengerContact> m_results;

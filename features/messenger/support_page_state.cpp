@@ -194,9 +194,6 @@ SupportPageState::SupportPageState(QObject* parent)
 
 void SupportPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load();
 }
 

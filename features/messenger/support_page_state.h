@@ -152,7 +152,6 @@ private:
     void rebuildRows();
 
     ZvRowsModel* m_rows;
-    bool m_started = false;
     QList<SupportTicket> m_tickets;
     SupportTickets::Figures m_figures;
     bool m_figuresRead = false;

@@ -44,9 +44,6 @@ NotificationsPageState::NotificationsPageState(QObject* parent)
 
 void NotificationsPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load();
 }
 

@@ -86,7 +86,6 @@ private:
     /** Replaces the loaded notification by its copy marked read; false when it is not loaded. */
     bool markLocally(qint64 id);
 
-    bool m_started = false;
     QList<AppNotification> m_items;
     int m_total = 0;
     int m_unread = 0;

@@ -21,9 +21,6 @@ IncomeStatementPageState::IncomeStatementPageState(QObject* parent)
 
 void IncomeStatementPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     loadGates();
 }
 

@@ -62,7 +62,6 @@ protected:
 private:
     QCoro::Task<> loadGates();
 
-    bool m_started = false;
     QDate m_from;
     QDate m_to;
     std::optional<QString> m_country;

@@ -64,9 +64,6 @@ std::pair<QDate, QDate> ReportsPageState::defaultRange(const QDate& today)
 
 void ReportsPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load();
 }
 

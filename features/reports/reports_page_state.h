@@ -132,7 +132,6 @@ private:
     QCoro::Task<> stockExportTask(QString kind, QString format);
     [[nodiscard]] QVariantList docsValue(const QList<ReportDocPtr>& docs) const;
 
-    bool m_started = false;
     QDate m_from;
     QDate m_to;
     ReportsSnapshotPtr m_snapshot;

@@ -109,9 +109,6 @@ QVariantList SocialContributionDetailState::statusItems() const
 
 void SocialContributionDetailState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load();
 }
 

@@ -131,7 +131,6 @@ private:
     SocialContribution m_contribution;
     QList<AttachedFile> m_files;
     QVariant m_opening;
-    bool m_started = false;
     bool m_uploading = false;
     double m_uploadProgress = 0.0;
     std::optional<qint64> m_uploadingInstallment;

@@ -67,9 +67,6 @@ void SocialContributionLinkFormState::prefillAmount(double amount)
 
 void SocialContributionLinkFormState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     // Only the transaction form creates payments: it reads the payment types, accounts and cards.
     if (m_kind != "document"_L1)
         m_payment->setContext(context());

@@ -93,7 +93,6 @@ private:
     bool m_searching = false;
     std::optional<qint64> m_chosenId;
     bool m_saving = false;
-    bool m_started = false;
     std::unique_ptr<OpsDebouncer> m_debouncer;
     std::unique_ptr<SocialContributionMarkPaidFormState> m_payment;
     int m_mode = 0;

@@ -42,9 +42,6 @@ void SocialContributionMarkPaidFormState::setGiven(const QVariantMap& given)
 
 void SocialContributionMarkPaidFormState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     if (Repositories* repos = repositories())
         m_payment.load(*repos, guard(), { [this] { Q_EMIT changedState(); }, [this] { Q_EMIT optionsLoaded(); } });
 }

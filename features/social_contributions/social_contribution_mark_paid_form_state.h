@@ -83,7 +83,6 @@ private:
     SocialContributionPaymentChoice m_payment;
     std::optional<QString> m_submitError;
     QVariantMap m_given;
-    bool m_started = false;
 };
 
 /** The amount with two decimals and a decimal comma (1234.5 gives "1234,50"). */

@@ -25,9 +25,6 @@ QVariantList SocialContributionRecapState::years() const
 
 void SocialContributionRecapState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     loadTask();
 }
 

@@ -49,6 +49,5 @@ protected:
 
 private:
     int m_year;
-    bool m_started = false;
     std::optional<SocialContributionRecap> m_recap;
 };

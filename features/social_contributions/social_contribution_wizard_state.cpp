@@ -35,9 +35,6 @@ SocialContributionWizardState::~SocialContributionWizardState() = default;
 
 void SocialContributionWizardState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     loadCounters();
     loadShop();
     if (Repositories* repos = repositories())

@@ -151,5 +151,4 @@ private:
     std::optional<QString> m_stepError;
     QList<EnterpriseCounter> m_counters;
     QList<SocialContributionPendingFile> m_pending;
-    bool m_started = false;
 };

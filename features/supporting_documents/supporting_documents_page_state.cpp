@@ -43,9 +43,6 @@ void SupportingDocumentsPageState::setUploadOnStart(bool on)
 
 void SupportingDocumentsPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     // The key figures and the account choices are written in the interface language when read.
     connect(&context()->i18n(), &ZvI18n::changed, this, &SupportingDocumentsPageState::changed);
     start();

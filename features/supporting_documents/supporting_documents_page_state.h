@@ -119,7 +119,6 @@ private:
     void showFeed();
 
     bool m_uploadOnStart = false;
-    bool m_started = false;
     ZvRowsModel* m_documents;
     SupportingFeed m_feed;
     Availability m_availability = Availability::Undecided;

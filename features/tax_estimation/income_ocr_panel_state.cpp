@@ -86,9 +86,6 @@ QVariantList IncomeOcrPanelState::periods() const
 
 void IncomeOcrPanelState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     for (QTimer* timer : m_timers)
         timer->start();
     run();

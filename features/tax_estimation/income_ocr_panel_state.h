@@ -90,6 +90,5 @@ private:
     std::optional<IncomeOcrResult> m_result;
     bool m_resultIndemnity = false;
     bool m_adding = false;
-    bool m_started = false;
     std::array<QTimer*, 3> m_timers {};
 };

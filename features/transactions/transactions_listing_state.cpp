@@ -107,9 +107,6 @@ TransactionsListingPageState::TransactionsListingPageState(QObject* parent)
 
 void TransactionsListingPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load();
     (void)loadSideTask();
 }

@@ -218,5 +218,4 @@ private:
     double m_totalAmount = 0.0;
     int m_internalCount = 0;
     int m_bankCount = 0;
-    bool m_started = false;
 };

@@ -42,9 +42,6 @@ void VatDeclarationShowState::setSlug(const QString& slug)
 
 void VatDeclarationShowState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     loadPeriod(true, true);
 }
 

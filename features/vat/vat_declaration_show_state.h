@@ -126,7 +126,6 @@ private:
     /** The documents are in, failed or not wanted: the tables leave their placeholders. */
     void endDocsLoading();
 
-    bool m_started = false;
     QString m_slug;
     std::optional<VatDeclarationsFeed> m_feed;
     std::optional<VatDeclaration> m_declaration;

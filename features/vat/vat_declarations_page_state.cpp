@@ -20,9 +20,6 @@ VatDeclarationsPageState::VatDeclarationsPageState(QObject* parent)
 
 void VatDeclarationsPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     loadFeed(true);
 }
 

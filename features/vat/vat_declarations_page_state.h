@@ -89,7 +89,6 @@ private:
     QCoro::Task<> guarded(QString token, Action action);
     [[nodiscard]] std::optional<VatDeclaration> find(const QString& token) const;
 
-    bool m_started = false;
     std::optional<VatDeclarationsFeed> m_feed;
     QString m_status = QStringLiteral("all");
     std::optional<int> m_year;

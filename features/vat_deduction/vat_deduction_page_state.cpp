@@ -53,9 +53,6 @@ QVariantMap VatDeductionPageState::rowValue(const VatDeductionRow& row, bool top
 
 void VatDeductionPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     loadRates();
 }
 

@@ -65,7 +65,6 @@ private:
     static QCoro::Task<Rates> fetchRates(Repositories* repositories);
     QCoro::Task<> loadRates();
 
-    bool m_started = false;
     bool m_franchise = false;
     QList<VatDeductionRow> m_rows;
     ZvRowsModel* const m_rowModel; // the top rows' views (rowValue), by position

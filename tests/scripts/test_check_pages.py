@@ -94,9 +94,16 @@ class CheckPagesTest(unittest.TestCase):
                 code, out = run({**BASE, "features/tags/tags_page_state.h": text})
                 self.assertEqual(code, 1, out)
                 self.assertIn(f"tags_page_state.h:1: declares {fault}", out)
-        code, out = run({**BASE, "features/tags/tags_page_state.cpp": "if (failure.statusCode() == 401)\n"})
-        self.assertEqual(code, 1, out)
-        self.assertIn("tags_page_state.cpp:1: tests a 401 by hand", out)
+        for hand in ("if (failure.statusCode() == 401)", "if (error.statusCode() != 401)", "if (readApiFailure(failure).unauthorized())"):
+            with self.subTest(hand):
+                code, out = run({**BASE, "features/tags/tags_page_state.cpp": hand + "\n"})
+                self.assertEqual(code, 1, out)
+                self.assertIn("tags_page_state.cpp:1: tests a 401 by hand", out)
+        for hand in ("if (!ack.success)", "if (!answer->success) {"):
+            with self.subTest(hand):
+                code, out = run({**BASE, "features/tags/tags_page_state.cpp": hand + "\n"})
+                self.assertEqual(code, 1, out)
+                self.assertIn("tags_page_state.cpp:1: reads a write's refusal by hand", out)
         # A flag of another load, the page count and a named exception pass; so does a comment.
         clean = (
             "    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY changed)\n"

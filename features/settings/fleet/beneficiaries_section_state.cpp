@@ -128,9 +128,6 @@ BeneficiariesSectionState::~BeneficiariesSectionState()
 
 void BeneficiariesSectionState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load();
 }
 

@@ -117,7 +117,6 @@ private:
     void refreshRows();
 
     QList<BeneficiaryRow> m_rows;
-    bool m_started = false;
     bool m_inFlight = false;
     OpsDebouncer* m_debouncer;
     std::shared_ptr<BeneficiariesSyncLane> m_lane;
