@@ -1,6 +1,7 @@
 #include "branding_section_state.h"
 
 #include "core/api_client.h"
+#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "core/off_thread.h"
 #include "data/models/json_helpers.h"
@@ -20,22 +21,6 @@
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-namespace BrandingUpload {
-
-/** A refusal of the backend in a 200 answer, carried as a failure with its message. */
-struct Refused : std::runtime_error {
-    explicit Refused(const QString& message)
-        : std::runtime_error(message.toStdString())
-        , text(message)
-    {
-    }
-    QString text;
-};
-
-} // namespace BrandingUpload
-} // namespace
 
 BrandingSectionState::BrandingSectionState(QObject* parent)
     : PageState(parent)
@@ -189,53 +174,47 @@ QCoro::Task<> BrandingSectionState::uploadPath(QString key, QString path)
     }
     Repositories* repos = repositories();
     const QString fileName = info.fileName(); // the base name only: the folders stay on this machine
-    if (!failure) {
-        Tile& t = tile(key);
-        t.preview = QUrl::fromLocalFile(info.absoluteFilePath()).toString();
-        t.svg = isSvgName(fileName);
-        t.uploading = true;
-        t.progress = 0;
+    Tile& t = tile(key);
+    if (failure || !repos) {
+        t.uploading = false;
         Q_EMIT changed();
-        try {
-            if (!repos)
-                throw std::runtime_error("no repositories");
-            const QJsonObject answer = co_await repos->settings.sendShopImage(key, bytes, fileName, [this, alive, key](qint64 sent, qint64 total) {
+        report(failure, zvTr(u"Erreur lors de l'upload"_s));
+        co_return;
+    }
+    t.preview = QUrl::fromLocalFile(info.absoluteFilePath()).toString();
+    t.svg = isSvgName(fileName);
+    t.progress = 0;
+    Q_EMIT changed();
+    const std::optional<QJsonObject> answer = co_await act(
+        [this, alive, repos, key, bytes, fileName]() -> QCoro::Task<QJsonObject> {
+            QJsonObject sent = co_await repos->settings.sendShopImage(key, bytes, fileName, [this, alive, key](qint64 done, qint64 total) {
                 if (!alive || total <= 0)
                     return;
-                tile(key).progress = qreal(sent) / qreal(total);
+                tile(key).progress = qreal(done) / qreal(total);
                 Q_EMIT changed();
             });
-            if (!asBool(answer.value(u"success"_s), true))
-                throw BrandingUpload::Refused(asTextOrNull(answer.value(u"message"_s)).value_or(QString()));
-            if (!alive)
-                co_return;
-            const QJsonObject shop = asMap(answer.value(u"shop"_s));
-            if (shop.value(key).isString())
-                m_controller->writeValue(key, shop.value(key));
-            m_controller->removeValue(key + u"_url"_s);
-            m_controller->notify();
-            m_controller->announceSaved();
-            toast(zvTr(u"Image uploadée"_s), ZvToasts::Success);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }
+            if (!asBool(sent.value(u"success"_s), true))
+                throw ApiException(200, asTextOrNull(sent.value(u"message"_s)).value_or(QString()));
+            co_return sent;
+        },
+        zvTr(u"Erreur lors de l'upload"_s), { .name = u"upload:"_s + key, .success = zvTr(u"Image uploadée"_s) });
     if (!alive)
         co_return;
-    Tile& t = tile(key);
-    t.uploading = false;
-    t.progress = -1;
-    if (failure) {
-        t.preview.clear();
-        t.svg = false;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const BrandingUpload::Refused& refused) {
-            toast(refused.text.isEmpty() ? zvTr(u"Erreur lors de l'upload"_s) : refused.text, ZvToasts::Error);
-        } catch (...) {
-            report(failure, zvTr(u"Erreur lors de l'upload"_s));
-        }
+    Tile& done = tile(key);
+    done.uploading = false;
+    done.progress = -1;
+    if (!answer) {
+        done.preview.clear();
+        done.svg = false;
+        Q_EMIT changed();
+        co_return;
     }
+    const QJsonObject shop = asMap(answer->value(u"shop"_s));
+    if (shop.value(key).isString())
+        m_controller->writeValue(key, shop.value(key));
+    m_controller->removeValue(key + u"_url"_s);
+    m_controller->notify();
+    m_controller->announceSaved();
     Q_EMIT changed();
 }
 

@@ -230,23 +230,22 @@ QCoro::Task<> SignatureSectionState::resetNow()
     if (!repos)
         co_return;
     const quint64 seq = ++m_saveSeq;
-    try {
-        const QJsonObject answer = co_await repos->settings.resetSignatureConfig();
-        SignatureSection::throwIfRefused(answer);
-        if (!alive)
-            co_return;
-        if (seq == m_saveSeq) {
-            m_quick.stop();
-            ++m_editSeq;
-            apply(answer);
-            m_dirty = false;
-        }
-        Q_EMIT changed();
-        toast(zvTr(u"Signature réinitialisée."_s), ZvToasts::Success);
-    } catch (...) {
-        if (alive)
-            report(std::current_exception(), SignatureSection::fallback());
+    const std::optional<QJsonObject> answer = co_await act(
+        [repos]() -> QCoro::Task<QJsonObject> {
+            QJsonObject reset = co_await repos->settings.resetSignatureConfig();
+            SignatureSection::throwIfRefused(reset);
+            co_return reset;
+        },
+        SignatureSection::fallback(), { .name = u"reset"_s, .success = zvTr(u"Signature réinitialisée."_s) });
+    if (!answer)
+        co_return;
+    if (seq == m_saveSeq) {
+        m_quick.stop();
+        ++m_editSeq;
+        apply(*answer);
+        m_dirty = false;
     }
+    Q_EMIT changed();
 }
 
 void SignatureSectionState::copy()

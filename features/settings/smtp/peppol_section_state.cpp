@@ -51,6 +51,7 @@ PeppolSectionState::PeppolSectionState(QObject* parent)
 {
     // Nothing loaded yet: the section shows its loading until the first answer.
     setLoading(true);
+    connect(this, &PageState::actingChanged, this, &PeppolSectionState::changed);
 }
 
 PeppolSectionState::~PeppolSectionState() = default;
@@ -195,7 +196,7 @@ QStringList PeppolSectionState::receivableChips() const
 
 void PeppolSectionState::setAutoImportOn(bool on)
 {
-    if (m_autoImportOn == on || m_savingAutoImport)
+    if (m_autoImportOn == on || savingAutoImport())
         return;
     m_autoImportOn = on;
     Q_EMIT changed();
@@ -203,7 +204,7 @@ void PeppolSectionState::setAutoImportOn(bool on)
 
 void PeppolSectionState::setNotifyEmailOn(bool on)
 {
-    if (m_notifyEmailOn == on || m_savingAutoImport || !m_autoImportOn)
+    if (m_notifyEmailOn == on || savingAutoImport() || !m_autoImportOn)
         return;
     m_notifyEmailOn = on;
     Q_EMIT changed();
@@ -276,35 +277,24 @@ void PeppolSectionState::saveAutoImport()
 
 QCoro::Task<> PeppolSectionState::saveAutoImportNow()
 {
-    if (m_savingAutoImport || !m_settings)
+    Repositories* repos = repositories();
+    if (savingAutoImport() || !m_settings || !repos)
         co_return;
-    m_savingAutoImport = true;
     m_autoImportNote = u"Enregistrement…"_s;
     Q_EMIT changed();
-    Guard alive = guard();
-    std::exception_ptr failure;
-    std::optional<PeppolSettings> saved;
-    try {
-        Repositories* repos = repositories();
-        if (!repos)
-            throw std::runtime_error("no repositories");
-        saved = co_await repos->peppol.setAutoImport(m_autoImportOn, m_autoImportOn && m_notifyEmailOn);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
+    const std::optional<PeppolSettings> saved
+        = co_await act([repos, on = m_autoImportOn, notify = m_autoImportOn && m_notifyEmailOn] { return repos->peppol.setAutoImport(on, notify); },
+            zvTr(u"Enregistrement impossible."_s),
+            { .name = u"autoImport"_s, .success = zvTr(u"Enregistré"_s), .failed = [this](const std::optional<QString>&, std::exception_ptr) {
+                 m_autoImportNote.clear();
+                 Q_EMIT changed();
+             } });
+    if (!saved)
         co_return;
-    m_savingAutoImport = false;
-    if (failure) {
-        m_autoImportNote.clear();
-        report(failure, zvTr(u"Enregistrement impossible."_s));
-    } else {
-        m_settings = saved;
-        m_autoImportOn = saved->autoImport.enabled;
-        m_notifyEmailOn = saved->autoImport.notifyEmail;
-        m_autoImportNote = zvTr(u"Enregistré"_s);
-        toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
-    }
+    m_settings = saved;
+    m_autoImportOn = saved->autoImport.enabled;
+    m_notifyEmailOn = saved->autoImport.notifyEmail;
+    m_autoImportNote = zvTr(u"Enregistré"_s);
     Q_EMIT changed();
 }
 
@@ -322,7 +312,7 @@ void PeppolSectionState::generate()
 
 QCoro::Task<> PeppolSectionState::generateNow()
 {
-    if (m_formOpen || m_sending)
+    if (m_formOpen || sending())
         co_return;
     Guard alive = guard();
     resetForm();
@@ -341,40 +331,30 @@ QCoro::Task<> PeppolSectionState::generateNow()
         co_return;
     const std::optional<QByteArray> bytes = m_formFile;
     const QString fileName = m_formFileName;
-    m_sending = true;
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
     m_sendProgress = bytes ? 0 : -1;
     Q_EMIT changed();
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        Repositories* repos = repositories();
-        if (!repos)
-            throw std::runtime_error("no repositories");
-        if (bytes) {
-            ack = co_await repos->peppol.requestRegistrationWithFile(*bytes, fileName, [this, alive](qint64 sent, qint64 total) {
+    const std::optional<ApiAck> ack = co_await act(
+        [this, alive, repos, bytes, fileName] {
+            if (!bytes)
+                return repos->peppol.requestRegistration();
+            return repos->peppol.requestRegistrationWithFile(*bytes, fileName, [this, alive](qint64 sent, qint64 total) {
                 if (!alive || total <= 0)
                     return;
                 m_sendProgress = qreal(sent) / qreal(total);
                 Q_EMIT changed();
             });
-        } else {
-            ack = co_await repos->peppol.requestRegistration();
-        }
-        if (!ack.success)
-            PeppolSectionRules::refuse(ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+        },
+        zvTr(u"Demande impossible."_s), { .name = u"generate"_s });
     if (!alive)
         co_return;
-    m_sending = false;
     m_sendProgress = -1;
     Q_EMIT changed();
-    if (failure) {
-        report(failure, zvTr(u"Demande impossible."_s));
+    if (!ack)
         co_return;
-    }
-    toast(ack.message.isEmpty() ? zvTr(u"Votre demande Peppol a bien été soumise."_s) : ack.message, ZvToasts::Success);
+    toast(ack->message.isEmpty() ? zvTr(u"Votre demande Peppol a bien été soumise."_s) : ack->message, ZvToasts::Success);
     load();
 }
 
@@ -468,26 +448,20 @@ QCoro::Task<> PeppolSectionState::deleteAccountNow()
         m_deleting = false;
         co_return;
     }
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        Repositories* repos = repositories();
-        if (!repos)
-            throw std::runtime_error("no repositories");
-        ack = co_await repos->peppol.deleteRequest();
-        if (!ack.success)
-            PeppolSectionRules::refuse(ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    Repositories* repos = repositories();
+    const std::optional<ApiAck> ack = co_await act(
+        [repos]() -> QCoro::Task<ApiAck> {
+            if (!repos)
+                throw std::runtime_error("no repositories");
+            co_return co_await repos->peppol.deleteRequest();
+        },
+        zvTr(u"Suppression impossible."_s), { .name = u"delete"_s });
     if (!alive)
         co_return;
     m_deleting = false;
-    if (failure) {
-        report(failure, zvTr(u"Suppression impossible."_s));
+    if (!ack)
         co_return;
-    }
-    toast(ack.message.isEmpty() ? zvTr(u"Demande de suppression envoyée."_s) : ack.message, ZvToasts::Success);
+    toast(ack->message.isEmpty() ? zvTr(u"Demande de suppression envoyée."_s) : ack->message, ZvToasts::Success);
     load();
 }
 

@@ -85,10 +85,10 @@ public:
     void setAutoImportOn(bool on);
     [[nodiscard]] bool notifyEmailOn() const { return m_notifyEmailOn; }
     void setNotifyEmailOn(bool on);
-    [[nodiscard]] bool savingAutoImport() const { return m_savingAutoImport; }
+    [[nodiscard]] bool savingAutoImport() const { return isActing(QStringLiteral("autoImport")); }
     [[nodiscard]] QString autoImportNote() const { return m_autoImportNote; }
     [[nodiscard]] bool autoImportDirty() const;
-    [[nodiscard]] bool sending() const { return m_sending; }
+    [[nodiscard]] bool sending() const { return isActing(QStringLiteral("generate")); }
     [[nodiscard]] qreal sendProgress() const { return m_sendProgress; }
     [[nodiscard]] QVariantList companyInfo() const;
     [[nodiscard]] bool hasFormFile() const { return m_formFile.has_value(); }
@@ -131,9 +131,7 @@ private:
     std::optional<PeppolSettings> m_settings;
     bool m_autoImportOn = false;
     bool m_notifyEmailOn = false;
-    bool m_savingAutoImport = false;
     QString m_autoImportNote;
-    bool m_sending = false;
     qreal m_sendProgress = -1;
     bool m_deleting = false;
     bool m_formOpen = false;

@@ -16,6 +16,7 @@ SocialSectionState::SocialSectionState(QObject* parent)
     , m_links(new ZvRowsModel({ "id", "name", "url", "enabled", "icon", "color", "busy" }, "id", this))
 {
     connect(this, &SocialSectionState::changed, this, &SocialSectionState::refreshLinks);
+    connect(this, &PageState::actingChanged, this, &SocialSectionState::refreshLinks);
     setLoading(true);
 }
 
@@ -54,7 +55,7 @@ void SocialSectionState::refreshLinks()
                 { u"enabled"_s, social.value(u"is_enabled"_s) != QJsonValue(false) },
                 { u"icon"_s, asTextOrNull(social.value(u"icon"_s)).value_or(QString()) },
                 { u"color"_s, asTextOrNull(social.value(u"color"_s)).value_or(QString()) },
-                { u"busy"_s, m_busy.contains(id) },
+                { u"busy"_s, isBusy(id) },
             });
         }
     }
@@ -123,30 +124,23 @@ QCoro::Task<bool> SocialSectionState::saveNow(qint64 id, QString fallback, QStri
     Repositories* repos = repositories();
     if (!repos)
         co_return false;
-    Guard alive = guard();
     const quint64 order = ++m_started_saves;
-    m_busy.insert(id);
-    Q_EMIT changed();
-    bool saved = false;
-    try {
-        VCardSettings answer = co_await repos->settings.saveVcardSocial(id, url, enabled);
-        if (!alive)
-            co_return true;
-        // An answer older than the one shown is dropped: the latest save started wins.
-        if (order > m_applied) {
-            m_applied = order;
-            m_card = answer;
-        }
-        toast(success, ZvToasts::Success);
-        saved = true;
-    } catch (...) {
-        if (!alive)
-            co_return false;
-        report(std::current_exception(), fallback);
+    const std::optional<VCardSettings> answer = co_await act(
+        [repos, id, url, enabled] { return repos->settings.saveVcardSocial(id, url, enabled); }, fallback, { .name = linkAction(id), .success = success });
+    if (!answer)
+        co_return false;
+    // An answer older than the one shown is dropped: the latest save started wins.
+    if (order > m_applied) {
+        m_applied = order;
+        m_card = *answer;
     }
-    m_busy.remove(id);
     Q_EMIT changed();
-    co_return saved;
+    co_return true;
+}
+
+QString SocialSectionState::linkAction(qint64 id)
+{
+    return u"link:"_s + QString::number(id);
 }
 
 void SocialSectionState::submit(qint64 id, const QString& url, bool adding)
@@ -159,7 +153,7 @@ void SocialSectionState::submit(qint64 id, const QString& url, bool adding)
 
 void SocialSectionState::setEnabled(qint64 id, bool enabled)
 {
-    if (m_busy.contains(id))
+    if (isBusy(id))
         return;
     const QString url = asTextOrNull(link(id).value(u"url"_s)).value_or(QString());
     saveNow(id, zvTr(u"Erreur"_s), enabled ? zvTr(u"Activé"_s) : zvTr(u"Désactivé"_s), url, enabled);
@@ -172,7 +166,7 @@ void SocialSectionState::remove(qint64 id)
 
 QCoro::Task<> SocialSectionState::removeNow(qint64 id)
 {
-    if (m_busy.contains(id))
+    if (isBusy(id))
         co_return;
     Guard alive = guard();
     ZvConfirmOptions options;

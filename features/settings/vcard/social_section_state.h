@@ -35,7 +35,7 @@ public:
     [[nodiscard]] ZvRowsModel* linkModel() const { return m_links; }
     /** The networks the add form offers (those not linked yet), or all of them for the edit form. */
     Q_INVOKABLE [[nodiscard]] QVariantList offered(bool adding) const;
-    Q_INVOKABLE [[nodiscard]] bool isBusy(qint64 id) const { return m_busy.contains(id); }
+    Q_INVOKABLE [[nodiscard]] bool isBusy(qint64 id) const { return isActing(linkAction(id)); }
 
     Q_INVOKABLE void load();
     QCoro::Task<> loadNow();
@@ -54,13 +54,14 @@ protected:
     void contextReady() override;
 
 private:
+    /** The name of a link's writes: one at a time per link. */
+    [[nodiscard]] static QString linkAction(qint64 id);
     [[nodiscard]] QJsonObject link(qint64 id) const;
     /** The links into the model (which keeps the rows that did not change, so a busy link alone redraws). */
     void refreshLinks();
 
     std::optional<VCardSettings> m_card;
     bool m_started = false;
-    QSet<qint64> m_busy;
     quint64 m_started_saves = 0;
     quint64 m_applied = 0;
     ZvRowsModel* const m_links;

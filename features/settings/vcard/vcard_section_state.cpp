@@ -30,6 +30,7 @@ VCardSectionState::VCardSectionState(QObject* parent)
     , m_copiedTimer(new QTimer(this))
 {
     setLoading(true);
+    connect(this, &PageState::actingChanged, this, &VCardSectionState::changed);
     m_copiedTimer->setSingleShot(true);
     m_copiedTimer->setInterval(1600);
     connect(m_copiedTimer, &QTimer::timeout, this, [this] {
@@ -265,39 +266,29 @@ void VCardSectionState::save()
 QCoro::Task<> VCardSectionState::saveNow()
 {
     Repositories* repos = repositories();
-    if (!repos || m_saving || !m_card)
+    if (!repos || saving() || !m_card)
         co_return;
-    Guard alive = guard();
-    m_saving = true;
     m_status = u"Enregistrement…"_s;
     Q_EMIT changed();
     const QJsonObject sent = m_current;
-    std::exception_ptr failure;
-    VCardSettings answer;
-    try {
-        answer = co_await repos->settings.updateVcardSettings(sent);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!alive)
+    const QString fixed = zvTr(u"Enregistrement impossible. Réessayez."_s);
+    // A 401 ends the session; the status line keeps the fixed text meanwhile, or says the backend's refusal.
+    const std::optional<VCardSettings> saved = co_await act([repos, sent] { return repos->settings.updateVcardSettings(sent); }, fixed,
+        { .name = u"save"_s, .how = PageContext::Report::Quiet, .failed = [this, fixed](const std::optional<QString>&, std::exception_ptr failure) {
+             QString message = fixed;
+             try {
+                 std::rethrow_exception(failure);
+             } catch (const ApiException& e) {
+                 if (e.statusCode() == 200 && !e.message().isEmpty())
+                     message = e.message(); // the backend's refusal says why
+             } catch (...) {
+             }
+             m_status = message;
+             Q_EMIT changed();
+         } });
+    if (!saved)
         co_return;
-    m_saving = false;
-    if (failure) {
-        const QString fixed = zvTr(u"Enregistrement impossible. Réessayez."_s);
-        QString message = fixed;
-        // A 401 ends the session; the status line keeps the fixed text meanwhile.
-        (void)report(failure, fixed, PageContext::Report::Quiet);
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& e) {
-            if (e.statusCode() == 200 && !e.message().isEmpty())
-                message = e.message(); // the backend's refusal says why
-        } catch (...) {
-        }
-        m_status = message;
-        Q_EMIT changed();
-        co_return;
-    }
+    const VCardSettings& answer = *saved;
     // The answer becomes the stored values; what was edited while it ran stays edited on top of it.
     QJsonObject current = answer.settings;
     QStringList keys = m_current.keys() + sent.keys();

@@ -54,7 +54,7 @@ public:
     void setAvatarUrl(const QString& url);
 
     [[nodiscard]] bool hasCard() const { return m_card.has_value(); }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] bool saving() const { return isActing(QStringLiteral("save")); }
     [[nodiscard]] QString status() const { return m_status; }
     [[nodiscard]] bool copied() const { return m_copied; }
     [[nodiscard]] bool dirty() const { return VCard::differs(m_stored, m_current); }
@@ -105,7 +105,6 @@ private:
     QJsonObject m_stored;
     QJsonObject m_current;
     bool m_started = false;
-    bool m_saving = false;
     bool m_copied = false;
     QString m_status;
     QTimer* m_copiedTimer = nullptr;
