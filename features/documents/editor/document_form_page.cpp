@@ -212,12 +212,8 @@ QCoro::Task<std::optional<qint64>> DocumentFormPageState::runSave(bool andSend, 
     }
     if (validateReview && id) {
         if (Repositories* repos = repositories()) {
-            try {
-                (void)co_await repos->documents.reviewDone(*id);
-            } catch (...) {
-                if (self)
-                    (void)report(std::current_exception(), DocumentsCommon::genericError());
-            }
+            const qint64 reviewed = *id;
+            (void)co_await act([=] { return repos->documents.reviewDone(reviewed); }, DocumentsCommon::genericError(), { .name = u"reviewDone"_s });
         }
         if (!self)
             co_return id;
