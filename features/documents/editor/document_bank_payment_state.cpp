@@ -312,6 +312,7 @@ QCoro::Task<> DocumentBankPaymentState::doManual(QString typeSlug)
         context.documents = &repositories()->documents;
         context.pageContext = this->context();
         context.page = this;
+        context.act = [this](auto call, QString fallback, PageActOptions options) { return act(std::move(call), std::move(fallback), std::move(options)); };
         const bool recorded = co_await DocumentActions::addPayment(context, DocumentActionTarget::fromDetail(detail, DocumentTypeMeta::of(typeSlug), shopId));
         if (!self)
             co_return;

@@ -68,7 +68,10 @@ void DocumentFormPageState::setReviewMode(bool on)
 DocumentActionsContext DocumentFormPageState::actionsContext()
 {
     Repositories* repos = repositories();
-    return { .documents = repos ? &repos->documents : nullptr, .pageContext = context(), .page = this };
+    return { .documents = repos ? &repos->documents : nullptr,
+        .pageContext = context(),
+        .page = this,
+        .act = [this](auto call, QString fallback, PageActOptions options) { return act(std::move(call), std::move(fallback), std::move(options)); } };
 }
 
 void DocumentFormPageState::componentComplete()
