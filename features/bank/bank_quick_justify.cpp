@@ -321,7 +321,8 @@ QCoro::Task<> bankOpenDocument(PageContext* context, QObject* page, qint64 docum
         if (!alive || !ctx)
             co_return;
         const DocumentActionTarget target = DocumentActionTarget::fromDetail(detail, DocumentTypeMeta::of(detail.typeSlug.value_or(u"invoices"_s)));
-        const DocumentActionsContext actions { &repos.documents, ctx, nullptr, alive };
+        // A preview: it sends nothing, so it runs without a page state's act.
+        const DocumentActionsContext actions { .documents = &repos.documents, .pageContext = ctx, .page = alive };
         co_await DocumentActions::preview(actions, &repos.client, target);
     } catch (...) {
         if (alive && ctx)

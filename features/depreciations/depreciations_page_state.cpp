@@ -272,7 +272,11 @@ QCoro::Task<> DepreciationsPageState::documentAction(qint64 documentId, bool dow
             (void)report(std::current_exception(), zvTr(u"Document introuvable"_s));
         co_return;
     }
-    const DocumentActionsContext actions { &repos->documents, context(), &saveFileDialog(), QPointer<QObject>(this) };
+    const DocumentActionsContext actions { .documents = &repos->documents,
+        .pageContext = context(),
+        .saveDialog = &saveFileDialog(),
+        .page = this,
+        .act = [this](auto call, QString fallback, PageActOptions options) { return act(std::move(call), std::move(fallback), std::move(options)); } };
     if (download) {
         if (!m_network)
             m_network = new QNetworkAccessManager(this);

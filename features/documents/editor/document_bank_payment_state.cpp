@@ -46,6 +46,7 @@ DocumentBankPaymentState::DocumentBankPaymentState(QObject* parent)
     , m_suggestions(new ZvRowsModel({ "txId", "scoreText", "strong", "title", "subtitle", "amount", "suggestedAmount" }, "txId", this))
 {
     connect(this, &DocumentBankPaymentState::changed, this, &DocumentBankPaymentState::refreshRows);
+    connect(this, &PageState::actingChanged, this, &DocumentBankPaymentState::changed); // busy, idle
     // Nothing loaded yet: the card shows loading until the first answer.
     setLoading(true);
 }
@@ -174,10 +175,23 @@ bool DocumentBankPaymentState::showEmpty() const
     return linkObjects().isEmpty() && openSuggestions().isEmpty();
 }
 
-void DocumentBankPaymentState::setBusy(std::optional<qint64> busy)
+void DocumentBankPaymentState::setManual(bool manual)
 {
-    m_busy = busy;
+    m_manual = manual;
     Q_EMIT changed();
+}
+
+std::optional<qint64> DocumentBankPaymentState::busy() const
+{
+    if (m_manual)
+        return 0;
+    for (const QString& name : actions()) {
+        if (name.startsWith(u"tx:"_s))
+            return QStringView(name).mid(3).toLongLong();
+        if (name.startsWith(u"unlink:"_s))
+            return -QStringView(name).mid(7).toLongLong();
+    }
+    return std::nullopt;
 }
 
 void DocumentBankPaymentState::contextReady()
@@ -217,27 +231,20 @@ void DocumentBankPaymentState::link(const QVariant& txId, const QVariant& amount
 
 QCoro::Task<> DocumentBankPaymentState::doLink(qint64 txId, std::optional<double> amount)
 {
-    const Guard self = guard();
-    if (!repositories())
+    Repositories* repositories = this->repositories();
+    if (!repositories)
         co_return;
-    setBusy(txId);
-    try {
-        const ApiAck ack = co_await repositories()->bank.linkDocumentTransaction(m_documentId, txId, amount);
-        if (!self)
-            co_return;
-        if (ack.success) {
-            toast(zvTr(u"Paiement lié"_s), ZvToasts::Success);
-            Q_EMIT paymentChanged();
-        } else {
-            toast(ack.message.isEmpty() ? zvTr(u"Liaison impossible"_s) : ack.message, ZvToasts::Error);
-        }
-        co_await doLoad();
-    } catch (...) {
-        if (self)
-            (void)report(std::current_exception(), DocumentsCommon::genericError());
-    }
-    if (self)
-        setBusy(std::nullopt);
+    const qint64 documentId = m_documentId;
+    // The card reloads after the answer, a refusal included; the link shows busy until then.
+    const std::optional<ApiAck> ack = co_await act(
+        [=, this]() -> QCoro::Task<ApiAck> {
+            const ApiAck answer = co_await repositories->bank.linkDocumentTransaction(documentId, txId, amount);
+            co_await doLoad();
+            co_return answer;
+        },
+        zvTr(u"Liaison impossible"_s), { .name = u"tx:"_s + QString::number(txId), .success = zvTr(u"Paiement lié"_s) });
+    if (ack)
+        Q_EMIT paymentChanged();
 }
 
 void DocumentBankPaymentState::unlink(const QVariant& linkId)
@@ -249,35 +256,29 @@ void DocumentBankPaymentState::unlink(const QVariant& linkId)
 
 QCoro::Task<> DocumentBankPaymentState::doUnlink(qint64 linkId)
 {
-    const Guard self = guard();
-    if (!repositories())
+    Repositories* repositories = this->repositories();
+    if (!repositories)
         co_return;
-    setBusy(-linkId);
-    try {
-        const ApiAck ack = co_await repositories()->bank.unlinkBankLink(linkId);
-        if (!self)
-            co_return;
-        if (!ack.success)
-            toast(ack.message.isEmpty() ? zvTr(u"Déliaison impossible"_s) : ack.message, ZvToasts::Error);
+    const std::optional<ApiAck> ack = co_await act(
+        [=, this]() -> QCoro::Task<ApiAck> {
+            const ApiAck answer = co_await repositories->bank.unlinkBankLink(linkId);
+            co_await doLoad();
+            co_return answer;
+        },
+        zvTr(u"Déliaison impossible"_s), { .name = u"unlink:"_s + QString::number(linkId) });
+    if (ack)
         Q_EMIT paymentChanged();
-        co_await doLoad();
-    } catch (...) {
-        if (self)
-            (void)report(std::current_exception(), DocumentsCommon::genericError());
-    }
-    if (self)
-        setBusy(std::nullopt);
 }
 
 void DocumentBankPaymentState::beginManual()
 {
     if (idle())
-        setBusy(0);
+        setManual(true);
 }
 
 void DocumentBankPaymentState::endManual(bool recorded)
 {
-    setBusy(std::nullopt);
+    setManual(false);
     if (!recorded)
         return;
     Q_EMIT paymentChanged();
@@ -295,7 +296,7 @@ QCoro::Task<> DocumentBankPaymentState::doManual(QString typeSlug)
     const Guard self = guard();
     if (!repositories())
         co_return;
-    setBusy(0);
+    setManual(true);
     try {
         const DocumentDetail detail = co_await repositories()->documents.show(m_documentId);
         if (!self)
@@ -311,6 +312,7 @@ QCoro::Task<> DocumentBankPaymentState::doManual(QString typeSlug)
         context.documents = &repositories()->documents;
         context.pageContext = this->context();
         context.page = this;
+        context.act = [this](auto call, QString fallback, PageActOptions options) { return act(std::move(call), std::move(fallback), std::move(options)); };
         const bool recorded = co_await DocumentActions::addPayment(context, DocumentActionTarget::fromDetail(detail, DocumentTypeMeta::of(typeSlug), shopId));
         if (!self)
             co_return;
@@ -321,7 +323,7 @@ QCoro::Task<> DocumentBankPaymentState::doManual(QString typeSlug)
             (void)report(std::current_exception(), DocumentsCommon::genericError());
     }
     if (self)
-        setBusy(std::nullopt);
+        setManual(false);
 }
 
 #include "moc_document_bank_payment_state.cpp"

@@ -19,7 +19,8 @@ class Repositories;
 /**
  * The state of the review drawer's bank payment card: the bank transactions linked to a document, the backend's
  * suggestions with their match score, and the link, unlink and manual-payment actions. One action runs at a time
- * (`busy`); every change is told through `paymentChanged` and followed by a reload.
+ * (`busy`: a link or an unlink is an action of the state, with the reload after it; the manual payment is the flow of
+ * its modal); every change is told through `paymentChanged` and followed by a reload.
  */
 class DocumentBankPaymentState : public PageState {
     Q_OBJECT
@@ -57,8 +58,8 @@ public:
     [[nodiscard]] QString paidBadge() const;
     [[nodiscard]] bool showManual() const;
     [[nodiscard]] bool showEmpty() const;
-    [[nodiscard]] std::optional<qint64> busy() const { return m_busy; }
-    [[nodiscard]] bool idle() const { return !m_busy.has_value(); }
+    [[nodiscard]] std::optional<qint64> busy() const;
+    [[nodiscard]] bool idle() const { return !m_manual && !acting(); }
 
     /** A score as the badge shows it ("60 %"), and whether it counts as a strong match (60 or more, before rounding). */
     [[nodiscard]] static double scoreOf(const QJsonValue& value);
@@ -90,15 +91,19 @@ protected:
 private:
     [[nodiscard]] QVariant documentIdValue() const { return QVariant(m_documentId); }
     void setDocumentIdValue(const QVariant& value) { setDocumentId(value.toLongLong()); }
-    [[nodiscard]] QVariant busyValue() const { return m_busy ? QVariant(*m_busy) : QVariant(); }
+    [[nodiscard]] QVariant busyValue() const
+    {
+        const std::optional<qint64> running = busy();
+        return running ? QVariant(*running) : QVariant();
+    }
     [[nodiscard]] QList<QJsonObject> openSuggestions() const;
     [[nodiscard]] QList<QJsonObject> linkObjects() const;
-    void setBusy(std::optional<qint64> busy);
+    void setManual(bool manual);
     void refreshRows();
 
     qint64 m_documentId = 0;
     std::optional<QJsonObject> m_answer;
-    std::optional<qint64> m_busy;
+    bool m_manual = false; // the manual payment's modal is open
     ZvRowsModel* m_links = nullptr;
     ZvRowsModel* m_suggestions = nullptr;
 };

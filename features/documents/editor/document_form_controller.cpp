@@ -83,6 +83,7 @@ DocumentFormController::DocumentFormController(QObject* parent)
     connect(m_lines, &DocumentLinesModel::linesChanged, this, &DocumentFormController::linesEdited);
     m_autosave.setInterval(kAutosaveMs);
     connect(&m_autosave, &QTimer::timeout, this, &DocumentFormController::autosaveTick);
+    connect(this, &PageState::actingChanged, this, &DocumentFormController::changed); // saving
     // Nothing loaded yet: the form shows loading until its first load ends.
     setLoading(true);
 }
@@ -1203,7 +1204,7 @@ void DocumentFormController::startAutosave()
 
 void DocumentFormController::autosaveTick()
 {
-    if (m_saving || m_disposed)
+    if (saving() || m_disposed)
         return;
     flushDraft();
 }
@@ -1218,14 +1219,6 @@ void DocumentFormController::flushDraft()
 }
 
 // ---- saving ----
-
-void DocumentFormController::setSaving(bool on)
-{
-    if (m_saving == on)
-        return;
-    m_saving = on;
-    Q_EMIT changed();
-}
 
 void DocumentFormController::startSave()
 {
@@ -1256,7 +1249,6 @@ void DocumentFormController::applyFieldErrors(const QJsonObject& body, const QLi
 
 void DocumentFormController::fail(const QString& code, const QString& message)
 {
-    setSaving(false);
     m_lastErrorCode = code;
     m_lastErrorMessage = message;
     Q_EMIT changed();
@@ -1265,56 +1257,63 @@ void DocumentFormController::fail(const QString& code, const QString& message)
 
 QCoro::Task<std::optional<qint64>> DocumentFormController::save()
 {
-    const Guard self = guard();
-    if (m_saving || m_locked || loading() || !repositories())
+    if (saving() || m_locked || loading() || !repositories())
         co_return std::nullopt;
     if (!validateIssues().isEmpty())
         co_return std::nullopt;
-    setSaving(true);
     m_fieldErrors.clear();
-    const std::optional<qint64> editId = m_documentId;
-    Repositories& repositories = *this->repositories();
     QList<int> sentUids;
     for (const LineDraft* line : m_lines->filledProductLines())
         sentUids.append(line->uid());
-    try {
-        const QJsonObject body = payload();
-        const ApiAck ack = editId ? co_await repositories.documents.update(*editId, body) : co_await repositories.documents.create(body);
-        if (!self || m_disposed)
-            co_return std::nullopt;
-        if (!ack.success) {
-            applyFieldErrors(ack.raw, sentUids);
-            fail(asText(ack.raw.value(u"code"_s)), ack.message.isEmpty() ? zvTr(u"Erreur lors de l'enregistrement"_s) : ack.message);
-            co_return std::nullopt;
-        }
-        m_lastErrorCode.clear();
-        m_lastErrorMessage.clear();
-        const std::optional<qint64> id = ack.id() ? ack.id() : editId;
-        co_await persistLineDescriptions(ack);
+    // The write, the lines' descriptions and the tags are one action. Its failures show in the form (its message,
+    // the fields it names), never as a toast; a 401 also ends the session.
+    const std::optional<std::optional<qint64>> saved = co_await act([=, this] { return send(sentUids); }, QString(),
+        { .how = PageContext::Report::Quiet, .failed = [this, sentUids](const std::optional<QString>&, std::exception_ptr failure) {
+             if (m_disposed)
+                 return;
+             try {
+                 std::rethrow_exception(failure);
+             } catch (const ApiException& api) {
+                 applyFieldErrors(api.body(), sentUids);
+                 fail(api.code().value_or(QString::number(api.statusCode())), api.message());
+             } catch (...) {
+                 fail(u"network"_s, zvTr(u"Une erreur est survenue. Veuillez réessayer."_s));
+             }
+         } });
+    co_return saved ? *saved : std::nullopt;
+}
+
+QCoro::Task<std::optional<qint64>> DocumentFormController::send(QList<int> sentUids)
+{
+    const Guard self = guard();
+    const std::optional<qint64> editId = m_documentId;
+    Repositories& repositories = *this->repositories();
+    const QJsonObject body = payload();
+    const ApiAck ack = editId ? co_await repositories.documents.update(*editId, body) : co_await repositories.documents.create(body);
+    if (!self || m_disposed)
+        co_return std::nullopt;
+    // A refusal names the fields it refused in its answer: the form shows them, and the answer's code and message.
+    if (!ack.success) {
+        applyFieldErrors(ack.raw, sentUids);
+        fail(asText(ack.raw.value(u"code"_s)), ack.message.isEmpty() ? zvTr(u"Erreur lors de l'enregistrement"_s) : ack.message);
+        co_return std::nullopt;
+    }
+    m_lastErrorCode.clear();
+    m_lastErrorMessage.clear();
+    const std::optional<qint64> id = ack.id() ? ack.id() : editId;
+    co_await persistLineDescriptions(ack);
+    if (!self || m_disposed)
+        co_return id;
+    // The tags go once the document exists; their failure does not fail the save.
+    if (id) {
+        co_await m_tagSelection.save(&repositories.tags, TaggableType::document, *id);
         if (!self || m_disposed)
             co_return id;
-        // The tags go once the document exists; their failure does not fail the save.
-        if (id) {
-            co_await m_tagSelection.save(&repositories.tags, TaggableType::document, *id);
-            if (!self || m_disposed)
-                co_return id;
-        }
-        afterSaved();
-        setSaving(false);
-        if (id)
-            Q_EMIT saved(*id);
-        co_return id;
-    } catch (const ApiException& failure) {
-        if (!self || m_disposed)
-            co_return std::nullopt;
-        applyFieldErrors(failure.body(), sentUids);
-        fail(failure.code().value_or(QString::number(failure.statusCode())), failure.message());
-        (void)report(std::current_exception(), QString(), PageContext::Report::Quiet); // a 401 ends the session
-    } catch (const std::exception&) {
-        if (self && !m_disposed)
-            fail(u"network"_s, zvTr(u"Une erreur est survenue. Veuillez réessayer."_s));
     }
-    co_return std::nullopt;
+    afterSaved();
+    if (id)
+        Q_EMIT saved(*id);
+    co_return id;
 }
 
 QCoro::Task<> DocumentFormController::persistLineDescriptions(ApiAck ack)
@@ -1411,7 +1410,7 @@ void DocumentFormController::dispose()
     if (m_disposed)
         return;
     // Closing the editor keeps what was typed since the last tick.
-    if (!m_saving)
+    if (!saving())
         flushDraft();
     m_disposed = true;
     m_autosave.stop();

@@ -140,7 +140,8 @@ public:
     [[nodiscard]] QString mode() const;
 
     // ---- state ----
-    [[nodiscard]] bool saving() const { return m_saving; }
+    /** The save runs (the state's one action: the write, the lines' descriptions, the tags). */
+    [[nodiscard]] bool saving() const { return acting(); }
     [[nodiscard]] bool dirty() const { return m_dirty; }
     [[nodiscard]] bool disposed() const { return m_disposed; }
     [[nodiscard]] bool locked() const { return m_locked; }
@@ -251,6 +252,8 @@ public:
     void applyReviewHints(const QJsonObject& answer);
     /** Sends each saved line's rich-text description, pairing the form's lines with the answer's lines by id. */
     QCoro::Task<> persistLineDescriptions(ApiAck ack);
+    /** The write of the document, then its lines' descriptions and its tags; the saved id, nothing when it was refused. */
+    QCoro::Task<std::optional<qint64>> send(QList<int> sentUids);
     /** The create or update body. */
     [[nodiscard]] Q_INVOKABLE QJsonObject payload() const;
     /** The local draft of the form. */
@@ -267,7 +270,6 @@ public:
     /** Validates, sends, and on success clears the draft (new documents only); answers the saved id or nothing. */
     QCoro::Task<std::optional<qint64>> save();
     Q_INVOKABLE void startSave();
-    Q_INVOKABLE void setSaving(bool on);
     /** Reads the backend's 422 answer ("errors": field → messages) into `fieldErrors`. */
     void applyFieldErrors(const QJsonObject& body, const QList<int>& sentUids = {});
     /** The editor closes: the draft of a new document is written, timers stop, pending answers are dropped. */
@@ -339,7 +341,6 @@ private:
     std::optional<qint64> m_sourceId;
     bool m_unreadableId = false;
 
-    bool m_saving = false;
     bool m_disposed = false;
     bool m_dirty = false;
     bool m_applying = false;

@@ -68,7 +68,10 @@ void DocumentFormPageState::setReviewMode(bool on)
 DocumentActionsContext DocumentFormPageState::actionsContext()
 {
     Repositories* repos = repositories();
-    return { .documents = repos ? &repos->documents : nullptr, .pageContext = context(), .page = this };
+    return { .documents = repos ? &repos->documents : nullptr,
+        .pageContext = context(),
+        .page = this,
+        .act = [this](auto call, QString fallback, PageActOptions options) { return act(std::move(call), std::move(fallback), std::move(options)); } };
 }
 
 void DocumentFormPageState::componentComplete()
@@ -212,12 +215,8 @@ QCoro::Task<std::optional<qint64>> DocumentFormPageState::runSave(bool andSend, 
     }
     if (validateReview && id) {
         if (Repositories* repos = repositories()) {
-            try {
-                (void)co_await repos->documents.reviewDone(*id);
-            } catch (...) {
-                if (self)
-                    (void)report(std::current_exception(), DocumentsCommon::genericError());
-            }
+            const qint64 reviewed = *id;
+            (void)co_await act([=] { return repos->documents.reviewDone(reviewed); }, DocumentsCommon::genericError(), { .name = u"reviewDone"_s });
         }
         if (!self)
             co_return id;

@@ -1,5 +1,6 @@
 #include "features/documents/editor/document_fx_card_state.h"
 
+#include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/documents_common.h"
@@ -14,6 +15,7 @@ DocumentFxCardState::DocumentFxCardState(QObject* parent)
 {
     // Nothing loaded yet: the card shows its skeleton until the first answer.
     setLoading(true);
+    connect(this, &PageState::actingChanged, this, &DocumentFxCardState::changed); // busy
 }
 
 void DocumentFxCardState::setDocumentId(qint64 id)
@@ -86,7 +88,7 @@ QCoro::Task<> DocumentFxCardState::doPreview(QString code)
     if (!repositories())
         co_return;
     m_data.currency = code;
-    m_busy = true;
+    m_previewing = true;
     Q_EMIT changed();
     try {
         const QJsonObject answer = co_await repositories()->documents.reviewFx(m_documentId, code, false);
@@ -98,47 +100,40 @@ QCoro::Task<> DocumentFxCardState::doPreview(QString code)
             co_return;
         (void)report(std::current_exception(), DocumentsCommon::genericError());
     }
-    m_busy = false;
+    m_previewing = false;
     Q_EMIT changed();
 }
 
 void DocumentFxCardState::apply()
 {
-    if (m_busy || !m_data.canApply())
+    if (busy() || !m_data.canApply())
         return;
     doApply();
 }
 
 QCoro::Task<> DocumentFxCardState::doApply()
 {
-    const Guard self = guard();
-    if (!repositories())
+    Repositories* repositories = this->repositories();
+    if (!repositories)
         co_return;
-    m_busy = true;
-    Q_EMIT changed();
     const bool euro = m_data.isEuro();
-    try {
-        const QJsonObject answer = co_await repositories()->documents.reviewFx(m_documentId, m_data.currency, true);
-        if (!self)
-            co_return;
-        const QJsonValue success = answer.value(u"success"_s);
-        if (!success.isBool() || !success.toBool()) {
-            const QString message = answer.value(u"message"_s).toString();
-            toast(message.isEmpty() ? zvTr(u"Conversion impossible"_s) : message, ZvToasts::Error);
-        } else {
-            toast(euro ? zvTr(u"Montants ramenés en euros"_s) : zvTr(u"Montants convertis au taux du jour du document"_s), ZvToasts::Success);
-            Q_EMIT applied();
+    const qint64 documentId = m_documentId;
+    const QString currency = m_data.currency;
+    // The conversion and the reload after it are one action. Only a success flag that is true converted anything.
+    const std::optional<QJsonObject> answer = co_await act(
+        [=, this]() -> QCoro::Task<QJsonObject> {
+            const QJsonObject converted = co_await repositories->documents.reviewFx(documentId, currency, true);
+            const QJsonValue success = converted.value(u"success"_s);
+            if (!success.isBool() || !success.toBool())
+                throw ApiException(200, converted.value(u"message"_s).toString());
             co_await doLoad();
-        }
-    } catch (...) {
-        if (!self)
-            co_return;
-        (void)report(std::current_exception(), DocumentsCommon::genericError());
-    }
-    if (!self)
+            co_return converted;
+        },
+        zvTr(u"Conversion impossible"_s));
+    if (!answer)
         co_return;
-    m_busy = false;
-    Q_EMIT changed();
+    toast(euro ? zvTr(u"Montants ramenés en euros"_s) : zvTr(u"Montants convertis au taux du jour du document"_s), ZvToasts::Success);
+    Q_EMIT applied();
 }
 
 #include "moc_document_fx_card_state.cpp"

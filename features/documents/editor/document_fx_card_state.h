@@ -34,7 +34,8 @@ public:
     [[nodiscard]] qint64 documentId() const { return m_documentId; }
     void setDocumentId(qint64 id);
 
-    [[nodiscard]] bool busy() const { return m_busy; }
+    /** A preview runs, or the conversion (the state's one action, with the reload after it). */
+    [[nodiscard]] bool busy() const { return m_previewing || acting(); }
     [[nodiscard]] const DocumentFxData& data() const { return m_data; }
     [[nodiscard]] QVariant selectedCode() const;
 
@@ -63,6 +64,6 @@ private:
     void setDocumentIdValue(const QVariant& value) { setDocumentId(value.toLongLong()); }
 
     qint64 m_documentId = 0;
-    bool m_busy = false;
+    bool m_previewing = false;
     DocumentFxData m_data;
 };

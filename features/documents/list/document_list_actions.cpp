@@ -121,20 +121,50 @@ void reportError(const DocumentActionsContext& context, std::exception_ptr error
     (void)context.pageContext->report(error, message, context.alive() ? PageContext::Report::Toast : PageContext::Report::Quiet);
 }
 
+namespace {
+
+/** Whether the failure is the backend saying it lacks the action (404, 405). */
+bool unavailableAction(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const ApiException& api) {
+        return api.statusCode() == 404 || api.statusCode() == 405;
+    } catch (...) {
+    }
+    return false;
+}
+
+QString unavailableText()
+{
+    return zvTr(u"Action indisponible pour le moment : le serveur n'a pas encore reçu la mise à jour."_s);
+}
+
+} // namespace
+
 void fail(const DocumentActionsContext& context, std::exception_ptr error)
 {
     if (!context.alive())
         return;
-    try {
-        std::rethrow_exception(error);
-    } catch (const ApiException& api) {
-        if (api.statusCode() == 404 || api.statusCode() == 405) {
-            context.toast(zvTr(u"Action indisponible pour le moment : le serveur n'a pas encore reçu la mise à jour."_s), ZvToasts::Error);
-            return;
-        }
-    } catch (...) {
+    if (unavailableAction(error)) {
+        context.toast(unavailableText(), ZvToasts::Error);
+        return;
     }
     reportError(context, error);
+}
+
+QCoro::Task<std::optional<ApiAck>> send(
+    DocumentActionsContext context, QString name, std::function<QCoro::Task<ApiAck>()> call, QString fallback, bool unavailable)
+{
+    if (!context.act || !context.alive())
+        co_return std::nullopt;
+    const DocumentActionsContext shown = context;
+    co_return co_await context.act(std::move(call), fallback,
+        { .name = name, .how = PageContext::Report::Quiet, .failed = [shown, unavailable](const std::optional<QString>& message, std::exception_ptr error) {
+             if (!message || !shown.alive())
+                 return; // a 401 has ended the session, or the page has gone
+             shown.toast(unavailable && unavailableAction(error) ? unavailableText() : *message, ZvToasts::Error);
+         } });
 }
 
 QCoro::Task<> save(DocumentActionsContext context, Fetch fetch, QString fileName, QString mimeType)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/page_context.h"
+#include "app/pages/page_state.h"
 #include "core/files/xlsx_writer.h"
 #include "data/models/api_ack.h"
 #include "data/models/document_summary.h"
@@ -26,6 +27,8 @@ struct DocumentActionsContext {
     QPointer<PageContext> pageContext; // the page's context: its toasts, opener and report; none shows nothing
     SaveFileDialog* saveDialog = nullptr;
     QPointer<QObject> page; // null once the page has left the screen
+    /** The act of the page's state, through which the actions send their writes (DocumentListActions::send); none sends none. */
+    std::function<QCoro::Task<std::optional<ApiAck>>(std::function<QCoro::Task<ApiAck>()> call, QString fallback, PageActOptions options)> act;
 
     [[nodiscard]] bool alive() const { return !page.isNull(); }
     /** A toast through the page's context (a ZvToasts type); nothing without one. */
@@ -79,6 +82,13 @@ bool tooMany(const DocumentActionsContext& context, int count, int max = maxBatc
 
 /** The failure report of the document actions: 404/405 "not yet available", else the documents' error report. */
 void fail(const DocumentActionsContext& context, std::exception_ptr error);
+/**
+ * One write of the actions, through the page state's act as the action `name` (a second of that name does not start
+ * while it runs): its answer when it succeeded. A refusal shows its message or the fallback, a failure its message
+ * or the fallback, or with `unavailable` the notice of a 404 or 405 ("not yet available"); a 401 ends the session.
+ */
+QCoro::Task<std::optional<ApiAck>> send(
+    DocumentActionsContext context, QString name, std::function<QCoro::Task<ApiAck>()> call, QString fallback, bool unavailable = false);
 /** The documents' error report through the page's context: a 401 signs out (no toast), an ApiException shows its message, else the fallback. */
 void reportError(const DocumentActionsContext& context, std::exception_ptr error, const QString& fallback = QString());
 

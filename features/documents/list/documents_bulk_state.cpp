@@ -10,6 +10,7 @@
 #include "core/platform/url_opener.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/documents_repository.h"
+#include "features/documents/documents_common.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -60,6 +61,7 @@ std::optional<QDate> periodDateOf(const QVariant& value)
 DocumentsBulkState::DocumentsBulkState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &DocumentsBulkState::busyChanged);
 }
 
 void DocumentsBulkState::setTypeSlug(const QString& slug)
@@ -80,21 +82,17 @@ void DocumentsBulkState::setTypeId(qint64 id)
 
 DocumentActionsContext DocumentsBulkState::actionsContext()
 {
-    return { documents(), context(), &saveFileDialog(), QPointer<QObject>(this) };
+    return { .documents = documents(),
+        .pageContext = context(),
+        .saveDialog = &saveFileDialog(),
+        .page = this,
+        .act = [this](auto call, QString fallback, PageActOptions options) { return act(std::move(call), std::move(fallback), std::move(options)); } };
 }
 
 DocumentsRepository* DocumentsBulkState::documents() const
 {
     Repositories* repos = repositories();
     return repos ? &repos->documents : nullptr;
-}
-
-void DocumentsBulkState::setBusy(bool busy)
-{
-    if (busy == m_busy)
-        return;
-    m_busy = busy;
-    Q_EMIT busyChanged();
 }
 
 QCoro::Task<> DocumentsBulkState::bulkDelete(QList<DocumentSummary> rows)
@@ -126,26 +124,33 @@ QCoro::Task<> DocumentsBulkState::bulkDelete(QList<DocumentSummary> rows)
 
 QCoro::Task<> DocumentsBulkState::runBatch(QList<qint64> ids, std::function<QCoro::Task<ApiAck>(qint64)> call, BatchTexts texts)
 {
+    // The batch is an action of the state: each refusal or failure is counted, not reported on its own; the page's end
+    // stops it.
     const Guard self = guard();
-    setBusy(true);
-    int done = 0;
-    for (const qint64 id : std::as_const(ids)) {
-        try {
-            if ((co_await call(id)).success)
-                ++done;
-        } catch (...) {
-        }
-        if (!self)
-            co_return;
-    }
-    setBusy(false);
+    const std::optional<int> done = co_await act(
+        [=]() -> QCoro::Task<int> {
+            int went = 0;
+            for (const qint64 id : ids) {
+                try {
+                    if ((co_await call(id)).success)
+                        ++went;
+                } catch (...) {
+                }
+                if (!self)
+                    break;
+            }
+            co_return went;
+        },
+        QString());
+    if (!done)
+        co_return;
     Q_EMIT selectionCleared();
     // Only what went through is reported as done; the refusals are counted apart.
-    const int refused = int(ids.size()) - done;
-    const QString doneText = zvTr(texts.done, { { u"done"_s, done } });
+    const int refused = int(ids.size()) - *done;
+    const QString doneText = zvTr(texts.done, { { u"done"_s, *done } });
     if (refused == 0)
         toast(doneText, ZvToasts::Success);
-    else if (done > 0)
+    else if (*done > 0)
         toast(doneText + u". "_s + zvTr(texts.partlyRefused, { { u"count"_s, refused } }), ZvToasts::Warning);
     else
         toast(zvTr(texts.noneDone), ZvToasts::Error);
@@ -167,20 +172,16 @@ QCoro::Task<> DocumentsBulkState::bulkSendEmail(QList<DocumentSummary> rows)
 
 QCoro::Task<> DocumentsBulkState::bulkZip(QList<qint64> ids, QString format)
 {
-    const Guard self = guard();
-    setBusy(true);
-    co_await DocumentListActions::downloadZip(actionsContext(), ids, format, m_typeSlug);
-    if (self)
-        setBusy(false);
+    const DocumentActionsContext context = actionsContext();
+    const QString slug = m_typeSlug;
+    (void)co_await act([=] { return DocumentListActions::downloadZip(context, ids, format, slug); }, QString());
 }
 
 QCoro::Task<> DocumentsBulkState::bulkExportXls(QList<DocumentSummary> rows, QString sheetName)
 {
-    const Guard self = guard();
-    setBusy(true);
-    co_await DocumentListActions::exportXls(actionsContext(), rows, sheetName, m_typeSlug);
-    if (self)
-        setBusy(false);
+    const DocumentActionsContext context = actionsContext();
+    const QString slug = m_typeSlug;
+    (void)co_await act([=] { return DocumentListActions::exportXls(context, rows, sheetName, slug); }, QString());
 }
 
 QCoro::Task<std::optional<QString>> DocumentsBulkState::showBulkSubmitModal(QJsonObject preflight)
@@ -234,42 +235,30 @@ QCoro::Task<> DocumentsBulkState::bulkSubmit(QList<DocumentSummary> rows)
     }
     const Guard self = guard();
     DocumentsRepository* documents = this->documents();
-    setBusy(true);
-    QJsonObject preflight;
-    bool preflightFailed = false;
-    try {
-        preflight = co_await documents->bulkSubmitPreflight(candidates);
-    } catch (...) {
-        preflightFailed = true;
-    }
-    if (!self)
+    // Whatever the failure, the page says the sending failed (a 401 ends the session).
+    const auto failed = [this](const std::optional<QString>& message, std::exception_ptr) {
+        if (message)
+            toast(zvTr(u"Erreur lors de l'envoi"_s), ZvToasts::Error);
+    };
+    const std::optional<QJsonObject> preflight = co_await act(
+        [=] { return documents->bulkSubmitPreflight(candidates); }, QString(), { .name = u"submit"_s, .how = PageContext::Report::Quiet, .failed = failed });
+    if (!preflight)
         co_return;
-    setBusy(false);
-    if (preflightFailed) {
-        toast(zvTr(u"Erreur lors de l'envoi"_s), ZvToasts::Error);
-        co_return;
-    }
-    const std::optional<QString> choice = co_await showBulkSubmitModal(preflight);
+    const std::optional<QString> choice = co_await showBulkSubmitModal(*preflight);
     if (!choice || !self)
         co_return;
-    setBusy(true);
     const std::optional<QString> cutoffDate = *choice == u"all"_s ? std::nullopt : choice;
-    try {
-        const QJsonObject answer = co_await documents->bulkToggleSubmitted(candidates, cutoffDate);
-        if (!self)
-            co_return;
-        const int sent = lenientInt(answer.value(u"sent_count"_s));
-        const int failedCount = lenientInt(answer.value(u"failed_count"_s));
-        const QString message = answer.value(u"message"_s).toString();
-        const QString shown = message.isEmpty() ? zvTr(u"{done} document(s) transmis au comptable"_s, { { u"done"_s, sent } }) : message;
-        toast(shown, failedCount <= 0 ? ZvToasts::Success : sent <= 0 ? ZvToasts::Error : ZvToasts::Warning);
-    } catch (...) {
-        if (self)
-            toast(zvTr(u"Erreur lors de l'envoi"_s), ZvToasts::Error);
-    }
+    const std::optional<QJsonObject> answer = co_await act([=] { return documents->bulkToggleSubmitted(candidates, cutoffDate); }, QString(),
+        { .name = u"submit"_s, .how = PageContext::Report::Quiet, .failed = failed });
     if (!self)
         co_return;
-    setBusy(false);
+    if (answer) {
+        const int sent = lenientInt(answer->value(u"sent_count"_s));
+        const int failedCount = lenientInt(answer->value(u"failed_count"_s));
+        const QString message = answer->value(u"message"_s).toString();
+        const QString shown = message.isEmpty() ? zvTr(u"{done} document(s) transmis au comptable"_s, { { u"done"_s, sent } }) : message;
+        toast(shown, failedCount <= 0 ? ZvToasts::Success : sent <= 0 ? ZvToasts::Error : ZvToasts::Warning);
+    }
     Q_EMIT selectionCleared();
     Q_EMIT refreshRequested();
 }
@@ -332,31 +321,21 @@ QCoro::Task<> DocumentsBulkState::exportByPeriod(std::optional<QDate> start, std
         toast(zvTr(u"La date de début doit être antérieure à la date de fin."_s), ZvToasts::Warning);
         co_return;
     }
-    const Guard self = guard();
-    const DocumentActionsContext ctx = actionsContext();
-    setBusy(true);
-    std::exception_ptr error;
-    try {
-        const ApiAck ack = co_await documents()->exportByPeriod(exportBody(*start, *end, delivery, email));
-        if (!self)
-            co_return;
-        const QString url = archiveUrl(ack.raw);
-        // Only a web address of the backend is handed to the browser; anything else is not opened.
-        if (!url.isEmpty() && isWebUrl(QUrl(url))) {
-            openUrl(url);
-        } else if (!url.isEmpty()) {
-            toast(zvTr(u"Téléchargement impossible."_s), ZvToasts::Error);
-        } else {
-            const QString fallback = delivery == u"email"_s ? zvTr(u"Archive envoyée par email."_s) : zvTr(u"Export lancé."_s);
-            toast(ack.message.isEmpty() ? fallback : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
-        }
-    } catch (...) {
-        error = std::current_exception();
+    DocumentsRepository* documents = this->documents();
+    const QJsonObject body = exportBody(*start, *end, delivery, email);
+    const std::optional<ApiAck> ack = co_await act([=] { return documents->exportByPeriod(body); }, DocumentsCommon::genericError());
+    if (!ack)
+        co_return;
+    const QString url = archiveUrl(ack->raw);
+    // Only a web address of the backend is handed to the browser; anything else is not opened.
+    if (!url.isEmpty() && isWebUrl(QUrl(url))) {
+        openUrl(url);
+    } else if (!url.isEmpty()) {
+        toast(zvTr(u"Téléchargement impossible."_s), ZvToasts::Error);
+    } else {
+        const QString fallback = delivery == u"email"_s ? zvTr(u"Archive envoyée par email."_s) : zvTr(u"Export lancé."_s);
+        toast(ack->message.isEmpty() ? fallback : ack->message, ZvToasts::Success);
     }
-    if (error && self)
-        DocumentListActions::reportError(ctx, error);
-    if (self)
-        setBusy(false);
 }
 
 QCoro::Task<> DocumentsBulkState::exportByPeriodFlow(std::optional<QDate> filterFrom, std::optional<QDate> filterTo, QString accountEmail)
@@ -410,40 +389,33 @@ QCoro::Task<> DocumentsBulkState::scan()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const DocumentActionsContext ctx = actionsContext();
-    setBusy(true);
-    std::exception_ptr error;
-    try {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            throw std::runtime_error("the chosen file cannot be read");
-        const QByteArray bytes = file.readAll();
-        file.close();
-        const OcrFile answer = co_await repos->ocr.upload(bytes, QFileInfo(path).fileName());
-        if (!self)
-            co_return;
-        if (scanSucceeded(answer.raw)) {
-            toast(scanQueued(answer.raw) ? zvTr(u"Fichier envoyé : sa lecture est en attente, le document apparaîtra une fois lu."_s)
-                                         : zvTr(u"Document analysé et créé depuis le fichier."_s),
-                ZvToasts::Success);
-            Q_EMIT refreshRequested();
-        } else {
-            // The server's own words when it gave any; an empty text says nothing, so the next one is tried.
-            QString shown;
-            for (const QJsonValue& value : { answer.raw.value(u"error"_s), answer.raw.value(u"message"_s) }) {
-                shown = asText(value);
-                if (!shown.isEmpty())
-                    break;
-            }
-            toast(shown.isEmpty() ? zvTr(u"L'analyse du fichier a échoué."_s) : shown, ZvToasts::Error);
-        }
-    } catch (...) {
-        error = std::current_exception();
+    const std::optional<OcrFile> answer = co_await act(
+        [=]() -> QCoro::Task<OcrFile> {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                throw std::runtime_error("the chosen file cannot be read");
+            const QByteArray bytes = file.readAll();
+            file.close();
+            co_return co_await repos->ocr.upload(bytes, QFileInfo(path).fileName());
+        },
+        DocumentsCommon::genericError());
+    if (!answer)
+        co_return;
+    if (scanSucceeded(answer->raw)) {
+        toast(scanQueued(answer->raw) ? zvTr(u"Fichier envoyé : sa lecture est en attente, le document apparaîtra une fois lu."_s)
+                                      : zvTr(u"Document analysé et créé depuis le fichier."_s),
+            ZvToasts::Success);
+        Q_EMIT refreshRequested();
+        co_return;
     }
-    if (error && self)
-        DocumentListActions::reportError(ctx, error);
-    if (self)
-        setBusy(false);
+    // The server's own words when it gave any; an empty text says nothing, so the next one is tried.
+    QString shown;
+    for (const QJsonValue& value : { answer->raw.value(u"error"_s), answer->raw.value(u"message"_s) }) {
+        shown = asText(value);
+        if (!shown.isEmpty())
+            break;
+    }
+    toast(shown.isEmpty() ? zvTr(u"L'analyse du fichier a échoué."_s) : shown, ZvToasts::Error);
 }
 
 void DocumentsBulkState::scanFile()

@@ -35,7 +35,8 @@ class DocumentsBulkState : public PageState {
 public:
     explicit DocumentsBulkState(QObject* parent = nullptr);
 
-    [[nodiscard]] bool busy() const { return m_busy; }
+    /** A bulk action runs (the state's actions: a batch, a download, the submission, an export, a scan). */
+    [[nodiscard]] bool busy() const { return acting(); }
     [[nodiscard]] QString typeSlug() const { return m_typeSlug; }
     void setTypeSlug(const QString& slug);
     [[nodiscard]] qint64 typeId() const { return m_typeId; }
@@ -89,7 +90,6 @@ Q_SIGNALS:
 private:
     [[nodiscard]] DocumentActionsContext actionsContext();
     [[nodiscard]] DocumentsRepository* documents() const;
-    void setBusy(bool busy);
     /** The texts of a batch's outcome: all went through, some did not ({count}), none did. */
     struct BatchTexts {
         QString done; // French, with {done}
@@ -102,7 +102,6 @@ private:
     /** The submission modal: "all", the cut-off end date, or nothing when cancelled. */
     QCoro::Task<std::optional<QString>> showBulkSubmitModal(QJsonObject preflight);
 
-    bool m_busy = false;
     QString m_typeSlug = QStringLiteral("invoices");
     qint64 m_typeId = 2;
 };

@@ -86,7 +86,11 @@ QNetworkAccessManager* DocumentActionsMenu::network()
 
 DocumentActionsContext DocumentActionsMenu::actionsContext()
 {
-    return { repositories() ? &repositories()->documents : nullptr, context(), &saveFileDialog(), QPointer<QObject>(this) };
+    return { .documents = repositories() ? &repositories()->documents : nullptr,
+        .pageContext = context(),
+        .saveDialog = &saveFileDialog(),
+        .page = this,
+        .act = [this](auto call, QString fallback, PageActOptions options) { return act(std::move(call), std::move(fallback), std::move(options)); } };
 }
 
 QList<DocumentMenuEntryInfo> DocumentActionsMenu::specs(const DocumentActionTarget& target, bool includeView)

@@ -35,28 +35,23 @@ QCoro::Task<bool> opsConfirmed(DocumentActionsContext context, QString title, QS
 }
 
 /**
- * Steps (2) to (5) of a confirmed action: the request, then its toast; a failure is reported. The success toast is
- * the fixed text, or the acknowledgement's message with the text as its fallback.
+ * Steps (2) to (5) of a confirmed action: the request as the page's action `name`, then its toast; a refusal or failure
+ * is reported. The success toast is the fixed text, or the acknowledgement's message with the text as its fallback.
  */
-QCoro::Task<bool> opsAcknowledged(DocumentActionsContext context, QCoro::Task<ApiAck> request, QString successText, bool fixedSuccess = false)
+QCoro::Task<bool> opsAcknowledged(
+    DocumentActionsContext context, QString name, std::function<QCoro::Task<ApiAck>()> request, QString successText, bool fixedSuccess = false)
 {
-    std::exception_ptr error;
-    try {
-        const ApiAck ack = co_await std::move(request);
-        if (!context.alive())
-            co_return false;
-        QString shown;
-        if (ack.success)
-            shown = fixedSuccess || ack.message.isEmpty() ? successText : ack.message;
-        else
-            shown = ack.message.isEmpty() ? zvTr(u"L'action a échoué."_s) : ack.message;
-        context.toast(shown, ack.success ? ZvToasts::Success : ZvToasts::Error);
-        co_return ack.success;
-    } catch (...) {
-        error = std::current_exception();
-    }
-    DocumentListActions::reportError(context, error);
-    co_return false;
+    const std::optional<ApiAck> ack = co_await DocumentListActions::send(context, name, std::move(request), zvTr(u"L'action a échoué."_s));
+    if (!ack || !context.alive())
+        co_return false;
+    context.toast(fixedSuccess || ack->message.isEmpty() ? successText : ack->message, ZvToasts::Success);
+    co_return true;
+}
+
+/** The action of a document's write: its kind and the document's id. */
+QString opsAction(const QString& kind, qint64 id)
+{
+    return kind + u':' + QString::number(id);
 }
 
 QString opsTextOf(const QJsonValue& value)
@@ -94,19 +89,14 @@ QCoro::Task<bool> runById(DocumentActionsContext context, qint64 id, QString act
 {
     if (!co_await opsConfirmed(context, title, message, confirmLabel, danger ? ZvConfirmType::Danger : ZvConfirmType::Info))
         co_return false;
-    std::exception_ptr error;
-    try {
-        const ApiAck ack = co_await context.documents->listAction(id, action, payload.value_or(QJsonObject()));
-        if (!context.alive())
-            co_return false;
-        const QString fallback = ack.success ? zvTr(u"Action effectuée."_s) : zvTr(u"L'action a échoué."_s);
-        context.toast(ack.message.isEmpty() ? fallback : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
-        co_return ack.success;
-    } catch (...) {
-        error = std::current_exception();
-    }
-    fail(context, error);
-    co_return false;
+    DocumentsRepository* documents = context.documents;
+    const QJsonObject body = payload.value_or(QJsonObject());
+    const std::optional<ApiAck> ack = co_await send(
+        context, opsAction(action, id), [=] { return documents->listAction(id, action, body); }, zvTr(u"L'action a échoué."_s), true);
+    if (!ack || !context.alive())
+        co_return false;
+    context.toast(ack->message.isEmpty() ? zvTr(u"Action effectuée."_s) : ack->message, ZvToasts::Success);
+    co_return true;
 }
 
 } // namespace DocumentListActions
@@ -118,7 +108,10 @@ QCoro::Task<bool> remove(DocumentActionsContext context, DocumentActionTarget ta
     if (!co_await opsConfirmed(context, zvTr(u"Confirmer la suppression du document"_s),
             zvTr(u"Voulez-vous vraiment supprimer ce document ? Cette action est irréversible."_s), zvTr(u"Supprimer"_s), ZvConfirmType::Danger))
         co_return false;
-    co_return co_await opsAcknowledged(context, context.documents->remove(target.id), zvTr(u"Document supprimé avec succès"_s), true);
+    DocumentsRepository* documents = context.documents;
+    const qint64 id = target.id;
+    co_return co_await opsAcknowledged(
+        context, opsAction(u"remove"_s, id), [=] { return documents->remove(id); }, zvTr(u"Document supprimé avec succès"_s), true);
 }
 
 QCoro::Task<bool> restore(DocumentActionsContext context, DocumentActionTarget target)
@@ -126,7 +119,10 @@ QCoro::Task<bool> restore(DocumentActionsContext context, DocumentActionTarget t
     if (!co_await opsConfirmed(context, zvTr(u"Restaurer le document"_s),
             zvTr(u"Le document {number} sera restauré dans la liste."_s, { { u"number"_s, target.number } }), zvTr(u"Restaurer"_s), ZvConfirmType::Success))
         co_return false;
-    co_return co_await opsAcknowledged(context, context.documents->restore(target.id), zvTr(u"Document restauré"_s), true);
+    DocumentsRepository* documents = context.documents;
+    const qint64 id = target.id;
+    co_return co_await opsAcknowledged(
+        context, opsAction(u"restore"_s, id), [=] { return documents->restore(id); }, zvTr(u"Document restauré"_s), true);
 }
 
 QCoro::Task<bool> toggleSubmitted(DocumentActionsContext context, DocumentActionTarget target)
@@ -134,27 +130,31 @@ QCoro::Task<bool> toggleSubmitted(DocumentActionsContext context, DocumentAction
     if (!co_await opsConfirmed(context, zvTr(u"Envoyer au comptable"_s),
             zvTr(u"Le document {number} sera transmis à votre fiduciaire."_s, { { u"number"_s, target.number } }), zvTr(u"Envoyer"_s), ZvConfirmType::Success))
         co_return false;
-    std::exception_ptr error;
-    try {
-        const ApiAck ack = co_await context.documents->toggleSubmitted(target.id);
-        if (!context.alive())
-            co_return false;
-        const QString shown = ack.message.isEmpty() ? (ack.success ? zvTr(u"Document transmis au comptable"_s) : zvTr(u"L'action a échoué."_s)) : ack.message;
-        context.toast(shown, ack.success ? ZvToasts::Success : ZvToasts::Error);
-        co_return ack.success;
-    } catch (const ApiException& api) {
-        if (api.statusCode() == 409) {
-            if (!context.alive())
-                co_return false;
-            context.toast(zvTr(u"Document déjà transmis au comptable."_s), ZvToasts::Info);
-            co_return true;
-        }
-        error = std::current_exception();
-    } catch (...) {
-        error = std::current_exception();
-    }
-    DocumentListActions::reportError(context, error);
-    co_return false;
+    // A 409 is a document already with the accountant: it says so, and counts as done.
+    DocumentsRepository* documents = context.documents;
+    const qint64 id = target.id;
+    const std::optional<ApiAck> ack = co_await DocumentListActions::send(
+        context, opsAction(u"toggleSubmitted"_s, id),
+        [=]() -> QCoro::Task<ApiAck> {
+            std::optional<ApiAck> already;
+            try {
+                co_return co_await documents->toggleSubmitted(id);
+            } catch (const ApiException& api) {
+                if (api.statusCode() != 409)
+                    throw;
+                already.emplace();
+                already->raw.insert(u"already_submitted"_s, true);
+            }
+            co_return *already;
+        },
+        zvTr(u"L'action a échoué."_s));
+    if (!ack || !context.alive())
+        co_return false;
+    if (ack->raw.value(u"already_submitted"_s).toBool())
+        context.toast(zvTr(u"Document déjà transmis au comptable."_s), ZvToasts::Info);
+    else
+        context.toast(ack->message.isEmpty() ? zvTr(u"Document transmis au comptable"_s) : ack->message, ZvToasts::Success);
+    co_return true;
 }
 
 QCoro::Task<bool> markAsPaid(DocumentActionsContext context, DocumentActionTarget target)
@@ -191,7 +191,10 @@ QCoro::Task<bool> requestSignature(DocumentActionsContext context, DocumentActio
     form->deleteLater();
     if (!answer.toBool() || !context.alive())
         co_return false;
-    co_return co_await opsAcknowledged(context, context.documents->requestSignature(target.id, body), zvTr(u"Demande de signature envoyée"_s));
+    DocumentsRepository* documents = context.documents;
+    const qint64 id = target.id;
+    co_return co_await opsAcknowledged(
+        context, opsAction(u"requestSignature"_s, id), [=] { return documents->requestSignature(id, body); }, zvTr(u"Demande de signature envoyée"_s));
 }
 
 QCoro::Task<> openSignatureCertificate(DocumentActionsContext context, DocumentActionTarget target)
@@ -237,10 +240,16 @@ QCoro::Task<bool> duplicateDecision(DocumentActionsContext context, DocumentActi
     if (!co_await opsConfirmed(context, title, message, label, type))
         co_return false;
     DocumentsRepository* documents = context.documents;
-    QCoro::Task<ApiAck> request = decision == "approve"_L1 ? documents->duplicateApprove(target.id)
-        : decision == "reject"_L1                          ? documents->duplicateReject(target.id)
-                                  : documents->duplicateMerge(target.id, QJsonObject { { u"existing_document_id"_s, *target.duplicateOfId } });
-    co_return co_await opsAcknowledged(context, std::move(request), zvTr(u"Doublon traité"_s));
+    const qint64 id = target.id;
+    const std::optional<qint64> existing = target.duplicateOfId;
+    co_return co_await opsAcknowledged(
+        context, opsAction(u"duplicate"_s, id),
+        [=] {
+            return decision == "approve"_L1 ? documents->duplicateApprove(id)
+                : decision == "reject"_L1   ? documents->duplicateReject(id)
+                                            : documents->duplicateMerge(id, QJsonObject { { u"existing_document_id"_s, *existing } });
+        },
+        zvTr(u"Doublon traité"_s));
 }
 
 QString duplicatePath(const DocumentActionTarget& target)
@@ -315,6 +324,7 @@ void DocumentCreditLinkState::followRows()
     // Nothing loaded yet: the rows show loading until the first answer.
     setLoading(true);
     connect(this, &DocumentCreditLinkState::stateChanged, this, &DocumentCreditLinkState::refreshRows);
+    connect(this, &PageState::actingChanged, this, &DocumentCreditLinkState::stateChanged); // busy
     refreshRows();
 }
 
@@ -434,40 +444,24 @@ QCoro::Task<> DocumentCreditLinkState::searchTask(QString text)
 QCoro::Task<> DocumentCreditLinkState::runTask(qint64 otherId, bool link)
 {
     const Guard self = guard();
-    if (m_busy || !m_context.documents)
+    DocumentsRepository* documents = m_context.documents;
+    if (acting() || !documents)
         co_return;
-    m_busy = true;
-    Q_EMIT stateChanged();
-    std::exception_ptr error;
-    try {
-        const ApiAck ack = link ? co_await m_context.documents->linkPurchase(m_documentId, otherId)
-                                : co_await m_context.documents->unlinkPurchaseCredit(m_documentId, otherId);
-        if (!self || !m_context.alive())
-            co_return;
-        if (!ack.message.isEmpty())
-            m_context.toast(ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
-        if (ack.success && !m_changed) {
-            m_changed = true;
-            Q_EMIT changedChanged();
-        }
-        co_await reloadTask();
-    } catch (...) {
-        error = std::current_exception();
-    }
-    if (!self)
+    const qint64 documentId = m_documentId;
+    // One link or unlink at a time; what is linked is read again after it, whatever its outcome: a refused call may
+    // still have changed it.
+    const std::optional<ApiAck> ack
+        = co_await act([=] { return link ? documents->linkPurchase(documentId, otherId) : documents->unlinkPurchaseCredit(documentId, otherId); },
+            zvTr(u"L'action a échoué."_s));
+    if (!self || !m_context.alive())
         co_return;
-    if (error) {
-        DocumentListActions::reportError(m_context, error);
-        // A refused call may still have changed what is linked: show what the backend holds now.
-        if (m_context.alive())
-            co_await reloadTask();
-        if (!self)
-            co_return;
+    if (ack && !ack->message.isEmpty())
+        m_context.toast(ack->message, ZvToasts::Success);
+    if (ack && !m_changed) {
+        m_changed = true;
+        Q_EMIT changedChanged();
     }
-    if (m_context.alive()) {
-        m_busy = false;
-        Q_EMIT stateChanged();
-    }
+    co_await reloadTask();
 }
 
 void DocumentCreditLinkState::contextReady()

@@ -85,7 +85,8 @@ public:
     explicit DocumentCreditLinkState(QObject* parent = nullptr);
     DocumentCreditLinkState(DocumentActionsContext context, qint64 documentId, double total, QObject* parent = nullptr);
 
-    [[nodiscard]] bool busy() const { return m_busy; }
+    /** A link or an unlink runs (the panel's one action). */
+    [[nodiscard]] bool busy() const { return acting(); }
     [[nodiscard]] bool isCredit() const { return m_total < 0; }
     [[nodiscard]] QString query() const { return m_query; }
     [[nodiscard]] QString totalText() const;
@@ -129,7 +130,6 @@ private:
     QList<QJsonObject> m_candidates;
     ZvRowsModel* m_linkedRows = new ZvRowsModel({ "id", "number", "meta", "offset" }, "id", this);
     ZvRowsModel* m_candidateRows = new ZvRowsModel({ "id", "number", "meta", "linked" }, "id", this);
-    bool m_busy = false;
     QString m_query;
     bool m_changed = false;
 };

@@ -52,6 +52,7 @@ DocumentPaymentState::DocumentPaymentState(QObject* parent)
     // Nothing loaded yet: the form shows loading until the first answer.
     setLoading(true);
     m_existing->setLoading(loading());
+    connect(this, &PageState::actingChanged, this, &DocumentPaymentState::changed); // saving
 }
 
 void DocumentPaymentState::setRemaining(double remaining)
@@ -288,7 +289,8 @@ void DocumentPaymentState::save(bool keepOpen)
 
 QCoro::Task<> DocumentPaymentState::saveTask(bool keepOpen)
 {
-    if (m_saving || !repositories())
+    Repositories* repositories = this->repositories();
+    if (saving() || !repositories)
         co_return;
     const double amount = DocumentsCommon::parseDecimal(m_amount);
     if (amount == 0.0) {
@@ -303,49 +305,46 @@ QCoro::Task<> DocumentPaymentState::saveTask(bool keepOpen)
         Q_EMIT changed();
         co_return;
     }
-    m_saving = true;
     m_typeError.clear();
     m_fieldErrors.clear();
     Q_EMIT changed();
-    const Guard self = guard();
     QJsonObject extra { { u"time"_s, m_date.toString(u"HH:mm"_s) } };
     if (const QString reference = m_reference.trimmed(); !reference.isEmpty())
         extra.insert(u"reference"_s, reference);
     const QString reason = m_notes.trimmed();
-    try {
-        const ApiAck ack = co_await repositories()->documents.addPayment(m_documentId, amount, m_date.date(), m_typeId, reason, extra);
-        if (!self)
-            co_return;
-        if (!ack.success) {
-            m_saving = false;
-            Q_EMIT changed();
-            toast(ack.message.isEmpty() ? zvTr(u"Le paiement n'a pas pu être enregistré."_s) : ack.message, ZvToasts::Error);
-            co_return;
-        }
-        toast(zvTr(u"Paiement enregistré"_s), ZvToasts::Success);
-        m_saved = true;
-        if (!keepOpen) {
-            Q_EMIT changed();
-            Q_EMIT closeRequested(true);
-            co_return;
-        }
-        m_saving = false;
-        m_remaining = std::max(0.0, m_remaining - amount);
-        m_amount = m_remaining > 0.009 ? DocumentsCommon::numToField(m_remaining) : QString();
-        m_reference.clear();
-        m_notes.clear();
+    const qint64 documentId = m_documentId;
+    const QDate day = m_date.date();
+    const std::optional<qint64> typeId = m_typeId;
+    // A 422 names the fields it refused: they show under their inputs, beside the toast.
+    const std::optional<ApiAck> ack = co_await act([=] { return repositories->documents.addPayment(documentId, amount, day, typeId, reason, extra); },
+        zvTr(u"Le paiement n'a pas pu être enregistré."_s),
+        { .success = zvTr(u"Paiement enregistré"_s), .failed = [this](const std::optional<QString>&, std::exception_ptr failure) {
+             try {
+                 std::rethrow_exception(failure);
+             } catch (const ApiException& api) {
+                 if (api.statusCode() == 422) {
+                     m_fieldErrors = fieldErrorsOf(api);
+                     Q_EMIT changed();
+                 }
+             } catch (...) {
+             }
+         } });
+    if (!ack)
+        co_return;
+    m_saved = true;
+    if (!keepOpen) {
+        m_closing = true; // the modal closes: its save stays shown until then
         Q_EMIT changed();
-        if (m_remaining <= 0.009)
-            Q_EMIT closeRequested(true);
-    } catch (const std::exception& error) {
-        if (!self)
-            co_return;
-        m_saving = false;
-        if (const auto* api = dynamic_cast<const ApiException*>(&error); api && api->statusCode() == 422)
-            m_fieldErrors = fieldErrorsOf(*api);
-        Q_EMIT changed();
-        (void)report(std::current_exception(), DocumentsCommon::genericError());
+        Q_EMIT closeRequested(true);
+        co_return;
     }
+    m_remaining = std::max(0.0, m_remaining - amount);
+    m_amount = m_remaining > 0.009 ? DocumentsCommon::numToField(m_remaining) : QString();
+    m_reference.clear();
+    m_notes.clear();
+    Q_EMIT changed();
+    if (m_remaining <= 0.009)
+        Q_EMIT closeRequested(true);
 }
 
 QString DocumentPayment::modalTitle(const QString& number, double remaining)

@@ -81,7 +81,8 @@ public:
     [[nodiscard]] ZvRowsModel* existing() const { return m_existing; }
     [[nodiscard]] int existingCount() const { return int(m_payments.size() + m_offsets.size()); }
     [[nodiscard]] qint64 typeId() const { return m_typeId.value_or(0); }
-    [[nodiscard]] bool saving() const { return m_saving; }
+    /** The payment is being saved (the state's one action), or it was and the modal closes. */
+    [[nodiscard]] bool saving() const { return acting() || m_closing; }
     [[nodiscard]] bool showExisting() const { return m_showExisting; }
     void setShowExisting(bool on);
     [[nodiscard]] QString typeError() const { return m_typeError; }
@@ -136,7 +137,7 @@ private:
     QList<QJsonObject> m_offsets;
     ZvRowsModel* m_existing = nullptr;
     std::optional<qint64> m_typeId;
-    bool m_saving = false;
+    bool m_closing = false;
     bool m_showExisting = false;
     QString m_typeError;
     QVariantMap m_fieldErrors;

@@ -49,6 +49,7 @@ DocumentActionsContext DocumentActionsRunner::actionsContext()
     context.documents = repositories() ? &repositories()->documents : nullptr;
     context.pageContext = this->context();
     context.page = this;
+    context.act = [this](auto call, QString fallback, PageActOptions options) { return act(std::move(call), std::move(fallback), std::move(options)); };
     return context;
 }
 
@@ -178,16 +179,15 @@ QCoro::Task<bool> sendReminder(DocumentActionsContext context, DocumentActionTar
     const QVariantMap result = answer.metaType() == QMetaType::fromType<QJSValue>() ? answer.value<QJSValue>().toVariant().toMap() : answer.toMap();
     if (!context.alive() || result.isEmpty())
         co_return false;
-    try {
-        const ApiAck ack = co_await context.documents->sendReminder(target.id, QJsonObject::fromVariantMap(result));
-        if (!context.alive())
-            co_return false;
-        context.toast(ack.message.isEmpty() ? zvTr(u"Rappel envoyé"_s) : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
-        co_return ack.success;
-    } catch (...) {
-        DocumentListActions::reportError(context, std::current_exception());
-    }
-    co_return false;
+    DocumentsRepository* documents = context.documents;
+    const qint64 id = target.id;
+    const QJsonObject body = QJsonObject::fromVariantMap(result);
+    const std::optional<ApiAck> ack = co_await DocumentListActions::send(
+        context, u"reminder:"_s + QString::number(id), [=] { return documents->sendReminder(id, body); }, zvTr(u"L'envoi a échoué."_s));
+    if (!ack || !context.alive())
+        co_return false;
+    context.toast(ack->message.isEmpty() ? zvTr(u"Rappel envoyé"_s) : ack->message, ZvToasts::Success);
+    co_return true;
 }
 
 QCoro::Task<bool> sendEmailNow(DocumentActionsContext context, DocumentActionTarget target)
@@ -196,35 +196,29 @@ QCoro::Task<bool> sendEmailNow(DocumentActionsContext context, DocumentActionTar
         context.toast(zvTr(u"Ce document ne peut pas être envoyé depuis l'application."_s), ZvToasts::Warning);
         co_return false;
     }
-    try {
-        const QJsonObject answer = co_await context.documents->sendEmailData(target.type.slug(), *target.shopId, *target.token);
-        if (!context.alive())
-            co_return false;
-        const ApiAck ack = ApiAck::fromJson(answer);
-        const QString fallback = ack.success ? zvTr(u"E-mail envoyé"_s) : zvTr(u"L'envoi a échoué."_s);
-        context.toast(ack.message.isEmpty() ? fallback : ack.message, ack.success ? ZvToasts::Success : ZvToasts::Error);
-        co_return ack.success;
-    } catch (...) {
-        DocumentListActions::reportError(context, std::current_exception());
-    }
-    co_return false;
+    DocumentsRepository* documents = context.documents;
+    const QString slug = target.type.slug();
+    const qint64 shopId = *target.shopId;
+    const QString token = *target.token;
+    const std::optional<ApiAck> ack = co_await DocumentListActions::send(
+        context, u"email:"_s + QString::number(target.id),
+        [=]() -> QCoro::Task<ApiAck> { co_return ApiAck::fromJson(co_await documents->sendEmailData(slug, shopId, token)); }, zvTr(u"L'envoi a échoué."_s));
+    if (!ack || !context.alive())
+        co_return false;
+    context.toast(ack->message.isEmpty() ? zvTr(u"E-mail envoyé"_s) : ack->message, ZvToasts::Success);
+    co_return true;
 }
 
 QCoro::Task<bool> sendPeppolNow(DocumentActionsContext context, DocumentActionTarget target)
 {
-    try {
-        const ApiAck ack = co_await context.documents->sendPeppol(target.id);
-        if (!context.alive())
-            co_return false;
-        if (ack.success)
-            context.toast(zvTr(u"Document envoyé via Peppol avec succès"_s), ZvToasts::Success);
-        else
-            context.toast(ack.message.isEmpty() ? zvTr(u"Envoi Peppol refusé."_s) : ack.message, ZvToasts::Error);
-        co_return ack.success;
-    } catch (...) {
-        DocumentListActions::reportError(context, std::current_exception());
-    }
-    co_return false;
+    DocumentsRepository* documents = context.documents;
+    const qint64 id = target.id;
+    const std::optional<ApiAck> ack = co_await DocumentListActions::send(
+        context, u"peppol:"_s + QString::number(id), [=] { return documents->sendPeppol(id); }, zvTr(u"Envoi Peppol refusé."_s));
+    if (!ack || !context.alive())
+        co_return false;
+    context.toast(zvTr(u"Document envoyé via Peppol avec succès"_s), ZvToasts::Success);
+    co_return true;
 }
 
 } // namespace DocumentActions

@@ -237,6 +237,7 @@ DocumentActionsContext DocumentPreviewActions::actionsContext()
     context.documents = repositories() ? &repositories()->documents : nullptr;
     context.pageContext = this->context();
     context.page = this;
+    context.act = [this](auto call, QString fallback, PageActOptions options) { return act(std::move(call), std::move(fallback), std::move(options)); };
     return context;
 }
 

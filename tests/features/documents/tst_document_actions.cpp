@@ -1,3 +1,4 @@
+#include "acting_page.h"
 #include "answered_dialogs.h"
 #include "await.h"
 #include "core/api_client.h"
@@ -61,7 +62,17 @@ private:
     std::unique_ptr<TestPageContext> m_page; // signed in on the stand-in; its context is the actions' page context
     AnsweredDialogs m_dialogs;
 
-    DocumentActionsContext context(QObject* page) { return { &m_page->repositories.documents, &m_page->context, nullptr, QPointer<QObject>(page) }; }
+    ActingPage m_acting; // the state whose act sends the actions' writes
+    DocumentActionsContext context(QObject* page)
+    {
+        m_acting.setContext(&m_page->context);
+        return { .documents = &m_page->repositories.documents,
+            .pageContext = &m_page->context,
+            .saveDialog = nullptr,
+            .page = page,
+            .act
+            = [this](auto call, QString fallback, PageActOptions options) { return m_acting.act(std::move(call), std::move(fallback), std::move(options)); } };
+    }
     DocumentActionTarget detail(qint64 id) { return DocumentActionTarget::fromDetail(await(m_page->repositories.documents.show(id)), invoices()); }
 
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }

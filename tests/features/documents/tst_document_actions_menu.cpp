@@ -1,3 +1,4 @@
+#include "acting_page.h"
 #include "answered_dialogs.h"
 #include "await.h"
 #include "core/api_client.h"
@@ -80,7 +81,17 @@ private:
     std::unique_ptr<TestPageContext> m_page; // signed in on the stand-in; its context is the actions' page context
     AnsweredDialogs m_dialogs;
 
-    DocumentActionsContext context(QObject* page) { return { &m_page->repositories.documents, &m_page->context, nullptr, QPointer<QObject>(page) }; }
+    ActingPage m_acting; // the state whose act sends the actions' writes
+    DocumentActionsContext context(QObject* page)
+    {
+        m_acting.setContext(&m_page->context);
+        return { .documents = &m_page->repositories.documents,
+            .pageContext = &m_page->context,
+            .saveDialog = nullptr,
+            .page = page,
+            .act
+            = [this](auto call, QString fallback, PageActOptions options) { return m_acting.act(std::move(call), std::move(fallback), std::move(options)); } };
+    }
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
     [[nodiscard]] QList<RecordedRequest> sent(const QString& method, const QString& path) const
     {
@@ -455,13 +466,16 @@ private Q_SLOTS:
         QCOMPARE(sent(u"POST"_s, u"/documents/24/purchase-link/22"_s).size(), 0);
         QCOMPARE(sent(u"GET"_s, u"/documents/24/purchase-link"_s).size(), 2); // reloaded after the link
 
-        // A refusal leaves the flag alone and still reloads.
+        // A refusal leaves the flag alone, says so through the panel's page context and still reloads.
         DocumentCreditLinkState other(context(&page), 24, 100);
+        other.setContext(&m_page->context); // as the link's modal opens it: its first load
+        QTRY_VERIFY(!other.loading());
+        const qsizetype read = sent(u"GET"_s, u"/documents/24/purchase-link"_s).size();
         fault(u"DELETE"_s, u"/documents/24/purchase-link/99"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"Non lié."_s } }));
         await(other.runTask(99, false));
         QVERIFY(!other.changed());
         QCOMPARE(lastToast().message, u"Non lié."_s);
-        QCOMPARE(sent(u"GET"_s, u"/documents/24/purchase-link"_s).size(), 3);
+        QCOMPARE(sent(u"GET"_s, u"/documents/24/purchase-link"_s).size(), read + 1);
     }
 
     void linkPurchaseClosedWithoutLinking()

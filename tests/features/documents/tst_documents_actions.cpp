@@ -1,3 +1,4 @@
+#include "acting_page.h"
 #include "answered_dialogs.h"
 #include "await.h"
 #include "core/api_client.h"
@@ -67,7 +68,17 @@ private:
         state->setContext(&m_page->context);
         return state;
     }
-    DocumentActionsContext context(QObject* page) { return { m_documents.get(), &m_page->context, m_dialog, QPointer<QObject>(page) }; }
+    ActingPage m_acting; // the state whose act sends the actions' writes
+    DocumentActionsContext context(QObject* page)
+    {
+        m_acting.setContext(&m_page->context);
+        return { .documents = m_documents.get(),
+            .pageContext = &m_page->context,
+            .saveDialog = m_dialog,
+            .page = page,
+            .act
+            = [this](auto call, QString fallback, PageActOptions options) { return m_acting.act(std::move(call), std::move(fallback), std::move(options)); } };
+    }
     [[nodiscard]] ZvToastModel::Entry lastToast() const { return lastToastEntry(); }
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
     qsizetype sent(const QString& method, const QString& path) const { return m_backend.requestsTo(method, u"/api/mobile"_s + path).size(); }
