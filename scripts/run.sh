@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Builds if needed, starts the stand-in backend with its demo data on 127.0.0.1:8765 and runs
-# the application against it. The backend stops when the application closes.
+# Builds if needed (installing only what building and running need), starts the stand-in backend with
+# its demo data on 127.0.0.1:8765 and runs the application against it. The backend stops when the
+# application closes.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVANTIS_BUILD_DIR:-$root/build}"
-bash "$root/scripts/build.sh"
+bash "$root/scripts/build.sh" --run
 "$build/bin/orvantis_backend" --port 8765 &
 backend=$!
 trap 'kill "$backend" 2>/dev/null || true' EXIT

@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Installs everything the build, the tests and the run command need on a fresh
-# Debian 12 machine. Idempotent and non-interactive; safe to run again.
+# Installs what the project needs on a fresh Debian 12 machine. `setup.sh run` installs what building and running the
+# application need (the run command's set); `setup.sh` (or `setup.sh all`) installs that and what the tests and the
+# checks need besides (the test command's). Idempotent and non-interactive; safe to run again.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/.." && pwd)"
+set_name="${1:-all}"
+case "$set_name" in
+  run | all) ;;
+  *) echo "usage: setup.sh [run|all]" >&2; exit 2 ;;
+esac
 
-packages=(
-  build-essential clang lld cmake ninja-build ccache time pkg-config git python3
+# Building and running: the compilers and build tools, Qt and the libraries the application and the stand-in backend
+# link, the QML modules and plug-ins the application loads, the fonts it bundles or draws with.
+run_packages=(
+  build-essential clang lld cmake ninja-build pkg-config python3
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools
   qt6-tools-dev qt6-svg-dev qt6-charts-dev qt6-pdf-dev qt6-5compat-dev qt6-shadertools-dev
   qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
@@ -14,14 +22,24 @@ packages=(
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
   qml6-module-qtquick-dialogs qml6-module-qtquick-pdf qml6-module-qtcharts
-  qml6-module-qt5compat-graphicaleffects qml6-module-qttest qml6-module-qt-labs-platform
+  qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-platform
   qml6-module-qtcore qt6-translations-l10n
   qcoro-qt6-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
-  clang-format fonts-inter fonts-liberation2 fonts-material-design-icons-iconfont fonts-noto-color-emoji fontconfig
+  fonts-inter fonts-liberation2 fonts-material-design-icons-iconfont fonts-noto-color-emoji fontconfig
+)
+# The tests and the checks besides: the formatter; the ZIP tools and LibreOffice the file tests read their output
+# with; Xvfb, xauth and D-Bus for the tests' private display and buses; desktop-file-utils for the desktop entry;
+# mingw-w64 and wine for the Windows host; QML's test module; ccache, time and git for the builds and measurements.
+test_packages=(
+  clang-format
   zip unzip libreoffice-calc-nogui
   xvfb xauth dbus desktop-file-utils
   g++-mingw-w64-x86-64-posix wine wine64
+  qml6-module-qttest
+  ccache time git
 )
+packages=("${run_packages[@]}")
+[ "$set_name" = all ] && packages+=("${test_packages[@]}")
 # Node and npm fetch the fonts Debian lacks; a machine may already carry its own.
 command -v node >/dev/null 2>&1 || packages+=(nodejs)
 command -v npm >/dev/null 2>&1 || packages+=(npm)

@@ -1,0 +1,109 @@
+#!/usr/bin/env python3
+"""The run command installs what building and running need and builds the programs it starts; the test command
+installs everything, the tests' tools among them. The scripts run in a copy of scripts/ with stand-ins for the package
+tools, CMake, CTest and the built programs, which record what they were asked."""
+import os
+import pathlib
+import re
+import shutil
+import stat
+import subprocess
+import tempfile
+import unittest
+
+SCRIPTS = pathlib.Path(__file__).resolve().parents[2] / "scripts"
+
+# What only the tests and checks use, and a few of what running needs.
+TEST_ONLY = {"wine", "wine64", "g++-mingw-w64-x86-64-posix", "libreoffice-calc-nogui", "xvfb", "xauth", "clang-format",
+             "desktop-file-utils", "zip", "unzip", "ccache"}
+RUNNING = {"qt6-qpa-plugins", "qml6-module-qtquick-controls", "qml6-module-qtcharts", "fonts-inter", "libcpp-httplib-dev",
+           "clang", "cmake"}
+
+STAND_INS = {
+    # Nothing is installed yet; apt-get and sudo record, CMake records and leaves a build folder, CTest passes.
+    "dpkg-query": "exit 0",
+    "sudo": 'exec "$@"',
+    "apt-get": 'echo "apt-get $*" >> "$RECORD"',
+    "cmake": 'echo "cmake $*" >> "$RECORD"',
+    "ctest": 'echo "ctest $*" >> "$RECORD"',
+    "node": "exit 0",
+    "npm": "exit 0",
+}
+
+
+def executable(path, body):
+    path.write_text("#!/usr/bin/env bash\n" + body + "\n", encoding="utf-8")
+    path.chmod(path.stat().st_mode | stat.S_IXUSR | stat.S_IXGRP | stat.S_IXOTH)
+
+
+class Sandbox:
+    def __init__(self, folder):
+        self.root = pathlib.Path(folder) / "tree"
+        shutil.copytree(SCRIPTS, self.root / "scripts")
+        # The fonts are fetched already: the stamp that setup.sh looks for.
+        stamp = re.search(r'^stamp="([^"]+)"', (SCRIPTS / "setup.sh").read_text(encoding="utf-8"), re.MULTILINE).group(1)
+        fonts = self.root / "third_party" / "fonts"
+        fonts.mkdir(parents=True)
+        (fonts / ".done").write_text(stamp + "\n", encoding="utf-8")
+        self.bin = pathlib.Path(folder) / "bin"
+        self.bin.mkdir()
+        for name, body in STAND_INS.items():
+            executable(self.bin / name, body)
+        self.build = pathlib.Path(folder) / "build"
+        (self.build / "bin").mkdir(parents=True)
+        (self.build / "build.ninja").write_text("", encoding="utf-8")
+        executable(self.build / "bin" / "orvantis_backend", "exec sleep 60")
+        executable(self.build / "bin" / "orvantis_glass", 'echo "orvantis_glass $*" >> "$RECORD"')
+        self.record = pathlib.Path(folder) / "record"
+        self.record.write_text("", encoding="utf-8")
+
+    def run(self, script, *args):
+        environment = dict(os.environ, PATH=f"{self.bin}:{os.environ.get('PATH', '/usr/bin:/bin')}", RECORD=str(self.record),
+                           ORVANTIS_BUILD_DIR=str(self.build))
+        environment.pop("ORVANTIS_CMAKE_ARGS", None)
+        done = subprocess.run(["bash", str(self.root / "scripts" / script), *args], env=environment, capture_output=True, text=True,
+                              timeout=120)
+        return done.returncode, self.record.read_text(encoding="utf-8").splitlines(), done.stdout + done.stderr
+
+    @staticmethod
+    def installed(lines):
+        packages = set()
+        for line in lines:
+            if line.startswith("apt-get ") and " install " in line:
+                packages.update(word for word in line.split()[1:] if not word.startswith("-") and word != "install")
+        return packages
+
+
+class SetupSetsTest(unittest.TestCase):
+    def test_run_command_installs_the_running_set_and_builds_what_it_starts(self):
+        with tempfile.TemporaryDirectory() as folder:
+            code, lines, output = Sandbox(folder).run("run.sh", "--demo")
+            self.assertEqual(code, 0, output)
+            installed = Sandbox.installed(lines)
+            self.assertLessEqual(RUNNING, installed, lines)
+            self.assertFalse(installed & TEST_ONLY, sorted(installed & TEST_ONLY))
+            builds = [line for line in lines if line.startswith("cmake --build")]
+            self.assertEqual(len(builds), 1, lines)
+            self.assertEqual(builds[0].split()[-3:], ["--target", "orvantis_glass", "orvantis_backend"])
+            self.assertIn("orvantis_glass --demo", lines)
+
+    def test_test_command_installs_everything_and_builds_everything(self):
+        with tempfile.TemporaryDirectory() as folder:
+            code, lines, output = Sandbox(folder).run("test.sh")
+            self.assertEqual(code, 0, output)
+            installed = Sandbox.installed(lines)
+            self.assertLessEqual(RUNNING | TEST_ONLY, installed, lines)
+            builds = [line for line in lines if line.startswith("cmake --build")]
+            self.assertEqual(len(builds), 1, lines)
+            self.assertNotIn("--target", builds[0])
+            self.assertTrue(any(line.startswith("ctest ") for line in lines), lines)
+
+    def test_setup_refuses_an_unknown_set(self):
+        with tempfile.TemporaryDirectory() as folder:
+            code, lines, output = Sandbox(folder).run("setup.sh", "tests")
+            self.assertEqual(code, 2, output)
+            self.assertEqual(lines, [])
+
+
+if __name__ == "__main__":
+    unittest.main()
