@@ -1,5 +1,6 @@
 #include "../display/display_scene.h"
 #include "ui/components/forms/zv_form_style.h"
+#include "ui/theme/zv_theme.h"
 
 #include <QTest>
 
@@ -228,6 +229,27 @@ private Q_SLOTS:
         second->forceActiveFocus();
         QTRY_VERIFY(caretOf(second) && caretOf(second)->isVisible());
         QVERIFY(!caretOf(first) || !caretOf(first)->isVisible());
+    }
+
+    /** A field, focused or not, takes the new theme's fill and border when the theme changes under it. */
+    void aThemeChangeRecoloursTheField()
+    {
+        QVERIFY(m_ui->load("ZvTextField { objectName: 'a'; width: 300 }"));
+        QQuickItem* box = item(u"a"_s)->findChild<QQuickItem*>(u"textFieldBox"_s);
+        QVERIFY(box);
+        QQuickItem* editor = nullptr;
+        for (QQuickItem* candidate : item(u"a"_s)->findChildren<QQuickItem*>(u"textFieldEditor"_s))
+            editor = candidate->isVisible() ? candidate : editor;
+        QVERIFY(editor);
+        editor->forceActiveFocus();
+        QTRY_VERIFY(editor->hasActiveFocus());
+        const QColor lightFill = box->property("color").value<QColor>();
+        QCOMPARE(lightFill, ZvTheme::instance()->inputBg());
+        m_ui->setDark(true);
+        QTRY_COMPARE(box->property("color").value<QColor>(), ZvTheme::instance()->inputBg());
+        QVERIFY(box->property("color").value<QColor>() != lightFill);
+        m_ui->setDark(false);
+        QTRY_COMPARE(box->property("color").value<QColor>(), lightFill);
     }
 
     /** Tab moves from one field to the next instead of typing a tab, out of a multi-line field too; Shift+Tab moves back. */

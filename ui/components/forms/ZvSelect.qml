@@ -32,7 +32,8 @@ Item {
     readonly property bool hasError: errorText.length > 0
     readonly property var selectedItem: selection.selectedIndex >= 0 ? selection.selectedItem : null
     readonly property bool clearShown: clearable && selectedItem !== null && enabled
-    readonly property zvCardBorder border: ZvFormStyle.selectBoxBorder(hasError, open, hover.hovered)
+    // Read again when the theme changes (the style takes the theme's colours in C++).
+    readonly property zvCardBorder border: { void ZvTheme.isDark; return ZvFormStyle.selectBoxBorder(hasError, open, hover.hovered); }
     property ZvOverlayRequest request: null
 
     signal changed(var value)

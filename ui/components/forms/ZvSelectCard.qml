@@ -21,7 +21,8 @@ Item {
     // False: a card that only shows a choice, neither hovered nor tapped (nor dimmed, unlike not enabled).
     property bool tappable: true
     readonly property bool hovered: hover.hovered
-    readonly property zvCardBorder edge: ZvFormStyle.selectCardBorder(selected, hovered)
+    // Read again when the theme changes (the style takes the theme's colours in C++).
+    readonly property zvCardBorder edge: { void ZvTheme.isDark; return ZvFormStyle.selectCardBorder(selected, hovered); }
     readonly property bool hasIcon: ZvIcons.glyphOf(icon).valid
     readonly property bool hasLeading: leading !== null || hasIcon
     readonly property real checkRoom: horizontal && checkMark ? 20 : 0

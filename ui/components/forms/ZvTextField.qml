@@ -63,7 +63,8 @@ Item {
     readonly property real horizontalPadding: hasPrefix ? 0 : 14
     readonly property real lineHeight: Math.ceil(metrics.height)
     readonly property int shownLines: secretInput ? 1 : Math.max(Math.max(1, minLines), Math.min(Math.max(minLines, lines, 1), plain.lineCount))
-    readonly property zvCardBorder border: ZvFormStyle.textFieldBorder(hasError, focused, enabled)
+    // Read again when the theme changes (the style takes the theme's colours in C++).
+    readonly property zvCardBorder border: { void ZvTheme.isDark; return ZvFormStyle.textFieldBorder(hasError, focused, enabled); }
     readonly property zvTextStyle textStyle: ZvText.sm(enabled ? ZvTheme.textPrimary : ZvTheme.textMuted)
     // Given an initial value the field keeps its own text, and `text` is not used.
     readonly property bool ownsText: initialValue !== undefined && initialValue !== null
@@ -165,7 +166,7 @@ Item {
             width: parent.width
             height: root.shownLines * root.lineHeight + 2 * root.verticalPadding
             radius: ZvRadius.rMd
-            color: ZvFormStyle.textFieldFill(root.fillColor, root.enabled)
+            color: { void ZvTheme.isDark; return ZvFormStyle.textFieldFill(root.fillColor, root.enabled); }
             border.width: root.border.width
             border.color: root.border.color
             Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
