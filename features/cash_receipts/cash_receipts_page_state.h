@@ -119,6 +119,8 @@ private:
     QCoro::Task<Export> writeCsv(std::shared_ptr<CashReceiptsService> service);
     QCoro::Task<> formTask(std::optional<qint64> documentId, QString number, bool backToList);
     void handleDeepLink();
+    /** Whether the page item that holds the state is still on its window (always, for a state made in C++). */
+    [[nodiscard]] bool pageShown() const;
     [[nodiscard]] std::shared_ptr<CashReceiptsService> sharedService();
 
     // Shared with the loads in flight, which may end after the page.
