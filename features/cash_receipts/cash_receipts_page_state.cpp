@@ -9,6 +9,7 @@
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QQuickItem>
 #include <QtConcurrent/QtConcurrentRun>
 #include <qcorofuture.h>
 
@@ -202,7 +203,8 @@ void CashReceiptsPageState::handleDeepLink()
     if (!m_create && !m_documentId)
         return;
     const std::optional<qint64> id = m_create ? std::nullopt : m_documentId;
-    // After the frame that shows the list, as a click on a row would open it.
+    // After the frame that shows the list, as a click on a row would open it; not once the router has taken the page
+    // off its window (the form would open over the next page).
     afterNextFrame(this, [this, id] {
         if (!pageGone())
             formTask(id, QString(), true);

@@ -457,15 +457,12 @@ QCoro::Task<> ProductFormPageState::saveTask()
     const std::optional<ApiAck> ack = co_await act(
         [=, this]() -> QCoro::Task<ApiAck> {
             const ApiAck answer = productId ? co_await repositories->products.update(*productId, body) : co_await repositories->products.create(body);
-            if (!answer.success || !alive)
-                co_return answer;
+            // The image and the tags follow a done write only; a refusal goes back as it came.
             const std::optional<qint64> savedId = answer.id() ? answer.id() : productId;
-            if (m_pending && savedId) {
+            if (answer.success && alive && m_pending && savedId)
                 co_await uploadImage(*savedId);
-                if (!alive)
-                    co_return answer;
-            }
-            co_await m_tags->save(&repositories->tags, TaggableType::product, savedId);
+            if (answer.success && alive)
+                co_await m_tags->save(&repositories->tags, TaggableType::product, savedId);
             co_return answer;
         },
         zvTr(u"Enregistrement refusé."_s),

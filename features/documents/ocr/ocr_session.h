@@ -175,7 +175,8 @@ class OcrSession : public PageState {
     Q_PROPERTY(int fileCount READ fileCount NOTIFY changed)
     Q_PROPERTY(bool anyReady READ anyReady NOTIFY changed)
     Q_PROPERTY(bool anyBusy READ anyBusy NOTIFY changed)
-    Q_PROPERTY(bool finalizing READ finalizing NOTIFY changed)
+    /** The import of the ready files runs (the action "finalize"). */
+    Q_PROPERTY(bool finalizing READ finalizing NOTIFY actingChanged)
     Q_PROPERTY(int importedCount READ importedCount NOTIFY changed)
     Q_PROPERTY(bool demoMode READ demoMode WRITE setDemoMode NOTIFY changed)
     Q_PROPERTY(QVariantList supplierOptions READ supplierOptions NOTIFY changed)
@@ -202,7 +203,7 @@ public:
     [[nodiscard]] const QList<Tax>& taxes() const { return m_taxes; }
     [[nodiscard]] const QList<OcrFileEntry*>& files() const { return m_files; }
     [[nodiscard]] int fileCount() const { return int(m_files.size()); }
-    [[nodiscard]] bool finalizing() const { return m_finalizing; }
+    [[nodiscard]] bool finalizing() const { return isActing(QStringLiteral("finalize")); }
     [[nodiscard]] int importedCount() const { return m_importedCount; }
     [[nodiscard]] bool jobsUnsupported() const { return m_jobsUnsupported; }
     [[nodiscard]] bool demoMode() const { return m_demo; }
@@ -233,6 +234,8 @@ public:
 
     // ---- finalisation ----
     QCoro::Task<QStringList> finalizeAll();
+    /** Imports each ready file in turn; the lines of the files that failed. */
+    QCoro::Task<QStringList> finalizeReady();
     /** The QML form: runs finalizeAll and raises finalized with the error lines and the number imported. */
     Q_INVOKABLE void startFinalizeAll();
     Q_INVOKABLE QString partyKindOf(qint64 typeId) const;
@@ -312,7 +315,6 @@ private:
     int m_step = 1;
     std::optional<qint64> m_documentTypeId;
     QList<OcrFileEntry*> m_files;
-    bool m_finalizing = false;
     int m_importedCount = 0;
     bool m_jobsUnsupported = false;
     bool m_demo = false;

@@ -56,15 +56,13 @@ QCoro::Task<> OcrSession::discardCreatedDocument(QPointer<OcrFileEntry> entry)
     if (!entry)
         co_return;
     if (entry->draft() && entry->draft()->documentId) {
-        try {
-            if (Repositories* repos = repositories())
-                co_await repos->documents.remove(*entry->draft()->documentId);
-        } catch (...) {
+        if (Repositories* repos = repositories()) {
             // The discard fails silently; a 401 still ends the session.
-            if (self)
-                (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
+            const qint64 id = *entry->draft()->documentId;
+            (void)co_await act(
+                [=] { return repos->documents.remove(id); }, QString(), { .name = u"discard:"_s + QString::number(id), .how = PageContext::Report::Quiet });
         }
-        if (!self)
+        if (!self || !entry)
             co_return;
     }
     removeFile(entry);
@@ -72,9 +70,15 @@ QCoro::Task<> OcrSession::discardCreatedDocument(QPointer<OcrFileEntry> entry)
 
 QCoro::Task<QStringList> OcrSession::finalizeAll()
 {
+    // The import of every ready file is one action: a second one does not start while it runs. Each file's failure is
+    // a line of its summary, not a toast of its own.
+    const std::optional<QStringList> errors = co_await act([this] { return finalizeReady(); }, QString(), { .name = u"finalize"_s });
+    co_return errors.value_or(QStringList());
+}
+
+QCoro::Task<QStringList> OcrSession::finalizeReady()
+{
     const Guard self = PageState::guard();
-    m_finalizing = true;
-    notifyChanged();
     QStringList errors;
     QList<QPointer<OcrFileEntry>> ready;
     for (OcrFileEntry* entry : readyFiles())
@@ -111,8 +115,6 @@ QCoro::Task<QStringList> OcrSession::finalizeAll()
             errors.append(name + u" : "_s + u"Une erreur est survenue."_s);
         }
     }
-    m_finalizing = false;
-    notifyChanged();
     co_return errors;
 }
 

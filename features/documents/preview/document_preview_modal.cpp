@@ -33,6 +33,7 @@ DocumentPreviewModalState::DocumentPreviewModalState(
     , m_loader(new PdfBytesLoader([this] { return loadBytes(); }, this))
 {
     connect(m_zoomState, &PdfPagesController::changed, this, &DocumentPreviewModalState::statusChanged);
+    connect(this, &PageState::actingChanged, this, &DocumentPreviewModalState::busyChanged);
 }
 
 QString DocumentPreviewModalState::title() const
@@ -129,7 +130,7 @@ void DocumentPreviewModalState::pinchUpdated(double scale, int pointCount)
 
 void DocumentPreviewModalState::cancel()
 {
-    if (m_busy)
+    if (busy())
         return;
     Q_EMIT closeRequested(false);
 }
@@ -142,7 +143,7 @@ void DocumentPreviewModalState::download()
 
 void DocumentPreviewModalState::primary()
 {
-    if (m_busy)
+    if (busy())
         return;
     if (!confirmMode()) {
         download();
@@ -154,26 +155,15 @@ void DocumentPreviewModalState::primary()
 QCoro::Task<> DocumentPreviewModalState::runConfirm()
 {
     const Guard self = guard();
-    setBusy(true);
-    try {
-        if (m_options.onConfirm)
-            co_await m_options.onConfirm();
-    } catch (const std::exception& error) {
-        // The sending reports its own failures; the modal only ends.
-        qCDebug(lcDocumentPreview) << "the confirmed operation failed:" << error.what();
-    }
+    // The confirmed operation is the modal's one action; the sending reports its own failures, the modal only ends.
+    if (const std::function<QCoro::Task<>()> confirm = m_options.onConfirm)
+        (void)co_await act(confirm, QString(), { .how = PageContext::Report::Quiet });
     if (!self)
         co_return;
     // The modal closes: it stays busy until it is gone, so a click during its exit sends nothing again.
-    Q_EMIT closeRequested(true);
-}
-
-void DocumentPreviewModalState::setBusy(bool busy)
-{
-    if (busy == m_busy)
-        return;
-    m_busy = busy;
+    m_closing = true;
     Q_EMIT busyChanged();
+    Q_EMIT closeRequested(true);
 }
 
 QString DocumentPreviewModalState::percentText(double zoom)

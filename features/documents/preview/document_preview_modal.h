@@ -94,7 +94,8 @@ public:
     [[nodiscard]] QVariantMap fallbackProperties() const { return m_options.fallbackProperties; }
     [[nodiscard]] PdfZoomState* zoomState() const { return m_zoomState; }
     [[nodiscard]] PdfBytesLoader* loader() const { return m_loader; }
-    [[nodiscard]] bool busy() const { return m_busy; }
+    /** The confirmed operation runs (the modal's one action), or it ran and the modal closes. */
+    [[nodiscard]] bool busy() const { return acting() || m_closing; }
 
     [[nodiscard]] bool showViewer() const { return hasPdf() && !m_zoomState->isFailed(); }
     /** After a failed viewer, when a fallback was given. */
@@ -134,7 +135,6 @@ Q_SIGNALS:
 private:
     QCoro::Task<QByteArray> loadBytes();
     QCoro::Task<> runConfirm();
-    void setBusy(bool busy);
 
     DocumentActionTarget m_target;
     DocumentPreviewMode m_mode;
@@ -143,7 +143,7 @@ private:
     PdfZoomState* m_zoomState;
     PdfBytesLoader* m_loader;
     std::optional<QByteArray> m_bytes;
-    bool m_busy = false;
+    bool m_closing = false; // the confirmed operation ran: the modal closes
     double m_pinchBase = 100;
     int m_downloadCount = 0;
 };

@@ -1,4 +1,4 @@
-#include "acting_page.h"
+#include "acting_actions.h"
 #include "answered_dialogs.h"
 #include "await.h"
 #include "core/api_client.h"
@@ -82,16 +82,7 @@ private:
     AnsweredDialogs m_dialogs;
 
     ActingPage m_acting; // the state whose act sends the actions' writes
-    DocumentActionsContext context(QObject* page)
-    {
-        m_acting.setContext(&m_page->context);
-        return { .documents = &m_page->repositories.documents,
-            .pageContext = &m_page->context,
-            .saveDialog = nullptr,
-            .page = page,
-            .act
-            = [this](auto call, QString fallback, PageActOptions options) { return m_acting.act(std::move(call), std::move(fallback), std::move(options)); } };
-    }
+    DocumentActionsContext context(QObject* page) { return actingActionsContext(m_acting, m_page->context, &m_page->repositories.documents, nullptr, page); }
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
     [[nodiscard]] QList<RecordedRequest> sent(const QString& method, const QString& path) const
     {

@@ -1,4 +1,4 @@
-#include "acting_page.h"
+#include "acting_actions.h"
 #include "answered_dialogs.h"
 #include "await.h"
 #include "core/api_client.h"
@@ -69,16 +69,7 @@ private:
         return state;
     }
     ActingPage m_acting; // the state whose act sends the actions' writes
-    DocumentActionsContext context(QObject* page)
-    {
-        m_acting.setContext(&m_page->context);
-        return { .documents = m_documents.get(),
-            .pageContext = &m_page->context,
-            .saveDialog = m_dialog,
-            .page = page,
-            .act
-            = [this](auto call, QString fallback, PageActOptions options) { return m_acting.act(std::move(call), std::move(fallback), std::move(options)); } };
-    }
+    DocumentActionsContext context(QObject* page) { return actingActionsContext(m_acting, m_page->context, m_documents.get(), m_dialog, page); }
     [[nodiscard]] ZvToastModel::Entry lastToast() const { return lastToastEntry(); }
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
     qsizetype sent(const QString& method, const QString& path) const { return m_backend.requestsTo(method, u"/api/mobile"_s + path).size(); }
