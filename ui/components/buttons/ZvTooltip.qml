@@ -21,6 +21,9 @@ Item {
     property QtObject popup: null
     // An overlay opened during this hover: nothing shows until the pointer leaves.
     property bool suppressed: false
+    // The overlays open when this hover began: one more (a confirmation the tap opened, before the popup was even
+    // made) keeps the tooltip away while it is open.
+    property int overlaysAtHover: 0
 
     anchors.fill: parent
 
@@ -41,7 +44,9 @@ Item {
         onHoveredChanged: {
             if (!hovered)
                 root.suppressed = false;
-            else if (root.popup === null)
+            else
+                root.overlaysAtHover = ZvOverlays.openCount;
+            if (hovered && root.popup === null)
                 Qt.callLater(root.makePopup);
         }
     }

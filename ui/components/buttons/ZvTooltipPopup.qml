@@ -13,6 +13,7 @@ Basic.ToolTip {
     // Only while the owner is in a window: a row that its list takes out under the pointer (a filter, an answer) leaves
     // the window still hovered until it is deleted, and the delay's end would then open a popup with no window.
     visible: owner !== null && owner.Window.window !== null && owner.hovering && !owner.suppressed && owner.text.length > 0
+        && ZvOverlays.openCount <= owner.overlaysAtHover
     delay: 400
     text: owner ? owner.text : ""
     leftPadding: 10

@@ -198,7 +198,7 @@ ZvDataTableBase {
 
                     Item {
                         visible: root.hasActions
-                        Layout.preferredWidth: root.actionsWidth
+                        Layout.preferredWidth: root.shownActionsWidth
                         Layout.fillHeight: true
                         ZvLabel {
                             objectName: "actionsTitle"
@@ -209,6 +209,9 @@ ZvDataTableBase {
                             horizontalAlignment: Text.AlignRight
                             elide: Text.ElideRight
                             text: qsTr(root.actionsLabel).toUpperCase()
+                            // The column is as wide as its title needs (with a gap on either side).
+                            onImplicitWidthChanged: root.actionsTitleWidth = implicitWidth + 16
+                            Component.onCompleted: root.actionsTitleWidth = implicitWidth + 16
                             textStyle: ZvText.upper(ZvTheme.tableHeaderText, 11, 0.05, 700)
                         }
                     }
@@ -512,7 +515,7 @@ ZvDataTableBase {
 
             ZvIconButtonStyle {
                 visible: root.hasActions
-                Layout.preferredWidth: root.actionsWidth
+                Layout.preferredWidth: root.shownActionsWidth
                 Layout.fillHeight: true
                 implicitHeight: actions.implicitHeight
                 hoverBackground: ZvTheme.accentSoft
@@ -594,7 +597,7 @@ ZvDataTableBase {
 
             Item {
                 visible: root.hasActions
-                Layout.preferredWidth: root.actionsWidth
+                Layout.preferredWidth: root.shownActionsWidth
                 Layout.fillHeight: true
             }
         }

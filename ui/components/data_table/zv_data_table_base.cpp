@@ -191,6 +191,16 @@ void ZvDataTableBase::setActionsWidth(qreal width)
     Q_EMIT actionsWidthChanged();
 }
 
+void ZvDataTableBase::setActionsTitleWidth(qreal width)
+{
+    const qreal value = qIsFinite(width) ? std::max<qreal>(0, width) : 0;
+    if (qFuzzyCompare(m_actionsTitleWidth, value))
+        return;
+    m_actionsTitleWidth = value;
+    relayout();
+    Q_EMIT actionsWidthChanged();
+}
+
 void ZvDataTableBase::setSort(const ZvSort& sort)
 {
     if (m_sort == sort)
@@ -396,7 +406,7 @@ void ZvDataTableBase::relayoutOnce()
     columns.reserve(m_columns.size());
     for (const ZvColumn* column : std::as_const(m_columns))
         columns.append(column->layoutColumn());
-    const std::optional<qreal> actions = m_rowActions ? std::optional<qreal>(m_actionsWidth) : std::nullopt;
+    const std::optional<qreal> actions = m_rowActions ? std::optional<qreal>(shownActionsWidth()) : std::nullopt;
     const qreal minWidth = ZvTableLayout::minWidth(columns, m_selectable, actions, m_minTableWidth);
     const qreal offered = width();
     // The columns that fit: those with a priority leave a table too narrow for all, then the rest scrolls.

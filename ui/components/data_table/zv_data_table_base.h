@@ -42,6 +42,10 @@ class ZvDataTableBase : public QQuickItem {
     Q_PROPERTY(bool actionsAlwaysVisible READ actionsAlwaysVisible WRITE setActionsAlwaysVisible NOTIFY actionsAlwaysVisibleChanged)
     Q_PROPERTY(QString actionsLabel READ actionsLabel WRITE setActionsLabel NOTIFY actionsLabelChanged)
     Q_PROPERTY(qreal actionsWidth READ actionsWidth WRITE setActionsWidth NOTIFY actionsWidthChanged)
+    /** What the actions column's title needs (the view gives it): the column is never narrower, whatever actionsWidth says. */
+    Q_PROPERTY(qreal actionsTitleWidth READ actionsTitleWidth WRITE setActionsTitleWidth NOTIFY actionsWidthChanged)
+    /** The actions column's width as laid out: actionsWidth, or what its title needs when that is more. */
+    Q_PROPERTY(qreal shownActionsWidth READ shownActionsWidth NOTIFY actionsWidthChanged)
     Q_PROPERTY(ZvSort sort READ sort WRITE setSort NOTIFY sortChanged)
     Q_PROPERTY(bool loading READ loading WRITE setLoading NOTIFY loadingChanged)
     Q_PROPERTY(int skeletonRows READ skeletonRows WRITE setSkeletonRows NOTIFY skeletonRowsChanged)
@@ -120,6 +124,9 @@ public:
     void setActionsLabel(const QString& label);
     [[nodiscard]] qreal actionsWidth() const { return m_actionsWidth; }
     void setActionsWidth(qreal width);
+    [[nodiscard]] qreal actionsTitleWidth() const { return m_actionsTitleWidth; }
+    void setActionsTitleWidth(qreal width);
+    [[nodiscard]] qreal shownActionsWidth() const { return std::max(m_actionsWidth, m_actionsTitleWidth); }
     [[nodiscard]] ZvSort sort() const { return m_sort; }
     void setSort(const ZvSort& sort);
     [[nodiscard]] bool loading() const { return m_loading; }
@@ -280,6 +287,7 @@ private:
     bool m_actionsAlwaysVisible = false;
     QString m_actionsLabel;
     qreal m_actionsWidth = 160;
+    qreal m_actionsTitleWidth = 0;
     ZvSort m_sort;
     bool m_loading = false;
     int m_skeletonRows = 6;

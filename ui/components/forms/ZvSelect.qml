@@ -32,6 +32,8 @@ Item {
     readonly property bool hasError: errorText.length > 0
     readonly property var selectedItem: selection.selectedIndex >= 0 ? selection.selectedItem : null
     readonly property bool clearShown: clearable && selectedItem !== null && enabled
+    // The width that shows the chosen text whole, for a filter bar that sizes its selects to their texts.
+    readonly property real fittedWidth: 12 + 10 + shown.x + shown.implicitWidth + clear.width + chevron.width
     // Read again when the theme changes (the style takes the theme's colours in C++).
     readonly property zvCardBorder border: { void ZvTheme.isDark; return ZvFormStyle.selectBoxBorder(hasError, open, hover.hovered); }
     property ZvOverlayRequest request: null

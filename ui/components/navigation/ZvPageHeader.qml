@@ -156,7 +156,9 @@ Item {
                 visible: root.hasActions && !root.mobile
                 anchors.verticalCenter: parent.verticalCenter
                 components: visible ? root.actions : []
-                maxWidth: Math.max(0, headerRow.width - (root.hasLeading ? leadingPart.width + 14 : 0) - 12 - 120)
+                // The title keeps its whole width (120 at least): the actions wrap onto more lines before it is cut.
+                maxWidth: Math.max(0, headerRow.width - (root.hasLeading ? leadingPart.width + 14 : 0) - 12
+                    - Math.max(120, titleLabel.implicitWidth + (root.badge ? badgeSlot.implicitWidth + 10 : 0) + 2))
                 x: headerRow.width - width
             }
         }

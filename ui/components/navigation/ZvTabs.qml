@@ -36,20 +36,36 @@ Item {
         }
         return out;
     }
+    // Full width, when the tabs do not fit the bar at their padding: the padding shrinks (to 6 at least) before any label
+    // is cut.
+    readonly property real labelsWidth: {
+        let total = 0;
+        for (let i = 0; i < naturalWidths.length; ++i)
+            total += naturalWidths[i] - 2 * metrics.paddingH;
+        return total;
+    }
+    // The least width at which no label is cut (the padding at its least): a bar that may scroll sideways takes this
+    // width when its own is less.
+    readonly property real tightWidth: labelsWidth + (2 * 6 + 2) * items.length + gap * Math.max(0, items.length - 1) + 2 * inset
+    // (Where even the least padding cuts a label, the shares are equal at the full padding.)
+    readonly property real tightPadding: items.length > 0 ? (shareWidth * items.length - labelsWidth - 2 * items.length) / (2 * items.length) : 0
+    readonly property real padding: fullWidth && tightPadding >= 6 ? Math.min(metrics.paddingH, tightPadding) : metrics.paddingH
     function fullWidthOf(index) {
         const count = items.length;
         if (count === 0 || naturalWidths.length !== count)
             return shareWidth;
+        // A pixel over: a tab given its width to the fraction elides its label.
+        const need = (i) => Math.ceil(naturalWidths[i] - 2 * metrics.paddingH + 2 * padding) + 1;
         let total = 0;
         let fits = true;
         for (let i = 0; i < count; ++i) {
-            total += naturalWidths[i];
-            fits = fits && naturalWidths[i] <= shareWidth;
+            total += need(i);
+            fits = fits && need(i) <= shareWidth;
         }
         const room = shareWidth * count;
         if (fits || total >= room)
             return shareWidth;
-        return naturalWidths[index] + (room - total) / count;
+        return need(index) + (room - total) / count;
     }
 
     objectName: "tabs"
@@ -131,7 +147,7 @@ Item {
 
                 Item {
                     id: content
-                    readonly property real room: Math.max(0, tab.width - 2 * root.metrics.paddingH)
+                    readonly property real room: Math.max(0, tab.width - 2 * root.padding)
                     width: Math.min(room, tab.sideWidth + label.implicitWidth)
                     height: parent.height
                     anchors.horizontalCenter: parent.horizontalCenter
