@@ -45,11 +45,11 @@ ZvDataTable {
         cell: Component { ApiKeyPermissionsCell { } }
     }
     readonly property ZvColumn lastUsedColumn: ZvColumn {
-        label: "Dernière utilisation"; priority: 2; width: 125
+        label: "Dernière utilisation"; priority: 2; width: 115
         cell: Component { ApiKeyLastUsed { } }
     }
     readonly property ZvColumn statusColumn: ZvColumn {
-        label: "Statut"; width: 96; align: Qt.AlignHCenter
+        label: "Statut"; width: 76; align: Qt.AlignHCenter
         cell: Component { ApiKeyStatusSwitch { pageState: table.pageState } }
     }
 }

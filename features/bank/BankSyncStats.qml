@@ -66,6 +66,9 @@ Item {
                             width: parent.width
                             caption: reveal.modelData.label
                             captionColor: parent.parent.onGradient ? "#D9FFFFFF" : ZvTheme.textMuted
+                            // A long caption on a narrow card takes a smaller type before it is cut.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 8
                         }
                         ZvLabel {
                             objectName: "bankSyncStatValue"

@@ -1,9 +1,9 @@
 import QtQuick
 import Orvantis.Ui
 
-// The way to every community area: small ghost buttons, scrolling sideways when they do not fit; a button raises
-// pathChosen with its area's path, for the page to go there.
-Flickable {
+// The way to every community area: small ghost buttons, on more lines when they do not fit on one (none is cut
+// off); a button raises pathChosen with its area's path, for the page to go there.
+Flow {
     id: root
 
     readonly property var entries: [
@@ -20,26 +20,17 @@ Flickable {
     signal pathChosen(string path)
 
     objectName: "communityNavBar"
-    implicitHeight: row.height
-    contentWidth: row.width
-    contentHeight: row.height
-    flickableDirection: Flickable.HorizontalFlick
-    boundsBehavior: Flickable.StopAtBounds
-    clip: true
+    spacing: 4
 
-    Row {
-        id: row
-        spacing: 4
-        Repeater {
-            model: root.entries
-            delegate: ZvButton {
-                required property var modelData
-                label: modelData.label
-                icon: modelData.icon
-                variant: ZvButtonVariant.Ghost
-                size: ZvButtonSize.Sm
-                onClicked: root.pathChosen(modelData.path)
-            }
+    Repeater {
+        model: root.entries
+        delegate: ZvButton {
+            required property var modelData
+            label: modelData.label
+            icon: modelData.icon
+            variant: ZvButtonVariant.Ghost
+            size: ZvButtonSize.Sm
+            onClicked: root.pathChosen(modelData.path)
         }
     }
 }

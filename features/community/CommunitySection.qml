@@ -26,7 +26,7 @@ ZvCard {
 
         Item {
             width: parent.width
-            height: 48
+            height: Math.max(48, headTitle.implicitHeight + 24)
             ZvIcon {
                 id: headIcon
                 visible: ZvIcons.glyphOf(root.sectionIcon).valid
@@ -37,10 +37,14 @@ ZvCard {
                 color: root.iconColor
             }
             ZvLabel {
+                id: headTitle
                 x: headIcon.visible ? 42 : 16
                 width: parent.width - x - (viewAll.visible ? viewAll.width + 24 : 16)
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.sectionTitle
+                // A narrow side column wraps the title between words before it is cut.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
                 elide: Text.ElideRight
                 textStyle: ZvText.base(ZvTheme.textPrimary, Font.DemiBold)
             }

@@ -24,6 +24,8 @@ Item {
         return items;
     }
     readonly property real gap: mobile ? 8 : 12
+    // The lender shows its chosen text whole: the search gives up what it needs beyond its share.
+    readonly property real lenderWidth: Math.max((width - 2 * gap) * 2 / 12, lender.fittedWidth)
 
     objectName: "creditsFilters"
     implicitHeight: mobile ? search.height + 8 + status.implicitHeight : Math.max(search.height, status.implicitHeight)
@@ -31,7 +33,7 @@ Item {
     ZvSearchBar {
         id: search
         objectName: "creditsSearch"
-        width: root.mobile ? root.width : (root.width - 2 * root.gap) * 7 / 12
+        width: root.mobile ? root.width : (root.width - 2 * root.gap) * 9 / 12 - root.lenderWidth
         height: 40
         placeholder: qsTr("Rechercher par organisme, référence...")
         debounce: 300
@@ -48,10 +50,11 @@ Item {
         onChanged: (value) => root.pageState.setStatusFilter(value === null || value === undefined ? "" : String(value))
     }
     ZvSelect {
+        id: lender
         objectName: "creditsLender"
         x: root.mobile ? status.width + root.gap : status.x + status.width + root.gap
         y: status.y
-        width: root.mobile ? (root.width - root.gap) / 2 : (root.width - 2 * root.gap) * 2 / 12
+        width: root.mobile ? (root.width - root.gap) / 2 : root.lenderWidth
         items: root.lenderItems
         searchable: root.lenderItems.length - 1 > 8
         value: root.pageState ? root.pageState.lenderFilter : ""

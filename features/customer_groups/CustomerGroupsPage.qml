@@ -122,7 +122,8 @@ Rectangle {
                     rowKey: (row) => row.id
                     loading: listState.showsSkeleton
                     skeletonRows: 4
-                    minTableWidth: root.mobile ? 560 : 0
+                    // Beyond a phone no least width: the optional description goes where the width is short.
+                    minTableWidth: root.mobile ? 560 : Number.NaN
                     actionsAlwaysVisible: true
                     actionsLabel: qsTr("Actions")
                     actionsWidth: 96
@@ -196,7 +197,7 @@ Rectangle {
         id: nameColumn
         label: qsTr("Nom du groupe")
         flex: 3
-        minWidth: 200
+        minWidth: 170
         cell: Component {
             OpsRevealCell {
                 revealKey: listState.revealKey
@@ -233,6 +234,9 @@ Rectangle {
         id: descriptionColumn
         label: qsTr("Description")
         flex: 3
+        // Left out where the width is short, rather than squeezed to nothing under the others.
+        minWidth: 140
+        priority: 1
         cell: Component {
             OpsRevealCell {
                 revealKey: listState.revealKey
@@ -259,7 +263,7 @@ Rectangle {
     ZvColumn {
         id: countColumn
         label: qsTr("Clients")
-        width: 100
+        width: 90
         align: Qt.AlignHCenter
         cell: Component {
             OpsRevealCell {
@@ -283,7 +287,7 @@ Rectangle {
     ZvColumn {
         id: statusColumn
         label: qsTr("Statut")
-        width: 110
+        width: 100
         align: Qt.AlignHCenter
         cell: Component {
             OpsRevealCell {

@@ -73,7 +73,8 @@ ZvDataTable {
     readonly property ZvColumn nameColumn: ZvColumn {
         label: qsTr("Nom")
         flex: 3
-        minWidth: 260
+        // A tablet's width keeps the status and the row's actions beside the name.
+        minWidth: 200
         sortable: true
         sortKey: "company"
         cell: Component {

@@ -58,7 +58,11 @@ Item {
                 width: parent.width - 28
                 text: root.label.toUpperCase()
                 textStyle: ZvText.sans(Qt.rgba(1, 1, 1, 0.8), 10, root.iconAtEnd ? 500 : 600, 0, 0.4)
-                maximumLineCount: 1
+                // A narrow tile wraps the label between words, and a long word takes a smaller type, before it is cut.
+                wrapMode: Text.WordWrap
+                maximumLineCount: 2
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: 8
                 elide: Text.ElideRight
             }
         }

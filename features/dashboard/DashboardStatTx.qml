@@ -59,13 +59,15 @@ DashboardStatCardFrame {
     }
     DashboardStatDivider {}
     Item {
+        id: unpaidRow
+        // The amount goes under the pill on a tile too narrow for both side by side: neither is cut.
+        readonly property bool sideBySide: tag.implicitWidth + 12 + 8 + unpaidAmount.implicitWidth <= width
         width: parent.width
-        height: 22
+        height: sideBySide ? 22 : 42
         Rectangle {
             anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            // Shortened rather than run under the amount on a narrow tile.
-            width: Math.min(tag.implicitWidth + 12, Math.max(24, parent.width - unpaidAmount.implicitWidth - 8))
+            y: unpaidRow.sideBySide ? 2 : 0
+            width: Math.min(tag.implicitWidth + 12, parent.width)
             height: 18
             radius: 9
             color: Qt.rgba(1, 1, 1, 0.15)
@@ -82,7 +84,7 @@ DashboardStatCardFrame {
             id: unpaidAmount
             objectName: "txUnpaid"
             anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            y: unpaidRow.sideBySide ? (parent.height - height) / 2 : 22
             value: root.tx.unpaidTotal
             duration: 900
             format: v => root.money(v)

@@ -19,6 +19,9 @@ Item {
         ZvSchedule.frequencyLabels().map((f) => ({ value: f.key, label: f.label })))
     readonly property real gap: mobile ? 8 : 12
     readonly property real unit: (width - 3 * gap) / 12
+    // The frequency and the supplier show their chosen texts whole: the search gives up what they need beyond their share.
+    readonly property real frequencyWidth: Math.max(unit * 2, frequency.fittedWidth)
+    readonly property real supplierExtra: Math.max(0, supplier.fittedWidth - unit * 2)
 
     objectName: "fixedChargesFilters"
     implicitHeight: mobile ? search.height + status.implicitHeight + supplier.implicitHeight + 2 * gap : Math.max(search.height, status.implicitHeight)
@@ -26,7 +29,7 @@ Item {
     ZvSearchBar {
         id: search
         objectName: "fixedChargesSearch"
-        width: root.mobile ? root.width : root.unit * 6
+        width: root.mobile ? root.width : root.unit * 8 - root.frequencyWidth - root.supplierExtra
         height: 40
         placeholder: qsTr("Rechercher par nom, fournisseur, référence...")
         debounce: 300
@@ -48,7 +51,7 @@ Item {
         objectName: "fixedChargesFrequency"
         x: status.x + status.width + root.gap
         y: status.y
-        width: status.width
+        width: root.mobile ? status.width : root.frequencyWidth
         compact: true
         items: root.frequencyItems
         value: root.pageState ? root.pageState.frequency : ""

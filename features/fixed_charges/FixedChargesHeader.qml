@@ -40,18 +40,22 @@ ZvPageHeader {
         }
     ]
     bottomComponent: Component {
+        // The tabs fill the header's width; they scroll sideways only where the header is narrower than they need.
         Flickable {
+            id: tabsView
             implicitWidth: parent ? parent.width : tabs.implicitWidth
             implicitHeight: tabs.implicitHeight
             width: parent ? parent.width : tabs.implicitWidth
             height: tabs.implicitHeight
-            contentWidth: tabs.implicitWidth
+            contentWidth: tabs.width
             flickableDirection: Flickable.HorizontalFlick
             boundsBehavior: Flickable.StopAtBounds
             clip: true
             ZvTabs {
                 id: tabs
                 objectName: "fixedChargesCategoryTabs"
+                width: Math.max(tightWidth, tabsView.width)
+                fullWidth: true
                 size: ZvTabsSize.Sm
                 tabs: [{ label: qsTr("Toutes les catégories"), icon: ZvIcons.solid(0xF07B) }].concat(
                     FixedChargeLooks.categories().map((c) => ({ label: c.label, icon: c.icon })))

@@ -90,7 +90,8 @@ ZvDataTable {
 
     readonly property ZvColumn numberColumn: ZvColumn {
         label: qsTr("Numéro")
-        width: 172
+        // So that the sent box, whose actions are fewer, fits a desktop window without scrolling sideways.
+        width: 156
         sortable: true
         sortKey: "number"
         cell: Component {

@@ -4,7 +4,8 @@ import Orvantis.Ui
 import Orvantis.Tags
 
 // The tags of the current page as a table (tablet and desktop): name with its colour, one usage
-// column per kind, the creation date and the row actions, check boxes bound to the page's
+// column per kind, the creation date and the row actions (where the width is short, the imported files go
+// first, then the suppliers, the creation date, the customers and the products), check boxes bound to the page's
 // selection, and the pagination bar as its footer. A tap on a row opens the tag's form.
 ZvDataTable {
     id: table
@@ -20,7 +21,6 @@ ZvDataTable {
     skeletonRows: 5
     rowHeight: 58
     headerHeight: 40
-    minTableWidth: 1040
     card: true
     actionsAlwaysVisible: true
     actionsWidth: 112
@@ -50,10 +50,11 @@ ZvDataTable {
     readonly property ZvColumn nameColumn: ZvColumn {
         label: "Nom"
         flex: 3
-        minWidth: 220
+        minWidth: 200
         cell: Component {
             Row {
                 objectName: "tagsNameCell"
+                width: parent ? parent.width : 0
                 spacing: 12
                 readonly property color tint: TagColors.colorOf(row.color)
                 Rectangle {
@@ -100,13 +101,14 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn documentColumn: ZvColumn { label: "Documents"; width: 105; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "document" } } }
-    readonly property ZvColumn productColumn: ZvColumn { label: "Produits"; width: 105; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "product" } } }
-    readonly property ZvColumn customerColumn: ZvColumn { label: "Clients"; width: 105; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "customer" } } }
-    readonly property ZvColumn supplierColumn: ZvColumn { label: "Fournisseurs"; width: 125; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "supplier" } } }
-    readonly property ZvColumn fileColumn: ZvColumn { label: "Fichiers importés"; width: 130; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "cloud_file" } } }
+    readonly property ZvColumn productColumn: ZvColumn { label: "Produits"; width: 105; priority: 2; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "product" } } }
+    readonly property ZvColumn customerColumn: ZvColumn { label: "Clients"; width: 105; priority: 3; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "customer" } } }
+    readonly property ZvColumn supplierColumn: ZvColumn { label: "Fournisseurs"; width: 125; priority: 5; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "supplier" } } }
+    readonly property ZvColumn fileColumn: ZvColumn { label: "Fichiers importés"; width: 130; priority: 6; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "cloud_file" } } }
     readonly property ZvColumn createdColumn: ZvColumn {
         label: "Date de création"
         width: 140
+        priority: 4
         cell: Component {
             ZvCellText {
                 objectName: "tagsCreated"

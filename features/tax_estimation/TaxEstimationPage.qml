@@ -121,7 +121,8 @@ ListPageScaffold {
         ZvSearchBar {
             id: search
             objectName: "taxEstimationSearch"
-            width: root.mobile ? parent.width : parent.unit * 7
+            // The year shows its chosen text whole: the search gives up what it needs beyond its share.
+            width: root.mobile ? parent.width : parent.unit * 7 - Math.max(0, yearSelect.fittedWidth - parent.unit * 2)
             height: 40
             placeholder: qsTr("Rechercher...")
             debounce: 300

@@ -9,14 +9,16 @@ Rectangle {
     property bool advanced: false
 
     objectName: "linesHeader"
-    implicitHeight: 30
+    // Two lines where a title wraps (the unit price's in some languages).
+    implicitHeight: Math.max(30, unitPrice.implicitHeight + 10)
     color: ZvTheme.tableHeaderBg
 
     component Cell: ZvLabel {
         property bool alignRight: false
         anchors.verticalCenter: parent ? parent.verticalCenter : undefined
         elide: Text.ElideRight
-        maximumLineCount: 1
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         horizontalAlignment: alignRight ? Text.AlignRight : Text.AlignLeft
         font.capitalization: Font.AllUppercase
         textStyle: ZvText.tiny(ZvTheme.textMuted, 700)
@@ -40,7 +42,7 @@ Rectangle {
             spacing: 8
             Cell { width: 70; text: qsTr("Qté") }
             Cell { width: 90; visible: root.advanced; text: qsTr("Unité") }
-            Cell { width: 110; text: qsTr("Prix unitaire HT") }
+            Cell { id: unitPrice; width: 110; text: qsTr("Prix unitaire HT") }
             Cell { width: 90; text: qsTr("TVA") }
             Cell { width: 70; visible: root.advanced; text: qsTr("Remise %") }
             Cell { width: 100; alignRight: true; text: qsTr("Total HT") }

@@ -13,8 +13,10 @@ ZvCard {
     objectName: "documentCardAccounting"
     title: qsTr("Comptabilité & synchronisation")
     icon: "fa-solid fa-book"
-    // On a phone the header keeps its title and these go to the top of the body.
-    trailing: card.page && card.page.mobile ? null : headerExtras
+    // On a phone, or in a column too narrow for the title beside them, the header keeps its title and these go to
+    // the top of the body.
+    readonly property bool extrasBelow: (card.page && card.page.mobile) || card.width < 520
+    trailing: card.extrasBelow ? null : headerExtras
     Component {
         id: headerExtras
         Row {
@@ -92,11 +94,11 @@ ZvCard {
         width: parent.width
         spacing: 12
         Loader {
-            active: card.page && card.page.mobile
+            active: card.extrasBelow
             visible: active
             sourceComponent: headerExtras
         }
-        Item { visible: card.page && card.page.mobile; width: 1; height: 12 }
+        Item { visible: card.extrasBelow; width: 1; height: 12 }
 
         SectionTitle { icon: "fa-solid fa-book-open"; text: "WinAuditor Connect"; tint: "#6366F1" }
         ZvLabel {
