@@ -50,7 +50,7 @@ Rectangle {
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    ZvLabel { text: "Bank Sync"; textStyle: ZvText.sans(ZvTheme.textPrimary, 16, 700) }
+                    ZvLabel { text: qsTr("Bank Sync"); textStyle: ZvText.sans(ZvTheme.textPrimary, 16, 700) }
                     ZvLabel {
                         width: Math.min(implicitWidth, column.width - 56)
                         wrapMode: Text.Wrap

@@ -186,7 +186,7 @@ Item {
                 }
                 CashReceiptSummaryRow { objectName: "cashReceiptFormExcluding"; width: parent.width; label: qsTr("Montant HT"); amount: form.excludingText }
                 ZvDivider { width: parent.width }
-                CashReceiptSummaryRow { objectName: "cashReceiptFormVat"; width: parent.width; label: "TVA"; amount: form.vatText; amountColor: root.amber }
+                CashReceiptSummaryRow { objectName: "cashReceiptFormVat"; width: parent.width; label: qsTr("TVA"); amount: form.vatText; amountColor: root.amber }
                 ZvDivider { width: parent.width }
                 CashReceiptSummaryRow { objectName: "cashReceiptFormIncluding"; width: parent.width; label: qsTr("Montant TTC"); amount: form.includingText; large: true }
             }

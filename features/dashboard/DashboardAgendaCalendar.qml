@@ -33,7 +33,7 @@ Column {
         ZvLabel {
             objectName: "monthTitle"
             anchors.centerIn: parent
-            text: root.feeds ? root.feeds.calendarTitle(root.month) : ""
+            text: root.feeds ? (root.feeds.language, root.feeds.calendarTitle(root.month)) : ""
             textStyle: ZvText.sans(ZvTheme.textPrimary, 13, 600)
         }
         ZvIconButton {
@@ -51,7 +51,7 @@ Column {
         columnSpacing: 1
         rowSpacing: 1
         Repeater {
-            model: root.feeds ? root.feeds.calendarWeekdays() : []
+            model: root.feeds ? (root.feeds.language, root.feeds.calendarWeekdays()) : []
             ZvLabel {
                 required property var modelData
                 width: root.cellWidth

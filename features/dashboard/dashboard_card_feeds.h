@@ -50,6 +50,8 @@ class DashboardCardFeeds : public QObject {
     /** The monthly card's share bar: {key, weight, percent} per segment. */
     Q_PROPERTY(QVariantList monthlyShares READ monthlyShares NOTIFY changed)
     Q_PROPERTY(QDate selectedDay READ selectedDay WRITE setSelectedDay NOTIFY selectedDayChanged)
+    /** The interface language the calendar's names are in: the views that call its invokables bind it, to follow a switch. */
+    Q_PROPERTY(QString language READ interfaceLanguage NOTIFY changed)
 
 public:
     using IdAction = std::function<QCoro::Task<bool>(qint64)>;

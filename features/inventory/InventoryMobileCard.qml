@@ -59,7 +59,7 @@ Rectangle {
         ZvLabel {
             objectName: "inventoryCardStock"
             anchors.right: parent.right
-            text: InvFormats.qty(root.stock) + " " + qsTr("unités")
+            text: InvFormats.qty(root.stock) + " " + (Math.abs(root.stock) === 1 ? qsTr("unité") : qsTr("unités"))
             textStyle: ZvText.sm(root.stock <= 0 ? "#DC2626" : ZvTheme.textPrimary, 700)
         }
         ZvLabel {

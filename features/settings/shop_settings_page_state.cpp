@@ -2,6 +2,7 @@
 
 #include "app/shell/shell_links.h"
 #include "core/i18n.h"
+#include "core/zv_i18n.h"
 #include "data/models/json_helpers.h"
 #include "shop_settings_controller.h"
 #include "ui/components/buttons/zv_glyph.h"
@@ -260,6 +261,9 @@ void ShopSettingsPageState::openWebSection(const QString& id) const
 void ShopSettingsPageState::contextReady()
 {
     m_controller->setContext(context());
+    // The navigation's labels are written in the language of the moment: they follow a change of it.
+    disconnect(m_languageFollower);
+    m_languageFollower = connect(&context()->i18n(), &ZvI18n::changed, this, &ShopSettingsPageState::navEntriesChanged);
     if (m_started)
         return;
     m_started = true;

@@ -102,4 +102,5 @@ private:
     bool m_navOpen = false;
     bool m_enterpriseShown = false;
     bool m_started = false;
+    QMetaObject::Connection m_languageFollower;
 };

@@ -225,7 +225,8 @@ QVariantList StoreHoursSectionState::days() const
         QString empty;
         if (ranges.isEmpty())
             empty = open ? zvTr(u"Aucune plage définie"_s) : u"-"_s;
-        const QString label = day.label();
+        // The record names the day in French: shown in the interface's language.
+        const QString label = zvTr(day.label());
         out.append(QVariantMap { { u"weekday"_s, day.weekday }, { u"label"_s, label }, { u"badge"_s, label.left(2).toUpper() }, { u"open"_s, open },
             { u"stateText"_s, open ? zvTr(u"Ouvert"_s) : zvTr(u"Fermé"_s) }, { u"ranges"_s, ranges }, { u"emptyText"_s, empty } });
     }

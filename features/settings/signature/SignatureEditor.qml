@@ -63,7 +63,8 @@ Item {
             width: parent.width
             spacing: 6
             Repeater {
-                model: root.draft ? root.draft.templates : []
+                // Read again at a switch of language (the engine evaluates a binding that translates again then).
+                model: root.draft ? (qsTr("MODÈLES"), root.draft.templates) : []
                 Rectangle {
                     required property var modelData
                     readonly property bool current: root.draft && root.draft.templateKey === modelData.key

@@ -121,7 +121,8 @@ SettingsSectionShell {
                 columns: 2
                 spacing: 8
                 Repeater {
-                    model: sig.templates
+                    // Read again at a switch of language (the engine evaluates a binding that translates again then).
+                    model: (qsTr("MODÈLES"), sig.templates)
                     SignatureTemplateTile {
                         required property var modelData
                         objectName: "signatureTemplate_" + modelData.key

@@ -85,8 +85,8 @@ QString SignatureSectionState::socialStyle() const
 
 QVariantList SignatureSectionState::templates()
 {
-    // The texts of the table, translated here so that the tables hold them.
-    static const QHash<QString, std::pair<QString, QString>> shown {
+    // The texts of the table, translated here (at each call: in the language of the moment) so that the tables hold them.
+    const QHash<QString, std::pair<QString, QString>> shown {
         { u"modern"_s, { zvTr(u"Moderne"_s), zvTr(u"Barre colorée, photo ronde, coordonnées"_s) } },
         { u"classic"_s, { zvTr(u"Classique"_s), zvTr(u"Logo en tête, filet, coordonnées"_s) } },
         { u"minimal"_s, { zvTr(u"Minimal"_s), zvTr(u"Texte compact, sans image"_s) } },

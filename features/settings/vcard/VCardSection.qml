@@ -111,7 +111,7 @@ SettingsSectionShell {
                 }
                 VCardThemeSwatch {
                     width: swatches.swatchWidth
-                    name: "Personnalisé"
+                    name: qsTr("Personnalisé")
                     custom: true
                     colours: card.theme === "custom" ? [VCardRules.hexColor(card.values.primary), VCardRules.hexColor(card.values.secondary)] : []
                     selected: card.theme === "custom"

@@ -110,7 +110,7 @@ private Q_SLOTS:
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries.first().type, ZvToasts::Error);
         QCOMPARE(entries.first().message, u"mailto:compta@studio-dubois.test"_s);
-        QCOMPARE(entries.first().title, u"Impossible d'ouvrir l'adresse. Touchez pour la copier."_s);
+        QCOMPARE(entries.first().title, u"Impossible d'ouvrir l'adresse. Cliquez pour la copier."_s);
         QVERIFY(entries.first().onTap);
         QGuiApplication::clipboard()->clear();
         entries.first().onTap();

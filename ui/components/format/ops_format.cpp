@@ -313,7 +313,7 @@ void opsOpenUrl(UrlOpener& opener, const QString& text)
     // No browser or mail program could be started: the address is shown, and a tap copies it.
     const QString address = QString::fromUtf8(url.toEncoded());
     ZvToastOptions options;
-    options.title = zvTr(u"Impossible d'ouvrir l'adresse. Touchez pour la copier."_s);
+    options.title = zvTr(u"Impossible d'ouvrir l'adresse. Cliquez pour la copier."_s);
     options.duration = std::chrono::milliseconds(8000);
     options.onTap = [address] {
         if (QClipboard* clipboard = QGuiApplication::clipboard())
