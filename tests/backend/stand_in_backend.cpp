@@ -2,6 +2,9 @@
 
 #include "backend_router.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QMutexLocker>
 #include <QUrl>
@@ -11,6 +14,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -499,6 +503,45 @@ QList<RecordedRequest> StandInBackend::unservedRequests() const
     return unserved;
 }
 
+void StandInBackend::keepAnsweredTexts(bool keep)
+{
+    QMutexLocker lock(&m_mutex);
+    m_keepAnsweredTexts = keep;
+}
+
+QSet<QString> StandInBackend::answeredTexts() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_answeredTexts;
+}
+
+void StandInBackend::gatherAnsweredTexts(const QByteArray& body)
+{
+    {
+        QMutexLocker lock(&m_mutex);
+        if (!m_keepAnsweredTexts)
+            return;
+    }
+    QSet<QString> texts;
+    const std::function<void(const QJsonValue&)> gather = [&](const QJsonValue& value) {
+        if (value.isString()) {
+            if (const QString text = value.toString().trimmed(); !text.isEmpty() && text.size() < 400)
+                texts.insert(text);
+        } else if (value.isArray()) {
+            for (const QJsonValue& item : value.toArray())
+                gather(item);
+        } else if (value.isObject()) {
+            const QJsonObject object = value.toObject();
+            for (auto it = object.begin(); it != object.end(); ++it)
+                gather(it.value());
+        }
+    };
+    const QJsonDocument document = QJsonDocument::fromJson(body);
+    gather(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
+    QMutexLocker lock(&m_mutex);
+    m_answeredTexts.unite(texts);
+}
+
 void StandInBackend::handle(const httplib::Request& request, httplib::Response& response, QByteArray body)
 {
     const RecordedRequest record = recordOf(request, std::move(body));
@@ -537,6 +580,8 @@ void StandInBackend::handle(const httplib::Request& request, httplib::Response& 
     else if (!answerFirst)
         reply = routed();
 
+    if (reply.contentType.startsWith("application/json"))
+        gatherAnsweredTexts(reply.body);
     response.status = reply.status;
     if (reply.contentType.isEmpty())
         response.body = reply.body.toStdString();

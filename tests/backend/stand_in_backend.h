@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMetaType>
 #include <QRecursiveMutex>
+#include <QSet>
 #include <QString>
 
 #include <atomic>
@@ -70,6 +71,9 @@ public:
     void clearRequests();
     // The requests no route or served file takes (answered 404 or 405 whatever their data), in order.
     [[nodiscard]] QList<RecordedRequest> unservedRequests() const;
+    // While kept, the text values of every JSON answer are gathered: the backend's own words, which the client shows as they come.
+    void keepAnsweredTexts(bool keep);
+    [[nodiscard]] QSet<QString> answeredTexts() const;
 
     QString issueToken(qint64 userId = 1); // a valid bearer token for a demo user (for tests that skip login)
     void revokeTokens(); // every issued token becomes invalid (→ 401)
@@ -90,6 +94,7 @@ private:
 
     void handle(const httplib::Request& request, httplib::Response& response, QByteArray body);
     [[nodiscard]] std::optional<Fault> takeFault(const RecordedRequest& request);
+    void gatherAnsweredTexts(const QByteArray& body);
     void wait(int ms) const;
 
     mutable QRecursiveMutex m_mutex; // guards everything below and the data set
@@ -98,6 +103,8 @@ private:
     QList<RecordedRequest> m_requests;
     QList<FaultEntry> m_faults;
     QHash<QString, StaticFile> m_files;
+    bool m_keepAnsweredTexts = false;
+    QSet<QString> m_answeredTexts;
 
     std::unique_ptr<httplib::Server> m_server;
     std::thread m_thread;

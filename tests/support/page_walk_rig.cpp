@@ -18,6 +18,11 @@
 #include "app/shell/shell_controller.h"
 #include "app/shell/shop_context.h"
 
+// Qt's private animation header (6.4) writes the `emit` keyword, which this project's build turns off.
+#define emit
+#include <QtCore/private/qabstractanimation_p.h>
+#undef emit
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
@@ -208,7 +213,8 @@ QString PageWalkRig::stillLoading() const
 void PageWalkRig::open(const QString& path, Veil veil)
 {
     m_services->router().go(path);
-    QTRY_COMPARE(m_services->router().path(), path);
+    // A path with a query ("?section=…") is the whole location.
+    QTRY_COMPARE(path.contains(u'?') ? m_services->router().location() : m_services->router().path(), path);
     if (veil == Veil::skipped)
         ShellPages::skipWait(m_scene->root());
     QTRY_VERIFY2_WITH_TIMEOUT(settled(), qPrintable(path + u" still loading: "_s + stillLoading()), 20000);
@@ -227,6 +233,36 @@ QImage PageWalkRig::stillPicture()
         picture = std::move(next);
     }
     return picture;
+}
+
+void PageWalkRig::waitStill(int maxFrames)
+{
+    // The items, and whether an entrance (the kit's reveal, which waits out its delay first) has still to end.
+    const auto look = [](QQuickItem* root) {
+        int count = 0;
+        bool revealing = false;
+        QList<QQuickItem*> queue { root };
+        while (!queue.isEmpty()) {
+            QQuickItem* item = queue.takeLast();
+            ++count;
+            if (item->isVisible() && item->inherits("ZvRevealBase") && item->property("progress").toReal() < 1)
+                revealing = true;
+            queue.append(item->childItems());
+        }
+        return std::pair(count, revealing);
+    };
+    QSignalSpy frames(&m_scene->window(), &QQuickWindow::frameSwapped);
+    for (int alike = 0, frame = 0, last = -1; alike < 3 && frame < maxFrames; ++frame) {
+        m_scene->window().requestUpdate();
+        const bool drawn = frames.wait(100);
+        const auto [count, revealing] = look(m_scene->window().contentItem());
+        // No frame to draw, and nothing to come in, is a still window too.
+        if (!drawn && !revealing)
+            break;
+        const bool moving = revealing || QUnifiedTimer::instance()->runningAnimationCount() > 0;
+        alike = count == last && !moving ? alike + 1 : 0;
+        last = count;
+    }
 }
 
 bool PageWalkRig::rebuild()

@@ -109,6 +109,11 @@ public:
      * pulses for ever is taken after 200 frames): for the pictures, not for a verdict.
      */
     [[nodiscard]] QImage stillPicture();
+    /**
+     * Waits until the window is still: no animation runs and three frames in a row hold the same items (a page's tiles
+     * and rows come in over a few frames), at most maxFrames frames. Cheaper than stillPicture(): nothing is grabbed.
+     */
+    void waitStill(int maxFrames = 60);
     /** What a page still loading shows: its loading views and the answers awaited. */
     [[nodiscard]] QString stillLoading() const;
 

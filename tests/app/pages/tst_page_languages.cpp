@@ -1,15 +1,13 @@
 #include "app/app_services.h"
 #include "await.h"
 #include "core/zv_i18n.h"
+#include "interface_texts.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
 
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
@@ -20,21 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Table = QHash<QString, QString>;
-
-Table readTable(const QString& code)
-{
-    Table table;
-    QFile file(u":/assets/i18n/"_s + code + u".json"_s);
-    if (!file.open(QIODevice::ReadOnly))
-        return table;
-    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (it.value().isString() && !it.value().toString().isEmpty())
-            table.insert(it.key(), it.value().toString());
-    }
-    return table;
-}
+using InterfaceTexts::Table;
 
 /** The texts a page may not show once it is in `to` after `from`: the texts of `from` that `to` writes otherwise. */
 struct Leftovers {
@@ -117,7 +101,7 @@ private Q_SLOTS:
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
         QVERIFY(signInEverydayUser(*m_services));
         for (const QString& code : { u"en"_s, u"nl"_s, u"de"_s }) {
-            m_tables.insert(code, readTable(code));
+            m_tables.insert(code, InterfaceTexts::read(code));
             QVERIFY(!m_tables.value(code).isEmpty());
             await(ZvI18n::instance()->ensureLoaded(code));
         }

@@ -5,6 +5,9 @@
 #include "app/router/app_routes.h"
 #include "await.h"
 #include "core/app_session.h"
+#include "core/zv_i18n.h"
+#include "features/settings/shop_settings_page_state.h"
+#include "interface_texts.h"
 #include "object_census.h"
 #include "page_walk_rig.h"
 #include "process_memory.h"
@@ -196,10 +199,134 @@ class TestPageWalk : public QObject {
     std::unique_ptr<ObjectCensus> m_census;
     QList<Round> m_rounds;
 
+    /** The interface in each language as the walk of languages reads it, made at its first row. */
+    QList<InterfaceTexts::Language> m_languages;
+    /** What the shell around the pages showed cut or left over, told once rather than on every page. */
+    QHash<QString, bool> m_shellFindings;
+
+    /**
+     * The pages that do not yet follow a switch of language while they are open: their states translate some texts
+     * as they load (or their views call an invokable once), so a switch leaves those in the language before until the
+     * page is built again. Each still shows no French text once built in the language.
+     */
+    static const QSet<QString>& followsNoSwitchYet()
+    {
+        static const QSet<QString> pages {
+            u"/api-keys"_s,
+            u"/bank-sync"_s,
+            u"/community"_s,
+            u"/community/badges"_s,
+            u"/community/events"_s,
+            u"/community/events/:id"_s,
+            u"/community/events/create"_s,
+            u"/community/features"_s,
+            u"/community/features/:id"_s,
+            u"/community/feed"_s,
+            u"/community/forum"_s,
+            u"/community/forum/category/:id"_s,
+            u"/community/forum/topic/:id"_s,
+            u"/community/leaderboard"_s,
+            u"/community/polls/:id"_s,
+            u"/community/polls/create"_s,
+            u"/community/profile/:id"_s,
+            u"/cotisations-sociales"_s,
+            u"/customers/:id"_s,
+            u"/dashboard"_s,
+            u"/depreciations"_s,
+            u"/depreciations/create"_s,
+            u"/documents/:type/:id"_s,
+            u"/estimation-fiscale"_s,
+            u"/fixed-charges"_s,
+            u"/integrations"_s,
+            u"/integrations/:slug"_s,
+            u"/integrations/bank-sync"_s,
+            u"/inventory"_s,
+            u"/messenger/:id"_s,
+            u"/notifications"_s,
+            u"/payment-plans"_s,
+            u"/peppol/inbox"_s,
+            u"/peppol/outbox"_s,
+            u"/products/:id/edit"_s,
+            u"/products/create"_s,
+            u"/reports/income-statement"_s,
+            u"/route-sheets"_s,
+            u"/route-sheets/:id/edit"_s,
+            u"/route-sheets/create"_s,
+            u"/settings/shop/edit"_s,
+            u"/settings/vat-deduction"_s,
+            u"/social-contributions"_s,
+            u"/suppliers/:id"_s,
+            u"/support"_s,
+            u"/tax-estimation"_s,
+            u"/tickets"_s,
+            u"/transactions/listing"_s,
+            u"/vat"_s,
+            u"/vat-declarations"_s,
+            u"/vat-declarations/:slug"_s,
+            u"/vat/:slug"_s,
+            u"/vehicles"_s,
+            u"settings banking"_s,
+            u"settings beneficiaries"_s,
+            u"settings documents"_s,
+            u"settings enterprise"_s,
+            u"settings general"_s,
+            u"settings hours"_s,
+            u"settings pos"_s,
+            u"settings sidebar"_s,
+            u"settings smtp"_s,
+            u"settings vcard"_s,
+            u"settings wallet"_s,
+            u"settings warehouses"_s,
+        };
+        return pages;
+    }
+
+    /** A cut label or a text left in French, worded for the report. */
+    struct Finding {
+        QString line;
+        QString text;
+        bool leftover = false;
+    };
+
+    /**
+     * Every cut label and every text left in French that the window shows in the language; what the shell around the
+     * page shows is told once (`shellOnce`) rather than on every page.
+     */
+    QList<Finding> look(const InterfaceTexts::Language& language, bool shellOnce = true)
+    {
+        QList<Finding> findings;
+        const qreal width = scene().window().width();
+        QQuickItem* page = m_rig.pageLoader();
+        // The stand-in's data is French: what it sends is shown in its words, whatever the interface's language.
+        const QSet<QString> answered = m_rig.backend().answeredTexts();
+        QHash<QString, bool> told;
+        for (const InterfaceTexts::Shown& shown : InterfaceTexts::collect(scene().root())) {
+            Finding finding { QString(), shown.text };
+            qreal shownWidth = 0;
+            if (language.code() != "fr"_L1 && language.isLeftover(shown.text) && !InterfaceTexts::isData(shown.text, answered)) {
+                finding.line = u"in French: \"%1\" (%2)"_s.arg(shown.text, shown.where);
+                finding.leftover = true;
+            } else if (language.isLabel(shown.text) && !answered.contains(shown.text) && InterfaceTexts::isCut(shown.item, width, &shownWidth)) {
+                finding.line = u"cut, %1 of %2 px shown: \"%3\" (%4)"_s.arg(qRound(shownWidth))
+                                   .arg(qRound(std::max(shown.item->implicitWidth(), shown.item->property("contentWidth").toReal())))
+                                   .arg(shown.text, shown.where);
+            }
+            if (finding.line.isEmpty())
+                continue;
+            const bool inShell = !page || !page->isAncestorOf(shown.item);
+            finding.line = language.code() + (inShell ? u" shell: "_s : u": "_s) + finding.line;
+            if ((inShell && shellOnce && std::exchange(m_shellFindings[finding.line], true)) || std::exchange(told[finding.line], true))
+                continue;
+            findings.append(finding);
+        }
+        return findings;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         TestMotion::setSpeed(TestMotion::fast);
+        m_rig.backend().keepAnsweredTexts(true);
         m_rig.start();
     }
     void cleanupTestCase()
@@ -313,6 +440,76 @@ private Q_SLOTS:
                            .arg(before.timers)
                            .arg(done.timerOwners.join(u", "_s))));
         QCOMPARE(done.states, before.states);
+    }
+
+    /** Every page of the table and every section of the company settings. */
+    void languages_data()
+    {
+        rows(false);
+        for (const QString& section : ShopSettingsPageState::sectionIds())
+            QTest::newRow(qPrintable(u"settings "_s + section)) << u"/settings/shop/edit"_s << u"/settings/shop/edit?section="_s + section;
+    }
+    /**
+     * Every page of the table and every section of the company settings, opened once and shown in each language in
+     * turn (French, English, Dutch, German), as a user who switches while it is open: no label of the interface (a text
+     * of the translation tables, not the user's data) is drawn cut (elided, running out of its box, or partly hidden
+     * sideways), and no text is left in French, whether a text of the tables or a date in French words.
+     */
+    void languages()
+    {
+        QFETCH(QString, path);
+        if (m_languages.isEmpty()) {
+            QHash<QString, InterfaceTexts::Table> tables;
+            for (const QString& code : { u"en"_s, u"nl"_s, u"de"_s }) {
+                tables.insert(code, InterfaceTexts::read(code));
+                await(ZvI18n::instance()->ensureLoaded(code));
+            }
+            for (const QString& code : { u"fr"_s, u"en"_s, u"nl"_s, u"de"_s })
+                m_languages.append(InterfaceTexts::Language(tables, code));
+        }
+        const auto backToFrench = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        m_rig.open(path);
+        if (QTest::currentTestFailed())
+            return;
+        // Once the page's entrance has ended: its tiles and rows come in over a few frames.
+        m_rig.waitStill();
+        QStringList faults; // cut labels, and texts left in French by the page built in the language
+        QList<Finding> leftovers; // texts left in French after a switch
+        for (const InterfaceTexts::Language& language : std::as_const(m_languages)) {
+            if (ZvI18n::instance()->code() != language.code())
+                await(ZvI18n::instance()->setLanguage(language.code()));
+            QVERIFY2(m_rig.waitSettled(), qPrintable(path + u" still loading in "_s + language.code() + u": "_s + m_rig.stillLoading()));
+            // What the switch built again comes in as it did at first.
+            m_rig.waitStill();
+            layOut(scene().window());
+            for (const Finding& finding : look(language)) {
+                if (finding.leftover)
+                    leftovers.append(finding);
+                else
+                    faults.append(finding.line);
+            }
+        }
+        QStringList unfollowed; // texts a switch left in French that the page built afresh in the language writes in it
+        if (!leftovers.isEmpty()) {
+            // Built afresh in the last language: what it still shows in French is the page's own fault; what went with the
+            // new build is a switch the page did not follow.
+            QVERIFY(m_rig.rebuild());
+            QVERIFY2(m_rig.waitSettled(), qPrintable(path + u" still loading once built again: "_s + m_rig.stillLoading()));
+            m_rig.waitStill();
+            QSet<QString> stillFrench;
+            for (const Finding& finding : look(m_languages.last(), false)) {
+                if (finding.leftover)
+                    stillFrench.insert(finding.text);
+            }
+            for (const Finding& finding : std::as_const(leftovers))
+                (stillFrench.contains(finding.text) ? faults : unfollowed).append(finding.line);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
+        const QString row = QString::fromUtf8(QTest::currentDataTag());
+        if (followsNoSwitchYet().contains(row))
+            QVERIFY2(!unfollowed.isEmpty(), "the page follows a switch of language now: take it off followsNoSwitchYet()");
+        else
+            QVERIFY2(unfollowed.isEmpty(), qPrintable(u"left in the language before after a switch:\n"_s + unfollowed.join(u'\n')));
     }
 
     void demoAccount_data() { rows(true); }

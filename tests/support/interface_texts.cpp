@@ -1,0 +1,249 @@
+#include "interface_texts.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QQuickItem>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace InterfaceTexts {
+
+namespace {
+
+const QRegularExpression& placeholder()
+{
+    static const QRegularExpression pattern(u"\\{[A-Za-z0-9_]+\\}|%[0-9]"_s);
+    return pattern;
+}
+
+const QRegularExpression& letters()
+{
+    static const QRegularExpression pattern(u"\\p{L}{3,}"_s);
+    return pattern;
+}
+
+QString textOf(const QHash<QString, Table>& tables, const QString& code, const QString& key)
+{
+    return code == "fr"_L1 ? key : tables.value(code).value(key, key);
+}
+
+/** The month and day names a locale writes, long and short, lower-cased. */
+QSet<QString> dateWords(const QString& code)
+{
+    const QLocale locale(code == "en"_L1 ? u"en_GB"_s : code == "nl"_L1 ? u"nl_BE"_s : code == "de"_L1 ? u"de_DE"_s : u"fr_BE"_s);
+    QSet<QString> words;
+    const auto add = [&words](const QString& name) {
+        if (name.size() >= 3)
+            words.insert(name.toLower());
+    };
+    for (int month = 1; month <= 12; ++month) {
+        for (const QLocale::FormatType format : { QLocale::LongFormat, QLocale::ShortFormat }) {
+            add(locale.monthName(month, format));
+            add(locale.standaloneMonthName(month, format));
+        }
+    }
+    for (int day = 1; day <= 7; ++day) {
+        for (const QLocale::FormatType format : { QLocale::LongFormat, QLocale::ShortFormat }) {
+            add(locale.dayName(day, format));
+            add(locale.standaloneDayName(day, format));
+        }
+    }
+    return words;
+}
+
+QString describeWhere(const QQuickItem* item)
+{
+    QStringList names;
+    QString component;
+    for (const QQuickItem* at = item; at && names.size() < 2; at = at->parentItem()) {
+        if (component.isEmpty() && at != item) {
+            const QString type = QString::fromLatin1(at->metaObject()->className());
+            if (type.contains("_QML"_L1))
+                component = type.section(u'_', 0, 0);
+        }
+        if (!at->objectName().isEmpty())
+            names.prepend(at->objectName());
+    }
+    return (component.isEmpty() ? QString() : component + u' ') + (names.isEmpty() ? u"?"_s : names.join(u'/'));
+}
+
+} // namespace
+
+Table read(const QString& code)
+{
+    Table table;
+    QFile file(u":/assets/i18n/"_s + code + u".json"_s);
+    if (!file.open(QIODevice::ReadOnly))
+        return table;
+    const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it.value().isString() && !it.value().toString().isEmpty())
+            table.insert(it.key(), it.value().toString());
+    }
+    return table;
+}
+
+void Texts::add(const QString& text)
+{
+    if (!text.contains(placeholder())) {
+        m_whole.insert(text);
+        return;
+    }
+    QString literal = text;
+    literal.remove(placeholder());
+    if (!letters().match(literal).hasMatch())
+        return;
+    m_patterns.append(text);
+}
+
+void Texts::seal(Fill fill)
+{
+    QStringList alternatives;
+    alternatives.reserve(m_patterns.size());
+    // A placeholder that holds a figure ("3 nouv.") has no word in it: a text of the data with words in its place is not one.
+    const QString hole = fill == Fill::figures ? u"[^\\p{L}]*?"_s : u".*?"_s;
+    for (const QString& pattern : std::as_const(m_patterns)) {
+        QStringList pieces;
+        for (const QString& piece : pattern.split(placeholder()))
+            pieces.append(QRegularExpression::escape(piece));
+        alternatives.append(pieces.join(hole));
+    }
+    m_filled = QRegularExpression(
+        alternatives.isEmpty() ? u"(?!)"_s : u"^(?:"_s + alternatives.join(u'|') + u")$"_s, QRegularExpression::DotMatchesEverythingOption);
+    m_filled.optimize();
+}
+
+bool Texts::holds(const QString& shown) const
+{
+    return m_whole.contains(shown) || m_filled.match(shown).hasMatch();
+}
+
+Language::Language(const QHash<QString, Table>& tables, const QString& code, const QString& from)
+    : m_code(code)
+{
+    const Table& keys = tables.value(u"en"_s);
+    QSet<QString> current;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        const QString text = textOf(tables, code, it.key());
+        current.insert(text);
+        m_labels.add(text.toLower());
+    }
+    m_labels.seal(Texts::Fill::anything);
+    if (from == code)
+        return;
+    for (auto it = keys.cbegin(); it != keys.cend(); ++it) {
+        const QString before = textOf(tables, from, it.key());
+        if (before == textOf(tables, code, it.key()) || current.contains(before) || !letters().match(before).hasMatch())
+            continue;
+        m_former.add(before);
+    }
+    m_former.seal(Texts::Fill::figures);
+    m_formerDateWords = dateWords(from) - dateWords(code);
+}
+
+bool isData(const QString& shown, const QSet<QString>& answered)
+{
+    if (answered.contains(shown))
+        return true;
+    // The head of one of its texts ("Vente" of "Vente #R-2026-0001"), as a view shortens it.
+    for (const QString& text : answered) {
+        if (text.size() > shown.size() && text.startsWith(shown) && !text.at(shown.size()).isLetter())
+            return true;
+    }
+    // The longest first, so that a short one ("de") does not break a longer one it is part of.
+    QStringList texts;
+    for (const QString& text : answered) {
+        if (text.size() >= 3 && shown.contains(text))
+            texts.append(text);
+    }
+    std::sort(texts.begin(), texts.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QString rest = shown;
+    for (const QString& text : std::as_const(texts))
+        rest.remove(text);
+    return !letters().match(rest).hasMatch();
+}
+
+bool Language::isLabel(const QString& shown) const
+{
+    return m_labels.holds(shown.toLower());
+}
+
+bool Language::isLeftover(const QString& shown) const
+{
+    if (m_former.holds(shown))
+        return true;
+    if (m_formerDateWords.isEmpty())
+        return false;
+    // A date of the former language ("Décembre 2026", "3 déc. 2026"): one of its month or day names among figures.
+    static const QRegularExpression word(u"\\p{L}+\\.?"_s);
+    static const QRegularExpression figure(u"[0-9]"_s);
+    if (!shown.contains(figure))
+        return false;
+    for (auto it = word.globalMatch(shown); it.hasNext();) {
+        const QString found = it.next().captured().toLower();
+        if (m_formerDateWords.contains(found) || (found.endsWith(u'.') && m_formerDateWords.contains(found.chopped(1))))
+            return true;
+    }
+    return false;
+}
+
+QList<Shown> collect(QQuickItem* root)
+{
+    QList<Shown> found;
+    QList<QQuickItem*> queue { root };
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        if (!item || !item->isVisible() || item->opacity() <= 0.01)
+            continue;
+        if (item->inherits("QQuickText")) {
+            const QString text = item->property("text").toString().trimmed();
+            if (!text.isEmpty())
+                found.append({ item, text, describeWhere(item) });
+        }
+        queue.append(item->childItems());
+    }
+    return found;
+}
+
+bool isCut(QQuickItem* text, qreal windowWidth, qreal* shownWidth)
+{
+    const qreal width = text->width();
+    const qreal painted = text->property("contentWidth").toReal();
+    if (shownWidth)
+        *shownWidth = width;
+    // Elided or past its line count; one line that Qt reports elided by less than a pixel (a rounding) still shows whole.
+    if (text->property("truncated").toBool() && (text->property("wrapMode").toInt() != 0 || text->implicitWidth() > width + 1))
+        return true;
+    // Running out of its own box, into what lies beside it.
+    if (painted > width + 1)
+        return true;
+    // Partly hidden sideways by a clipping item, or by the window's edge.
+    const int alignment = text->property("effectiveHorizontalAlignment").toInt();
+    const qreal left = (alignment & Qt::AlignRight) ? width - painted : (alignment & Qt::AlignHCenter) ? (width - painted) / 2 : 0;
+    const qreal from = text->mapToScene(QPointF(left, 0)).x();
+    const qreal to = from + painted;
+    qreal shownFrom = std::max(from, 0.0);
+    qreal shownTo = std::min(to, windowWidth);
+    for (const QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
+        // A row of chips or tiles that scrolls sideways shows its texts in turn; a table does not scroll on a desktop.
+        if (up->inherits("QQuickListView") && up->property("orientation").toInt() == Qt::Horizontal)
+            return false;
+        if (!up->clip())
+            continue;
+        const qreal clipFrom = up->mapToScene(QPointF(0, 0)).x();
+        shownFrom = std::max(shownFrom, clipFrom);
+        shownTo = std::min(shownTo, clipFrom + up->width());
+    }
+    // Wholly hidden is not shown at all (scrolled away, a closed drawer).
+    if (shownTo <= shownFrom)
+        return false;
+    if (shownWidth)
+        *shownWidth = shownTo - shownFrom;
+    return shownTo - shownFrom < painted - 1;
+}
+
+} // namespace InterfaceTexts
