@@ -189,7 +189,15 @@ void PageState::failAction(
 {
     // A page that has gone shows nothing; a 401 still ends the session.
     const PageContext::Report shown = alive ? options.how : PageContext::Report::Quiet;
-    const std::optional<QString> message = context ? context->report(failure, fallback, shown) : std::optional<QString>(fallback);
+    std::optional<QString> message;
+    if (const ApiFailure read = readApiFailure(failure); options.withoutSession && read.unauthorized()) {
+        // No session to end: the refusal is shown as any other.
+        message = read.message.isEmpty() ? fallback : read.message;
+        if (context && shown == PageContext::Report::Toast)
+            context->toast(*message, ZvToasts::Error);
+    } else {
+        message = context ? context->report(failure, fallback, shown) : std::optional<QString>(fallback);
+    }
     if (!alive)
         return;
     PageState* state = alive.m_state;
@@ -199,9 +207,9 @@ void PageState::failAction(
         options.failed(message, failure);
 }
 
-void PageState::throwRefusal(const ApiAck& ack)
+void PageState::throwRefusal(const QString& message)
 {
-    throw ApiException(200, ack.message);
+    throw ApiException(200, message);
 }
 
 void PageState::toast(const QString& message, int type, int durationMs) const

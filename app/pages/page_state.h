@@ -17,6 +17,7 @@
 #include <type_traits>
 
 class AppSession;
+struct AuthResult;
 class OpenFileDialog;
 class Prefs;
 class Repositories;
@@ -40,6 +41,9 @@ struct PageActOptions {
     /** Heard after a failure was reported, while the state is there: the message reported (none for a 401) and the failure, for a form that shows it in place.
      */
     std::function<void(const std::optional<QString>& message, std::exception_ptr failure)> failed;
+    /** The call is made with no session yet (a sign-up, a password reset): a 401 is a refusal like any other, reported
+     * with its message, and ends nothing. */
+    bool withoutSession = false;
 };
 
 namespace PageStateDetail {
@@ -174,7 +178,8 @@ protected:
      * One action of the page, a write: the twin of `load`. It does not start (the call is not made, nothing is shown)
      * while an action of the same name is in flight; else it is in flight (`acting`, `actions`) until it ends, and the
      * press that started it keeps the presses right after it from starting another. An answer with `success: false`
-     * (an ApiAck) is a failure, as is any throw (an unreadable answer among them): reported as the options say, with
+     * (an ApiAck; a sign-in's AuthResult that brought no token either) is a failure, as is any throw (an unreadable
+     * answer among them): reported as the options say, with
      * the backend's message or the fallback (a 401 ends the session, also once the page has gone). On success the
      * success toast, when given. Gives the call's value (true for a call without one) only when it succeeded and the
      * state is still there: a caller touches its state after it without another check.
@@ -202,7 +207,7 @@ private:
     static void failAction(
         const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, const ActOptions& options);
     /** Throws the refusal of an answer whose success flag is off, as an ApiException with its message. */
-    static void throwRefusal(const ApiAck& ack);
+    static void throwRefusal(const QString& message);
 
     QPointer<PageContext> m_context;
     bool m_building = false; // made by QML and not complete yet
@@ -252,7 +257,10 @@ template <typename F> QCoro::Task<PageStateDetail::ActOutcome<PageStateDetail::C
             T value = co_await call();
             if constexpr (std::is_same_v<T, ApiAck>) {
                 if (!value.success)
-                    throwRefusal(value);
+                    throwRefusal(value.message);
+            } else if constexpr (std::is_same_v<T, AuthResult>) {
+                if (!value.success && !value.token)
+                    throwRefusal(value.message);
             }
             if (!alive)
                 co_return Outcome {};

@@ -4,6 +4,7 @@
 #include "await.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
+#include "data/models/auth_result.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -592,7 +593,8 @@ private Q_SLOTS:
 
     // One write of a page: in flight while awaited, then the success toast; a refusal inside a 200 answer, a backend
     // error, an unreadable answer and a dropped connection are failures with the backend's message or the fallback; a
-    // 401 ends the session without a message; a quiet report shows no toast and gives the form its message.
+    // 401 ends the session without a message (a call made before any session is refused with its message, and ends
+    // nothing); a quiet report shows no toast and gives the form its message.
     void actShowsItsCourse_data()
     {
         QTest::addColumn<bool>("ackSuccess");
@@ -602,19 +604,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("succeeds");
         QTest::addColumn<QStringList>("toasts");
         QTest::addColumn<bool>("expires");
+        QTest::addColumn<bool>("withoutSession");
         const QString fallback = u"Enregistrement impossible."_s;
         const QString done = u"Client créé."_s;
-        QTest::newRow("success") << true << QString() << PageFailureKind::none << false << true << QStringList { done } << false;
+        QTest::newRow("success") << true << QString() << PageFailureKind::none << false << true << QStringList { done } << false << false;
         QTest::newRow("success false, message") << false << u"Ce numéro de TVA existe déjà."_s << PageFailureKind::none << false << false
-                                                << QStringList { u"Ce numéro de TVA existe déjà."_s } << false;
-        QTest::newRow("success false, no message") << false << QString() << PageFailureKind::none << false << false << QStringList { fallback } << false;
+                                                << QStringList { u"Ce numéro de TVA existe déjà."_s } << false << false;
+        QTest::newRow("success false, no message") << false << QString() << PageFailureKind::none << false << false << QStringList { fallback } << false
+                                                   << false;
         QTest::newRow("422 with message") << true << QString() << PageFailureKind::apiWithMessage << false << false
-                                          << QStringList { u"Le code est déjà utilisé."_s } << false;
-        QTest::newRow("500 without message") << true << QString() << PageFailureKind::apiWithoutMessage << false << false << QStringList { fallback } << false;
-        QTest::newRow("unreadable answer") << true << QString() << PageFailureKind::other << false << false << QStringList { fallback } << false;
-        QTest::newRow("dropped connection") << true << QString() << PageFailureKind::dropped << false << false << QStringList { fallback } << false;
-        QTest::newRow("quiet refusal") << false << u"Refusé."_s << PageFailureKind::none << true << false << QStringList() << false;
-        QTest::newRow("401") << true << QString() << PageFailureKind::unauthorized << false << false << QStringList() << true;
+                                          << QStringList { u"Le code est déjà utilisé."_s } << false << false;
+        QTest::newRow("500 without message") << true << QString() << PageFailureKind::apiWithoutMessage << false << false << QStringList { fallback } << false
+                                             << false;
+        QTest::newRow("unreadable answer") << true << QString() << PageFailureKind::other << false << false << QStringList { fallback } << false << false;
+        QTest::newRow("dropped connection") << true << QString() << PageFailureKind::dropped << false << false << QStringList { fallback } << false << false;
+        QTest::newRow("quiet refusal") << false << u"Refusé."_s << PageFailureKind::none << true << false << QStringList() << false << false;
+        QTest::newRow("401") << true << QString() << PageFailureKind::unauthorized << false << false << QStringList() << true << false;
+        QTest::newRow("401 without a session") << true << QString() << PageFailureKind::unauthorized << false << false << QStringList { u"Non authentifié"_s }
+                                               << false << true;
     }
     void actShowsItsCourse()
     {
@@ -625,6 +632,7 @@ private Q_SLOTS:
         QFETCH(bool, succeeds);
         QFETCH(QStringList, toasts);
         QFETCH(bool, expires);
+        QFETCH(bool, withoutSession);
         auto page = fixture();
         PageProbeState state;
         state.setContext(&page->context);
@@ -632,7 +640,9 @@ private Q_SLOTS:
         auto gate = std::make_shared<Gate>();
         std::optional<std::optional<ApiAck>> result;
         std::optional<QString> heard = u"<not heard>"_s;
-        PageActOptions options { .success = u"Client créé."_s, .how = quiet ? PageContext::Report::Quiet : PageContext::Report::Toast };
+        PageActOptions options {
+            .success = u"Client créé."_s, .how = quiet ? PageContext::Report::Quiet : PageContext::Report::Toast, .withoutSession = withoutSession
+        };
         options.failed = [&](const std::optional<QString>& message, std::exception_ptr) { heard = message; };
         auto run = [&]() -> QCoro::Task<> {
             result
@@ -659,6 +669,30 @@ private Q_SLOTS:
             QTRY_COMPARE(page->session.state(), SessionState::signedOut);
         else
             QVERIFY((page->session.state() == SessionState::signedIn));
+    }
+
+    // A sign-in's answer is refused only when it says so and brought no token; the backend's message, else the fallback.
+    void actReadsASignInRefusal_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("token") << QJsonObject { { u"token"_s, u"t-1"_s } } << QStringList();
+        QTest::newRow("success without token") << QJsonObject { { u"success"_s, true } } << QStringList();
+        QTest::newRow("refused") << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Code invalide."_s } } << QStringList { u"Code invalide."_s };
+        QTest::newRow("refused without message") << QJsonObject { { u"success"_s, false } } << QStringList { u"Inscription impossible."_s };
+        QTest::newRow("empty answer") << QJsonObject() << QStringList { u"Inscription impossible."_s };
+    }
+    void actReadsASignInRefusal()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QStringList, toasts);
+        auto page = fixture();
+        PageProbeState state;
+        state.setContext(&page->context);
+        const std::optional<AuthResult> result
+            = await(state.act([answer]() -> QCoro::Task<AuthResult> { co_return AuthResult::fromJson(answer); }, u"Inscription impossible."_s));
+        QCOMPARE(result.has_value(), toasts.isEmpty());
+        QCOMPARE(pageToastMessages(), toasts);
     }
 
     // An action does not start while one of its name is in flight (its call is not even made); another name runs beside
