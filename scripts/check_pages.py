@@ -149,13 +149,10 @@ HAND_401_EXCEPTIONS: dict[str, str] = {
 HAND_REFUSAL = re.compile(r"!\s*\w*(?:\.|->)success\b")
 # Named exceptions: path under features/ -> why the file reads a refusal itself.
 HAND_REFUSAL_EXCEPTIONS: dict[str, str] = {
-    "auth/auth_register_state.cpp": "a write whose answer is still read here, to move onto act",
-    "auth/auth_reset_password_state.cpp": "a write whose answer is still read here, to move onto act",
-    "auth/auth_verify_email_state.cpp": "a write whose answer is still read here, to move onto act",
-    "bank/bank_review_state.cpp": "a write whose answer is still read here, to move onto act",
-    "catalog/product_form_state.cpp": "a write whose answer is still read here, to move onto act",
-    "credits/credit_detail_state.cpp": "a write whose answer is still read here, to move onto act",
-    "customers/shared/party_import_modal/party_import_body_state.cpp": "a write whose answer is still read here, to move onto act",
+    "customers/shared/party_import_modal/party_import_body_state.cpp": (
+        "each row's write is a step of the import run: a refusal is that row's report line with status 422 "
+        "(\"Erreur 422\" without a message) and the run goes on; act raises a refusal with 200"
+    ),
     "documents/editor/document_bank_payment_state.cpp": "a write whose answer is still read here, to move onto act",
     "documents/editor/document_form_controller.cpp": "a write whose answer is still read here, to move onto act",
     "documents/ocr/ocr_session_finalize.cpp": "a write whose answer is still read here, to move onto act",
