@@ -281,7 +281,7 @@ QCoro::Task<> CustomerGroupFormState::doLoadMembers()
             Q_EMIT groupChanged();
         } else {
             // Not read: the card lists nothing rather than saying the group has no member.
-            report(failure);
+            report(failure, zvTr(u"Une erreur est survenue. Réessayez."_s));
         }
     } else {
         m_members = members;

@@ -530,8 +530,8 @@ QCoro::Task<> TagsPageState::doDelete(Tag tag)
     TagsRepository* tags = tagsRepository();
     if (!tags)
         co_return;
-    const std::optional<ApiAck> removed = co_await act(
-        [tags, id = tag.id] { return tags->remove(id); }, QString(), { .name = u"delete:%1"_s.arg(tag.id), .success = zvTr(u"Tag supprimé avec succès"_s) });
+    const std::optional<ApiAck> removed = co_await act([tags, id = tag.id] { return tags->remove(id); }, zvTr(u"Une erreur est survenue. Réessayez."_s),
+        { .name = u"delete:%1"_s.arg(tag.id), .success = zvTr(u"Tag supprimé avec succès"_s) });
     if (removed)
         load(false);
 }
@@ -562,7 +562,7 @@ QCoro::Task<> TagsPageState::doBulkDelete()
         co_return;
     // A refused bulk delete may have removed part of the tags: the list is read again so that it shows what is left,
     // and the selection keeps the selected tags that still exist (not once the session ended).
-    const std::optional<ApiAck> removed = co_await act([tags, ids] { return tags->bulkDelete(ids); }, QString(),
+    const std::optional<ApiAck> removed = co_await act([tags, ids] { return tags->bulkDelete(ids); }, zvTr(u"Une erreur est survenue. Réessayez."_s),
         { .name = u"bulkDelete"_s,
             .success = zvTr(u":count tag(s) supprimé(s) avec succès"_s).replace(u":count"_s, count),
             .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {
