@@ -59,7 +59,9 @@ FORBIDDEN = [
     (re.compile(r"\bsetSession\("), "a session setter"),
     (re.compile(r"\bops(Go|OpenUrl|ReportError)\("), "an ops helper that navigates, opens or reports"),
     (re.compile(r"\bZv(Save|Open)Dialog\b"), "a desktop file dialog of its own"),
+    (re.compile(r"\bshowZv(?:Modal|BottomSheet|Layer|Confirm|Popover)\s*\("), "an overlay opened through the kit's global"),
 ]
+GLOBAL_OVERLAY = FORBIDDEN[-1][0]
 
 # A request goes through a repository: the API client's request methods are called in data/repositories only.
 REQUEST_METHODS = r"(?:get|getShared|post|put|deleteResource|postFile|getBytes)"
@@ -205,12 +207,63 @@ def check_load_shape(faults):
             if HAND_REFUSAL.search(line) and str(path.relative_to(FEATURES)) not in HAND_REFUSAL_EXCEPTIONS:
                 faults.append(f"{where}:{number}: reads a write's refusal by hand; PageState::act treats `success: false` as a failure")
 
+# Named exceptions to the overlay opened through the kit's global: path under features/ -> why.
+GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
+    "bank/bank_connect_flow.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "bank/bank_connect_sheet.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "bank/bank_quick_justify.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "calendar/agenda_event_actions.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "credits/credit_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "credits/credit_wizard_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "customer_groups/customer_group_member_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "depreciations/depreciation_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "depreciations/depreciation_detect_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/editor/document_party_create_modal.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/list/document_list_actions.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/list/documents_bulk_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/list/documents_chips_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/page/document_actions_ops.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/page/document_actions_run.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/preview/document_file_preview.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/preview/document_review_drawer.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "fixed_charges/fixed_charge_detect_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "fixed_charges/fixed_charge_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "hr/hr_employee_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "hr/hr_payslip_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "hr/hr_prestations_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "legal_pages/legal_acceptance_gate.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "messenger/support_page_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "payment_plans/payment_plan_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "payment_plans/payment_plan_wizard_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "route_sheets/vehicle_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "settings/fleet/beneficiaries_section_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "social_contributions/show_social_contribution_modals.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "supporting_documents/current_account_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "supporting_documents/supporting_link_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "supporting_documents/supporting_upload_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tags/global_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tags/tag_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tags/tagged_items.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tax_estimation/income_folder_content_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tax_estimation/income_slip_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tax_estimation/tax_create_wizard_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tax_estimation/tax_estimation_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "transactions/transaction_add_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "transactions/transaction_filters_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "transactions/tx_detail_row.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "transactions/tx_export.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "vat/vat_payment_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "vat/vat_shared.cpp": "an overlay opened outside a page state's members, to take the page's context",
+}
+
 
 def check_uses(faults):
     for path in sources(FEATURES):
         text = strip_comments(path.read_text(encoding="utf-8"))
         for number, line in enumerate(text.splitlines(), 1):
             for pattern, what in FORBIDDEN:
+                if pattern is GLOBAL_OVERLAY and str(path.relative_to(FEATURES)) in GLOBAL_OVERLAY_EXCEPTIONS:
+                    continue
                 if pattern.search(line):
                     faults.append(f"{path.relative_to(ROOT)}:{number}: uses {what}; a page reaches it through its context")
     for path in views(FEATURES):

@@ -342,7 +342,7 @@ QCoro::Task<> ListPageState::openFilterDialog(QVariantList sections)
         { u"initialFilters"_s, ListFilters::toVariant(ListFilters::copyFilters(m_filters)) },
         { u"defaultFilters"_s, ListFilters::toVariant(defaultFilters()) },
     };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await modal(options);
     if (!self || !result.isValid() || result.isNull())
         co_return;
     applyFilters(result.toMap());

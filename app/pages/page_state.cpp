@@ -218,6 +218,38 @@ QCoro::Task<bool> PageState::confirm(ZvConfirmOptions options)
     co_return co_await context->confirm(std::move(options));
 }
 
+QCoro::Task<std::optional<bool>> PageState::ask(ZvConfirmOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context || pageGone())
+        co_return std::nullopt;
+    co_return co_await context->ask(std::move(options));
+}
+
+QCoro::Task<QVariant> PageState::modal(ZvModalOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context || pageGone())
+        co_return QVariant();
+    co_return co_await context->modal(std::move(options));
+}
+
+QCoro::Task<QVariant> PageState::bottomSheet(ZvBottomSheetOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context || pageGone())
+        co_return QVariant();
+    co_return co_await context->bottomSheet(std::move(options));
+}
+
+QCoro::Task<QVariant> PageState::layer(ZvPanelOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context || pageGone())
+        co_return QVariant();
+    co_return co_await context->layer(std::move(options));
+}
+
 void PageState::openUrl(const QString& address) const
 {
     if (m_context)

@@ -21,7 +21,10 @@ class OpenFileDialog;
 class Prefs;
 class Repositories;
 class SaveFileDialog;
+struct ZvBottomSheetOptions;
 struct ZvConfirmOptions;
+struct ZvModalOptions;
+struct ZvPanelOptions;
 
 /** How a page's load shows: `silent` keeps the page as it is meanwhile (a refresh over loaded data); `how` is the report's. */
 struct PageLoadOptions {
@@ -149,6 +152,15 @@ protected:
     void toast(const QString& message, int type, int durationMs = 0) const;
     /** Asks a yes/no question through the context: true only when confirmed (never without a context). */
     QCoro::Task<bool> confirm(ZvConfirmOptions options);
+    // The overlays a state opens, through the context: none without one, nor once the state's page has gone (invalid
+    // or absent, as when dismissed).
+    /** A yes/no question: true when confirmed, false when cancelled, absent when dismissed beside it. */
+    QCoro::Task<std::optional<bool>> ask(ZvConfirmOptions options);
+    /** A modal (a bottom sheet on mobile widths): the value it was closed with. */
+    QCoro::Task<QVariant> modal(ZvModalOptions options);
+    QCoro::Task<QVariant> bottomSheet(ZvBottomSheetOptions options);
+    /** A whole-window layer: the value its content closed it with. */
+    QCoro::Task<QVariant> layer(ZvPanelOptions options);
     /** Opens an outside address through the context. */
     void openUrl(const QString& address) const;
 

@@ -262,7 +262,7 @@ QCoro::Task<> InventoryPageState::openFiltersTask()
         { u"initialCategory"_s, categoryIdValue() },
         { u"initialStatus"_s, m_status },
     };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await modal(options);
     if (!guard || !result.isValid() || result.isNull())
         co_return;
     const QVariantMap answer = result.toMap();

@@ -49,6 +49,8 @@ class CheckPagesTest(unittest.TestCase):
             "ops report": "void f() { opsReportError(e); }\n",
             "save dialog": "auto dialog = std::make_unique<ZvSaveDialog>();\n",
             "open dialog": "void f() { ZvOpenDialog desktop; }\n",
+            "global modal": "QCoro::Task<> f(ZvModalOptions o) { co_await showZvModal(o); }\n",
+            "global question": "QCoro::Task<> f(ZvConfirmOptions o) { co_await showZvConfirm(o); }\n",
         }
         for what, text in cases.items():
             with self.subTest(what):

@@ -388,7 +388,7 @@ QCoro::Task<> BankingSectionState::openAccountNow(std::optional<qint64> id)
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF09D));
     options.size = ZvModalSize::Md;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };
-    const QVariant closed = co_await showZvModal(options);
+    const QVariant closed = co_await modal(options);
     if (!alive)
         co_return;
     form->deleteLater();
@@ -417,7 +417,7 @@ QCoro::Task<> BankingSectionState::openCardNow(std::optional<qint64> id)
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF09D));
     options.size = ZvModalSize::Md;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };
-    const QVariant closed = co_await showZvModal(options);
+    const QVariant closed = co_await modal(options);
     if (!alive)
         co_return;
     form->deleteLater();

@@ -187,7 +187,7 @@ QCoro::Task<> AccountingSectionState::linkOfficeNow()
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1EC));
     options.size = ZvModalSize::Md;
     options.properties = { { u"shopId"_s, shopId() } };
-    const QVariant chosen = co_await showZvModal(options);
+    const QVariant chosen = co_await modal(options);
     if (!alive || !chosen.isValid() || chosen.toMap().isEmpty())
         co_return;
     co_await linkChosen(FiduciarySearchResult::fromJson(QJsonObject::fromVariantMap(chosen.toMap())));

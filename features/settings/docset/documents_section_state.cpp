@@ -470,7 +470,7 @@ void DocumentsSectionState::previewTemplate(qint64 templateId)
         options.scrollable = false;
         options.padding = QMarginsF();
         options.properties = { { u"templateId"_s, tpl.id }, { u"thumbnailUrl"_s, tpl.thumbnailUrl.value_or(QString()) } };
-        showZvModal(options);
+        modal(options);
         return;
     }
 }

@@ -28,10 +28,12 @@ namespace pagestatetest {
 class PageProbeState : public PageState {
 public:
     using PageState::act;
+    using PageState::ask;
     using PageState::confirm;
     using PageState::currentGeneration;
     using PageState::guard;
     using PageState::load;
+    using PageState::modal;
     using PageState::newGeneration;
     using PageState::report;
     using PageState::repositories;
@@ -740,6 +742,37 @@ private Q_SLOTS:
         QCOMPARE(await(state.confirm(ZvConfirmOptions { .title = u"Supprimer ?"_s, .message = u"Le client sera supprimé."_s })), confirmed);
         QCOMPARE(m_dialogs.opened, 1);
         QCOMPARE(m_dialogs.confirmMessage, u"Le client sera supprimé."_s);
+    }
+
+    /** The overlays a state opens go through its context: a question's three answers, a modal's value; none without a context or once the page has gone. */
+    void overlaysGoThroughTheContext()
+    {
+        auto page = fixture();
+        QQuickWindow window;
+        auto* shown = new QQuickItem(window.contentItem());
+        auto* state = new PageProbeState;
+        state->setParent(shown);
+        const ZvConfirmOptions question { .title = u"Supprimer ?"_s };
+        QCOMPARE(await(state->ask(question)), std::optional<bool>());
+        QVERIFY(!await(state->modal(ZvModalOptions {})).isValid());
+        QCOMPARE(m_dialogs.opened, 0);
+        state->setContext(&page->context);
+        for (const auto& [answer, given] : { std::pair { QVariant(true), std::optional<bool>(true) }, std::pair { QVariant(false), std::optional<bool>(false) },
+                 std::pair { QVariant(), std::optional<bool>() } }) {
+            m_dialogs.answer = answer;
+            QCOMPARE(await(state->ask(question)), given);
+        }
+        m_dialogs.answer = u"saved"_s;
+        ZvModalOptions options;
+        options.properties = { { u"id"_s, 7 } };
+        QCOMPARE(await(state->modal(options)), QVariant(u"saved"_s));
+        QCOMPARE(m_dialogs.modalProperties.value(u"id"_s), QVariant(7));
+        QCOMPARE(m_dialogs.opened, 4);
+        shown->setParentItem(nullptr); // the router took the page off
+        QCOMPARE(await(state->ask(question)), std::optional<bool>());
+        QVERIFY(!await(state->modal(options)).isValid());
+        QCOMPARE(m_dialogs.opened, 4);
+        delete shown;
     }
 
     void openUrlGoesThroughTheOpener()
