@@ -28,8 +28,8 @@ void agendaRequireEvent(const AgendaEvent& saved)
 
 namespace AgendaEventActions {
 
-QCoro::Task<std::optional<bool>> showEventModal(QPointer<PageContext> context,
-    std::optional<AgendaEvent> event, std::optional<QDateTime> start, std::optional<QDateTime> end, QPointer<AgendaStore> store, QPointer<QObject> closer)
+QCoro::Task<std::optional<bool>> showEventModal(QPointer<PageContext> context, std::optional<AgendaEvent> event, std::optional<QDateTime> start,
+    std::optional<QDateTime> end, QPointer<AgendaStore> store, QPointer<QObject> closer)
 {
     if (!context)
         co_return std::nullopt;
