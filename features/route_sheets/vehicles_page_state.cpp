@@ -155,22 +155,17 @@ void VehiclesPageState::setDefault(qint64 id)
 QCoro::Task<> VehiclesPageState::setDefaultTask(qint64 id)
 {
     const auto view = m_fleet->byId(id);
-    if (!view || isActing(u"default"_s))
+    if (!view || isActing(u"default"_s) || m_pendingDefault)
         co_return;
     const Guard self = guard();
     m_pendingDefault = id;
     Q_EMIT changed();
     const QString done = zvTr(u"{title} est maintenant le véhicule par défaut"_s, { { u"title"_s, view->title() } });
     // One default at a time; its vehicle stays pending until the reload shows it.
-    (void)co_await act(
-        [this, self, id, done]() -> QCoro::Task<> {
-            co_await m_fleet->setDefault(id);
-            if (!self)
-                co_return;
-            toast(done, ZvToasts::Success);
-            co_await loadTask();
-        },
-        QString(), { .name = u"default"_s });
+    const std::optional<ApiAck> made = co_await act(
+        [fleet = m_fleet, id] { return fleet->setDefault(id); }, zvTr(u"Une erreur est survenue. Réessayez."_s), { .name = u"default"_s, .success = done });
+    if (made)
+        co_await loadTask();
     if (!self)
         co_return;
     m_pendingDefault.reset();
@@ -198,7 +193,7 @@ QCoro::Task<> VehiclesPageState::removeTask(qint64 id)
     const bool yes = co_await confirm(options);
     if (!yes || !self)
         co_return;
-    const bool removed = co_await act([fleet = m_fleet, id] { return fleet->remove(id); }, zvTr(u"Erreur lors de la suppression"_s),
+    const std::optional<ApiAck> removed = co_await act([fleet = m_fleet, id] { return fleet->remove(id); }, zvTr(u"Erreur lors de la suppression"_s),
         { .name = u"delete:%1"_s.arg(id), .success = zvTr(u"Véhicule supprimé"_s) });
     if (removed)
         load();

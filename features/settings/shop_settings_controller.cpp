@@ -345,7 +345,7 @@ QCoro::Task<bool> ShopSettingsController::save(QJsonObject changes)
     // What the save needs once it is under way: the page may be gone by the time it is sent or answered.
     const std::shared_ptr<ShopSaveLanes> lanes = m_lanes;
     Repositories* repos = repositories();
-    Guard alive = guard();
+    const Guard alive = guard();
     const QStringList keys = changes.keys();
     const quint64 ticket = lanes->nextTicket();
     if (!lanes->take(keys, ticket)) {
@@ -353,38 +353,37 @@ QCoro::Task<bool> ShopSettingsController::save(QJsonObject changes)
         while (!lanes->take(keys, ticket))
             co_await qCoro(lanes.get(), &ShopSaveLanes::freed);
     }
-    std::exception_ptr failure;
-    std::optional<QString> refusal;
-    try {
-        if (!repos)
-            throw std::runtime_error("no repositories");
-        const ApiAck ack = co_await repos->settings.updateShop(changes);
-        // A 200 answer that says it failed is a failed save.
-        if (!ack.success)
-            refusal = ack.message;
-    } catch (...) {
-        failure = std::current_exception();
+    if (!alive) {
+        // The controller went while this save waited for its keys: it is sent all the same, and nothing shows its answer.
+        try {
+            if (repos)
+                (void)co_await repos->settings.updateShop(changes);
+        } catch (...) {
+        }
+        lanes->release(keys);
+        co_return false;
     }
+    // The lanes keep the saves of one key apart, so no two saves of the same keys are in flight together.
+    const std::optional<ApiAck> ack = co_await act(
+        [repos, changes]() -> QCoro::Task<ApiAck> {
+            if (!repos)
+                throw std::runtime_error("no repositories");
+            co_return co_await repos->settings.updateShop(changes);
+        },
+        zvTr(u"Enregistrement impossible."_s),
+        { .name = u"save:"_s + keys.join(u','), .success = zvTr(u"Enregistré"_s), .failed = [this](const std::optional<QString>&, std::exception_ptr) {
+             m_saveState = Error;
+             notify();
+         } });
     lanes->release(keys);
-    const bool ok = !failure && !refusal;
-    if (!alive)
-        co_return ok;
-    if (ok) {
-        if (m_saveSeq == mine)
-            m_saveState = Saved;
-        notify();
-        toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
-        if (!m_disposed)
-            Q_EMIT saved();
-        co_return true;
-    }
-    m_saveState = Error;
+    if (!ack)
+        co_return false;
+    if (m_saveSeq == mine)
+        m_saveState = Saved;
     notify();
-    if (refusal)
-        toast(refusal->isEmpty() ? zvTr(u"Enregistrement impossible."_s) : *refusal, ZvToasts::Error);
-    else
-        report(failure, zvTr(u"Enregistrement impossible."_s));
-    co_return false;
+    if (!m_disposed)
+        Q_EMIT saved();
+    co_return true;
 }
 
 void ShopSettingsController::dispose()

@@ -23,13 +23,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace DocumentsSection {
 
-/** A 200 answer whose "success" is false: a failure with the answer's message. */
-void requireSuccess(const ApiAck& ack)
-{
-    if (!ack.success)
-        throw ApiException(200, ack.message);
-}
-
 QJsonValue jsonOf(const QVariant& value)
 {
     return value.isValid() && !value.isNull() ? QJsonValue::fromVariant(value) : QJsonValue(QJsonValue::Null);
@@ -340,7 +333,12 @@ void DocumentsSectionState::saveSetting(const QString& key, const QVariant& valu
         write(*recordId, key, json);
         return;
     }
-    m_pending.insert(pendingKey, PendingWrite { *recordId, key, json });
+    queue(pendingKey, PendingWrite { *recordId, key, json });
+}
+
+void DocumentsSectionState::queue(const QString& pendingKey, PendingWrite pending)
+{
+    m_pending.insert(pendingKey, std::move(pending));
     m_debouncer->run(pendingKey, [this, alive = guard(), pendingKey]() -> QCoro::Task<> {
         if (alive)
             sendPending(pendingKey);
@@ -363,7 +361,8 @@ namespace {
 QCoro::Task<> writeUnattended(QPointer<PageContext> context, Repositories* repos, qint64 recordId, QJsonObject body)
 {
     try {
-        DocumentsSection::requireSuccess(co_await repos->settings.updateDocumentSetting(recordId, body));
+        // Nothing is shown any more: a refusal changes nothing here.
+        (void)co_await repos->settings.updateDocumentSetting(recordId, body);
     } catch (...) {
         if (context && readApiFailure(std::current_exception()).unauthorized())
             context->report(std::current_exception(), QString(), PageContext::Report::Quiet);
@@ -381,15 +380,19 @@ QCoro::Task<> DocumentsSectionState::write(qint64 recordId, QString key, QJsonVa
         co_await writeUnattended(QPointer<PageContext>(context()), repos, recordId, body);
         co_return;
     }
-    Guard alive = guard();
-    try {
-        DocumentsSection::requireSuccess(co_await repos->settings.updateDocumentSetting(recordId, body));
-        if (alive && !m_left)
-            toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
-    } catch (...) {
-        if (alive && !m_left)
-            report(std::current_exception(), zvTr(u"Erreur"_s));
+    // One write of a key at a time: a newer value of a key whose write is in flight waits for its delay again.
+    const QString name = QString::number(recordId) + u'.' + key;
+    if (isActing(name)) {
+        queue(name, PendingWrite { recordId, key, value });
+        co_return;
     }
+    const std::optional<ApiAck> ack = co_await act([repos, recordId, body] { return repos->settings.updateDocumentSetting(recordId, body); }, zvTr(u"Erreur"_s),
+        { .name = name, .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr) {
+             if (message && !m_left)
+                 toast(*message, ZvToasts::Error);
+         } });
+    if (ack && !m_left)
+        toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
 }
 
 void DocumentsSectionState::saveReminder(const QString& key, bool value)
