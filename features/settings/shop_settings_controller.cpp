@@ -32,6 +32,14 @@ template <class T> QCoro::Task<std::optional<T>> attempt(QCoro::Task<T> task)
     }
 }
 
+/** The shop's record; fails without repositories. */
+QCoro::Task<Shop> shopOf(Repositories* repos)
+{
+    if (!repos)
+        throw std::runtime_error("no repositories");
+    co_return co_await repos->settings.shop();
+}
+
 QString numberText(double number)
 {
     if (std::isfinite(number) && number == std::trunc(number) && std::abs(number) < 9.0e15)
@@ -93,39 +101,21 @@ QCoro::Task<> ShopSettingsController::loadNow()
 
 QCoro::Task<> ShopSettingsController::runLoad()
 {
-    Guard alive = newGeneration();
     Repositories* repos = repositories();
-    setLoading(true);
-    setError(std::nullopt);
+    // A 401 ends the session; any other failure is kept for the error state.
+    QCoro::Task<std::optional<Shop>> loading = PageState::load(ShopSettingsLoads::shopOf(repos), zvTr(u"Impossible de charger les paramètres."_s));
+    const Guard alive = currentGeneration();
     notify();
-    if (!repos) {
-        setLoading(false);
-        setError(zvTr(u"Impossible de charger les paramètres."_s));
-        notify();
-        Q_EMIT loaded();
-        co_return;
-    }
-    std::exception_ptr failure;
-    std::optional<Shop> shop;
-    try {
-        shop = co_await repos->settings.shop();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<Shop> shop = co_await std::move(loading);
     if (!alive)
         co_return;
-    if (failure) {
-        setLoading(false);
-        // A 401 ends the session; any other failure is kept for the error state.
-        setError(report(failure, zvTr(u"Impossible de charger les paramètres."_s), PageContext::Report::Quiet)
-                     .value_or(zvTr(u"Impossible de charger les paramètres."_s)));
+    if (!shop) {
         notify();
         Q_EMIT loaded();
         co_return;
     }
     m_shop = shop;
     m_values = shop->raw;
-    setLoading(false);
     notify();
 
     // The reference loads run together; each failure leaves its list as it was.

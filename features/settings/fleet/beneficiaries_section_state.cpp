@@ -220,29 +220,20 @@ void BeneficiariesSectionState::load()
 
 QCoro::Task<> BeneficiariesSectionState::loadTask()
 {
-    const Guard current = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
-    Q_EMIT changed();
     Repositories* repos = repositories();
-    try {
-        if (!repos)
-            throw std::runtime_error("no repositories");
-        const QList<Beneficiary> records = co_await repos->settings.beneficiaries();
-        if (!current)
-            co_return;
+    if (!repos)
+        co_return;
+    QCoro::Task<std::optional<QList<Beneficiary>>> loading
+        = PageState::load(repos->settings.beneficiaries(), zvTr(u"Impossible de charger les bénéficiaires."_s));
+    const Guard current = currentGeneration();
+    Q_EMIT changed();
+    const std::optional<QList<Beneficiary>> records = co_await std::move(loading);
+    if (!current)
+        co_return;
+    if (records) {
         m_rows.clear();
-        for (const Beneficiary& record : records)
+        for (const Beneficiary& record : *records)
             m_rows.append(BeneficiaryRow::fromRecord(record));
-        setLoading(false);
-    } catch (...) {
-        if (!current)
-            co_return;
-        const auto message = report(std::current_exception(), zvTr(u"Impossible de charger les bénéficiaires."_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return; // the session ended
-        setLoading(false);
-        setError(*message);
     }
     Q_EMIT changed();
     Q_EMIT loaded();
