@@ -44,34 +44,22 @@ void VehiclesPageState::load()
 
 QCoro::Task<> VehiclesPageState::loadTask()
 {
-    const Guard alive = guard();
-    if (!m_fleet->vehicles())
-        setLoading(true);
-    setError(std::nullopt);
+    // The skeletons show until the first list has been read; a reload keeps the rows meanwhile.
+    QCoro::Task<std::optional<bool>> reading
+        = PageState::load(m_fleet->load(), zvTr(u"Impossible de charger les véhicules."_s), { .silent = m_fleet->vehicles().has_value() });
+    const Guard current = currentGeneration();
     m_rows->setLoading(loading());
     Q_EMIT changed();
-    try {
-        const bool current = co_await m_fleet->load();
-        if (!alive || !current)
-            co_return;
-        setLoading(false);
+    const std::optional<bool> read = co_await std::move(reading);
+    if (!current || (read && !*read))
+        co_return;
+    m_rows->setLoading(false);
+    if (read) {
         ++m_loadCount;
-        m_rows->setLoading(false);
         m_rows->replaceWith(m_fleet->list());
-        Q_EMIT changed();
-        Q_EMIT loaded();
-    } catch (...) {
-        if (!alive)
-            co_return;
-        const auto message = report(std::current_exception(), zvTr(u"Impossible de charger les véhicules."_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return;
-        setLoading(false);
-        setError(message);
-        m_rows->setLoading(false);
-        Q_EMIT changed();
-        Q_EMIT loaded();
     }
+    Q_EMIT changed();
+    Q_EMIT loaded();
 }
 
 int VehiclesPageState::activeCount() const
