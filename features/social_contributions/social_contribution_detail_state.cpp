@@ -463,30 +463,34 @@ QCoro::Task<> SocialContributionDetailState::uploadInstallmentPath(qint64 instal
     }
     m_uploadingInstallment = installmentId;
     Q_EMIT changedState();
+    const QString fallback = zvTr(u"Erreur lors du téléversement"_s);
+    std::optional<QByteArray> bytes;
     try {
-        const QByteArray bytes = co_await readFileBytes(path);
-        if (!g)
-            co_return;
-        if (bytes.size() > kScMaxUploadBytes) {
-            toast(zvTr(u"PDF, JPG, PNG · 50 Mo maximum"_s), ZvToasts::Error);
-        } else {
-            const ApiAck ack = co_await repos->socialContributions.uploadInstallmentFile(installmentId, bytes, scBaseName(path));
-            if (!g)
-                co_return;
-            if (ack.success) {
-                toast(zvTr(u"Document uploadé avec succès"_s), ZvToasts::Success);
-                markChanged();
-                loadTask();
-            } else {
-                toast(ack.message.isEmpty() ? zvTr(u"Erreur lors du téléversement"_s) : ack.message, ZvToasts::Error);
-            }
-        }
+        bytes = co_await readFileBytes(path);
     } catch (...) {
         if (g)
-            scReportError(context(), std::current_exception(), zvTr(u"Erreur lors du téléversement"_s));
+            scReportError(context(), std::current_exception(), fallback);
     }
     if (!g)
         co_return;
+    if (bytes && bytes->size() > kScMaxUploadBytes) {
+        toast(zvTr(u"PDF, JPG, PNG · 50 Mo maximum"_s), ZvToasts::Error);
+    } else if (bytes) {
+        const std::optional<ApiAck> ack
+            = co_await act([repos, installmentId, body = *bytes,
+                               name = scBaseName(path)] { return repos->socialContributions.uploadInstallmentFile(installmentId, body, name); },
+                fallback,
+                { .name = u"installmentUpload:%1"_s.arg(installmentId),
+                    .success = zvTr(u"Document uploadé avec succès"_s),
+                    .how = PageContext::Report::Quiet,
+                    .failed = scShowFailure(context()) });
+        if (!g)
+            co_return;
+        if (ack) {
+            markChanged();
+            loadTask();
+        }
+    }
     if (m_uploadingInstallment == installmentId)
         m_uploadingInstallment.reset();
     Q_EMIT changedState();
