@@ -255,15 +255,6 @@ HAND_REFUSAL_EXCEPTIONS: dict[str, str] = {
     "fixed_charges/fixed_charge_form_state.cpp": "a write whose answer is still read here, to move onto act",
     "fixed_charges/fixed_charges_page_state.cpp": "a write whose answer is still read here, to move onto act",
     "messenger/messenger_thread_state.cpp": "a write whose answer is still read here, to move onto act",
-    "route_sheets/route_sheets_service.cpp": "a write whose answer is still read here, to move onto act",
-    "settings/docset/documents_section_state.cpp": "a write whose answer is still read here, to move onto act",
-    "settings/fleet/beneficiaries_section_state.cpp": "a write whose answer is still read here, to move onto act",
-    "settings/shop_settings_controller.cpp": "a write whose answer is still read here, to move onto act",
-    "settings/smtp/peppol_section_state.cpp": "a write whose answer is still read here, to move onto act",
-    "social_contributions/social_contribution_detail_state.cpp": "a write whose answer is still read here, to move onto act",
-    "social_contributions/social_contribution_link_form_state.cpp": "a write whose answer is still read here, to move onto act",
-    "social_contributions/social_contribution_wizard_state.cpp": "a write whose answer is still read here, to move onto act",
-    "tax_estimation/tax_kit.cpp": "a write whose answer is still read here, to move onto act",
 }
 # Named exceptions: path under features/ -> why the file keeps its own.
 OWN_LOAD_EXCEPTIONS = {
