@@ -1267,7 +1267,7 @@ QCoro::Task<std::optional<qint64>> DocumentFormController::save()
         sentUids.append(line->uid());
     // The write, the lines' descriptions and the tags are one action. Its failures show in the form (its message,
     // the fields it names), never as a toast; a 401 also ends the session.
-    const std::optional<std::optional<qint64>> saved = co_await act([=, this] { return send(sentUids); }, QString(),
+    const std::optional<std::optional<qint64>> saved = co_await act([this] { return send(); }, QString(),
         { .how = PageContext::Report::Quiet, .failed = [this, sentUids](const std::optional<QString>&, std::exception_ptr failure) {
              if (m_disposed)
                  return;
@@ -1283,21 +1283,17 @@ QCoro::Task<std::optional<qint64>> DocumentFormController::save()
     co_return saved ? *saved : std::nullopt;
 }
 
-QCoro::Task<std::optional<qint64>> DocumentFormController::send(QList<int> sentUids)
+QCoro::Task<std::optional<qint64>> DocumentFormController::send()
 {
     const Guard self = guard();
     const std::optional<qint64> editId = m_documentId;
     Repositories& repositories = *this->repositories();
     const QJsonObject body = payload();
     const ApiAck ack = editId ? co_await repositories.documents.update(*editId, body) : co_await repositories.documents.create(body);
+    // A refusal in a 200 answer ends the action as a failure that carries the answer, whose fields the form shows.
+    requireSuccess(ack, zvTr(u"Erreur lors de l'enregistrement"_s));
     if (!self || m_disposed)
         co_return std::nullopt;
-    // A refusal names the fields it refused in its answer: the form shows them, and the answer's code and message.
-    if (!ack.success) {
-        applyFieldErrors(ack.raw, sentUids);
-        fail(asText(ack.raw.value(u"code"_s)), ack.message.isEmpty() ? zvTr(u"Erreur lors de l'enregistrement"_s) : ack.message);
-        co_return std::nullopt;
-    }
     m_lastErrorCode.clear();
     m_lastErrorMessage.clear();
     const std::optional<qint64> id = ack.id() ? ack.id() : editId;

@@ -252,8 +252,8 @@ public:
     void applyReviewHints(const QJsonObject& answer);
     /** Sends each saved line's rich-text description, pairing the form's lines with the answer's lines by id. */
     QCoro::Task<> persistLineDescriptions(ApiAck ack);
-    /** The write of the document, then its lines' descriptions and its tags; the saved id, nothing when it was refused. */
-    QCoro::Task<std::optional<qint64>> send(QList<int> sentUids);
+    /** The write of the document, then its lines' descriptions and its tags: the saved id. A refusal throws with its answer, as a failure does. */
+    QCoro::Task<std::optional<qint64>> send();
     /** The create or update body. */
     [[nodiscard]] Q_INVOKABLE QJsonObject payload() const;
     /** The local draft of the form. */
