@@ -156,7 +156,6 @@ HAND_REFUSAL_EXCEPTIONS: dict[str, str] = {
     "catalog/product_form_state.cpp": "a write whose answer is still read here, to move onto act",
     "credits/credit_detail_state.cpp": "a write whose answer is still read here, to move onto act",
     "customers/shared/party_import_modal/party_import_body_state.cpp": "a write whose answer is still read here, to move onto act",
-    "messenger/messenger_thread_state.cpp": "a write whose answer is still read here, to move onto act",
     "route_sheets/route_sheets_service.cpp": "a write whose answer is still read here, to move onto act",
     "settings/docset/documents_section_state.cpp": "a write whose answer is still read here, to move onto act",
     "settings/fleet/beneficiaries_section_state.cpp": "a write whose answer is still read here, to move onto act",
