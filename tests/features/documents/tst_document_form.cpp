@@ -120,9 +120,10 @@ private Q_SLOTS:
         FormFixture f(m_backend, prefsPath(), u"invoices"_s, 999999);
         f.load(); // the context's load fails
         QVERIFY(f.state->hasError());
-        QVERIFY_THROWS_EXCEPTION(ApiException, f.load());
+        const QString error = f.state->error();
+        f.load(); // and so does the next one, which says the same
         QVERIFY(!f.state->loading());
-        QVERIFY(f.state->hasError());
+        QCOMPARE(f.state->error(), error);
     }
 
     // The proposed number of a copy arrives after the load; it fills the field unless the user typed one meanwhile.
