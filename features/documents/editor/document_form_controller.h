@@ -207,7 +207,7 @@ public:
     [[nodiscard]] QString lastErrorMessage() const { return m_lastErrorMessage; }
 
     // ---- operations ----
-    /** Loads everything; completes when the form is ready; rethrows a failure after recording it. */
+    /** Loads everything; completes when the form is ready, or once a failure is its error (a 401 also ends the session). */
     QCoro::Task<> load();
     /** Loads the form again (the first load starts once the context is there, unless the id is unreadable). */
     Q_INVOKABLE void start();
