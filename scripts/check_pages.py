@@ -248,13 +248,6 @@ HAND_REFUSAL_EXCEPTIONS: dict[str, str] = {
     "catalog/product_form_state.cpp": "a write whose answer is still read here, to move onto act",
     "credits/credit_detail_state.cpp": "a write whose answer is still read here, to move onto act",
     "customers/shared/party_import_modal/party_import_body_state.cpp": "a write whose answer is still read here, to move onto act",
-    "documents/editor/document_bank_payment_state.cpp": "a write whose answer is still read here, to move onto act",
-    "documents/editor/document_form_controller.cpp": "a write whose answer is still read here, to move onto act",
-    "documents/ocr/ocr_session_finalize.cpp": "a write whose answer is still read here, to move onto act",
-    "documents/page/document_actions_payment.cpp": "a write whose answer is still read here, to move onto act",
-    "fixed_charges/fixed_charge_form_state.cpp": "a write whose answer is still read here, to move onto act",
-    "fixed_charges/fixed_charges_page_state.cpp": "a write whose answer is still read here, to move onto act",
-    "messenger/messenger_thread_state.cpp": "a write whose answer is still read here, to move onto act",
 }
 # Named exceptions: path under features/ -> why the file keeps its own.
 OWN_LOAD_EXCEPTIONS = {

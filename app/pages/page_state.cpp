@@ -2,13 +2,17 @@
 
 #include "core/api_exception.h"
 #include "core/app_session.h"
+#include "core/json_values.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QJsonValue>
 #include <QQuickItem>
+
+using namespace Qt::StringLiterals;
 
 PageState::PageState(QObject* parent)
     : QObject(parent)
@@ -199,9 +203,13 @@ void PageState::failAction(
         options.failed(message, failure);
 }
 
-void PageState::throwRefusal(const ApiAck& ack)
+void PageState::requireSuccess(const ApiAck& ack, const QString& fallback)
 {
-    throw ApiException(200, ack.message);
+    if (ack.success)
+        return;
+    const QJsonValue code = ack.raw.value("code"_L1);
+    throw ApiException(
+        200, ack.message.isEmpty() ? fallback : ack.message, code.isNull() || code.isUndefined() ? std::nullopt : std::optional(jsonTextForm(code)), ack.raw);
 }
 
 void PageState::toast(const QString& message, int type, int durationMs) const

@@ -192,6 +192,12 @@ protected:
      * state is still there: a caller touches its state after it without another check.
      */
     template <typename F> QCoro::Task<PageStateDetail::ActOutcome<PageStateDetail::CallValue<F>>> act(F call, QString fallback, ActOptions options = {});
+    /**
+     * The refusal of an answer whose success flag is off, thrown as `act` throws it: an ApiException of status 200 with
+     * the answer's message (else the fallback), its "code" and the answer itself as its body, for a form that shows the
+     * fields it names. For a write that is one step of a longer action, whose refusal ends the action there.
+     */
+    static void requireSuccess(const ApiAck& ack, const QString& fallback = QString());
     /** Sets the loading flag (a state whose load is not one call). */
     void setLoading(bool loading);
     /** Sets or clears the error (nullopt: none). */
@@ -213,8 +219,6 @@ private:
     void endAction(const QString& name, const QString& success);
     static void failAction(
         const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, const ActOptions& options);
-    /** Throws the refusal of an answer whose success flag is off, as an ApiException with its message. */
-    static void throwRefusal(const ApiAck& ack);
 
     QPointer<PageContext> m_context;
     bool m_building = false; // made by QML and not complete yet
@@ -263,8 +267,7 @@ template <typename F> QCoro::Task<PageStateDetail::ActOutcome<PageStateDetail::C
         } else {
             T value = co_await call();
             if constexpr (std::is_same_v<T, ApiAck>) {
-                if (!value.success)
-                    throwRefusal(value);
+                requireSuccess(value);
             }
             if (!alive)
                 co_return Outcome {};

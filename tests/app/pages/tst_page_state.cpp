@@ -8,6 +8,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QJsonArray>
 #include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -116,7 +117,7 @@ QCoro::Task<int> gatedCall(std::shared_ptr<Gate> gate, int value, std::exception
 }
 
 /** An acknowledgement that answers when the gate opens: its success flag and message, or the failure. */
-QCoro::Task<ApiAck> gatedAck(std::shared_ptr<Gate> gate, bool success, QString message, std::exception_ptr failure)
+QCoro::Task<ApiAck> gatedAck(std::shared_ptr<Gate> gate, bool success, QString message, std::exception_ptr failure, QJsonObject raw = {})
 {
     co_await qCoro(gate.get(), &Gate::opened);
     if (failure)
@@ -124,6 +125,7 @@ QCoro::Task<ApiAck> gatedAck(std::shared_ptr<Gate> gate, bool success, QString m
     ApiAck ack;
     ack.success = success;
     ack.message = std::move(message);
+    ack.raw = std::move(raw);
     co_return ack;
 }
 
@@ -604,19 +606,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("succeeds");
         QTest::addColumn<QStringList>("toasts");
         QTest::addColumn<bool>("expires");
+        QTest::addColumn<QJsonObject>("answer");
         const QString fallback = u"Enregistrement impossible."_s;
         const QString done = u"Client créé."_s;
-        QTest::newRow("success") << true << QString() << PageFailureKind::none << false << true << QStringList { done } << false;
+        QTest::newRow("success") << true << QString() << PageFailureKind::none << false << true << QStringList { done } << false << QJsonObject();
         QTest::newRow("success false, message") << false << u"Ce numéro de TVA existe déjà."_s << PageFailureKind::none << false << false
-                                                << QStringList { u"Ce numéro de TVA existe déjà."_s } << false;
-        QTest::newRow("success false, no message") << false << QString() << PageFailureKind::none << false << false << QStringList { fallback } << false;
+                                                << QStringList { u"Ce numéro de TVA existe déjà."_s } << false << QJsonObject();
+        QTest::newRow("success false, no message") << false << QString() << PageFailureKind::none << false << false << QStringList { fallback } << false
+                                                   << QJsonObject();
         QTest::newRow("422 with message") << true << QString() << PageFailureKind::apiWithMessage << false << false
-                                          << QStringList { u"Le code est déjà utilisé."_s } << false;
-        QTest::newRow("500 without message") << true << QString() << PageFailureKind::apiWithoutMessage << false << false << QStringList { fallback } << false;
-        QTest::newRow("unreadable answer") << true << QString() << PageFailureKind::other << false << false << QStringList { fallback } << false;
-        QTest::newRow("dropped connection") << true << QString() << PageFailureKind::dropped << false << false << QStringList { fallback } << false;
-        QTest::newRow("quiet refusal") << false << u"Refusé."_s << PageFailureKind::none << true << false << QStringList() << false;
-        QTest::newRow("401") << true << QString() << PageFailureKind::unauthorized << false << false << QStringList() << true;
+                                          << QStringList { u"Le code est déjà utilisé."_s } << false << QJsonObject();
+        QTest::newRow("500 without message") << true << QString() << PageFailureKind::apiWithoutMessage << false << false << QStringList { fallback } << false
+                                             << QJsonObject();
+        QTest::newRow("unreadable answer") << true << QString() << PageFailureKind::other << false << false << QStringList { fallback } << false
+                                           << QJsonObject();
+        QTest::newRow("dropped connection") << true << QString() << PageFailureKind::dropped << false << false << QStringList { fallback } << false
+                                            << QJsonObject();
+        QTest::newRow("quiet refusal") << false << u"Refusé."_s << PageFailureKind::none << true << false << QStringList() << false << QJsonObject();
+        QTest::newRow("401") << true << QString() << PageFailureKind::unauthorized << false << false << QStringList() << true << QJsonObject();
+        // A refusal heard in place carries its answer: a form shows the fields it names and keeps its code.
+        const QJsonObject naming { { u"success"_s, false }, { u"message"_s, u"Refusé."_s }, { u"code"_s, u"invalid_lines"_s },
+            { u"errors"_s, QJsonObject { { u"lines.0.quantity"_s, QJsonArray { u"La quantité n'est pas un nombre."_s } } } } };
+        QTest::newRow("quiet refusal naming its fields") << false << u"Refusé."_s << PageFailureKind::none << true << false << QStringList() << false << naming;
     }
     void actShowsItsCourse()
     {
@@ -627,6 +638,7 @@ private Q_SLOTS:
         QFETCH(bool, succeeds);
         QFETCH(QStringList, toasts);
         QFETCH(bool, expires);
+        QFETCH(QJsonObject, answer);
         auto page = fixture();
         PageProbeState state;
         state.setContext(&page->context);
@@ -635,10 +647,14 @@ private Q_SLOTS:
         std::optional<std::optional<ApiAck>> result;
         std::optional<QString> heard = u"<not heard>"_s;
         PageActOptions options { .success = u"Client créé."_s, .how = quiet ? PageContext::Report::Quiet : PageContext::Report::Toast };
-        options.failed = [&](const std::optional<QString>& message, std::exception_ptr) { heard = message; };
+        std::exception_ptr heardFailure;
+        options.failed = [&](const std::optional<QString>& message, std::exception_ptr failure) {
+            heard = message;
+            heardFailure = failure;
+        };
         auto run = [&]() -> QCoro::Task<> {
-            result
-                = co_await state.act([&] { return gatedAck(gate, ackSuccess, ackMessage, pageFailureOf(failure)); }, u"Enregistrement impossible."_s, options);
+            result = co_await state.act(
+                [&] { return gatedAck(gate, ackSuccess, ackMessage, pageFailureOf(failure), answer); }, u"Enregistrement impossible."_s, options);
         };
         run();
         QVERIFY(state.acting());
@@ -655,6 +671,18 @@ private Q_SLOTS:
             QCOMPARE(heard, std::optional<QString>(ackMessage));
         else if (expires)
             QCOMPARE(heard, std::nullopt);
+        if (!ackSuccess) {
+            QVERIFY(heardFailure);
+            try {
+                std::rethrow_exception(heardFailure);
+            } catch (const ApiException& refusal) {
+                QCOMPARE(refusal.statusCode(), 200);
+                QCOMPARE(refusal.body(), answer);
+                QCOMPARE(refusal.code(), answer.contains(u"code"_s) ? std::optional(answer.value(u"code"_s).toString()) : std::nullopt);
+            } catch (...) {
+                QFAIL("a refusal is heard as an ApiException");
+            }
+        }
         // An action is no load: the page's error view stays as it was.
         QVERIFY(!state.hasError());
         if (expires)
