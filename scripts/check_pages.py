@@ -59,7 +59,9 @@ FORBIDDEN = [
     (re.compile(r"\bsetSession\("), "a session setter"),
     (re.compile(r"\bops(Go|OpenUrl|ReportError)\("), "an ops helper that navigates, opens or reports"),
     (re.compile(r"\bZv(Save|Open)Dialog\b"), "a desktop file dialog of its own"),
+    (re.compile(r"\bshowZv(?:Modal|BottomSheet|Layer|Confirm|Popover)\s*\("), "an overlay opened through the kit's global"),
 ]
+GLOBAL_OVERLAY = FORBIDDEN[-1][0]
 
 # A request goes through a repository: the API client's request methods are called in data/repositories only.
 REQUEST_METHODS = r"(?:get|getShared|post|put|deleteResource|postFile|getBytes)"
@@ -145,6 +147,96 @@ HAND_401_EXCEPTIONS: dict[str, str] = {
     "settings/docset/accounting_section_state.cpp": "a 401 still told apart here from the other failures, to go through the report",
     "settings/docset/documents_section_state.cpp": "a 401 still told apart here from the other failures, to go through the report",
 }
+# A load's course set by hand: `load` shows loading, clears and keeps the error and drops a late answer.
+HAND_LOAD = re.compile(r"\bsetLoading\(\s*true\s*\)")
+# Named exceptions: path under features/ -> why the file sets its loading itself.
+HAND_LOAD_EXCEPTIONS: dict[str, str] = {
+    "bank/bank_connect_sheet.cpp": "a load of its own, to move onto load",
+    "bank/bank_link_state.cpp": "a load of its own, to move onto load",
+    "bank/bank_sync_page_state.cpp": "a load of its own, to move onto load",
+    "bank/bank_treasury_page_state.cpp": "a load of its own, to move onto load",
+    "cash_receipts/cash_receipt_form.cpp": "a load of its own, to move onto load",
+    "cash_receipts/cash_receipts_page_state.cpp": "a load of its own, to move onto load",
+    "catalog/categories_page_state.cpp": "a load of its own, to move onto load",
+    "catalog/product_form_state.cpp": "a load of its own, to move onto load",
+    "changelog/changelog_page_state.cpp": "a load of its own, to move onto load",
+    "community/community_events_state.cpp": "a load of its own, to move onto load",
+    "community/community_features_state.cpp": "a load of its own, to move onto load",
+    "community/community_feed_state.cpp": "a load of its own, to move onto load",
+    "community/community_forum_index_state.cpp": "a load of its own, to move onto load",
+    "community/community_hub_page.cpp": "a load of its own, to move onto load",
+    "community/community_leaderboard_state.cpp": "a load of its own, to move onto load",
+    "community/community_polls_state.cpp": "a load of its own, to move onto load",
+    "customer_groups/customer_group_form_state.cpp": "a load of its own, to move onto load",
+    "customer_groups/customer_group_member_search.cpp": "a load of its own, to move onto load",
+    "customer_groups/customer_groups_page_state.cpp": "a load of its own, to move onto load",
+    "customers/listing/customer_listing_view_state.cpp": "a load of its own, to move onto load",
+    "customers/shared/party_form_state.cpp": "a load of its own, to move onto load",
+    "customers/shared/party_show/party_show_state.cpp": "a load of its own, to move onto load",
+    "dashboard/dashboard_data_controller.cpp": "a load of its own, to move onto load",
+    "depreciations/depreciation_detail_state.cpp": "a load of its own, to move onto load",
+    "depreciations/depreciation_detect_state.cpp": "a load of its own, to move onto load",
+    "depreciations/depreciations_page_state.cpp": "a load of its own, to move onto load",
+    "documents/editor/document_bank_payment_state.cpp": "a load of its own, to move onto load",
+    "documents/editor/document_form_controller.cpp": "a load of its own, to move onto load",
+    "documents/editor/document_fx_card_state.cpp": "a load of its own, to move onto load",
+    "documents/list/documents_list_state.cpp": "a load of its own, to move onto load",
+    "documents/ocr/ocr_session.cpp": "a load of its own, to move onto load",
+    "documents/page/document_actions_ops.cpp": "a load of its own, to move onto load",
+    "documents/page/document_actions_payment.cpp": "a load of its own, to move onto load",
+    "documents/page/document_page_state.cpp": "a load of its own, to move onto load",
+    "documents/preview/pdf_preview_state.cpp": "a load of its own, to move onto load",
+    "fixed_charges/fixed_charge_detect_state.cpp": "a load of its own, to move onto load",
+    "fixed_charges/fixed_charges_page_state.cpp": "a load of its own, to move onto load",
+    "hr/hr_page_state.cpp": "a load of its own, to move onto load",
+    "hr/hr_prestations_state.cpp": "a load of its own, to move onto load",
+    "integrations/integration_detail_state.cpp": "a load of its own, to move onto load",
+    "integrations/integrations_page_state.cpp": "a load of its own, to move onto load",
+    "integrations/invoice_inbox_state.cpp": "a load of its own, to move onto load",
+    "integrations/payment_provider_state.cpp": "a load of its own, to move onto load",
+    "inventory/inventory_page_state.cpp": "a load of its own, to move onto load",
+    "legal_pages/legal_page_state.cpp": "a load of its own, to move onto load",
+    "messenger/messenger_page_state.cpp": "a load of its own, to move onto load",
+    "messenger/messenger_thread_state.cpp": "a load of its own, to move onto load",
+    "messenger/messenger_user_picker_state.cpp": "a load of its own, to move onto load",
+    "messenger/support_page_state.cpp": "a load of its own, to move onto load",
+    "notifications/notifications_page_state.cpp": "a load of its own, to move onto load",
+    "peppol/peppol_box_state.cpp": "a load of its own, to move onto load",
+    "peppol/peppol_detail_drawer.cpp": "a load of its own, to move onto load",
+    "profile/profile_edit_page_state.cpp": "a load of its own, to move onto load",
+    "reports/income_statement_state.cpp": "a load of its own, to move onto load",
+    "reports/reports_page_state.cpp": "a load of its own, to move onto load",
+    "route_sheets/route_sheets_page_state.cpp": "a load of its own, to move onto load",
+    "route_sheets/vehicles_page_state.cpp": "a load of its own, to move onto load",
+    "settings/banking/banking_section_state.cpp": "a load of its own, to move onto load",
+    "settings/docset/accounting_section_state.cpp": "a load of its own, to move onto load",
+    "settings/docset/documents_section_state.cpp": "a load of its own, to move onto load",
+    "settings/fleet/beneficiaries_section_state.cpp": "a load of its own, to move onto load",
+    "settings/fleet/vehicles_section_state.cpp": "a load of its own, to move onto load",
+    "settings/pos/point_of_sale_section_state.cpp": "a load of its own, to move onto load",
+    "settings/pos/store_hours_section_state.cpp": "a load of its own, to move onto load",
+    "settings/pos/warehouses_section_state.cpp": "a load of its own, to move onto load",
+    "settings/shop_settings_controller.cpp": "a load of its own, to move onto load",
+    "settings/sidebar/sidebar_editor_controller.cpp": "a load of its own, to move onto load",
+    "settings/signature/signature_section_state.cpp": "a load of its own, to move onto load",
+    "settings/smtp/peppol_section_state.cpp": "a load of its own, to move onto load",
+    "settings/vcard/social_section_state.cpp": "a load of its own, to move onto load",
+    "settings/vcard/vcard_section_state.cpp": "a load of its own, to move onto load",
+    "social_contributions/social_contribution_detail_state.cpp": "a load of its own, to move onto load",
+    "social_contributions/social_contribution_recap_state.cpp": "a load of its own, to move onto load",
+    "social_contributions/social_contributions_page_state.cpp": "a load of its own, to move onto load",
+    "supporting_documents/supporting_documents_page_state.cpp": "a load of its own, to move onto load",
+    "supporting_documents/supporting_link_form.cpp": "a load of its own, to move onto load",
+    "tags/tag_select_panel.cpp": "a load of its own, to move onto load",
+    "tags/tagged_items.cpp": "a load of its own, to move onto load",
+    "tags/tags_page_state.cpp": "a load of its own, to move onto load",
+    "tax_estimation/tax_record_modal_state.cpp": "a load of its own, to move onto load",
+    "transactions/transaction_add_state.cpp": "a load of its own, to move onto load",
+    "transactions/transactions_listing_state.cpp": "a load of its own, to move onto load",
+    "vat/vat_declaration_show_state.cpp": "a load of its own, to move onto load",
+    "vat/vat_declarations_page_state.cpp": "a load of its own, to move onto load",
+    "vat_deduction/vat_deduction_page_state.cpp": "a load of its own, to move onto load",
+}
 # A write's answer read by hand: `act` treats `success: false` as a failure and reports it.
 HAND_REFUSAL = re.compile(r"!\s*\w*(?:\.|->)success\b")
 # Named exceptions: path under features/ -> why the file reads a refusal itself.
@@ -153,22 +245,6 @@ HAND_REFUSAL_EXCEPTIONS: dict[str, str] = {
         "each row's write is a step of the import run: a refusal is that row's report line with status 422 "
         "(\"Erreur 422\" without a message) and the run goes on; act raises a refusal with 200"
     ),
-    "documents/editor/document_bank_payment_state.cpp": "a write whose answer is still read here, to move onto act",
-    "documents/editor/document_form_controller.cpp": "a write whose answer is still read here, to move onto act",
-    "documents/ocr/ocr_session_finalize.cpp": "a write whose answer is still read here, to move onto act",
-    "documents/page/document_actions_payment.cpp": "a write whose answer is still read here, to move onto act",
-    "fixed_charges/fixed_charge_form_state.cpp": "a write whose answer is still read here, to move onto act",
-    "fixed_charges/fixed_charges_page_state.cpp": "a write whose answer is still read here, to move onto act",
-    "messenger/messenger_thread_state.cpp": "a write whose answer is still read here, to move onto act",
-    "route_sheets/route_sheets_service.cpp": "a write whose answer is still read here, to move onto act",
-    "settings/docset/documents_section_state.cpp": "a write whose answer is still read here, to move onto act",
-    "settings/fleet/beneficiaries_section_state.cpp": "a write whose answer is still read here, to move onto act",
-    "settings/shop_settings_controller.cpp": "a write whose answer is still read here, to move onto act",
-    "settings/smtp/peppol_section_state.cpp": "a write whose answer is still read here, to move onto act",
-    "social_contributions/social_contribution_detail_state.cpp": "a write whose answer is still read here, to move onto act",
-    "social_contributions/social_contribution_link_form_state.cpp": "a write whose answer is still read here, to move onto act",
-    "social_contributions/social_contribution_wizard_state.cpp": "a write whose answer is still read here, to move onto act",
-    "tax_estimation/tax_kit.cpp": "a write whose answer is still read here, to move onto act",
 }
 # Named exceptions: path under features/ -> why the file keeps its own.
 OWN_LOAD_EXCEPTIONS = {
@@ -199,8 +275,56 @@ def check_load_shape(faults):
                         faults.append(f"{where}:{number}: declares {what}")
             if HAND_401.search(line) and str(path.relative_to(FEATURES)) not in HAND_401_EXCEPTIONS:
                 faults.append(f"{where}:{number}: tests a 401 by hand; the page's report ends the session")
+            if HAND_LOAD.search(line) and str(path.relative_to(FEATURES)) not in HAND_LOAD_EXCEPTIONS:
+                faults.append(f"{where}:{number}: sets a load's course by hand; PageState::load shows it")
             if HAND_REFUSAL.search(line) and str(path.relative_to(FEATURES)) not in HAND_REFUSAL_EXCEPTIONS:
                 faults.append(f"{where}:{number}: reads a write's refusal by hand; PageState::act treats `success: false` as a failure")
+
+# Named exceptions to the overlay opened through the kit's global: path under features/ -> why.
+GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
+    "bank/bank_connect_flow.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "bank/bank_connect_sheet.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "bank/bank_quick_justify.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "credits/credit_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "credits/credit_wizard_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "customer_groups/customer_group_member_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "depreciations/depreciation_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "depreciations/depreciation_detect_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/editor/document_party_create_modal.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/list/document_list_actions.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/list/documents_bulk_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/list/documents_chips_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/page/document_actions_ops.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/page/document_actions_run.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/preview/document_file_preview.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "documents/preview/document_review_drawer.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "fixed_charges/fixed_charge_detect_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "fixed_charges/fixed_charge_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "hr/hr_employee_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "hr/hr_payslip_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "hr/hr_prestations_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "legal_pages/legal_acceptance_gate.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "messenger/support_page_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "route_sheets/vehicle_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "settings/fleet/beneficiaries_section_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "social_contributions/show_social_contribution_modals.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "supporting_documents/current_account_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "supporting_documents/supporting_link_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "supporting_documents/supporting_upload_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tags/global_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tags/tag_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tags/tagged_items.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tax_estimation/income_folder_content_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tax_estimation/income_slip_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tax_estimation/tax_create_wizard_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "tax_estimation/tax_estimation_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "transactions/transaction_add_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "transactions/transaction_filters_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "transactions/tx_detail_row.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "transactions/tx_export.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "vat/vat_payment_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "vat/vat_shared.cpp": "an overlay opened outside a page state's members, to take the page's context",
+}
 
 
 def check_uses(faults):
@@ -208,6 +332,8 @@ def check_uses(faults):
         text = strip_comments(path.read_text(encoding="utf-8"))
         for number, line in enumerate(text.splitlines(), 1):
             for pattern, what in FORBIDDEN:
+                if pattern is GLOBAL_OVERLAY and str(path.relative_to(FEATURES)) in GLOBAL_OVERLAY_EXCEPTIONS:
+                    continue
                 if pattern.search(line):
                     faults.append(f"{path.relative_to(ROOT)}:{number}: uses {what}; a page reaches it through its context")
     for path in views(FEATURES):

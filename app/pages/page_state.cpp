@@ -2,13 +2,17 @@
 
 #include "core/api_exception.h"
 #include "core/app_session.h"
+#include "core/json_values.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QJsonValue>
 #include <QQuickItem>
+
+using namespace Qt::StringLiterals;
 
 PageState::PageState(QObject* parent)
     : QObject(parent)
@@ -212,6 +216,15 @@ void PageState::throwRefusal(const QString& message)
     throw ApiException(200, message);
 }
 
+void PageState::requireSuccess(const ApiAck& ack, const QString& fallback)
+{
+    if (ack.success)
+        return;
+    const QJsonValue code = ack.raw.value("code"_L1);
+    throw ApiException(
+        200, ack.message.isEmpty() ? fallback : ack.message, code.isNull() || code.isUndefined() ? std::nullopt : std::optional(jsonTextForm(code)), ack.raw);
+}
+
 void PageState::toast(const QString& message, int type, int durationMs) const
 {
     if (m_context)
@@ -224,6 +237,38 @@ QCoro::Task<bool> PageState::confirm(ZvConfirmOptions options)
     if (!context)
         co_return false;
     co_return co_await context->confirm(std::move(options));
+}
+
+QCoro::Task<std::optional<bool>> PageState::ask(ZvConfirmOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context || pageGone())
+        co_return std::nullopt;
+    co_return co_await context->ask(std::move(options));
+}
+
+QCoro::Task<QVariant> PageState::modal(ZvModalOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context || pageGone())
+        co_return QVariant();
+    co_return co_await context->modal(std::move(options));
+}
+
+QCoro::Task<QVariant> PageState::bottomSheet(ZvBottomSheetOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context || pageGone())
+        co_return QVariant();
+    co_return co_await context->bottomSheet(std::move(options));
+}
+
+QCoro::Task<QVariant> PageState::layer(ZvPanelOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context || pageGone())
+        co_return QVariant();
+    co_return co_await context->layer(std::move(options));
 }
 
 void PageState::openUrl(const QString& address) const

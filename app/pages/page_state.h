@@ -22,7 +22,10 @@ class OpenFileDialog;
 class Prefs;
 class Repositories;
 class SaveFileDialog;
+struct ZvBottomSheetOptions;
 struct ZvConfirmOptions;
+struct ZvModalOptions;
+struct ZvPanelOptions;
 
 /** How a page's load shows: `silent` keeps the page as it is meanwhile (a refresh over loaded data); `how` is the report's. */
 struct PageLoadOptions {
@@ -153,6 +156,15 @@ protected:
     void toast(const QString& message, int type, int durationMs = 0) const;
     /** Asks a yes/no question through the context: true only when confirmed (never without a context). */
     QCoro::Task<bool> confirm(ZvConfirmOptions options);
+    // The overlays a state opens, through the context: none without one, nor once the state's page has gone (invalid
+    // or absent, as when dismissed).
+    /** A yes/no question: true when confirmed, false when cancelled, absent when dismissed beside it. */
+    QCoro::Task<std::optional<bool>> ask(ZvConfirmOptions options);
+    /** A modal (a bottom sheet on mobile widths): the value it was closed with. */
+    QCoro::Task<QVariant> modal(ZvModalOptions options);
+    QCoro::Task<QVariant> bottomSheet(ZvBottomSheetOptions options);
+    /** A whole-window layer: the value its content closed it with. */
+    QCoro::Task<QVariant> layer(ZvPanelOptions options);
     /** Opens an outside address through the context. */
     void openUrl(const QString& address) const;
 
@@ -185,6 +197,12 @@ protected:
      * state is still there: a caller touches its state after it without another check.
      */
     template <typename F> QCoro::Task<PageStateDetail::ActOutcome<PageStateDetail::CallValue<F>>> act(F call, QString fallback, ActOptions options = {});
+    /**
+     * The refusal of an answer whose success flag is off, thrown as `act` throws it: an ApiException of status 200 with
+     * the answer's message (else the fallback), its "code" and the answer itself as its body, for a form that shows the
+     * fields it names. For a write that is one step of a longer action, whose refusal ends the action there.
+     */
+    static void requireSuccess(const ApiAck& ack, const QString& fallback = QString());
     /** Sets the loading flag (a state whose load is not one call). */
     void setLoading(bool loading);
     /** Sets or clears the error (nullopt: none). */
@@ -206,7 +224,7 @@ private:
     void endAction(const QString& name, const QString& success);
     static void failAction(
         const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, const ActOptions& options);
-    /** Throws the refusal of an answer whose success flag is off, as an ApiException with its message. */
+    /** Throws a refusal with its message, as an ApiException of status 200. */
     static void throwRefusal(const QString& message);
 
     QPointer<PageContext> m_context;
@@ -256,8 +274,7 @@ template <typename F> QCoro::Task<PageStateDetail::ActOutcome<PageStateDetail::C
         } else {
             T value = co_await call();
             if constexpr (std::is_same_v<T, ApiAck>) {
-                if (!value.success)
-                    throwRefusal(value.message);
+                requireSuccess(value);
             } else if constexpr (std::is_same_v<T, AuthResult>) {
                 if (!value.success && !value.token)
                     throwRefusal(value.message);

@@ -309,8 +309,7 @@ QCoro::Task<> showCashReceiptFormModal(PageContext* context, std::optional<qint6
         { u"documentId"_s, documentId.value_or(-1) },
         { u"paymentTypes"_s, types },
     };
-    ZvModalRequest* request = context->overlays().openModal(options);
-    (void)co_await awaitZvOverlay(request);
+    (void)co_await context->modal(options);
 }
 
 #include "moc_cash_receipt_form.cpp"

@@ -363,7 +363,7 @@ QCoro::Task<> CategoriesPageState::editTask(qint64 categoryId, qint64 parentId)
         { u"initialParent"_s, initialParent },
         { u"initialColor"_s, edited && edited->color ? *edited->color : u"#6366F1"_s },
     };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await modal(options);
     if (!alive || !result.isValid() || result.isNull() || !repos())
         co_return;
     QJsonObject body = QJsonObject::fromVariantMap(result.toMap());

@@ -82,7 +82,7 @@ public:
     void setBankAccountIdValue(const QVariant& id);
     [[nodiscard]] const QString& status() const { return m_status; }
     void setStatus(const QString& status);
-    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] bool saving() const { return acting() || m_done; }
     [[nodiscard]] QString nameError() const { return m_nameError.value_or(QString()); }
     [[nodiscard]] QString amountError() const { return m_amountError.value_or(QString()); }
     [[nodiscard]] QString dayError() const { return m_dayError.value_or(QString()); }
@@ -136,7 +136,7 @@ private:
     std::optional<qint64> m_paymentTypeId;
     std::optional<qint64> m_bankAccountId;
     QString m_status = QStringLiteral("active");
-    bool m_saving = false;
+    bool m_done = false; // saved: the modal closes
     std::optional<QString> m_nameError;
     std::optional<QString> m_amountError;
     std::optional<QString> m_dayError;

@@ -52,28 +52,15 @@ QCoro::Task<> SupportingTxPickerState::searchTask(QString query)
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard g = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    QCoro::Task<std::optional<QList<SupportingTxCandidate>>> reading
+        = load(repositories->supportingDocuments.searchTransactions(m_amount, query), zvTr(u"Recherche impossible."_s));
+    const Guard g = currentGeneration();
     Q_EMIT changed();
-    const std::optional<double> amount = m_amount;
-    try {
-        const QList<SupportingTxCandidate> results = co_await repositories->supportingDocuments.searchTransactions(amount, query);
-        if (!g)
-            co_return;
-        m_results = results;
-        setLoading(false);
-    } catch (const ApiException& e) {
-        if (!g)
-            co_return;
-        setLoading(false);
-        setError(e.message().isEmpty() ? zvTr(u"Recherche impossible."_s) : e.message());
-    } catch (...) {
-        if (!g)
-            co_return;
-        setLoading(false);
-        setError(zvTr(u"Recherche impossible."_s));
-    }
+    const std::optional<QList<SupportingTxCandidate>> results = co_await std::move(reading);
+    if (!g)
+        co_return;
+    if (results)
+        m_results = *results;
     Q_EMIT changed();
     Q_EMIT searched();
 }

@@ -213,31 +213,24 @@ QCoro::Task<> IncomeSlipFormState::saveTask()
     m_saveError.reset();
     Q_EMIT stateChanged();
     const bool editingNow = editing();
-    std::exception_ptr failure;
-    try {
-        ApiAck ack;
-        if (m_indemnity)
-            ack = editingNow ? co_await repos->taxEstimations.updateIndemnitySlip(slip.id, slip)
-                             : co_await repos->taxEstimations.createIndemnitySlip(m_estimationId, slip);
-        else
-            ack = editingNow ? co_await repos->taxEstimations.updateSalarySlip(slip.id, slip)
-                             : co_await repos->taxEstimations.createSalarySlip(m_estimationId, slip);
-        TaxKit::requireSuccess(ack);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
+    const bool indemnity = m_indemnity;
+    const qint64 estimationId = m_estimationId;
+    // The backend's message, else "Erreur", beside the form; a 401 ends the session (no message).
+    const std::optional<ApiAck> ack = co_await act(
+        [repos, slip, editingNow, indemnity, estimationId] {
+            if (indemnity)
+                return editingNow ? repos->taxEstimations.updateIndemnitySlip(slip.id, slip) : repos->taxEstimations.createIndemnitySlip(estimationId, slip);
+            return editingNow ? repos->taxEstimations.updateSalarySlip(slip.id, slip) : repos->taxEstimations.createSalarySlip(estimationId, slip);
+        },
+        zvTr(u"Erreur"_s), { .name = u"save"_s, .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr) {
+                                if (!message)
+                                    return;
+                                m_saving = false;
+                                m_saveError = *message;
+                                Q_EMIT stateChanged();
+                            } });
+    if (!g || !ack)
         co_return;
-    if (failure) {
-        // The backend's message, else "Erreur", beside the form; a 401 ends the session (no message).
-        const std::optional<QString> message = report(failure, zvTr(u"Erreur"_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return;
-        m_saving = false;
-        m_saveError = *message;
-        Q_EMIT stateChanged();
-        co_return;
-    }
     QString done;
     if (m_indemnity)
         done = editingNow ? zvTr(u"Fiche d'indemnité mise à jour."_s) : zvTr(u"Fiche d'indemnité enregistrée."_s);

@@ -264,19 +264,12 @@ QCoro::Task<> TaxEstimationDetailState::recomputeTask()
         co_return;
     m_recomputing = true;
     Q_EMIT stateChanged();
-    std::exception_ptr failure;
-    try {
-        TaxKit::requireSuccess(co_await repos->taxEstimations.recompute(current().id));
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<ApiAck> ack = co_await act([repos, id = current().id] { return repos->taxEstimations.recompute(id); }, zvTr(u"Erreur"_s),
+        { .name = u"recompute"_s, .success = zvTr(u"Impôt recalculé avec succès."_s) });
     if (!g)
         co_return;
-    if (failure) {
-        (void)report(failure, zvTr(u"Erreur"_s));
-    } else {
+    if (ack) {
         markChanged();
-        toast(zvTr(u"Impôt recalculé avec succès."_s), ZvToasts::Success);
         co_await loadTask();
         if (!g)
             co_return;
@@ -294,11 +287,17 @@ void TaxEstimationDetailState::remove()
 QCoro::Task<> TaxEstimationDetailState::removeTask()
 {
     const Guard g = guard();
-    const bool deleted = co_await confirmDeleteTaxEstimation(context(), current());
-    if (deleted)
-        markChanged();
+    const bool confirmed = co_await confirmTaxEstimationDeletion(context(), current());
     if (!g)
         co_return;
+    std::optional<ApiAck> deleted;
+    if (confirmed)
+        deleted = co_await act([repos = repositories(), id = current().id] { return deleteTaxEstimation(repos, id); }, zvTr(u"Erreur"_s),
+            { .name = u"delete"_s, .success = zvTr(u"Estimation fiscale supprimée."_s) });
+    if (!g)
+        co_return;
+    if (deleted)
+        markChanged();
     Q_EMIT actionFinished();
     if (deleted)
         Q_EMIT closeRequested();
@@ -365,21 +364,16 @@ QCoro::Task<> TaxEstimationDetailState::deleteSlipTask(IncomeSlip slip)
         Q_EMIT actionFinished();
         co_return;
     }
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = indemnity ? co_await repos->taxEstimations.deleteIndemnitySlip(slip.id) : co_await repos->taxEstimations.deleteSalarySlip(slip.id);
-        TaxKit::requireSuccess(ack);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<ApiAck> ack = co_await act(
+        [repos, indemnity, id = slip.id] { return indemnity ? repos->taxEstimations.deleteIndemnitySlip(id) : repos->taxEstimations.deleteSalarySlip(id); },
+        zvTr(u"Erreur"_s),
+        { .name = u"deleteSlip:%1"_s.arg(slip.id), .success = indemnity ? zvTr(u"Fiche d'indemnité supprimée."_s) : zvTr(u"Fiche de salaire supprimée."_s) });
     if (!g)
         co_return;
-    if (failure) {
-        (void)report(failure, zvTr(u"Erreur"_s));
+    if (!ack) {
         Q_EMIT actionFinished();
         co_return;
     }
-    toast(indemnity ? zvTr(u"Fiche d'indemnité supprimée."_s) : zvTr(u"Fiche de salaire supprimée."_s), ZvToasts::Success);
     co_await afterSlipChange(true);
 }
 

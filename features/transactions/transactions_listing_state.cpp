@@ -711,7 +711,7 @@ QCoro::Task<> TransactionsListingPageState::noteTask(qint64 id, std::optional<QS
         options.size = ZvModalSize::Md;
         options.padding = QMarginsF();
         options.properties = { { u"note"_s, asTextOrNull(row->raw.value(u"note"_s)).value_or(QString()) } };
-        const QVariant result = co_await showZvModal(options);
+        const QVariant result = co_await modal(options);
         if (!alive || !result.isValid() || result.isNull())
             co_return;
         text = result.toString().trimmed();

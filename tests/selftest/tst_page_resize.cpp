@@ -9,6 +9,7 @@
 #include "test_motion.h"
 #include "test_services.h"
 #include "ui/components/overlays/zv_overlays.h"
+#include "wait_for.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -157,7 +158,7 @@ class TestPageResize : public QObject {
                 QMetaObject::invokeMethod(bar, "pageSizeRequested", Q_ARG(int, size.toInt()));
                 // The page's next answer, then its rows.
                 [[maybe_unused]] const bool loaded
-                    = QTest::qWaitFor([&] { return !ShellPages::loading(host.root()->findChild<QQuickItem*>(u"shellPageSlot"_s)); }, kLoadingMs);
+                    = waitForLook([&] { return !ShellPages::loading(host.root()->findChild<QQuickItem*>(u"shellPageSlot"_s)); }, kLoadingMs);
                 QString why;
                 if (!watch.settle(kFrames, &why)) {
                     failures.append(step + u": "_s + why);

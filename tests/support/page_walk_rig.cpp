@@ -14,6 +14,7 @@
 #include "test_env.h"
 #include "test_services.h"
 #include "ui/theme/zv_theme_controller.h"
+#include "wait_for.h"
 
 #include "app/shell/shell_controller.h"
 #include "app/shell/shop_context.h"
@@ -239,10 +240,10 @@ bool PageWalkRig::rebuild()
     QQuickItem* before = page();
     if (!view || !QMetaObject::invokeMethod(view, "rebuild", Q_ARG(QVariant, true)))
         return false;
-    return QTest::qWaitFor([&] { return page() != nullptr && page() != before; }, 10000);
+    return waitForLook([&] { return page() != nullptr && page() != before; }, 10000);
 }
 
 bool PageWalkRig::waitSettled(int timeoutMs) const
 {
-    return QTest::qWaitFor([&] { return settled(); }, timeoutMs);
+    return waitForLook([&] { return settled(); }, timeoutMs);
 }
