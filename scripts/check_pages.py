@@ -315,7 +315,6 @@ GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
     "hr/hr_prestations_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "legal_pages/legal_acceptance_gate.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "messenger/support_page_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "social_contributions/show_social_contribution_modals.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "supporting_documents/current_account_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "supporting_documents/supporting_link_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "supporting_documents/supporting_upload_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
