@@ -318,10 +318,6 @@ GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
     "tags/global_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "tags/tag_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "tags/tagged_items.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "transactions/transaction_add_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "transactions/transaction_filters_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "transactions/tx_detail_row.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "transactions/tx_export.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "vat/vat_payment_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "vat/vat_shared.cpp": "an overlay opened outside a page state's members, to take the page's context",
 }
