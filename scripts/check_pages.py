@@ -318,8 +318,6 @@ GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
     "tags/global_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "tags/tag_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "tags/tagged_items.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "vat/vat_payment_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "vat/vat_shared.cpp": "an overlay opened outside a page state's members, to take the page's context",
 }
 
 
