@@ -266,8 +266,8 @@ void SocialContributionDetailState::markPaid(qint64 installmentId)
 QCoro::Task<> SocialContributionDetailState::markPaidTask(SocialInstallment installment)
 {
     const Guard g = guard();
-    const std::optional<QJsonObject> body
-        = co_await showSocialContributionMarkPaidModal(installment, proposedAmount(installment), m_contribution.paymentTypeId, m_contribution.bankAccountId);
+    const std::optional<QJsonObject> body = co_await showSocialContributionMarkPaidModal(
+        context(), installment, proposedAmount(installment), m_contribution.paymentTypeId, m_contribution.bankAccountId);
     if (!g || !body)
         co_return;
     co_await payTask(installment.id, *body);
@@ -291,7 +291,7 @@ void SocialContributionDetailState::openLink(const QString& kind, qint64 install
 QCoro::Task<> SocialContributionDetailState::linkTask(QString kind, SocialInstallment installment)
 {
     const Guard g = guard();
-    const bool linked = co_await showSocialContributionLinkModal(kind, installment);
+    const bool linked = co_await showSocialContributionLinkModal(context(), kind, installment);
     if (!g || !linked)
         co_return;
     markChanged();

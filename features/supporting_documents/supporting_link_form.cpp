@@ -166,8 +166,10 @@ QCoro::Task<> SupportingLinkFormState::submitTask()
     Q_EMIT submitFinished();
 }
 
-QCoro::Task<bool> showSupportingLinkModal(PageContext* context, QList<CurrentAccount> accounts, SupportingDocument document)
+QCoro::Task<bool> showSupportingLinkModal(QPointer<PageContext> context, QList<CurrentAccount> accounts, SupportingDocument document)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/LinkForm.qml"_s);
     options.title = zvTr(u"Lier une transaction"_s);
@@ -178,11 +180,11 @@ QCoro::Task<bool> showSupportingLinkModal(PageContext* context, QList<CurrentAcc
     for (const CurrentAccount& account : accounts)
         list.append(QVariant::fromValue(account));
     options.properties = {
-        { u"context"_s, QVariant::fromValue(context) },
+        { u"context"_s, QVariant::fromValue(context.data()) },
         { u"document"_s, QVariant::fromValue(document) },
         { u"accounts"_s, list },
     };
-    const QVariant closed = co_await showZvModal(options);
+    const QVariant closed = co_await context->modal(options);
     co_return closed.isValid() && closed.toBool();
 }
 

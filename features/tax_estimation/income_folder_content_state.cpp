@@ -1,5 +1,6 @@
 #include "income_folder_content_state.h"
 
+#include "app/pages/page_context.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/preview/document_file_preview.h"
@@ -268,8 +269,10 @@ void IncomeFolderContentState::openEstimation(qint64 estimationId)
     Q_EMIT closeWith({ { u"estimationId"_s, estimationId } });
 }
 
-QCoro::Task<std::optional<IncomeFolderAction>> showIncomeFolderModal(IncomeCategory folder, std::function<void()> onChanged)
+QCoro::Task<std::optional<IncomeFolderAction>> showIncomeFolderModal(QPointer<PageContext> context, IncomeCategory folder, std::function<void()> onChanged)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeFolderContent.qml"_s);
     options.title = folder.name;
@@ -285,7 +288,7 @@ QCoro::Task<std::optional<IncomeFolderAction>> showIncomeFolderModal(IncomeCateg
             onChanged();
     });
     options.properties = { { u"folder"_s, QVariant::fromValue(folder) }, { u"hook"_s, QVariant::fromValue<QObject*>(hook) } };
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     delete hook;
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
@@ -404,8 +407,10 @@ QCoro::Task<> IncomeCategoryFormState::saveTask()
     Q_EMIT saved();
 }
 
-QCoro::Task<bool> showIncomeCategoryModal(std::optional<IncomeCategory> folder)
+QCoro::Task<bool> showIncomeCategoryModal(QPointer<PageContext> context, std::optional<IncomeCategory> folder)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeCategoryForm.qml"_s);
     options.title = folder ? zvTr(u"Modifier le dossier"_s) : zvTr(u"Nouveau dossier"_s);
@@ -413,7 +418,7 @@ QCoro::Task<bool> showIncomeCategoryModal(std::optional<IncomeCategory> folder)
     options.size = ZvModalSize::Sm;
     if (folder)
         options.properties = { { u"folder"_s, QVariant::fromValue(*folder) } };
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     co_return closed.toBool();

@@ -1,6 +1,7 @@
 #include "income_slip_form_state.h"
 #include "core/text_input.h"
 
+#include "app/pages/page_context.h"
 #include "core/decimal.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
@@ -240,9 +241,11 @@ QCoro::Task<> IncomeSlipFormState::saveTask()
     Q_EMIT saved();
 }
 
-QCoro::Task<bool> showIncomeSlipModal(qint64 year, qint64 estimationId, bool indemnity, std::optional<IncomeOcrPeriod> prefill,
+QCoro::Task<bool> showIncomeSlipModal(QPointer<PageContext> context, qint64 year, qint64 estimationId, bool indemnity, std::optional<IncomeOcrPeriod> prefill,
     std::optional<QString> prefillType, std::optional<IncomeSlip> slip)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeSlipForm.qml"_s);
     options.title = indemnity ? zvTr(u"Fiche d'indemnité"_s) : zvTr(u"Fiche de salaire"_s);
@@ -258,7 +261,7 @@ QCoro::Task<bool> showIncomeSlipModal(qint64 year, qint64 estimationId, bool ind
     if (prefillType)
         properties.insert(u"prefillIndemnityType"_s, *prefillType);
     options.properties = properties;
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     co_return closed.toBool();

@@ -1,5 +1,6 @@
 #include "tax_create_wizard_state.h"
 
+#include "app/pages/page_context.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "income_folder_action.h"
@@ -114,14 +115,16 @@ QCoro::Task<> TaxCreateWizardState::submitTask()
     Q_EMIT created(QVariant::fromValue(*estimation));
 }
 
-QCoro::Task<std::optional<TaxEstimation>> showTaxEstimationCreateModal()
+QCoro::Task<std::optional<TaxEstimation>> showTaxEstimationCreateModal(QPointer<PageContext> context)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/TaxCreateWizard.qml"_s);
     options.title = zvTr(u"Nouvelle estimation fiscale"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1EC));
     options.size = ZvModalSize::Md;
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     if (!closed.canConvert<TaxEstimation>() || closed.value<TaxEstimation>().id == 0)

@@ -322,7 +322,7 @@ QCoro::Task<> TaxEstimationDetailState::editSlipTask(std::optional<IncomeSlip> s
 {
     const Guard g = guard();
     const TaxEstimation e = current();
-    const bool saved = co_await showIncomeSlipModal(e.year, e.id, indemnity, std::nullopt, std::nullopt, slip);
+    const bool saved = co_await showIncomeSlipModal(context(), e.year, e.id, indemnity, std::nullopt, std::nullopt, slip);
     if (!g)
         co_return;
     co_await afterSlipChange(saved);
@@ -389,7 +389,7 @@ void TaxEstimationDetailState::scan(bool indemnity)
 
 namespace {
 
-QCoro::Task<QVariant> showOcrPanel(QByteArray bytes, QString name, TaxEstimation estimation, bool indemnity)
+ZvModalOptions ocrPanelOptions(const QByteArray& bytes, const QString& name, const TaxEstimation& estimation, bool indemnity)
 {
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeOcrPanel.qml"_s);
@@ -400,10 +400,7 @@ QCoro::Task<QVariant> showOcrPanel(QByteArray bytes, QString name, TaxEstimation
     options.dismissible = false;
     options.properties
         = { { u"bytes"_s, bytes }, { u"fileName"_s, name }, { u"estimation"_s, QVariant::fromValue(estimation) }, { u"indemnity"_s, indemnity } };
-    QVariant closed = co_await showZvModal(options);
-    if (closed.canConvert<QJSValue>())
-        closed = closed.value<QJSValue>().toVariant();
-    co_return closed;
+    return options;
 }
 
 } // namespace
@@ -428,21 +425,24 @@ QCoro::Task<bool> TaxEstimationDetailState::runIncomeOcr(bool indemnity)
         co_return false;
     }
     const TaxEstimation e = current();
-    const QVariantMap outcome = (co_await showOcrPanel(*bytes, file.name, e, indemnity)).toMap();
+    QVariant closed = co_await modal(ocrPanelOptions(*bytes, file.name, e, indemnity));
+    if (closed.canConvert<QJSValue>())
+        closed = closed.value<QJSValue>().toVariant();
+    const QVariantMap outcome = closed.toMap();
     if (!g || outcome.isEmpty())
         co_return false;
     const QString mode = outcome.value(u"mode"_s).toString();
     if (mode == "all"_L1)
         co_return true;
     if (mode == "manual"_L1)
-        co_return co_await showIncomeSlipModal(e.year, e.id, indemnity, std::nullopt, std::nullopt, std::nullopt);
+        co_return co_await showIncomeSlipModal(context(), e.year, e.id, indemnity, std::nullopt, std::nullopt, std::nullopt);
     const IncomeOcrResult result = outcome.value(u"result"_s).value<IncomeOcrResult>();
     const int index = outcome.value(u"index"_s).toInt();
     if (index < 0 || index >= result.periods.size())
         co_return false;
     toast(zvTr(u"Champs préremplis, vérifiez avant d'enregistrer"_s), ZvToasts::Success);
     co_return co_await showIncomeSlipModal(
-        e.year, e.id, outcome.value(u"indemnity"_s).toBool(), result.periods.at(index), result.indemnityType.value_or(u"other"_s), std::nullopt);
+        context(), e.year, e.id, outcome.value(u"indemnity"_s).toBool(), result.periods.at(index), result.indemnityType.value_or(u"other"_s), std::nullopt);
 }
 
 void TaxEstimationDetailState::webOnly(const QString& label)
@@ -450,8 +450,10 @@ void TaxEstimationDetailState::webOnly(const QString& label)
     toast(zvTr(label) + u" : "_s + kSchedWebOnly() + u"."_s, ZvToasts::Info);
 }
 
-QCoro::Task<bool> showTaxEstimationDetailModal(TaxEstimation estimation)
+QCoro::Task<bool> showTaxEstimationDetailModal(QPointer<PageContext> context, TaxEstimation estimation)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/TaxEstimationDetail.qml"_s);
     options.title = estimation.name();
@@ -461,7 +463,7 @@ QCoro::Task<bool> showTaxEstimationDetailModal(TaxEstimation estimation)
     options.size = ZvModalSize::Lg;
     auto* holder = new ZvModalOutcome;
     options.properties = { { u"estimation"_s, QVariant::fromValue(estimation) }, { u"outcome"_s, QVariant::fromValue(holder) } };
-    (void)co_await showZvModal(options);
+    (void)co_await context->modal(options);
     const bool changed = holder->changed();
     delete holder;
     co_return changed;

@@ -197,7 +197,7 @@ void TaxEstimationPageState::requestCreate()
 QCoro::Task<> TaxEstimationPageState::createTask()
 {
     const Guard g = guard();
-    const std::optional<TaxEstimation> created = co_await showTaxEstimationCreateModal();
+    const std::optional<TaxEstimation> created = co_await showTaxEstimationCreateModal(context());
     if (!g || !created)
         co_return;
     co_await loadTask(false);
@@ -216,7 +216,7 @@ void TaxEstimationPageState::requestOpen(qint64 id)
 QCoro::Task<> TaxEstimationPageState::openTask(TaxEstimation estimation)
 {
     const Guard g = guard();
-    const bool changed = co_await showTaxEstimationDetailModal(estimation);
+    const bool changed = co_await showTaxEstimationDetailModal(context(), estimation);
     if (!g || !changed)
         co_return;
     m_records.details.remove(estimation.id);
@@ -257,7 +257,7 @@ void TaxEstimationPageState::openFolder(qint64 folderId)
 QCoro::Task<> TaxEstimationPageState::openFolderTask(IncomeCategory folder)
 {
     const Guard g = guard();
-    const std::optional<IncomeFolderAction> action = co_await showIncomeFolderModal(folder, [this, alive = g] {
+    const std::optional<IncomeFolderAction> action = co_await showIncomeFolderModal(context(), folder, [this, alive = g] {
         if (alive)
             loadFolders();
     });
@@ -283,7 +283,7 @@ void TaxEstimationPageState::editFolder(qint64 folderId)
 QCoro::Task<> TaxEstimationPageState::editFolderTask(std::optional<IncomeCategory> folder)
 {
     const Guard g = guard();
-    const bool saved = co_await showIncomeCategoryModal(folder);
+    const bool saved = co_await showIncomeCategoryModal(context(), folder);
     if (g && saved)
         loadFolders();
 }

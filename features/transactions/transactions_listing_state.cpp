@@ -312,7 +312,7 @@ void TransactionsListingPageState::openFilters()
 QCoro::Task<> TransactionsListingPageState::openFiltersTask()
 {
     const Guard alive = guard();
-    const std::optional<TxFilters> chosen = co_await showTxFiltersModal(m_filters, paymentTypesValue());
+    const std::optional<TxFilters> chosen = co_await showTxFiltersModal(context(), m_filters, paymentTypesValue());
     if (!alive || !chosen)
         co_return;
     setFilters(*chosen);
@@ -389,7 +389,7 @@ QCoro::Task<> TransactionsListingPageState::exportPdfTask()
     const Guard alive = guard();
     const std::optional<QString> address = asTextOrNull(appSession->user().value(u"email"_s));
     const QString host = QUrl(repos->bank.webBaseUrl()).host();
-    const std::optional<QString> typed = co_await showExportEmailModal(address, host);
+    const std::optional<QString> typed = co_await showExportEmailModal(context(), address, host);
     if (!alive || !typed || typed->isEmpty())
         co_return;
     const auto [from, to] = span();
@@ -652,7 +652,7 @@ void TransactionsListingPageState::add()
 {
     (void)[](TransactionsListingPageState * self, Guard alive)->QCoro::Task<>
     {
-        const std::optional<bool> saved = co_await showTransactionAddModal();
+        const std::optional<bool> saved = co_await showTransactionAddModal(self->context());
         if (saved.value_or(false) && alive)
             self->load();
     }

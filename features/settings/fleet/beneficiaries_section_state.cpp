@@ -441,8 +441,10 @@ void BeneficiaryUserSearchState::choose(int index)
     Q_EMIT closeRequested(QVariant::fromValue(m_results.at(index)));
 }
 
-QCoro::Task<std::optional<AccountantContact>> showBeneficiaryPicker(PageContext* context, QSet<qint64> excluded)
+QCoro::Task<std::optional<AccountantContact>> showBeneficiaryPicker(QPointer<PageContext> context, QSet<qint64> excluded)
 {
+    if (!context)
+        co_return std::nullopt;
     auto* search = new BeneficiaryUserSearchState(context, std::move(excluded));
     QPointer<BeneficiaryUserSearchState> owned(search);
     ZvModalOptions options;
@@ -452,7 +454,7 @@ QCoro::Task<std::optional<AccountantContact>> showBeneficiaryPicker(PageContext*
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF234));
     options.size = ZvModalSize::Md;
     options.properties = { { u"search"_s, QVariant::fromValue(search) } };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await context->modal(options);
     if (owned)
         owned->deleteLater();
     if (!result.isValid() || !result.canConvert<AccountantContact>())
