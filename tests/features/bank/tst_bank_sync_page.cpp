@@ -14,6 +14,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_motion.h"
+#include "ui/components/cards/zv_avatar.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/theme/zv_theme.h"
@@ -28,8 +29,6 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -453,18 +452,14 @@ private Q_SLOTS:
             QTRY_VERIFY(value->width() > 0);
             QVERIFY2(!value->property("truncated").toBool(), qPrintable(value->property("text").toString() + u" is cut"_s));
         }
-        const auto luminance = [](const QColor& c) {
-            const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-        };
         const QColor surface = ZvTheme::instance()->surface();
         int newDates = 0;
         QTRY_VERIFY(!findVisibleItems(scene.root(), u"bankLineUnreadDot"_s).isEmpty());
         for (QQuickItem* dot : findVisibleItems(scene.root(), u"bankLineUnreadDot"_s)) {
             QQuickItem* date = findItem(dot->parentItem(), u"bankLineDate"_s);
             QVERIFY(date);
-            const double a = luminance(date->property("color").value<QColor>());
-            const double b = luminance(surface);
+            const double a = ZvRemoteImages::luminance(date->property("color").value<QColor>());
+            const double b = ZvRemoteImages::luminance(surface);
             const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
             QVERIFY2(ratio >= 4.5, qPrintable(u"%1 on %2: %3"_s.arg(date->property("color").value<QColor>().name(), surface.name()).arg(ratio)));
             ++newDates;

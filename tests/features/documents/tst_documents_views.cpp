@@ -1,6 +1,7 @@
 #include "answered_dialogs.h"
 #include "answered_file_dialogs.h"
 #include "app/app_services.h"
+#include "app/router/app_router.h"
 #include "await.h"
 #include "core/app_session.h"
 #include "features/documents/list/documents_bulk_state.h"
@@ -307,11 +308,11 @@ private Q_SLOTS:
         QQuickItem* row = findVisibleItem(s->root(), u"row0"_s);
         QQuickItem* pressed = findVisibleItem(row, control);
         QVERIFY(pressed);
-        if (control.startsWith(u"rowBadge"_s))
-            QVERIFY(QMetaObject::invokeMethod(pressed, "tapped", Q_ARG(QVariant, pressed->property("badge"))));
-        else
-            QVERIFY(QMetaObject::invokeMethod(pressed, "clicked"));
+        const QString before = m_services->router().path();
+        DocumentsViewsTest::click(*s, pressed);
         QTRY_COMPARE(dialogs.opened, 1);
+        // The press was the control's alone: the row under it did not open the document.
+        QCOMPARE(m_services->router().path(), before);
         if (layer == u"review"_s) {
             QCOMPARE(dialogs.modalProperties.value(u"documentId"_s).toLongLong(), 1003);
             QCOMPARE(dialogs.modalProperties.value(u"typeSlug"_s).toString(), u"invoices"_s);

@@ -111,15 +111,13 @@ void ZvDataTableBase::showRowsFromTop()
     // its rows one by one) the places it kept for its built rows are stale, and it would show none where it is put.
     if (m_rowsView)
         QMetaObject::invokeMethod(m_rowsView, "positionViewAtBeginning");
-    // At full height, the scroller that shows the table brings its top back into view when it went above.
+    // At full height, each scroller around the table brings the table's top back into view when it went above.
     for (QQuickItem* item = parentItem(); item; item = item->parentItem()) {
         if (!zvIsFlickable(item))
             continue;
         const qreal hidden = mapFromItem(item, QPointF(0, 0)).y();
-        if (hidden < 0.5)
-            return;
-        if (zvScrollFlickable(item, -hidden))
-            return;
+        if (hidden > 0.5)
+            zvScrollFlickable(item, -hidden);
     }
 }
 
