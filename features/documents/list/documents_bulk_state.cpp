@@ -11,6 +11,8 @@
 #include "data/models/json_helpers.h"
 #include "data/repositories/documents_repository.h"
 #include "features/documents/documents_common.h"
+#include "features/documents/page/document_action_target.h"
+#include "features/documents/page/document_actions_ops.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -175,6 +177,21 @@ QCoro::Task<> DocumentsBulkState::bulkZip(QList<qint64> ids, QString format)
     const DocumentActionsContext context = actionsContext();
     const QString slug = m_typeSlug;
     (void)co_await act([=] { return DocumentListActions::downloadZip(context, ids, format, slug); }, QString());
+}
+
+QCoro::Task<> DocumentsBulkState::bulkDownload(QList<DocumentSummary> rows, bool trash)
+{
+    if (trash || rows.size() != 1) {
+        QList<qint64> ids;
+        for (const DocumentSummary& row : std::as_const(rows))
+            ids.append(row.id);
+        co_await bulkZip(ids, u"pdf"_s);
+        co_return;
+    }
+    Repositories* repositories = this->repositories();
+    QNetworkAccessManager* network = repositories ? repositories->client.network() : nullptr;
+    const DocumentActionTarget target = DocumentActionTarget::fromSummary(rows.first(), DocumentTypeMeta::of(m_typeSlug));
+    co_await DocumentActions::downloadPdf(actionsContext(), target, network);
 }
 
 QCoro::Task<> DocumentsBulkState::bulkExportXls(QList<DocumentSummary> rows, QString sheetName)
@@ -450,6 +467,11 @@ void DocumentsBulkState::zipRows(const QVariantList& rows, const QString& format
     for (const DocumentSummary& row : gadgets<DocumentSummary>(rows))
         ids.append(row.id);
     bulkZip(ids, format);
+}
+
+void DocumentsBulkState::downloadRows(const QVariantList& rows, bool trash)
+{
+    bulkDownload(gadgets<DocumentSummary>(rows), trash);
 }
 
 void DocumentsBulkState::exportXlsRows(const QVariantList& rows, const QString& sheetName)
