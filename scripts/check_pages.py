@@ -151,6 +151,7 @@ HAND_401_EXCEPTIONS: dict[str, str] = {
 HAND_LOAD = re.compile(r"\bsetLoading\(\s*true\s*\)")
 # Named exceptions: path under features/ -> why the file sets its loading itself.
 HAND_LOAD_EXCEPTIONS: dict[str, str] = {
+    "documents/page/document_actions_ops.cpp": "a load of its own, to move onto load",
     "bank/bank_connect_sheet.cpp": "a load of its own, to move onto load",
     "bank/bank_link_state.cpp": "a load of its own, to move onto load",
     "bank/bank_sync_page_state.cpp": "a load of its own, to move onto load",
@@ -182,7 +183,6 @@ HAND_LOAD_EXCEPTIONS: dict[str, str] = {
     "documents/editor/document_fx_card_state.cpp": "a load of its own, to move onto load",
     "documents/list/documents_list_state.cpp": "a load of its own, to move onto load",
     "documents/ocr/ocr_session.cpp": "a load of its own, to move onto load",
-    "documents/page/document_actions_ops.cpp": "a load of its own, to move onto load",
     "documents/page/document_actions_payment.cpp": "a load of its own, to move onto load",
     "documents/page/document_page_state.cpp": "a load of its own, to move onto load",
     "documents/preview/pdf_preview_state.cpp": "a load of its own, to move onto load",
@@ -290,14 +290,6 @@ GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
     "customer_groups/customer_group_member_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "depreciations/depreciation_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "depreciations/depreciation_detect_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "documents/editor/document_party_create_modal.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "documents/list/document_list_actions.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "documents/list/documents_bulk_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "documents/list/documents_chips_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "documents/page/document_actions_ops.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "documents/page/document_actions_run.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "documents/preview/document_file_preview.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "documents/preview/document_review_drawer.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "fixed_charges/fixed_charge_detect_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "fixed_charges/fixed_charge_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "hr/hr_employee_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",

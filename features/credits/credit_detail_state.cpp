@@ -195,7 +195,7 @@ QCoro::Task<> CreditDetailState::uploadPath(QString path)
 void CreditDetailState::preview(const QString& fileName, const QString& url, const QString& mime)
 {
     if (!url.isEmpty())
-        showFilePreviewModal(fileName, url, mime);
+        showFilePreviewModal(context(), fileName, url, mime);
 }
 
 QVariantMap CreditDetailState::fileIcon(const QVariant& value)

@@ -528,7 +528,7 @@ void SocialContributionDetailState::preview(const QVariant& value)
 {
     const AttachedFile file = value.value<AttachedFile>();
     if (file.url && !file.url->isEmpty())
-        showFilePreviewModal(file.fileName, *file.url, file.mime.value_or(QString()));
+        showFilePreviewModal(context(), file.fileName, *file.url, file.mime.value_or(QString()));
 }
 
 void SocialContributionDetailState::download(const QVariant& value)

@@ -248,7 +248,7 @@ void IncomeFolderContentState::openFile(qint64 fileId)
     const std::optional<IncomeFolderFile> file = findFile(fileId);
     if (!file || !file->url || file->url->isEmpty())
         return;
-    (void)showFilePreviewModal(file->fileName, *file->url);
+    (void)showFilePreviewModal(context(), file->fileName, *file->url);
 }
 
 void IncomeFolderContentState::downloadFile(qint64 fileId)
