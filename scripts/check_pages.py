@@ -295,7 +295,7 @@ GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
     "hr/hr_employee_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "hr/hr_payslip_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "hr/hr_prestations_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "legal_pages/legal_acceptance_gate.cpp": "an overlay opened outside a page state's members, to take the page's context",
+    "legal_pages/legal_acceptance_gate.cpp": "the application's terms gate, a singleton over every page and none's: it opens over the window itself",
     "messenger/support_page_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "tags/global_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "tags/tag_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
