@@ -77,9 +77,9 @@ const QList<Unreached>& exceptions()
             u"the signed-out screens and the session's own calls (sign-in and its second factor, sign-out, registration, a forgotten "
             u"password, the terms' acceptance): the walk presses the signed-in pages as a user signed in who has accepted the terms"_s },
         { { u"POST /user/profile/update"_s }, u"sent by the profile's picture (the camera over the avatar), which the walk reaches on some runs only"_s },
-        { { u"POST /vat-declarations/([^/]+)/mark-paid"_s },
-            u"sent by a VAT card's \"Marquer payée\", which the year an earlier press chose may hide: the page keeps its filter when it "
-            u"opens again, so the walk reaches it on some runs only"_s },
+        { { u"POST /vat-declarations/([^/]+)/mark-paid"_s, u"POST /vat-declarations/([^/]+)/unmark-paid"_s },
+            u"sent by a VAT card's \"Marquer payée\" and its paid card's menu, which the year an earlier press chose may hide: the page "
+            u"keeps its filter when it opens again, so the walk reaches them on some runs only"_s },
         { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
               u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
