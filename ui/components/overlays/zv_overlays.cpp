@@ -329,15 +329,18 @@ void ZvOverlays::holdFocus(QQuickItem* layer)
     // A tab fence (Qt Quick's own, as its popups use) over the layer's focus scope: the chain neither enters it from
     // outside nor leaves it.
     QQuickItemPrivate::get(layer)->isTabFence = true;
+    // Opened from a control the keyboard reached, the layer's first stop shows its ring as a Tab would have.
+    const QObject* opener = layer->window() ? layer->window()->activeFocusItem() : nullptr;
+    const Qt::FocusReason reason = opener && opener->property("focusShown").toBool() ? Qt::TabFocusReason : Qt::PopupFocusReason;
     layer->forceActiveFocus(Qt::PopupFocusReason);
     // Then on the layer's first stop, once its content is there (a panel may build it a turn later): from the fence
     // itself, Shift+Tab would step out of it.
-    const auto focusFirst = [layer = QPointer<QQuickItem>(layer)] {
+    const auto focusFirst = [layer = QPointer<QQuickItem>(layer), reason] {
         if (!layer || !layer->hasActiveFocus() || (layer->window() && layer->window()->activeFocusItem() != layer))
             return;
         QQuickItem* first = layer->nextItemInFocusChain(true);
         if (first && first != layer && layer->isAncestorOf(first))
-            first->forceActiveFocus(Qt::PopupFocusReason);
+            first->forceActiveFocus(reason);
     };
     focusFirst();
     QMetaObject::invokeMethod(layer, focusFirst, Qt::QueuedConnection);
