@@ -5,8 +5,12 @@
 #include "tour_test_rig.h"
 
 #include "ui/components/buttons/zv_press_gate.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/theme/zv_theme_controller.h"
 
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -43,7 +47,7 @@ class TestDocumentsKeyboardTour : public QObject, protected TourTestRig {
      */
     static bool isOrIn(QQuickItem* item, const QString& name)
     {
-        for (int up = 0; item && up < 6; ++up, item = item->parentItem()) {
+        for (int up = 0; item && up < 9; ++up, item = item->parentItem()) {
             const QObject* entry = item->property("item").value<QObject*>();
             if (item->objectName() == name || (entry && entry->property("label").toString() == name))
                 return true;
@@ -74,7 +78,10 @@ class TestDocumentsKeyboardTour : public QObject, protected TourTestRig {
             return u"of no size"_s;
         for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
             if ((at->clip() || at->inherits("QQuickFlickable")) && !inside(box, at->mapRectToScene(QRectF(0, 0, at->width(), at->height()))))
-                return u"out of the view of "_s + describe(at);
+                return u"out of the view of "_s + describe(at)
+                    + u" (%1,%2 %3x%4 in %5,%6 %7x%8, contentY %9 contentHeight %10)"_s.arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                          .arg(at->mapRectToScene(QRectF(0, 0, at->width(), at->height())).x()).arg(at->mapRectToScene(QRectF(0, 0, at->width(), at->height())).y())
+                          .arg(at->width()).arg(at->height()).arg(at->property("contentY").toReal()).arg(at->property("contentHeight").toReal());
         }
         if (!inside(box, QRectF(0, 0, window().width(), window().height())))
             return u"out of the window (at %1, %2, %3 × %4)"_s.arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
@@ -120,7 +127,9 @@ class TestDocumentsKeyboardTour : public QObject, protected TourTestRig {
                 stops << describe(focused());
             QTest::keyClick(&window(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
         }
-        m_failure = name + u" never had the focus; the stops were:\n  "_s + stops.join(u"\n  "_s);
+        // The message of a failure is cut at a thousand characters: the stops go to the log.
+        qInfo().noquote() << "stops:\n " << stops.join(u"\n  "_s);
+        m_failure = name + u" never had the focus in %1 stops"_s.arg(bound);
         return false;
     }
     /**
@@ -138,12 +147,24 @@ class TestDocumentsKeyboardTour : public QObject, protected TourTestRig {
     QElapsedTimer m_lastPress;
 
     QString m_failure;
+    QString m_invoicePath;
+    int m_shot = 0;
+
+    /** With ORVANTIS_WALK_SHOTS set, the window as the step leaves it, for looking at the focus. */
+    void shoot(const QString& step)
+    {
+        const QString folder = qEnvironmentVariable("ORVANTIS_WALK_SHOTS");
+        if (!folder.isEmpty())
+            m_scene->grab().save(u"%1/keyboard-%2-%3.png"_s.arg(folder).arg(++m_shot, 2, 10, QChar(u'0')).arg(step));
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
         m_backend.data().acceptCurrentTerms();
         QVERIFY(startServices(kTourTestTimings));
+        if (qEnvironmentVariable("ORVANTIS_WALK_THEME") == "dark"_L1)
+            m_services->themeController().setMode(ZvThemeController::Mode::dark);
         m_scene = std::make_unique<QmlScene>(1280, 800);
         QVERIFY2(m_scene->load("import QtQuick\nimport Orvantis.App\nOrvantisApp {}\n"), qPrintable(m_scene->errors().join(u'\n')));
         QVERIFY(m_scene->activate());
@@ -160,6 +181,7 @@ private Q_SLOTS:
         type(u"camille-orvantis"_s);
         // Backwards, round the support button and the language pills.
         QVERIFY2(tabTo(u"authLoginSubmit"_s, true), qPrintable(m_failure));
+        shoot(u"sign-in"_s);
         QVERIFY2(press(Qt::Key_Space), qPrintable(m_failure));
         QTRY_VERIFY_WITH_TIMEOUT(m_services->session().state() == SessionState::signedIn, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"sidebar.dashboard"_s), 15000);
@@ -171,6 +193,7 @@ private Q_SLOTS:
         // The group opens under it.
         QTRY_VERIFY(findVisibleItem(m_scene->root(), u"sidebar.documents-invoices"_s));
         QVERIFY2(tabTo(u"sidebar.documents-invoices"_s), qPrintable(m_failure));
+        shoot(u"sidebar"_s);
         QVERIFY2(press(Qt::Key_Return), qPrintable(m_failure));
         QTRY_COMPARE_WITH_TIMEOUT(path(), u"/documents/invoices"_s, 10000);
     }
@@ -178,15 +201,80 @@ private Q_SLOTS:
     {
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"documentsCreateButton"_s), 10000);
         QVERIFY2(tabTo(u"documentsCreateButton"_s), qPrintable(m_failure));
+        shoot(u"invoices"_s);
         QVERIFY2(press(Qt::Key_Space, true), qPrintable(m_failure));
         QTRY_COMPARE_WITH_TIMEOUT(path(), u"/documents/invoices/create"_s, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"documentFormParty"_s), 10000);
+        // The customer: the select opens on Enter, its first customer is picked with Enter.
+        QVERIFY2(tabTo(u"documentFormParty"_s), qPrintable(m_failure));
+        QVERIFY2(press(Qt::Key_Return), qPrintable(m_failure));
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"selectMenu"_s));
+        // The first item makes a new customer; the next one is the first customer.
+        QVERIFY2(tabTo(u"selectItem"_s), qPrintable(m_failure));
+        shoot(u"customer-menu"_s);
+        QTest::keyClick(&window(), Qt::Key_Tab);
+        QVERIFY2(focusSeen() && isOrIn(focused(), u"selectItem"_s), qPrintable(m_failure + describe(focused())));
+        QVERIFY2(press(Qt::Key_Return), qPrintable(m_failure));
+        QTRY_VERIFY(!findVisibleItem(m_scene->root(), u"selectMenu"_s));
+        QVERIFY(!findVisibleItem(m_scene->root(), u"documentFormParty"_s)->property("value").isNull());
+        // The first line: its title, quantity and price typed.
+        QVERIFY2(tabTo(u"lineTitlePicker"_s), qPrintable(m_failure));
+        type(u"Conseil"_s);
+        QVERIFY2(tabTo(u"linePriceField"_s), qPrintable(m_failure));
+        type(u"100"_s);
+        // The second line.
+        QVERIFY2(tabTo(u"linesAddProduct"_s), qPrintable(m_failure));
+        QVERIFY2(press(Qt::Key_Space), qPrintable(m_failure));
+        // The new line's title has the focus.
+        QVERIFY2(focusSeen() && isOrIn(focused(), u"lineTitlePicker"_s), qPrintable(m_failure + describe(focused())));
+        type(u"Formation"_s);
+        QVERIFY2(tabTo(u"linePriceField"_s), qPrintable(m_failure));
+        type(u"50"_s);
+        shoot(u"lines"_s);
+        QVERIFY2(tabTo(u"documentFormSaveOutline"_s), qPrintable(m_failure));
+        shoot(u"save"_s);
+        QVERIFY2(press(Qt::Key_Space, true), qPrintable(m_failure));
+        QTRY_VERIFY_WITH_TIMEOUT(!path().endsWith(u"/create"_s), 10000);
+        const qint64 id = path().section(u'/', -1).toLongLong();
+        QVERIFY(id > 0);
+        const QJsonArray items = m_backend.data().record(u"documents"_s, id).value(u"items"_s).toArray();
+        QCOMPARE(items.size(), 2);
+        m_invoicePath = path();
+    }
+    void recordPayment()
+    {
+        QCOMPARE(path(), m_invoicePath);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"documentPaymentButton"_s), 10000);
+        QVERIFY2(tabTo(u"documentPaymentButton"_s), qPrintable(m_failure));
+        QVERIFY2(press(Qt::Key_Space), qPrintable(m_failure));
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"paymentAmount"_s));
+        // The whole amount, a reference, and Enter in that field saves.
+        QVERIFY2(tabTo(u"paymentSettleAll"_s), qPrintable(m_failure));
+        QVERIFY2(press(Qt::Key_Space), qPrintable(m_failure));
+        QVERIFY2(tabTo(u"paymentType"_s), qPrintable(m_failure));
+        QVERIFY2(press(Qt::Key_Space), qPrintable(m_failure));
+        shoot(u"payment"_s);
+        QVERIFY2(tabTo(u"paymentReference"_s), qPrintable(m_failure));
+        type(u"VIR-42"_s);
+        QVERIFY2(press(Qt::Key_Return), qPrintable(m_failure));
+        QObject* state = m_scene->find(u"documentPaymentState"_s);
+        QVERIFY(state);
+        QTRY_VERIFY_WITH_TIMEOUT(state->property("saved").toBool(), 10000);
+        QTest::keyClick(&window(), Qt::Key_Escape);
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+        QVERIFY2(focusSeen(), qPrintable(m_failure));
     }
     void signOut()
     {
+        // Whatever is left open ends first.
+        for (int i = 0; i < 3 && ZvOverlays::instance()->openCount() > 0; ++i) {
+            QTest::keyClick(&window(), Qt::Key_Escape);
+            QTRY_VERIFY(ZvOverlays::instance()->openCount() < 3 - i);
+        }
         QVERIFY2(tabTo(u"sidebarUserBlock"_s, true), qPrintable(m_failure));
         QVERIFY2(press(Qt::Key_Return), qPrintable(m_failure));
         QVERIFY2(tabTo(u"Déconnexion"_s), qPrintable(m_failure));
+        shoot(u"user-menu"_s);
         QVERIFY2(press(Qt::Key_Return, true), qPrintable(m_failure));
         QTRY_VERIFY_WITH_TIMEOUT(m_services->session().state() == SessionState::signedOut, 15000);
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"authLoginEmail"_s), 15000);

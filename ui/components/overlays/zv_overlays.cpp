@@ -294,12 +294,14 @@ template <class R> R* ZvOverlays::open(R* request, bool outlivesPage)
         m_pageRequests.append(request);
     // When the overlay ends, the keyboard focus goes back where it was when it opened.
     QPointer<QQuickItem> focused = qobject_cast<QQuickItem*>(QGuiApplication::focusObject());
-    connect(request, &ZvOverlayRequest::completed, this, [this, request, focused] {
+    // Its ring too, when the keyboard had brought it there.
+    const bool ringed = focused && focused->property("focusShown").toBool();
+    connect(request, &ZvOverlayRequest::completed, this, [this, request, focused, ringed] {
         m_open.removeAll(request);
         m_pageRequests.removeAll(request);
         Q_EMIT openCountChanged();
         if (focused && openRequests().isEmpty())
-            focused->forceActiveFocus(Qt::OtherFocusReason);
+            focused->forceActiveFocus(ringed ? Qt::TabFocusReason : Qt::OtherFocusReason);
     });
     Q_EMIT openCountChanged();
     Q_EMIT requestOpened(request);
