@@ -58,8 +58,7 @@ class TestDocumentsKeyboardTour : public QObject, protected TourTestRig {
     {
         // An item larger than the view shows as much of itself as the view holds.
         const bool rows = (box.top() >= view.top() - 1 && box.bottom() <= view.bottom() + 1) || (box.top() <= view.top() && box.bottom() >= view.bottom());
-        const bool columns
-            = (box.left() >= view.left() - 1 && box.right() <= view.right() + 1) || (box.left() <= view.left() && box.right() >= view.right());
+        const bool columns = (box.left() >= view.left() - 1 && box.right() <= view.right() + 1) || (box.left() <= view.left() && box.right() >= view.right());
         return rows && columns;
     }
     /** Why the focused item is not seen with its focus look; empty when it is. */
@@ -79,9 +78,16 @@ class TestDocumentsKeyboardTour : public QObject, protected TourTestRig {
         for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
             if ((at->clip() || at->inherits("QQuickFlickable")) && !inside(box, at->mapRectToScene(QRectF(0, 0, at->width(), at->height()))))
                 return u"out of the view of "_s + describe(at)
-                    + u" (%1,%2 %3x%4 in %5,%6 %7x%8, contentY %9 contentHeight %10)"_s.arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-                          .arg(at->mapRectToScene(QRectF(0, 0, at->width(), at->height())).x()).arg(at->mapRectToScene(QRectF(0, 0, at->width(), at->height())).y())
-                          .arg(at->width()).arg(at->height()).arg(at->property("contentY").toReal()).arg(at->property("contentHeight").toReal());
+                    + u" (%1,%2 %3x%4 in %5,%6 %7x%8, contentY %9 contentHeight %10)"_s.arg(box.x())
+                          .arg(box.y())
+                          .arg(box.width())
+                          .arg(box.height())
+                          .arg(at->mapRectToScene(QRectF(0, 0, at->width(), at->height())).x())
+                          .arg(at->mapRectToScene(QRectF(0, 0, at->width(), at->height())).y())
+                          .arg(at->width())
+                          .arg(at->height())
+                          .arg(at->property("contentY").toReal())
+                          .arg(at->property("contentHeight").toReal());
         }
         if (!inside(box, QRectF(0, 0, window().width(), window().height())))
             return u"out of the window (at %1, %2, %3 × %4)"_s.arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height());
