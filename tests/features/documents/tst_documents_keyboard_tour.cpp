@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -176,6 +177,8 @@ private Q_SLOTS:
         QVERIFY(m_scene->activate());
     }
     void cleanupTestCase() { closeApp(); }
+    // A control that leaves the Tab chain while it has the focus (a button that starts loading) is refused by Qt Quick.
+    void init() { QTest::failOnWarning(QRegularExpression(u"activeFocusOnTab"_s)); }
 
     void signIn()
     {

@@ -31,7 +31,12 @@ void ZvHover::updateTabStop()
     bool inFocusable = false;
     for (const QQuickItem* above = parentItem(); above && !inFocusable; above = above->parentItem())
         inFocusable = above->activeFocusOnTab();
-    setActiveFocusOnTab(m_tabStop && tappable() && !inFocusable);
+    const bool stop = m_tabStop && tappable() && !inFocusable;
+    // Qt Quick keeps the chain of the item that has the focus (Qt 6.4 warns and refuses): a region that stops being
+    // one while it has the focus (a button that starts loading) leaves the chain when it loses the focus.
+    if (!stop && hasActiveFocus() && activeFocusOnTab())
+        return;
+    setActiveFocusOnTab(stop);
 }
 
 void ZvHover::setTabStop(bool tabStop)
@@ -130,6 +135,7 @@ void ZvHover::focusInEvent(QFocusEvent* event)
 void ZvHover::focusOutEvent(QFocusEvent* event)
 {
     QQuickItem::focusOutEvent(event);
+    updateTabStop();
     if (m_keyPressed) {
         m_keyPressed = false;
         setPressed(false);
