@@ -1,5 +1,7 @@
 #include "zv_hover.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -7,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QStyleHints>
 
 namespace {
@@ -61,8 +64,22 @@ void ZvHover::setFocusRadius(qreal radius)
         return;
     m_focusRadius = radius;
     if (m_ring)
-        m_ring->setProperty("radius", m_focusRadius + 3);
+        placeRing();
     Q_EMIT focusRadiusChanged();
+}
+
+void ZvHover::placeRing()
+{
+    // Drawn 3 outside the region, or 1 inside it where a view that clips (a list, a menu, the sidebar) would cut it.
+    constexpr qreal outside = 3;
+    const QRectF around = mapRectToScene(QRectF(-outside, -outside, width() + 2 * outside, height() + 2 * outside));
+    qreal outset = outside;
+    for (const QQuickItem* above = parentItem(); above && outset > 0; above = above->parentItem()) {
+        if (above->clip() && !above->mapRectToScene(QRectF(0, 0, above->width(), above->height())).adjusted(-0.5, -0.5, 0.5, 0.5).contains(around))
+            outset = -1;
+    }
+    QQmlProperty(m_ring, QStringLiteral("anchors.margins")).write(-outset);
+    m_ring->setProperty("radius", std::max<qreal>(0, m_focusRadius + outset));
 }
 
 void ZvHover::setFocusShown(bool shown)
@@ -75,17 +92,19 @@ void ZvHover::setFocusShown(bool shown)
         QQmlEngine* engine = qmlEngine(this);
         if (engine) {
             QQmlComponent component(engine);
-            component.setData("import QtQuick\nimport Orvantis.Ui\nRectangle { color: \"transparent\"; border.width: 2; border.color: ZvTheme.inputFocus; "
+            component.setData("import QtQuick\nimport Orvantis.Ui\nRectangle { objectName: \"focusRing\"; color: \"transparent\"; border.width: 2; "
+                              "border.color: ZvTheme.inputFocus; "
                               "anchors.fill: parent; anchors.margins: -3; z: 1000 }",
                 QUrl(QStringLiteral("qrc:/zvhover/FocusRing.qml")));
             m_ring = qobject_cast<QQuickItem*>(component.create(qmlContext(this)));
             if (m_ring) {
                 m_ring->setParent(this);
                 m_ring->setParentItem(this);
-                m_ring->setProperty("radius", m_focusRadius + 3);
             }
         }
     }
+    if (m_ring && shown)
+        placeRing();
     if (m_ring)
         m_ring->setVisible(shown);
     Q_EMIT focusShownChanged();
