@@ -283,8 +283,6 @@ def check_load_shape(faults):
 # Named exceptions to the overlay opened through the kit's global: path under features/ -> why.
 GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
     "bank/bank_connect_sheet.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "credits/credit_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "credits/credit_wizard_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "customer_groups/customer_group_member_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "depreciations/depreciation_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "depreciations/depreciation_detect_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
