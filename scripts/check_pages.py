@@ -284,8 +284,6 @@ def check_load_shape(faults):
 GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
     "bank/bank_connect_sheet.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "customer_groups/customer_group_member_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "depreciations/depreciation_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "depreciations/depreciation_detect_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "documents/editor/document_party_create_modal.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "documents/list/document_list_actions.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "documents/list/documents_bulk_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
@@ -294,8 +292,6 @@ GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
     "documents/page/document_actions_run.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "documents/preview/document_file_preview.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "documents/preview/document_review_drawer.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "fixed_charges/fixed_charge_detect_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "fixed_charges/fixed_charge_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "hr/hr_employee_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "hr/hr_payslip_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "hr/hr_prestations_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
