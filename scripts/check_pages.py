@@ -282,7 +282,6 @@ def check_load_shape(faults):
 
 # Named exceptions to the overlay opened through the kit's global: path under features/ -> why.
 GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
-    "bank/bank_connect_sheet.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "documents/editor/document_party_create_modal.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "documents/list/document_list_actions.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "documents/list/documents_bulk_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
