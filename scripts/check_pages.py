@@ -291,9 +291,6 @@ GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
     "documents/preview/document_file_preview.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "documents/preview/document_review_drawer.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "legal_pages/legal_acceptance_gate.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "tags/global_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "tags/tag_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "tags/tagged_items.cpp": "an overlay opened outside a page state's members, to take the page's context",
 }
 
 
