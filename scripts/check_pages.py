@@ -282,24 +282,7 @@ def check_load_shape(faults):
 
 # Named exceptions to the overlay opened through the kit's global: path under features/ -> why.
 GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
-    "bank/bank_connect_flow.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "bank/bank_connect_sheet.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "bank/bank_quick_justify.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "credits/credit_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "credits/credit_wizard_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "customer_groups/customer_group_member_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "depreciations/depreciation_detail_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "depreciations/depreciation_detect_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "fixed_charges/fixed_charge_detect_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "fixed_charges/fixed_charge_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "hr/hr_employee_form_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "hr/hr_payslip_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "hr/hr_prestations_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
     "legal_pages/legal_acceptance_gate.cpp": "the application's terms gate, a singleton over every page and none's: it opens over the window itself",
-    "messenger/support_page_state.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "tags/global_search.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "tags/tag_form.cpp": "an overlay opened outside a page state's members, to take the page's context",
-    "tags/tagged_items.cpp": "an overlay opened outside a page state's members, to take the page's context",
 }
 
 

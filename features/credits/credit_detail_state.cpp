@@ -214,8 +214,10 @@ QVariantMap CreditDetailState::fileIcon(const QVariant& value)
     return { { u"icon"_s, QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF15B)) }, { u"color"_s, QVariant() } };
 }
 
-QCoro::Task<bool> showCreditDetailModal(Credit credit)
+QCoro::Task<bool> showCreditDetailModal(QPointer<PageContext> context, Credit credit)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Credits/CreditDetail.qml"_s);
     QString title = credit.name;
@@ -229,7 +231,7 @@ QCoro::Task<bool> showCreditDetailModal(Credit credit)
     // The detail's state lives in the modal; it tells its outcome through this holder when the modal ends.
     auto* holder = new ZvModalOutcome;
     options.properties = { { u"credit"_s, QVariant::fromValue(credit) }, { u"outcome"_s, QVariant::fromValue(holder) } };
-    (void)co_await showZvModal(options);
+    (void)co_await context->modal(options);
     const bool changed = holder->changed();
     delete holder;
     co_return changed;

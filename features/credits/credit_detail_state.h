@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -78,5 +79,5 @@ private:
     quint64 m_filesGeneration = 0;
 };
 
-/** Opens the detail of a credit: true when an instalment was paid or a document uploaded while it was open. */
-QCoro::Task<bool> showCreditDetailModal(Credit credit);
+/** Opens the detail of a credit through the context (none without one): true when an instalment was paid or a document uploaded while it was open. */
+QCoro::Task<bool> showCreditDetailModal(QPointer<PageContext> context, Credit credit);

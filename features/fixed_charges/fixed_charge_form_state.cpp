@@ -354,8 +354,10 @@ QCoro::Task<> FixedChargeFormState::submitTask()
 }
 
 QCoro::Task<std::optional<bool>> showFixedChargeFormModal(
-    QList<Supplier> suppliers, std::optional<FixedCharge> charge, std::optional<FixedChargeSuggestion> suggestion)
+    QPointer<PageContext> context, QList<Supplier> suppliers, std::optional<FixedCharge> charge, std::optional<FixedChargeSuggestion> suggestion)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/FixedCharges/FixedChargeForm.qml"_s);
     options.title = charge ? zvTr(u"Modifier la charge fixe"_s) : zvTr(u"Nouvelle charge fixe"_s);
@@ -369,7 +371,7 @@ QCoro::Task<std::optional<bool>> showFixedChargeFormModal(
         options.properties.insert(u"charge"_s, QVariant::fromValue(*charge));
     else if (suggestion)
         options.properties.insert(u"suggestion"_s, QVariant::fromValue(*suggestion));
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     if (!closed.isValid() || closed.isNull())

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
@@ -148,7 +149,7 @@ private:
 
 /**
  * Opens the fixed charge form: "Nouvelle charge fixe" (also for a suggestion) or "Modifier la charge fixe". True
- * after a save; none after "Annuler" or a dismissal.
+ * after a save; none after "Annuler" or a dismissal (or without a context, through which it opens).
  */
-QCoro::Task<std::optional<bool>> showFixedChargeFormModal(
-    QList<Supplier> suppliers, std::optional<FixedCharge> charge = std::nullopt, std::optional<FixedChargeSuggestion> suggestion = std::nullopt);
+QCoro::Task<std::optional<bool>> showFixedChargeFormModal(QPointer<PageContext> context, QList<Supplier> suppliers,
+    std::optional<FixedCharge> charge = std::nullopt, std::optional<FixedChargeSuggestion> suggestion = std::nullopt);

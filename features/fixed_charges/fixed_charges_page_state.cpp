@@ -253,7 +253,7 @@ QCoro::Task<> FixedChargesPageState::createTask(std::optional<FixedChargeSuggest
     }
     const Guard g = guard();
     Q_EMIT formRequested(QVariant(), suggestion ? QVariant::fromValue(*suggestion) : QVariant());
-    const std::optional<bool> saved = co_await showFixedChargeFormModal(m_suppliers, std::nullopt, suggestion);
+    const std::optional<bool> saved = co_await showFixedChargeFormModal(context(), m_suppliers, std::nullopt, suggestion);
     if (g && saved == true)
         load(false);
 }
@@ -266,7 +266,7 @@ QCoro::Task<> FixedChargesPageState::detectTask()
     }
     const Guard g = guard();
     Q_EMIT detectRequested();
-    const std::optional<FixedChargeSuggestion> chosen = co_await showFixedChargeDetectModal();
+    const std::optional<FixedChargeSuggestion> chosen = co_await showFixedChargeDetectModal(context());
     if (g && chosen)
         co_await createTask(*chosen);
 }
@@ -279,7 +279,7 @@ QCoro::Task<> FixedChargesPageState::editTask(FixedCharge charge)
     }
     const Guard g = guard();
     Q_EMIT formRequested(QVariant::fromValue(charge), QVariant());
-    const std::optional<bool> saved = co_await showFixedChargeFormModal(m_suppliers, charge, std::nullopt);
+    const std::optional<bool> saved = co_await showFixedChargeFormModal(context(), m_suppliers, charge, std::nullopt);
     if (g && saved == true)
         load(false);
 }

@@ -502,8 +502,10 @@ QCoro::Task<> NewTicketFormState::submitTask()
     Q_EMIT closeRequested(QVariant::fromValue(*created));
 }
 
-QCoro::Task<std::optional<SupportTicket>> showNewTicketModal(PageContext* context, QList<TicketType> types, QString subtitle)
+QCoro::Task<std::optional<SupportTicket>> showNewTicketModal(QPointer<PageContext> context, QList<TicketType> types, QString subtitle)
 {
+    if (!context)
+        co_return std::nullopt;
     auto* form = new NewTicketFormState(context, std::move(types));
     QPointer<NewTicketFormState> guard(form);
     ZvModalOptions options;
@@ -513,7 +515,7 @@ QCoro::Task<std::optional<SupportTicket>> showNewTicketModal(PageContext* contex
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF590));
     options.size = ZvModalSize::Lg;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await context->modal(options);
     if (guard)
         guard->deleteLater();
     if (!result.isValid() || result.isNull() || !result.canConvert<SupportTicket>())

@@ -771,7 +771,7 @@ void TransactionsListingPageState::linkPiece(qint64 id)
         return;
     (void)[](TransactionsListingPageState * self, Guard alive, qint64 lineId)->QCoro::Task<>
     {
-        const bool linked = co_await showBankLinkModal(lineId);
+        const bool linked = co_await showBankLinkModal(self->context(), lineId);
         if (linked && alive)
             self->load();
     }

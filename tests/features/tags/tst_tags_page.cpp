@@ -76,7 +76,7 @@ struct TagsPageFixture : ListPageFixture<TagsPageState> {
     {
         // The openers and the answers are set before it is complete (`start`).
         TagsPageOpeners openers;
-        openers.form = [this](std::optional<Tag> tag, QString name) -> QCoro::Task<std::optional<Tag>> {
+        openers.form = [this](QPointer<PageContext>, std::optional<Tag> tag, QString name) -> QCoro::Task<std::optional<Tag>> {
             ++formCalls;
             formTag = tag;
             formName = name;
@@ -673,13 +673,13 @@ private Q_SLOTS:
         f.formAnswer = f.state->tags().first();
         int searches = 0;
         TagsPageOpeners openers;
-        openers.form = [&f](std::optional<Tag> tag, QString name) -> QCoro::Task<std::optional<Tag>> {
+        openers.form = [&f](QPointer<PageContext>, std::optional<Tag> tag, QString name) -> QCoro::Task<std::optional<Tag>> {
             ++f.formCalls;
             f.formTag = tag;
             f.formName = name;
             co_return f.formAnswer;
         };
-        openers.search = [&searches] { ++searches; };
+        openers.search = [&searches](QPointer<PageContext>) { ++searches; };
         f.state->setOpeners(openers);
         TagsPageDemoHandle handle;
         handle.openForm(u"Urgent"_s); // no page state: nothing
