@@ -3,8 +3,8 @@
 // Over the same shell, the form's save key.
 
 #include "app/demo/tour_registry.h"
-#include "features/customer_groups/customer_group_form_state.h"
 #include "await.h"
+#include "features/customer_groups/customer_group_form_state.h"
 #include "features/customer_groups/customer_groups_tours.h"
 #include "test_env.h"
 #include "tour_test_rig.h"
