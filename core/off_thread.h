@@ -31,3 +31,16 @@ template <class F> auto runOffUiThread(F function) -> QFuture<std::invoke_result
     });
     return future;
 }
+
+/**
+ * Destroys the value on the global thread pool: a large value of many allocations (a plan of a million rows) that the
+ * UI thread would otherwise spend long freeing. The value must share nothing that the UI thread still changes.
+ */
+template <class T> void releaseOffUiThread(T value)
+{
+    auto held = std::make_shared<T>(std::move(value));
+    QThreadPool::globalInstance()->start([held]() mutable {
+        // The last owner goes here, on the pool's thread.
+        held.reset();
+    });
+}
