@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QPromise>
 #include <QThreadPool>
@@ -38,8 +39,12 @@ template <class F> auto runOffUiThread(F function) -> QFuture<std::invoke_result
  */
 template <class T> void releaseOffUiThread(T value)
 {
+    // As the application ends the pool is gone (null): the value is freed here.
+    QThreadPool* pool = QCoreApplication::instance() ? QThreadPool::globalInstance() : nullptr;
+    if (!pool)
+        return;
     auto held = std::make_shared<T>(std::move(value));
-    QThreadPool::globalInstance()->start([held]() mutable {
+    pool->start([held]() mutable {
         // The last owner goes here, on the pool's thread.
         held.reset();
     });
