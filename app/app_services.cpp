@@ -84,7 +84,7 @@ AppServices::AppServices(AppServicesOptions options, QObject* parent)
     m_demo->registerHandle(u"peppol.demoData"_s, m_peppolDemoData);
     m_demo->setRouter(m_router);
     m_shell->setPrefs(m_prefs.get());
-    m_shell->setServices({ m_urlOpener.get(), m_router, m_demo, m_themeController });
+    m_shell->setServices({ m_urlOpener.get(), m_router, m_demo, m_themeController, m_pageContext });
     if (!s_instance)
         s_instance = this;
     // Media paths from the backend are loaded as given.

@@ -59,7 +59,9 @@ FORBIDDEN = [
     (re.compile(r"\bsetSession\("), "a session setter"),
     (re.compile(r"\bops(Go|OpenUrl|ReportError)\("), "an ops helper that navigates, opens or reports"),
     (re.compile(r"\bZv(Save|Open)Dialog\b"), "a desktop file dialog of its own"),
+    (re.compile(r"\bshowZv(?:Modal|BottomSheet|Layer|Confirm|Popover)\s*\("), "an overlay opened through the kit's global"),
 ]
+GLOBAL_OVERLAY = FORBIDDEN[-1][0]
 
 # A request goes through a repository: the API client's request methods are called in data/repositories only.
 REQUEST_METHODS = r"(?:get|getShared|post|put|deleteResource|postFile|getBytes)"
@@ -145,33 +147,103 @@ HAND_401_EXCEPTIONS: dict[str, str] = {
     "settings/docset/accounting_section_state.cpp": "a 401 still told apart here from the other failures, to go through the report",
     "settings/docset/documents_section_state.cpp": "a 401 still told apart here from the other failures, to go through the report",
 }
+# A load's course set by hand: `load` shows loading, clears and keeps the error and drops a late answer.
+HAND_LOAD = re.compile(r"\bsetLoading\(\s*true\s*\)")
+# Named exceptions: path under features/ -> why the file sets its loading itself.
+HAND_LOAD_EXCEPTIONS: dict[str, str] = {
+    "bank/bank_connect_sheet.cpp": "its skeletons show from its construction, before its first load starts",
+    "bank/bank_link_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "bank/bank_sync_page_state.cpp": "its skeletons show from its construction, before its first load starts; the status shows before the lines and the review, which keep loading flags of their own",
+    "bank/bank_treasury_page_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "cash_receipts/cash_receipt_form.cpp": "its skeletons show from its construction, before its first load starts",
+    "cash_receipts/cash_receipts_page_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "catalog/categories_page_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "catalog/product_form_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "changelog/changelog_page_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "community/community_events_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
+    "community/community_features_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
+    "community/community_feed_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
+    "community/community_forum_index_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
+    "community/community_hub_page.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
+    "community/community_leaderboard_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
+    "community/community_polls_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
+    "customer_groups/customer_group_form_state.cpp": "its rows model keeps a loading flag of its own",
+    "customer_groups/customer_group_member_search.cpp": "its rows model keeps a loading flag of its own",
+    "customer_groups/customer_groups_page_state.cpp": "its skeletons show from its construction, before its first load starts; a 404 or 405 means the groups are not published yet: a banner, not an error; its rows model keeps a loading flag of its own",
+    "customers/listing/customer_listing_view_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "customers/shared/party_form_state.cpp": "its skeletons show from its construction, before its first load starts; after a 401 the page stays as it is while the session ends, where load would end its loading",
+    "customers/shared/party_show/party_show_state.cpp": "its skeletons show from its construction, before its first load starts; a 404 shows the party's missing text; its rows model keeps a loading flag of its own",
+    "dashboard/dashboard_data_controller.cpp": "its skeletons show from its construction, before its first load starts; each card keeps its own answer, and a failure of today's sales is forgotten",
+    "depreciations/depreciation_detail_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "depreciations/depreciation_detect_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "depreciations/depreciations_page_state.cpp": "its skeletons show from its construction, before its first load starts; its rows model keeps a loading flag of its own",
+    "documents/editor/document_bank_payment_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "documents/editor/document_form_controller.cpp": "its skeletons show from its construction, before its first load starts",
+    "documents/editor/document_fx_card_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "documents/list/documents_list_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "documents/page/document_actions_ops.cpp": "the credit link panel's rows show loading from its construction until the first answer",
+    "documents/page/document_actions_payment.cpp": "its skeletons show from its construction, before its first load starts",
+    "documents/page/document_page_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "documents/preview/pdf_preview_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "fixed_charges/fixed_charge_detect_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "fixed_charges/fixed_charges_page_state.cpp": "its skeletons show from its construction, before its first load starts; a 404 means the service is unavailable; after a 401 the page stays as it is while the session ends, where load would end its loading; its rows model keeps a loading flag of its own",
+    "hr/hr_page_state.cpp": "its skeletons show from its construction, before its first load starts; the error text and the access state come from the kind of failure (no shop, module not installed, session ended); its rows model keeps a loading flag of its own",
+    "hr/hr_prestations_state.cpp": "its skeletons show from its construction, before its first load starts; the error text and the access state come from the kind of failure (no shop, module not installed, session ended)",
+    "integrations/integration_detail_state.cpp": "its skeletons show from its construction, before its first load starts; after a 401 the page stays as it is while the session ends, where load would end its loading",
+    "integrations/integrations_page_state.cpp": "its skeletons show from its construction, before its first load starts; after a 401 the page stays as it is while the session ends, where load would end its loading",
+    "integrations/invoice_inbox_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "integrations/payment_provider_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
+    "inventory/inventory_page_state.cpp": "its skeletons show from its construction, before its first load starts; its rows model keeps a loading flag of its own",
+    "legal_pages/legal_page_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "messenger/messenger_page_state.cpp": "its skeletons show from its construction, before its first load starts; a silent reload's failure keeps what is shown, and the page counts its running loads; its rows model keeps a loading flag of its own",
+    "messenger/messenger_thread_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "messenger/messenger_user_picker_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "messenger/support_page_state.cpp": "its skeletons show from its construction, before its first load starts; after a 401 the page stays as it is while the session ends, where load would end its loading; its rows model keeps a loading flag of its own",
+    "notifications/notifications_page_state.cpp": "its skeletons show from its construction, before its first load starts; after a 401 the page stays as it is while the session ends, where load would end its loading; its rows model keeps a loading flag of its own",
+    "peppol/peppol_box_state.cpp": "its skeletons show from its construction, before its first load starts; a poll's failure sets no error; its rows model keeps a loading flag of its own",
+    "peppol/peppol_detail_drawer.cpp": "its skeletons show from its construction, before its first load starts",
+    "profile/profile_edit_page_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "reports/income_statement_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "reports/reports_page_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "route_sheets/route_sheets_page_state.cpp": "its skeletons show from its construction, before its first load starts; its rows model keeps a loading flag of its own",
+    "route_sheets/vehicles_page_state.cpp": "its skeletons show from its construction, before its first load starts; its rows model keeps a loading flag of its own",
+    "settings/banking/banking_section_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "settings/docset/accounting_section_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "settings/docset/documents_section_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "settings/fleet/beneficiaries_section_state.cpp": "its skeletons show from its construction, before its first load starts; the user search's failure is only a toast, between two reads",
+    "settings/fleet/vehicles_section_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "settings/pos/point_of_sale_section_state.cpp": "its skeletons show from its construction, before its first load starts; a service not offered means coming soon, not an error",
+    "settings/pos/store_hours_section_state.cpp": "its skeletons show from its construction, before its first load starts; a service not offered means coming soon, not an error",
+    "settings/pos/warehouses_section_state.cpp": "its skeletons show from its construction, before its first load starts; a service not offered means coming soon, not an error",
+    "settings/shop_settings_controller.cpp": "its skeletons show from its construction, before its first load starts",
+    "settings/sidebar/sidebar_editor_controller.cpp": "its skeletons show from its construction, before its first load starts",
+    "settings/signature/signature_section_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "settings/smtp/peppol_section_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "settings/vcard/social_section_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "settings/vcard/vcard_section_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "social_contributions/social_contribution_detail_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "social_contributions/social_contribution_recap_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "social_contributions/social_contributions_page_state.cpp": "its skeletons show from its construction, before its first load starts; a 404 means the web-only notice, not an error",
+    "supporting_documents/supporting_documents_page_state.cpp": "its skeletons show from its construction, before its first load starts; a 404 or 405 switches to the fallback reading; its rows model keeps a loading flag of its own",
+    "supporting_documents/supporting_link_form.cpp": "its skeletons show from its construction, before its first load starts",
+    "tags/tag_select_panel.cpp": "its skeletons show from its construction, before its first load starts",
+    "tags/tagged_items.cpp": "its skeletons show from its construction, before its first load starts",
+    "tags/tags_page_state.cpp": "its skeletons show from its construction, before its first load starts; a failure shows the page's own text, never the backend's",
+    "tax_estimation/tax_record_modal_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "transactions/transaction_add_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "transactions/transactions_listing_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "vat/vat_declaration_show_state.cpp": "its skeletons show from its construction, before its first load starts; its rows model keeps a loading flag of its own",
+    "vat/vat_declarations_page_state.cpp": "its skeletons show from its construction, before its first load starts",
+    "vat_deduction/vat_deduction_page_state.cpp": "its skeletons show from its construction, before its first load starts",
+}
 # A write's answer read by hand: `act` treats `success: false` as a failure and reports it.
 HAND_REFUSAL = re.compile(r"!\s*\w*(?:\.|->)success\b")
 # Named exceptions: path under features/ -> why the file reads a refusal itself.
 HAND_REFUSAL_EXCEPTIONS: dict[str, str] = {
-    "auth/auth_register_state.cpp": "a write whose answer is still read here, to move onto act",
-    "auth/auth_reset_password_state.cpp": "a write whose answer is still read here, to move onto act",
-    "auth/auth_verify_email_state.cpp": "a write whose answer is still read here, to move onto act",
-    "bank/bank_review_state.cpp": "a write whose answer is still read here, to move onto act",
-    "catalog/product_form_state.cpp": "a write whose answer is still read here, to move onto act",
-    "credits/credit_detail_state.cpp": "a write whose answer is still read here, to move onto act",
-    "customers/shared/party_import_modal/party_import_body_state.cpp": "a write whose answer is still read here, to move onto act",
-    "documents/editor/document_bank_payment_state.cpp": "a write whose answer is still read here, to move onto act",
-    "documents/editor/document_form_controller.cpp": "a write whose answer is still read here, to move onto act",
-    "documents/ocr/ocr_session_finalize.cpp": "a write whose answer is still read here, to move onto act",
-    "documents/page/document_actions_payment.cpp": "a write whose answer is still read here, to move onto act",
-    "fixed_charges/fixed_charge_form_state.cpp": "a write whose answer is still read here, to move onto act",
-    "fixed_charges/fixed_charges_page_state.cpp": "a write whose answer is still read here, to move onto act",
-    "messenger/messenger_thread_state.cpp": "a write whose answer is still read here, to move onto act",
-    "route_sheets/route_sheets_service.cpp": "a write whose answer is still read here, to move onto act",
-    "settings/docset/documents_section_state.cpp": "a write whose answer is still read here, to move onto act",
-    "settings/fleet/beneficiaries_section_state.cpp": "a write whose answer is still read here, to move onto act",
-    "settings/shop_settings_controller.cpp": "a write whose answer is still read here, to move onto act",
-    "settings/smtp/peppol_section_state.cpp": "a write whose answer is still read here, to move onto act",
-    "social_contributions/social_contribution_detail_state.cpp": "a write whose answer is still read here, to move onto act",
-    "social_contributions/social_contribution_link_form_state.cpp": "a write whose answer is still read here, to move onto act",
-    "social_contributions/social_contribution_wizard_state.cpp": "a write whose answer is still read here, to move onto act",
-    "tax_estimation/tax_kit.cpp": "a write whose answer is still read here, to move onto act",
+    "customers/shared/party_import_modal/party_import_body_state.cpp": (
+        "each row's write is a step of the import run: a refusal is that row's report line with status 422 "
+        "(\"Erreur 422\" without a message) and the run goes on; act raises a refusal with 200"
+    ),
 }
 # Named exceptions: path under features/ -> why the file keeps its own.
 OWN_LOAD_EXCEPTIONS = {
@@ -202,8 +274,15 @@ def check_load_shape(faults):
                         faults.append(f"{where}:{number}: declares {what}")
             if HAND_401.search(line) and str(path.relative_to(FEATURES)) not in HAND_401_EXCEPTIONS:
                 faults.append(f"{where}:{number}: tests a 401 by hand; the page's report ends the session")
+            if HAND_LOAD.search(line) and str(path.relative_to(FEATURES)) not in HAND_LOAD_EXCEPTIONS:
+                faults.append(f"{where}:{number}: sets a load's course by hand; PageState::load shows it")
             if HAND_REFUSAL.search(line) and str(path.relative_to(FEATURES)) not in HAND_REFUSAL_EXCEPTIONS:
                 faults.append(f"{where}:{number}: reads a write's refusal by hand; PageState::act treats `success: false` as a failure")
+
+# Named exceptions to the overlay opened through the kit's global: path under features/ -> why.
+GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
+    "legal_pages/legal_acceptance_gate.cpp": "the application's terms gate, a singleton over every page and none's: it opens over the window itself",
+}
 
 
 def check_uses(faults):
@@ -211,6 +290,8 @@ def check_uses(faults):
         text = strip_comments(path.read_text(encoding="utf-8"))
         for number, line in enumerate(text.splitlines(), 1):
             for pattern, what in FORBIDDEN:
+                if pattern is GLOBAL_OVERLAY and str(path.relative_to(FEATURES)) in GLOBAL_OVERLAY_EXCEPTIONS:
+                    continue
                 if pattern.search(line):
                     faults.append(f"{path.relative_to(ROOT)}:{number}: uses {what}; a page reaches it through its context")
     for path in views(FEATURES):

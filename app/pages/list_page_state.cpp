@@ -342,7 +342,7 @@ QCoro::Task<> ListPageState::openFilterDialog(QVariantList sections)
         { u"initialFilters"_s, ListFilters::toVariant(ListFilters::copyFilters(m_filters)) },
         { u"defaultFilters"_s, ListFilters::toVariant(defaultFilters()) },
     };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await modal(options);
     if (!self || !result.isValid() || result.isNull())
         co_return;
     applyFilters(result.toMap());
@@ -391,18 +391,14 @@ QCoro::Task<> ListPageState::removeConfirmed(
     Repositories* repositories = this->repositories();
     if (!self || !confirmed || !repositories)
         co_return;
-    std::exception_ptr failure;
-    try {
-        requireSuccess(co_await remove(repositories, id));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!self)
+    const std::optional<ApiAck> ack
+        = co_await act([remove, repositories, id] { return remove(repositories, id); }, zvTr(u"Une erreur inconnue est survenue."_s),
+            { .name = u"delete:%1"_s.arg(id), .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr) {
+                 if (message && !m_leaving)
+                     toast(*message, ZvToasts::Error);
+             } });
+    if (!ack)
         co_return;
-    if (failure) {
-        handleError(failure, zvTr(u"Une erreur inconnue est survenue."_s));
-        co_return;
-    }
     dropLoadedRow(id);
     toast(done, ZvToasts::Success);
 }

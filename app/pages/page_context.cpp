@@ -89,4 +89,27 @@ QCoro::Task<bool> PageContext::confirm(ZvConfirmOptions options)
     co_return answer.isValid() && answer.toBool();
 }
 
+QCoro::Task<std::optional<bool>> PageContext::ask(ZvConfirmOptions options)
+{
+    const QVariant answer = co_await awaitZvOverlay(m_overlays.openConfirm(options));
+    if (answer.typeId() != QMetaType::Bool)
+        co_return std::nullopt;
+    co_return answer.toBool();
+}
+
+QCoro::Task<QVariant> PageContext::modal(ZvModalOptions options)
+{
+    co_return co_await awaitZvOverlay(m_overlays.openModal(options));
+}
+
+QCoro::Task<QVariant> PageContext::bottomSheet(ZvBottomSheetOptions options)
+{
+    co_return co_await awaitZvOverlay(m_overlays.openBottomSheet(options));
+}
+
+QCoro::Task<QVariant> PageContext::layer(ZvPanelOptions options)
+{
+    co_return co_await awaitZvOverlay(m_overlays.openLayer(options));
+}
+
 #include "moc_page_context.cpp"

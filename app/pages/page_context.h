@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
@@ -19,7 +20,10 @@ class UrlOpener;
 class ZvI18n;
 class ZvOverlays;
 class ZvToasts;
+struct ZvBottomSheetOptions;
 struct ZvConfirmOptions;
+struct ZvModalOptions;
+struct ZvPanelOptions;
 
 /**
  * What every page reaches of the application: the session, the repositories, the preferences, the URL opener,
@@ -94,6 +98,14 @@ public:
     std::optional<QString> report(std::exception_ptr failure, const QString& fallback = QString(), Report how = Report::Toast);
     /** Asks a yes/no question: true only when confirmed. */
     QCoro::Task<bool> confirm(ZvConfirmOptions options);
+    /** Asks a yes/no question: true when confirmed, false when cancelled, absent when dismissed beside it. */
+    QCoro::Task<std::optional<bool>> ask(ZvConfirmOptions options);
+    /** Opens a modal (a bottom sheet on mobile widths): the value it was closed with, invalid when dismissed. */
+    QCoro::Task<QVariant> modal(ZvModalOptions options);
+    /** Opens a bottom sheet: the value it was closed with, invalid when dismissed. */
+    QCoro::Task<QVariant> bottomSheet(ZvBottomSheetOptions options);
+    /** Opens a whole-window layer: the value its content closed it with, invalid when dismissed. */
+    QCoro::Task<QVariant> layer(ZvPanelOptions options);
 
 Q_SIGNALS:
     /** A page went to a location through `go` (tests record it). */

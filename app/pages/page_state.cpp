@@ -2,13 +2,17 @@
 
 #include "core/api_exception.h"
 #include "core/app_session.h"
+#include "core/json_values.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QJsonValue>
 #include <QQuickItem>
+
+using namespace Qt::StringLiterals;
 
 PageState::PageState(QObject* parent)
     : QObject(parent)
@@ -189,7 +193,15 @@ void PageState::failAction(
 {
     // A page that has gone shows nothing; a 401 still ends the session.
     const PageContext::Report shown = alive ? options.how : PageContext::Report::Quiet;
-    const std::optional<QString> message = context ? context->report(failure, fallback, shown) : std::optional<QString>(fallback);
+    std::optional<QString> message;
+    if (const ApiFailure read = readApiFailure(failure); options.withoutSession && read.unauthorized()) {
+        // No session to end: the refusal is shown as any other.
+        message = read.message.isEmpty() ? fallback : read.message;
+        if (context && shown == PageContext::Report::Toast)
+            context->toast(*message, ZvToasts::Error);
+    } else {
+        message = context ? context->report(failure, fallback, shown) : std::optional<QString>(fallback);
+    }
     if (!alive)
         return;
     PageState* state = alive.m_state;
@@ -199,9 +211,18 @@ void PageState::failAction(
         options.failed(message, failure);
 }
 
-void PageState::throwRefusal(const ApiAck& ack)
+void PageState::throwRefusal(const QString& message)
 {
-    throw ApiException(200, ack.message);
+    throw ApiException(200, message);
+}
+
+void PageState::requireSuccess(const ApiAck& ack, const QString& fallback)
+{
+    if (ack.success)
+        return;
+    const QJsonValue code = ack.raw.value("code"_L1);
+    throw ApiException(
+        200, ack.message.isEmpty() ? fallback : ack.message, code.isNull() || code.isUndefined() ? std::nullopt : std::optional(jsonTextForm(code)), ack.raw);
 }
 
 void PageState::toast(const QString& message, int type, int durationMs) const
@@ -216,6 +237,38 @@ QCoro::Task<bool> PageState::confirm(ZvConfirmOptions options)
     if (!context)
         co_return false;
     co_return co_await context->confirm(std::move(options));
+}
+
+QCoro::Task<std::optional<bool>> PageState::ask(ZvConfirmOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context || pageGone())
+        co_return std::nullopt;
+    co_return co_await context->ask(std::move(options));
+}
+
+QCoro::Task<QVariant> PageState::modal(ZvModalOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context || pageGone())
+        co_return QVariant();
+    co_return co_await context->modal(std::move(options));
+}
+
+QCoro::Task<QVariant> PageState::bottomSheet(ZvBottomSheetOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context || pageGone())
+        co_return QVariant();
+    co_return co_await context->bottomSheet(std::move(options));
+}
+
+QCoro::Task<QVariant> PageState::layer(ZvPanelOptions options)
+{
+    QPointer<PageContext> context = m_context;
+    if (!context || pageGone())
+        co_return QVariant();
+    co_return co_await context->layer(std::move(options));
 }
 
 void PageState::openUrl(const QString& address) const

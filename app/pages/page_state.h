@@ -17,11 +17,15 @@
 #include <type_traits>
 
 class AppSession;
+struct AuthResult;
 class OpenFileDialog;
 class Prefs;
 class Repositories;
 class SaveFileDialog;
+struct ZvBottomSheetOptions;
 struct ZvConfirmOptions;
+struct ZvModalOptions;
+struct ZvPanelOptions;
 
 /** How a page's load shows: `silent` keeps the page as it is meanwhile (a refresh over loaded data); `how` is the report's. */
 struct PageLoadOptions {
@@ -40,6 +44,9 @@ struct PageActOptions {
     /** Heard after a failure was reported, while the state is there: the message reported (none for a 401) and the failure, for a form that shows it in place.
      */
     std::function<void(const std::optional<QString>& message, std::exception_ptr failure)> failed;
+    /** The call is made with no session yet (a sign-up, a password reset): a 401 is a refusal like any other, reported
+     * with its message, and ends nothing. */
+    bool withoutSession = false;
 };
 
 namespace PageStateDetail {
@@ -149,6 +156,15 @@ protected:
     void toast(const QString& message, int type, int durationMs = 0) const;
     /** Asks a yes/no question through the context: true only when confirmed (never without a context). */
     QCoro::Task<bool> confirm(ZvConfirmOptions options);
+    // The overlays a state opens, through the context: none without one, nor once the state's page has gone (invalid
+    // or absent, as when dismissed).
+    /** A yes/no question: true when confirmed, false when cancelled, absent when dismissed beside it. */
+    QCoro::Task<std::optional<bool>> ask(ZvConfirmOptions options);
+    /** A modal (a bottom sheet on mobile widths): the value it was closed with. */
+    QCoro::Task<QVariant> modal(ZvModalOptions options);
+    QCoro::Task<QVariant> bottomSheet(ZvBottomSheetOptions options);
+    /** A whole-window layer: the value its content closed it with. */
+    QCoro::Task<QVariant> layer(ZvPanelOptions options);
     /** Opens an outside address through the context. */
     void openUrl(const QString& address) const;
 
@@ -174,12 +190,19 @@ protected:
      * One action of the page, a write: the twin of `load`. It does not start (the call is not made, nothing is shown)
      * while an action of the same name is in flight; else it is in flight (`acting`, `actions`) until it ends, and the
      * press that started it keeps the presses right after it from starting another. An answer with `success: false`
-     * (an ApiAck) is a failure, as is any throw (an unreadable answer among them): reported as the options say, with
+     * (an ApiAck; a sign-in's AuthResult that brought no token either) is a failure, as is any throw (an unreadable
+     * answer among them): reported as the options say, with
      * the backend's message or the fallback (a 401 ends the session, also once the page has gone). On success the
      * success toast, when given. Gives the call's value (true for a call without one) only when it succeeded and the
      * state is still there: a caller touches its state after it without another check.
      */
     template <typename F> QCoro::Task<PageStateDetail::ActOutcome<PageStateDetail::CallValue<F>>> act(F call, QString fallback, ActOptions options = {});
+    /**
+     * The refusal of an answer whose success flag is off, thrown as `act` throws it: an ApiException of status 200 with
+     * the answer's message (else the fallback), its "code" and the answer itself as its body, for a form that shows the
+     * fields it names. For a write that is one step of a longer action, whose refusal ends the action there.
+     */
+    static void requireSuccess(const ApiAck& ack, const QString& fallback = QString());
     /** Sets the loading flag (a state whose load is not one call). */
     void setLoading(bool loading);
     /** Sets or clears the error (nullopt: none). */
@@ -201,8 +224,8 @@ private:
     void endAction(const QString& name, const QString& success);
     static void failAction(
         const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, const ActOptions& options);
-    /** Throws the refusal of an answer whose success flag is off, as an ApiException with its message. */
-    static void throwRefusal(const ApiAck& ack);
+    /** Throws a refusal with its message, as an ApiException of status 200. */
+    static void throwRefusal(const QString& message);
 
     QPointer<PageContext> m_context;
     bool m_building = false; // made by QML and not complete yet
@@ -251,8 +274,10 @@ template <typename F> QCoro::Task<PageStateDetail::ActOutcome<PageStateDetail::C
         } else {
             T value = co_await call();
             if constexpr (std::is_same_v<T, ApiAck>) {
-                if (!value.success)
-                    throwRefusal(value);
+                requireSuccess(value);
+            } else if constexpr (std::is_same_v<T, AuthResult>) {
+                if (!value.success && !value.token)
+                    throwRefusal(value.message);
             }
             if (!alive)
                 co_return Outcome {};

@@ -140,6 +140,12 @@ void PageRegistry::addShellAction(QString name, ShellAction action)
         m_shellActions.insert(std::move(name), std::move(action));
 }
 
+void PageRegistry::addShellAction(QString name, std::function<void()> action)
+{
+    if (action)
+        addShellAction(std::move(name), ShellAction([action = std::move(action)](PageContext&) { action(); }));
+}
+
 void PageRegistry::addEntry(QString path, QString title, QString builderKey, QList<PageArgument> arguments)
 {
     noteIfTaken(path);

@@ -34,8 +34,8 @@ struct ShellHookServices {
 /** A feature's shell hook, told each location with what the application hands it. */
 using ShellHook = std::function<void(const QString& location, const ShellHookServices& services)>;
 
-/** Something a feature offers the shell's own controls (the floating bar's search button). */
-using ShellAction = std::function<void()>;
+/** Something a feature offers the shell's own controls (the floating bar's search button), run on the pages' context. */
+using ShellAction = std::function<void(PageContext& context)>;
 
 /** Builds a route outside the shell from the route's parameters and the navigation's extra data. */
 using TopRouteBuilder = std::function<PageSpec(const RouteParams& params, const QVariant& extra)>;
@@ -105,6 +105,8 @@ public:
     [[nodiscard]] QList<ShellLocationHook> shellHooksFor(PageContext& context, DemoController* demo) const;
     /** An action the shell runs by name ("globalSearch"); a second one under the same name replaces the first. */
     void addShellAction(QString name, ShellAction action);
+    /** The same for an action that opens nothing through the context. */
+    void addShellAction(QString name, std::function<void()> action);
     /** The action under the name; empty when no area offers it. */
     [[nodiscard]] ShellAction shellAction(const QString& name) const { return m_shellActions.value(name); }
 

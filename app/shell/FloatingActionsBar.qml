@@ -6,13 +6,23 @@ import Orvantis.App
 // The quick-access bar at the top edge of the desktop and tablet layouts. Closed, only its handle
 // shows (red while there are unread notifications); the pointer entering that strip slides it
 // down over its 260 × 64 area, which keeps it open, with five buttons: search, notifications,
-// messages, agenda and to-do list.
+// messages, agenda and to-do list. A button the keyboard reached shows it open too.
 Item {
     id: bar
 
     property var router: AppRouter
     property var controller: ShellController
     property bool open: false
+    // Open, or one of its buttons has the keyboard's focus.
+    readonly property bool shown: {
+        if (open)
+            return true;
+        for (let i = 0; i < buttons.children.length; ++i) {
+            if (buttons.children[i].focusShown === true)
+                return true;
+        }
+        return false;
+    }
     readonly property int unread: controller ? controller.notifications.unreadCount : 0
     readonly property bool alert: unread > 0
 
@@ -41,7 +51,7 @@ Item {
         id: zone
         objectName: "floatingBarZone"
         width: bar.width
-        height: bar.open ? bar.height : bar.stripHeight
+        height: bar.shown ? bar.height : bar.stripHeight
         MouseArea {
             id: area
             objectName: "floatingBarArea"
@@ -55,7 +65,7 @@ Item {
         objectName: "floatingBarCard"
         width: bar.width
         height: bar.height - 8
-        y: bar.open ? 0 : -42
+        y: bar.shown ? 0 : -42
 
         Behavior on y {
             NumberAnimation {
@@ -155,7 +165,7 @@ Item {
         height: 4
         anchors.horizontalCenter: parent.horizontalCenter
         y: 6
-        opacity: bar.open ? 0 : 1
+        opacity: bar.shown ? 0 : 1
         clip: true
 
         Behavior on opacity {
@@ -200,6 +210,8 @@ Item {
         property color badgeColor: "#EF4444"
         // The guided tours' target id of the button; empty: none.
         property string demoTargetId
+
+        readonly property bool focusShown: hover.focusShown
 
         signal clicked()
 

@@ -75,7 +75,7 @@ QCoro::Task<> BankSetupPrompt::handle(QVariant answer)
     case Choice::Connect:
         if (const ConnectSheet sheet = connectSheet()) {
             QPointer<BankStatus> bank = m_shell ? m_shell->bank() : nullptr;
-            const bool linked = co_await sheet();
+            const bool linked = co_await sheet(services.context);
             if (linked && bank)
                 co_await bank->refresh();
         } else if (services.router) {

@@ -11,6 +11,7 @@ Q_MOC_INCLUDE("app/shell/shell_controller.h")
 
 #include <functional>
 
+class PageContext;
 class ShellController;
 
 /**
@@ -28,8 +29,8 @@ public:
     enum class Choice { Connect, Mobile, Later };
     Q_ENUM(Choice)
 
-    /** Opens the bank connection sheet; true when a bank got linked. */
-    using ConnectSheet = std::function<QCoro::Task<bool>()>;
+    /** Opens the bank connection sheet through the context; true when a bank got linked. */
+    using ConnectSheet = std::function<QCoro::Task<bool>(QPointer<PageContext> context)>;
 
     explicit BankSetupPrompt(QObject* parent = nullptr);
 

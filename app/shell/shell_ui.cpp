@@ -75,9 +75,9 @@ bool ShellUi::openWebPage(const QString& path, const QString& query)
 bool ShellUi::runShellAction(const QString& name)
 {
     const ShellAction action = PageRegistry::application().shellAction(name);
-    if (!action)
+    if (!action || !m_services.context)
         return false;
-    action();
+    action(*m_services.context);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 class AppRouter;
 class DemoController;
+class PageContext;
 class UrlOpener;
 class ZvThemeController;
 
@@ -17,6 +18,8 @@ struct ShellServices {
     AppRouter* router = nullptr;
     DemoController* demo = nullptr;
     ZvThemeController* theme = nullptr;
+    /** The pages' context, through which the actions and sheets the areas offer the shell open. */
+    PageContext* context = nullptr;
 };
 
 /**
@@ -56,8 +59,8 @@ public:
     /** A shop's image on the web front end: its icon path, else its logo path; an empty URL for none. */
     Q_INVOKABLE QUrl shopImageUrl(const QVariant& shop) const;
 
-    /** Runs the action a feature area offers the shell under the name ("globalSearch"); false when none does. */
-    Q_INVOKABLE static bool runShellAction(const QString& name);
+    /** Runs the action a feature area offers the shell under the name ("globalSearch") on the context; false when none does, or without a context. */
+    Q_INVOKABLE bool runShellAction(const QString& name);
 
     /** The mobile drawer's width: min(window × 0.86, 310) + 24. */
     Q_INVOKABLE static qreal drawerWidth(qreal windowWidth);

@@ -250,7 +250,7 @@ ZvAuthScaffold {
                 objectName: "authRegisterSubmit"
                 width: parent.width
                 label: AuthStrings.signUp
-                loading: registerState.busy
+                loading: registerState.acting
                 onClicked: registerState.submit()
             }
             ZvLabel {

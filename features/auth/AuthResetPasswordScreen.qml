@@ -119,8 +119,8 @@ ZvAuthScaffold {
             ZvAuthButton {
                 objectName: "authResetSubmit"
                 width: parent.width
-                label: resetState.busy ? AuthStrings.updating : AuthStrings.updatePassword
-                loading: resetState.busy
+                label: resetState.acting ? AuthStrings.updating : AuthStrings.updatePassword
+                loading: resetState.acting
                 onClicked: resetState.submit()
             }
             AuthCardFooter {

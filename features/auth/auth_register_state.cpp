@@ -128,14 +128,6 @@ void AuthRegisterState::setAccepted(bool accepted)
     Q_EMIT acceptedChanged();
 }
 
-void AuthRegisterState::setBusy(bool busy)
-{
-    if (m_busy == busy)
-        return;
-    m_busy = busy;
-    Q_EMIT busyChanged();
-}
-
 void AuthRegisterState::setTermsError(bool termsError)
 {
     if (m_termsError == termsError)
@@ -272,56 +264,50 @@ QJsonObject AuthRegisterState::requestBody() const
 
 void AuthRegisterState::submit()
 {
-    if (m_busy || !validate())
+    if (acting() || !validate())
         return;
     doSubmit(requestBody(), m_email.trimmed().toLower(), m_password);
 }
 
 QCoro::Task<> AuthRegisterState::doSubmit(QJsonObject body, QString email, QString password)
 {
-    setBusy(true);
-    const Guard self = guard();
     QPointer<AppSession> session = this->session();
     QPointer<PageContext> page = context();
-    QString failure;
-    try {
+    const Guard self = guard();
+    // The registration and the session it opens are one action: the button stays busy until both have ended.
+    auto registration = [=, this]() -> QCoro::Task<AuthResult> {
         Repositories* backend = repositories();
         if (!backend)
             throw ApiNetworkException(QNetworkReply::UnknownNetworkError, u"no repositories"_s);
-        const AuthResult result = co_await backend->auth.registerAccount(body);
+        AuthResult result = co_await backend->auth.registerAccount(body);
+        // A screen left meanwhile opens no session.
         if (!self)
-            co_return;
+            co_return result;
         if (result.token) {
             if (session)
                 co_await session->adoptToken(*result.token, result.user ? std::optional<QJsonObject>(result.user->raw) : std::nullopt);
-        } else if (!result.success) {
-            setBusy(false);
-            setFormMessage(result.message.isEmpty() ? AuthStrings::formError() : result.message);
-            co_return;
-        } else if (session) {
+        } else if (result.success && session) {
             // Whether this sign-in succeeds or not, the account exists: a user left signed out
             // is sent to the sign-in page by the router.
             co_await session->login(email, password);
         }
-    } catch (const ApiException& refused) {
-        failure = refused.message().isEmpty() ? AuthStrings::formError() : refused.message();
-    } catch (...) {
-        failure = zvTr(u"Connexion impossible. Vérifiez votre réseau."_s);
-    }
-    if (!failure.isEmpty()) {
-        if (!self)
-            co_return;
-        setBusy(false);
-        setFormMessage(failure);
+        // Opening the session may already have taken the router away from this screen: the account
+        // exists all the same, so its confirmation is shown either way.
+        if ((result.token || result.success) && page)
+            page->toast(zvTr(u"Compte créé."_s), ZvToasts::Success);
+        co_return result;
+    };
+    const std::optional<AuthResult> created = co_await act(registration, AuthStrings::formError(),
+        { .how = PageContext::Report::Quiet,
+            .failed =
+                [this](const std::optional<QString>& message, std::exception_ptr failure) {
+                    // No answer at all: the network is named; else the backend's message or the form's.
+                    const bool answered = readApiFailure(failure).status.has_value();
+                    setFormMessage(answered ? message.value_or(AuthStrings::formError()) : zvTr(u"Connexion impossible. Vérifiez votre réseau."_s));
+                },
+            .withoutSession = true });
+    if (!created)
         co_return;
-    }
-    // Opening the session may already have taken the router away from this screen: the account
-    // exists all the same, so its confirmation is shown either way.
-    if (page)
-        page->toast(zvTr(u"Compte créé."_s), ZvToasts::Success);
-    if (!self)
-        co_return;
-    setBusy(false);
     Q_EMIT action(u"success"_s, QVariant());
 }
 

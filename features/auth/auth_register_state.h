@@ -35,7 +35,6 @@ class AuthRegisterState : public PageState {
     Q_PROPERTY(qint64 countryId READ countryId NOTIFY countryChanged)
     /** The chosen country's code, upper case ("BE"). */
     Q_PROPERTY(QString countryCode READ countryCode NOTIFY countryChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     Q_PROPERTY(bool termsError READ termsError NOTIFY termsErrorChanged)
     /** The message under the button; empty when there is none. */
     Q_PROPERTY(QString formMessage READ formMessage NOTIFY formMessageChanged)
@@ -75,7 +74,6 @@ public:
     [[nodiscard]] const Country& country() const { return m_country; }
     [[nodiscard]] qint64 countryId() const { return m_country.id; }
     [[nodiscard]] QString countryCode() const { return m_country.code.isEmpty() ? QStringLiteral("BE") : m_country.code; }
-    [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] bool termsError() const { return m_termsError; }
     [[nodiscard]] QString formMessage() const { return m_formMessage; }
     [[nodiscard]] QVariantMap fieldErrors() const { return m_fieldErrors; }
@@ -107,7 +105,6 @@ Q_SIGNALS:
     void acceptedChanged();
     void countriesChanged();
     void countryChanged();
-    void busyChanged();
     void termsErrorChanged();
     void formMessageChanged();
     void fieldErrorsChanged();
@@ -124,7 +121,6 @@ private:
     QCoro::Task<> doLoadCountries();
     QCoro::Task<> doSubmit(QJsonObject body, QString email, QString password);
     void setCountry(const Country& country);
-    void setBusy(bool busy);
     void setTermsError(bool termsError);
     void setFormMessage(const QString& message);
     void setFieldErrors(const QVariantMap& errors);
@@ -138,7 +134,6 @@ private:
     bool m_accepted = false;
     QList<Country> m_countries;
     Country m_country;
-    bool m_busy = false;
     bool m_termsError = false;
     QString m_formMessage;
     QVariantMap m_fieldErrors;

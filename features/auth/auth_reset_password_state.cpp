@@ -53,14 +53,6 @@ void AuthResetPasswordState::setConfirmation(const QString& confirmation)
     Q_EMIT confirmationChanged();
 }
 
-void AuthResetPasswordState::setBusy(bool busy)
-{
-    if (m_busy == busy)
-        return;
-    m_busy = busy;
-    Q_EMIT busyChanged();
-}
-
 void AuthResetPasswordState::setEmailError(const QString& error)
 {
     if (m_emailError == error)
@@ -87,7 +79,7 @@ void AuthResetPasswordState::setConfirmationError(const QString& error)
 
 void AuthResetPasswordState::submit()
 {
-    if (m_busy)
+    if (acting())
         return;
     // The passwords are checked as typed, blanks included.
     setError(std::nullopt);
@@ -102,49 +94,41 @@ void AuthResetPasswordState::submit()
 
 QCoro::Task<> AuthResetPasswordState::doSubmit(QString token, QString email, QString password, QString confirmation)
 {
-    setBusy(true);
-
-    const Guard self = guard();
-    std::optional<ApiAck> ack;
-    QString refusal;
-    bool transportFailed = false;
-    try {
-        Repositories* backend = repositories();
-        if (!backend)
-            throw ApiTransportError(u"no backend"_s);
-        const QJsonObject body {
-            { u"token"_s, token },
-            { u"email"_s, email },
-            { u"password"_s, password },
-            { u"password_confirmation"_s, confirmation },
-        };
-        ack = co_await backend->auth.resetPassword(body);
-    } catch (const ApiException& error) {
-        refusal = error.message().isEmpty() ? AuthStrings::formError() : error.message();
-    } catch (...) {
-        transportFailed = true;
-    }
-    // The screen has gone: the answer is dropped.
-    if (!self)
+    const QJsonObject body {
+        { u"token"_s, token },
+        { u"email"_s, email },
+        { u"password"_s, password },
+        { u"password_confirmation"_s, confirmation },
+    };
+    const std::optional<ApiAck> ack = co_await act(
+        [=, this] {
+            Repositories* backend = repositories();
+            if (!backend)
+                throw ApiTransportError(u"no backend"_s);
+            return backend->auth.resetPassword(body);
+        },
+        AuthStrings::formError(),
+        { .how = PageContext::Report::Quiet,
+            .failed =
+                [this](const std::optional<QString>& message, std::exception_ptr failure) {
+                    const std::optional<int> status = readApiFailure(failure).status;
+                    if (!status) {
+                        setError(AuthStrings::verifyNetworkError());
+                        return;
+                    }
+                    const QString refusal = message.value_or(AuthStrings::formError());
+                    setError(refusal);
+                    // An error status is also said by a toast; a refusal inside an answer only at the top of the form.
+                    if (*status == 200)
+                        return;
+                    ZvToastOptions options;
+                    options.duration = 6000ms;
+                    if (PageContext* page = context())
+                        page->toasts().show(refusal, ZvToasts::Error, options);
+                },
+            .withoutSession = true });
+    if (!ack)
         co_return;
-    setBusy(false);
-
-    if (transportFailed) {
-        setError(AuthStrings::verifyNetworkError());
-        co_return;
-    }
-    if (!ack) {
-        setError(refusal);
-        ZvToastOptions options;
-        options.duration = 6000ms;
-        if (PageContext* page = context())
-            page->toasts().show(refusal, ZvToasts::Error, options);
-        co_return;
-    }
-    if (!ack->success) {
-        setError(ack->message.isEmpty() ? AuthStrings::formError() : ack->message);
-        co_return;
-    }
     ZvToastOptions options;
     options.duration = 5000ms;
     if (PageContext* page = context())

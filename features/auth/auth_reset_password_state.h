@@ -11,7 +11,7 @@
 
 /**
  * The password reset screen's state: the reset token of the link, the e-mail, the new password
- * twice, the busy flag, the error at the top of the form and the errors under the fields. A reset
+ * twice, the error at the top of the form and the errors under the fields. A reset
  * the backend accepts ends in action("done"); the footer link in action("back"). It asks the
  * context's repositories.
  */
@@ -23,7 +23,6 @@ class AuthResetPasswordState : public PageState {
     Q_PROPERTY(QString email READ email WRITE setEmail NOTIFY emailChanged)
     Q_PROPERTY(QString password READ password WRITE setPassword NOTIFY passwordChanged)
     Q_PROPERTY(QString confirmation READ confirmation WRITE setConfirmation NOTIFY confirmationChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     /** The message at the top of the form; empty when there is none. */
     Q_PROPERTY(QString emailError READ emailError NOTIFY emailErrorChanged)
     Q_PROPERTY(QString passwordError READ passwordError NOTIFY passwordErrorChanged)
@@ -41,7 +40,6 @@ public:
     void setPassword(const QString& password);
     [[nodiscard]] QString confirmation() const { return m_confirmation; }
     void setConfirmation(const QString& confirmation);
-    [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString emailError() const { return m_emailError; }
     [[nodiscard]] QString passwordError() const { return m_passwordError; }
     [[nodiscard]] QString confirmationError() const { return m_confirmationError; }
@@ -55,7 +53,6 @@ Q_SIGNALS:
     void emailChanged();
     void passwordChanged();
     void confirmationChanged();
-    void busyChanged();
     void emailErrorChanged();
     void passwordErrorChanged();
     void confirmationErrorChanged();
@@ -64,7 +61,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> doSubmit(QString token, QString email, QString password, QString confirmation);
-    void setBusy(bool busy);
     void setEmailError(const QString& error);
     void setPasswordError(const QString& error);
     void setConfirmationError(const QString& error);
@@ -73,7 +69,6 @@ private:
     QString m_email;
     QString m_password;
     QString m_confirmation;
-    bool m_busy = false;
     QString m_emailError;
     QString m_passwordError;
     QString m_confirmationError;

@@ -267,34 +267,20 @@ QCoro::Task<> AuthVerifyEmailState::doVerify(std::optional<QString> phone, QStri
         co_return;
     }
 
-    AuthResult result;
-    try {
-        const QJsonObject body { { u"phone"_s, phone ? QJsonValue(*phone) : QJsonValue(QJsonValue::Null) }, { u"code"_s, code } };
-        result = co_await backend->auth.activationVerify(body);
-    } catch (const ApiException& error) {
-        if (!self)
-            co_return;
-        fail(error.message());
-        // The refusal stays on screen; a 401 also ends the session.
-        report(std::current_exception(), QString(), PageContext::Report::Quiet);
+    const QJsonObject body { { u"phone"_s, phone ? QJsonValue(*phone) : QJsonValue(QJsonValue::Null) }, { u"code"_s, code } };
+    // The refusal stays on screen (a 401 also ends the session); no answer at all names the network.
+    const std::optional<AuthResult> result = co_await act([=] { return backend->auth.activationVerify(body); }, AuthStrings::verifyInvalidCode(),
+        { .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {
+             const ApiFailure read = readApiFailure(failure);
+             fail(read.status ? message.value_or(read.message) : AuthStrings::verifyNetworkError());
+         } });
+    if (!result)
         co_return;
-    } catch (...) {
-        if (self)
-            fail(AuthStrings::verifyNetworkError());
-        co_return;
-    }
-    if (!self)
-        co_return;
-
-    if (!result.success && !result.token) {
-        fail(result.message.isEmpty() ? AuthStrings::verifyInvalidCode() : result.message);
-        co_return;
-    }
-    if (result.token && session) {
+    if (result->token && session) {
         std::optional<QJsonObject> user;
-        if (result.user)
-            user = result.user->raw;
-        co_await session->adoptToken(*result.token, user);
+        if (result->user)
+            user = result->user->raw;
+        co_await session->adoptToken(*result->token, user);
         if (!self)
             co_return;
     }

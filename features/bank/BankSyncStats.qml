@@ -3,7 +3,8 @@ import Orvantis.Ui
 import Orvantis.Bank
 
 // The bank page's indicator cards: lines (with the new ones), total in bank, linked accounts, credits and debits of
-// the visible lines. One row from 768 px, two per row below.
+// the visible lines. From 768 px as many in a row as leave each card room for its figure (all of them on a wide
+// page), two per row below.
 Item {
     id: root
 
@@ -22,7 +23,9 @@ Item {
         list.push({ key: "debits", label: qsTr("Débits (filtre)"), value: pageState.debitsText, color: "#FFEF4444" });
         return list;
     }
-    readonly property int perRow: windowWidth >= 768 ? cards.length : 2
+    // The narrowest card that shows a figure such as "-12 648,68 €" whole.
+    readonly property real minCardWidth: 150
+    readonly property int perRow: windowWidth >= 768 ? Math.max(2, Math.min(cards.length, Math.floor((width + 12) / (minCardWidth + 12)))) : 2
     readonly property real cardWidth: (width - 12 * (perRow - 1)) / Math.max(1, perRow)
 
     objectName: "bankSyncStats"
@@ -71,6 +74,9 @@ Item {
                             objectName: "bankSyncStatValue"
                             width: parent.width
                             text: reveal.modelData.value
+                            // A figure wider than its card takes a smaller type before it is cut.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 12
                             elide: Text.ElideRight
                             textStyle: ZvText.sans(parent.parent.onGradient ? "white" : (reveal.modelData.color || ZvTheme.textPrimary), 18, 700)
                         }

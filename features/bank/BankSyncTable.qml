@@ -55,9 +55,11 @@ Column {
                                 ZvTooltip { text: qsTr("Nouvelle transaction") }
                             }
                             ZvLabel {
+                                objectName: "bankLineDate"
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: row.dateText
-                                textStyle: row.unread ? ZvText.sans("#FF3730A3", 12, 600) : ZvText.sans(ZvTheme.textMuted, 12, 400)
+                                // A new line's date in indigo: the dark one on the light set, a light one on the dark set.
+                                textStyle: row.unread ? ZvText.sans(ZvTheme.isDark ? "#FFA5B4FC" : "#FF3730A3", 12, 600) : ZvText.sans(ZvTheme.textMuted, 12, 400)
                             }
                         }
                     }

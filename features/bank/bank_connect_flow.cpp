@@ -269,8 +269,10 @@ QCoro::Task<> BankConnectFlow::poll(QString token, quint64 attempt)
     }
 }
 
-QCoro::Task<QVariant> showBankConnectModal(QString aspsp, QString country, QStringList psuTypes, bool reconnect)
+QCoro::Task<QVariant> showBankConnectModal(QPointer<PageContext> context, QString aspsp, QString country, QStringList psuTypes, bool reconnect)
 {
+    if (!context)
+        co_return QVariant();
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Bank/BankConnectBody.qml"_s);
     if (aspsp.isEmpty())
@@ -281,7 +283,7 @@ QCoro::Task<QVariant> showBankConnectModal(QString aspsp, QString country, QStri
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF19C));
     options.size = ZvModalSize::Sm;
     options.properties = { { u"aspsp"_s, aspsp }, { u"country"_s, country }, { u"psuTypes"_s, psuTypes } };
-    co_return co_await showZvModal(options);
+    co_return co_await context->modal(options);
 }
 
 #include "moc_bank_connect_flow.cpp"

@@ -21,9 +21,10 @@ struct Bank;
 /**
  * Opens the bank page's connection modal (BankConnectBody): without `aspsp` the bank picker, closed with the bank
  * tapped ({ name, country, psuTypes }); with it that bank's consent, titled "Connecter <bank>" ("Reconnecter <bank>"
- * for an expired consent), closed with true once the bank is linked. The value it closed with, invalid when dismissed.
+ * for an expired consent), closed with true once the bank is linked. The value it closed with, invalid when dismissed
+ * (or without a context, through which it opens).
  */
-QCoro::Task<QVariant> showBankConnectModal(QString aspsp, QString country, QStringList psuTypes, bool reconnect);
+QCoro::Task<QVariant> showBankConnectModal(QPointer<PageContext> context, QString aspsp, QString country, QStringList psuTypes, bool reconnect);
 
 /** Folds a bank name for the picker's search: lower case, the accented letters of French read without their accent. */
 [[nodiscard]] QString bankPickerNorm(const QString& text);

@@ -250,12 +250,14 @@ void BankConnectSheetState::cancel()
     ++m_attempt;
 }
 
-QCoro::Task<bool> showBankConnectSheet()
+QCoro::Task<bool> showBankConnectSheet(QPointer<PageContext> context)
 {
+    if (!context)
+        co_return false;
     ZvBottomSheetOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Bank/BankConnectSheet.qml"_s);
     options.padding = QMarginsF();
-    const QVariant result = co_await showZvBottomSheet(options);
+    const QVariant result = co_await context->bottomSheet(options);
     co_return result.isValid() && !result.isNull() && result.toBool();
 }
 

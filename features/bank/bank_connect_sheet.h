@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -89,5 +90,5 @@ private:
     std::chrono::milliseconds m_elapsed { 0 };
 };
 
-/** Opens the connection sheet; true when a bank got linked, false when the user closed it. */
-QCoro::Task<bool> showBankConnectSheet();
+/** Opens the connection sheet through the context; true when a bank got linked, false when the user closed it (or without a context). */
+QCoro::Task<bool> showBankConnectSheet(QPointer<PageContext> context);

@@ -157,29 +157,23 @@ QCoro::Task<> BankLinkState::fetch()
     BankRepository* repository = bank();
     if (!repository)
         co_return;
-    const Guard guard = newGeneration();
-    setLoading(true);
+    const Guard alive = guard();
     Q_EMIT changed();
-    try {
-        const QJsonObject answer = co_await repository->linkOptions(m_search, m_lineId, m_docType == 0 ? std::nullopt : std::optional<qint64>(m_docType));
-        if (!guard)
-            co_return;
-        setLoading(false);
-        // A refusal is a failed load: the previous answer stays.
-        if (answer.contains("success"_L1) && !answer.value("success"_L1).toBool(true)) {
-            const QString message = asText(answer.value("message"_L1));
-            toast(message.isEmpty() ? zvTr(u"Erreur de chargement"_s) : message, ZvToasts::Error);
-        } else {
-            m_answer = answer;
-        }
-        Q_EMIT changed();
-    } catch (...) {
-        if (!guard)
-            co_return;
-        setLoading(false);
-        Q_EMIT changed();
-        (void)report(std::current_exception(), zvTr(u"Erreur de chargement"_s));
-    }
+    auto options = [](BankRepository* repository, QString search, qint64 lineId, std::optional<qint64> docType) -> QCoro::Task<QJsonObject> {
+        QJsonObject answer = co_await repository->linkOptions(search, lineId, docType);
+        // A refusal inside the answer is a failed load.
+        if (answer.contains("success"_L1) && !answer.value("success"_L1).toBool(true))
+            throw ApiException(200, asText(answer.value("message"_L1)));
+        co_return answer;
+    };
+    // A failed load says so in a toast; the previous answer stays.
+    std::optional<QJsonObject> answer = co_await load(options(repository, m_search, m_lineId, m_docType == 0 ? std::nullopt : std::optional<qint64>(m_docType)),
+        zvTr(u"Erreur de chargement"_s), { .how = PageContext::Report::Toast });
+    if (!alive)
+        co_return;
+    if (answer)
+        m_answer = std::move(*answer);
+    Q_EMIT changed();
 }
 
 QString BankLinkState::summary() const

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 
 void registerPages_bank(PageRegistry& registry)
 {
-    BankSetupPrompt::setConnectSheet([]() { return showBankConnectSheet(); });
+    BankSetupPrompt::setConnectSheet([](QPointer<PageContext> context) { return showBankConnectSheet(context); });
     using namespace PageArguments;
     const auto sync = [](const QVariantMap& arguments) { return PageSpec { QUrl(u"qrc:/Orvantis/Bank/BankSyncPage.qml"_s), arguments, {} }; };
     const auto treasury = [](const QVariantMap& arguments) { return PageSpec { QUrl(u"qrc:/Orvantis/Bank/BankTreasuryPage.qml"_s), arguments, {} }; };

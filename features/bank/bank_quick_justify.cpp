@@ -45,8 +45,10 @@ QString bankJustifySubtitle(const QString& label, double amount)
 }
 
 QCoro::Task<std::optional<bool>> showJustifyModal(
-    double amount, bool incoming, QString label, std::optional<QString> justification, QString mode, qint64 lineId)
+    QPointer<PageContext> context, double amount, bool incoming, QString label, std::optional<QString> justification, QString mode, qint64 lineId)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Bank/BankJustifyBody.qml"_s);
     options.title = zvTr(u"Justifier la ligne"_s);
@@ -61,14 +63,16 @@ QCoro::Task<std::optional<bool>> showJustifyModal(
         { u"justification"_s, justification.value_or(QString()) },
         { u"mode"_s, mode },
     };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await context->modal(options);
     if (result.isValid() && !result.isNull() && result.toBool())
         co_return true;
     co_return std::nullopt;
 }
 
-QCoro::Task<bool> showBankLinkModal(qint64 lineId, QString group)
+QCoro::Task<bool> showBankLinkModal(QPointer<PageContext> context, qint64 lineId, QString group)
 {
+    if (!context)
+        co_return false;
     // The flag outlives the body: uploads still running when the modal closes may set it, and the opener reads it last.
     auto flag = std::make_unique<BankLinkFlag>();
     ZvModalOptions options;
@@ -83,13 +87,15 @@ QCoro::Task<bool> showBankLinkModal(qint64 lineId, QString group)
         { u"group"_s, group },
         { u"flag"_s, QVariant::fromValue(flag.get()) },
     };
-    (void)co_await showZvModal(options);
+    (void)co_await context->modal(options);
     const bool changed = flag->value;
     co_return changed;
 }
 
-QCoro::Task<std::optional<bool>> showBsReviewModal(std::optional<qint64> focusTx, QList<QJsonObject> items)
+QCoro::Task<std::optional<bool>> showBsReviewModal(QPointer<PageContext> context, std::optional<qint64> focusTx, QList<QJsonObject> items)
 {
+    if (!context)
+        co_return std::nullopt;
     QVariantList list;
     for (const QJsonObject& item : items)
         list.append(item.toVariantMap());
@@ -105,7 +111,7 @@ QCoro::Task<std::optional<bool>> showBsReviewModal(std::optional<qint64> focusTx
         { u"items"_s, list },
         { u"focusTx"_s, focusTx ? QVariant(*focusTx) : QVariant() },
     };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await context->modal(options);
     if (result.isValid() && !result.isNull() && result.toBool())
         co_return true;
     co_return std::nullopt;
@@ -154,8 +160,8 @@ QCoro::Task<bool> BankLineJustifier::justifyLine(qint64 lineId, QString text, QS
 namespace {
 namespace BankQuickMenuHelpers {
 
-QCoro::Task<> bankQuickRun(QPointer<BankLineJustifier> justifier, QPointer<QQuickItem> anchor, BankQuickEntry entry, double amount, bool incoming,
-    std::optional<QString> justification, QString label, std::function<void()> done, qint64 lineId)
+QCoro::Task<> bankQuickRun(QPointer<BankLineJustifier> justifier, QPointer<PageContext> context, QPointer<QQuickItem> anchor, BankQuickEntry entry,
+    double amount, bool incoming, std::optional<QString> justification, QString label, std::function<void()> done, qint64 lineId)
 {
     if (entry.action == u"preset"_s || entry.action == u"remove"_s) {
         if (!justifier)
@@ -167,12 +173,12 @@ QCoro::Task<> bankQuickRun(QPointer<BankLineJustifier> justifier, QPointer<QQuic
         co_return;
     }
     if (entry.action == u"transactions"_s || entry.action == u"all"_s) {
-        const bool linked = co_await showBankLinkModal(lineId, entry.action);
+        const bool linked = co_await showBankLinkModal(context, lineId, entry.action);
         if (linked && done)
             done();
         co_return;
     }
-    const std::optional<bool> saved = co_await showJustifyModal(amount, incoming, label, justification, entry.action, lineId);
+    const std::optional<bool> saved = co_await showJustifyModal(context, amount, incoming, label, justification, entry.action, lineId);
     if (saved.value_or(false) && done)
         done();
 }
@@ -191,6 +197,7 @@ void showQuickJustifyMenu(BankLineJustifier* justifier, QQuickItem* anchor, doub
     const QList<BankQuickEntry> entries = bankQuickJustifyEntries(incoming, justification.value_or(QString()));
     QJSValue list = engine->newArray(uint(entries.size()));
     QPointer<BankLineJustifier> justifierGuard(justifier);
+    QPointer<PageContext> contextGuard(context);
     QPointer<QQuickItem> anchorGuard(anchor);
     const QColor amber(u"#F59E0B"_s);
     const QColor violet(u"#7C3AED"_s);
@@ -221,8 +228,10 @@ void showQuickJustifyMenu(BankLineJustifier* justifier, QQuickItem* anchor, doub
                 item->setIcon(QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, entry.action == u"all"_s ? 0xF0C6 : 0xF362)));
                 item->setIconColor(teal);
             }
-            QObject::connect(item, &ZvMenuItem::triggered, item,
-                [=]() { (void)BankQuickMenuHelpers::bankQuickRun(justifierGuard, anchorGuard, entry, amount, incoming, justification, label, done, lineId); });
+            QObject::connect(item, &ZvMenuItem::triggered, item, [=]() {
+                (void)BankQuickMenuHelpers::bankQuickRun(
+                    justifierGuard, contextGuard, anchorGuard, entry, amount, incoming, justification, label, done, lineId);
+            });
             object = item;
         }
         list.setProperty(quint32(i), engine->newQObject(object));
@@ -258,7 +267,7 @@ void BankQuickJustify::link(qint64 lineId, const QString& group)
 {
     (void)[](BankQuickJustify * self, Guard alive, qint64 lineId, QString group)->QCoro::Task<>
     {
-        const bool linked = co_await showBankLinkModal(lineId, group);
+        const bool linked = co_await showBankLinkModal(self->context(), lineId, group);
         if (linked && alive)
             Q_EMIT self->done();
     }

@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
@@ -11,18 +12,19 @@
 /** The subtitle of the justification modal: the label and, above 0, the amount, joined by " · "; empty when neither. */
 [[nodiscard]] QString bankJustifySubtitle(const QString& label, double amount);
 
+// Each opens through the page's context, and none without one (as when closed).
 /**
  * Opens "Justifier la ligne" for one bank line on the tab of `mode` ("motif", "declaration" or "solde"; anything else
  * opens the reason tab). True when the user saved, absent otherwise.
  */
 QCoro::Task<std::optional<bool>> showJustifyModal(
-    double amount, bool incoming, QString label, std::optional<QString> justification, QString mode, qint64 lineId);
+    QPointer<PageContext> context, double amount, bool incoming, QString label, std::optional<QString> justification, QString mode, qint64 lineId);
 
 /**
  * Opens "Lier une pièce" for one bank line, on the candidates of `group` ("all", "documents", "credits" or
  * "transactions"). True when at least one link or upload succeeded while it was open.
  */
-QCoro::Task<bool> showBankLinkModal(qint64 lineId, QString group = QStringLiteral("all"));
+QCoro::Task<bool> showBankLinkModal(QPointer<PageContext> context, qint64 lineId, QString group = QStringLiteral("all"));
 
 #include <QJsonObject>
 #include <QList>
@@ -31,7 +33,7 @@ QCoro::Task<bool> showBankLinkModal(qint64 lineId, QString group = QStringLitera
  * Opens "Pièces détectées" on the review items, the line of `focusTx` (when given) scrolled into view and highlighted.
  * True when it closed itself after the last line was linked; absent when the user closed it.
  */
-QCoro::Task<std::optional<bool>> showBsReviewModal(std::optional<qint64> focusTx, QList<QJsonObject> items);
+QCoro::Task<std::optional<bool>> showBsReviewModal(QPointer<PageContext> context, std::optional<qint64> focusTx, QList<QJsonObject> items);
 
 #include <functional>
 

@@ -232,13 +232,11 @@ QCoro::Task<> BankReviewItem::linkSuggestionTask(qint64 documentId)
         const double amount = bankReviewAmount(suggestion.value("suggested_amount"_L1));
         QPointer<BankReviewState> review = m_review;
         const qint64 lineId = m_lineId;
-        co_await run(u"sg"_s + QString::number(documentId), [review, lineId, documentId, amount]() -> QCoro::Task<> {
+        co_await run(u"sg"_s + QString::number(documentId), [review, lineId, documentId, amount] {
             Repositories* all = review ? review->reviewRepositories() : nullptr;
             if (!all)
                 throw std::runtime_error("no repositories");
-            const ApiAck ack = co_await all->bank.reviewLinkDocument(lineId, documentId, amount);
-            if (!ack.success)
-                throw ApiException(200, ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message);
+            return all->bank.reviewLinkDocument(lineId, documentId, amount);
         });
         co_return;
     }
@@ -248,33 +246,31 @@ QCoro::Task<> BankReviewItem::linkDocumentTask(qint64 documentId)
 {
     QPointer<BankReviewState> review = m_review;
     const qint64 lineId = m_lineId;
-    co_await run(u"d"_s + QString::number(documentId), [review, lineId, documentId]() -> QCoro::Task<> {
+    co_await run(u"d"_s + QString::number(documentId), [review, lineId, documentId] {
         Repositories* all = review ? review->reviewRepositories() : nullptr;
         if (!all)
             throw std::runtime_error("no repositories");
-        const ApiAck ack = co_await all->bank.linkManual(lineId, u"document"_s, documentId);
-        if (!ack.success)
-            throw ApiException(200, ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message);
+        return all->bank.linkManual(lineId, u"document"_s, documentId);
     });
 }
 
-QCoro::Task<> BankReviewItem::run(QString key, std::function<QCoro::Task<>()> action)
+QCoro::Task<> BankReviewItem::run(QString key, std::function<QCoro::Task<ApiAck>()> action)
 {
-    if (m_running.contains(key))
+    if (m_running.contains(key) || !m_review)
         co_return;
     QPointer<BankReviewItem> self(this);
     m_running.insert(key);
     m_errors.remove(key);
     Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
-        co_await action();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    // The backend's message or "Erreur" stays on the line; a 401 ends the session and leaves none.
+    const bool done
+        = co_await m_review->linkLine(QString::number(m_lineId) + u':' + key, std::move(action), [self, key](const std::optional<QString>& message) {
+              if (self && message)
+                  self->m_errors.insert(key, *message);
+          });
     if (!self)
         co_return;
-    if (!failure) {
+    if (done) {
         // The line is done and leaves the review: its key stays running, so a click during its exit links nothing again.
         Q_EMIT changed();
         if (m_review)
@@ -282,11 +278,6 @@ QCoro::Task<> BankReviewItem::run(QString key, std::function<QCoro::Task<>()> ac
         co_return;
     }
     m_running.remove(key);
-    // The backend's message or "Erreur" stays on the line; a 401 ends the session and leaves none.
-    const QString fallback = zvTr(u"Erreur"_s);
-    const std::optional<QString> message = m_review ? m_review->reportFailure(failure, fallback, PageContext::Report::Quiet) : std::optional<QString>(fallback);
-    if (message)
-        m_errors.insert(key, *message);
     Q_EMIT changed();
 }
 
@@ -298,6 +289,15 @@ BankReviewState::BankReviewState(QObject* parent)
 }
 
 BankReviewState::~BankReviewState() = default;
+
+QCoro::Task<bool> BankReviewState::linkLine(QString name, std::function<QCoro::Task<ApiAck>()> call, std::function<void(const std::optional<QString>&)> failed)
+{
+    const std::optional<ApiAck> ack = co_await act(std::move(call), zvTr(u"Erreur"_s),
+        { .name = name, .how = PageContext::Report::Quiet, .failed = [failed](const std::optional<QString>& message, std::exception_ptr) {
+             failed(message);
+         } });
+    co_return ack.has_value();
+}
 
 void BankReviewState::setItems(const QVariantList& items)
 {

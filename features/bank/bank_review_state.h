@@ -82,7 +82,7 @@ public:
     QCoro::Task<> linkSuggestionTask(qint64 documentId);
     QCoro::Task<> linkDocumentTask(qint64 documentId);
     QCoro::Task<> runSearch();
-    QCoro::Task<> run(QString key, std::function<QCoro::Task<>()> action);
+    QCoro::Task<> run(QString key, std::function<QCoro::Task<ApiAck>()> action);
 
 Q_SIGNALS:
     void changed();
@@ -136,6 +136,9 @@ public:
     {
         return report(std::move(failure), fallback, how);
     }
+    /** A row's link, one action of the review per line and link: true when it was made; else `failed` hears the
+     * message it reported (none for a 401). */
+    QCoro::Task<bool> linkLine(QString name, std::function<QCoro::Task<ApiAck>()> call, std::function<void(const std::optional<QString>&)> failed);
 
 Q_SIGNALS:
     void inputsChanged();

@@ -425,7 +425,7 @@ void BankSyncPageState::openConnect(const QString& aspsp, const QString& country
 QCoro::Task<> BankSyncPageState::connectTask(QString aspsp, QString country, QStringList psuTypes, bool reconnect)
 {
     const Guard alive = guard();
-    const QVariant result = co_await showBankConnectModal(aspsp, country, psuTypes, reconnect);
+    const QVariant result = co_await showBankConnectModal(context(), aspsp, country, psuTypes, reconnect);
     if (!alive)
         co_return;
     if (aspsp.isEmpty()) {
@@ -622,7 +622,7 @@ void BankSyncPageState::linkLine(qint64 lineId, const QString& group)
 {
     (void)[](BankSyncPageState * self, Guard alive, qint64 lineId, QString group)->QCoro::Task<>
     {
-        const bool linked = co_await showBankLinkModal(lineId, group);
+        const bool linked = co_await showBankLinkModal(self->context(), lineId, group);
         if (linked && alive)
             self->afterChange();
     }
@@ -636,7 +636,7 @@ void BankSyncPageState::openReview(const QVariant& focusTx)
         focus = focusTx.toLongLong();
     (void)[](BankSyncPageState * self, Guard alive, std::optional<qint64> focus, QList<QJsonObject> items)->QCoro::Task<>
     {
-        const std::optional<bool> allLinked = co_await showBsReviewModal(focus, items);
+        const std::optional<bool> allLinked = co_await showBsReviewModal(self->context(), focus, items);
         if (!alive)
             co_return;
         if (allLinked.value_or(false))

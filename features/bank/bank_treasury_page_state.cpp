@@ -130,32 +130,33 @@ QCoro::Task<> BankTreasuryPageState::load()
     Repositories* all = repositories();
     if (!all)
         co_return;
-    const Guard guard = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
-    try {
-        const BankSyncStatus status = bankSortedByName(co_await all->bank.readStatus());
-        if (!guard)
-            co_return;
-        const SyncLinesResult result = co_await fetchAllSyncLines(all->bank, m_from.isValid() ? std::optional<QString>(bankIsoDate(m_from)) : std::nullopt,
-            m_to.isValid() ? std::optional<QString>(bankIsoDate(m_to)) : std::nullopt, std::nullopt, 100);
-        if (!guard)
-            co_return;
-        m_status = status;
-        m_lines = result.lines;
-        setLoading(false);
-        Q_EMIT viewChanged();
-        Q_EMIT loaded();
-    } catch (...) {
-        if (!guard)
-            co_return;
-        const std::optional<QString> message
-            = report(std::current_exception(), zvTr(u"Impossible de charger les mouvements de trésorerie."_s), PageContext::Report::Quiet);
-        setLoading(false);
+    using Read = std::pair<BankSyncStatus, SyncLinesResult>;
+    // The accounts, then every line of the period.
+    auto read = [](BankRepository* bank, std::optional<QString> from, std::optional<QString> to) -> QCoro::Task<Read> {
+        BankSyncStatus status = bankSortedByName(co_await bank->readStatus());
+        SyncLinesResult lines = co_await fetchAllSyncLines(*bank, from, to, std::nullopt, 100);
+        co_return Read(std::move(status), std::move(lines));
+    };
+    const QString fallback = zvTr(u"Impossible de charger les mouvements de trésorerie."_s);
+    QCoro::Task<std::optional<Read>> reading = PageState::load(read(&all->bank, m_from.isValid() ? std::optional<QString>(bankIsoDate(m_from)) : std::nullopt,
+                                                                   m_to.isValid() ? std::optional<QString>(bankIsoDate(m_to)) : std::nullopt),
+        fallback);
+    // The load has begun its generation: its guard says whether a newer one replaced it.
+    const Guard current = currentGeneration();
+    std::optional<Read> answer = co_await std::move(reading);
+    if (!current)
+        co_return;
+    if (!answer) {
         // A 401 ends the session and gives no message: the page shows the fallback meanwhile.
-        setError(message.value_or(zvTr(u"Impossible de charger les mouvements de trésorerie."_s)));
+        if (!hasError())
+            setError(fallback);
         Q_EMIT loaded();
+        co_return;
     }
+    m_status = std::move(answer->first);
+    m_lines = std::move(answer->second.lines);
+    Q_EMIT viewChanged();
+    Q_EMIT loaded();
 }
 
 QList<TreasuryMove> BankTreasuryPageState::moves() const

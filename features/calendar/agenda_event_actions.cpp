@@ -28,9 +28,11 @@ void agendaRequireEvent(const AgendaEvent& saved)
 
 namespace AgendaEventActions {
 
-QCoro::Task<std::optional<bool>> showEventModal(
-    std::optional<AgendaEvent> event, std::optional<QDateTime> start, std::optional<QDateTime> end, QPointer<AgendaStore> store, QPointer<QObject> closer)
+QCoro::Task<std::optional<bool>> showEventModal(QPointer<PageContext> context, std::optional<AgendaEvent> event, std::optional<QDateTime> start,
+    std::optional<QDateTime> end, QPointer<AgendaStore> store, QPointer<QObject> closer)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions modal;
     modal.content = QUrl(u"qrc:/Orvantis/Calendar/AgendaEventForm.qml"_s);
     modal.size = ZvModalSize::Lg;
@@ -43,7 +45,7 @@ QCoro::Task<std::optional<bool>> showEventModal(
         { u"proposedEnd"_s, end ? QVariant(*end) : QVariant() },
         { u"closer"_s, QVariant::fromValue(closer.data()) },
     };
-    const QVariant answer = co_await showZvModal(modal);
+    const QVariant answer = co_await context->modal(modal);
     if (answer.metaType() != QMetaType::fromType<bool>())
         co_return std::nullopt;
     co_return answer.toBool();
@@ -51,17 +53,15 @@ QCoro::Task<std::optional<bool>> showEventModal(
 
 QCoro::Task<> openCreate(QPointer<PageContext> context, QPointer<AgendaStore> store, std::optional<QDateTime> start)
 {
-    Q_UNUSED(context);
     const QDateTime from = CalendarShared::roundTo15(start.value_or(QDateTime::currentDateTime()));
-    const std::optional<bool> saved = co_await showEventModal(std::nullopt, from, from.addSecs(30 * 60), store);
+    const std::optional<bool> saved = co_await showEventModal(context, std::nullopt, from, from.addSecs(30 * 60), store);
     if (saved.value_or(false) && store)
         store->startLoad(true);
 }
 
 QCoro::Task<> openEdit(QPointer<PageContext> context, QPointer<AgendaStore> store, AgendaEvent event)
 {
-    Q_UNUSED(context);
-    const std::optional<bool> saved = co_await showEventModal(event, std::nullopt, std::nullopt, store);
+    const std::optional<bool> saved = co_await showEventModal(context, event, std::nullopt, std::nullopt, store);
     if (saved.value_or(false) && store)
         store->startLoad(true);
 }

@@ -24,10 +24,10 @@ namespace AgendaEventActions {
 QCoro::Task<> openCreate(QPointer<PageContext> context, QPointer<AgendaStore> store, std::optional<QDateTime> start);
 /** Opens the form on an event; reloads silently on a save. */
 QCoro::Task<> openEdit(QPointer<PageContext> context, QPointer<AgendaStore> store, AgendaEvent event);
-/** The form's modal (`closer` raising demoFormCloseRequested closes it): true after a save or an invitation, false after "Annuler" or a deletion, none
- * otherwise. */
-QCoro::Task<std::optional<bool>> showEventModal(std::optional<AgendaEvent> event, std::optional<QDateTime> start, std::optional<QDateTime> end,
-    QPointer<AgendaStore> store, QPointer<QObject> closer = nullptr);
+/** The form's modal, opened through the context (none without one; `closer` raising demoFormCloseRequested closes it): true after a save or an invitation,
+ * false after "Annuler" or a deletion, none otherwise. */
+QCoro::Task<std::optional<bool>> showEventModal(QPointer<PageContext> context, std::optional<AgendaEvent> event, std::optional<QDateTime> start,
+    std::optional<QDateTime> end, QPointer<AgendaStore> store, QPointer<QObject> closer = nullptr);
 
 /** The event as the store shows it after a move: its own map with the new dates, read back. */
 [[nodiscard]] AgendaEvent moved(const AgendaEvent& event, const QDateTime& start, const QDateTime& end);

@@ -162,7 +162,7 @@ QCoro::Task<> CalendarPageState::demoFormTask()
 {
     const Guard alive = guard();
     const QDateTime from = CalendarShared::roundTo15(QDateTime::currentDateTime());
-    const std::optional<bool> saved = co_await AgendaEventActions::showEventModal(std::nullopt, from, from.addSecs(30 * 60), m_store, this);
+    const std::optional<bool> saved = co_await AgendaEventActions::showEventModal(context(), std::nullopt, from, from.addSecs(30 * 60), m_store, this);
     if (!alive)
         co_return;
     m_demoFormOpen = false;

@@ -226,9 +226,6 @@ void CashReceiptFormState::retry()
 {
     if (loading())
         return;
-    setError(std::nullopt);
-    setLoading(true);
-    Q_EMIT changed();
     load();
 }
 
@@ -240,45 +237,54 @@ QCoro::Task<> CashReceiptFormState::load()
     if (!m_service)
         m_service = std::make_shared<CashReceiptsService>(*repositories);
     const Guard g = guard();
-    // Held by this load: the modal may close before the answers come.
-    const std::shared_ptr<CashReceiptsService> service = m_service;
-    // The customers load beside the receipt; without them the select offers less, silently.
-    auto customersTask = [](std::shared_ptr<CashReceiptsService> s) -> QCoro::Task<QList<Customer>> {
-        try {
-            co_return co_await s->customers();
-        } catch (...) {
-            co_return QList<Customer>();
+    Q_EMIT changed();
+    // The customers load beside the receipt, and are kept even when the receipt fails; without them the select offers
+    // less, silently.
+    auto customers = std::make_shared<QList<Customer>>();
+    // Held by the load: the modal may close before the answers come.
+    auto read = [](std::shared_ptr<CashReceiptsService> service, std::optional<qint64> documentId,
+                    std::shared_ptr<QList<Customer>> customersRead) -> QCoro::Task<std::optional<CashReceiptDetail>> {
+        auto customersTask = [](std::shared_ptr<CashReceiptsService> s) -> QCoro::Task<QList<Customer>> {
+            try {
+                co_return co_await s->customers();
+            } catch (...) {
+                co_return QList<Customer>();
+            }
+        }(service);
+        std::optional<CashReceiptDetail> detail;
+        std::exception_ptr failure;
+        if (documentId) {
+            try {
+                detail = co_await service->detail(*documentId);
+            } catch (...) {
+                failure = std::current_exception();
+            }
         }
-    }(service);
-    std::optional<CashReceiptDetail> detail;
-    std::exception_ptr failure;
-    if (m_documentId) {
-        try {
-            detail = co_await service->detail(*m_documentId);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-    }
-    const QList<Customer> customers = co_await std::move(customersTask);
-    if (!g)
+        *customersRead = co_await std::move(customersTask);
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return detail;
+    };
+    // A failure other than a 401 stands above the empty fields.
+    QCoro::Task<std::optional<std::optional<CashReceiptDetail>>> reading
+        = PageState::load(read(m_service, m_documentId, customers), zvTr(u"Impossible de charger le reçu."_s));
+    // The load has begun its generation: its guard says whether a newer one replaced it.
+    const Guard current = currentGeneration();
+    const std::optional<std::optional<CashReceiptDetail>> answer = co_await std::move(reading);
+    if (!g || !current)
         co_return;
-    m_customers = customers;
-    setLoading(false);
-    if (detail) {
-        m_date = detail->date.value_or(m_date);
-        m_operationType = detail->operationType;
-        m_vatRate = detail->vatRate;
-        m_customerId = detail->customerId;
-        m_amountText = amountFieldText(detail->amount);
-        m_description = detail->object;
-        m_notes = detail->notes;
-        m_invoiced = detail->invoiced;
+    m_customers = *customers;
+    if (answer && *answer) {
+        const CashReceiptDetail& detail = **answer;
+        m_date = detail.date.value_or(m_date);
+        m_operationType = detail.operationType;
+        m_vatRate = detail.vatRate;
+        m_customerId = detail.customerId;
+        m_amountText = amountFieldText(detail.amount);
+        m_description = detail.object;
+        m_notes = detail.notes;
+        m_invoiced = detail.invoiced;
         ++m_fieldsVersion;
-    }
-    if (failure) {
-        // A 401 ends the session; any other failure stands above the empty fields.
-        if (const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger le reçu."_s), PageContext::Report::Quiet))
-            setError(message);
     }
     Q_EMIT changed();
     Q_EMIT loaded();
@@ -303,8 +309,7 @@ QCoro::Task<> showCashReceiptFormModal(PageContext* context, std::optional<qint6
         { u"documentId"_s, documentId.value_or(-1) },
         { u"paymentTypes"_s, types },
     };
-    ZvModalRequest* request = context->overlays().openModal(options);
-    (void)co_await awaitZvOverlay(request);
+    (void)co_await context->modal(options);
 }
 
 #include "moc_cash_receipt_form.cpp"

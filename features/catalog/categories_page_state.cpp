@@ -247,35 +247,26 @@ void CategoriesPageState::reload()
 
 QCoro::Task<> CategoriesPageState::load()
 {
-    const Guard current = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
-    Q_EMIT changed();
     if (!repos())
         co_return;
-    std::exception_ptr failure;
-    try {
-        QList<ProductCategory> categories = co_await repos()->products.categories();
-        if (!current)
-            co_return;
-        m_categories = std::move(categories);
-        setLoading(false);
-        rebuild();
-        Q_EMIT loaded();
-        loadCounts();
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!current)
-        co_return;
-    std::optional<QString> message = report(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s), PageContext::Report::Quiet);
-    if (!message)
-        co_return;
-    setError(std::move(message));
-    setLoading(false);
+    const Guard alive = guard();
     Q_EMIT changed();
+    std::optional<QList<ProductCategory>> categories
+        = co_await PageState::load(repos()->products.categories(), zvTr(u"Connexion impossible. Vérifiez votre réseau."_s));
+    if (!alive)
+        co_return;
+    if (!categories) {
+        // A failed load shows its error; a newer load's answer is awaited.
+        if (hasError()) {
+            Q_EMIT changed();
+            Q_EMIT loaded();
+        }
+        co_return;
+    }
+    m_categories = std::move(*categories);
+    rebuild();
     Q_EMIT loaded();
+    loadCounts();
 }
 
 QCoro::Task<> CategoriesPageState::loadCounts()
@@ -372,7 +363,7 @@ QCoro::Task<> CategoriesPageState::editTask(qint64 categoryId, qint64 parentId)
         { u"initialParent"_s, initialParent },
         { u"initialColor"_s, edited && edited->color ? *edited->color : u"#6366F1"_s },
     };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await modal(options);
     if (!alive || !result.isValid() || result.isNull() || !repos())
         co_return;
     QJsonObject body = QJsonObject::fromVariantMap(result.toMap());

@@ -59,6 +59,13 @@ QString amountOrEmpty(const std::optional<double>& value)
 }
 
 } // namespace ProductForm
+
+/** What the form's load reads: the taxes and categories offered (none when they failed), and the product edited. */
+struct ProductFormLoad {
+    QList<Tax> taxes;
+    QList<ProductCategory> categories;
+    std::optional<Product> product;
+};
 } // namespace
 
 ProductFormPageState::ProductFormPageState(QObject* parent)
@@ -270,61 +277,55 @@ QCoro::Task<> ProductFormPageState::loadTask()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard current = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    const Guard alive = guard();
     Q_EMIT changed();
-
     // The three requests run together; only the product's failure counts.
-    auto taxesTask = [](Repositories* r) -> QCoro::Task<QList<Tax>> {
+    auto all = [](Repositories* r, std::optional<qint64> productId) -> QCoro::Task<ProductFormLoad> {
+        auto taxesTask = [](Repositories* r) -> QCoro::Task<QList<Tax>> {
+            try {
+                co_return co_await r->reference.taxes();
+            } catch (...) {
+                co_return {};
+            }
+        }(r);
+        auto categoriesTask = [](Repositories* r) -> QCoro::Task<QList<ProductCategory>> {
+            try {
+                co_return co_await r->products.categories();
+            } catch (...) {
+                co_return {};
+            }
+        }(r);
+        ProductFormLoad out;
+        std::exception_ptr failure;
         try {
-            co_return co_await r->reference.taxes();
+            if (productId)
+                out.product = co_await r->products.show(*productId);
         } catch (...) {
-            co_return {};
+            failure = std::current_exception();
         }
-    }(repositories);
-    auto categoriesTask = [](Repositories* r) -> QCoro::Task<QList<ProductCategory>> {
-        try {
-            co_return co_await r->products.categories();
-        } catch (...) {
-            co_return {};
-        }
-    }(repositories);
-    std::optional<QCoro::Task<Product>> productTask;
-    if (m_productId)
-        productTask.emplace(repositories->products.show(*m_productId));
-
-    std::optional<Product> product;
-    std::exception_ptr failure;
-    try {
-        if (productTask)
-            product = co_await std::move(*productTask);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    QList<Tax> taxes = co_await std::move(taxesTask);
-    QList<ProductCategory> categories = co_await std::move(categoriesTask);
-    if (!current)
+        out.taxes = co_await std::move(taxesTask);
+        out.categories = co_await std::move(categoriesTask);
+        if (failure)
+            std::rethrow_exception(failure);
+        co_return out;
+    };
+    std::optional<ProductFormLoad> loaded = co_await PageState::load(all(repositories, m_productId), zvTr(u"Connexion impossible. Vérifiez votre réseau."_s));
+    if (!alive)
         co_return;
-
-    if (failure) {
-        const std::optional<QString> message = report(failure, zvTr(u"Connexion impossible. Vérifiez votre réseau."_s), PageContext::Report::Quiet);
-        setError(message);
-        if (!message)
-            co_return;
-        setLoading(false);
-        Q_EMIT changed();
+    if (!loaded) {
+        // A failed load shows its error; a newer load's answer is awaited.
+        if (hasError())
+            Q_EMIT changed();
         co_return;
     }
-    m_taxes = std::move(taxes);
-    m_categories = std::move(categories);
-    if (product) {
-        m_product = *product;
-        fill(*product);
+    m_taxes = std::move(loaded->taxes);
+    m_categories = std::move(loaded->categories);
+    if (loaded->product) {
+        m_product = *loaded->product;
+        fill(*loaded->product);
     } else {
         m_taxId = defaultTaxId(m_taxes);
     }
-    setLoading(false);
     Q_EMIT changed();
 }
 

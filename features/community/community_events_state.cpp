@@ -139,9 +139,12 @@ QCoro::Task<> CommunityEventsState::doLoad()
         co_return;
     // A tab chosen while a load runs starts a newer load: only its answer applies.
     const QString tab = m_tab;
+    const Guard alive = guard();
     std::optional<QList<CommunityEvent>> events
         = co_await PageState::load(m_failure.noting(repositories->community.events(tab), guard()), communityFailureText());
     if (!events) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession())
             setLoading(true); // the page stays as it was while the session ends
         co_return;
@@ -239,9 +242,12 @@ QCoro::Task<> CommunityEventShowState::doLoad(bool silent)
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
+    const Guard alive = guard();
     std::optional<CommunityEventDetail> detail
         = co_await PageState::load(m_failure.noting(eventOfRoute(&repositories->community, routeId()), guard()), communityFailureText(), { .silent = silent });
     if (!detail) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession() && !silent)
             setLoading(true); // the page stays as it was while the session ends
         co_return;

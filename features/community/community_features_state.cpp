@@ -153,9 +153,12 @@ QCoro::Task<> CommunityFeaturesState::doLoad()
     if (!repositories)
         co_return;
     // A later load (a tab or page change) supersedes this one: its answer is dropped.
+    const Guard alive = guard();
     const std::optional<FeatureRequestsPage> result
         = co_await PageState::load(m_failure.noting(repositories->community.features(page(), m_sort, sentStatus(m_status)), guard()), communityFailureText());
     if (!result) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession())
             setLoading(true); // the page stays as it was while the session ends
         co_return;
@@ -303,9 +306,12 @@ QCoro::Task<> CommunityFeatureShowState::doLoad(bool silent)
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
+    const Guard alive = guard();
     std::optional<FeatureRequestDetail> detail = co_await PageState::load(
         m_failure.noting(featureOfRoute(&repositories->community, routeId()), guard()), communityFailureText(), { .silent = silent });
     if (!detail) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession() && !silent)
             setLoading(true); // the page stays as it was while the session ends
         co_return;

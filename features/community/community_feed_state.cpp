@@ -199,9 +199,12 @@ QCoro::Task<> CommunityFeedState::doLoad(bool silent)
         co_return;
     readStatus();
     // A later load (a page change, a publication) supersedes this one: its answer is dropped.
+    const Guard alive = guard();
     std::optional<CommunityFeedPage> feed
         = co_await PageState::load(m_failure.noting(repositories->community.feed(page()), guard()), communityFailureText(), { .silent = silent });
     if (!feed) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession() && !silent)
             setLoading(true); // the page stays as it was while the session ends
         co_return;
@@ -374,9 +377,12 @@ QCoro::Task<> CommunityFeedPostState::doLoad(bool silent)
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
+    const Guard alive = guard();
     std::optional<std::pair<CommunityFeedPost, QList<CommunityComment>>> post
         = co_await PageState::load(m_failure.noting(postOfRoute(&repositories->community, routeId()), guard()), communityFailureText(), { .silent = silent });
     if (!post) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession() && !silent)
             setLoading(true); // the page stays as it was while the session ends
         co_return;

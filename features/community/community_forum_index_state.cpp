@@ -175,9 +175,12 @@ QCoro::Task<> CommunityForumIndexState::doLoad()
     const QPointer<PageContext> contextGuard(context);
     setLoadingRecent(true);
     communityFollowMember(this, guard(), m_member, &CommunityForumIndexState::memberChanged);
+    const Guard alive = guard();
     const std::optional<QList<ForumCategory>> categories
         = co_await PageState::load(m_failure.noting(context->repositories().community.forumCategories(), guard()), communityFailureText());
     if (!categories) {
+        if (!alive)
+            co_return; // the state went with its page
         // A failed tree leaves the recent topics empty; a newer load shows its own.
         if (m_failure.endedSession())
             setLoading(true); // the page stays as it was while the session ends
@@ -327,9 +330,12 @@ QCoro::Task<> CommunityForumCategoryState::doLoad()
     if (!context())
         co_return;
     communityFollowMember(this, guard(), m_member, &CommunityForumCategoryState::memberChanged);
+    const Guard alive = guard();
     std::optional<CategoryTopics> answer
         = co_await PageState::load(m_failure.noting(fetchTopics(m_categories, routeId(), page()), guard()), communityFailureText());
     if (!answer) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession())
             setLoading(true); // the page stays as it was while the session ends
         co_return;
@@ -497,9 +503,12 @@ QCoro::Task<> CommunityForumTopicState::doLoad(bool silent)
     if (!context())
         co_return;
     // A load started later supersedes this one: its answer is dropped.
+    const Guard alive = guard();
     std::optional<std::pair<ForumTopicDetail, std::optional<CommunityStatus>>> answer = co_await PageState::load(
         m_failure.noting(topicOfRoute(QPointer<PageContext>(context()), routeId(), page()), guard()), communityFailureText(), { .silent = silent });
     if (!answer) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession() && !silent)
             setLoading(true); // the page stays as it was while the session ends
         co_return;
@@ -610,9 +619,12 @@ QCoro::Task<> CommunityTopicCreateState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
+    const Guard alive = guard();
     std::optional<QList<ForumCategory>> categories
         = co_await PageState::load(m_failure.noting(repositories->community.forumCategories(), guard()), communityFailureText());
     if (!categories) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession())
             setLoading(true); // the page stays as it was while the session ends
         co_return;

@@ -191,9 +191,12 @@ QCoro::Task<> CommunityHubPageState::doLoad()
 {
     if (!context())
         co_return;
+    const Guard alive = guard();
     std::optional<std::pair<CommunityStatus, std::optional<CommunityHub>>> answer
         = co_await PageState::load(m_failure.noting(communityStatusAndHub(QPointer<PageContext>(context())), guard()), communityFailureText());
     if (!answer) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession()) {
             setLoading(true); // the skeleton stays while the session ends
         } else if (hasError()) {

@@ -125,9 +125,12 @@ QCoro::Task<> CommunityLeaderboardState::doLoad()
     if (!repositories)
         co_return;
     // Only the newest page asked for is shown: an older answer that arrives later is dropped.
+    const Guard alive = guard();
     std::optional<Paginated<CommunityMember>> answer
         = co_await PageState::load(m_failure.noting(repositories->community.leaderboard(page()), guard()), communityFailureText());
     if (!answer) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession())
             setLoading(true); // the page stays as it was while the session ends
         co_return;
@@ -306,9 +309,12 @@ QCoro::Task<> CommunityProfileState::doLoad()
 {
     if (!context())
         co_return;
+    const Guard alive = guard();
     std::optional<std::pair<CommunityProfile, std::optional<CommunityStatus>>> answer
         = co_await PageState::load(m_failure.noting(profileOfRoute(QPointer<PageContext>(context()), routeId()), guard()), communityFailureText());
     if (!answer) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession())
             setLoading(true); // the page stays as it was while the session ends
         co_return;
@@ -374,9 +380,12 @@ QCoro::Task<> CommunityProfileEditState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
+    const Guard alive = guard();
     const std::optional<CommunityProfile> profile
         = co_await PageState::load(m_failure.noting(repositories->community.myProfile(), guard()), communityFailureText());
     if (!profile) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession())
             setLoading(true); // the page stays as it was while the session ends
         co_return;
@@ -433,9 +442,12 @@ QCoro::Task<> CommunityBadgesState::doLoad()
 {
     if (!context())
         co_return;
+    const Guard alive = guard();
     std::optional<std::pair<CommunityBadgesFeed, std::optional<CommunityStatus>>> answer
         = co_await PageState::load(m_failure.noting(badgesWithStatus(QPointer<PageContext>(context())), guard()), communityFailureText());
     if (!answer) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession())
             setLoading(true); // the page stays as it was while the session ends
         co_return;
@@ -487,9 +499,12 @@ QCoro::Task<> CommunityBadgeShowState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
+    const Guard alive = guard();
     std::optional<CommunityBadge> badge
         = co_await PageState::load(m_failure.noting(badgeOfRoute(&repositories->community, routeId()), guard()), communityFailureText());
     if (!badge) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession())
             setLoading(true); // the page stays as it was while the session ends
         co_return;

@@ -130,9 +130,12 @@ QCoro::Task<> CommunityPollsState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
+    const Guard alive = guard();
     std::optional<std::pair<QList<CommunityPoll>, QList<CommunityPoll>>> polls
         = co_await PageState::load(m_failure.noting(activeAndClosed(&repositories->community), guard()), communityFailureText());
     if (!polls) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession())
             setLoading(true); // the page stays as it was while the session ends
         co_return;
@@ -229,9 +232,12 @@ QCoro::Task<> CommunityPollShowState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
+    const Guard alive = guard();
     std::optional<CommunityPoll> poll
         = co_await PageState::load(m_failure.noting(pollOfRoute(&repositories->community, routeId()), guard()), communityFailureText());
     if (!poll) {
+        if (!alive)
+            co_return; // the state went with its page
         if (m_failure.endedSession())
             setLoading(true); // the page stays as it was while the session ends
         co_return;

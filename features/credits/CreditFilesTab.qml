@@ -22,14 +22,16 @@ Column {
         color: zoneHover.hovered ? (ZvTheme.isDark ? "#1F14B8A6" : "#F0FDFA") : "transparent"
         Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
         Column {
+            id: dropColumn
+            readonly property bool uploading: root.detailState.actions.indexOf("upload") >= 0
             anchors.centerIn: parent
             spacing: 6
-            ZvIcon { visible: !root.detailState.uploading; anchors.horizontalCenter: parent.horizontalCenter; icon: ZvIcons.solid(0xF0EE); size: 22; color: "#0D9488" }
-            ZvSpinner { visible: root.detailState.uploading; anchors.horizontalCenter: parent.horizontalCenter }
+            ZvIcon { visible: !dropColumn.uploading; anchors.horizontalCenter: parent.horizontalCenter; icon: ZvIcons.solid(0xF0EE); size: 22; color: "#0D9488" }
+            ZvSpinner { visible: dropColumn.uploading; anchors.horizontalCenter: parent.horizontalCenter }
             ZvLabel { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Glissez vos fichiers ici ou parcourez"); textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Medium) }
             ZvLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: root.detailState.uploading ? Ops.integer(root.detailState.uploadProgress * 100) + " %" : qsTr("PDF, JPG, PNG - Max 50 Mo")
+                text: dropColumn.uploading ? Ops.integer(root.detailState.uploadProgress * 100) + " %" : qsTr("PDF, JPG, PNG - Max 50 Mo")
                 textStyle: ZvText.xxs(ZvTheme.textMuted)
             }
         }

@@ -135,7 +135,7 @@ QCoro::Task<ApiAck> CreditDetailState::postPayment(Repositories* repos, qint64 i
 
 void CreditDetailState::upload()
 {
-    if (m_uploading)
+    if (isActing(u"upload"_s))
         return;
     uploadTask();
 }
@@ -153,7 +153,7 @@ QCoro::Task<> CreditDetailState::uploadTask()
 QCoro::Task<> CreditDetailState::uploadPath(QString path)
 {
     Repositories* repos = repositories();
-    if (!repos || m_uploading)
+    if (!repos || isActing(u"upload"_s))
         co_return;
     const Guard g = guard();
     const QString tooLarge = zvTr(u"PDF, JPG, PNG - Max 50 Mo"_s);
@@ -162,50 +162,29 @@ QCoro::Task<> CreditDetailState::uploadPath(QString path)
         toast(tooLarge, ZvToasts::Error);
         co_return;
     }
-    m_uploading = true;
     m_uploadProgress = 0.0;
     Q_EMIT changedState();
-    const QString fallback = zvTr(u"Échec de l'import"_s);
-    std::exception_ptr failure;
-    ApiAck ack;
-    bool sent = false;
-    try {
+    const qint64 creditId = m_credit.id;
+    auto send = [=, this]() -> QCoro::Task<ApiAck> {
         const QByteArray bytes = co_await runOffUiThread([path] {
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
                 throw std::runtime_error("unreadable file");
             return file.read(kMaxUploadBytes + 1);
         });
-        if (!g)
-            co_return;
-        if (bytes.size() > kMaxUploadBytes) {
-            toast(tooLarge, ZvToasts::Error);
-        } else {
-            ack = co_await repos->credits.uploadFile(m_credit.id, bytes, QFileInfo(path).fileName(), [this, g](qint64 done, qint64 total) {
-                if (g && total > 0) {
-                    m_uploadProgress = double(done) / double(total);
-                    Q_EMIT changedState();
-                }
-            });
-            sent = true;
-        }
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
-        co_return;
-    m_uploading = false;
-    Q_EMIT changedState();
-    if (failure) {
-        (void)report(failure, fallback);
-        co_return;
-    }
+        // A file that grew past the limit since it was chosen is refused as the backend would.
+        if (bytes.size() > kMaxUploadBytes)
+            throw ApiException(413, tooLarge);
+        co_return co_await repos->credits.uploadFile(creditId, bytes, QFileInfo(path).fileName(), [this, g](qint64 done, qint64 total) {
+            if (g && total > 0) {
+                m_uploadProgress = double(done) / double(total);
+                Q_EMIT changedState();
+            }
+        });
+    };
+    const std::optional<ApiAck> sent = co_await act(send, zvTr(u"Échec de l'import"_s), { .name = u"upload"_s });
     if (!sent)
         co_return;
-    if (!ack.success) {
-        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
-        co_return;
-    }
     markChanged();
     toast(zvTr(u"Document importé avec succès"_s), ZvToasts::Success);
     Q_EMIT changedState();
@@ -216,7 +195,7 @@ QCoro::Task<> CreditDetailState::uploadPath(QString path)
 void CreditDetailState::preview(const QString& fileName, const QString& url, const QString& mime)
 {
     if (!url.isEmpty())
-        showFilePreviewModal(fileName, url, mime);
+        showFilePreviewModal(context(), fileName, url, mime);
 }
 
 QVariantMap CreditDetailState::fileIcon(const QVariant& value)
@@ -235,8 +214,10 @@ QVariantMap CreditDetailState::fileIcon(const QVariant& value)
     return { { u"icon"_s, QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF15B)) }, { u"color"_s, QVariant() } };
 }
 
-QCoro::Task<bool> showCreditDetailModal(Credit credit)
+QCoro::Task<bool> showCreditDetailModal(QPointer<PageContext> context, Credit credit)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Credits/CreditDetail.qml"_s);
     QString title = credit.name;
@@ -250,7 +231,7 @@ QCoro::Task<bool> showCreditDetailModal(Credit credit)
     // The detail's state lives in the modal; it tells its outcome through this holder when the modal ends.
     auto* holder = new ZvModalOutcome;
     options.properties = { { u"credit"_s, QVariant::fromValue(credit) }, { u"outcome"_s, QVariant::fromValue(holder) } };
-    (void)co_await showZvModal(options);
+    (void)co_await context->modal(options);
     const bool changed = holder->changed();
     delete holder;
     co_return changed;

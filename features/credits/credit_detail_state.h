@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -29,7 +30,6 @@ class CreditDetailState : public ScheduleDetailState {
     Q_PROPERTY(QVariant credit READ creditValue WRITE setCreditValue NOTIFY changedState)
     Q_PROPERTY(QVariantList files READ filesValue NOTIFY changedState)
     Q_PROPERTY(QVariantList transactions READ transactions NOTIFY changedState)
-    Q_PROPERTY(bool uploading READ uploading NOTIFY changedState)
     Q_PROPERTY(double uploadProgress READ uploadProgress NOTIFY changedState)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY changedState)
 
@@ -46,7 +46,6 @@ public:
     [[nodiscard]] QVariantList filesValue() const;
     /** The instalments with a payment, newest first (undated first). */
     [[nodiscard]] QVariantList transactions() const;
-    [[nodiscard]] bool uploading() const { return m_uploading; }
     [[nodiscard]] double uploadProgress() const { return m_uploadProgress; }
     [[nodiscard]] int tab() const { return m_tab; }
     void setTab(int tab);
@@ -75,11 +74,10 @@ private:
 
     Credit m_credit;
     QList<AttachedFile> m_files;
-    bool m_uploading = false;
     double m_uploadProgress = 0.0;
     int m_tab = 0;
     quint64 m_filesGeneration = 0;
 };
 
-/** Opens the detail of a credit: true when an instalment was paid or a document uploaded while it was open. */
-QCoro::Task<bool> showCreditDetailModal(Credit credit);
+/** Opens the detail of a credit through the context (none without one): true when an instalment was paid or a document uploaded while it was open. */
+QCoro::Task<bool> showCreditDetailModal(QPointer<PageContext> context, Credit credit);

@@ -179,15 +179,17 @@ QString CreditWizardState::createdText() const
     return zvTr(u"Crédit créé avec succès"_s);
 }
 
-QCoro::Task<std::optional<bool>> showCreditCreateModal(QString direction)
+QCoro::Task<std::optional<bool>> showCreditCreateModal(QPointer<PageContext> context, QString direction)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Credits/CreditWizard.qml"_s);
     options.title = direction == "granted"_L1 ? zvTr(u"Nouveau prêt accordé"_s) : zvTr(u"Nouveau crédit"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF4C0));
     options.size = ZvModalSize::Lg;
     options.properties = { { u"direction"_s, direction } };
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     if (!closed.isValid() || closed.isNull())

@@ -5,6 +5,7 @@
 
 #include <QJsonObject>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -91,5 +92,5 @@ private:
     QVariantList m_paymentTypes;
 };
 
-/** Opens the credit wizard for the direction: true once a credit was created, false after "Annuler", none when dismissed. */
-QCoro::Task<std::optional<bool>> showCreditCreateModal(QString direction);
+/** The credit wizard for the direction, through the context: true once a credit was created, false after "Annuler", none when dismissed or without one. */
+QCoro::Task<std::optional<bool>> showCreditCreateModal(QPointer<PageContext> context, QString direction);

@@ -208,7 +208,7 @@ void CreditsPageState::requestCreate()
 QCoro::Task<> CreditsPageState::createTask(QString direction)
 {
     const Guard g = guard();
-    const std::optional<bool> created = co_await showCreditCreateModal(direction);
+    const std::optional<bool> created = co_await showCreditCreateModal(context(), direction);
     if (g && created == true)
         load(false);
 }
@@ -216,7 +216,7 @@ QCoro::Task<> CreditsPageState::createTask(QString direction)
 QCoro::Task<> CreditsPageState::openTask(Credit credit)
 {
     const Guard g = guard();
-    const bool changed = co_await showCreditDetailModal(credit);
+    const bool changed = co_await showCreditDetailModal(context(), credit);
     if (g && changed)
         load(false);
 }

@@ -281,7 +281,7 @@ QCoro::Task<> CustomerGroupFormState::doLoadMembers()
             Q_EMIT groupChanged();
         } else {
             // Not read: the card lists nothing rather than saying the group has no member.
-            report(failure);
+            report(failure, zvTr(u"Une erreur est survenue. Réessayez."_s));
         }
     } else {
         m_members = members;
@@ -345,7 +345,7 @@ void CustomerGroupFormState::pickIcon()
 QCoro::Task<> CustomerGroupFormState::doPickIcon()
 {
     const Guard guard = this->guard();
-    const std::optional<QString> chosen = co_await showCustomerGroupIconPicker(m_icon);
+    const std::optional<QString> chosen = co_await showCustomerGroupIconPicker(context(), m_icon);
     if (!guard || !chosen)
         co_return;
     setIcon(*chosen);
@@ -372,11 +372,12 @@ QCoro::Task<> CustomerGroupFormState::doAddMembers()
     if (!repositories())
         co_return;
     co_await showCustomerGroupMemberModal(
+        context(),
         [this, alive = guard()](std::optional<qint64> count) {
             if (alive)
                 memberAdded(count);
         },
-        context(), m_token);
+        m_token);
 }
 
 void CustomerGroupFormState::removeMember(qint64 customerId)

@@ -143,36 +143,38 @@ void CustomerGroupMemberSearch::reportFailure(const std::exception_ptr& failure,
         report(failure, fallback);
 }
 
-QCoro::Task<> showCustomerGroupMemberModal(CustomerGroupMemberSearch::Added onAdded, PageContext* context, QString token)
+QCoro::Task<> showCustomerGroupMemberModal(QPointer<PageContext> context, CustomerGroupMemberSearch::Added onAdded, QString token)
 {
     if (!context)
         co_return;
     QPointer<CustomerGroupMemberSearch> search = new CustomerGroupMemberSearch(token, std::move(onAdded));
     search->setContext(context);
-    ZvModalOptions modal;
-    modal.content = QUrl(u"qrc:/Orvantis/CustomerGroups/CustomerGroupMemberSearchBody.qml"_s);
-    modal.title = zvTr(u"Ajouter un client"_s);
-    modal.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF234));
-    modal.size = ZvModalSize::Md;
-    modal.scrollable = false;
-    modal.properties = { { u"search"_s, QVariant::fromValue(static_cast<QObject*>(search.data())) } };
-    (void)co_await showZvModal(modal);
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/CustomerGroups/CustomerGroupMemberSearchBody.qml"_s);
+    options.title = zvTr(u"Ajouter un client"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF234));
+    options.size = ZvModalSize::Md;
+    options.scrollable = false;
+    options.properties = { { u"search"_s, QVariant::fromValue(static_cast<QObject*>(search.data())) } };
+    (void)co_await context->modal(options);
     if (search) {
         search->close();
         search->deleteLater();
     }
 }
 
-QCoro::Task<std::optional<QString>> showCustomerGroupIconPicker(QString currentClass)
+QCoro::Task<std::optional<QString>> showCustomerGroupIconPicker(QPointer<PageContext> context, QString currentClass)
 {
-    ZvModalOptions modal;
-    modal.content = QUrl(u"qrc:/Orvantis/CustomerGroups/CustomerGroupIconPicker.qml"_s);
-    modal.title = zvTr(u"Choisir une icône"_s);
-    modal.icon = QVariant::fromValue(CustomerGroupIcons::pickerGlyph());
-    modal.size = ZvModalSize::Lg;
-    modal.scrollable = false;
-    modal.properties = { { u"currentClass"_s, currentClass } };
-    const QVariant answer = co_await showZvModal(modal);
+    if (!context)
+        co_return std::nullopt;
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/CustomerGroups/CustomerGroupIconPicker.qml"_s);
+    options.title = zvTr(u"Choisir une icône"_s);
+    options.icon = QVariant::fromValue(CustomerGroupIcons::pickerGlyph());
+    options.size = ZvModalSize::Lg;
+    options.scrollable = false;
+    options.properties = { { u"currentClass"_s, currentClass } };
+    const QVariant answer = co_await context->modal(options);
     if (!answer.isValid() || answer.isNull() || answer.toString().isEmpty())
         co_return std::nullopt;
     co_return answer.toString();

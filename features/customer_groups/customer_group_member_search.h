@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QTimer>
@@ -85,7 +86,7 @@ private:
     bool m_closed = false;
 };
 
-/** Opens the "Ajouter un client" modal for the group, its search on the given context; completes when it closes. */
-QCoro::Task<> showCustomerGroupMemberModal(CustomerGroupMemberSearch::Added onAdded, PageContext* context, QString token);
-/** Opens the icon picker on the current class; the chosen class text, or none when closed without a choice. */
-QCoro::Task<std::optional<QString>> showCustomerGroupIconPicker(QString currentClass);
+/** Opens the "Ajouter un client" modal for the group through the context, its search on it (none without one); completes when it closes. */
+QCoro::Task<> showCustomerGroupMemberModal(QPointer<PageContext> context, CustomerGroupMemberSearch::Added onAdded, QString token);
+/** Opens the icon picker on the current class through the context; the chosen class text, or none when closed without a choice or without a context. */
+QCoro::Task<std::optional<QString>> showCustomerGroupIconPicker(QPointer<PageContext> context, QString currentClass);

@@ -5,7 +5,7 @@ import Orvantis.Dashboard
 
 // One event of the agenda card: colour bar, title with the "Aujourd'hui" pill, the time (or
 // "Journée entière"), the date when not today, the location link and the customer; edit and
-// delete buttons shown on hover (always on narrow windows). A tap opens the calendar.
+// delete buttons shown on hover or while the keyboard is on them (always on narrow windows). A tap opens the calendar.
 Item {
     id: root
 
@@ -18,7 +18,7 @@ Item {
     readonly property string place: event && event.location ? String(event.location).trim() : ""
     readonly property string customer: event && event.customerName ? String(event.customerName) : ""
     readonly property bool narrow: !ZvBreakpoint.isDesktop(Window.width)
-    readonly property bool showButtons: narrow || area.containsMouse || edit.hovered || remove.hovered
+    readonly property bool showButtons: narrow || area.containsMouse || edit.hovered || remove.hovered || edit.focusShown || remove.focusShown
 
     objectName: "agendaRow"
     implicitHeight: Math.max(48, column.implicitHeight + 14)

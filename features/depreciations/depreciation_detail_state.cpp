@@ -159,8 +159,10 @@ void DepreciationDetailState::openDocument()
         go(u"/documents/purchases/"_s + QString::number(*asset.documentId));
 }
 
-QCoro::Task<bool> showDepreciationDetailModal(QString currency, Depreciation asset)
+QCoro::Task<bool> showDepreciationDetailModal(QPointer<PageContext> context, QString currency, Depreciation asset)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Depreciations/DepreciationDetail.qml"_s);
     options.size = ZvModalSize::Lg;
@@ -168,7 +170,7 @@ QCoro::Task<bool> showDepreciationDetailModal(QString currency, Depreciation ass
     options.padding = QMarginsF(0, 0, 0, 0);
     // The body draws its own header band (name, reference, delete and close).
     options.properties = { { u"depreciation"_s, QVariant::fromValue(asset) }, { u"currency"_s, currency } };
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     co_return closed.isValid() && !closed.isNull() && closed.toBool();
 }
 

@@ -4,6 +4,7 @@
 #include "data/models/depreciation.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
@@ -81,5 +82,5 @@ private:
     bool m_deleted = false;
 };
 
-/** Opens the detail of an asset: true once it was deleted. */
-QCoro::Task<bool> showDepreciationDetailModal(QString currency, Depreciation asset);
+/** Opens the detail of an asset through the context (none without one): true once it was deleted. */
+QCoro::Task<bool> showDepreciationDetailModal(QPointer<PageContext> context, QString currency, Depreciation asset);

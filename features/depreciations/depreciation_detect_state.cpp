@@ -159,8 +159,10 @@ int DepreciationDetectState::revealDelay(int index)
     return std::min(std::max(index, 0), 12) * 40;
 }
 
-QCoro::Task<std::optional<DepreciationSuggestion>> showDepreciationDetectModal(QString currency)
+QCoro::Task<std::optional<DepreciationSuggestion>> showDepreciationDetectModal(QPointer<PageContext> context, QString currency)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Depreciations/DepreciationDetect.qml"_s);
     options.size = ZvModalSize::Lg;
@@ -168,7 +170,7 @@ QCoro::Task<std::optional<DepreciationSuggestion>> showDepreciationDetectModal(Q
     options.scrollable = false;
     options.padding = QMarginsF(0, 0, 0, 0);
     options.properties = { { u"currency"_s, currency } };
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     if (closed.metaType() == QMetaType::fromType<DepreciationSuggestion>())

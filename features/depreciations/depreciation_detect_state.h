@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -76,5 +77,5 @@ private:
     QList<DepreciationSuggestion> m_suggestions;
 };
 
-/** Opens the detection: the suggestion whose "Amortir" was pressed, none when closed. */
-QCoro::Task<std::optional<DepreciationSuggestion>> showDepreciationDetectModal(QString currency);
+/** Opens the detection through the context: the suggestion whose "Amortir" was pressed, none when closed (or without a context). */
+QCoro::Task<std::optional<DepreciationSuggestion>> showDepreciationDetectModal(QPointer<PageContext> context, QString currency);

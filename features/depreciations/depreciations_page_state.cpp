@@ -226,7 +226,7 @@ QCoro::Task<> DepreciationsPageState::createTask(std::optional<DepreciationPrefi
 QCoro::Task<> DepreciationsPageState::detectTask()
 {
     const Guard g = guard();
-    const std::optional<DepreciationSuggestion> chosen = co_await showDepreciationDetectModal(currency());
+    const std::optional<DepreciationSuggestion> chosen = co_await showDepreciationDetectModal(context(), currency());
     if (g && chosen)
         co_await createTask(prefillOf(*chosen));
 }
@@ -235,7 +235,7 @@ QCoro::Task<> DepreciationsPageState::detailTask(Depreciation asset)
 {
     const Guard g = guard();
     Q_EMIT detailRequested(asset.id);
-    const bool deleted = co_await showDepreciationDetailModal(currency(), asset);
+    const bool deleted = co_await showDepreciationDetailModal(context(), currency(), asset);
     if (g && deleted)
         load(false);
 }

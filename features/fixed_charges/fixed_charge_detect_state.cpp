@@ -164,15 +164,17 @@ int FixedChargeDetectState::revealDelay(int index)
     return std::min(std::max(index, 0), 12) * 40;
 }
 
-QCoro::Task<std::optional<FixedChargeSuggestion>> showFixedChargeDetectModal()
+QCoro::Task<std::optional<FixedChargeSuggestion>> showFixedChargeDetectModal(QPointer<PageContext> context)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/FixedCharges/FixedChargeDetect.qml"_s);
     options.title = zvTr(u"Détection intelligente"_s);
     options.subtitle = zvTr(u"Débits bancaires et factures fournisseurs analysés sur 18 mois"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xE2CA));
     options.size = ZvModalSize::Md;
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     if (closed.metaType() == QMetaType::fromType<FixedChargeSuggestion>())

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -72,5 +73,5 @@ private:
     QList<FixedChargeSuggestion> m_suggestions;
 };
 
-/** Opens the detection: the suggestion whose "Ajouter" was pressed, none when closed. */
-QCoro::Task<std::optional<FixedChargeSuggestion>> showFixedChargeDetectModal();
+/** Opens the detection through the context: the suggestion whose "Ajouter" was pressed, none when closed (or without a context). */
+QCoro::Task<std::optional<FixedChargeSuggestion>> showFixedChargeDetectModal(QPointer<PageContext> context);

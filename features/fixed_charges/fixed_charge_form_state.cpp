@@ -54,6 +54,7 @@ QJsonValue fcFormYmd(const std::optional<QDate>& date)
 FixedChargeFormState::FixedChargeFormState(QObject* parent)
     : PageState(parent)
 {
+    connect(this, &PageState::actingChanged, this, &FixedChargeFormState::changed); // saving
 }
 
 QString FixedChargeFormState::fmt(double amount)
@@ -315,7 +316,7 @@ QJsonObject FixedChargeFormState::payload() const
 
 void FixedChargeFormState::submit()
 {
-    if (m_saving)
+    if (saving())
         return;
     submitTask();
 }
@@ -327,44 +328,36 @@ QCoro::Task<> FixedChargeFormState::submitTask()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    m_saving = true;
     m_submitError.reset();
     Q_EMIT changed();
-    const Guard g = guard();
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        ack = isEdit() ? co_await repos->fixedCharges.update(m_charge->id, payload()) : co_await repos->fixedCharges.create(payload());
-        // A refusal in a 200 answer saved nothing: it is the form's error, and the form stays open.
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
+    const bool edit = isEdit();
+    const qint64 id = edit ? m_charge->id : 0;
+    const QJsonObject body = payload();
+    // A refusal in a 200 answer saved nothing: it is the form's error, and the form stays open. A 401 ends the session
+    // (and leaves no message); anything else is the backend's message or the fallback.
+    const std::optional<ApiAck> ack = co_await act([=] { return edit ? repos->fixedCharges.update(id, body) : repos->fixedCharges.create(body); },
+        zvTr(u"Erreur lors de la création de la charge fixe."_s),
+        { .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {
+             if (readApiFailure(failure).status == 404)
+                 m_submitError = zvTr(u"{kFcWebOnly} (route absente de l'API mobile)."_s, { { u"kFcWebOnly"_s, kFcWebOnly() } });
+             else
+                 m_submitError = message;
+             Q_EMIT changed();
+         } });
+    if (!ack)
         co_return;
-    if (failure) {
-        const QString fallback = zvTr(u"Erreur lors de la création de la charge fixe."_s);
-        const ApiFailure read = readApiFailure(failure, fallback);
-        m_saving = false;
-        if (read.status == 404) {
-            m_submitError = zvTr(u"{kFcWebOnly} (route absente de l'API mobile)."_s, { { u"kFcWebOnly"_s, kFcWebOnly() } });
-        } else {
-            // A 401 ends the session (and leaves no message); anything else is the backend's message or the fallback.
-            const std::optional<QString> message = report(failure, fallback, PageContext::Report::Quiet);
-            m_submitError = message ? std::optional(message->isEmpty() ? fallback : *message) : std::nullopt;
-        }
-        Q_EMIT changed();
-        co_return;
-    }
-    const QString done = isEdit() ? zvTr(u"Charge fixe mise à jour avec succès."_s) : zvTr(u"Charge fixe créée avec succès."_s);
-    toast(ack.message.isEmpty() ? done : ack.message, ZvToasts::Success);
+    m_done = true; // the modal closes: its button stays busy until then
+    Q_EMIT changed();
+    const QString done = edit ? zvTr(u"Charge fixe mise à jour avec succès."_s) : zvTr(u"Charge fixe créée avec succès."_s);
+    toast(ack->message.isEmpty() ? done : ack->message, ZvToasts::Success);
     Q_EMIT finished(true);
 }
 
 QCoro::Task<std::optional<bool>> showFixedChargeFormModal(
-    QList<Supplier> suppliers, std::optional<FixedCharge> charge, std::optional<FixedChargeSuggestion> suggestion)
+    QPointer<PageContext> context, QList<Supplier> suppliers, std::optional<FixedCharge> charge, std::optional<FixedChargeSuggestion> suggestion)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/FixedCharges/FixedChargeForm.qml"_s);
     options.title = charge ? zvTr(u"Modifier la charge fixe"_s) : zvTr(u"Nouvelle charge fixe"_s);
@@ -378,7 +371,7 @@ QCoro::Task<std::optional<bool>> showFixedChargeFormModal(
         options.properties.insert(u"charge"_s, QVariant::fromValue(*charge));
     else if (suggestion)
         options.properties.insert(u"suggestion"_s, QVariant::fromValue(*suggestion));
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     if (!closed.isValid() || closed.isNull())

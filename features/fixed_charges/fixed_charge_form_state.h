@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QString>
 #include <QVariant>
@@ -82,7 +83,7 @@ public:
     void setBankAccountIdValue(const QVariant& id);
     [[nodiscard]] const QString& status() const { return m_status; }
     void setStatus(const QString& status);
-    [[nodiscard]] bool saving() const { return m_saving; }
+    [[nodiscard]] bool saving() const { return acting() || m_done; }
     [[nodiscard]] QString nameError() const { return m_nameError.value_or(QString()); }
     [[nodiscard]] QString amountError() const { return m_amountError.value_or(QString()); }
     [[nodiscard]] QString dayError() const { return m_dayError.value_or(QString()); }
@@ -136,7 +137,7 @@ private:
     std::optional<qint64> m_paymentTypeId;
     std::optional<qint64> m_bankAccountId;
     QString m_status = QStringLiteral("active");
-    bool m_saving = false;
+    bool m_done = false; // saved: the modal closes
     std::optional<QString> m_nameError;
     std::optional<QString> m_amountError;
     std::optional<QString> m_dayError;
@@ -148,7 +149,7 @@ private:
 
 /**
  * Opens the fixed charge form: "Nouvelle charge fixe" (also for a suggestion) or "Modifier la charge fixe". True
- * after a save; none after "Annuler" or a dismissal.
+ * after a save; none after "Annuler" or a dismissal (or without a context, through which it opens).
  */
-QCoro::Task<std::optional<bool>> showFixedChargeFormModal(
-    QList<Supplier> suppliers, std::optional<FixedCharge> charge = std::nullopt, std::optional<FixedChargeSuggestion> suggestion = std::nullopt);
+QCoro::Task<std::optional<bool>> showFixedChargeFormModal(QPointer<PageContext> context, QList<Supplier> suppliers,
+    std::optional<FixedCharge> charge = std::nullopt, std::optional<FixedChargeSuggestion> suggestion = std::nullopt);

@@ -1,6 +1,6 @@
 #include "fixed_charges_page_state.h"
 
-#include "core/api_exception.h"
+#include "core/api_missing.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "fixed_charge_detect_state.h"
@@ -84,12 +84,6 @@ void FixedChargesPageState::load(bool initial)
 
 QCoro::Task<> FixedChargesPageState::loadTask(bool initial)
 {
-    const Guard g = newGeneration();
-    if (initial)
-        setLoading(true);
-    setError(std::nullopt);
-    m_rows->setLoading(loading());
-    Q_EMIT changed();
     Repositories* repos = repositories();
     if (!repos)
         co_return;
@@ -102,50 +96,47 @@ QCoro::Task<> FixedChargesPageState::loadTask(bool initial)
     filter.ascending = m_sort.ascending;
     filter.page = page();
     const qint64 asked = page();
-    std::exception_ptr failure;
-    FixedChargesFeed feed;
-    try {
-        feed = co_await repos->fixedCharges.feed(perPage(), m_status, filter);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
+    // Without the route (a 404) the page offers the web application instead; a refused session ends the sign-in and
+    // shows nothing more.
+    QCoro::Task<std::optional<std::optional<FixedChargesFeed>>> pending = PageState::load(
+        nothingWhenMissing(repos->fixedCharges.feed(perPage(), m_status, filter)), zvTr(u"Impossible de charger les charges fixes."_s), { .silent = !initial });
+    const Guard current = currentGeneration();
+    m_rows->setLoading(loading());
+    Q_EMIT changed();
+    const std::optional<std::optional<FixedChargesFeed>> answer = co_await std::move(pending);
+    if (!current)
         co_return;
-    if (failure) {
+    if (!answer && !hasError()) {
+        // A 401 ended the session: the page stays as it is while the router leaves.
+        if (initial)
+            setLoading(true);
+        co_return;
+    }
+    if (answer && *answer) {
+        const FixedChargesFeed& feed = **answer;
+        // A page past the last one (its only row was deleted): the last page instead, else the user stays on an empty
+        // page that the pagination, hidden at 25 or fewer, cannot leave.
+        if (feed.charges.isEmpty() && asked > 1 && feed.total > 0 && feed.lastPage >= 1 && feed.lastPage < asked) {
+            resetPage(int(feed.lastPage));
+            loadTask(initial);
+            co_return;
+        }
+        m_feed = feed;
+        m_statsRead = true;
+        m_unavailable = false;
+        ++m_loadCount;
+    } else {
         m_statsRead = false;
-        if (readApiFailure(failure).status == 404) {
+        if (answer) {
             m_unavailable = true;
             m_feed = fcEmptyFeed();
-            setTotal(int(m_feed.total));
-            m_rows->replaceWith(m_feed.charges);
-        } else {
-            // A refused session ends the sign-in and shows nothing more.
-            std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les charges fixes."_s), PageContext::Report::Quiet);
-            if (!message)
-                co_return;
-            setError(std::move(message));
         }
-        setLoading(false);
-        m_rows->setLoading(false);
-        Q_EMIT changed();
-        Q_EMIT loaded();
-        co_return;
     }
-    // A page past the last one (its only row was deleted): the last page instead, else the user stays on an empty
-    // page that the pagination, hidden at 25 or fewer, cannot leave.
-    if (feed.charges.isEmpty() && asked > 1 && feed.total > 0 && feed.lastPage >= 1 && feed.lastPage < asked) {
-        resetPage(int(feed.lastPage));
-        loadTask(false);
-        co_return;
+    if (answer) {
+        setTotal(int(m_feed.total));
+        m_rows->replaceWith(m_feed.charges);
     }
-    m_feed = feed;
-    m_statsRead = true;
-    setTotal(int(m_feed.total));
-    setLoading(false);
-    m_unavailable = false;
-    ++m_loadCount;
     m_rows->setLoading(false);
-    m_rows->replaceWith(m_feed.charges);
     Q_EMIT changed();
     Q_EMIT loaded();
 }
@@ -262,7 +253,7 @@ QCoro::Task<> FixedChargesPageState::createTask(std::optional<FixedChargeSuggest
     }
     const Guard g = guard();
     Q_EMIT formRequested(QVariant(), suggestion ? QVariant::fromValue(*suggestion) : QVariant());
-    const std::optional<bool> saved = co_await showFixedChargeFormModal(m_suppliers, std::nullopt, suggestion);
+    const std::optional<bool> saved = co_await showFixedChargeFormModal(context(), m_suppliers, std::nullopt, suggestion);
     if (g && saved == true)
         load(false);
 }
@@ -275,7 +266,7 @@ QCoro::Task<> FixedChargesPageState::detectTask()
     }
     const Guard g = guard();
     Q_EMIT detectRequested();
-    const std::optional<FixedChargeSuggestion> chosen = co_await showFixedChargeDetectModal();
+    const std::optional<FixedChargeSuggestion> chosen = co_await showFixedChargeDetectModal(context());
     if (g && chosen)
         co_await createTask(*chosen);
 }
@@ -288,7 +279,7 @@ QCoro::Task<> FixedChargesPageState::editTask(FixedCharge charge)
     }
     const Guard g = guard();
     Q_EMIT formRequested(QVariant::fromValue(charge), QVariant());
-    const std::optional<bool> saved = co_await showFixedChargeFormModal(m_suppliers, charge, std::nullopt);
+    const std::optional<bool> saved = co_await showFixedChargeFormModal(context(), m_suppliers, charge, std::nullopt);
     if (g && saved == true)
         load(false);
 }
@@ -311,23 +302,13 @@ QCoro::Task<> FixedChargesPageState::deleteTask(FixedCharge charge)
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        ack = co_await repos->fixedCharges.remove(charge.id);
-        // A refusal in a 200 answer deletes nothing: it is shown as the failure it is, and the list stays.
-        if (!ack.success)
-            throw ApiException(200, ack.message);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
+    // A refusal in a 200 answer deletes nothing: it is shown as the failure it is, and the list stays.
+    const qint64 id = charge.id;
+    const std::optional<ApiAck> ack
+        = co_await act([=] { return repos->fixedCharges.remove(id); }, zvTr(u"Erreur réseau"_s), { .name = u"delete:"_s + QString::number(id) });
+    if (!ack)
         co_return;
-    if (failure) {
-        (void)report(failure, zvTr(u"Erreur réseau"_s));
-        co_return;
-    }
-    toast(ack.message.isEmpty() ? zvTr(u"Charge fixe supprimée avec succès."_s) : ack.message, ZvToasts::Success);
+    toast(ack->message.isEmpty() ? zvTr(u"Charge fixe supprimée avec succès."_s) : ack->message, ZvToasts::Success);
     load(false);
 }
 

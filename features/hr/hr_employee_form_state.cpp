@@ -740,15 +740,17 @@ void HrEmployeeFormState::applyScale()
     refreshScale();
 }
 
-QCoro::Task<bool> showHrEmployeeFormModal(bool belgium, std::optional<HrEmployee> employee)
+QCoro::Task<bool> showHrEmployeeFormModal(QPointer<PageContext> context, bool belgium, std::optional<HrEmployee> employee)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Hr/HrEmployeeForm.qml"_s);
     options.title = employee ? zvTr(u"Modifier l'employé"_s) : zvTr(u"Nouvel employé"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF234));
     options.size = ZvModalSize::Lg;
     options.properties = { { u"belgium"_s, belgium }, { u"employee"_s, employee ? QVariant::fromValue(*employee) : QVariant() } };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await context->modal(options);
     co_return result.toBool();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -204,5 +205,5 @@ private:
 /** The regional programmes of the form: key and French label, the empty key first. */
 [[nodiscard]] QVariantList hrRegionalProgrammes();
 
-/** The employee form modal; true when it saved. */
-QCoro::Task<bool> showHrEmployeeFormModal(bool belgium, std::optional<HrEmployee> employee);
+/** The employee form modal, through the context (none without one); true when it saved. */
+QCoro::Task<bool> showHrEmployeeFormModal(QPointer<PageContext> context, bool belgium, std::optional<HrEmployee> employee);

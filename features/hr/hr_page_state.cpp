@@ -220,7 +220,7 @@ QCoro::Task<> HrPageState::openFormTask(qint64 employeeId)
     if (employeeId > 0 && !employee)
         co_return;
     const Guard alive = guard();
-    const bool saved = co_await showHrEmployeeFormModal(m_data->isBelgium, employee);
+    const bool saved = co_await showHrEmployeeFormModal(context(), m_data->isBelgium, employee);
     if (saved && alive)
         load(true);
 }
@@ -236,7 +236,7 @@ QCoro::Task<> HrPageState::openPrestationsTask(qint64 employeeId)
     if (!employee)
         co_return;
     const Guard alive = guard();
-    co_await showHrPrestationsModal(*employee);
+    co_await showHrPrestationsModal(context(), *employee);
     if (alive)
         load(true);
 }
@@ -253,7 +253,7 @@ QCoro::Task<> HrPageState::openPayslipTask(qint64 employeeId)
         co_return;
     const QDate today = QDate::currentDate();
     const Guard alive = guard();
-    co_await openHrPayslip(*employee, today.month(), today.year());
+    co_await openHrPayslip(context(), *employee, today.month(), today.year());
     if (alive)
         load(true);
 }

@@ -131,8 +131,10 @@ void HrPayslipState::download()
     }
 }
 
-QCoro::Task<> openHrPayslip(HrEmployee employee, int month, int year)
+QCoro::Task<> openHrPayslip(QPointer<PageContext> context, HrEmployee employee, int month, int year)
 {
+    if (!context)
+        co_return;
     const QString fullName = employee.fullName();
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Hr/HrPayslipBody.qml"_s);
@@ -149,7 +151,7 @@ QCoro::Task<> openHrPayslip(HrEmployee employee, int month, int year)
         { u"month"_s, month },
         { u"year"_s, year },
     };
-    (void)co_await showZvModal(options);
+    (void)co_await context->modal(options);
 }
 
 #include "moc_hr_payslip_state.cpp"

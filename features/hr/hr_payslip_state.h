@@ -6,6 +6,7 @@
 #include "features/documents/preview/pdf_zoom_state.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
@@ -90,5 +91,5 @@ private:
     int m_fetchNumber = 0;
 };
 
-/** The payslip modal of the employee for that month; completes when it closes. */
-QCoro::Task<> openHrPayslip(HrEmployee employee, int month, int year);
+/** The payslip modal of the employee for that month, through the context (none without one); completes when it closes. */
+QCoro::Task<> openHrPayslip(QPointer<PageContext> context, HrEmployee employee, int month, int year);

@@ -341,8 +341,10 @@ void HrPrestationsState::finish()
     m_closed = true;
 }
 
-QCoro::Task<> showHrPrestationsModal(HrEmployee employee)
+QCoro::Task<> showHrPrestationsModal(QPointer<PageContext> context, HrEmployee employee)
 {
+    if (!context)
+        co_return;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Hr/HrPrestationsBody.qml"_s);
     options.title = zvTr(u"Prestations"_s);
@@ -350,7 +352,7 @@ QCoro::Task<> showHrPrestationsModal(HrEmployee employee)
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF073));
     options.size = ZvModalSize::Md;
     options.properties = { { u"employeeId"_s, employee.id } };
-    (void)co_await showZvModal(options);
+    (void)co_await context->modal(options);
 }
 
 #include "moc_hr_prestations_state.cpp"

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -117,5 +118,5 @@ private:
     ZvRowsModel* m_rows;
 };
 
-/** The prestations sheet of the employee; completes when it closes. */
-QCoro::Task<> showHrPrestationsModal(HrEmployee employee);
+/** The prestations sheet of the employee, through the context (none without one); completes when it closes. */
+QCoro::Task<> showHrPrestationsModal(QPointer<PageContext> context, HrEmployee employee);

@@ -135,43 +135,28 @@ QCoro::Task<> IntegrationDetailState::doLoad()
     if (!repositories)
         co_return;
     // Each load is a generation: only the latest one writes, so an older answer cannot replace a newer reload.
-    const Guard guard = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
     m_notFound = false;
+    QCoro::Task<std::optional<IntegrationsCatalogView>> loading
+        = PageState::load(IntegrationsCatalogView::load(repositories, context()->i18n().code()), zvTr(u"Impossible de charger l'intégration."_s));
+    const Guard current = currentGeneration();
     Q_EMIT stateChanged();
-    const QString code = context()->i18n().code();
-    QCoro::Task<IntegrationsCatalog> catalog = repositories->integrations.catalog(code);
-    QCoro::Task<IntegrationStates> states = IntegrationStates::load(repositories);
-    std::exception_ptr failure;
-    IntegrationsCatalog answer;
-    try {
-        answer = co_await catalog;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    IntegrationStates loadedStates = co_await states;
-    if (!guard)
+    std::optional<IntegrationsCatalogView> answer = co_await std::move(loading);
+    if (!current)
         co_return;
-    if (failure) {
-        const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger l'intégration."_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return;
-        setLoading(false);
-        setError(message);
-        Q_EMIT stateChanged();
-        Q_EMIT loaded();
+    if (!answer && !hasError()) {
+        setLoading(true); // a 401 ended the session: the page stays as it is while the router leaves
         co_return;
     }
-    std::optional<CatalogIntegration> found;
-    for (const CatalogIntegration& entry : answer.integrations) {
-        if (entry.slug == m_slug)
-            found = entry;
+    if (answer) {
+        std::optional<CatalogIntegration> found;
+        for (const CatalogIntegration& entry : answer->catalog.integrations) {
+            if (entry.slug == m_slug)
+                found = entry;
+        }
+        m_entry = std::move(found);
+        m_notFound = !m_entry.has_value();
+        m_states = std::move(answer->states);
     }
-    m_entry = std::move(found);
-    m_notFound = !m_entry.has_value();
-    m_states = std::move(loadedStates);
-    setLoading(false);
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }

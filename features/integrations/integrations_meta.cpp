@@ -195,6 +195,16 @@ QCoro::Task<IntegrationStates> IntegrationStates::load(Repositories* repositorie
     co_return result;
 }
 
+QCoro::Task<IntegrationsCatalogView> IntegrationsCatalogView::load(Repositories* repositories, QString language)
+{
+    // Both start at once; the states never fail, and go on alone when the catalogue fails.
+    QCoro::Task<IntegrationsCatalog> catalog = repositories->integrations.catalog(language);
+    QCoro::Task<IntegrationStates> states = IntegrationStates::load(repositories);
+    IntegrationsCatalogView view { co_await std::move(catalog), {} };
+    view.states = co_await std::move(states);
+    co_return view;
+}
+
 IntegrationState::Value IntegrationStates::of(const QString& slug) const
 {
     return states.value(slug, IntegrationState::unknown);

@@ -78,6 +78,14 @@ struct IntegrationStates {
     [[nodiscard]] std::optional<AccountingIntegration> accountingFor(const QString& slug) const;
 };
 
+/** The catalogue in a language and the shop's states of its integrations, read side by side: the catalogue's failure is the read's. */
+struct IntegrationsCatalogView {
+    IntegrationsCatalog catalog;
+    IntegrationStates states;
+
+    [[nodiscard]] static QCoro::Task<IntegrationsCatalogView> load(Repositories* repositories, QString language);
+};
+
 /** The integrations metadata for the views: chips, glyphs, badges, versions, ranks. */
 class IntegrationsMeta : public QObject {
     Q_OBJECT

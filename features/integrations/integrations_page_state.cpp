@@ -235,39 +235,22 @@ QCoro::Task<> IntegrationsPageState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard guard = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    QCoro::Task<std::optional<IntegrationsCatalogView>> loading
+        = PageState::load(IntegrationsCatalogView::load(repositories, context()->i18n().code()), zvTr(u"Impossible de charger les intégrations."_s));
+    const Guard current = currentGeneration();
     Q_EMIT stateChanged();
     Q_EMIT rowsChanged();
-    const QString code = context()->i18n().code();
-    // Both start at once; the states never fail.
-    QCoro::Task<IntegrationsCatalog> catalog = repositories->integrations.catalog(code);
-    QCoro::Task<IntegrationStates> states = IntegrationStates::load(repositories);
-    std::exception_ptr failure;
-    IntegrationsCatalog answer;
-    try {
-        answer = co_await catalog;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    IntegrationStates loadedStates = co_await states;
-    if (!guard)
+    std::optional<IntegrationsCatalogView> answer = co_await std::move(loading);
+    if (!current)
         co_return;
-    if (failure) {
-        const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les intégrations."_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return; // the session ended: the page stays as it is while the router leaves
-        setLoading(false);
-        setError(message);
-        Q_EMIT stateChanged();
-        Q_EMIT rowsChanged();
-        Q_EMIT loaded();
+    if (!answer && !hasError()) {
+        setLoading(true); // a 401 ended the session: the page stays as it is while the router leaves
         co_return;
     }
-    m_entries = ordered(answer.integrations);
-    m_states = std::move(loadedStates);
-    setLoading(false);
+    if (answer) {
+        m_entries = ordered(answer->catalog.integrations);
+        m_states = std::move(answer->states);
+    }
     Q_EMIT stateChanged();
     Q_EMIT rowsChanged();
     Q_EMIT loaded();

@@ -18,6 +18,26 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+/** The provider's summary and its transactions over the dates, read side by side; the first failure is the read's. */
+struct ProviderRead {
+    QJsonObject summary;
+    QList<ProviderTransaction> transactions;
+};
+
+QCoro::Task<ProviderRead> readProvider(Repositories* repositories, bool isMollie, QDate from, QDate to)
+{
+    QCoro::Task<QJsonObject> summary = isMollie ? repositories->payments.mollieSummary(from, to) : repositories->payments.cleverSummary(from, to);
+    QCoro::Task<QList<ProviderTransaction>> transactions
+        = isMollie ? repositories->payments.mollieTransactions(from, to) : repositories->payments.cleverTransactions(from, to);
+    ProviderRead read { co_await std::move(summary), {} };
+    read.transactions = co_await std::move(transactions);
+    co_return read;
+}
+
+} // namespace
+
 PaymentProviderState::PaymentProviderState(QObject* parent)
     : PageState(parent)
 {
@@ -221,48 +241,24 @@ QCoro::Task<> PaymentProviderState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    // Dates picked or a refresh while a load runs: only the latest load's answer stays.
-    const Guard guard = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    // Dates picked or a refresh while a load runs: only the latest load's answer stays. A failure shows its message
+    // with a retry; a refused sign-in ends the session.
+    QCoro::Task<std::optional<ProviderRead>> loading
+        = PageState::load(readProvider(repositories, mollie(), m_from, m_to), zvTr(u"Impossible de charger les transactions."_s));
+    const Guard current = currentGeneration();
     Q_EMIT stateChanged();
-    const QDate from = m_from;
-    const QDate to = m_to;
-    const bool isMollie = mollie();
-    QCoro::Task<QJsonObject> summary = isMollie ? repositories->payments.mollieSummary(from, to) : repositories->payments.cleverSummary(from, to);
-    QCoro::Task<QList<ProviderTransaction>> transactions
-        = isMollie ? repositories->payments.mollieTransactions(from, to) : repositories->payments.cleverTransactions(from, to);
-    std::exception_ptr failure;
-    QJsonObject summaryAnswer;
-    QList<ProviderTransaction> rows;
-    try {
-        summaryAnswer = co_await summary;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    try {
-        rows = co_await transactions;
-    } catch (...) {
-        if (!failure)
-            failure = std::current_exception();
-    }
-    if (!guard)
+    std::optional<ProviderRead> answer = co_await std::move(loading);
+    if (!current)
         co_return;
-    if (failure) {
-        // A refused sign-in ends the session; any other failure shows its message with a retry.
-        const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les transactions."_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return;
-        setLoading(false);
-        setError(message);
-        Q_EMIT stateChanged();
-        Q_EMIT loaded();
+    if (!answer && !hasError()) {
+        setLoading(true); // a 401 ended the session: the view stays as it is while the router leaves
         co_return;
     }
-    const QJsonValue inner = summaryAnswer.value("summary"_L1);
-    m_summary = inner.isObject() ? inner.toObject() : summaryAnswer;
-    m_transactions = std::move(rows);
-    setLoading(false);
+    if (answer) {
+        const QJsonValue inner = answer->summary.value("summary"_L1);
+        m_summary = inner.isObject() ? inner.toObject() : answer->summary;
+        m_transactions = std::move(answer->transactions);
+    }
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }

@@ -1,6 +1,7 @@
 #include "inventory_page_state.h"
 
 #include "core/api_exception.h"
+#include "core/api_missing.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
@@ -139,22 +140,6 @@ void InventoryPageState::reload()
     load();
 }
 
-namespace {
-/** The overview, or none when the backend has no stock API (a 404); other failures go on. */
-QCoro::Task<std::optional<StockOverview>> overviewOrMissing(Repositories* repositories, StockOverviewOptions options)
-{
-    std::exception_ptr failure;
-    try {
-        co_return co_await repositories->stock.overview(options);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (readApiFailure(failure).status == 404)
-        co_return std::nullopt;
-    std::rethrow_exception(failure);
-}
-} // namespace
-
 QCoro::Task<> InventoryPageState::loadTask()
 {
     Repositories* repositories = this->repositories();
@@ -172,7 +157,7 @@ QCoro::Task<> InventoryPageState::loadTask()
     options.perPage = perPage();
 
     QCoro::Task<std::optional<std::optional<StockOverview>>> loading
-        = PageState::load(overviewOrMissing(repositories, std::move(options)), zvTr(u"Impossible de charger l'inventaire."_s));
+        = PageState::load(nothingWhenMissing(repositories->stock.overview(std::move(options))), zvTr(u"Impossible de charger l'inventaire."_s));
     const Guard current = currentGeneration();
     m_products->setLoading(true);
     Q_EMIT changed();
@@ -262,7 +247,7 @@ QCoro::Task<> InventoryPageState::openFiltersTask()
         { u"initialCategory"_s, categoryIdValue() },
         { u"initialStatus"_s, m_status },
     };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await modal(options);
     if (!guard || !result.isValid() || result.isNull())
         co_return;
     const QVariantMap answer = result.toMap();

@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 
 using namespace Qt::StringLiterals;
@@ -14,7 +15,7 @@ const std::initializer_list<QStringView> kBlockTags = { u"address", u"article", 
     u"dt", u"fieldset", u"figcaption", u"figure", u"footer", u"form", u"h1", u"h2", u"h3", u"h4", u"h5", u"h6", u"header", u"hr", u"li", u"main", u"nav", u"ol",
     u"p", u"pre", u"section", u"summary", u"table", u"ul", u"body", u"html", u"caption", u"tr", u"td", u"th", u"tbody", u"thead", u"tfoot" };
 
-/** How deep the layout follows nested elements; deeper content is left out. */
+/** How deep the layout follows nested elements; deeper content is laid out as its words alone. */
 constexpr int kMaxLayoutDepth = 80;
 
 QString colourText(quint32 argb)
@@ -203,6 +204,38 @@ private:
         return css.find(u"background").value_or(QString()).contains(u"gradient");
     }
 
+    /** The words of an element and of everything in it, with a space where a block or a line break parts them. */
+    static QString wordsOf(const LegalHtmlNode& element)
+    {
+        QString words;
+        const std::function<void(const LegalHtmlNode&)> walk = [&](const LegalHtmlNode& node) {
+            if (node.isText()) {
+                words += *node.text;
+                return;
+            }
+            if (trimmedLower(parseCssDeclarations(node.attributes.value(u"style")).find(u"display")) == u"none")
+                return;
+            const bool parted = node.tag == u"br" || isBlockElement(node);
+            if (parted)
+                words += u' ';
+            for (const auto& child : node.children)
+                walk(*child);
+            if (parted)
+                words += u' ';
+        };
+        walk(element);
+        return words;
+    }
+
+    /** Past the depth the layout follows, an element is one paragraph of its words, in its own text style. */
+    QVariantMap flattened(const LegalHtmlNode& element, const LegalTextContext& ctx)
+    {
+        Run run;
+        m_lineStart = true;
+        addText(wordsOf(element), ctx, run);
+        return run.isEmpty() ? emptyBox() : textParagraph(run, ctx);
+    }
+
     void flushRun(const Run& run, const LegalTextContext& ctx, QList<Block>& out)
     {
         const bool visible = std::any_of(run.cbegin(), run.cend(), [](const Piece& p) { return p.box || !p.text.trimmed().isEmpty() || p.text == u"\n"; });
@@ -342,8 +375,10 @@ private:
             m_lineStart = true;
             return;
         }
-        if (m_depth + 1 > kMaxLayoutDepth)
+        if (m_depth + 1 > kMaxLayoutDepth) {
+            addText(wordsOf(node), ctx, run);
             return;
+        }
         const LegalCssDeclarations css = LegalCss::cssOf(node, &m_options);
         if (trimmedLower(css.find(u"display")) == u"none")
             return;
@@ -399,7 +434,7 @@ public:
         const LegalHtmlNode& element, const LegalCssDeclarations& css, const LegalTextContext& parent, bool ignoreMargins = false, bool inlineBox = false)
     {
         if (m_depth > kMaxLayoutDepth)
-            return emptyBox();
+            return flattened(element, LegalCss::applyCss(parent, css));
         const LegalTextContext ctx = LegalCss::applyCss(parent, css);
         const qreal f = ctx.style.size();
         const QString display = trimmedLower(css.find(u"display"));

@@ -456,12 +456,27 @@ const std::initializer_list<QStringView> kVoidElements = { u"br", u"hr", u"img",
 /** How many nodes one parse makes at most; the rest of a larger text is dropped. */
 constexpr qsizetype kMaxNodes = 200000;
 
+/**
+ * How many levels of the tree a table part needs below it for its text to be laid out: a table, its row group, its
+ * row and a cell (text that lands in a table, a row group or a row outside a cell is not shown).
+ */
+int levelsNeeded(QStringView name)
+{
+    if (name == u"table")
+        return 4;
+    if (name == u"tbody" || name == u"thead" || name == u"tfoot")
+        return 3;
+    if (name == u"tr")
+        return 2;
+    return 1;
+}
+
 class TreeBuilder {
 public:
     TreeBuilder()
         : m_root(LegalHtmlNode::element(u"#root"_s))
     {
-        m_stack.push_back(m_root.get());
+        m_stack.push_back({ m_root.get(), m_root->tag });
     }
 
     [[nodiscard]] bool full() const { return m_nodes >= kMaxNodes; }
@@ -470,7 +485,7 @@ public:
     {
         if (raw.isEmpty() || full())
             return;
-        m_stack.back()->append(LegalHtmlNode::textNode(decodeHtmlEntities(raw.toString())));
+        deepestMade()->append(LegalHtmlNode::textNode(decodeHtmlEntities(raw.toString())));
         ++m_nodes;
     }
 
@@ -484,26 +499,40 @@ public:
             closeTo(u"td", { u"tr", u"table" });
             closeTo(u"th", { u"tr", u"table" });
         }
-        if (isOneOf(name, kParagraphClosers) && m_stack.size() > 1 && m_stack.back()->tag == u"p")
-            m_stack.pop_back();
-        const bool leaf = selfClosing || isOneOf(name, kVoidElements);
-        // Past the depth limit an element is not made: its content joins the deepest open element.
-        if (full() || (!leaf && qsizetype(m_stack.size()) > kLegalHtmlMaxDepth))
+        if (isOneOf(name, kParagraphClosers) && m_stack.size() > 1 && m_stack.back().tag == u"p")
+            pop(m_stack.size() - 1);
+        if (full())
             return;
-        LegalHtmlNode* node = m_stack.back()->append(LegalHtmlNode::element(internedTag(name), parseLegalHtmlAttributes(attributes)));
+        const bool leaf = selfClosing || isOneOf(name, kVoidElements);
+        // Past the depth limit an element is not made: it stays open by its name only, so that the tags inside it close
+        // what they would have closed, and its content joins the deepest element made. A table part is made only
+        // where the levels down to a cell fit, so that the text in its cells never ends up in a row outside a cell.
+        const qsizetype depth = qsizetype(m_stack.size());
+        const bool made = leaf || (m_made == depth && depth + levelsNeeded(name) - 1 <= kLegalHtmlMaxDepth);
+        if (!made) {
+            // Nested past twice the limit, a start tag is dropped altogether, which bounds the walks of closeTo.
+            if (depth <= 2 * kLegalHtmlMaxDepth) {
+                m_stack.push_back({ nullptr, internedTag(name) });
+                partWords(name);
+            }
+            return;
+        }
+        LegalHtmlNode* node = deepestMade()->append(LegalHtmlNode::element(internedTag(name), parseLegalHtmlAttributes(attributes)));
         ++m_nodes;
-        if (!leaf)
-            m_stack.push_back(node);
+        if (!leaf) {
+            m_stack.push_back({ node, node->tag });
+            ++m_made;
+        }
     }
 
     void closeTo(QStringView name, std::initializer_list<QStringView> stops = {})
     {
         for (qsizetype i = qsizetype(m_stack.size()) - 1; i >= 1; --i) {
-            const QString& tag = m_stack[size_t(i)]->tag;
+            const QString& tag = m_stack[size_t(i)].tag;
             if (isOneOf(tag, stops))
                 return;
             if (tag == name) {
-                m_stack.resize(size_t(i));
+                pop(i);
                 return;
             }
         }
@@ -512,10 +541,34 @@ public:
     std::unique_ptr<LegalHtmlNode> take() { return std::move(m_root); }
 
 private:
+    /** An open element: the node made for it, or none past the depth limit. */
+    struct Open {
+        LegalHtmlNode* node;
+        QString tag;
+    };
+
     std::unique_ptr<LegalHtmlNode> m_root;
-    std::vector<LegalHtmlNode*> m_stack;
+    // The open elements, outermost first: the made ones, then those past the depth limit.
+    std::vector<Open> m_stack;
+    qsizetype m_made = 1;
     QHash<QString, QString> m_tags;
     qsizetype m_nodes = 0;
+
+    [[nodiscard]] LegalHtmlNode* deepestMade() const { return m_stack[size_t(m_made - 1)].node; }
+    /** Closes the open elements from the index on. */
+    void pop(qsizetype from)
+    {
+        for (qsizetype i = std::max(from, m_made); i < qsizetype(m_stack.size()); ++i)
+            partWords(m_stack[size_t(i)].tag);
+        m_stack.resize(size_t(from));
+        m_made = std::min(m_made, from);
+    }
+    /** A block that was not made still parts the words before it from those after it. */
+    void partWords(QStringView tag)
+    {
+        if (isOneOf(tag, kParagraphClosers) || isOneOf(tag, { u"tr", u"td", u"th", u"tbody", u"thead", u"tfoot" }))
+            text(u" ");
+    }
 
     // One shared copy of each tag name, so that many elements of a kind cost no text each.
     QString internedTag(const QString& name)

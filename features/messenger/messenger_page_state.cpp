@@ -262,7 +262,7 @@ QCoro::Task<> MessengerPageState::doNewConversation()
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF044));
     options.size = ZvModalSize::Md;
     options.properties = { { u"context"_s, QVariant::fromValue(context()) } };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await modal(options);
     if (!guard || !result.isValid() || result.metaType() != QMetaType::fromType<MessengerContact>()) {
         if (guard)
             Q_EMIT openFinished(false);

@@ -1,6 +1,6 @@
 #include "messenger_thread_state.h"
 
-#include "core/api_exception.h"
+#include "core/api_missing.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "messenger_logic.h"
@@ -23,15 +23,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-bool messengerThreadIs404(const std::exception_ptr& failure)
+/** A thread as it reads: a conversation, or a support ticket (asked as one, or the conversation's route did not know the id). */
+struct MessengerThreadRead {
+    std::optional<ConversationThread> conversation;
+    std::optional<SupportTicket> ticket;
+};
+
+QCoro::Task<MessengerThreadRead> readMessengerThread(Repositories* repositories, qint64 id, bool ticket)
 {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& error) {
-        return error.statusCode() == 404;
-    } catch (...) {
-        return false;
-    }
+    MessengerThreadRead read;
+    if (!ticket)
+        read.conversation = co_await nothingWhenMissing(repositories->messenger.thread(id));
+    if (!read.conversation)
+        read.ticket = co_await repositories->messenger.ticket(id);
+    co_return read;
 }
 
 /** A file read off the UI thread: its bytes, or none when it cannot be opened. */
@@ -185,73 +190,41 @@ QCoro::Task<> MessengerThreadState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard guard = newGeneration();
-    setError(std::nullopt);
-    setLoading(true);
-    Q_EMIT stateChanged();
     const qint64 id = m_id;
-    std::exception_ptr failure;
-    try {
-        if (m_ticketFlag) {
-            SupportTicket ticket = co_await repositories->messenger.ticket(id);
-            if (!guard)
-                co_return;
-            m_keptEcho.reset();
-            // The model takes the messages over: a copy kept in the ticket would share them, and the first poll's
-            // append would then copy the whole thread.
-            m_messages->reset(std::exchange(ticket.messages, {}));
-            m_ticket = std::move(ticket);
-        } else {
-            std::optional<ConversationThread> thread;
-            std::exception_ptr threadFailure;
-            try {
-                thread = co_await repositories->messenger.thread(id);
-            } catch (...) {
-                threadFailure = std::current_exception();
-            }
-            if (!guard)
-                co_return;
-            if (threadFailure) {
-                if (!messengerThreadIs404(threadFailure))
-                    std::rethrow_exception(threadFailure);
-                SupportTicket ticket = co_await repositories->messenger.ticket(id);
-                if (!guard)
-                    co_return;
-                m_keptEcho.reset();
-                m_messages->setTicketMode(true);
-                m_messages->reset(std::exchange(ticket.messages, {}));
-                m_ticket = std::move(ticket);
-            } else {
-                if (thread->conversation)
-                    m_conversation = thread->conversation;
-                m_keptEcho.reset();
-                m_messages->reset(std::exchange(thread->messages, {}));
-                // The read mark is not awaited and its failure changes nothing.
-                [](Repositories* repos, qint64 conversationId) -> QCoro::Task<> {
-                    try {
-                        (void)co_await repos->messenger.markRead(conversationId);
-                    } catch (...) {
-                    }
-                }(repositories, id);
-            }
-        }
-        m_messages->setTicketMode(asTicket());
-        setLoading(false);
-        Q_EMIT stateChanged();
-        Q_EMIT scrollToEnd();
-        Q_EMIT loaded();
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard)
-        co_return;
     // A 401 ends the session; any other failure is the error view's text.
-    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la conversation."_s), PageContext::Report::Quiet);
-    if (message)
-        setError(message);
-    setLoading(false);
+    QCoro::Task<std::optional<MessengerThreadRead>> pending
+        = PageState::load(readMessengerThread(repositories, id, m_ticketFlag), zvTr(u"Impossible de charger la conversation."_s));
+    const Guard current = currentGeneration();
     Q_EMIT stateChanged();
+    std::optional<MessengerThreadRead> answer = co_await std::move(pending);
+    if (!current)
+        co_return;
+    if (answer && answer->ticket) {
+        m_keptEcho.reset();
+        if (!m_ticketFlag)
+            m_messages->setTicketMode(true);
+        // The model takes the messages over: a copy kept in the ticket would share them, and the first poll's
+        // append would then copy the whole thread.
+        m_messages->reset(std::exchange(answer->ticket->messages, {}));
+        m_ticket = std::move(answer->ticket);
+    } else if (answer) {
+        if (answer->conversation->conversation)
+            m_conversation = answer->conversation->conversation;
+        m_keptEcho.reset();
+        m_messages->reset(std::exchange(answer->conversation->messages, {}));
+        // The read mark is not awaited and its failure changes nothing.
+        [](Repositories* repos, qint64 conversationId) -> QCoro::Task<> {
+            try {
+                (void)co_await repos->messenger.markRead(conversationId);
+            } catch (...) {
+            }
+        }(repositories, id);
+    }
+    if (answer)
+        m_messages->setTicketMode(asTicket());
+    Q_EMIT stateChanged();
+    if (answer)
+        Q_EMIT scrollToEnd();
     Q_EMIT loaded();
 }
 
@@ -350,9 +323,7 @@ QCoro::Task<> MessengerThreadState::doSend(QString text)
             Q_EMIT inputCleared();
             Q_EMIT scrollToEnd();
             if (ticketMode) {
-                const ApiAck ack = co_await repositories->messenger.replyTicket(id, text);
-                if (!ack.success)
-                    throw ApiException(200, ack.message);
+                requireSuccess(co_await repositories->messenger.replyTicket(id, text));
                 try {
                     SupportTicket ticket = co_await repositories->messenger.ticket(id);
                     if (guard) {

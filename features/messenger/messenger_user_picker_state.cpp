@@ -3,8 +3,6 @@
 #include "data/repositories/repositories.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
-#include <exception>
-
 using namespace Qt::StringLiterals;
 
 MessengerUserPickerState::MessengerUserPickerState(QObject* parent)
@@ -75,23 +73,17 @@ QCoro::Task<> MessengerUserPickerState::doSearch(QString text)
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard guard = this->guard();
-    setLoading(true);
+    // Each search is a load of its own: an older one's answer is dropped. A failure is a toast; the list stays.
+    QCoro::Task<std::optional<QList<MessengerContact>>> loading
+        = load(repositories->messenger.searchUsers(text.trimmed()), QString(), { .how = PageContext::Report::Toast });
+    const Guard current = currentGeneration();
     Q_EMIT stateChanged();
-    std::exception_ptr failure;
-    try {
-        QList<MessengerContact> answer = co_await repositories->messenger.searchUsers(text.trimmed());
-        if (guard && m_query == text)
-            m_results = std::move(answer);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard)
+    std::optional<QList<MessengerContact>> answer = co_await std::move(loading);
+    if (!current)
         co_return;
-    if (failure)
-        report(failure);
+    if (answer && m_query == text)
+        m_results = std::move(*answer);
     rebuild();
-    setLoading(false);
     Q_EMIT stateChanged();
     Q_EMIT searchFinished();
 }

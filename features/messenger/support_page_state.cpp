@@ -281,42 +281,35 @@ QCoro::Task<> SupportPageState::loadTask()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard guard = newGeneration();
-    setError(std::nullopt);
-    setLoading(true);
+    QCoro::Task<std::optional<QList<SupportTicket>>> pending
+        = PageState::load(repositories->messenger.tickets(), zvTr(u"Impossible de charger les tickets."_s));
+    const Guard current = currentGeneration();
     m_rows->setLoading(true);
     Q_EMIT stateChanged();
-    try {
-        QList<SupportTicket> tickets = co_await repositories->messenger.tickets();
-        if (!guard)
-            co_return;
-        SupportTickets::sortTickets(tickets);
-        m_tickets = std::move(tickets);
+    std::optional<QList<SupportTicket>> tickets = co_await std::move(pending);
+    if (!current)
+        co_return;
+    if (!tickets && !hasError()) {
+        setLoading(true); // an expired session leaves the page loading while the router leaves
+        Q_EMIT loaded();
+        co_return;
+    }
+    if (tickets) {
+        SupportTickets::sortTickets(*tickets);
+        m_tickets = std::move(*tickets);
         m_figures = SupportTickets::figures(m_tickets);
-        m_figuresRead = true;
-        m_rows->setLoading(false);
+    }
+    // A failure shows its error over the kept list, whose counts are not read any more.
+    m_figuresRead = tickets.has_value();
+    m_rows->setLoading(false);
+    if (tickets)
         rebuildRows();
-        setLoading(false);
-        Q_EMIT stateChanged();
+    Q_EMIT stateChanged();
+    if (tickets) {
         (void)loadTypes();
         (void)loadInfo();
-        Q_EMIT loaded();
-    } catch (...) {
-        if (!guard)
-            co_return;
-        const std::exception_ptr failure = std::current_exception();
-        const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les tickets."_s), PageContext::Report::Quiet);
-        if (message) {
-            // An expired session leaves the page loading; any other failure shows its error over the kept list, whose
-            // counts are not read any more.
-            m_figuresRead = false;
-            m_rows->setLoading(false);
-            setError(message);
-            setLoading(false);
-            Q_EMIT stateChanged();
-        }
-        Q_EMIT loaded();
     }
+    Q_EMIT loaded();
 }
 
 QCoro::Task<> SupportPageState::loadTypes()
@@ -509,8 +502,10 @@ QCoro::Task<> NewTicketFormState::submitTask()
     Q_EMIT closeRequested(QVariant::fromValue(*created));
 }
 
-QCoro::Task<std::optional<SupportTicket>> showNewTicketModal(PageContext* context, QList<TicketType> types, QString subtitle)
+QCoro::Task<std::optional<SupportTicket>> showNewTicketModal(QPointer<PageContext> context, QList<TicketType> types, QString subtitle)
 {
+    if (!context)
+        co_return std::nullopt;
     auto* form = new NewTicketFormState(context, std::move(types));
     QPointer<NewTicketFormState> guard(form);
     ZvModalOptions options;
@@ -520,7 +515,7 @@ QCoro::Task<std::optional<SupportTicket>> showNewTicketModal(PageContext* contex
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF590));
     options.size = ZvModalSize::Lg;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await context->modal(options);
     if (guard)
         guard->deleteLater();
     if (!result.isValid() || result.isNull() || !result.canConvert<SupportTicket>())

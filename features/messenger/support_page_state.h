@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -223,5 +224,5 @@ private:
     std::optional<QString> m_messageError;
 };
 
-/** Opens the new-ticket form in a large modal titled "Nouveau ticket": the created ticket, none when cancelled or closed. */
-QCoro::Task<std::optional<SupportTicket>> showNewTicketModal(PageContext* context, QList<TicketType> types, QString subtitle);
+/** The new-ticket form in a large modal titled "Nouveau ticket", through the context: the created ticket, none when cancelled, closed or without one. */
+QCoro::Task<std::optional<SupportTicket>> showNewTicketModal(QPointer<PageContext> context, QList<TicketType> types, QString subtitle);

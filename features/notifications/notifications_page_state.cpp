@@ -180,56 +180,49 @@ QCoro::Task<> NotificationsPageState::doLoad(bool append)
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard guard = newGeneration();
+    // A next page loads beside the shown ones (its own flag); a first page shows the loading rows.
     if (append) {
         m_loadingMore = true;
     } else {
-        setError(std::nullopt);
-        setLoading(true);
         m_page = 1;
         m_rows->setLoading(true);
     }
+    QCoro::Task<std::optional<NotificationsPage>> pending
+        = PageState::load(repositories->notifications.list(m_page, kPerPage), zvTr(u"Impossible de charger les notifications"_s), { .silent = append });
+    const Guard current = currentGeneration();
     Q_EMIT stateChanged();
-    std::exception_ptr failure;
-    try {
-        const NotificationsPage answer = co_await repositories->notifications.list(m_page, kPerPage);
-        if (!guard)
-            co_return;
+    const std::optional<NotificationsPage> answer = co_await std::move(pending);
+    if (!current)
+        co_return;
+    if (!answer && !hasError()) {
+        // A 401 ended the session: the page stays as it is while the router leaves.
+        if (!append)
+            setLoading(true);
+        Q_EMIT loaded();
+        co_return;
+    }
+    if (answer) {
         if (!append)
             m_items.clear();
         // A notification that arrived since the last page shifts the pages: one already shown comes again.
         QSet<qint64> held;
         for (const AppNotification& item : m_items)
             held.insert(item.id);
-        for (const AppNotification& item : answer.data) {
+        for (const AppNotification& item : answer->data) {
             if (!held.contains(item.id)) {
                 held.insert(item.id);
                 m_items.append(item);
             }
         }
-        m_total = int(answer.total);
-        m_unread = int(answer.unread);
-        m_hasMore = answer.data.size() >= kPerPage && m_items.size() < answer.total;
-        m_loadingMore = false;
-        m_rows->setLoading(false);
+        m_total = int(answer->total);
+        m_unread = int(answer->unread);
+        m_hasMore = answer->data.size() >= kPerPage && m_items.size() < answer->total;
+    }
+    m_loadingMore = false;
+    m_rows->setLoading(false);
+    if (answer)
         rebuild();
-        setLoading(false);
-        Q_EMIT stateChanged();
-        Q_EMIT loaded();
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!guard)
-        co_return;
-    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les notifications"_s), PageContext::Report::Quiet);
-    if (message) {
-        m_loadingMore = false;
-        m_rows->setLoading(false);
-        setError(message);
-        setLoading(false);
-        Q_EMIT stateChanged();
-    }
+    Q_EMIT stateChanged();
     Q_EMIT loaded();
 }
 

@@ -92,8 +92,10 @@ QString paymentPlanDetailTitle(const PaymentPlan& plan)
     return parts.isEmpty() ? zvTr(u"Détail du plan"_s) : parts.join(u" · "_s);
 }
 
-QCoro::Task<bool> showPaymentPlanDetailModal(PaymentPlan plan)
+QCoro::Task<bool> showPaymentPlanDetailModal(QPointer<PageContext> context, PaymentPlan plan)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/PaymentPlans/PaymentPlanDetail.qml"_s);
     options.title = paymentPlanDetailTitle(plan);
@@ -104,7 +106,7 @@ QCoro::Task<bool> showPaymentPlanDetailModal(PaymentPlan plan)
     // The detail's state lives in the modal; it tells its outcome through this holder when the modal ends.
     auto* holder = new ZvModalOutcome;
     options.properties = { { u"plan"_s, QVariant::fromValue(plan) }, { u"outcome"_s, QVariant::fromValue(holder) } };
-    (void)co_await showZvModal(options);
+    (void)co_await context->modal(options);
     const bool changed = holder->changed();
     delete holder;
     co_return changed;

@@ -48,4 +48,4 @@ private:
 [[nodiscard]] QString paymentPlanDetailTitle(const PaymentPlan& plan);
 
 /** Opens the detail of a plan: true when an instalment was paid while it was open. */
-QCoro::Task<bool> showPaymentPlanDetailModal(PaymentPlan plan);
+QCoro::Task<bool> showPaymentPlanDetailModal(QPointer<PageContext> context, PaymentPlan plan);

@@ -201,14 +201,16 @@ QString PaymentPlanWizardState::createdText() const
     return zvTr(u"Plan de paiement créé avec succès"_s);
 }
 
-QCoro::Task<std::optional<bool>> showPaymentPlanCreateModal()
+QCoro::Task<std::optional<bool>> showPaymentPlanCreateModal(QPointer<PageContext> context)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/PaymentPlans/PaymentPlanWizard.qml"_s);
     options.title = zvTr(u"Nouveau plan de paiement"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF073));
     options.size = ZvModalSize::Lg;
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     if (!closed.isValid() || closed.isNull())

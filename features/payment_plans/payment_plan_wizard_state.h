@@ -98,4 +98,4 @@ private:
 };
 
 /** Opens the payment plan wizard: true once a plan was created, false after "Annuler", none when dismissed. */
-QCoro::Task<std::optional<bool>> showPaymentPlanCreateModal();
+QCoro::Task<std::optional<bool>> showPaymentPlanCreateModal(QPointer<PageContext> context);

@@ -149,7 +149,7 @@ void PaymentPlansPageState::requestCreate()
 QCoro::Task<> PaymentPlansPageState::createTask()
 {
     const Guard g = guard();
-    const std::optional<bool> created = co_await showPaymentPlanCreateModal();
+    const std::optional<bool> created = co_await showPaymentPlanCreateModal(context());
     if (g && created == true)
         load(false);
 }
@@ -165,7 +165,7 @@ void PaymentPlansPageState::requestOpen(qint64 id)
 QCoro::Task<> PaymentPlansPageState::openTask(PaymentPlan plan)
 {
     const Guard g = guard();
-    const bool changed = co_await showPaymentPlanDetailModal(plan);
+    const bool changed = co_await showPaymentPlanDetailModal(context(), plan);
     if (g && changed)
         load(false);
 }

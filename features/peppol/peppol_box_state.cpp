@@ -888,7 +888,7 @@ QCoro::Task<> PeppolBoxPageState::importOne(qint64 id, bool askFirst)
             co_return;
         m_confirming.insert(id);
         // Closing the modal any other way than with "Importer" answers no.
-        const QVariant answer = co_await showZvModal(options);
+        const QVariant answer = co_await modal(options);
         if (!alive)
             co_return;
         m_confirming.remove(id);

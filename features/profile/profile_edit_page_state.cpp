@@ -295,46 +295,29 @@ QCoro::Task<> ProfileEditPageState::load()
         co_return;
     // Of overlapping loads (a save's and an upload's), only the newest is applied.
     const Guard alive = guard();
-    const Guard g = newGeneration();
-    setError(std::nullopt);
-    setLoading(true);
+    // A 401 ends the session and shows no error card.
+    QCoro::Task<std::optional<UserProfile>> loading = PageState::load(repos->auth.profile(), zvTr(u"Impossible de charger le profil."_s));
+    const Guard g = currentGeneration();
     Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
-        UserProfile profile = co_await repos->auth.profile();
-        if (!g) {
-            if (alive)
-                Q_EMIT loaded();
-            co_return;
-        }
-        m_profile = std::move(profile);
-        QJsonObject values;
-        for (const QString& key : profileKeys())
-            values.insert(key, m_profile->user.raw.contains(key) ? m_profile->user.raw.value(key) : QJsonValue(QJsonValue::Null));
-        m_loaded = values;
-        setLoading(false);
-        buildNotifications();
-        resetWorking();
-        Q_EMIT changed();
-    } catch (...) {
-        failure = std::current_exception();
+    std::optional<UserProfile> profile = co_await std::move(loading);
+    if (!g) {
+        if (alive)
+            Q_EMIT loaded();
+        co_return;
     }
-    if (failure) {
-        if (!g) {
-            if (alive)
-                Q_EMIT loaded();
-            co_return;
-        }
-        const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger le profil."_s), PageContext::Report::Quiet);
-        if (message) {
-            setError(message);
-            setLoading(false);
-        }
-        // A 401 ends the session and shows no error card.
+    if (!profile) {
         Q_EMIT changed();
         Q_EMIT loaded();
         co_return;
     }
+    m_profile = std::move(profile);
+    QJsonObject values;
+    for (const QString& key : profileKeys())
+        values.insert(key, m_profile->user.raw.contains(key) ? m_profile->user.raw.value(key) : QJsonValue(QJsonValue::Null));
+    m_loaded = values;
+    buildNotifications();
+    resetWorking();
+    Q_EMIT changed();
     try {
         ShopOptions options = co_await repos->auth.profileOptions();
         if (g) {

@@ -111,38 +111,37 @@ void ReportsPageState::retryMovements()
         loadMoves();
 }
 
+namespace {
+
+/** The snapshot of the period, read by a loader of its own. */
+QCoro::Task<ReportsSnapshotPtr> readReports(Repositories* repos, QDate from, QDate to)
+{
+    ReportsLoader loader(*repos);
+    co_return co_await loader.load(from, to);
+}
+
+} // namespace
+
 QCoro::Task<> ReportsPageState::load()
 {
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const Guard generation = newGeneration();
+    // A 401 ends the session and gives no message.
+    QCoro::Task<std::optional<ReportsSnapshotPtr>> loading = PageState::load(readReports(repos, m_from, m_to), zvTr(u"Impossible de charger les rapports."_s));
+    const Guard generation = currentGeneration();
     const auto current = [generation]() { return generation.alive(); };
-    setLoading(true);
-    setError(std::nullopt);
     Q_EMIT changed();
-    ReportsSnapshotPtr snapshot;
-    std::exception_ptr failure;
-    try {
-        ReportsLoader loader(*repos);
-        snapshot = co_await loader.load(m_from, m_to);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<ReportsSnapshotPtr> read = co_await std::move(loading);
     if (!current())
         co_return;
-    if (failure) {
-        // A 401 ends the session and gives no message: the page stays as it is.
-        if (const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les rapports."_s), PageContext::Report::Quiet)) {
-            setLoading(false);
-            setError(message);
-            Q_EMIT changed();
-        }
+    if (!read) {
+        Q_EMIT changed();
         Q_EMIT loaded();
         co_return;
     }
+    const ReportsSnapshotPtr snapshot = *read;
     m_snapshot = snapshot;
-    setLoading(false);
     m_detailsLoading = !snapshot->franchise;
     Q_EMIT changed();
     Q_EMIT loaded();

@@ -70,7 +70,7 @@ private:
 template <typename Send> QCoro::Task<> RouteFormState::sendForm(Send send, QString success, QString failure)
 {
     beginSave();
-    const bool sent = co_await act([send]() -> QCoro::Task<> { (void)co_await send(); }, failure,
+    const auto sent = co_await act(send, failure,
         { .name = QStringLiteral("save"),
             .success = success,
             .how = PageContext::Report::Quiet,

@@ -111,45 +111,32 @@ void RouteSheetsPageState::load(bool initial)
 
 QCoro::Task<> RouteSheetsPageState::loadTask(bool initial)
 {
-    const Guard current = newGeneration();
-    if (initial)
-        setLoading(true);
+    const RouteSheetsQuery asked = query();
+    // Only the first load shows the skeletons; a later one keeps the page as it is meanwhile.
+    QCoro::Task<std::optional<RouteSheetsIndex>> reading
+        = PageState::load(service().index(asked), zvTr(u"Impossible de charger le cahier de route."_s), { .silent = !initial });
+    const Guard current = currentGeneration();
     m_busy = true;
-    setError(std::nullopt);
     m_trips->setLoading(loading());
     Q_EMIT changed();
     if (initial)
         (void)rateTask(guard());
-    const RouteSheetsQuery asked = query();
     (void)monthCountTask(current, asked);
-    try {
-        RouteSheetsIndex answer = co_await service().index(asked);
-        if (!current)
-            co_return;
+    std::optional<RouteSheetsIndex> answer = co_await std::move(reading);
+    if (!current)
+        co_return;
+    m_busy = false;
+    m_trips->setLoading(false);
+    if (answer) {
         m_index = std::move(answer);
-        setLoading(false);
-        m_busy = false;
         ++m_dataVersion;
-        m_trips->setLoading(false);
         m_trips->replaceWith(m_index->routeSheets.items);
         m_documents->replaceWith(m_index->documents.items);
-        Q_EMIT changed();
-        Q_EMIT loaded();
-        handleDeepLink();
-    } catch (...) {
-        if (!current)
-            co_return;
-        const std::optional<QString> message
-            = report(std::current_exception(), zvTr(u"Impossible de charger le cahier de route."_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return;
-        setLoading(false);
-        m_busy = false;
-        setError(message);
-        m_trips->setLoading(false);
-        Q_EMIT changed();
-        Q_EMIT loaded();
     }
+    Q_EMIT changed();
+    Q_EMIT loaded();
+    if (m_index && answer)
+        handleDeepLink();
 }
 
 QCoro::Task<> RouteSheetsPageState::rateTask(Guard alive)

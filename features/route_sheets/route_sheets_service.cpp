@@ -23,13 +23,6 @@ void routeSheetsCheckSuccess(const QJsonObject& answer)
     }
 }
 
-ApiAck routeSheetsCheckAck(const ApiAck& ack)
-{
-    if (!ack.success)
-        routeSheetsCheckSuccess(QJsonObject { { u"success"_s, false }, { u"message"_s, ack.message } });
-    return ack;
-}
-
 bool routeSheetsMissesCountry(const std::optional<RouteParty>& party)
 {
     return party && party->countryId && party->countryCode.value_or(QString()).isEmpty();
@@ -112,17 +105,17 @@ QCoro::Task<RouteSheetsIndex> RouteSheetsService::index(RouteSheetsQuery query)
 
 QCoro::Task<ApiAck> RouteSheetsService::create(RouteSheetDraft draft)
 {
-    co_return routeSheetsCheckAck(co_await m_repositories->routeSheets.create(draft.toPayload()));
+    co_return co_await m_repositories->routeSheets.create(draft.toPayload());
 }
 
 QCoro::Task<ApiAck> RouteSheetsService::update(qint64 id, RouteSheetDraft draft)
 {
-    co_return routeSheetsCheckAck(co_await m_repositories->routeSheets.update(id, draft.toPayload()));
+    co_return co_await m_repositories->routeSheets.update(id, draft.toPayload());
 }
 
 QCoro::Task<ApiAck> RouteSheetsService::remove(qint64 id)
 {
-    co_return routeSheetsCheckAck(co_await m_repositories->routeSheets.remove(id));
+    co_return co_await m_repositories->routeSheets.remove(id);
 }
 
 QCoro::Task<QByteArray> RouteSheetsService::exportFile(QString format, std::optional<QDate> from, std::optional<QDate> to)
@@ -173,10 +166,10 @@ QCoro::Task<VehicleView> RouteSheetsService::updateVehicle(qint64 id, VehicleDra
 
 QCoro::Task<ApiAck> RouteSheetsService::deleteVehicle(qint64 id)
 {
-    co_return routeSheetsCheckAck(co_await m_repositories->vehicles.remove(id));
+    co_return co_await m_repositories->vehicles.remove(id);
 }
 
 QCoro::Task<ApiAck> RouteSheetsService::setDefaultVehicle(qint64 id)
 {
-    co_return routeSheetsCheckAck(co_await m_repositories->vehicles.setDefault(id));
+    co_return co_await m_repositories->vehicles.setDefault(id);
 }

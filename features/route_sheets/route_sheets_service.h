@@ -29,8 +29,9 @@ struct RouteSheetsQuery {
 
 /**
  * The one way the route sheets and vehicles screens reach the backend: over the route sheets, vehicles, settings and
- * reference repositories of the registry; keeps nothing. Every operation lets the API client's errors through, and an
- * acknowledgement with "success" false is a failure carrying its message.
+ * reference repositories of the registry; keeps nothing. Every operation lets the API client's errors through; the listing's
+ * answer with "success" false is a failure carrying its message, a write's acknowledgement is given as it came (the state's
+ * act reads its refusal).
  */
 class RouteSheetsService {
 public:

@@ -120,16 +120,16 @@ QCoro::Task<QList<VehicleBrand>> VehicleFleet::ensureBrands()
     co_return answer;
 }
 
-QCoro::Task<> VehicleFleet::setDefault(qint64 id)
+QCoro::Task<ApiAck> VehicleFleet::setDefault(qint64 id)
 {
     RouteSheetsService service = this->service();
-    (void)co_await service.setDefaultVehicle(id);
+    co_return co_await service.setDefaultVehicle(id);
 }
 
-QCoro::Task<> VehicleFleet::remove(qint64 id)
+QCoro::Task<ApiAck> VehicleFleet::remove(qint64 id)
 {
     RouteSheetsService service = this->service();
-    (void)co_await service.deleteVehicle(id);
+    co_return co_await service.deleteVehicle(id);
 }
 
 #include "moc_vehicle_fleet.cpp"

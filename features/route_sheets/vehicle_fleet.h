@@ -52,10 +52,10 @@ public:
     QCoro::Task<bool> prefetchBrands();
     /** The brands, read when still missing; a failed read gives none, and the forms of this visit then offer none. */
     QCoro::Task<QList<VehicleBrand>> ensureBrands();
-    /** Makes the vehicle the default one; fails with the service's error. */
-    QCoro::Task<> setDefault(qint64 id);
-    /** Deletes the vehicle; fails with the service's error. */
-    QCoro::Task<> remove(qint64 id);
+    /** Makes the vehicle the default one: the backend's acknowledgement; fails with the service's error. */
+    QCoro::Task<ApiAck> setDefault(qint64 id);
+    /** Deletes the vehicle: the backend's acknowledgement; fails with the service's error. */
+    QCoro::Task<ApiAck> remove(qint64 id);
 
 private:
     Repositories* m_repositories = nullptr;

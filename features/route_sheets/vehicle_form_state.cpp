@@ -269,8 +269,10 @@ QCoro::Task<> VehicleFormState::saveTask()
 }
 
 QCoro::Task<std::optional<bool>> showVehicleModal(
-    PageContext* context, QList<VehicleBrand> brands, bool hasVehicles, RouteSheetsService service, std::optional<VehicleView> vehicle)
+    QPointer<PageContext> context, QList<VehicleBrand> brands, bool hasVehicles, RouteSheetsService service, std::optional<VehicleView> vehicle)
 {
+    if (!context)
+        co_return std::nullopt;
     VehicleDraft draft;
     if (vehicle)
         draft = VehicleDraft::fromView(*vehicle);
@@ -285,7 +287,7 @@ QCoro::Task<std::optional<bool>> showVehicleModal(
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1B9));
     options.size = ZvModalSize::Lg;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await context->modal(options);
     if (guard)
         guard->deleteLater();
     if (!result.isValid() || result.isNull())

@@ -5,6 +5,7 @@
 #include "route_sheets_service.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -115,6 +116,6 @@ private:
     QString m_co2;
 };
 
-/** Opens the vehicle form: true after a save, false from "Annuler", none when dismissed. */
+/** Opens the vehicle form through the context (none without one): true after a save, false from "Annuler", none when dismissed. */
 QCoro::Task<std::optional<bool>> showVehicleModal(
-    PageContext* context, QList<VehicleBrand> brands, bool hasVehicles, RouteSheetsService service, std::optional<VehicleView> vehicle = std::nullopt);
+    QPointer<PageContext> context, QList<VehicleBrand> brands, bool hasVehicles, RouteSheetsService service, std::optional<VehicleView> vehicle = std::nullopt);

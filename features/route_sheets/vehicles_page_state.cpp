@@ -44,34 +44,22 @@ void VehiclesPageState::load()
 
 QCoro::Task<> VehiclesPageState::loadTask()
 {
-    const Guard alive = guard();
-    if (!m_fleet->vehicles())
-        setLoading(true);
-    setError(std::nullopt);
+    // The skeletons show until the first list has been read; a reload keeps the rows meanwhile.
+    QCoro::Task<std::optional<bool>> reading
+        = PageState::load(m_fleet->load(), zvTr(u"Impossible de charger les véhicules."_s), { .silent = m_fleet->vehicles().has_value() });
+    const Guard current = currentGeneration();
     m_rows->setLoading(loading());
     Q_EMIT changed();
-    try {
-        const bool current = co_await m_fleet->load();
-        if (!alive || !current)
-            co_return;
-        setLoading(false);
+    const std::optional<bool> read = co_await std::move(reading);
+    if (!current || (read && !*read))
+        co_return;
+    m_rows->setLoading(false);
+    if (read) {
         ++m_loadCount;
-        m_rows->setLoading(false);
         m_rows->replaceWith(m_fleet->list());
-        Q_EMIT changed();
-        Q_EMIT loaded();
-    } catch (...) {
-        if (!alive)
-            co_return;
-        const auto message = report(std::current_exception(), zvTr(u"Impossible de charger les véhicules."_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return;
-        setLoading(false);
-        setError(message);
-        m_rows->setLoading(false);
-        Q_EMIT changed();
-        Q_EMIT loaded();
     }
+    Q_EMIT changed();
+    Q_EMIT loaded();
 }
 
 int VehiclesPageState::activeCount() const
@@ -155,22 +143,17 @@ void VehiclesPageState::setDefault(qint64 id)
 QCoro::Task<> VehiclesPageState::setDefaultTask(qint64 id)
 {
     const auto view = m_fleet->byId(id);
-    if (!view || isActing(u"default"_s))
+    if (!view || isActing(u"default"_s) || m_pendingDefault)
         co_return;
     const Guard self = guard();
     m_pendingDefault = id;
     Q_EMIT changed();
     const QString done = zvTr(u"{title} est maintenant le véhicule par défaut"_s, { { u"title"_s, view->title() } });
     // One default at a time; its vehicle stays pending until the reload shows it.
-    (void)co_await act(
-        [this, self, id, done]() -> QCoro::Task<> {
-            co_await m_fleet->setDefault(id);
-            if (!self)
-                co_return;
-            toast(done, ZvToasts::Success);
-            co_await loadTask();
-        },
-        QString(), { .name = u"default"_s });
+    const std::optional<ApiAck> made = co_await act(
+        [fleet = m_fleet, id] { return fleet->setDefault(id); }, zvTr(u"Une erreur est survenue. Réessayez."_s), { .name = u"default"_s, .success = done });
+    if (made)
+        co_await loadTask();
     if (!self)
         co_return;
     m_pendingDefault.reset();
@@ -198,7 +181,7 @@ QCoro::Task<> VehiclesPageState::removeTask(qint64 id)
     const bool yes = co_await confirm(options);
     if (!yes || !self)
         co_return;
-    const bool removed = co_await act([fleet = m_fleet, id] { return fleet->remove(id); }, zvTr(u"Erreur lors de la suppression"_s),
+    const std::optional<ApiAck> removed = co_await act([fleet = m_fleet, id] { return fleet->remove(id); }, zvTr(u"Erreur lors de la suppression"_s),
         { .name = u"delete:%1"_s.arg(id), .success = zvTr(u"Véhicule supprimé"_s) });
     if (removed)
         load();

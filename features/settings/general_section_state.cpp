@@ -219,7 +219,7 @@ QCoro::Task<> GeneralSectionState::autofillNow()
         options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF002));
         options.size = ZvModalSize::Md;
         options.properties = { { u"changes"_s, proposed } };
-        const QVariant chosen = co_await showZvModal(options);
+        const QVariant chosen = co_await modal(options);
         if (!alive || !controller)
             co_return;
         const QJsonObject values = QJsonObject::fromVariantMap(chosen.toMap());

@@ -32,6 +32,14 @@ template <class T> QCoro::Task<std::optional<T>> attempt(QCoro::Task<T> task)
     }
 }
 
+/** The shop's record; fails without repositories. */
+QCoro::Task<Shop> shopOf(Repositories* repos)
+{
+    if (!repos)
+        throw std::runtime_error("no repositories");
+    co_return co_await repos->settings.shop();
+}
+
 QString numberText(double number)
 {
     if (std::isfinite(number) && number == std::trunc(number) && std::abs(number) < 9.0e15)
@@ -93,39 +101,21 @@ QCoro::Task<> ShopSettingsController::loadNow()
 
 QCoro::Task<> ShopSettingsController::runLoad()
 {
-    Guard alive = newGeneration();
     Repositories* repos = repositories();
-    setLoading(true);
-    setError(std::nullopt);
+    // A 401 ends the session; any other failure is kept for the error state.
+    QCoro::Task<std::optional<Shop>> loading = PageState::load(ShopSettingsLoads::shopOf(repos), zvTr(u"Impossible de charger les paramètres."_s));
+    const Guard alive = currentGeneration();
     notify();
-    if (!repos) {
-        setLoading(false);
-        setError(zvTr(u"Impossible de charger les paramètres."_s));
-        notify();
-        Q_EMIT loaded();
-        co_return;
-    }
-    std::exception_ptr failure;
-    std::optional<Shop> shop;
-    try {
-        shop = co_await repos->settings.shop();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<Shop> shop = co_await std::move(loading);
     if (!alive)
         co_return;
-    if (failure) {
-        setLoading(false);
-        // A 401 ends the session; any other failure is kept for the error state.
-        setError(report(failure, zvTr(u"Impossible de charger les paramètres."_s), PageContext::Report::Quiet)
-                     .value_or(zvTr(u"Impossible de charger les paramètres."_s)));
+    if (!shop) {
         notify();
         Q_EMIT loaded();
         co_return;
     }
     m_shop = shop;
     m_values = shop->raw;
-    setLoading(false);
     notify();
 
     // The reference loads run together; each failure leaves its list as it was.
@@ -345,7 +335,7 @@ QCoro::Task<bool> ShopSettingsController::save(QJsonObject changes)
     // What the save needs once it is under way: the page may be gone by the time it is sent or answered.
     const std::shared_ptr<ShopSaveLanes> lanes = m_lanes;
     Repositories* repos = repositories();
-    Guard alive = guard();
+    const Guard alive = guard();
     const QStringList keys = changes.keys();
     const quint64 ticket = lanes->nextTicket();
     if (!lanes->take(keys, ticket)) {
@@ -353,38 +343,37 @@ QCoro::Task<bool> ShopSettingsController::save(QJsonObject changes)
         while (!lanes->take(keys, ticket))
             co_await qCoro(lanes.get(), &ShopSaveLanes::freed);
     }
-    std::exception_ptr failure;
-    std::optional<QString> refusal;
-    try {
-        if (!repos)
-            throw std::runtime_error("no repositories");
-        const ApiAck ack = co_await repos->settings.updateShop(changes);
-        // A 200 answer that says it failed is a failed save.
-        if (!ack.success)
-            refusal = ack.message;
-    } catch (...) {
-        failure = std::current_exception();
+    if (!alive) {
+        // The controller went while this save waited for its keys: it is sent all the same, and nothing shows its answer.
+        try {
+            if (repos)
+                (void)co_await repos->settings.updateShop(changes);
+        } catch (...) {
+        }
+        lanes->release(keys);
+        co_return false;
     }
+    // The lanes keep the saves of one key apart, so no two saves of the same keys are in flight together.
+    const std::optional<ApiAck> ack = co_await act(
+        [repos, changes]() -> QCoro::Task<ApiAck> {
+            if (!repos)
+                throw std::runtime_error("no repositories");
+            co_return co_await repos->settings.updateShop(changes);
+        },
+        zvTr(u"Enregistrement impossible."_s),
+        { .name = u"save:"_s + keys.join(u','), .success = zvTr(u"Enregistré"_s), .failed = [this](const std::optional<QString>&, std::exception_ptr) {
+             m_saveState = Error;
+             notify();
+         } });
     lanes->release(keys);
-    const bool ok = !failure && !refusal;
-    if (!alive)
-        co_return ok;
-    if (ok) {
-        if (m_saveSeq == mine)
-            m_saveState = Saved;
-        notify();
-        toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
-        if (!m_disposed)
-            Q_EMIT saved();
-        co_return true;
-    }
-    m_saveState = Error;
+    if (!ack)
+        co_return false;
+    if (m_saveSeq == mine)
+        m_saveState = Saved;
     notify();
-    if (refusal)
-        toast(refusal->isEmpty() ? zvTr(u"Enregistrement impossible."_s) : *refusal, ZvToasts::Error);
-    else
-        report(failure, zvTr(u"Enregistrement impossible."_s));
-    co_return false;
+    if (!m_disposed)
+        Q_EMIT saved();
+    co_return true;
 }
 
 void ShopSettingsController::dispose()

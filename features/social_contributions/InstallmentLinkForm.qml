@@ -133,7 +133,7 @@ Column {
             width: (parent.width - 10) / 2
             label: qsTr("Annuler")
             variant: ZvButtonVariant.Secondary
-            enabled: !form.saving
+            enabled: !form.acting
             onClicked: if (root.request) root.request.close(false)
         }
         ZvButton {
@@ -143,7 +143,7 @@ Column {
             label: root.documentForm ? qsTr("Lier un document") : qsTr("Lier transaction")
             color: root.accent
             icon: ZvIcons.solid(0xF0C1)
-            sending: form.saving
+            sending: form.acting
             onClicked: form.link()
         }
         ZvButton {
@@ -153,7 +153,7 @@ Column {
             label: qsTr("Créer & lier")
             color: "#059669"
             icon: ZvIcons.solid(0x2B)
-            sending: form.saving
+            sending: form.acting
             onClicked: form.createAndLink()
         }
     }

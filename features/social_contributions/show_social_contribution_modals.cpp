@@ -13,32 +13,38 @@
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<bool> showSocialContributionCreateModal(PageContext* /*context*/)
+QCoro::Task<bool> showSocialContributionCreateModal(QPointer<PageContext> context)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SocialContributions/CreationWizard.qml"_s);
     options.title = zvTr(u"Nouvelle cotisation"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF3ED));
     options.size = ZvModalSize::Md;
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     // True only for a creation; "Annuler" (false) and a dismissal (none) reload nothing.
     co_return closed.isValid() && !closed.isNull() && closed.toBool();
 }
 
-QCoro::Task<> showSocialContributionRecapModal(PageContext* /*context*/)
+QCoro::Task<> showSocialContributionRecapModal(QPointer<PageContext> context)
 {
+    if (!context)
+        co_return;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SocialContributions/YearlyRecap.qml"_s);
     options.title = zvTr(u"Récapitulatif annuel"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xE0E3));
     options.size = ZvModalSize::Md;
-    (void)co_await showZvModal(options);
+    (void)co_await context->modal(options);
 }
 
-QCoro::Task<bool> showSocialContributionDetailModal(PageContext* /*context*/, SocialContribution contribution)
+QCoro::Task<bool> showSocialContributionDetailModal(QPointer<PageContext> context, SocialContribution contribution)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SocialContributions/ContributionDetail.qml"_s);
     // Computed once, from the record the page listed.
@@ -49,15 +55,17 @@ QCoro::Task<bool> showSocialContributionDetailModal(PageContext* /*context*/, So
     // The detail tells its outcome through this holder when the modal ends.
     auto* holder = new ZvModalOutcome;
     options.properties = { { u"contribution"_s, QVariant::fromValue(contribution) }, { u"outcome"_s, QVariant::fromValue(holder) } };
-    (void)co_await showZvModal(options);
+    (void)co_await context->modal(options);
     const bool changed = holder->changed();
     delete holder;
     co_return changed;
 }
 
 QCoro::Task<std::optional<QJsonObject>> showSocialContributionMarkPaidModal(
-    SocialInstallment installment, double amount, std::optional<qint64> paymentTypeId, std::optional<qint64> bankAccountId)
+    QPointer<PageContext> context, SocialInstallment installment, double amount, std::optional<qint64> paymentTypeId, std::optional<qint64> bankAccountId)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SocialContributions/InstallmentPaymentForm.qml"_s);
     options.title = zvTr(u"Payer"_s);
@@ -66,7 +74,7 @@ QCoro::Task<std::optional<QJsonObject>> showSocialContributionMarkPaidModal(
     options.size = ZvModalSize::Sm;
     options.properties = { { u"amount"_s, amount }, { u"paymentTypeId"_s, paymentTypeId ? QVariant(*paymentTypeId) : QVariant() },
         { u"bankAccountId"_s, bankAccountId ? QVariant(*bankAccountId) : QVariant() } };
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     const QVariantMap body = closed.toMap();
@@ -75,8 +83,10 @@ QCoro::Task<std::optional<QJsonObject>> showSocialContributionMarkPaidModal(
     co_return QJsonObject::fromVariantMap(body);
 }
 
-QCoro::Task<bool> showSocialContributionLinkModal(QString kind, SocialInstallment installment)
+QCoro::Task<bool> showSocialContributionLinkModal(QPointer<PageContext> context, QString kind, SocialInstallment installment)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SocialContributions/InstallmentLinkForm.qml"_s);
     const bool document = kind == "document"_L1;
@@ -91,7 +101,7 @@ QCoro::Task<bool> showSocialContributionLinkModal(QString kind, SocialInstallmen
     }
     options.size = ZvModalSize::Md;
     options.properties = { { u"kind"_s, kind }, { u"installmentId"_s, installment.id }, { u"amount"_s, installment.amount } };
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     co_return closed.isValid() && !closed.isNull() && closed.toBool();

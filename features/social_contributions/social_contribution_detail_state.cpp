@@ -201,23 +201,16 @@ QCoro::Task<> SocialContributionDetailState::loadFilesTask()
 QCoro::Task<> SocialContributionDetailState::runTask(std::function<QCoro::Task<ApiAck>()> action, QString successText)
 {
     const Guard g = guard();
-    try {
-        const ApiAck ack = co_await action();
-        if (!g)
-            co_return;
-        if (!ack.success) {
-            toast(ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message, ZvToasts::Error);
-        } else {
-            toast(ack.message.isEmpty() ? successText : ack.message, ZvToasts::Success);
-            markChanged();
-            loadTask();
-        }
-    } catch (...) {
-        if (g)
-            scReportError(context(), std::current_exception());
+    const std::optional<ApiAck> ack
+        = co_await act(std::move(action), zvTr(u"Erreur"_s), { .how = PageContext::Report::Quiet, .failed = scShowFailure(context()) });
+    if (!g)
+        co_return;
+    if (ack) {
+        toast(scAckText(*ack, successText), ZvToasts::Success);
+        markChanged();
+        loadTask();
     }
-    if (g)
-        Q_EMIT actionDone();
+    Q_EMIT actionDone();
 }
 
 void SocialContributionDetailState::setStatus(const QString& status)
@@ -239,10 +232,18 @@ void SocialContributionDetailState::deleteContribution()
 QCoro::Task<> SocialContributionDetailState::deleteTask()
 {
     const Guard g = guard();
-    const bool removed = co_await confirmDeleteSocialContribution(context(), m_contribution);
+    const bool yes = co_await confirmSocialContributionDeletion(context(), m_contribution);
+    Repositories* repos = repositories();
     if (!g)
         co_return;
-    if (removed) {
+    std::optional<ApiAck> ack;
+    if (yes && repos)
+        ack = co_await act([repos, id = m_contribution.id] { return repos->socialContributions.remove(id); }, zvTr(u"Erreur"_s),
+            { .name = u"delete"_s, .how = PageContext::Report::Quiet, .failed = scShowFailure(context()) });
+    if (!g)
+        co_return;
+    if (ack) {
+        toast(scAckText(*ack, zvTr(u"Cotisation sociale supprimée"_s)), ZvToasts::Success);
         markChanged();
         Q_EMIT deleted();
     }
@@ -265,8 +266,8 @@ void SocialContributionDetailState::markPaid(qint64 installmentId)
 QCoro::Task<> SocialContributionDetailState::markPaidTask(SocialInstallment installment)
 {
     const Guard g = guard();
-    const std::optional<QJsonObject> body
-        = co_await showSocialContributionMarkPaidModal(installment, proposedAmount(installment), m_contribution.paymentTypeId, m_contribution.bankAccountId);
+    const std::optional<QJsonObject> body = co_await showSocialContributionMarkPaidModal(
+        context(), installment, proposedAmount(installment), m_contribution.paymentTypeId, m_contribution.bankAccountId);
     if (!g || !body)
         co_return;
     co_await payTask(installment.id, *body);
@@ -290,7 +291,7 @@ void SocialContributionDetailState::openLink(const QString& kind, qint64 install
 QCoro::Task<> SocialContributionDetailState::linkTask(QString kind, SocialInstallment installment)
 {
     const Guard g = guard();
-    const bool linked = co_await showSocialContributionLinkModal(kind, installment);
+    const bool linked = co_await showSocialContributionLinkModal(context(), kind, installment);
     if (!g || !linked)
         co_return;
     markChanged();
@@ -420,21 +421,16 @@ QCoro::Task<> SocialContributionDetailState::deleteFileTask(AttachedFile file)
             Q_EMIT actionDone();
         co_return;
     }
-    try {
-        const ApiAck ack = co_await repos->socialContributions.deleteFile(m_contribution.id, file.id);
-        if (!g)
-            co_return;
-        if (!ack.success) {
-            // A refusal deletes nothing: the list stays as it is.
-            toast(ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message, ZvToasts::Error);
-        } else {
-            toast(ack.message.isEmpty() ? zvTr(u"Document supprimé"_s) : ack.message, ZvToasts::Success);
-            markChanged();
-            co_await loadFilesTask();
-        }
-    } catch (...) {
-        if (g)
-            scReportError(context(), std::current_exception());
+    // A refusal deletes nothing: the list stays as it is.
+    const std::optional<ApiAck> ack
+        = co_await act([repos, id = m_contribution.id, fileId = file.id] { return repos->socialContributions.deleteFile(id, fileId); }, zvTr(u"Erreur"_s),
+            { .name = u"deleteFile:%1"_s.arg(file.id), .how = PageContext::Report::Quiet, .failed = scShowFailure(context()) });
+    if (!g)
+        co_return;
+    if (ack) {
+        toast(scAckText(*ack, zvTr(u"Document supprimé"_s)), ZvToasts::Success);
+        markChanged();
+        co_await loadFilesTask();
     }
     if (g)
         Q_EMIT actionDone();
@@ -467,30 +463,34 @@ QCoro::Task<> SocialContributionDetailState::uploadInstallmentPath(qint64 instal
     }
     m_uploadingInstallment = installmentId;
     Q_EMIT changedState();
+    const QString fallback = zvTr(u"Erreur lors du téléversement"_s);
+    std::optional<QByteArray> bytes;
     try {
-        const QByteArray bytes = co_await readFileBytes(path);
-        if (!g)
-            co_return;
-        if (bytes.size() > kScMaxUploadBytes) {
-            toast(zvTr(u"PDF, JPG, PNG · 50 Mo maximum"_s), ZvToasts::Error);
-        } else {
-            const ApiAck ack = co_await repos->socialContributions.uploadInstallmentFile(installmentId, bytes, scBaseName(path));
-            if (!g)
-                co_return;
-            if (ack.success) {
-                toast(zvTr(u"Document uploadé avec succès"_s), ZvToasts::Success);
-                markChanged();
-                loadTask();
-            } else {
-                toast(ack.message.isEmpty() ? zvTr(u"Erreur lors du téléversement"_s) : ack.message, ZvToasts::Error);
-            }
-        }
+        bytes = co_await readFileBytes(path);
     } catch (...) {
         if (g)
-            scReportError(context(), std::current_exception(), zvTr(u"Erreur lors du téléversement"_s));
+            scReportError(context(), std::current_exception(), fallback);
     }
     if (!g)
         co_return;
+    if (bytes && bytes->size() > kScMaxUploadBytes) {
+        toast(zvTr(u"PDF, JPG, PNG · 50 Mo maximum"_s), ZvToasts::Error);
+    } else if (bytes) {
+        const std::optional<ApiAck> ack
+            = co_await act([repos, installmentId, body = *bytes,
+                               name = scBaseName(path)] { return repos->socialContributions.uploadInstallmentFile(installmentId, body, name); },
+                fallback,
+                { .name = u"installmentUpload:%1"_s.arg(installmentId),
+                    .success = zvTr(u"Document uploadé avec succès"_s),
+                    .how = PageContext::Report::Quiet,
+                    .failed = scShowFailure(context()) });
+        if (!g)
+            co_return;
+        if (ack) {
+            markChanged();
+            loadTask();
+        }
+    }
     if (m_uploadingInstallment == installmentId)
         m_uploadingInstallment.reset();
     Q_EMIT changedState();
@@ -528,7 +528,7 @@ void SocialContributionDetailState::preview(const QVariant& value)
 {
     const AttachedFile file = value.value<AttachedFile>();
     if (file.url && !file.url->isEmpty())
-        showFilePreviewModal(file.fileName, *file.url, file.mime.value_or(QString()));
+        showFilePreviewModal(context(), file.fileName, *file.url, file.mime.value_or(QString()));
 }
 
 void SocialContributionDetailState::download(const QVariant& value)

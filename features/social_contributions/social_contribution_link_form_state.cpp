@@ -147,7 +147,7 @@ void SocialContributionLinkFormState::choose(qint64 id)
 
 void SocialContributionLinkFormState::link()
 {
-    if (m_saving)
+    if (acting())
         return;
     const bool document = m_kind == "document"_L1;
     if (!m_chosenId) {
@@ -189,7 +189,7 @@ std::optional<QJsonObject> SocialContributionLinkFormState::createBody() const
 
 void SocialContributionLinkFormState::createAndLink()
 {
-    if (m_saving)
+    if (acting())
         return;
     if (!createBody()) {
         toast(zvTr(u"Le montant et la date sont requis"_s), ZvToasts::Error);
@@ -210,30 +210,16 @@ QCoro::Task<> SocialContributionLinkFormState::createAndLinkTask()
 
 QCoro::Task<> SocialContributionLinkFormState::sendTask(std::function<QCoro::Task<ApiAck>()> action, QString successText)
 {
-    const Guard g = guard();
-    m_saving = true;
-    Q_EMIT changedState();
-    try {
-        const ApiAck ack = co_await action();
-        if (!g)
-            co_return;
-        m_saving = false;
-        Q_EMIT changedState();
-        if (!ack.success) {
-            toast(ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message, ZvToasts::Error);
-            Q_EMIT linkFailed();
-            co_return;
-        }
-        toast(ack.message.isEmpty() ? successText : ack.message, ZvToasts::Success);
-        Q_EMIT linked();
-    } catch (...) {
-        if (!g)
-            co_return;
-        m_saving = false;
-        Q_EMIT changedState();
-        scReportError(context(), std::current_exception());
-        Q_EMIT linkFailed();
-    }
+    const std::optional<ApiAck> ack = co_await act(std::move(action), zvTr(u"Erreur"_s),
+        { .how = PageContext::Report::Quiet,
+            .failed = [this, refused = scShowFailure(context())](const std::optional<QString>& message, std::exception_ptr failure) {
+                refused(message, failure);
+                Q_EMIT linkFailed();
+            } });
+    if (!ack)
+        co_return;
+    toast(scAckText(*ack, successText), ZvToasts::Success);
+    Q_EMIT linked();
 }
 
 #include "moc_social_contribution_link_form_state.cpp"

@@ -34,7 +34,6 @@ class SocialContributionLinkFormState : public PageState {
     Q_PROPERTY(QVariantList results READ results NOTIFY changedState)
     Q_PROPERTY(bool searching READ searching NOTIFY changedState)
     Q_PROPERTY(qint64 chosenId READ chosenIdValue NOTIFY changedState)
-    Q_PROPERTY(bool saving READ saving NOTIFY changedState)
     /** 0: search an existing transaction; 1: create the payment (transaction form only). */
     Q_PROPERTY(int mode READ mode WRITE setMode NOTIFY changedState)
     /** The create tab's amount, date and means of payment. */
@@ -52,7 +51,6 @@ public:
     [[nodiscard]] const QVariantList& results() const { return m_results; }
     [[nodiscard]] bool searching() const { return m_searching; }
     [[nodiscard]] qint64 chosenIdValue() const { return m_chosenId.value_or(0); }
-    [[nodiscard]] bool saving() const { return m_saving; }
     [[nodiscard]] int mode() const { return m_mode; }
     void setMode(int mode);
     [[nodiscard]] SocialContributionMarkPaidFormState* payment() const { return m_payment.get(); }
@@ -92,7 +90,6 @@ private:
     QVariantList m_results;
     bool m_searching = false;
     std::optional<qint64> m_chosenId;
-    bool m_saving = false;
     std::unique_ptr<OpsDebouncer> m_debouncer;
     std::unique_ptr<SocialContributionMarkPaidFormState> m_payment;
     int m_mode = 0;

@@ -36,39 +36,36 @@ void SocialContributionRecapState::chooseYear(int year)
     loadTask();
 }
 
+namespace {
+
+/** The year's recap; a 404 (the recap is not offered here) fails with the web-only text. */
+QCoro::Task<SocialContributionRecap> readRecap(Repositories* repos, int year)
+{
+    try {
+        co_return co_await repos->socialContributions.recap(year);
+    } catch (const ApiException& e) {
+        if (e.statusCode() == 404)
+            throw ApiException(404, scWebOnly());
+        throw;
+    }
+}
+
+} // namespace
+
 QCoro::Task<> SocialContributionRecapState::loadTask()
 {
-    const Guard g = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
-    m_recap.reset();
-    Q_EMIT changed();
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    std::exception_ptr failure;
-    SocialContributionRecap recap;
-    try {
-        recap = co_await repos->socialContributions.recap(m_year);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    m_recap.reset();
+    // A 401 ends the session; the recap shows the message meanwhile.
+    QCoro::Task<std::optional<SocialContributionRecap>> reading = load(readRecap(repos, m_year), zvTr(u"Erreur"_s));
+    const Guard g = currentGeneration();
+    Q_EMIT changed();
+    const std::optional<SocialContributionRecap> recap = co_await std::move(reading);
     if (!g)
         co_return;
-    if (failure) {
-        // A 401 ends the session; the recap shows the message meanwhile.
-        (void)report(failure, QString(), PageContext::Report::Quiet);
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& e) {
-            setError(e.statusCode() == 404 ? scWebOnly() : e.message());
-        } catch (...) {
-            setError(zvTr(u"Erreur"_s));
-        }
-    } else {
-        m_recap = recap;
-    }
-    setLoading(false);
+    m_recap = recap;
     Q_EMIT changed();
     Q_EMIT loaded();
 }

@@ -231,7 +231,24 @@ void scReportError(PageContext* context, std::exception_ptr failure, const QStri
     (void)context->report(failure, fallback.isEmpty() ? zvTr(u"Erreur"_s) : fallback);
 }
 
-QCoro::Task<bool> confirmDeleteSocialContribution(PageContext* context, SocialContribution contribution)
+std::function<void(const std::optional<QString>&, std::exception_ptr)> scShowFailure(PageContext* context)
+{
+    return [context = QPointer<PageContext>(context)](const std::optional<QString>& message, std::exception_ptr failure) {
+        if (!context || !message)
+            return;
+        if (readApiFailure(failure).status == 404)
+            context->toast(scWebOnly(), ZvToasts::Info);
+        else
+            context->toast(*message, ZvToasts::Error);
+    };
+}
+
+QString scAckText(const ApiAck& ack, const QString& done)
+{
+    return ack.message.isEmpty() ? done : ack.message;
+}
+
+QCoro::Task<bool> confirmSocialContributionDeletion(PageContext* context, SocialContribution contribution)
 {
     QPointer<PageContext> alive(context);
     if (!alive)
@@ -244,23 +261,7 @@ QCoro::Task<bool> confirmDeleteSocialContribution(PageContext* context, SocialCo
     options.confirmLabel = options.title;
     options.cancelLabel = zvTr(u"Annuler"_s);
     const bool yes = co_await alive->confirm(options);
-    if (!yes || !alive)
-        co_return false;
-    try {
-        const ApiAck ack = co_await alive->repositories().socialContributions.remove(contribution.id);
-        if (!alive)
-            co_return false;
-        if (ack.success) {
-            alive->toast(ack.message.isEmpty() ? zvTr(u"Cotisation sociale supprimée"_s) : ack.message, ZvToasts::Success);
-            co_return true;
-        }
-        alive->toast(ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message, ZvToasts::Error);
-        co_return false;
-    } catch (...) {
-        if (alive)
-            scReportError(alive, std::current_exception());
-    }
-    co_return false;
+    co_return yes&& alive;
 }
 
 QVariantList SocialContributionVocabulary::types()

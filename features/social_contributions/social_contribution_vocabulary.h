@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/models/api_ack.h"
 #include "data/models/social_contribution.h"
 
 #include <QColor>
@@ -15,6 +16,7 @@
 #include <qcorotask.h>
 
 #include <exception>
+#include <functional>
 #include <optional>
 
 class PageContext;
@@ -83,8 +85,15 @@ QCoro::Task<QList<ShopBankCard>> scActiveBankCards(Repositories& repositories);
 
 /** The report of a failed action: a 404 is the web-only info toast, anything else the context's report. */
 void scReportError(PageContext* context, std::exception_ptr failure, const QString& fallback = QString());
-/** Asks, then deletes the contribution: true only when the backend deleted it. */
-QCoro::Task<bool> confirmDeleteSocialContribution(PageContext* context, SocialContribution contribution);
+/**
+ * What a state's action reported quietly shows of its failure: the web-only info toast for a 404, else the message
+ * (nothing once the session ended).
+ */
+[[nodiscard]] std::function<void(const std::optional<QString>& message, std::exception_ptr failure)> scShowFailure(PageContext* context);
+/** What an accepted write says: the backend's message, else `done`. */
+[[nodiscard]] QString scAckText(const ApiAck& ack, const QString& done);
+/** The question before a contribution is deleted: true only when confirmed. */
+QCoro::Task<bool> confirmSocialContributionDeletion(PageContext* context, SocialContribution contribution);
 
 /** QML's face of the vocabulary: SocialContributionVocabulary.types(), .typeInfo(slug), .statusLabel(key)… */
 class SocialContributionVocabulary : public QObject {

@@ -317,27 +317,18 @@ QCoro::Task<> SocialContributionWizardState::submitTask()
     m_submitting = true;
     m_stepError.reset();
     Q_EMIT changedState();
-    ApiAck ack;
-    try {
-        ack = co_await repos->socialContributions.create(body());
-    } catch (...) {
-        if (!g)
-            co_return;
-        m_submitting = false;
-        Q_EMIT changedState();
-        scReportError(context(), std::current_exception(), zvTr(u"Erreur lors de la création"_s));
-        Q_EMIT submitFailed();
+    const auto refused = scShowFailure(context());
+    const std::optional<ApiAck> made = co_await act([repos, fields = body()] { return repos->socialContributions.create(fields); },
+        zvTr(u"Erreur lors de la création"_s),
+        { .name = u"submit"_s, .how = PageContext::Report::Quiet, .failed = [this, refused](const std::optional<QString>& message, std::exception_ptr failure) {
+             m_submitting = false;
+             Q_EMIT changedState();
+             refused(message, failure);
+             Q_EMIT submitFailed();
+         } });
+    if (!made)
         co_return;
-    }
-    if (!g)
-        co_return;
-    if (!ack.success) {
-        m_submitting = false;
-        Q_EMIT changedState();
-        toast(ack.message.isEmpty() ? zvTr(u"Erreur lors de la création"_s) : ack.message, ZvToasts::Error);
-        Q_EMIT submitFailed();
-        co_return;
-    }
+    const ApiAck ack = *made;
     // The documents follow the creation, one after the other; the bytes are read off the UI thread.
     int failed = 0;
     if (const std::optional<qint64> id = ack.id()) {
@@ -360,26 +351,28 @@ QCoro::Task<> SocialContributionWizardState::submitTask()
                 }
                 const double base = double(i) / double(files.size());
                 const double share = 1.0 / double(files.size());
-                const ApiAck sent
-                    = co_await repos->socialContributions.uploadFile(*id, bytes, file.name, [this, alive = guard(), base, share](qint64 done, qint64 total) {
-                          if (alive && total > 0) {
-                              m_uploadProgress = base + share * double(done) / double(total);
-                              Q_EMIT changedState();
-                          }
-                      });
+                // A refused upload counts as not sent; a 401 ends the session (the report gives no message): no more uploads.
+                bool ended = false;
+                const std::optional<ApiAck> sent = co_await act([repos, id = *id, bytes, name = file.name,
+                                                                    progress =
+                                                                        [this, alive = guard(), base, share](qint64 done, qint64 total) {
+                                                                            if (alive && total > 0) {
+                                                                                m_uploadProgress = base + share * double(done) / double(total);
+                                                                                Q_EMIT changedState();
+                                                                            }
+                                                                        }] { return repos->socialContributions.uploadFile(id, bytes, name, progress); },
+                    QString(),
+                    { .name = u"upload"_s, .how = PageContext::Report::Quiet, .failed = [&ended](const std::optional<QString>& message, std::exception_ptr) {
+                         ended = !message;
+                     } });
                 if (!g)
                     co_return;
-                if (!sent.success)
-                    ++failed;
-            } catch (const ApiException&) {
-                if (!g)
-                    co_return;
-                // A 401 ends the session (the report gives no message): no more uploads.
-                if (!report(std::current_exception(), QString(), PageContext::Report::Quiet)) {
+                if (ended) {
                     Q_EMIT created();
                     co_return;
                 }
-                ++failed;
+                if (!sent)
+                    ++failed;
             } catch (...) {
                 if (!g)
                     co_return;
@@ -389,7 +382,7 @@ QCoro::Task<> SocialContributionWizardState::submitTask()
     }
     if (!g)
         co_return;
-    toast(ack.message.isEmpty() ? zvTr(u"Cotisation sociale créée avec succès"_s) : ack.message, ZvToasts::Success);
+    toast(scAckText(ack, zvTr(u"Cotisation sociale créée avec succès"_s)), ZvToasts::Success);
     if (failed > 0)
         toast(zvTr(u"{count} document(s) non envoyé(s) : ajoutez-les depuis le détail de la cotisation."_s, { { u"count"_s, QString::number(failed) } }),
             ZvToasts::Error);

@@ -260,12 +260,21 @@ void SocialContributionsPageState::requestDelete(qint64 id)
 QCoro::Task<> SocialContributionsPageState::deleteTask(SocialContribution contribution)
 {
     const Guard g = guard();
-    const bool deleted = co_await confirmDeleteSocialContribution(context(), contribution);
+    const bool yes = co_await confirmSocialContributionDeletion(context(), contribution);
+    Repositories* repos = repositories();
     if (!g)
         co_return;
-    if (deleted)
+    std::optional<ApiAck> ack;
+    if (yes && repos)
+        ack = co_await act([repos, id = contribution.id] { return repos->socialContributions.remove(id); }, zvTr(u"Erreur"_s),
+            { .name = u"delete"_s, .how = PageContext::Report::Quiet, .failed = scShowFailure(context()) });
+    if (!g)
+        co_return;
+    if (ack) {
+        toast(scAckText(*ack, zvTr(u"Cotisation sociale supprimée"_s)), ZvToasts::Success);
         load(false);
-    Q_EMIT deleteFinished(deleted);
+    }
+    Q_EMIT deleteFinished(ack.has_value());
 }
 
 #include "moc_social_contributions_page_state.cpp"

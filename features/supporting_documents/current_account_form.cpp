@@ -77,15 +77,17 @@ QCoro::Task<> CurrentAccountFormState::submitTask()
     Q_EMIT submitFinished();
 }
 
-QCoro::Task<bool> showCurrentAccountModal(PageContext* context)
+QCoro::Task<bool> showCurrentAccountModal(QPointer<PageContext> context)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/CurrentAccountForm.qml"_s);
     options.title = zvTr(u"Nouveau compte courant"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, char32_t(0xF234)));
     options.size = ZvModalSize::Sm;
-    options.properties = { { u"context"_s, QVariant::fromValue(context) } };
-    const QVariant closed = co_await showZvModal(options);
+    options.properties = { { u"context"_s, QVariant::fromValue(context.data()) } };
+    const QVariant closed = co_await context->modal(options);
     co_return closed.isValid() && closed.toBool();
 }
 

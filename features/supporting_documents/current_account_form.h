@@ -3,6 +3,7 @@
 #include "app/pages/page_state.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
@@ -51,5 +52,5 @@ private:
     bool m_done = false; // saved: the panel closes
 };
 
-/** Opens the new current account form: true only when an account was saved. */
-QCoro::Task<bool> showCurrentAccountModal(PageContext* context);
+/** Opens the new current account form through the context (none without one): true only when an account was saved. */
+QCoro::Task<bool> showCurrentAccountModal(QPointer<PageContext> context);

@@ -311,7 +311,7 @@ void SupportingDocumentsPageState::openFile(qint64 documentId)
         toast(sdWebOnlyNotice(zvTr(u"Voir le fichier"_s)), ZvToasts::Info);
         return;
     }
-    (void)showFilePreviewModal(document->label, url);
+    (void)showFilePreviewModal(context(), document->label, url);
 }
 
 void SupportingDocumentsPageState::deleteDocument(qint64 documentId)

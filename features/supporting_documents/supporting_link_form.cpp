@@ -52,28 +52,15 @@ QCoro::Task<> SupportingTxPickerState::searchTask(QString query)
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard g = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    QCoro::Task<std::optional<QList<SupportingTxCandidate>>> reading
+        = load(repositories->supportingDocuments.searchTransactions(m_amount, query), zvTr(u"Recherche impossible."_s));
+    const Guard g = currentGeneration();
     Q_EMIT changed();
-    const std::optional<double> amount = m_amount;
-    try {
-        const QList<SupportingTxCandidate> results = co_await repositories->supportingDocuments.searchTransactions(amount, query);
-        if (!g)
-            co_return;
-        m_results = results;
-        setLoading(false);
-    } catch (const ApiException& e) {
-        if (!g)
-            co_return;
-        setLoading(false);
-        setError(e.message().isEmpty() ? zvTr(u"Recherche impossible."_s) : e.message());
-    } catch (...) {
-        if (!g)
-            co_return;
-        setLoading(false);
-        setError(zvTr(u"Recherche impossible."_s));
-    }
+    const std::optional<QList<SupportingTxCandidate>> results = co_await std::move(reading);
+    if (!g)
+        co_return;
+    if (results)
+        m_results = *results;
     Q_EMIT changed();
     Q_EMIT searched();
 }
@@ -179,8 +166,10 @@ QCoro::Task<> SupportingLinkFormState::submitTask()
     Q_EMIT submitFinished();
 }
 
-QCoro::Task<bool> showSupportingLinkModal(PageContext* context, QList<CurrentAccount> accounts, SupportingDocument document)
+QCoro::Task<bool> showSupportingLinkModal(QPointer<PageContext> context, QList<CurrentAccount> accounts, SupportingDocument document)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/LinkForm.qml"_s);
     options.title = zvTr(u"Lier une transaction"_s);
@@ -191,11 +180,11 @@ QCoro::Task<bool> showSupportingLinkModal(PageContext* context, QList<CurrentAcc
     for (const CurrentAccount& account : accounts)
         list.append(QVariant::fromValue(account));
     options.properties = {
-        { u"context"_s, QVariant::fromValue(context) },
+        { u"context"_s, QVariant::fromValue(context.data()) },
         { u"document"_s, QVariant::fromValue(document) },
         { u"accounts"_s, list },
     };
-    const QVariant closed = co_await showZvModal(options);
+    const QVariant closed = co_await context->modal(options);
     co_return closed.isValid() && closed.toBool();
 }
 

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -121,5 +122,5 @@ private:
     std::optional<qint64> m_accountId;
 };
 
-/** Opens the link form of a document in a modal: true only when the link was made. */
-QCoro::Task<bool> showSupportingLinkModal(PageContext* context, QList<CurrentAccount> accounts, SupportingDocument document);
+/** Opens the link form of a document in a modal, through the context (none without one): true only when the link was made. */
+QCoro::Task<bool> showSupportingLinkModal(QPointer<PageContext> context, QList<CurrentAccount> accounts, SupportingDocument document);

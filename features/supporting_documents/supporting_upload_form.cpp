@@ -331,18 +331,20 @@ QCoro::Task<bool> SupportingUploadFormState::storeAndLink()
     co_return true;
 }
 
-QCoro::Task<bool> showSupportingUploadModal(PageContext* context, bool documentsApiAvailable)
+QCoro::Task<bool> showSupportingUploadModal(QPointer<PageContext> context, bool documentsApiAvailable)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/UploadForm.qml"_s);
     options.title = zvTr(u"Importer une pièce"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, char32_t(0xF0EE)));
     options.size = ZvModalSize::Md;
     options.properties = {
-        { u"context"_s, QVariant::fromValue(context) },
+        { u"context"_s, QVariant::fromValue(context.data()) },
         { u"documentsApiAvailable"_s, documentsApiAvailable },
     };
-    const QVariant closed = co_await showZvModal(options);
+    const QVariant closed = co_await context->modal(options);
     co_return closed.isValid() && closed.toBool();
 }
 

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -160,5 +161,5 @@ private:
     QString m_storedMessage;
 };
 
-/** Opens the upload form in a modal: true only when the document was saved. */
-QCoro::Task<bool> showSupportingUploadModal(PageContext* context, bool documentsApiAvailable);
+/** Opens the upload form in a modal, through the context (none without one): true only when the document was saved. */
+QCoro::Task<bool> showSupportingUploadModal(QPointer<PageContext> context, bool documentsApiAvailable);

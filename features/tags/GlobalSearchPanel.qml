@@ -24,7 +24,7 @@ Column {
             field.text = text
             field.input.cursorPosition = text.length
         }
-        onTagItemsRequested: tag => TaggedItems.showModal(tag)
+        onTagItemsRequested: tag => TaggedItems.showModal(searchState.context, tag)
         onCloseRequested: root.ZvOverlay.dismiss()
     }
 

@@ -529,21 +529,23 @@ QCoro::Task<> GlobalSearchPanelState::search(GlobalSearch::Query query, Guard cu
 
 // ---- the modal ----
 
-QCoro::Task<> showGlobalSearch()
+QCoro::Task<> showGlobalSearch(QPointer<PageContext> context)
 {
-    ZvModalOptions modal;
-    modal.content = QUrl(u"qrc:/Orvantis/Tags/GlobalSearchModalBody.qml"_s);
-    modal.title = zvTr(u"Recherche globale"_s);
-    modal.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF002));
-    modal.size = ZvModalSize::Lg;
+    if (!context)
+        co_return;
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Tags/GlobalSearchModalBody.qml"_s);
+    options.title = zvTr(u"Recherche globale"_s);
+    options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF002));
+    options.size = ZvModalSize::Lg;
     // The application's search, opened by the shell as well as by pages: a change of page leaves it open.
-    modal.outlivesPage = true;
-    co_await showZvModal(modal);
+    options.outlivesPage = true;
+    co_await context->modal(options);
 }
 
-void GlobalSearchLauncher::open()
+void GlobalSearchLauncher::open(PageContext* context)
 {
-    showGlobalSearch();
+    showGlobalSearch(context);
 }
 
 #include "moc_global_search.cpp"

@@ -207,16 +207,16 @@ private:
     QMap<TaggableType, QList<TaggedItem>> m_results;
 };
 
-/** Opens the global search in a large modal titled "Recherche globale"; completes when it closes. */
-QCoro::Task<> showGlobalSearch();
+/** Opens the global search in a large modal titled "Recherche globale" through the context (none without one); completes when it closes. */
+QCoro::Task<> showGlobalSearch(QPointer<PageContext> context);
 
-/** The global search for QML: `GlobalSearch.open()` from any page or the shell. */
+/** The global search for QML: `GlobalSearch.open(context)` from any page or the shell. */
 class GlobalSearchLauncher : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(GlobalSearch)
     QML_SINGLETON
 public:
     using QObject::QObject;
-    /** Opens the search modal (not awaited). */
-    Q_INVOKABLE static void open();
+    /** Opens the search modal through the context (not awaited). */
+    Q_INVOKABLE static void open(PageContext* context);
 };

@@ -13,19 +13,21 @@
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<std::optional<Tag>> showTagFormModal(std::optional<Tag> tag, std::optional<QString> initialName, bool focusName)
+QCoro::Task<std::optional<Tag>> showTagFormModal(QPointer<PageContext> context, std::optional<Tag> tag, std::optional<QString> initialName, bool focusName)
 {
-    ZvModalOptions modal;
-    modal.content = QUrl(u"qrc:/Orvantis/Tags/TagForm.qml"_s);
-    modal.icon = u"fa-solid fa-tag"_s;
-    modal.title = tag ? u"Modifier le tag"_s : u"Créer un tag"_s;
-    modal.subtitle = tag ? u"Modifiez les informations du tag"_s : u"Ajoutez un nouveau tag pour organiser vos éléments"_s;
-    modal.properties = {
+    if (!context)
+        co_return std::nullopt;
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Tags/TagForm.qml"_s);
+    options.icon = u"fa-solid fa-tag"_s;
+    options.title = tag ? u"Modifier le tag"_s : u"Créer un tag"_s;
+    options.subtitle = tag ? u"Modifiez les informations du tag"_s : u"Ajoutez un nouveau tag pour organiser vos éléments"_s;
+    options.properties = {
         { u"tag"_s, tag ? QVariant::fromValue(*tag) : QVariant() },
         { u"initialName"_s, initialName.value_or(QString()) },
         { u"focusName"_s, focusName },
     };
-    const QVariant answer = co_await showZvModal(modal);
+    const QVariant answer = co_await context->modal(options);
     if (answer.metaType() != QMetaType::fromType<Tag>())
         co_return std::nullopt;
     co_return answer.value<Tag>();
@@ -293,7 +295,7 @@ QCoro::Task<> TagFormLauncher::run(std::optional<Tag> tag, std::optional<QString
     QPointer<TagFormLauncher> self(this);
     m_open = true;
     Q_EMIT openChanged();
-    const std::optional<Tag> saved = co_await showTagFormModal(std::move(tag), std::move(initialName), focusName);
+    const std::optional<Tag> saved = co_await showTagFormModal(context(), std::move(tag), std::move(initialName), focusName);
     if (!self)
         co_return;
     m_open = false;

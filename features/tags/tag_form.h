@@ -22,10 +22,11 @@ class TagFormState;
 /**
  * Opens the tag form in a modal (a bottom sheet on phone widths): creating a tag (prefilled with `initialName` when
  * given) or editing `tag`. Answers the saved tag as the backend returned it, or nothing when the form was closed
- * without saving. `focusName` false leaves the keyboard focus off the name field (the tour opens it so).
+ * without saving, or without a context, through which it opens. `focusName` false leaves the keyboard focus off the name
+ * field (the tour opens it so).
  */
 QCoro::Task<std::optional<Tag>> showTagFormModal(
-    std::optional<Tag> tag = std::nullopt, std::optional<QString> initialName = std::nullopt, bool focusName = true);
+    QPointer<PageContext> context, std::optional<Tag> tag = std::nullopt, std::optional<QString> initialName = std::nullopt, bool focusName = true);
 
 /** What the tags tour drives on an open tag form, registered under "tags.form" while the form is shown. */
 class TagFormDemoHandle : public QObject {
@@ -153,14 +154,14 @@ private:
     DemoHandleRegistration m_registration { TagFormDemoHandle::handleId };
 };
 
-/** Opens the tag form from QML and tells what came of it. */
-class TagFormLauncher : public QObject {
+/** Opens the tag form from QML, through its context, and tells what came of it. */
+class TagFormLauncher : public PageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool open READ isOpen NOTIFY openChanged)
 
 public:
-    using QObject::QObject;
+    using PageState::PageState;
 
     [[nodiscard]] bool isOpen() const { return m_open; }
     /** `tag` a Tag value or object to edit, or null to create (prefilled with initialName). Ignored while open. */

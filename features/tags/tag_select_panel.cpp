@@ -227,7 +227,6 @@ QString TagSelectPanelState::createColor() const
 void TagSelectPanelState::start()
 {
     m_ticked = m_selected;
-    setLoading(true);
     Q_EMIT changed();
     load();
 }
@@ -236,18 +235,22 @@ QCoro::Task<> TagSelectPanelState::load()
 {
     const Guard guard = this->guard();
     QPointer<TagsRepository> repository = m_repository;
-    QList<Tag> loaded;
-    if (repository) {
-        try {
-            loaded = co_await repository->all();
-        } catch (const std::exception&) {
-            // The panel lists nothing; creation stays possible.
-        }
+    if (!repository) {
+        m_tags.clear();
+        setLoading(false);
+        Q_EMIT changed();
+        co_return;
     }
+    // A failure lists nothing (a 401 still ends the session); creation stays possible.
+    const std::optional<QList<Tag>> loaded = co_await PageState::load(repository->all(), QString());
     if (!guard)
         co_return;
-    m_tags = loaded;
-    setLoading(false);
+    if (loaded)
+        m_tags = *loaded;
+    else if (hasError())
+        m_tags.clear();
+    else
+        co_return; // a newer load's answer applies
     Q_EMIT changed();
 }
 

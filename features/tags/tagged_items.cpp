@@ -54,16 +54,18 @@ std::optional<QString> taggedItemPath(const TaggedItem& item)
     return std::nullopt;
 }
 
-QCoro::Task<> showTagItemsModal(Tag tag)
+QCoro::Task<> showTagItemsModal(QPointer<PageContext> context, Tag tag)
 {
-    ZvModalOptions modal;
-    modal.content = QUrl(u"qrc:/Orvantis/Tags/TaggedItemsModal.qml"_s);
-    modal.title = tag.name;
-    modal.subtitle = u"Éléments liés à ce tag"_s;
-    modal.icon = u"fa-solid fa-tag"_s;
-    modal.size = ZvModalSize::Lg;
-    modal.properties = { { u"tag"_s, QVariant::fromValue(tag) } };
-    co_await showZvModal(modal);
+    if (!context)
+        co_return;
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Tags/TaggedItemsModal.qml"_s);
+    options.title = tag.name;
+    options.subtitle = u"Éléments liés à ce tag"_s;
+    options.icon = u"fa-solid fa-tag"_s;
+    options.size = ZvModalSize::Lg;
+    options.properties = { { u"tag"_s, QVariant::fromValue(tag) } };
+    co_await context->modal(options);
 }
 
 namespace {
@@ -112,10 +114,10 @@ QVariantMap TaggedItems::kindOf(const QString& typeName)
     return lookMap(taggableTypeFromApi(typeName).value_or(TaggableType::document));
 }
 
-void TaggedItems::showModal(const QVariant& tag)
+void TaggedItems::showModal(PageContext* context, const QVariant& tag)
 {
     if (std::optional<Tag> read = tagFromVariant(tag))
-        showTagItemsModal(*read);
+        showTagItemsModal(context, *read);
 }
 
 TaggedItemsState::TaggedItemsState(QObject* parent)

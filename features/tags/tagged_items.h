@@ -32,11 +32,11 @@ struct TaggedKindLook {
  */
 [[nodiscard]] std::optional<QString> taggedItemPath(const TaggedItem& item);
 
-/** Opens the modal listing the records that carry the tag, grouped by kind; completes when it closes. */
-QCoro::Task<> showTagItemsModal(Tag tag);
+/** Opens the modal listing the records that carry the tag, grouped by kind, through the context (none without one); completes when it closes. */
+QCoro::Task<> showTagItemsModal(QPointer<PageContext> context, Tag tag);
 
 /**
- * The tagged-record helpers as QML reads them: TaggedItems.rowOf(item) gives what a row draws, TaggedItems.showModal(tag)
+ * The tagged-record helpers as QML reads them: TaggedItems.rowOf(item) gives what a row draws, TaggedItems.showModal(context, tag)
  * opens the tagged items modal.
  */
 class TaggedItems : public QObject {
@@ -54,8 +54,8 @@ public:
     Q_INVOKABLE static QVariantMap rowOf(const QVariant& item);
     /** The look of a kind by its API name: "label", "icon", "color". */
     Q_INVOKABLE static QVariantMap kindOf(const QString& typeName);
-    /** showTagItemsModal for a Tag value or a tag object; nothing for anything else. */
-    Q_INVOKABLE static void showModal(const QVariant& tag);
+    /** showTagItemsModal through the context for a Tag value or a tag object; nothing for anything else. */
+    Q_INVOKABLE static void showModal(PageContext* context, const QVariant& tag);
 };
 
 /**

@@ -77,11 +77,11 @@ qint64 createdKey(const Tag& tag)
 TagsPageOpeners& TagsPageOpeners::defaults()
 {
     static TagsPageOpeners openers {
-        [](std::optional<Tag> tag, QString initialName) {
-            return showTagFormModal(std::move(tag), initialName.isEmpty() ? std::nullopt : std::optional<QString>(initialName));
+        [](QPointer<PageContext> context, std::optional<Tag> tag, QString initialName) {
+            return showTagFormModal(context, std::move(tag), initialName.isEmpty() ? std::nullopt : std::optional<QString>(initialName));
         },
-        [](Tag tag) { (void)showTagItemsModal(std::move(tag)); },
-        [] { (void)showGlobalSearch(); },
+        [](QPointer<PageContext> context, Tag tag) { (void)showTagItemsModal(context, std::move(tag)); },
+        [](QPointer<PageContext> context) { (void)showGlobalSearch(context); },
     };
     return openers;
 }
@@ -471,19 +471,19 @@ void TagsPageState::soon()
 void TagsPageState::showItems(const Tag& tag)
 {
     if (m_openers.items)
-        m_openers.items(tag);
+        m_openers.items(context(), tag);
 }
 
 void TagsPageState::openForm(const QString& initialName)
 {
     if (m_openers.form)
-        (void)m_openers.form(std::nullopt, initialName);
+        (void)m_openers.form(context(), std::nullopt, initialName);
 }
 
 void TagsPageState::openSearch()
 {
     if (m_openers.search)
-        m_openers.search();
+        m_openers.search(context());
 }
 
 QCoro::Task<> TagsPageState::doCreate(QString initialName)
@@ -495,7 +495,7 @@ QCoro::Task<> TagsPageState::doCreate(QString initialName)
     if (!m_openers.form)
         co_return;
     const Guard guard = this->guard();
-    const std::optional<Tag> saved = co_await m_openers.form(std::nullopt, initialName);
+    const std::optional<Tag> saved = co_await m_openers.form(context(), std::nullopt, initialName);
     if (saved && guard)
         load(false);
 }
@@ -505,7 +505,7 @@ QCoro::Task<> TagsPageState::doEdit(Tag tag)
     if (!m_openers.form)
         co_return;
     const Guard guard = this->guard();
-    const std::optional<Tag> saved = co_await m_openers.form(tag, QString());
+    const std::optional<Tag> saved = co_await m_openers.form(context(), tag, QString());
     if (saved && guard)
         load(false);
 }
@@ -530,8 +530,8 @@ QCoro::Task<> TagsPageState::doDelete(Tag tag)
     TagsRepository* tags = tagsRepository();
     if (!tags)
         co_return;
-    const std::optional<ApiAck> removed = co_await act(
-        [tags, id = tag.id] { return tags->remove(id); }, QString(), { .name = u"delete:%1"_s.arg(tag.id), .success = zvTr(u"Tag supprimé avec succès"_s) });
+    const std::optional<ApiAck> removed = co_await act([tags, id = tag.id] { return tags->remove(id); }, zvTr(u"Une erreur est survenue. Réessayez."_s),
+        { .name = u"delete:%1"_s.arg(tag.id), .success = zvTr(u"Tag supprimé avec succès"_s) });
     if (removed)
         load(false);
 }
@@ -562,7 +562,7 @@ QCoro::Task<> TagsPageState::doBulkDelete()
         co_return;
     // A refused bulk delete may have removed part of the tags: the list is read again so that it shows what is left,
     // and the selection keeps the selected tags that still exist (not once the session ended).
-    const std::optional<ApiAck> removed = co_await act([tags, ids] { return tags->bulkDelete(ids); }, QString(),
+    const std::optional<ApiAck> removed = co_await act([tags, ids] { return tags->bulkDelete(ids); }, zvTr(u"Une erreur est survenue. Réessayez."_s),
         { .name = u"bulkDelete"_s,
             .success = zvTr(u":count tag(s) supprimé(s) avec succès"_s).replace(u":count"_s, count),
             .failed = [this](const std::optional<QString>& message, std::exception_ptr failure) {

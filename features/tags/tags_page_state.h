@@ -28,9 +28,9 @@ class TagsRepository;
  */
 struct TagsPageOpeners {
     /** The form on a tag (none: create, prefilled with the name); the saved tag, none when closed without saving. */
-    std::function<QCoro::Task<std::optional<Tag>>(std::optional<Tag> tag, QString initialName)> form;
-    std::function<void(Tag tag)> items;
-    std::function<void()> search;
+    std::function<QCoro::Task<std::optional<Tag>>(QPointer<PageContext> context, std::optional<Tag> tag, QString initialName)> form;
+    std::function<void(QPointer<PageContext> context, Tag tag)> items;
+    std::function<void(QPointer<PageContext> context)> search;
 
     /** The openers new page states start with. */
     [[nodiscard]] static TagsPageOpeners& defaults();

@@ -15,5 +15,5 @@ void registerPages_tags(PageRegistry& registry)
         return PageSpec { QUrl(u"qrc:/Orvantis/Tags/TagsPage.qml"_s), { { u"openCreate"_s, arguments.value(u"create"_s).toBool() } }, {} };
     });
     // The shell's search button opens the global search.
-    registry.addShellAction(u"globalSearch"_s, [] { showGlobalSearch(); });
+    registry.addShellAction(u"globalSearch"_s, [](PageContext& context) { (void)showGlobalSearch(&context); });
 }

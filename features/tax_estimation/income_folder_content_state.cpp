@@ -1,5 +1,6 @@
 #include "income_folder_content_state.h"
 
+#include "app/pages/page_context.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/preview/document_file_preview.h"
@@ -128,41 +129,39 @@ QCoro::Task<> IncomeFolderContentState::uploadTask()
     m_progress = 0;
     Q_EMIT stateChanged();
     const qint64 folderId = m_given.id;
-    std::exception_ptr failure;
     int sent = 0;
-    try {
-        for (const TaxKit::PickedFile& file : files) {
-            // The size on disk is checked before reading: a larger file is never loaded.
-            std::optional<QByteArray> bytes;
-            if (file.size <= TaxKit::kMaxFolderBytes)
-                bytes = co_await TaxKit::readFile(file.path, TaxKit::kMaxFolderBytes);
-            if (!g)
-                co_return;
-            if (!bytes) {
-                toast(zvTr(u"{name} : PDF, JPG, PNG · max 50 Mo"_s, { { u"name"_s, file.name } }), ZvToasts::Error);
-                continue;
-            }
-            m_progress = 0;
-            Q_EMIT stateChanged();
-            TaxKit::requireSuccess(
-                co_await repos->taxEstimations.uploadIncomeFile(folderId, std::move(*bytes), file.name, [this, alive = guard()](qint64 done, qint64 total) {
-                    if (alive && total > 0) {
-                        m_progress = double(done) / double(total);
-                        Q_EMIT stateChanged();
-                    }
-                }));
-            if (!g)
-                co_return;
-            ++sent;
+    bool failed = false;
+    for (const TaxKit::PickedFile& file : files) {
+        // The size on disk is checked before reading: a larger file is never loaded.
+        std::optional<QByteArray> bytes;
+        if (file.size <= TaxKit::kMaxFolderBytes)
+            bytes = co_await TaxKit::readFile(file.path, TaxKit::kMaxFolderBytes);
+        if (!g)
+            co_return;
+        if (!bytes) {
+            toast(zvTr(u"{name} : PDF, JPG, PNG · max 50 Mo"_s, { { u"name"_s, file.name } }), ZvToasts::Error);
+            continue;
         }
-    } catch (...) {
-        failure = std::current_exception();
+        m_progress = 0;
+        Q_EMIT stateChanged();
+        const std::optional<ApiAck> ack = co_await act([repos, folderId, body = std::move(*bytes), name = file.name,
+                                                           progress =
+                                                               [this, alive = guard()](qint64 done, qint64 total) {
+                                                                   if (alive && total > 0) {
+                                                                       m_progress = double(done) / double(total);
+                                                                       Q_EMIT stateChanged();
+                                                                   }
+                                                               }] { return repos->taxEstimations.uploadIncomeFile(folderId, body, name, progress); },
+            zvTr(u"Erreur"_s), { .name = u"upload"_s });
+        if (!g)
+            co_return;
+        if (!ack) {
+            failed = true; // the failure is reported: the files after it are not sent
+            break;
+        }
+        ++sent;
     }
-    if (!g)
-        co_return;
-    if (failure) {
-        (void)report(failure, zvTr(u"Erreur"_s));
-    } else if (sent > 0) {
+    if (!failed && sent > 0) {
         // Nothing is said to be uploaded when every file was skipped.
         toast(zvTr(u"Fichier téléversé."_s), ZvToasts::Success);
     }
@@ -193,18 +192,12 @@ QCoro::Task<> IncomeFolderContentState::deleteFileTask(IncomeFolderFile file)
             Q_EMIT actionFinished();
         co_return;
     }
-    std::exception_ptr failure;
-    try {
-        TaxKit::requireSuccess(co_await repos->taxEstimations.deleteIncomeFile(m_given.id, file.id));
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<ApiAck> ack
+        = co_await act([repos, folderId = m_given.id, fileId = file.id] { return repos->taxEstimations.deleteIncomeFile(folderId, fileId); }, zvTr(u"Erreur"_s),
+            { .name = u"deleteFile:%1"_s.arg(file.id), .success = zvTr(u"Fichier supprimé."_s) });
     if (!g)
         co_return;
-    if (failure) {
-        (void)report(failure, zvTr(u"Erreur"_s));
-    } else {
-        toast(zvTr(u"Fichier supprimé."_s), ZvToasts::Success);
+    if (ack) {
         notifyChanged();
         co_await loadTask();
         if (!g)
@@ -236,20 +229,15 @@ QCoro::Task<> IncomeFolderContentState::deleteFolderTask()
             Q_EMIT actionFinished();
         co_return;
     }
-    std::exception_ptr failure;
-    try {
-        TaxKit::requireSuccess(co_await repos->taxEstimations.deleteIncomeCategory(folder.id));
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<ApiAck> ack = co_await act([repos, id = folder.id] { return repos->taxEstimations.deleteIncomeCategory(id); },
+        zvTr(u"Les dossiers système ne peuvent pas être supprimés"_s),
+        { .name = u"deleteFolder"_s, .success = zvTr(u"Dossier supprimé, fichiers déplacés vers Autres revenus"_s) });
     if (!g)
         co_return;
-    if (failure) {
-        (void)report(failure, zvTr(u"Les dossiers système ne peuvent pas être supprimés"_s));
+    if (!ack) {
         Q_EMIT actionFinished();
         co_return;
     }
-    toast(zvTr(u"Dossier supprimé, fichiers déplacés vers Autres revenus"_s), ZvToasts::Success);
     notifyChanged();
     Q_EMIT actionFinished();
     Q_EMIT closeWith({});
@@ -260,7 +248,7 @@ void IncomeFolderContentState::openFile(qint64 fileId)
     const std::optional<IncomeFolderFile> file = findFile(fileId);
     if (!file || !file->url || file->url->isEmpty())
         return;
-    (void)showFilePreviewModal(file->fileName, *file->url);
+    (void)showFilePreviewModal(context(), file->fileName, *file->url);
 }
 
 void IncomeFolderContentState::downloadFile(qint64 fileId)
@@ -281,8 +269,10 @@ void IncomeFolderContentState::openEstimation(qint64 estimationId)
     Q_EMIT closeWith({ { u"estimationId"_s, estimationId } });
 }
 
-QCoro::Task<std::optional<IncomeFolderAction>> showIncomeFolderModal(IncomeCategory folder, std::function<void()> onChanged)
+QCoro::Task<std::optional<IncomeFolderAction>> showIncomeFolderModal(QPointer<PageContext> context, IncomeCategory folder, std::function<void()> onChanged)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeFolderContent.qml"_s);
     options.title = folder.name;
@@ -298,7 +288,7 @@ QCoro::Task<std::optional<IncomeFolderAction>> showIncomeFolderModal(IncomeCateg
             onChanged();
     });
     options.properties = { { u"folder"_s, QVariant::fromValue(folder) }, { u"hook"_s, QVariant::fromValue<QObject*>(hook) } };
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     delete hook;
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
@@ -398,32 +388,29 @@ QCoro::Task<> IncomeCategoryFormState::saveTask()
     m_saveError.reset();
     Q_EMIT stateChanged();
     const bool creating = !m_folder;
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = creating ? co_await repos->taxEstimations.createIncomeCategory(name, m_icon, m_color)
-                                    : co_await repos->taxEstimations.updateIncomeCategory(m_folder->id, name, m_icon, m_color);
-        TaxKit::requireSuccess(ack);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
+    const std::optional<qint64> id = m_folder ? std::optional<qint64>(m_folder->id) : std::nullopt;
+    // The backend's message, else "Erreur", beside the form; a 401 ends the session (no message).
+    const std::optional<ApiAck> ack = co_await act(
+        [repos, id, name, icon = m_icon, color = m_color] {
+            return id ? repos->taxEstimations.updateIncomeCategory(*id, name, icon, color) : repos->taxEstimations.createIncomeCategory(name, icon, color);
+        },
+        zvTr(u"Erreur"_s), { .name = u"save"_s, .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr) {
+                                if (!message)
+                                    return;
+                                m_saving = false;
+                                m_saveError = *message;
+                                Q_EMIT stateChanged();
+                            } });
+    if (!g || !ack)
         co_return;
-    if (failure) {
-        // The backend's message, else "Erreur", beside the form; a 401 ends the session (no message).
-        const std::optional<QString> message = report(failure, zvTr(u"Erreur"_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return;
-        m_saving = false;
-        m_saveError = *message;
-        Q_EMIT stateChanged();
-        co_return;
-    }
     toast(creating ? zvTr(u"Dossier créé"_s) : zvTr(u"Dossier modifié"_s), ZvToasts::Success);
     Q_EMIT saved();
 }
 
-QCoro::Task<bool> showIncomeCategoryModal(std::optional<IncomeCategory> folder)
+QCoro::Task<bool> showIncomeCategoryModal(QPointer<PageContext> context, std::optional<IncomeCategory> folder)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeCategoryForm.qml"_s);
     options.title = folder ? zvTr(u"Modifier le dossier"_s) : zvTr(u"Nouveau dossier"_s);
@@ -431,7 +418,7 @@ QCoro::Task<bool> showIncomeCategoryModal(std::optional<IncomeCategory> folder)
     options.size = ZvModalSize::Sm;
     if (folder)
         options.properties = { { u"folder"_s, QVariant::fromValue(*folder) } };
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     co_return closed.toBool();

@@ -183,22 +183,19 @@ QCoro::Task<> IncomeOcrPanelState::addAllTask()
         slip.withholdingTax = p.withholdingTax;
         slip.socialContributions = p.socialContributions;
         slip.notes = result.notes;
-        std::exception_ptr failure;
-        try {
-            const ApiAck ack = indemnity ? co_await repos->taxEstimations.createIndemnitySlip(estimationId, slip)
-                                         : co_await repos->taxEstimations.createSalarySlip(estimationId, slip);
-            // Only a creation the backend accepted counts.
-            TaxKit::requireSuccess(ack);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        if (!g)
+        // Only a creation the backend accepted counts; a 401 ends the session (the report gives no message): no more creations.
+        bool ended = false;
+        const std::optional<ApiAck> ack = co_await act(
+            [repos, indemnity, estimationId, slip] {
+                return indemnity ? repos->taxEstimations.createIndemnitySlip(estimationId, slip) : repos->taxEstimations.createSalarySlip(estimationId, slip);
+            },
+            QString(), { .name = u"add"_s, .how = PageContext::Report::Quiet, .failed = [&ended](const std::optional<QString>& message, std::exception_ptr) {
+                            ended = !message;
+                        } });
+        if (!g || ended)
             co_return;
-        if (!failure) {
+        if (ack)
             ++added;
-        } else if (!report(failure, QString(), PageContext::Report::Quiet)) {
-            co_return; // a 401 ended the session: no more creations
-        }
     }
     toast(zvTr(u"{added} fiche(s) ajoutée(s)"_s, { { u"added"_s, added } }), ZvToasts::Success);
     Q_EMIT finished({ { u"mode"_s, u"all"_s } });

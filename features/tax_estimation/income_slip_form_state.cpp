@@ -1,6 +1,7 @@
 #include "income_slip_form_state.h"
 #include "core/text_input.h"
 
+#include "app/pages/page_context.h"
 #include "core/decimal.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
@@ -213,31 +214,24 @@ QCoro::Task<> IncomeSlipFormState::saveTask()
     m_saveError.reset();
     Q_EMIT stateChanged();
     const bool editingNow = editing();
-    std::exception_ptr failure;
-    try {
-        ApiAck ack;
-        if (m_indemnity)
-            ack = editingNow ? co_await repos->taxEstimations.updateIndemnitySlip(slip.id, slip)
-                             : co_await repos->taxEstimations.createIndemnitySlip(m_estimationId, slip);
-        else
-            ack = editingNow ? co_await repos->taxEstimations.updateSalarySlip(slip.id, slip)
-                             : co_await repos->taxEstimations.createSalarySlip(m_estimationId, slip);
-        TaxKit::requireSuccess(ack);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
+    const bool indemnity = m_indemnity;
+    const qint64 estimationId = m_estimationId;
+    // The backend's message, else "Erreur", beside the form; a 401 ends the session (no message).
+    const std::optional<ApiAck> ack = co_await act(
+        [repos, slip, editingNow, indemnity, estimationId] {
+            if (indemnity)
+                return editingNow ? repos->taxEstimations.updateIndemnitySlip(slip.id, slip) : repos->taxEstimations.createIndemnitySlip(estimationId, slip);
+            return editingNow ? repos->taxEstimations.updateSalarySlip(slip.id, slip) : repos->taxEstimations.createSalarySlip(estimationId, slip);
+        },
+        zvTr(u"Erreur"_s), { .name = u"save"_s, .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr) {
+                                if (!message)
+                                    return;
+                                m_saving = false;
+                                m_saveError = *message;
+                                Q_EMIT stateChanged();
+                            } });
+    if (!g || !ack)
         co_return;
-    if (failure) {
-        // The backend's message, else "Erreur", beside the form; a 401 ends the session (no message).
-        const std::optional<QString> message = report(failure, zvTr(u"Erreur"_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return;
-        m_saving = false;
-        m_saveError = *message;
-        Q_EMIT stateChanged();
-        co_return;
-    }
     QString done;
     if (m_indemnity)
         done = editingNow ? zvTr(u"Fiche d'indemnité mise à jour."_s) : zvTr(u"Fiche d'indemnité enregistrée."_s);
@@ -247,9 +241,11 @@ QCoro::Task<> IncomeSlipFormState::saveTask()
     Q_EMIT saved();
 }
 
-QCoro::Task<bool> showIncomeSlipModal(qint64 year, qint64 estimationId, bool indemnity, std::optional<IncomeOcrPeriod> prefill,
+QCoro::Task<bool> showIncomeSlipModal(QPointer<PageContext> context, qint64 year, qint64 estimationId, bool indemnity, std::optional<IncomeOcrPeriod> prefill,
     std::optional<QString> prefillType, std::optional<IncomeSlip> slip)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeSlipForm.qml"_s);
     options.title = indemnity ? zvTr(u"Fiche d'indemnité"_s) : zvTr(u"Fiche de salaire"_s);
@@ -265,7 +261,7 @@ QCoro::Task<bool> showIncomeSlipModal(qint64 year, qint64 estimationId, bool ind
     if (prefillType)
         properties.insert(u"prefillIndemnityType"_s, *prefillType);
     options.properties = properties;
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     co_return closed.toBool();

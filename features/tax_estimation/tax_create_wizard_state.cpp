@@ -1,5 +1,6 @@
 #include "tax_create_wizard_state.h"
 
+#include "app/pages/page_context.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "income_folder_action.h"
@@ -89,45 +90,41 @@ void TaxCreateWizardState::submit()
 
 QCoro::Task<> TaxCreateWizardState::submitTask()
 {
-    const Guard g = guard();
     Repositories* repos = repositories();
     if (!repos)
         co_return;
     m_submitting = true;
     m_submitError.reset();
     Q_EMIT stateChanged();
-    std::exception_ptr failure;
-    TaxEstimation estimation;
-    try {
-        estimation = co_await repos->taxEstimations.create(m_notes, m_year);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
+    // The backend's message, else the fallback, in the wizard; a 401 ends the session (no message).
+    const std::optional<TaxEstimation> estimation = co_await act([repos, notes = m_notes, year = m_year] { return repos->taxEstimations.create(notes, year); },
+        zvTr(u"Erreur lors de la création de l'estimation."_s),
+        { .name = u"submit"_s,
+            .success = zvTr(u"Estimation fiscale créée avec succès."_s),
+            .how = PageContext::Report::Quiet,
+            .failed = [this](const std::optional<QString>& message, std::exception_ptr) {
+                if (!message)
+                    return;
+                m_submitting = false;
+                m_submitError = *message;
+                Q_EMIT stateChanged();
+                Q_EMIT failed();
+            } });
+    if (!estimation)
         co_return;
-    if (failure) {
-        // The backend's message, else the fallback, in the wizard; a 401 ends the session (no message).
-        const std::optional<QString> message = report(failure, zvTr(u"Erreur lors de la création de l'estimation."_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return;
-        m_submitting = false;
-        m_submitError = *message;
-        Q_EMIT stateChanged();
-        Q_EMIT failed();
-        co_return;
-    }
-    toast(zvTr(u"Estimation fiscale créée avec succès."_s), ZvToasts::Success);
-    Q_EMIT created(QVariant::fromValue(estimation));
+    Q_EMIT created(QVariant::fromValue(*estimation));
 }
 
-QCoro::Task<std::optional<TaxEstimation>> showTaxEstimationCreateModal()
+QCoro::Task<std::optional<TaxEstimation>> showTaxEstimationCreateModal(QPointer<PageContext> context)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/TaxCreateWizard.qml"_s);
     options.title = zvTr(u"Nouvelle estimation fiscale"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1EC));
     options.size = ZvModalSize::Md;
-    QVariant closed = co_await showZvModal(options);
+    QVariant closed = co_await context->modal(options);
     if (closed.canConvert<QJSValue>())
         closed = closed.value<QJSValue>().toVariant();
     if (!closed.canConvert<TaxEstimation>() || closed.value<TaxEstimation>().id == 0)

@@ -264,19 +264,12 @@ QCoro::Task<> TaxEstimationDetailState::recomputeTask()
         co_return;
     m_recomputing = true;
     Q_EMIT stateChanged();
-    std::exception_ptr failure;
-    try {
-        TaxKit::requireSuccess(co_await repos->taxEstimations.recompute(current().id));
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<ApiAck> ack = co_await act([repos, id = current().id] { return repos->taxEstimations.recompute(id); }, zvTr(u"Erreur"_s),
+        { .name = u"recompute"_s, .success = zvTr(u"Impôt recalculé avec succès."_s) });
     if (!g)
         co_return;
-    if (failure) {
-        (void)report(failure, zvTr(u"Erreur"_s));
-    } else {
+    if (ack) {
         markChanged();
-        toast(zvTr(u"Impôt recalculé avec succès."_s), ZvToasts::Success);
         co_await loadTask();
         if (!g)
             co_return;
@@ -294,11 +287,17 @@ void TaxEstimationDetailState::remove()
 QCoro::Task<> TaxEstimationDetailState::removeTask()
 {
     const Guard g = guard();
-    const bool deleted = co_await confirmDeleteTaxEstimation(context(), current());
-    if (deleted)
-        markChanged();
+    const bool confirmed = co_await confirmTaxEstimationDeletion(context(), current());
     if (!g)
         co_return;
+    std::optional<ApiAck> deleted;
+    if (confirmed)
+        deleted = co_await act([repos = repositories(), id = current().id] { return deleteTaxEstimation(repos, id); }, zvTr(u"Erreur"_s),
+            { .name = u"delete"_s, .success = zvTr(u"Estimation fiscale supprimée."_s) });
+    if (!g)
+        co_return;
+    if (deleted)
+        markChanged();
     Q_EMIT actionFinished();
     if (deleted)
         Q_EMIT closeRequested();
@@ -323,7 +322,7 @@ QCoro::Task<> TaxEstimationDetailState::editSlipTask(std::optional<IncomeSlip> s
 {
     const Guard g = guard();
     const TaxEstimation e = current();
-    const bool saved = co_await showIncomeSlipModal(e.year, e.id, indemnity, std::nullopt, std::nullopt, slip);
+    const bool saved = co_await showIncomeSlipModal(context(), e.year, e.id, indemnity, std::nullopt, std::nullopt, slip);
     if (!g)
         co_return;
     co_await afterSlipChange(saved);
@@ -365,21 +364,16 @@ QCoro::Task<> TaxEstimationDetailState::deleteSlipTask(IncomeSlip slip)
         Q_EMIT actionFinished();
         co_return;
     }
-    std::exception_ptr failure;
-    try {
-        const ApiAck ack = indemnity ? co_await repos->taxEstimations.deleteIndemnitySlip(slip.id) : co_await repos->taxEstimations.deleteSalarySlip(slip.id);
-        TaxKit::requireSuccess(ack);
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<ApiAck> ack = co_await act(
+        [repos, indemnity, id = slip.id] { return indemnity ? repos->taxEstimations.deleteIndemnitySlip(id) : repos->taxEstimations.deleteSalarySlip(id); },
+        zvTr(u"Erreur"_s),
+        { .name = u"deleteSlip:%1"_s.arg(slip.id), .success = indemnity ? zvTr(u"Fiche d'indemnité supprimée."_s) : zvTr(u"Fiche de salaire supprimée."_s) });
     if (!g)
         co_return;
-    if (failure) {
-        (void)report(failure, zvTr(u"Erreur"_s));
+    if (!ack) {
         Q_EMIT actionFinished();
         co_return;
     }
-    toast(indemnity ? zvTr(u"Fiche d'indemnité supprimée."_s) : zvTr(u"Fiche de salaire supprimée."_s), ZvToasts::Success);
     co_await afterSlipChange(true);
 }
 
@@ -395,7 +389,7 @@ void TaxEstimationDetailState::scan(bool indemnity)
 
 namespace {
 
-QCoro::Task<QVariant> showOcrPanel(QByteArray bytes, QString name, TaxEstimation estimation, bool indemnity)
+ZvModalOptions ocrPanelOptions(const QByteArray& bytes, const QString& name, const TaxEstimation& estimation, bool indemnity)
 {
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeOcrPanel.qml"_s);
@@ -406,10 +400,7 @@ QCoro::Task<QVariant> showOcrPanel(QByteArray bytes, QString name, TaxEstimation
     options.dismissible = false;
     options.properties
         = { { u"bytes"_s, bytes }, { u"fileName"_s, name }, { u"estimation"_s, QVariant::fromValue(estimation) }, { u"indemnity"_s, indemnity } };
-    QVariant closed = co_await showZvModal(options);
-    if (closed.canConvert<QJSValue>())
-        closed = closed.value<QJSValue>().toVariant();
-    co_return closed;
+    return options;
 }
 
 } // namespace
@@ -434,21 +425,24 @@ QCoro::Task<bool> TaxEstimationDetailState::runIncomeOcr(bool indemnity)
         co_return false;
     }
     const TaxEstimation e = current();
-    const QVariantMap outcome = (co_await showOcrPanel(*bytes, file.name, e, indemnity)).toMap();
+    QVariant closed = co_await modal(ocrPanelOptions(*bytes, file.name, e, indemnity));
+    if (closed.canConvert<QJSValue>())
+        closed = closed.value<QJSValue>().toVariant();
+    const QVariantMap outcome = closed.toMap();
     if (!g || outcome.isEmpty())
         co_return false;
     const QString mode = outcome.value(u"mode"_s).toString();
     if (mode == "all"_L1)
         co_return true;
     if (mode == "manual"_L1)
-        co_return co_await showIncomeSlipModal(e.year, e.id, indemnity, std::nullopt, std::nullopt, std::nullopt);
+        co_return co_await showIncomeSlipModal(context(), e.year, e.id, indemnity, std::nullopt, std::nullopt, std::nullopt);
     const IncomeOcrResult result = outcome.value(u"result"_s).value<IncomeOcrResult>();
     const int index = outcome.value(u"index"_s).toInt();
     if (index < 0 || index >= result.periods.size())
         co_return false;
     toast(zvTr(u"Champs préremplis, vérifiez avant d'enregistrer"_s), ZvToasts::Success);
     co_return co_await showIncomeSlipModal(
-        e.year, e.id, outcome.value(u"indemnity"_s).toBool(), result.periods.at(index), result.indemnityType.value_or(u"other"_s), std::nullopt);
+        context(), e.year, e.id, outcome.value(u"indemnity"_s).toBool(), result.periods.at(index), result.indemnityType.value_or(u"other"_s), std::nullopt);
 }
 
 void TaxEstimationDetailState::webOnly(const QString& label)
@@ -456,8 +450,10 @@ void TaxEstimationDetailState::webOnly(const QString& label)
     toast(zvTr(label) + u" : "_s + kSchedWebOnly() + u"."_s, ZvToasts::Info);
 }
 
-QCoro::Task<bool> showTaxEstimationDetailModal(TaxEstimation estimation)
+QCoro::Task<bool> showTaxEstimationDetailModal(QPointer<PageContext> context, TaxEstimation estimation)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/TaxEstimationDetail.qml"_s);
     options.title = estimation.name();
@@ -467,7 +463,7 @@ QCoro::Task<bool> showTaxEstimationDetailModal(TaxEstimation estimation)
     options.size = ZvModalSize::Lg;
     auto* holder = new ZvModalOutcome;
     options.properties = { { u"estimation"_s, QVariant::fromValue(estimation) }, { u"outcome"_s, QVariant::fromValue(holder) } };
-    (void)co_await showZvModal(options);
+    (void)co_await context->modal(options);
     const bool changed = holder->changed();
     delete holder;
     co_return changed;

@@ -9,6 +9,7 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 using namespace Qt::StringLiterals;
 
@@ -196,7 +197,7 @@ void TaxEstimationPageState::requestCreate()
 QCoro::Task<> TaxEstimationPageState::createTask()
 {
     const Guard g = guard();
-    const std::optional<TaxEstimation> created = co_await showTaxEstimationCreateModal();
+    const std::optional<TaxEstimation> created = co_await showTaxEstimationCreateModal(context());
     if (!g || !created)
         co_return;
     co_await loadTask(false);
@@ -215,7 +216,7 @@ void TaxEstimationPageState::requestOpen(qint64 id)
 QCoro::Task<> TaxEstimationPageState::openTask(TaxEstimation estimation)
 {
     const Guard g = guard();
-    const bool changed = co_await showTaxEstimationDetailModal(estimation);
+    const bool changed = co_await showTaxEstimationDetailModal(context(), estimation);
     if (!g || !changed)
         co_return;
     m_records.details.remove(estimation.id);
@@ -232,8 +233,12 @@ void TaxEstimationPageState::requestDelete(qint64 id)
 QCoro::Task<> TaxEstimationPageState::deleteTask(TaxEstimation estimation)
 {
     const Guard g = guard();
-    const bool deleted = co_await confirmDeleteTaxEstimation(context(), estimation);
-    if (!g || !deleted)
+    const bool confirmed = co_await confirmTaxEstimationDeletion(context(), estimation);
+    if (!g || !confirmed)
+        co_return;
+    const std::optional<ApiAck> deleted = co_await act([repos = repositories(), id = estimation.id] { return deleteTaxEstimation(repos, id); },
+        zvTr(u"Erreur"_s), { .name = u"delete:%1"_s.arg(estimation.id), .success = zvTr(u"Estimation fiscale supprimée."_s) });
+    if (!deleted)
         co_return;
     m_records.details.remove(estimation.id);
     load(false);
@@ -252,7 +257,7 @@ void TaxEstimationPageState::openFolder(qint64 folderId)
 QCoro::Task<> TaxEstimationPageState::openFolderTask(IncomeCategory folder)
 {
     const Guard g = guard();
-    const std::optional<IncomeFolderAction> action = co_await showIncomeFolderModal(folder, [this, alive = g] {
+    const std::optional<IncomeFolderAction> action = co_await showIncomeFolderModal(context(), folder, [this, alive = g] {
         if (alive)
             loadFolders();
     });
@@ -278,7 +283,7 @@ void TaxEstimationPageState::editFolder(qint64 folderId)
 QCoro::Task<> TaxEstimationPageState::editFolderTask(std::optional<IncomeCategory> folder)
 {
     const Guard g = guard();
-    const bool saved = co_await showIncomeCategoryModal(folder);
+    const bool saved = co_await showIncomeCategoryModal(context(), folder);
     if (g && saved)
         loadFolders();
 }
@@ -293,7 +298,7 @@ void TaxEstimationPageState::onIngested(const IncomeDocIngestResult& result)
     load(false);
 }
 
-QCoro::Task<bool> confirmDeleteTaxEstimation(QPointer<PageContext> context, TaxEstimation estimation)
+QCoro::Task<bool> confirmTaxEstimationDeletion(QPointer<PageContext> context, TaxEstimation estimation)
 {
     if (!context)
         co_return false;
@@ -304,22 +309,14 @@ QCoro::Task<bool> confirmDeleteTaxEstimation(QPointer<PageContext> context, TaxE
     options.cancelLabel = zvTr(u"Annuler"_s);
     options.danger = true;
     const bool confirmed = co_await context->confirm(options);
-    if (!confirmed || !context)
-        co_return false;
-    std::exception_ptr failure;
-    try {
-        TaxKit::requireSuccess(co_await context->repositories().taxEstimations.remove(estimation.id));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!context)
-        co_return false;
-    if (failure) {
-        (void)context->report(failure, zvTr(u"Erreur"_s));
-        co_return false;
-    }
-    context->toast(zvTr(u"Estimation fiscale supprimée."_s), ZvToasts::Success);
-    co_return true;
+    co_return confirmed&& context;
+}
+
+QCoro::Task<ApiAck> deleteTaxEstimation(Repositories* repositories, qint64 id)
+{
+    if (!repositories)
+        throw std::runtime_error("no repositories");
+    co_return co_await repositories->taxEstimations.remove(id);
 }
 
 #include "moc_tax_estimation_page_state.cpp"

@@ -111,5 +111,7 @@ private:
     bool m_foldersStarted = false;
 };
 
-/** Asks, deletes the estimation and says so; true when it was deleted. */
-QCoro::Task<bool> confirmDeleteTaxEstimation(QPointer<PageContext> context, TaxEstimation estimation);
+/** The question before an estimation is deleted: true only when confirmed. */
+QCoro::Task<bool> confirmTaxEstimationDeletion(QPointer<PageContext> context, TaxEstimation estimation);
+/** Deletes the estimation (the backend's acknowledgement). */
+QCoro::Task<ApiAck> deleteTaxEstimation(Repositories* repositories, qint64 id);

@@ -209,12 +209,6 @@ QStringList iconKeysMatching(const QString& query)
     return keys;
 }
 
-void requireSuccess(const ApiAck& ack)
-{
-    if (!ack.success)
-        throw ApiException(200, ack.message.isEmpty() ? zvTr(u"Erreur"_s) : ack.message, std::nullopt, ack.raw);
-}
-
 QCoro::Task<QList<PickedFile>> pickFiles(OpenFileDialog* dialog, bool many)
 {
     if (!dialog)

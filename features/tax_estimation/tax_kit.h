@@ -80,9 +80,6 @@ struct FolderIcon {
 /** The keys whose text holds the query trimmed and lower-cased (all of them for a blank query). */
 [[nodiscard]] QStringList iconKeysMatching(const QString& query);
 
-/** A refusal in a 200 answer is a failure with its message. */
-void requireSuccess(const ApiAck& ack);
-
 /** A file the user picked: its path, the name it goes out under and its size on disk. */
 struct PickedFile {
     QString path;

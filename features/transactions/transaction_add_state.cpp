@@ -188,14 +188,16 @@ QCoro::Task<> TransactionAddState::saveTask()
         Q_EMIT saved();
 }
 
-QCoro::Task<std::optional<bool>> showTransactionAddModal()
+QCoro::Task<std::optional<bool>> showTransactionAddModal(QPointer<PageContext> context)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Transactions/AddBody.qml"_s);
     options.title = zvTr(u"Nouveau mouvement de caisse"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF055));
     options.size = ZvModalSize::Lg;
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await context->modal(options);
     if (result.isValid() && !result.isNull() && result.toBool())
         co_return true;
     co_return std::nullopt;

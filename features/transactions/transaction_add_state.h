@@ -92,5 +92,5 @@ private:
     QString m_descriptionError;
 };
 
-/** Opens "Nouveau mouvement de caisse": true once a movement was saved, none when closed or cancelled. */
-QCoro::Task<std::optional<bool>> showTransactionAddModal();
+/** Opens "Nouveau mouvement de caisse" through the context: true once a movement was saved, none when closed or cancelled (or without a context). */
+QCoro::Task<std::optional<bool>> showTransactionAddModal(QPointer<PageContext> context);

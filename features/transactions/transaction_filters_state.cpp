@@ -173,8 +173,10 @@ void TransactionFiltersState::apply()
     Q_EMIT appliedFilters();
 }
 
-QCoro::Task<std::optional<TxFilters>> showTxFiltersModal(TxFilters filters, QVariantList paymentTypes)
+QCoro::Task<std::optional<TxFilters>> showTxFiltersModal(QPointer<PageContext> context, TxFilters filters, QVariantList paymentTypes)
 {
+    if (!context)
+        co_return std::nullopt;
     auto holder = std::make_unique<TransactionFiltersHolder>();
     holder->value = filters;
     ZvModalOptions options;
@@ -188,7 +190,7 @@ QCoro::Task<std::optional<TxFilters>> showTxFiltersModal(TxFilters filters, QVar
         { u"holder"_s, QVariant::fromValue(holder.get()) },
         { u"paymentTypes"_s, paymentTypes },
     };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await context->modal(options);
     if (result.isValid() && !result.isNull() && result.toBool()) {
         const TxFilters chosen = holder->value;
         co_return chosen;

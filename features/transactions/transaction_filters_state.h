@@ -101,5 +101,5 @@ private:
 /** An amount bound as the modal writes it: two decimals with a point, empty when not set. */
 [[nodiscard]] QString txBoundText(const std::optional<double>& bound);
 
-/** Opens "Filtres avancés" on the filters: the new ones on "Appliquer", none when cancelled or closed. */
-QCoro::Task<std::optional<TxFilters>> showTxFiltersModal(TxFilters filters, QVariantList paymentTypes);
+/** Opens "Filtres avancés" on the filters through the context: the new ones on "Appliquer", none when cancelled or closed (or without a context). */
+QCoro::Task<std::optional<TxFilters>> showTxFiltersModal(QPointer<PageContext> context, TxFilters filters, QVariantList paymentTypes);

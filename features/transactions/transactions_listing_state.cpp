@@ -312,7 +312,7 @@ void TransactionsListingPageState::openFilters()
 QCoro::Task<> TransactionsListingPageState::openFiltersTask()
 {
     const Guard alive = guard();
-    const std::optional<TxFilters> chosen = co_await showTxFiltersModal(m_filters, paymentTypesValue());
+    const std::optional<TxFilters> chosen = co_await showTxFiltersModal(context(), m_filters, paymentTypesValue());
     if (!alive || !chosen)
         co_return;
     setFilters(*chosen);
@@ -389,7 +389,7 @@ QCoro::Task<> TransactionsListingPageState::exportPdfTask()
     const Guard alive = guard();
     const std::optional<QString> address = asTextOrNull(appSession->user().value(u"email"_s));
     const QString host = QUrl(repos->bank.webBaseUrl()).host();
-    const std::optional<QString> typed = co_await showExportEmailModal(address, host);
+    const std::optional<QString> typed = co_await showExportEmailModal(context(), address, host);
     if (!alive || !typed || typed->isEmpty())
         co_return;
     const auto [from, to] = span();
@@ -652,7 +652,7 @@ void TransactionsListingPageState::add()
 {
     (void)[](TransactionsListingPageState * self, Guard alive)->QCoro::Task<>
     {
-        const std::optional<bool> saved = co_await showTransactionAddModal();
+        const std::optional<bool> saved = co_await showTransactionAddModal(self->context());
         if (saved.value_or(false) && alive)
             self->load();
     }
@@ -711,7 +711,7 @@ QCoro::Task<> TransactionsListingPageState::noteTask(qint64 id, std::optional<QS
         options.size = ZvModalSize::Md;
         options.padding = QMarginsF();
         options.properties = { { u"note"_s, asTextOrNull(row->raw.value(u"note"_s)).value_or(QString()) } };
-        const QVariant result = co_await showZvModal(options);
+        const QVariant result = co_await modal(options);
         if (!alive || !result.isValid() || result.isNull())
             co_return;
         text = result.toString().trimmed();
@@ -771,7 +771,7 @@ void TransactionsListingPageState::linkPiece(qint64 id)
         return;
     (void)[](TransactionsListingPageState * self, Guard alive, qint64 lineId)->QCoro::Task<>
     {
-        const bool linked = co_await showBankLinkModal(lineId);
+        const bool linked = co_await showBankLinkModal(self->context(), lineId);
         if (linked && alive)
             self->load();
     }

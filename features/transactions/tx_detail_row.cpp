@@ -53,9 +53,10 @@ QList<TxDetailRow> txDetailRows(const Transaction& transaction)
     return rows;
 }
 
-QCoro::Task<> showTransactionDetailModal(PageContext* context, Transaction transaction)
+QCoro::Task<> showTransactionDetailModal(QPointer<PageContext> context, Transaction transaction)
 {
-    const QPointer<PageContext> guard(context);
+    if (!context)
+        co_return;
     QVariantList rows;
     for (const TxDetailRow& row : txDetailRows(transaction))
         rows.append(QVariantMap { { u"label"_s, row.label }, { u"value"_s, row.value } });
@@ -77,9 +78,9 @@ QCoro::Task<> showTransactionDetailModal(PageContext* context, Transaction trans
         { u"hasDocument"_s, transaction.documentId.has_value() },
         { u"documentNumber"_s, number },
     };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await context->modal(options);
     // The link closes the modal with "document"; the document's page is a purchase's or a sale's, as the contact
     // cell's link.
-    if (result.toString() == "document"_L1 && transaction.documentId && guard)
-        guard->go(TransactionsListingPageState::docPath(*transaction.documentId, opsTxIsPurchase(transaction)));
+    if (result.toString() == "document"_L1 && transaction.documentId && context)
+        context->go(TransactionsListingPageState::docPath(*transaction.documentId, opsTxIsPurchase(transaction)));
 }

@@ -3,6 +3,7 @@
 #include "data/models/transaction.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <qcorotask.h>
 
@@ -24,6 +25,6 @@ struct TxDetailRow {
 
 /**
  * The read-only detail of one transaction; its "Voir le document" link closes it and goes to the document's page
- * (a purchase's or a sale's) through the context. Completes when it closes.
+ * (a purchase's or a sale's) through the context, which opens it (nothing without one). Completes when it closes.
  */
-QCoro::Task<> showTransactionDetailModal(PageContext* context, Transaction transaction);
+QCoro::Task<> showTransactionDetailModal(QPointer<PageContext> context, Transaction transaction);

@@ -2,6 +2,7 @@
 
 #include "tx_listing_fields.h"
 
+#include "app/pages/page_context.h"
 #include "core/files/csv_writer.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
@@ -57,8 +58,10 @@ QString txCsvFileName(const QDate& day)
     return u"transactions_"_s + opsApiDate(day) + u".csv"_s;
 }
 
-QCoro::Task<std::optional<QString>> showExportEmailModal(std::optional<QString> email, QString webHost)
+QCoro::Task<std::optional<QString>> showExportEmailModal(QPointer<PageContext> context, std::optional<QString> email, QString webHost)
 {
+    if (!context)
+        co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Transactions/ExportEmailBody.qml"_s);
     options.title = zvTr(u"Relevé des transactions (PDF)"_s);
@@ -67,7 +70,7 @@ QCoro::Task<std::optional<QString>> showExportEmailModal(std::optional<QString> 
     options.size = ZvModalSize::Sm;
     options.padding = QMarginsF();
     options.properties = { { u"email"_s, email.value_or(QString()) }, { u"webHost"_s, webHost } };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await context->modal(options);
     if (!result.isValid() || result.isNull())
         co_return std::nullopt;
     co_return result.toString().trimmed();

@@ -4,10 +4,13 @@
 
 #include <QDate>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <qcorotask.h>
 
 #include <optional>
+
+class PageContext;
 
 /**
  * The listing's CSV: a header line then one line per row, every cell quoted (inner quotes doubled), ";" between
@@ -19,6 +22,7 @@
 
 /**
  * "Relevé des transactions (PDF)": the signed-in user's address, shown and not editable, with a note naming the web
- * front end's host for another address. The trimmed address on "Envoyer", none when cancelled or closed.
+ * front end's host for another address, opened through the context. The trimmed address on "Envoyer", none when cancelled or
+ * closed (or without a context).
  */
-QCoro::Task<std::optional<QString>> showExportEmailModal(std::optional<QString> email, QString webHost);
+QCoro::Task<std::optional<QString>> showExportEmailModal(QPointer<PageContext> context, std::optional<QString> email, QString webHost);

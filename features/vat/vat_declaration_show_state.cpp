@@ -56,6 +56,39 @@ void VatDeclarationShowState::reload(bool initial, bool withDocs)
     loadPeriod(initial, withDocs);
 }
 
+namespace {
+
+/** The periods and the one the page shows, with its detail when it has a token (none when no period matches). */
+struct VatPeriodRead {
+    VatDeclarationsFeed feed;
+    std::optional<VatDeclaration> period;
+};
+
+QCoro::Task<VatPeriodRead> readVatPeriod(Repositories* repositories, QString slug)
+{
+    VatPeriodRead out;
+    out.feed = co_await repositories->vatDeclarations.list();
+    const QString wanted = slug.toLower();
+    for (const VatDeclaration& period : out.feed.periods) {
+        if (period.slug.toLower() == wanted || period.token == slug)
+            out.period = period;
+    }
+    if (out.period && !out.period->token.isEmpty()) {
+        try {
+            const VatDeclaration detail = co_await repositories->vatDeclarations.show(out.period->token);
+            out.period = out.period->withDetail(detail);
+        } catch (const ApiException& detailFailure) {
+            // Any other failure of the detail leaves the list record alone; a 401 ends the session.
+            if (detailFailure.statusCode() == 401)
+                throw;
+        } catch (...) {
+        }
+    }
+    co_return out;
+}
+
+} // namespace
+
 QCoro::Task<bool> VatDeclarationShowState::loadPeriod(bool initial, bool withDocs)
 {
     Repositories* repositories = this->repositories();
@@ -66,68 +99,36 @@ QCoro::Task<bool> VatDeclarationShowState::loadPeriod(bool initial, bool withDoc
         || (m_documents
             && (VatPeriodDocuments::sums(m_documents->sales, m_documents->sales).complete == false
                 || VatPeriodDocuments::sums(m_documents->purchases, m_documents->purchases).complete == false));
-    const Guard g = newGeneration();
-    setError(std::nullopt);
-    if (initial)
-        setLoading(true);
+    QCoro::Task<std::optional<VatPeriodRead>> reading
+        = load(readVatPeriod(repositories, m_slug), zvTr(u"Impossible de charger la déclaration TVA."_s), { .silent = !initial });
+    const Guard g = currentGeneration();
     Q_EMIT changed();
-    std::exception_ptr failure;
-    try {
-        const VatDeclarationsFeed feed = co_await repositories->vatDeclarations.list();
-        if (!g)
-            co_return false;
-        std::optional<VatDeclaration> found;
-        const QString wanted = m_slug.toLower();
-        for (const VatDeclaration& period : feed.periods) {
-            if (period.slug.toLower() == wanted || period.token == m_slug)
-                found = period;
-        }
-        m_feed = feed;
-        if (!found) {
-            setLoading(false);
-            endDocsLoading();
-            m_notFound = true;
-            m_declaration.reset();
-            Q_EMIT changed();
-            Q_EMIT loaded();
-            co_return true;
-        }
-        VatDeclaration period = *found;
-        if (!period.token.isEmpty()) {
-            try {
-                const VatDeclaration detail = co_await repositories->vatDeclarations.show(period.token);
-                period = period.withDetail(detail);
-            } catch (const ApiException& detailFailure) {
-                // Any other failure of the detail leaves the list record alone; a 401 ends the session.
-                if (detailFailure.statusCode() == 401)
-                    throw;
-            } catch (...) {
-            }
-            if (!g)
-                co_return false;
-        }
-        m_declaration = period;
-        setLoading(false);
-        m_notFound = false;
-        Q_EMIT changed();
-        Q_EMIT loaded();
-        if (withDocs || docsUnfinished)
-            loadDocs(period, g);
-        co_return true;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<VatPeriodRead> read = co_await std::move(reading);
     if (!g)
         co_return false;
-    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la déclaration TVA."_s), PageContext::Report::Quiet);
-    if (message) {
-        setLoading(false);
+    if (!read) {
         endDocsLoading();
-        setError(message);
         Q_EMIT changed();
+        Q_EMIT loaded();
+        co_return false;
     }
+    m_feed = read->feed;
+    if (!read->period) {
+        endDocsLoading();
+        m_notFound = true;
+        m_declaration.reset();
+        Q_EMIT changed();
+        Q_EMIT loaded();
+        co_return true;
+    }
+    const VatDeclaration period = *read->period;
+    m_declaration = period;
+    m_notFound = false;
+    Q_EMIT changed();
     Q_EMIT loaded();
-    co_return false;
+    if (withDocs || docsUnfinished)
+        loadDocs(period, g);
+    co_return true;
 }
 
 void VatDeclarationShowState::endDocsLoading()

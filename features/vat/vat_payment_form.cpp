@@ -268,8 +268,10 @@ QCoro::Task<> VatPaymentFormState::saveTask()
 }
 
 QCoro::Task<bool> showVatPaymentModal(
-    PageContext* context, VatDeclaration period, QString accountName, QString bic, QString iban, int mode, QList<PaymentType> paymentTypes)
+    QPointer<PageContext> context, VatDeclaration period, QString accountName, QString bic, QString iban, int mode, QList<PaymentType> paymentTypes)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Vat/VatPaymentForm.qml"_s);
     options.title = VatPaymentFormState::titleOf(mode);
@@ -280,7 +282,7 @@ QCoro::Task<bool> showVatPaymentModal(
     for (const PaymentType& type : paymentTypes)
         types.append(QVariant::fromValue(type));
     options.properties = {
-        { u"context"_s, QVariant::fromValue(context) },
+        { u"context"_s, QVariant::fromValue(context.data()) },
         { u"period"_s, QVariant::fromValue(period) },
         { u"mode"_s, mode },
         { u"paymentTypes"_s, types },
@@ -288,7 +290,7 @@ QCoro::Task<bool> showVatPaymentModal(
         { u"iban"_s, iban },
         { u"bic"_s, bic },
     };
-    const QVariant closed = co_await showZvModal(options);
+    const QVariant closed = co_await context->modal(options);
     co_return closed.isValid() && closed.toBool();
 }
 

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -133,8 +134,8 @@ private:
 };
 
 /**
- * Opens the payment form of a period in a modal (the mode's title, the period's label as subtitle): true only when the
- * form saved and closed it.
+ * Opens the payment form of a period in a modal (the mode's title, the period's label as subtitle), through the context
+ * (none without one): true only when the form saved and closed it.
  */
 QCoro::Task<bool> showVatPaymentModal(
-    PageContext* context, VatDeclaration period, QString accountName, QString bic, QString iban, int mode, QList<PaymentType> paymentTypes);
+    QPointer<PageContext> context, VatDeclaration period, QString accountName, QString bic, QString iban, int mode, QList<PaymentType> paymentTypes);

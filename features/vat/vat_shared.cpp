@@ -158,15 +158,17 @@ QString writeFailedText()
     return zvTr(u"Une erreur est survenue. Réessayez."_s);
 }
 
-QCoro::Task<bool> showVatSubmitConfirm(PageContext* context)
+QCoro::Task<bool> showVatSubmitConfirm(QPointer<PageContext> context)
 {
+    if (!context)
+        co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Vat/VatSubmitNotice.qml"_s);
     options.title = zvTr(u"Confirmer la soumission"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF05A));
     options.size = ZvModalSize::Md;
-    options.properties = { { u"context"_s, QVariant::fromValue(context) } };
-    const QVariant closed = co_await showZvModal(options);
+    options.properties = { { u"context"_s, QVariant::fromValue(context.data()) } };
+    const QVariant closed = co_await context->modal(options);
     co_return closed.isValid() && closed.toBool();
 }
 

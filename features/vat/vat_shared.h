@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QDate>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
@@ -64,7 +65,10 @@ struct Balance {
 /** What a refused or failed write of the VAT screens says when the backend gives no message. */
 [[nodiscard]] QString writeFailedText();
 
-/** Asks to confirm a submission (the notice that nothing is filed with the tax office): true only on "Confirmer". */
-QCoro::Task<bool> showVatSubmitConfirm(PageContext* context);
+/**
+ * Asks to confirm a submission (the notice that nothing is filed with the tax office), through the context (none
+ * without one): true only on "Confirmer".
+ */
+QCoro::Task<bool> showVatSubmitConfirm(QPointer<PageContext> context);
 
 } // namespace Vat

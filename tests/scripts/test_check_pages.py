@@ -49,6 +49,8 @@ class CheckPagesTest(unittest.TestCase):
             "ops report": "void f() { opsReportError(e); }\n",
             "save dialog": "auto dialog = std::make_unique<ZvSaveDialog>();\n",
             "open dialog": "void f() { ZvOpenDialog desktop; }\n",
+            "global modal": "QCoro::Task<> f(ZvModalOptions o) { co_await showZvModal(o); }\n",
+            "global question": "QCoro::Task<> f(ZvConfirmOptions o) { co_await showZvConfirm(o); }\n",
         }
         for what, text in cases.items():
             with self.subTest(what):
@@ -104,6 +106,13 @@ class CheckPagesTest(unittest.TestCase):
                 code, out = run({**BASE, "features/tags/tags_page_state.cpp": hand + "\n"})
                 self.assertEqual(code, 1, out)
                 self.assertIn("tags_page_state.cpp:1: reads a write's refusal by hand", out)
+        for hand in ("    setLoading(true);", "    m_rows->setLoading( true );"):
+            with self.subTest(hand):
+                code, out = run({**BASE, "features/tags/tag_probe_state.cpp": hand + "\n"})
+                self.assertEqual(code, 1, out)
+                self.assertIn("tag_probe_state.cpp:1: sets a load's course by hand", out)
+        code, out = run({**BASE, "features/tags/tag_probe_state.cpp": "    setLoading(false);\n    // setLoading(true) in a comment\n"})
+        self.assertEqual(code, 0, out)
         # A flag of another load, the page count and a named exception pass; so does a comment.
         clean = (
             "    Q_PROPERTY(bool loadingMore READ loadingMore NOTIFY changed)\n"

@@ -9,7 +9,9 @@
 #include "test_motion.h"
 #include "test_services.h"
 #include "ui/components/overlays/zv_overlays.h"
+#include "wait_for.h"
 
+#include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -144,24 +146,90 @@ class TestPageResize : public QObject {
         return true;
     }
 
+    /**
+     * What a table shows once its rows changed: every row of the part of it in view is built and lies there and, with
+     * fromTop, that part begins at its first row under its header; empty when so, else what is wrong.
+     */
+    static QString rowsShown(QQuickItem* table, bool fromTop)
+    {
+        auto* list = table->property("rowsView").value<QQuickItem*>();
+        const int count = table->property("rowCount").toInt();
+        if (!list || !list->isVisible() || count == 0 || table->property("loading").toBool())
+            return {};
+        const qreal height = table->property("uniformRowHeight").toReal();
+        const qreal top = table->property("viewTop").toReal();
+        const qreal bottom = table->property("viewBottom").toReal();
+        const QString name = table->objectName().isEmpty() ? u"a table"_s : table->objectName();
+        if (fromTop) {
+            const qreal header = table->mapToScene(QPointF(0, 0)).y();
+            if (top > 0.5 || header < -0.5 || header >= table->window()->height())
+                return u"%1 does not show its rows from the top (its header at %2, rows from %3)"_s.arg(name).arg(header).arg(top);
+        }
+        if (bottom - top < 2 || height <= 0)
+            return {};
+        auto* content = list->property("contentItem").value<QQuickItem*>();
+        const int first = int(top / height);
+        const int last = std::min(count - 1, int((bottom - 1) / height));
+        for (int row = first; row <= last; ++row) {
+            QQuickItem* built = nullptr;
+            for (QQuickItem* child : content->childItems()) {
+                if (child->isVisible() && child->objectName() == u"row"_s + QString::number(row))
+                    built = child;
+            }
+            // Under the header, less what the rows scrolled inside the table.
+            const qreal rowsTop = table->mapToScene(QPointF(0, table->property("headerHeight").toReal())).y();
+            const qreal expected = row * height - (table->property("rowsScrollInside").toBool() ? top : 0);
+            if (!built || std::abs(built->mapToScene(QPointF(0, 0)).y() - rowsTop - expected) > 1)
+                return u"%1 of %2 rows shows no row %3 where it is in view (rows %4 to %5)"_s.arg(name).arg(count).arg(row).arg(first).arg(last);
+        }
+        return {};
+    }
+
+    /** Each table's first row in view. */
+    static QHash<QQuickItem*, int> firstRowsInView(HostWindow& host)
+    {
+        QHash<QQuickItem*, int> rows;
+        for (QQuickItem* table : shownOfType(host.root(), "ZvDataTableBase"_L1)) {
+            const qreal height = table->property("uniformRowHeight").toReal();
+            rows.insert(table, height > 0 ? int(table->property("viewTop").toReal() / height) : 0);
+        }
+        return rows;
+    }
+
+    /**
+     * Scrolled to the end of its rows, each page size in turn, then back to the first: the rows that come show where
+     * the table is in view, and from the top when the rows that were in view have gone.
+     */
     static void scrollAtEveryPageSize(HostWindow& host, FrameWatch& watch, const QString& path, QStringList& failures)
     {
         if (!scrollTables(host, watch, path, failures))
             return;
         const QList<QQuickItem*> bars = shownOfType(host.root(), "ZvPagination"_L1);
         for (QQuickItem* bar : bars) {
-            const QVariantList sizes = bar->property("pageSizeChoices").toList();
-            for (const QVariant& size : sizes) {
-                const QString step = u"%1 at %2 a page"_s.arg(path).arg(size.toInt());
+            QVariantList sizes = bar->property("pageSizeChoices").toList();
+            if (sizes.size() > 1)
+                sizes.append(sizes.first());
+            for (qsizetype i = 0; i < sizes.size(); ++i) {
+                const int size = sizes.at(i).toInt();
+                const bool back = i == sizes.size() - 1 && sizes.size() > 1;
+                const QString step = u"%1 at %2 a page%3"_s.arg(path).arg(size).arg(back ? u", back from the end"_s : QString());
+                const QHash<QQuickItem*, int> before = firstRowsInView(host);
                 watch.setStep(step);
-                QMetaObject::invokeMethod(bar, "pageSizeRequested", Q_ARG(int, size.toInt()));
+                QMetaObject::invokeMethod(bar, "pageSizeRequested", Q_ARG(int, size));
                 // The page's next answer, then its rows.
                 [[maybe_unused]] const bool loaded
-                    = QTest::qWaitFor([&] { return !ShellPages::loading(host.root()->findChild<QQuickItem*>(u"shellPageSlot"_s)); }, kLoadingMs);
+                    = waitForLook([&] { return !ShellPages::loading(host.root()->findChild<QQuickItem*>(u"shellPageSlot"_s)); }, kLoadingMs);
                 QString why;
                 if (!watch.settle(kFrames, &why)) {
                     failures.append(step + u": "_s + why);
                     return;
+                }
+                for (QQuickItem* table : shownOfType(host.root(), "ZvDataTableBase"_L1)) {
+                    const bool gone = before.contains(table) && table->property("rowCount").toInt() <= before.value(table);
+                    if (const QString wrong = rowsShown(table, gone); !wrong.isEmpty()) {
+                        failures.append(step + u": "_s + wrong);
+                        return;
+                    }
                 }
                 if (!scrollTables(host, watch, step, failures))
                     return;

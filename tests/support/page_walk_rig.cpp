@@ -14,6 +14,7 @@
 #include "test_env.h"
 #include "test_services.h"
 #include "ui/theme/zv_theme_controller.h"
+#include "wait_for.h"
 
 #include "app/shell/shell_controller.h"
 #include "app/shell/shop_context.h"
@@ -137,6 +138,12 @@ PageWalkRig::~PageWalkRig()
     stop();
 }
 
+void PageWalkRig::setFileDialogs(std::unique_ptr<SaveFileDialog> save, std::unique_ptr<OpenFileDialog> open)
+{
+    m_saveDialog = std::move(save);
+    m_openDialog = std::move(open);
+}
+
 void PageWalkRig::start()
 {
     // The backend's media (bank pictures, logos) are under the web front end: on a port no one serves, not the build's.
@@ -145,7 +152,10 @@ void PageWalkRig::start()
     m_backend.data().acceptCurrentTerms();
     // A few receipts of the register (ids from 40001), beside the ledger's own cash movements.
     addGeneratedCashReceipts(m_backend.data(), 20);
-    m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
+    AppServicesOptions options = testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s));
+    options.saveDialog = std::move(m_saveDialog);
+    options.openDialog = std::move(m_openDialog);
+    m_services = std::make_unique<AppServices>(std::move(options));
     m_services->start();
     QTRY_VERIFY(m_services->session().state() == SessionState::signedOut);
     if (qEnvironmentVariable("ORVANTIS_WALK_THEME") == "dark"_L1)
@@ -239,10 +249,10 @@ bool PageWalkRig::rebuild()
     QQuickItem* before = page();
     if (!view || !QMetaObject::invokeMethod(view, "rebuild", Q_ARG(QVariant, true)))
         return false;
-    return QTest::qWaitFor([&] { return page() != nullptr && page() != before; }, 10000);
+    return waitForLook([&] { return page() != nullptr && page() != before; }, 10000);
 }
 
 bool PageWalkRig::waitSettled(int timeoutMs) const
 {
-    return QTest::qWaitFor([&] { return settled(); }, timeoutMs);
+    return waitForLook([&] { return settled(); }, timeoutMs);
 }

@@ -13,7 +13,9 @@
 #include <utility>
 
 class AppServices;
+class OpenFileDialog;
 class QmlScene;
+class SaveFileDialog;
 class QObject;
 class QQuickItem;
 
@@ -79,6 +81,8 @@ public:
     PageWalkRig(const PageWalkRig&) = delete;
     PageWalkRig& operator=(const PageWalkRig&) = delete;
 
+    /** The file dialogs the application's pages are given, before start(): the desktop's (none in a test) otherwise. */
+    void setFileDialogs(std::unique_ptr<SaveFileDialog> save, std::unique_ptr<OpenFileDialog> open);
     /** Starts the stand-in and the application, signs in and waits on the dashboard; a test's verdict (QVERIFY) on failure. */
     void start();
     /** Ends the application, then the overrides start() made. */
@@ -115,6 +119,8 @@ public:
 private:
     StandInBackend m_backend;
     QTemporaryDir m_dir;
+    std::unique_ptr<SaveFileDialog> m_saveDialog;
+    std::unique_ptr<OpenFileDialog> m_openDialog;
     std::unique_ptr<AppServices> m_services;
     std::unique_ptr<QmlScene> m_scene;
 };

@@ -62,28 +62,14 @@ QCoro::Task<bool> ScheduleDetailState::sendPayment(qint64 installmentId, double 
     Repositories* repos = repositories();
     if (!repos)
         co_return false;
-    const Guard g = guard();
-    const QString fallback = zvTr(u"Erreur"_s);
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        ack = co_await postPayment(repos, installmentId, QJsonObject { { u"amount"_s, amount }, { u"date"_s, opsApiDate(date) } });
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
-        co_return false;
-    if (failure) {
-        (void)report(failure, fallback);
-        co_return false;
-    }
     // A refusal in a 200 answer changed nothing: its message, and no reload.
-    if (!ack.success) {
-        toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
+    const std::optional<ApiAck> ack
+        = co_await act([this, repos, installmentId,
+                           body = QJsonObject { { u"amount"_s, amount }, { u"date"_s, opsApiDate(date) } }] { return postPayment(repos, installmentId, body); },
+            zvTr(u"Erreur"_s), { .name = u"payment"_s, .success = zvTr(u"Échéance marquée comme payée"_s) });
+    if (!ack)
         co_return false;
-    }
     m_changed = true;
-    toast(zvTr(u"Échéance marquée comme payée"_s), ZvToasts::Success);
     Q_EMIT changedState();
     Q_EMIT actionDone();
     load();

@@ -133,29 +133,16 @@ QCoro::Task<> ScheduleWizardState::submitTask()
         Q_EMIT changed();
         co_return;
     }
-    const Guard g = guard();
     m_submitting = true;
     m_stepError.reset();
     Q_EMIT changed();
-    const QString fallback = submitFailureText();
-    std::exception_ptr failure;
-    ApiAck ack;
-    try {
-        ack = co_await post(repos, body());
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
+    const std::optional<ApiAck> ack = co_await act([this, repos, fields = body()] { return post(repos, fields); }, submitFailureText(),
+        { .name = u"submit"_s, .failed = [this](const std::optional<QString>&, std::exception_ptr) {
+             m_submitting = false;
+             Q_EMIT changed();
+         } });
+    if (!ack)
         co_return;
-    if (failure || !ack.success) {
-        m_submitting = false;
-        Q_EMIT changed();
-        if (failure)
-            (void)report(failure, fallback);
-        else
-            toast(ack.message.isEmpty() ? fallback : ack.message, ZvToasts::Error);
-        co_return;
-    }
     // Created: the wizard closes and stays submitting until it is gone, so a click during its exit posts nothing.
     toast(createdText(), ZvToasts::Success);
     Q_EMIT finished(true);

@@ -50,6 +50,10 @@ Item {
                     anchors.fill: parent
                     onTapped: pill.choose()
                 }
+                ZvAuthFocusRing {
+                    shown: pill.activeFocus
+                    targetRadius: pill.radius
+                }
             }
         }
     }

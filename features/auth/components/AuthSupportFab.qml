@@ -187,6 +187,10 @@ Column {
             radius: 26
             gradient: ZvGradients.linear([button.firstColor, button.secondColor], [], Qt.point(-1, -1), Qt.point(1, 1))
         }
+        ZvAuthFocusRing {
+            shown: button.activeFocus
+            targetRadius: 26
+        }
         ZvIcon {
             objectName: "authSupportIcon"
             anchors.centerIn: parent

@@ -158,12 +158,24 @@ Rectangle {
                 }
             }
 
-            // One column: the main blocks, then the summary. Two columns: each scrolls on its own.
+            // One column: the main blocks, then the summary, each in its slot so that Tab meets them in that order too.
+            // Two columns: each scrolls on its own.
             Item {
                 id: oneColumn
                 width: parent.width
                 implicitHeight: mainBlocks.height + 24 + summaryBlock.height
                 visible: !form.loading && !root.failed && !root.twoColumns
+                Item {
+                    id: mainSlot
+                    width: parent.width
+                    height: mainBlocks.height
+                }
+                Item {
+                    id: summarySlot
+                    y: mainBlocks.height + 24
+                    width: parent.width
+                    height: summaryBlock.height
+                }
             }
 
             Row {
@@ -199,7 +211,7 @@ Rectangle {
     Column {
         id: mainBlocks
         objectName: "documentFormMain"
-        parent: root.twoColumns ? mainFlick.contentItem : oneColumn
+        parent: root.twoColumns ? mainFlick.contentItem : mainSlot
         width: parent ? parent.width : 0
         spacing: 16
         visible: !form.loading && !root.failed
@@ -376,9 +388,8 @@ Rectangle {
     ZvReveal {
         id: summaryBlock
         objectName: "documentFormSummaryColumn"
-        parent: root.twoColumns ? summaryFlick.contentItem : oneColumn
+        parent: root.twoColumns ? summaryFlick.contentItem : summarySlot
         width: parent ? parent.width : 0
-        y: root.twoColumns ? 0 : mainBlocks.height + 24
         visible: !form.loading && !root.failed
         duration: 260
         delay: ZvReveal.stagger(4)

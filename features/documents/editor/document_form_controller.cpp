@@ -72,6 +72,40 @@ template <typename T> QVariantList formListOf(const QList<T>& items)
 
 } // namespace
 
+namespace {
+
+/** What the form reads: its reference lists, and the next number of a new document or the document it edits or copies. */
+struct DocumentFormRead {
+    DocumentFormRefs refs;
+    std::optional<QString> number;
+    std::optional<DocumentEditData> edit;
+};
+
+/** The form's reads, side by side; the next number's failure leaves it empty, any other failure is the read's. */
+QCoro::Task<DocumentFormRead> readDocumentForm(Repositories* repositories, DocumentTypeMeta type, std::optional<qint64> editId)
+{
+    std::optional<QCoro::Task<DocumentEditData>> editData;
+    std::optional<QCoro::Task<QString>> nextNumber;
+    if (editId)
+        editData.emplace(repositories->documents.editData(*editId));
+    else
+        nextNumber.emplace([](Repositories* repos, qint64 typeId) -> QCoro::Task<QString> {
+            try {
+                co_return co_await repos->documents.nextNumber(typeId);
+            } catch (...) {
+                co_return QString();
+            }
+        }(repositories, type.documentTypeId()));
+    DocumentFormRead read { co_await DocumentFormRefs::load(*repositories, type), std::nullopt, std::nullopt };
+    if (nextNumber)
+        read.number = co_await std::move(*nextNumber);
+    else
+        read.edit = co_await std::move(*editData);
+    co_return read;
+}
+
+} // namespace
+
 DocumentFormController::DocumentFormController(QObject* parent)
     : PageState(parent)
     , m_type(DocumentTypeMeta::of(QString()))
@@ -394,15 +428,7 @@ QVariantMap DocumentFormController::followUps(bool andSend) const
 
 void DocumentFormController::start()
 {
-    [](DocumentFormController* self, Guard alive) -> QCoro::Task<> {
-        try {
-            co_await self->load();
-        } catch (...) {
-            // A 401 ends the session; any other failure is the form's own error.
-            if (alive)
-                (void)self->report(std::current_exception(), QString(), PageContext::Report::Quiet);
-        }
-    }(this, guard());
+    (void)load();
 }
 
 void DocumentFormController::resetForm()
@@ -448,110 +474,86 @@ void DocumentFormController::resetForm()
 
 QCoro::Task<> DocumentFormController::load()
 {
-    const Guard self = guard();
-    const Guard current = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
-    Q_EMIT changed();
-    try {
-        if (!repositories())
-            throw std::runtime_error("no repositories");
-        resetForm();
-        m_documentTypeId = m_type.documentTypeId();
-        Repositories& repositories = *this->repositories();
-        const std::optional<qint64> editId = m_documentId ? m_documentId : m_sourceId;
-        std::optional<QCoro::Task<DocumentEditData>> editData;
-        std::optional<QCoro::Task<QString>> nextNumber;
-        if (editId)
-            editData.emplace(repositories.documents.editData(*editId));
-        else
-            nextNumber.emplace([](Repositories& repos, qint64 typeId) -> QCoro::Task<QString> {
-                try {
-                    co_return co_await repos.documents.nextNumber(typeId);
-                } catch (...) {
-                    co_return QString();
-                }
-            }(repositories, m_type.documentTypeId()));
-        DocumentFormRefs refs = co_await DocumentFormRefs::load(repositories, m_type);
-        if (!current)
-            co_return;
-        m_refs = std::move(refs);
-        m_partiesValue.reset();
-        for (const DocumentType& backendType : std::as_const(m_refs.documentTypes)) {
-            if (backendType.slug == m_type.slug())
-                m_documentTypeId = backendType.id;
-        }
-        if (prefs()) {
-            m_advancedMode = DocumentDraftStore::advancedMode(*prefs());
-            m_recentCodes = DocumentDraftStore::recentAccountingCodes(*prefs());
-        }
-        m_applying = true;
-        if (nextNumber) {
-            m_number = co_await std::move(*nextNumber);
-            if (!current)
-                co_return;
-            applyDefaults();
-            if (prefs()) {
-                if (const std::optional<QJsonObject> draft = DocumentDraftStore::loadDraft(*prefs(), m_type.slug()); draft && restoreDraft(*draft))
-                    m_draftRestored = true;
-            }
-        } else {
-            const DocumentEditData data = co_await std::move(*editData);
-            if (!current)
-                co_return;
-            applyEdit(data.document, isPurchase() ? data.supplierId() : data.customerId(), data.date(), data.dueDate(), data.notes, !m_documentId);
-            QList<LineDraft*> lines;
-            for (const DocumentLine& line : data.lines)
-                lines.append(LineDraft::fromApi(line, m_documentId.has_value()));
-            m_lines->replaceLines(lines);
-            // Without a regime of its own, the document takes the first line's.
-            if (!m_vatReasonId) {
-                for (const LineDraft* line : m_lines->lines()) {
-                    if (!line->vatReasonId())
-                        continue;
-                    m_vatReasonId = line->vatReasonId();
-                    if (!m_vatExemptionArticleId)
-                        m_vatExemptionArticleId = line->vatExemptionArticleId();
-                    if (m_exemptionMention.isEmpty() && line->vatExemptionMention() && !line->vatExemptionMention()->isEmpty())
-                        m_exemptionMention = *line->vatExemptionMention();
-                    break;
-                }
-            }
-            if (!m_vatReasonId) {
-                if (const std::optional<VatReason> reason = m_refs.normalVatReason())
-                    m_vatReasonId = reason->id;
-            }
-            if (m_lines->empty())
-                m_lines->appendLine(newProductLine());
-            for (const LineDraft* line : m_lines->lines()) {
-                if (line->hasAdvancedData())
-                    m_advancedMode = true;
-            }
-        }
-        m_applying = false;
+    const QString fallback = zvTr(u"Impossible de charger le formulaire."_s);
+    if (!repositories()) {
+        setError(fallback);
         setLoading(false);
-        startAutosave();
         Q_EMIT changed();
         Q_EMIT loaded();
-        if (modeKind() == Mode::Duplicate)
-            fetchDuplicateNumber(current);
-    } catch (const ApiException& failure) {
-        if (self) {
-            setLoading(false);
-            setError(failure.message().isEmpty() ? zvTr(u"Impossible de charger le formulaire."_s) : failure.message());
-            Q_EMIT changed();
-            Q_EMIT loaded();
-        }
-        throw;
-    } catch (...) {
-        if (self) {
-            setLoading(false);
-            setError(zvTr(u"Impossible de charger le formulaire."_s));
-            Q_EMIT changed();
-            Q_EMIT loaded();
-        }
-        throw;
+        co_return;
     }
+    resetForm();
+    m_documentTypeId = m_type.documentTypeId();
+    const std::optional<qint64> editId = m_documentId ? m_documentId : m_sourceId;
+    QCoro::Task<std::optional<DocumentFormRead>> pending = PageState::load(readDocumentForm(repositories(), m_type, editId), fallback);
+    const Guard current = currentGeneration();
+    Q_EMIT changed();
+    std::optional<DocumentFormRead> answer = co_await std::move(pending);
+    if (!current)
+        co_return;
+    if (!answer) {
+        // An expired session (which ends it) leaves the form in error too.
+        if (!hasError())
+            setError(fallback);
+        Q_EMIT changed();
+        Q_EMIT loaded();
+        co_return;
+    }
+    m_refs = std::move(answer->refs);
+    m_partiesValue.reset();
+    for (const DocumentType& backendType : std::as_const(m_refs.documentTypes)) {
+        if (backendType.slug == m_type.slug())
+            m_documentTypeId = backendType.id;
+    }
+    if (prefs()) {
+        m_advancedMode = DocumentDraftStore::advancedMode(*prefs());
+        m_recentCodes = DocumentDraftStore::recentAccountingCodes(*prefs());
+    }
+    m_applying = true;
+    if (answer->number) {
+        m_number = *answer->number;
+        applyDefaults();
+        if (prefs()) {
+            if (const std::optional<QJsonObject> draft = DocumentDraftStore::loadDraft(*prefs(), m_type.slug()); draft && restoreDraft(*draft))
+                m_draftRestored = true;
+        }
+    } else {
+        const DocumentEditData& data = *answer->edit;
+        applyEdit(data.document, isPurchase() ? data.supplierId() : data.customerId(), data.date(), data.dueDate(), data.notes, !m_documentId);
+        QList<LineDraft*> lines;
+        for (const DocumentLine& line : data.lines)
+            lines.append(LineDraft::fromApi(line, m_documentId.has_value()));
+        m_lines->replaceLines(lines);
+        // Without a regime of its own, the document takes the first line's.
+        if (!m_vatReasonId) {
+            for (const LineDraft* line : m_lines->lines()) {
+                if (!line->vatReasonId())
+                    continue;
+                m_vatReasonId = line->vatReasonId();
+                if (!m_vatExemptionArticleId)
+                    m_vatExemptionArticleId = line->vatExemptionArticleId();
+                if (m_exemptionMention.isEmpty() && line->vatExemptionMention() && !line->vatExemptionMention()->isEmpty())
+                    m_exemptionMention = *line->vatExemptionMention();
+                break;
+            }
+        }
+        if (!m_vatReasonId) {
+            if (const std::optional<VatReason> reason = m_refs.normalVatReason())
+                m_vatReasonId = reason->id;
+        }
+        if (m_lines->empty())
+            m_lines->appendLine(newProductLine());
+        for (const LineDraft* line : m_lines->lines()) {
+            if (line->hasAdvancedData())
+                m_advancedMode = true;
+        }
+    }
+    m_applying = false;
+    startAutosave();
+    Q_EMIT changed();
+    Q_EMIT loaded();
+    if (modeKind() == Mode::Duplicate)
+        fetchDuplicateNumber(current);
 }
 
 void DocumentFormController::applyDefaults()
@@ -1267,7 +1269,7 @@ QCoro::Task<std::optional<qint64>> DocumentFormController::save()
         sentUids.append(line->uid());
     // The write, the lines' descriptions and the tags are one action. Its failures show in the form (its message,
     // the fields it names), never as a toast; a 401 also ends the session.
-    const std::optional<std::optional<qint64>> saved = co_await act([=, this] { return send(sentUids); }, QString(),
+    const std::optional<std::optional<qint64>> saved = co_await act([this] { return send(); }, QString(),
         { .how = PageContext::Report::Quiet, .failed = [this, sentUids](const std::optional<QString>&, std::exception_ptr failure) {
              if (m_disposed)
                  return;
@@ -1283,21 +1285,17 @@ QCoro::Task<std::optional<qint64>> DocumentFormController::save()
     co_return saved ? *saved : std::nullopt;
 }
 
-QCoro::Task<std::optional<qint64>> DocumentFormController::send(QList<int> sentUids)
+QCoro::Task<std::optional<qint64>> DocumentFormController::send()
 {
     const Guard self = guard();
     const std::optional<qint64> editId = m_documentId;
     Repositories& repositories = *this->repositories();
     const QJsonObject body = payload();
     const ApiAck ack = editId ? co_await repositories.documents.update(*editId, body) : co_await repositories.documents.create(body);
+    // A refusal in a 200 answer ends the action as a failure that carries the answer, whose fields the form shows.
+    requireSuccess(ack, zvTr(u"Erreur lors de l'enregistrement"_s));
     if (!self || m_disposed)
         co_return std::nullopt;
-    // A refusal names the fields it refused in its answer: the form shows them, and the answer's code and message.
-    if (!ack.success) {
-        applyFieldErrors(ack.raw, sentUids);
-        fail(asText(ack.raw.value(u"code"_s)), ack.message.isEmpty() ? zvTr(u"Erreur lors de l'enregistrement"_s) : ack.message);
-        co_return std::nullopt;
-    }
     m_lastErrorCode.clear();
     m_lastErrorMessage.clear();
     const std::optional<qint64> id = ack.id() ? ack.id() : editId;

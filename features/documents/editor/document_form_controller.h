@@ -207,7 +207,7 @@ public:
     [[nodiscard]] QString lastErrorMessage() const { return m_lastErrorMessage; }
 
     // ---- operations ----
-    /** Loads everything; completes when the form is ready; rethrows a failure after recording it. */
+    /** Loads everything; completes when the form is ready, or once a failure is its error (a 401 also ends the session). */
     QCoro::Task<> load();
     /** Loads the form again (the first load starts once the context is there, unless the id is unreadable). */
     Q_INVOKABLE void start();
@@ -252,8 +252,8 @@ public:
     void applyReviewHints(const QJsonObject& answer);
     /** Sends each saved line's rich-text description, pairing the form's lines with the answer's lines by id. */
     QCoro::Task<> persistLineDescriptions(ApiAck ack);
-    /** The write of the document, then its lines' descriptions and its tags; the saved id, nothing when it was refused. */
-    QCoro::Task<std::optional<qint64>> send(QList<int> sentUids);
+    /** The write of the document, then its lines' descriptions and its tags: the saved id. A refusal throws with its answer, as a failure does. */
+    QCoro::Task<std::optional<qint64>> send();
     /** The create or update body. */
     [[nodiscard]] Q_INVOKABLE QJsonObject payload() const;
     /** The local draft of the form. */

@@ -23,7 +23,10 @@ QCoro::Task<std::optional<PartyOption>> showModal(QPointer<DocumentFormControlle
         { u"form"_s, QVariant::fromValue(static_cast<QObject*>(form.data())) },
         { u"supplier"_s, supplier },
     };
-    const QVariant answer = co_await showZvModal(modal);
+    const QPointer<PageContext> context = form ? form->context() : nullptr;
+    if (!context)
+        co_return std::nullopt;
+    const QVariant answer = co_await context->modal(modal);
     if (!answer.isValid() || answer.metaType() != QMetaType::fromType<PartyOption>())
         co_return std::nullopt;
     co_return answer.value<PartyOption>();

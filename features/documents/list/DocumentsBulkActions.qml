@@ -35,7 +35,7 @@ Item {
             return;
         switch (name) {
         case "submit": bulk.submitRows(rows); break;
-        case "download": bulk.zipRows(rows, "pdf"); break;
+        case "download": bulk.downloadRows(rows, root.pageState !== null && root.pageState.trash); break;
         case "zipXml": bulk.zipRows(rows, "xml"); break;
         case "exportXls": bulk.exportXlsRows(rows, root.pageState && root.pageState.type ? root.pageState.type.title : ""); break;
         case "sendEmail": bulk.sendEmailRows(rows); break;

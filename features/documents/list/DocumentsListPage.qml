@@ -62,25 +62,20 @@ Rectangle {
         duration: 310
     }
 
-    // What a row's button asked ("review", "email", "preview", "download", "submit", "peppol"): the
-    // document actions answer through rowActionHandler (a function (name, row)) once they are there.
-    property var rowActionHandler: null
-    function runRowAction(name, row, link) {
-        if (typeof rowActionHandler === "function")
-            rowActionHandler(name, row);
-        else if (rowMenu.runRow(name, row))
-            return;
-        else if (name === "email")
-            documentActions.sendEmail(row, root.typeSlug);
-        else if (name === "peppol")
-            documentActions.sendPeppol(row, root.typeSlug);
+    // What a row's button or badge asked ("review", "email", "preview", "download", "submit", "peppol"): the review
+    // drawer and the preview are the list's own, the other buttons run through the rows' menu.
+    function runRowAction(name, row) {
+        if (name === "review")
+            listState.openReview(row.documentId);
+        else if (name === "preview")
+            listState.preview(row.documentId, rowPreviewFallback);
+        else
+            rowMenu.runRow(name, row);
     }
-    // The per-document actions of the rows; a change reloads the list silently.
-    DocumentActionsRunner {
-        id: documentActions
-        objectName: "documentsRowActions"
-        context: AppServices.pageContext
-        onDocumentChanged: listState.refresh()
+    // What the preview shows of a row when its PDF cannot be displayed.
+    Component {
+        id: rowPreviewFallback
+        DocumentsRowPreviewFallback { }
     }
     // The rows' options menus and their buttons' actions; a change reloads the list silently.
     DocumentActionsMenu {
@@ -207,7 +202,8 @@ Rectangle {
             Loader {
                 id: trashSlot
                 objectName: "documentsTrashSlot"
-                source: "DocumentsTrashView.qml"
+                // The trashed documents as cards on phone widths, as the table's rows otherwise.
+                source: root.mobile ? "DocumentsTrashCards.qml" : "DocumentsTrashView.qml"
                 active: listState.trash
                 width: column.width
                 visible: !listState.hasError && listState.trash
@@ -232,7 +228,7 @@ Rectangle {
                     pageState: listState
                     fadeTime: root.fadeTime
                     menuEntries: root.rowMenuEntries
-                    onActionRequested: (name, row, link) => root.runRowAction(name, row, link)
+                    onActionRequested: (name, row) => root.runRowAction(name, row)
                 }
             }
 

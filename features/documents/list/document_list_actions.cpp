@@ -14,6 +14,30 @@
 
 using namespace Qt::StringLiterals;
 
+QCoro::Task<std::optional<bool>> DocumentActionsContext::ask(ZvConfirmOptions options) const
+{
+    const QPointer<PageContext> context = pageContext;
+    if (!context || !alive())
+        co_return std::nullopt;
+    co_return co_await context->ask(std::move(options));
+}
+
+QCoro::Task<QVariant> DocumentActionsContext::modal(ZvModalOptions options) const
+{
+    const QPointer<PageContext> context = pageContext;
+    if (!context || !alive())
+        co_return QVariant();
+    co_return co_await context->modal(std::move(options));
+}
+
+QCoro::Task<QVariant> DocumentActionsContext::layer(ZvPanelOptions options) const
+{
+    const QPointer<PageContext> context = pageContext;
+    if (!context || !alive())
+        co_return QVariant();
+    co_return co_await context->layer(std::move(options));
+}
+
 namespace DocumentListActions {
 
 namespace {
@@ -211,7 +235,7 @@ QCoro::Task<bool> forceDelete(DocumentActionsContext context, QList<DocumentList
             { { u"names"_s, names(targets) } })
         : zvTr(u"{count} documents seront supprimés définitivement : {names}. Cette action est irréversible : ils ne pourront plus être restaurés."_s,
             { { u"count"_s, targets.size() }, { u"names"_s, names(targets) } });
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
+    const std::optional<bool> answer = co_await context.ask(confirm);
     if (answer != true || !context.alive())
         co_return false;
     QList<qint64> ids;
@@ -275,7 +299,7 @@ QCoro::Task<bool> sendEmails(DocumentActionsContext context, QList<DocumentListT
     modal.subtitle = zvTr(u"{count} e-mail(s) seront envoyés immédiatement aux destinataires."_s, { { u"count"_s, sendable.size() } });
     modal.icon = u"fa-solid fa-envelope"_s;
     modal.size = ZvModalSize::Lg;
-    const QVariant confirmed = co_await showZvModal(modal);
+    const QVariant confirmed = co_await context.modal(modal);
     if (confirmed != QVariant(true) || !context.alive())
         co_return false;
 

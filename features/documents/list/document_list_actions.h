@@ -37,6 +37,13 @@ struct DocumentActionsContext {
         if (pageContext)
             pageContext->toast(message, type);
     }
+    // The overlays an action opens, through the page's context: none without one, nor once the page has gone.
+    /** A yes/no question: true when confirmed, false when cancelled, absent when dismissed beside it. */
+    QCoro::Task<std::optional<bool>> ask(ZvConfirmOptions options) const;
+    /** A modal: the value it was closed with, invalid when dismissed. */
+    QCoro::Task<QVariant> modal(ZvModalOptions options) const;
+    /** A whole-window layer: the value its content closed it with, invalid when dismissed. */
+    QCoro::Task<QVariant> layer(ZvPanelOptions options) const;
 };
 
 /** The two fields of a document that the list actions read: its id and its number (may be empty). */

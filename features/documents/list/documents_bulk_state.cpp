@@ -11,6 +11,8 @@
 #include "data/models/json_helpers.h"
 #include "data/repositories/documents_repository.h"
 #include "features/documents/documents_common.h"
+#include "features/documents/page/document_action_target.h"
+#include "features/documents/page/document_actions_ops.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -111,7 +113,7 @@ QCoro::Task<> DocumentsBulkState::bulkDelete(QList<DocumentSummary> rows)
     confirm.message = zvTr(u"{rowsCount} document(s) seront déplacés dans la corbeille. Cette action est irréversible."_s, { { u"rowsCount"_s, rows.size() } });
     confirm.confirmLabel = zvTr(u"Supprimer"_s);
     confirm.danger = true;
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
+    const std::optional<bool> answer = co_await ask(confirm);
     if (answer != true || !self)
         co_return;
     QList<qint64> ids;
@@ -177,6 +179,21 @@ QCoro::Task<> DocumentsBulkState::bulkZip(QList<qint64> ids, QString format)
     (void)co_await act([=] { return DocumentListActions::downloadZip(context, ids, format, slug); }, QString());
 }
 
+QCoro::Task<> DocumentsBulkState::bulkDownload(QList<DocumentSummary> rows, bool trash)
+{
+    if (trash || rows.size() != 1) {
+        QList<qint64> ids;
+        for (const DocumentSummary& row : std::as_const(rows))
+            ids.append(row.id);
+        co_await bulkZip(ids, u"pdf"_s);
+        co_return;
+    }
+    Repositories* repositories = this->repositories();
+    QNetworkAccessManager* network = repositories ? repositories->client.network() : nullptr;
+    const DocumentActionTarget target = DocumentActionTarget::fromSummary(rows.first(), DocumentTypeMeta::of(m_typeSlug));
+    co_await DocumentActions::downloadPdf(actionsContext(), target, network);
+}
+
 QCoro::Task<> DocumentsBulkState::bulkExportXls(QList<DocumentSummary> rows, QString sheetName)
 {
     const DocumentActionsContext context = actionsContext();
@@ -199,9 +216,9 @@ QCoro::Task<std::optional<QString>> DocumentsBulkState::showBulkSubmitModal(QJso
     const QString endDate = cutoff.value(u"end_date"_s).toString();
     QStringList parts = endDate.split(u'-');
     std::reverse(parts.begin(), parts.end());
-    ZvModalOptions modal;
-    modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentsBulkSubmitModal.qml"_s);
-    modal.properties = {
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Documents/DocumentsBulkSubmitModal.qml"_s);
+    options.properties = {
         { u"eligible"_s, lenientInt(counts.value(u"eligible"_s)) },
         { u"blockedPeppol"_s, lenientInt(counts.value(u"blocked_peppol"_s)) },
         { u"alreadySent"_s, lenientInt(counts.value(u"already_sent"_s)) },
@@ -213,9 +230,9 @@ QCoro::Task<std::optional<QString>> DocumentsBulkState::showBulkSubmitModal(QJso
         { u"eligibleBefore"_s, lenientInt(cutoff.value(u"eligible_before"_s)) },
         { u"onlyUpToCutoff"_s, cutoffValue.isObject() },
     };
-    modal.title = u"Envoyer au comptable"_s;
-    modal.size = ZvModalSize::Sm;
-    const QVariant result = co_await showZvModal(modal);
+    options.title = u"Envoyer au comptable"_s;
+    options.size = ZvModalSize::Sm;
+    const QVariant result = co_await modal(options);
     if (result.typeId() != QMetaType::QString || result.toString().isEmpty())
         co_return std::nullopt;
     co_return result.toString();
@@ -342,18 +359,18 @@ QCoro::Task<> DocumentsBulkState::exportByPeriodFlow(std::optional<QDate> filter
 {
     const Guard self = guard();
     const QDate today = QDate::currentDate();
-    ZvModalOptions modal;
-    modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentsExportPeriodModal.qml"_s);
-    modal.properties = {
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Documents/DocumentsExportPeriodModal.qml"_s);
+    options.properties = {
         { u"startDate"_s, filterFrom.value_or(QDate(today.year(), 1, 1)) },
         { u"endDate"_s, filterTo.value_or(today) },
         { u"accountEmail"_s, accountEmail },
     };
-    modal.title = u"Exporter par période"_s;
-    modal.subtitle = u"Sélectionnez une période, choisissez la livraison, exportez."_s;
-    modal.icon = u"fa-solid fa-file-export"_s;
-    modal.size = ZvModalSize::Md;
-    QVariant result = co_await showZvModal(modal);
+    options.title = u"Exporter par période"_s;
+    options.subtitle = u"Sélectionnez une période, choisissez la livraison, exportez."_s;
+    options.icon = u"fa-solid fa-file-export"_s;
+    options.size = ZvModalSize::Md;
+    QVariant result = co_await modal(options);
     // The modal closes with a JavaScript object, which QML hands over as a QJSValue.
     if (result.metaType() == QMetaType::fromType<QJSValue>())
         result = result.value<QJSValue>().toVariant();
@@ -450,6 +467,11 @@ void DocumentsBulkState::zipRows(const QVariantList& rows, const QString& format
     for (const DocumentSummary& row : gadgets<DocumentSummary>(rows))
         ids.append(row.id);
     bulkZip(ids, format);
+}
+
+void DocumentsBulkState::downloadRows(const QVariantList& rows, bool trash)
+{
+    bulkDownload(gadgets<DocumentSummary>(rows), trash);
 }
 
 void DocumentsBulkState::exportXlsRows(const QVariantList& rows, const QString& sheetName)

@@ -50,6 +50,8 @@ public:
     QCoro::Task<> bulkDelete(QList<DocumentSummary> rows);
     QCoro::Task<> bulkSendEmail(QList<DocumentSummary> rows);
     QCoro::Task<> bulkZip(QList<qint64> ids, QString format);
+    /** The header's "Télécharger": one document (outside the trash) opens its own PDF, several go as a ZIP of their PDFs. */
+    QCoro::Task<> bulkDownload(QList<DocumentSummary> rows, bool trash);
     QCoro::Task<> bulkExportXls(QList<DocumentSummary> rows, QString sheetName);
     QCoro::Task<> bulkSubmit(QList<DocumentSummary> rows);
     QCoro::Task<> bulkRestore(QList<TrashedDocument> rows);
@@ -73,6 +75,7 @@ public:
     Q_INVOKABLE void deleteRows(const QVariantList& rows);
     Q_INVOKABLE void sendEmailRows(const QVariantList& rows);
     Q_INVOKABLE void zipRows(const QVariantList& rows, const QString& format);
+    Q_INVOKABLE void downloadRows(const QVariantList& rows, bool trash);
     /** The rows as a workbook named after the list (the type's plural title). */
     Q_INVOKABLE void exportXlsRows(const QVariantList& rows, const QString& sheetName);
     Q_INVOKABLE void submitRows(const QVariantList& rows);

@@ -313,19 +313,19 @@ QCoro::Task<> DocumentsChipsState::doOpenFilters()
         co_return;
     const Guard self = guard();
     QPointer<DocumentsListPageState> page(m_page);
-    ZvModalOptions modal;
-    modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentsFilterModal.qml"_s);
-    modal.properties = {
+    ZvModalOptions options;
+    options.content = QUrl(u"qrc:/Orvantis/Documents/DocumentsFilterModal.qml"_s);
+    options.properties = {
         { u"typeSlug"_s, page->type().slug() },
         { u"initial"_s, QVariant::fromValue(page->filters()) },
         { u"maxAmount"_s, DocumentsFilterModalState::maxAmountOf(page->items()) },
         { u"oldestYear"_s, DocumentsFilterModalState::oldestYearOf(page->items()) },
     };
-    modal.title = u"Filtres"_s;
-    modal.icon = u"fa-solid fa-filter"_s;
-    modal.size = ZvModalSize::Lg;
-    modal.padding = QMarginsF(0, 0, 0, 0);
-    const QVariant result = co_await showZvModal(modal);
+    options.title = u"Filtres"_s;
+    options.icon = u"fa-solid fa-filter"_s;
+    options.size = ZvModalSize::Lg;
+    options.padding = QMarginsF(0, 0, 0, 0);
+    const QVariant result = co_await modal(options);
     if (!self || !page || !result.isValid() || result.metaType() != QMetaType::fromType<DocumentListFilters>())
         co_return;
     applyFilters(result.value<DocumentListFilters>());

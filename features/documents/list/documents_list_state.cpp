@@ -6,8 +6,13 @@
 #include "core/zv_i18n.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
+#include "document_list_actions.h"
 #include "documents_ht_cache.h"
 #include "features/documents/document_status.h"
+#include "features/documents/page/document_action_target.h"
+#include "features/documents/page/document_actions_ops.h"
+#include "features/documents/preview/document_preview_modal.h"
+#include "features/documents/preview/document_review_drawer.h"
 
 #include <QDate>
 #include <QJsonObject>
@@ -669,6 +674,44 @@ void DocumentsListPageState::startLoadAndAux()
 void DocumentsListPageState::load(bool silent)
 {
     doLoad(silent);
+}
+
+void DocumentsListPageState::openReview(qint64 documentId)
+{
+    if (!repositories())
+        return;
+    [](DocumentsListPageState* self, Guard alive, DocumentActionsContext context, qint64 id, DocumentTypeMeta type) -> QCoro::Task<> {
+        const std::optional<bool> changed = co_await DocumentActions::showDocumentReviewDrawer(std::move(context), id, std::move(type));
+        if (alive && changed.value_or(false))
+            self->refresh();
+    }(this, guard(), actionsContext(), documentId, m_type);
+}
+
+void DocumentsListPageState::preview(qint64 documentId, QQmlComponent* fallback)
+{
+    const QVariant row = rowById(documentId);
+    Repositories* repositories = this->repositories();
+    if (!row.isValid() || !repositories)
+        return;
+    const DocumentSummary summary = row.value<DocumentSummary>();
+    const DocumentActionTarget target = DocumentActionTarget::fromSummary(summary, m_type);
+    const DocumentActionsContext context = actionsContext();
+    DocumentPreviewOptions options;
+    options.fallback = fallback;
+    options.fallbackProperties = { { u"summary"_s, row }, { u"singular"_s, m_type.singular() } };
+    QPointer<QNetworkAccessManager> network = repositories->client.network();
+    options.onDownload = [context, target, network] { DocumentActions::downloadPdf(context, target, network); };
+    DocumentActions::preview(context, &repositories->client, target, std::move(options));
+}
+
+DocumentActionsContext DocumentsListPageState::actionsContext()
+{
+    Repositories* repositories = this->repositories();
+    return { .documents = repositories ? &repositories->documents : nullptr,
+        .pageContext = context(),
+        .saveDialog = &saveFileDialog(),
+        .page = this,
+        .act = [this](auto call, QString fallback, PageActOptions options) { return act(std::move(call), std::move(fallback), std::move(options)); } };
 }
 
 void DocumentsListPageState::refresh()

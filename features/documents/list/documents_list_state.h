@@ -7,6 +7,7 @@
 #include "data/models/document_summary.h"
 #include "data/models/peppol_stats.h"
 #include "data/models/trashed_document.h"
+#include "document_list_actions.h"
 #include "document_list_filters.h"
 #include "documents_list_model.h"
 #include "features/documents/document_type_meta.h"
@@ -15,6 +16,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QQmlComponent>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -224,6 +226,18 @@ public:
     Q_INVOKABLE QVariant rowById(qint64 documentId) const;
     /** The loaded rows of the selected ids (DocumentSummary values), in the order shown. */
     Q_INVOKABLE QVariantList selectedRows() const;
+    /**
+     * A row's "Réviser le document" and its "À revoir" pill: the review drawer of the imported document; a review
+     * validated or saved reloads the list silently.
+     */
+    Q_INVOKABLE void openReview(qint64 documentId);
+    /**
+     * A row's "Aperçu": the preview of the document, its PDF opened by "Télécharger"; the fallback, given the row's
+     * `summary` and the type's `singular`, shows when the PDF cannot be displayed.
+     */
+    Q_INVOKABLE void preview(qint64 documentId, QQmlComponent* fallback = nullptr);
+    /** What the actions on its documents need of the page: its services, its act, and whether it is still shown. */
+    [[nodiscard]] DocumentActionsContext actionsContext();
     /** After a document was saved or deleted: its amount excluding VAT is read again next time. */
     Q_INVOKABLE void forgetAmounts(const QVariantList& documentIds);
     /** The VAT quarters offered by the filter modal, newest first (VatQuarter values). */

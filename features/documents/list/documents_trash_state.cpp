@@ -3,6 +3,8 @@
 #include "core/i18n.h"
 #include "documents_list_state.h"
 #include "features/documents/documents_common.h"
+#include "features/documents/page/document_action_target.h"
+#include "features/documents/page/document_actions_ops.h"
 
 using namespace Qt::StringLiterals;
 
@@ -121,6 +123,20 @@ QVariantList DocumentsTrashState::trashedById(qint64 documentId) const
             return { QVariant::fromValue(row) };
     }
     return {};
+}
+
+void DocumentsTrashState::restore(qint64 documentId)
+{
+    const QVariantList found = trashedById(documentId);
+    if (found.isEmpty() || !m_page)
+        return;
+    const DocumentActionTarget target = DocumentActionTarget::fromTrashed(found.first().value<TrashedDocument>(), m_page->type());
+    // The restoring is the list page's action: its act, and it stops when the page goes.
+    [](QPointer<DocumentsListPageState> page, DocumentActionsContext context, DocumentActionTarget target) -> QCoro::Task<> {
+        const bool restored = co_await DocumentActions::restore(std::move(context), std::move(target));
+        if (restored && page)
+            page->refresh();
+    }(m_page, m_page->actionsContext(), target);
 }
 
 void DocumentsTrashState::setSelected(qint64 documentId, bool on)

@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE static QVariantList selectedTrashed(DocumentsListPageState* page);
     /** One trashed document as a TrashedDocument value (a list of one), for its row menu; empty when unknown. */
     Q_INVOKABLE QVariantList trashedById(qint64 documentId) const;
+    /** A card's "Restaurer" (phone widths): restores the document after its confirmation, then the list reloads silently. */
+    Q_INVOKABLE void restore(qint64 documentId);
     Q_INVOKABLE void setSelected(qint64 documentId, bool on);
     /** The header's box: every trashed document selected, or none. */
     Q_INVOKABLE void selectAll(bool on);

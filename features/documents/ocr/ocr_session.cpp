@@ -546,75 +546,87 @@ void OcrSession::startLoadReference()
     (void)loadReference();
 }
 
+namespace {
+
+/** What the reading assistant reads before it reads files: the document types, and the lists its fields offer. */
+struct OcrReference {
+    QList<DocumentType> types;
+    std::optional<Paginated<Supplier>> suppliers;
+    std::optional<Paginated<Customer>> customers;
+    QList<Tax> taxes;
+    QList<PurchaseCategory> categories;
+};
+
+/** The value of a call whose failure is nobody's: nothing when it fails. */
+template <typename T> QCoro::Task<std::optional<T>> orNothing(QCoro::Task<T> call)
+{
+    try {
+        co_return co_await std::move(call);
+    } catch (...) {
+        co_return std::nullopt;
+    }
+}
+
+/** The five read side by side: the types' failure is the read's (once all have ended); a list that fails is empty. */
+QCoro::Task<OcrReference> readOcrReference(Repositories* repos)
+{
+    SupplierListOptions supplierOptions;
+    supplierOptions.perPage = 500;
+    CustomerListOptions customerOptions;
+    customerOptions.perPage = 500;
+    QCoro::Task<QList<DocumentType>> types = repos->reference.documentTypes();
+    QCoro::Task<std::optional<Paginated<Supplier>>> suppliers = orNothing(repos->suppliers.list(supplierOptions));
+    QCoro::Task<std::optional<Paginated<Customer>>> customers = orNothing(repos->customers.list(customerOptions));
+    QCoro::Task<std::optional<QList<Tax>>> taxes = orNothing(repos->reference.taxes());
+    QCoro::Task<std::optional<QList<PurchaseCategory>>> categories = orNothing(repos->products.purchaseCategoriesDropdown());
+    OcrReference read;
+    std::exception_ptr typesFailure;
+    try {
+        read.types = co_await std::move(types);
+    } catch (...) {
+        typesFailure = std::current_exception();
+    }
+    read.suppliers = co_await std::move(suppliers);
+    read.customers = co_await std::move(customers);
+    read.taxes = (co_await std::move(taxes)).value_or(QList<Tax>());
+    read.categories = (co_await std::move(categories)).value_or(QList<PurchaseCategory>());
+    if (typesFailure)
+        std::rethrow_exception(typesFailure);
+    co_return read;
+}
+
+} // namespace
+
 QCoro::Task<> OcrSession::loadReference()
 {
-    const Guard self = PageState::guard();
     Repositories* repos = repositories();
-    setLoading(true);
-    setError(std::nullopt);
-    notifyChanged();
     if (!repos) {
         setLoading(false);
         setError(zvTr(u"Impossible de charger les types de documents."_s));
         notifyChanged();
         co_return;
     }
-    SupplierListOptions supplierOptions;
-    supplierOptions.perPage = 500;
-    CustomerListOptions customerOptions;
-    customerOptions.perPage = 500;
-    auto types = repos->reference.documentTypes();
-    auto suppliers = repos->suppliers.list(supplierOptions);
-    auto customers = repos->customers.list(customerOptions);
-    auto taxes = repos->reference.taxes();
-    auto categories = repos->products.purchaseCategoriesDropdown();
-
-    std::exception_ptr typesFailure;
-    QList<DocumentType> loadedTypes;
-    try {
-        loadedTypes = co_await std::move(types);
-    } catch (...) {
-        typesFailure = std::current_exception();
-    }
-    std::optional<Paginated<Supplier>> supplierPage;
-    try {
-        supplierPage = co_await std::move(suppliers);
-    } catch (...) {
-    }
-    std::optional<Paginated<Customer>> customerPage;
-    try {
-        customerPage = co_await std::move(customers);
-    } catch (...) {
-    }
-    QList<Tax> loadedTaxes;
-    try {
-        loadedTaxes = co_await std::move(taxes);
-    } catch (...) {
-    }
-    QList<PurchaseCategory> loadedCategories;
-    try {
-        loadedCategories = co_await std::move(categories);
-    } catch (...) {
-    }
-    if (!self || m_disposed)
+    // A refused sign-in ends the session; any other failure of the types is the assistant's error.
+    QCoro::Task<std::optional<OcrReference>> pending = load(readOcrReference(repos), zvTr(u"Impossible de charger les types de documents."_s));
+    const Guard current = currentGeneration();
+    notifyChanged();
+    std::optional<OcrReference> answer = co_await std::move(pending);
+    if (!current || m_disposed)
         co_return;
-
-    if (typesFailure) {
-        setError(failureText(typesFailure, zvTr(u"Impossible de charger les types de documents."_s)));
-        if (!self)
-            co_return;
-    } else {
+    if (answer) {
         m_documentTypes.clear();
-        for (const DocumentType& type : std::as_const(loadedTypes)) {
+        for (const DocumentType& type : std::as_const(answer->types)) {
             if (type.isActive)
                 m_documentTypes.append(type);
         }
+        const std::optional<Paginated<Supplier>>& supplierPage = answer->suppliers;
+        const std::optional<Paginated<Customer>>& customerPage = answer->customers;
         m_suppliers = supplierPage ? supplierPage->items : QList<Supplier>();
         m_suppliersComplete = !supplierPage || (!supplierPage->hasMore && supplierPage->lastPage <= supplierPage->page);
         m_customers = customerPage ? customerPage->items : QList<Customer>();
         m_customersComplete = !customerPage || (!customerPage->hasMore && customerPage->lastPage <= customerPage->page);
-        m_taxes = loadedTaxes;
-        m_categories = loadedCategories;
+        m_taxes = std::move(answer->taxes);
+        m_categories = std::move(answer->categories);
         const QList<DocumentType> offered = offeredTypes();
         const bool chosenOffered
             = std::any_of(offered.begin(), offered.end(), [this](const DocumentType& type) { return m_documentTypeId && type.id == *m_documentTypeId; });
@@ -628,7 +640,6 @@ QCoro::Task<> OcrSession::loadReference()
             }
         }
     }
-    setLoading(false);
     notifyChanged();
 }
 

@@ -172,8 +172,7 @@ QCoro::Task<> OcrSession::finalizeOne(QPointer<OcrFileEntry> entry)
         const ApiAck ack = co_await repos->ocr.createDocument(body);
         if (!self)
             co_return;
-        if (!ack.success)
-            throw ApiException(422, ack.message.isEmpty() ? zvTr(u"Erreur lors de l'import du document"_s) : ack.message);
+        requireSuccess(ack, zvTr(u"Erreur lors de l'import du document"_s));
         co_await attachTags(draft, ack.id());
         co_return;
     }
@@ -213,8 +212,7 @@ QCoro::Task<> OcrSession::finalizeOne(QPointer<OcrFileEntry> entry)
     const ApiAck ack = co_await repos->documents.update(*draft.documentId, body);
     if (!self)
         co_return;
-    if (!ack.success)
-        throw ApiException(422, ack.message.isEmpty() ? zvTr(u"Erreur lors de l'import du document"_s) : ack.message);
+    requireSuccess(ack, zvTr(u"Erreur lors de l'import du document"_s));
     co_await attachTags(draft, draft.documentId);
 }
 
@@ -310,8 +308,7 @@ QCoro::Task<Supplier> OcrSession::createSupplier(QString name, QString vat)
     const ApiAck ack = co_await repos->suppliers.create(body);
     if (!self)
         throw ApiException(422, zvTr(u"Création du fournisseur impossible."_s));
-    if (!ack.success)
-        throw ApiException(422, ack.message.isEmpty() ? zvTr(u"Création du fournisseur impossible."_s) : ack.message);
+    requireSuccess(ack, zvTr(u"Création du fournisseur impossible."_s));
     const std::optional<qint64> id = ack.id();
     if (!id)
         throw ApiException(500, zvTr(u"Fournisseur créé sans identifiant."_s));
@@ -363,8 +360,7 @@ QCoro::Task<Customer> OcrSession::createCustomer(QString name, QString vat)
     const ApiAck ack = co_await repos->customers.create(body);
     if (!self)
         throw ApiException(422, zvTr(u"Création du client impossible."_s));
-    if (!ack.success)
-        throw ApiException(422, ack.message.isEmpty() ? zvTr(u"Création du client impossible."_s) : ack.message);
+    requireSuccess(ack, zvTr(u"Création du client impossible."_s));
     const std::optional<qint64> id = ack.id();
     if (!id)
         throw ApiException(500, zvTr(u"Client créé sans identifiant."_s));

@@ -99,7 +99,11 @@ Column {
                     icon: form.showExisting ? ZvIcons.solid(0xF077) : ZvIcons.solid(0xF078)
                     color: ZvTheme.textMuted
                 }
-                TapHandler { onTapped: form.showExisting = !form.showExisting }
+                ZvHover {
+                    objectName: "paymentExistingToggle"
+                    anchors.fill: parent
+                    onTapped: form.showExisting = !form.showExisting
+                }
             }
             ZvLabel {
                 visible: form.showExisting && form.existingCount === 0
@@ -251,8 +255,13 @@ Column {
                             anchors.right: parent.right; anchors.top: parent.top; anchors.margins: 4
                             ZvIcon { anchors.centerIn: parent; icon: ZvIcons.solid(0xF00C); size: 9; color: "white" }
                         }
-                        HoverHandler { id: tileHover }
-                        TapHandler { onTapped: form.selectType(tile.modelData.id) }
+                        ZvHover {
+                            id: tileHover
+                            objectName: "paymentType"
+                            anchors.fill: parent
+                            focusRadius: tile.radius
+                            onTapped: form.selectType(tile.modelData.id)
+                        }
                     }
                 }
             }

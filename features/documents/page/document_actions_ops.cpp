@@ -30,7 +30,7 @@ QCoro::Task<bool> opsConfirmed(DocumentActionsContext context, QString title, QS
     confirm.confirmLabel = confirmLabel;
     confirm.danger = type == ZvConfirmType::Danger;
     confirm.type = type;
-    const std::optional<bool> answer = co_await showZvConfirm(confirm);
+    const std::optional<bool> answer = co_await context.ask(confirm);
     co_return answer == true && context.alive();
 }
 
@@ -186,7 +186,7 @@ QCoro::Task<bool> requestSignature(DocumentActionsContext context, DocumentActio
     modal.subtitle = target.number;
     modal.size = ZvModalSize::Md;
     modal.properties = { { u"form"_s, QVariant::fromValue(static_cast<QObject*>(form)) } };
-    const QVariant answer = co_await showZvModal(modal);
+    const QVariant answer = co_await context.modal(modal);
     const QJsonObject body = signatureBody(form->email, form->phone, form->message);
     form->deleteLater();
     if (!answer.toBool() || !context.alive())
@@ -269,7 +269,7 @@ QCoro::Task<bool> linkPurchase(DocumentActionsContext context, DocumentActionTar
     modal.size = ZvModalSize::Lg;
     modal.properties = { { u"panel"_s, QVariant::fromValue(static_cast<QObject*>(panel)) } };
     panel->setContext(context.pageContext); // its first load
-    co_await showZvModal(modal);
+    co_await context.modal(modal);
     const bool changed = panel->changed();
     panel->deleteLater();
     co_return changed&& context.alive();

@@ -37,7 +37,7 @@ QCoro::Task<bool> addPayment(DocumentActionsContext context, DocumentActionTarge
         { u"documentDate"_s, target.date ? QVariant(*target.date) : QVariant() },
         { u"preselectSlug"_s, preselectSlug },
     };
-    const QVariant answer = co_await showZvModal(modal);
+    const QVariant answer = co_await context.modal(modal);
     co_return context.alive() && answer.toBool();
 }
 
@@ -174,7 +174,7 @@ QCoro::Task<bool> sendReminder(DocumentActionsContext context, DocumentActionTar
     modal.size = ZvModalSize::Lg;
     auto* form = new DocumentReminderState(data);
     modal.properties = { { u"form"_s, QVariant::fromValue(static_cast<QObject*>(form)) } };
-    const QVariant answer = co_await showZvModal(modal);
+    const QVariant answer = co_await context.modal(modal);
     form->deleteLater();
     const QVariantMap result = answer.metaType() == QMetaType::fromType<QJSValue>() ? answer.value<QJSValue>().toVariant().toMap() : answer.toMap();
     if (!context.alive() || result.isEmpty())

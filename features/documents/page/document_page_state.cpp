@@ -21,6 +21,59 @@ namespace {
 
 constexpr qint64 kListLimit = 1000;
 
+/** The document the page names: its detail, and the first page of its type's list when a token was looked up in it. */
+struct DocumentRead {
+    DocumentDetail detail;
+    std::optional<QList<DocumentSummary>> rows;
+};
+
+/**
+ * The id of the document of the type whose row carries the token: every page of the type is read until one does, so a
+ * document past the first page is found too. The first page goes on to the navigation bar, as a load by id would have
+ * listed it.
+ */
+QCoro::Task<std::optional<qint64>> findByToken(Repositories* repositories, qint64 typeId, QString token, QList<DocumentSummary>* firstRows)
+{
+    qint64 offset = 0;
+    for (int pageIndex = 0;; ++pageIndex) {
+        DocumentListOptions options;
+        options.documentTypeId = typeId;
+        options.limit = kListLimit;
+        options.offset = offset;
+        const Paginated<DocumentSummary> page = co_await repositories->documents.list(options);
+        if (pageIndex == 0)
+            *firstRows = page.items;
+        std::optional<qint64> found;
+        for (const DocumentSummary& row : page.items) {
+            if (row.token && *row.token == token)
+                found = row.id;
+        }
+        if (found)
+            co_return found;
+        if (page.items.isEmpty() || !page.hasMore)
+            co_return std::nullopt;
+        offset += page.items.size();
+    }
+}
+
+/** The document of an id, or of a token (not a number); a token no row carries is a 404. */
+QCoro::Task<DocumentRead> readDocument(Repositories* repositories, qint64 typeId, QString idText)
+{
+    DocumentRead read;
+    bool numeric = false;
+    qint64 id = idText.toLongLong(&numeric);
+    if (!numeric) {
+        QList<DocumentSummary> firstRows;
+        const std::optional<qint64> found = co_await findByToken(repositories, typeId, idText, &firstRows);
+        if (!found)
+            throw ApiException(404, zvTr(u"Document introuvable."_s));
+        id = *found;
+        read.rows = std::move(firstRows);
+    }
+    read.detail = co_await repositories->documents.show(id);
+    co_return read;
+}
+
 QString trimmed(const std::optional<QString>& text)
 {
     return text ? text->trimmed() : QString();
@@ -157,82 +210,35 @@ void DocumentPageState::load(bool silent)
     doLoad(silent);
 }
 
-QCoro::Task<std::optional<qint64>> DocumentPageState::findByToken(const QString& token, QList<DocumentSummary>& firstRows)
-{
-    // Every page of the type is read until a row carries the token: a document past the first page is found too.
-    // The first page goes on to the navigation bar, as a load by id would have listed it.
-    Repositories* repositories = repos();
-    qint64 offset = 0;
-    for (int pageIndex = 0;; ++pageIndex) {
-        DocumentListOptions options;
-        options.documentTypeId = m_type.documentTypeId();
-        options.limit = kListLimit;
-        options.offset = offset;
-        const Paginated<DocumentSummary> page = co_await repositories->documents.list(options);
-        if (pageIndex == 0)
-            firstRows = page.items;
-        std::optional<qint64> found;
-        for (const DocumentSummary& row : page.items) {
-            if (row.token && *row.token == token)
-                found = row.id;
-        }
-        if (found)
-            co_return found;
-        if (page.items.isEmpty() || !page.hasMore)
-            co_return std::nullopt;
-        offset += page.items.size();
-    }
-}
-
 QCoro::Task<> DocumentPageState::doLoad(bool silent)
 {
-    const Guard current = newGeneration();
-    if (!silent) {
-        setLoading(true);
-        setError(std::nullopt);
-        Q_EMIT loadStateChanged();
-    }
     Repositories* repositories = repos();
     if (!repositories) {
         qCWarning(lcDocumentPage) << "the document page has no repositories";
         co_return;
     }
-    const QString idText = m_idText;
-    std::optional<QList<DocumentSummary>> rows;
-    try {
-        bool numeric = false;
-        qint64 id = idText.toLongLong(&numeric);
-        if (!numeric) {
-            QList<DocumentSummary> firstRows;
-            const std::optional<qint64> found = co_await findByToken(idText, firstRows);
-            if (!current)
-                co_return;
-            if (!found)
-                throw ApiException(404, zvTr(u"Document introuvable."_s));
-            id = *found;
-            rows = firstRows;
-        }
-        DocumentDetail detail = co_await repositories->documents.show(id);
-        if (!current)
-            co_return;
-        m_detail = std::move(detail);
-        setLoading(false);
-        setError(std::nullopt);
-        Q_EMIT detailChanged();
-        Q_EMIT partyChanged();
+    QCoro::Task<std::optional<DocumentRead>> pending
+        = PageState::load(readDocument(repositories, m_type.documentTypeId(), m_idText), zvTr(u"Impossible de charger le document."_s), { .silent = silent });
+    const Guard current = currentGeneration();
+    if (!silent)
         Q_EMIT loadStateChanged();
-        Q_EMIT loaded();
-        loadAux(*m_detail, rows, current);
-    } catch (...) {
-        if (!current)
-            co_return;
+    std::optional<DocumentRead> answer = co_await std::move(pending);
+    if (!current)
+        co_return;
+    if (!answer) {
         // A 401 ends the session; the page keeps an error until it goes.
-        const std::optional<QString> message = report(std::current_exception(), zvTr(u"Impossible de charger le document."_s), PageContext::Report::Quiet);
-        setLoading(false);
-        setError(message.value_or(QString()));
+        if (!hasError())
+            setError(QString());
         Q_EMIT loadStateChanged();
         Q_EMIT loaded();
+        co_return;
     }
+    m_detail = std::move(answer->detail);
+    Q_EMIT detailChanged();
+    Q_EMIT partyChanged();
+    Q_EMIT loadStateChanged();
+    Q_EMIT loaded();
+    loadAux(*m_detail, std::move(answer->rows), current);
 }
 
 QCoro::Task<> DocumentPageState::loadAux(DocumentDetail detail, std::optional<QList<DocumentSummary>> rows, Guard current)

@@ -143,7 +143,6 @@ private:
     void contextReady() override;
     QCoro::Task<> doLoad(bool silent);
     QCoro::Task<> loadAux(DocumentDetail detail, std::optional<QList<DocumentSummary>> rows, Guard current);
-    QCoro::Task<std::optional<qint64>> findByToken(const QString& token, QList<DocumentSummary>& firstRows);
     [[nodiscard]] Repositories* repos() const { return repositories(); }
     [[nodiscard]] int currentIndex() const;
     void setZoom(int zoom);

@@ -116,8 +116,10 @@ QString filePreviewAddress(const QString& link)
     return absolute && !absolute->isEmpty() ? *absolute : link;
 }
 
-QCoro::Task<> showFilePreviewModal(QString fileName, QString link, QString mimeType)
+QCoro::Task<> showFilePreviewModal(QPointer<PageContext> context, QString fileName, QString link, QString mimeType)
 {
+    if (!context)
+        co_return;
     const QString url = filePreviewAddress(link);
     const FilePreview::Kind kind = FilePreview::kindOf(url, mimeType);
     ZvModalOptions modal;
@@ -130,12 +132,7 @@ QCoro::Task<> showFilePreviewModal(QString fileName, QString link, QString mimeT
     modal.padding = QMarginsF();
     modal.forceDialog = true;
     modal.properties = { { u"url"_s, url }, { u"isPdf"_s, kind.isPdf }, { u"isImage"_s, kind.isImage } };
-    co_await showZvModal(modal);
-}
-
-void DocumentFilePreviewOpener::open(const QString& fileName, const QString& link, const QString& mimeType)
-{
-    showFilePreviewModal(fileName, link, mimeType);
+    co_await context->modal(modal);
 }
 
 #include "moc_document_file_preview.cpp"

@@ -88,16 +88,7 @@ private:
     int m_downloadCount = 0;
 };
 
-/** Opens the preview of a stored file: "Aperçu" with the file's name, its body deciding how to show it. */
-QCoro::Task<> showFilePreviewModal(QString fileName, QString link, QString mimeType = {});
+/** Opens the preview of a stored file through the page's context (none without one): "Aperçu" with the file's name, its body deciding how to show it. */
+QCoro::Task<> showFilePreviewModal(QPointer<PageContext> context, QString fileName, QString link, QString mimeType = {});
 /** The absolute address of a stored file link; the link unchanged when it gives none. */
 [[nodiscard]] QString filePreviewAddress(const QString& link);
-
-/** The file preview as QML opens it from a page. */
-class DocumentFilePreviewOpener : public QObject {
-    Q_OBJECT
-    QML_ELEMENT
-public:
-    using QObject::QObject;
-    Q_INVOKABLE void open(const QString& fileName, const QString& link, const QString& mimeType = {});
-};

@@ -27,7 +27,7 @@ QCoro::Task<std::optional<bool>> showDocumentReviewDrawer(DocumentActionsContext
     layer.properties = { { u"documentId"_s, documentId }, { u"typeSlug"_s, type.slug() } };
     // Not closed by a tap beside it; Escape and the close button hand back whether a save happened.
     layer.dismissible = false;
-    const QVariant answer = co_await showZvLayer(layer);
+    const QVariant answer = co_await context.layer(layer);
     if (!context.alive() || answer.typeId() != QMetaType::Bool)
         co_return std::nullopt;
     co_return answer.toBool();

@@ -228,42 +228,50 @@ void BankingSectionState::load(bool silent)
     loadNow(silent);
 }
 
+namespace {
+
+/** The accounts, and beside them the cards and the sync status (a failure of either gives none). */
+struct BankingRead {
+    QList<ShopBankAccount> accounts;
+    QList<ShopBankCard> cards;
+    std::optional<BankSyncStatus> status;
+};
+
+/** The three reads run at once; the accounts' failure is the read's. */
+QCoro::Task<BankingRead> readBanking(Repositories* repos)
+{
+    auto accounts = settle(repos->settings.bankAccounts());
+    auto cards = settle(repos->settings.bankCards());
+    auto status = settle(repos->bank.status());
+    SettledCall<QList<ShopBankAccount>> readAccounts = co_await std::move(accounts);
+    SettledCall<QList<ShopBankCard>> readCards = co_await std::move(cards);
+    SettledCall<BankSyncStatus> readStatus = co_await std::move(status);
+    if (readAccounts.failure)
+        std::rethrow_exception(readAccounts.failure);
+    co_return BankingRead { *readAccounts.value, readCards.value.value_or(QList<ShopBankCard>()), readStatus.value };
+}
+
+} // namespace
+
 QCoro::Task<> BankingSectionState::loadNow(bool silent)
 {
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const Guard alive = newGeneration();
-    if (!silent) {
-        setLoading(true);
-        setError(std::nullopt);
+    const Guard alive = guard();
+    // A 401 ends the session; any other failure of the accounts gives the error state its message.
+    QCoro::Task<std::optional<BankingRead>> loading
+        = PageState::load(readBanking(repos), zvTr(u"Impossible de charger les comptes bancaires."_s), { .silent = silent });
+    if (!silent)
         Q_EMIT changed();
-    }
-    auto accounts = settle(repos->settings.bankAccounts());
-    auto cards = settle(repos->settings.bankCards());
-    auto status = settle(repos->bank.status());
-    const SettledCall<QList<ShopBankAccount>> readAccounts = co_await std::move(accounts);
-    const SettledCall<QList<ShopBankCard>> readCards = co_await std::move(cards);
-    const SettledCall<BankSyncStatus> readStatus = co_await std::move(status);
+    const std::optional<BankingRead> read = co_await std::move(loading);
     if (!alive)
         co_return;
-    if (readAccounts.failure) {
-        setLoading(false);
-        // A 401 ends the session; any other failure gives the error state its message.
-        const std::optional<QString> message
-            = report(readAccounts.failure, zvTr(u"Impossible de charger les comptes bancaires."_s), PageContext::Report::Quiet);
-        setError(message.value_or(zvTr(u"Impossible de charger les comptes bancaires."_s)));
-        Q_EMIT changed();
-        co_return;
+    if (read) {
+        m_accounts = read->accounts;
+        m_cards = read->cards;
+        m_status = read->status;
     }
-    m_accounts = *readAccounts.value;
-    m_cards = readCards.value.value_or(QList<ShopBankCard>());
-    if (readStatus.value)
-        m_status = *readStatus.value;
-    else
-        m_status.reset();
-    setLoading(false);
-    setError(std::nullopt);
     Q_EMIT changed();
 }
 
@@ -388,7 +396,7 @@ QCoro::Task<> BankingSectionState::openAccountNow(std::optional<qint64> id)
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF09D));
     options.size = ZvModalSize::Md;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };
-    const QVariant closed = co_await showZvModal(options);
+    const QVariant closed = co_await modal(options);
     if (!alive)
         co_return;
     form->deleteLater();
@@ -417,7 +425,7 @@ QCoro::Task<> BankingSectionState::openCardNow(std::optional<qint64> id)
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF09D));
     options.size = ZvModalSize::Md;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };
-    const QVariant closed = co_await showZvModal(options);
+    const QVariant closed = co_await modal(options);
     if (!alive)
         co_return;
     form->deleteLater();

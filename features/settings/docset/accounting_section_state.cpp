@@ -131,44 +131,49 @@ void AccountingSectionState::load()
     loadNow();
 }
 
+namespace {
+
+/** The section's three lists; each one may fail on its own and shows as empty. */
+struct AccountingRead {
+    QList<AccountingIntegration> integrations;
+    std::optional<ShopAccountingLinks> links;
+    QList<AccountantContact> contacts;
+};
+
+/** The three reads run at once; a refused session fails the read all the same. */
+QCoro::Task<AccountingRead> readAccounting(Repositories* repos, qint64 shop)
+{
+    if (!repos)
+        throw std::runtime_error("no repositories");
+    auto integrationsCall = settle(repos->accounting.integrations());
+    auto linksCall = settle(repos->accounting.links(shop));
+    auto contactsCall = settle(repos->settings.accountantContacts());
+    SettledCall<QList<AccountingIntegration>> integrations = co_await std::move(integrationsCall);
+    SettledCall<ShopAccountingLinks> links = co_await std::move(linksCall);
+    SettledCall<QList<AccountantContact>> contacts = co_await std::move(contactsCall);
+    for (const std::exception_ptr& failure : { integrations.failure, links.failure, contacts.failure }) {
+        if (failure && readApiFailure(failure).unauthorized())
+            std::rethrow_exception(failure);
+    }
+    co_return AccountingRead { integrations.value.value_or(QList<AccountingIntegration>()), links.value, contacts.value.value_or(QList<AccountantContact>()) };
+}
+
+} // namespace
+
 QCoro::Task<> AccountingSectionState::loadNow()
 {
-    Guard alive = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    const Guard alive = guard();
+    QCoro::Task<std::optional<AccountingRead>> loading
+        = PageState::load(readAccounting(repositories(), shopId()), zvTr(u"Impossible de charger la comptabilité."_s));
     Q_EMIT changed();
-    Repositories* repos = repositories();
-    try {
-        if (!repos)
-            throw std::runtime_error("no repositories");
-        const qint64 shop = shopId();
-        auto integrationsCall = settle(repos->accounting.integrations());
-        auto linksCall = settle(repos->accounting.links(shop));
-        auto contactsCall = settle(repos->settings.accountantContacts());
-        SettledCall<QList<AccountingIntegration>> integrations = co_await std::move(integrationsCall);
-        SettledCall<ShopAccountingLinks> links = co_await std::move(linksCall);
-        SettledCall<QList<AccountantContact>> contacts = co_await std::move(contactsCall);
-        if (!alive)
-            co_return;
-        // Each list may fail on its own and shows as empty; a refused session ends it all the same.
-        for (const std::exception_ptr& failure : { integrations.failure, links.failure, contacts.failure }) {
-            if (failure && readApiFailure(failure).unauthorized()) {
-                report(failure, QString(), PageContext::Report::Quiet);
-                co_return;
-            }
-        }
-        m_integrations = integrations.value.value_or(QList<AccountingIntegration>());
-        m_links = links.value;
-        m_contacts = contacts.value.value_or(QList<AccountantContact>());
-        setLoading(false);
-        Q_EMIT changed();
-        co_return;
-    } catch (...) {
-    }
+    const std::optional<AccountingRead> read = co_await std::move(loading);
     if (!alive)
         co_return;
-    setLoading(false);
-    setError(zvTr(u"Impossible de charger la comptabilité."_s));
+    if (read) {
+        m_integrations = read->integrations;
+        m_links = read->links;
+        m_contacts = read->contacts;
+    }
     Q_EMIT changed();
 }
 
@@ -187,7 +192,7 @@ QCoro::Task<> AccountingSectionState::linkOfficeNow()
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1EC));
     options.size = ZvModalSize::Md;
     options.properties = { { u"shopId"_s, shopId() } };
-    const QVariant chosen = co_await showZvModal(options);
+    const QVariant chosen = co_await modal(options);
     if (!alive || !chosen.isValid() || chosen.toMap().isEmpty())
         co_return;
     co_await linkChosen(FiduciarySearchResult::fromJson(QJsonObject::fromVariantMap(chosen.toMap())));

@@ -23,13 +23,6 @@ using namespace Qt::StringLiterals;
 namespace {
 namespace DocumentsSection {
 
-/** A 200 answer whose "success" is false: a failure with the answer's message. */
-void requireSuccess(const ApiAck& ack)
-{
-    if (!ack.success)
-        throw ApiException(200, ack.message);
-}
-
 QJsonValue jsonOf(const QVariant& value)
 {
     return value.isValid() && !value.isNull() ? QJsonValue::fromVariant(value) : QJsonValue(QJsonValue::Null);
@@ -236,81 +229,82 @@ void DocumentsSectionState::load()
     loadNow();
 }
 
+namespace {
+
+/** The documents' settings and, beside them, the types and templates (each of these two falls back to an empty list). */
+struct DocumentsRead {
+    DocumentSettingsBundle bundle;
+    QList<DocumentType> types;
+    QList<DocumentTemplate> templates;
+};
+
+/** The three calls run together; only the settings are needed, but a refused session fails the read all the same. */
+QCoro::Task<DocumentsRead> readDocuments(Repositories* repos)
+{
+    if (!repos)
+        throw std::runtime_error("no repositories");
+    auto settingsCall = settle(repos->settings.documentSettings());
+    auto typesCall = settle(repos->reference.documentTypes());
+    auto templatesCall = settle(repos->documents.templates());
+    SettledCall<DocumentSettingsBundle> bundle = co_await std::move(settingsCall);
+    SettledCall<QList<DocumentType>> types = co_await std::move(typesCall);
+    SettledCall<QList<DocumentTemplate>> templates = co_await std::move(templatesCall);
+    for (const std::exception_ptr& optional : { types.failure, templates.failure }) {
+        if (optional && readApiFailure(optional).unauthorized())
+            std::rethrow_exception(optional);
+    }
+    if (bundle.failure)
+        std::rethrow_exception(bundle.failure);
+    co_return DocumentsRead { *bundle.value, types.value.value_or(QList<DocumentType>()), templates.value.value_or(QList<DocumentTemplate>()) };
+}
+
+} // namespace
+
 QCoro::Task<> DocumentsSectionState::loadNow()
 {
     if (m_left)
         co_return;
-    Guard alive = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    const Guard alive = guard();
+    QCoro::Task<std::optional<DocumentsRead>> loading
+        = PageState::load(readDocuments(repositories()), zvTr(u"Impossible de charger les paramètres de documents."_s));
     Q_EMIT changed();
-    Repositories* repos = repositories();
-    std::exception_ptr failure;
-    try {
-        if (!repos)
-            throw std::runtime_error("no repositories");
-        // The three calls run together; only the settings are needed, the other two fall back to empty lists.
-        auto settingsCall = settle(repos->settings.documentSettings());
-        auto typesCall = settle(repos->reference.documentTypes());
-        auto templatesCall = settle(repos->documents.templates());
-        SettledCall<DocumentSettingsBundle> bundle = co_await std::move(settingsCall);
-        SettledCall<QList<DocumentType>> types = co_await std::move(typesCall);
-        SettledCall<QList<DocumentTemplate>> templates = co_await std::move(templatesCall);
-        if (!alive || m_left)
-            co_return;
-        // A refused session ends it even when the list it refused could be done without.
-        for (const std::exception_ptr& optional : { types.failure, templates.failure }) {
-            if (optional && readApiFailure(optional).unauthorized()) {
-                report(optional, QString(), PageContext::Report::Quiet);
-                co_return;
-            }
-        }
-        if (bundle.failure)
-            std::rethrow_exception(bundle.failure);
-        const QList<DocumentType> typeList = types.value.value_or(QList<DocumentType>());
-        const QList<DocumentTemplate> templateList = templates.value.value_or(QList<DocumentTemplate>());
-
-        QHash<qint64, QJsonObject> byType;
-        for (const DocumentSetting& record : bundle.value->settings) {
-            if (record.documentTypeId)
-                byType.insert(*record.documentTypeId, record.raw);
-        }
-        QList<Entry> entries;
-        if (!typeList.isEmpty()) {
-            for (const DocumentType& type : typeList) {
-                const QString label = typeLabel(type.slug);
-                Entry entry { type.id, type.slug, label.isEmpty() ? type.name : label, std::nullopt };
-                if (byType.contains(type.id))
-                    entry.settings = byType.value(type.id);
-                entries.append(entry);
-            }
-        } else {
-            for (const DocumentSetting& record : bundle.value->settings)
-                entries.append(Entry { record.documentTypeId.value_or(record.id), QString(), record.documentTypeName, record.raw });
-        }
-        std::optional<qint64> selected;
-        for (const DocumentTemplate& tpl : templateList) {
-            if (tpl.isSelected)
-                selected = tpl.id;
-        }
-        m_entries = entries;
-        m_templates = templateList;
-        m_selectedTemplate = selected;
-        m_reminders = bundle.value->reminder.raw;
-        const bool keep = m_currentId && entryOf(*m_currentId);
-        if (!keep)
-            m_currentId = m_entries.isEmpty() ? std::nullopt : std::optional<qint64>(m_entries.first().id);
-        setLoading(false);
-        Q_EMIT changed();
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<DocumentsRead> read = co_await std::move(loading);
     if (!alive || m_left)
         co_return;
-    setLoading(false);
-    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les paramètres de documents."_s), PageContext::Report::Quiet);
-    setError(message.value_or(zvTr(u"Impossible de charger les paramètres de documents."_s)));
+    if (!read) {
+        Q_EMIT changed();
+        co_return;
+    }
+    QHash<qint64, QJsonObject> byType;
+    for (const DocumentSetting& record : read->bundle.settings) {
+        if (record.documentTypeId)
+            byType.insert(*record.documentTypeId, record.raw);
+    }
+    QList<Entry> entries;
+    if (!read->types.isEmpty()) {
+        for (const DocumentType& type : read->types) {
+            const QString label = typeLabel(type.slug);
+            Entry entry { type.id, type.slug, label.isEmpty() ? type.name : label, std::nullopt };
+            if (byType.contains(type.id))
+                entry.settings = byType.value(type.id);
+            entries.append(entry);
+        }
+    } else {
+        for (const DocumentSetting& record : read->bundle.settings)
+            entries.append(Entry { record.documentTypeId.value_or(record.id), QString(), record.documentTypeName, record.raw });
+    }
+    std::optional<qint64> selected;
+    for (const DocumentTemplate& tpl : read->templates) {
+        if (tpl.isSelected)
+            selected = tpl.id;
+    }
+    m_entries = entries;
+    m_templates = read->templates;
+    m_selectedTemplate = selected;
+    m_reminders = read->bundle.reminder.raw;
+    const bool keep = m_currentId && entryOf(*m_currentId);
+    if (!keep)
+        m_currentId = m_entries.isEmpty() ? std::nullopt : std::optional<qint64>(m_entries.first().id);
     Q_EMIT changed();
 }
 
@@ -340,7 +334,12 @@ void DocumentsSectionState::saveSetting(const QString& key, const QVariant& valu
         write(*recordId, key, json);
         return;
     }
-    m_pending.insert(pendingKey, PendingWrite { *recordId, key, json });
+    queue(pendingKey, PendingWrite { *recordId, key, json });
+}
+
+void DocumentsSectionState::queue(const QString& pendingKey, PendingWrite pending)
+{
+    m_pending.insert(pendingKey, std::move(pending));
     m_debouncer->run(pendingKey, [this, alive = guard(), pendingKey]() -> QCoro::Task<> {
         if (alive)
             sendPending(pendingKey);
@@ -363,7 +362,8 @@ namespace {
 QCoro::Task<> writeUnattended(QPointer<PageContext> context, Repositories* repos, qint64 recordId, QJsonObject body)
 {
     try {
-        DocumentsSection::requireSuccess(co_await repos->settings.updateDocumentSetting(recordId, body));
+        // Nothing is shown any more: a refusal changes nothing here.
+        (void)co_await repos->settings.updateDocumentSetting(recordId, body);
     } catch (...) {
         if (context && readApiFailure(std::current_exception()).unauthorized())
             context->report(std::current_exception(), QString(), PageContext::Report::Quiet);
@@ -381,15 +381,19 @@ QCoro::Task<> DocumentsSectionState::write(qint64 recordId, QString key, QJsonVa
         co_await writeUnattended(QPointer<PageContext>(context()), repos, recordId, body);
         co_return;
     }
-    Guard alive = guard();
-    try {
-        DocumentsSection::requireSuccess(co_await repos->settings.updateDocumentSetting(recordId, body));
-        if (alive && !m_left)
-            toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
-    } catch (...) {
-        if (alive && !m_left)
-            report(std::current_exception(), zvTr(u"Erreur"_s));
+    // One write of a key at a time: a newer value of a key whose write is in flight waits for its delay again.
+    const QString name = QString::number(recordId) + u'.' + key;
+    if (isActing(name)) {
+        queue(name, PendingWrite { recordId, key, value });
+        co_return;
     }
+    const std::optional<ApiAck> ack = co_await act([repos, recordId, body] { return repos->settings.updateDocumentSetting(recordId, body); }, zvTr(u"Erreur"_s),
+        { .name = name, .how = PageContext::Report::Quiet, .failed = [this](const std::optional<QString>& message, std::exception_ptr) {
+             if (message && !m_left)
+                 toast(*message, ZvToasts::Error);
+         } });
+    if (ack && !m_left)
+        toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
 }
 
 void DocumentsSectionState::saveReminder(const QString& key, bool value)
@@ -470,7 +474,7 @@ void DocumentsSectionState::previewTemplate(qint64 templateId)
         options.scrollable = false;
         options.padding = QMarginsF();
         options.properties = { { u"templateId"_s, tpl.id }, { u"thumbnailUrl"_s, tpl.thumbnailUrl.value_or(QString()) } };
-        showZvModal(options);
+        modal(options);
         return;
     }
 }

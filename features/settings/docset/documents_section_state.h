@@ -118,6 +118,8 @@ private:
     };
     QCoro::Task<> write(qint64 recordId, QString key, QJsonValue value);
     void sendPending(const QString& pendingKey);
+    /** Keeps the write waiting under its key and sends it once the key has had no change for the delay. */
+    void queue(const QString& pendingKey, PendingWrite pending);
     [[nodiscard]] Entry* entryOf(qint64 typeId);
     /** The types and templates into their models (which keep the rows that did not change). */
     void refreshRows();

@@ -30,16 +30,6 @@ qint64 millionths(double value)
     return std::llround(value * 1'000'000.0);
 }
 
-/** Sends one list; a 200 answer that refuses is a failure with its message. */
-QCoro::Task<> send(Repositories* repositories, QJsonArray payload)
-{
-    if (!repositories)
-        throw std::runtime_error("no repositories");
-    const ApiAck ack = co_await repositories->settings.syncBeneficiaries(payload);
-    if (!ack.success)
-        throw ApiException(422, ack.message.isEmpty() ? zvTr(u"Enregistrement impossible."_s) : ack.message, std::nullopt, ack.raw);
-}
-
 } // namespace BeneficiariesSync
 } // namespace
 
@@ -81,24 +71,18 @@ BeneficiaryRow BeneficiaryRow::fromContact(const AccountantContact& contact)
 
 namespace {
 
-/** Sends the waiting lists one after the other; `done` hears of each answer, `last` when no list waits behind it. */
-QCoro::Task<> drain(std::shared_ptr<BeneficiariesSyncLane> lane, std::function<void(std::exception_ptr, bool)> done)
+/** Sends the lists still waiting once the section has gone, one after the other: nothing is shown of their answers. */
+QCoro::Task<> drainUnattended(std::shared_ptr<BeneficiariesSyncLane> lane)
 {
     lane->inFlight = true;
     while (lane->next) {
         const QJsonArray payload = *lane->next;
         lane->next.reset();
-        std::exception_ptr failure;
         try {
-            co_await BeneficiariesSync::send(lane->repositories, payload);
+            if (lane->repositories)
+                (void)co_await lane->repositories->settings.syncBeneficiaries(payload);
         } catch (...) {
-            failure = std::current_exception();
         }
-        const bool last = !lane->next;
-        if (last)
-            lane->inFlight = false;
-        if (done)
-            done(failure, last);
     }
     lane->inFlight = false;
 }
@@ -122,7 +106,7 @@ BeneficiariesSectionState::~BeneficiariesSectionState()
         m_lane->repositories = repositories();
         m_lane->next = payloadOf(m_rows);
         if (!m_lane->inFlight)
-            (void)drain(m_lane, {});
+            (void)drainUnattended(m_lane);
     }
 }
 
@@ -236,29 +220,20 @@ void BeneficiariesSectionState::load()
 
 QCoro::Task<> BeneficiariesSectionState::loadTask()
 {
-    const Guard current = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
-    Q_EMIT changed();
     Repositories* repos = repositories();
-    try {
-        if (!repos)
-            throw std::runtime_error("no repositories");
-        const QList<Beneficiary> records = co_await repos->settings.beneficiaries();
-        if (!current)
-            co_return;
+    if (!repos)
+        co_return;
+    QCoro::Task<std::optional<QList<Beneficiary>>> loading
+        = PageState::load(repos->settings.beneficiaries(), zvTr(u"Impossible de charger les bénéficiaires."_s));
+    const Guard current = currentGeneration();
+    Q_EMIT changed();
+    const std::optional<QList<Beneficiary>> records = co_await std::move(loading);
+    if (!current)
+        co_return;
+    if (records) {
         m_rows.clear();
-        for (const Beneficiary& record : records)
+        for (const Beneficiary& record : *records)
             m_rows.append(BeneficiaryRow::fromRecord(record));
-        setLoading(false);
-    } catch (...) {
-        if (!current)
-            co_return;
-        const auto message = report(std::current_exception(), zvTr(u"Impossible de charger les bénéficiaires."_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return; // the session ended
-        setLoading(false);
-        setError(*message);
     }
     Q_EMIT changed();
     Q_EMIT loaded();
@@ -291,19 +266,30 @@ QCoro::Task<> BeneficiariesSectionState::runSync()
     }
     if (m_lane->inFlight)
         co_return; // the send under way takes these rows once its answer is in
-    co_await drain(m_lane, [this, alive = guard()](std::exception_ptr failure, bool last) {
-        if (!alive)
-            return;
-        if (failure)
-            (void)report(failure, zvTr(u"Enregistrement impossible."_s));
-        else
-            toast(zvTr(u"Enregistré"_s), ZvToasts::Success);
-        if (last) {
-            m_inFlight = false;
-            Q_EMIT changed();
-            Q_EMIT syncIdle();
-        }
-    });
+    const std::shared_ptr<BeneficiariesSyncLane> lane = m_lane;
+    const Guard alive = guard();
+    lane->inFlight = true;
+    // One send at a time, each with the rows as they were when it left; the section may go meanwhile.
+    while (alive && lane->next) {
+        const QJsonArray payload = *lane->next;
+        lane->next.reset();
+        Repositories* repos = lane->repositories;
+        (void)co_await act(
+            [repos, payload]() -> QCoro::Task<ApiAck> {
+                if (!repos)
+                    throw std::runtime_error("no repositories");
+                co_return co_await repos->settings.syncBeneficiaries(payload);
+            },
+            zvTr(u"Enregistrement impossible."_s), { .name = u"sync"_s, .success = zvTr(u"Enregistré"_s) });
+    }
+    lane->inFlight = false;
+    if (!alive) {
+        co_await drainUnattended(lane);
+        co_return;
+    }
+    m_inFlight = false;
+    Q_EMIT changed();
+    Q_EMIT syncIdle();
 }
 
 void BeneficiariesSectionState::add()
@@ -455,8 +441,10 @@ void BeneficiaryUserSearchState::choose(int index)
     Q_EMIT closeRequested(QVariant::fromValue(m_results.at(index)));
 }
 
-QCoro::Task<std::optional<AccountantContact>> showBeneficiaryPicker(PageContext* context, QSet<qint64> excluded)
+QCoro::Task<std::optional<AccountantContact>> showBeneficiaryPicker(QPointer<PageContext> context, QSet<qint64> excluded)
 {
+    if (!context)
+        co_return std::nullopt;
     auto* search = new BeneficiaryUserSearchState(context, std::move(excluded));
     QPointer<BeneficiaryUserSearchState> owned(search);
     ZvModalOptions options;
@@ -466,7 +454,7 @@ QCoro::Task<std::optional<AccountantContact>> showBeneficiaryPicker(PageContext*
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF234));
     options.size = ZvModalSize::Md;
     options.properties = { { u"search"_s, QVariant::fromValue(search) } };
-    const QVariant result = co_await showZvModal(options);
+    const QVariant result = co_await context->modal(options);
     if (owned)
         owned->deleteLater();
     if (!result.isValid() || !result.canConvert<AccountantContact>())

@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QVariantList>
@@ -166,5 +167,5 @@ private:
     QList<AccountantContact> m_results;
 };
 
-/** Opens the add dialog; the chosen contact, none when dismissed. */
-QCoro::Task<std::optional<AccountantContact>> showBeneficiaryPicker(PageContext* context, QSet<qint64> excluded);
+/** Opens the add dialog through the context (none without one); the chosen contact, none when dismissed. */
+QCoro::Task<std::optional<AccountantContact>> showBeneficiaryPicker(QPointer<PageContext> context, QSet<qint64> excluded);

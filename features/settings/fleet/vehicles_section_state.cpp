@@ -203,7 +203,7 @@ QCoro::Task<> VehiclesSectionState::removeTask(qint64 id)
     if (!alive)
         co_return;
     if (yes) {
-        const bool removed = co_await act([fleet = m_fleet, id] { return fleet->remove(id); }, zvTr(u"Erreur lors de la suppression"_s),
+        const std::optional<ApiAck> removed = co_await act([fleet = m_fleet, id] { return fleet->remove(id); }, zvTr(u"Erreur lors de la suppression"_s),
             { .name = u"delete:%1"_s.arg(id), .success = zvTr(u"Véhicule supprimé"_s) });
         if (!alive)
             co_return;
@@ -227,15 +227,10 @@ QCoro::Task<> VehiclesSectionState::setDefaultTask(qint64 id)
     m_busy = id;
     Q_EMIT changed();
     // One default at a time; its vehicle stays busy until the reload shows it.
-    (void)co_await act(
-        [this, alive, id]() -> QCoro::Task<> {
-            co_await m_fleet->setDefault(id);
-            if (!alive)
-                co_return;
-            toast(zvTr(u"Véhicule par défaut mis à jour"_s), ZvToasts::Success);
-            co_await loadTask();
-        },
-        QString(), { .name = u"default"_s });
+    const std::optional<ApiAck> made = co_await act([fleet = m_fleet, id] { return fleet->setDefault(id); }, zvTr(u"Une erreur est survenue. Réessayez."_s),
+        { .name = u"default"_s, .success = zvTr(u"Véhicule par défaut mis à jour"_s) });
+    if (made)
+        co_await loadTask();
     if (!alive)
         co_return;
     m_busy.reset();

@@ -82,33 +82,33 @@ std::optional<SidebarEditorItem> SidebarEditorController::itemOf(const QString& 
     return std::nullopt;
 }
 
+namespace {
+
+/** Reads the tree's definition: fails when it could not be read. */
+QCoro::Task<> readTree(QPointer<SidebarTreeController> tree)
+{
+    if (!tree)
+        throw std::runtime_error("no sidebar tree");
+    co_await tree->load();
+    if (!tree || !tree->loaded())
+        throw std::runtime_error("sidebar definition not read");
+}
+
+} // namespace
+
 QCoro::Task<> SidebarEditorController::load()
 {
-    const Guard current = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    QCoro::Task<bool> loading = PageState::load(readTree(m_tree), zvTr(u"Erreur de chargement."_s));
+    const Guard current = currentGeneration();
     notify();
-    std::optional<QString> failure;
-    try {
-        if (!m_tree)
-            throw std::runtime_error("no sidebar tree");
-        co_await m_tree->load();
-        if (!current)
-            co_return;
-        if (!m_tree || !m_tree->loaded())
-            throw std::runtime_error("sidebar definition not read");
+    const bool read = co_await std::move(loading);
+    if (!current)
+        co_return;
+    if (read && m_tree) {
         m_saved = m_tree->customization();
         m_working = m_saved;
         m_pending = 0;
-    } catch (const ApiException& e) {
-        failure = e.message().isEmpty() ? zvTr(u"Erreur de chargement."_s) : e.message();
-    } catch (...) {
-        failure = zvTr(u"Erreur de chargement."_s);
     }
-    if (!current)
-        co_return;
-    setError(failure);
-    setLoading(false);
     notify();
 }
 

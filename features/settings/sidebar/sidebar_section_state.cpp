@@ -70,7 +70,7 @@ QCoro::Task<> SidebarSectionState::editColorNow(QString slug)
     options.size = ZvModalSize::Sm;
     options.properties
         = { { u"initial"_s, item->color ? QVariant(*item->color) : QVariant() }, { u"editor"_s, QVariant::fromValue(editor.data()) }, { u"slug"_s, slug } };
-    const QVariant choice = co_await showZvModal(options);
+    const QVariant choice = co_await modal(options);
     // A detached or released editor leaves the sidebar alone.
     if (!editor)
         co_return;
@@ -102,7 +102,7 @@ QCoro::Task<> SidebarSectionState::editIconNow(QString slug)
     options.content = QUrl(u"qrc:/Orvantis/Settings/SidebarIconPickerBody.qml"_s);
     options.title = zvTr(u"Choisir une icône"_s);
     options.size = ZvModalSize::Lg;
-    const QVariant chosen = co_await showZvModal(options);
+    const QVariant chosen = co_await modal(options);
     if (!editor || !chosen.isValid() || chosen.toString().isEmpty())
         co_return;
     editor->setIconOf(slug, chosen.toString());
@@ -122,7 +122,7 @@ QCoro::Task<> SidebarSectionState::newSectionNow()
     options.content = QUrl(u"qrc:/Orvantis/Settings/SidebarNewSectionBody.qml"_s);
     options.title = zvTr(u"Nouvelle section"_s);
     options.size = ZvModalSize::Sm;
-    const QVariant name = co_await showZvModal(options);
+    const QVariant name = co_await modal(options);
     if (!editor || !name.isValid())
         co_return;
     const QString trimmed = name.toString().trimmed();

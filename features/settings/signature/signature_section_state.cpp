@@ -117,15 +117,15 @@ QCoro::Task<> SignatureSectionState::loadNow()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const Guard alive = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    const Guard alive = guard();
+    // A 401 ends the session here and gives no message; the section still leaves its loading view.
+    QCoro::Task<std::optional<SignatureSettings>> loading = PageState::load(repos->settings.signature(), SignatureSection::fallback());
     Q_EMIT changed();
-    try {
-        const SignatureSettings settings = co_await repos->settings.signature();
-        if (!alive)
-            co_return;
-        const QJsonObject& answer = settings.raw;
+    const std::optional<SignatureSettings> settings = co_await std::move(loading);
+    if (!alive)
+        co_return;
+    if (settings) {
+        const QJsonObject& answer = settings->raw;
         m_answer = answer;
         QString key = asText(answer.value(u"template"_s)).trimmed();
         if (key.isEmpty())
@@ -136,16 +136,8 @@ QCoro::Task<> SignatureSectionState::loadNow()
         m_assets = asMap(answer.value(u"assets"_s));
         m_catalog = signatureObjectItems(answer.value(u"socials"_s));
         m_dirty = false;
-        setLoading(false);
-        Q_EMIT changed();
-    } catch (...) {
-        if (!alive)
-            co_return;
-        // A 401 ends the session here and gives no message; the section still leaves its loading view.
-        setError(report(std::current_exception(), SignatureSection::fallback(), PageContext::Report::Quiet).value_or(SignatureSection::fallback()));
-        setLoading(false);
-        Q_EMIT changed();
     }
+    Q_EMIT changed();
 }
 
 void SignatureSectionState::quick(const QString& key, const QVariant& value)

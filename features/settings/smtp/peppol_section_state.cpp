@@ -323,7 +323,7 @@ QCoro::Task<> PeppolSectionState::generateNow()
     options.title = zvTr(u"Génération de l’identifiant Peppol"_s);
     options.subtitle = zvTr(u"Activez la facturation électronique"_s);
     options.size = ZvModalSize::Lg;
-    const QVariant answer = co_await showZvModal(options);
+    const QVariant answer = co_await modal(options);
     if (!alive)
         co_return;
     m_formOpen = false;
@@ -441,7 +441,7 @@ QCoro::Task<> PeppolSectionState::deleteAccountNow()
     options.subtitle = zvTr(u"Action définitive"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1F8));
     options.size = ZvModalSize::Md;
-    const QVariant answer = co_await showZvModal(options);
+    const QVariant answer = co_await modal(options);
     if (!alive)
         co_return;
     if (!answer.isValid() || !answer.toBool()) {

@@ -97,25 +97,17 @@ QCoro::Task<> SocialSectionState::loadNow()
     if (!repos)
         co_return;
     m_started = true;
-    Guard alive = guard();
-    setLoading(true);
-    setError(std::nullopt);
-    Q_EMIT changed();
+    const Guard alive = guard();
     const quint64 seenBefore = m_started_saves;
-    try {
-        VCardSettings card = co_await repos->settings.vcardSettings();
-        if (!alive)
-            co_return;
-        // A save started while the list was read answers with a newer list than this one.
-        if (!m_card || m_applied <= seenBefore)
-            m_card = card;
-    } catch (...) {
-        if (!alive)
-            co_return;
-        const QString fallback = zvTr(u"Erreur lors du chargement des réseaux sociaux."_s);
-        setError(report(std::current_exception(), fallback, PageContext::Report::Quiet).value_or(fallback));
-    }
-    setLoading(false);
+    QCoro::Task<std::optional<VCardSettings>> loading
+        = PageState::load(repos->settings.vcardSettings(), zvTr(u"Erreur lors du chargement des réseaux sociaux."_s));
+    Q_EMIT changed();
+    const std::optional<VCardSettings> card = co_await std::move(loading);
+    if (!alive)
+        co_return;
+    // A save started while the list was read answers with a newer list than this one.
+    if (card && (!m_card || m_applied <= seenBefore))
+        m_card = card;
     Q_EMIT changed();
 }
 

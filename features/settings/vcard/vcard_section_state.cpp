@@ -217,17 +217,17 @@ void VCardSectionState::load()
     loadNow();
 }
 
-QCoro::Task<> VCardSectionState::loadNow()
+namespace {
+
+/** The card and, beside it, the user's profile (only a source of the preview's contact: its failure gives none). */
+struct VCardRead {
+    VCardSettings card;
+    std::optional<UserProfile> profile;
+};
+
+/** Both reads run at once; the card's failure is the read's. */
+QCoro::Task<VCardRead> readVCard(Repositories* repos)
 {
-    Repositories* repos = repositories();
-    if (!repos)
-        co_return;
-    m_started = true;
-    Guard alive = guard();
-    setLoading(true);
-    setError(std::nullopt);
-    Q_EMIT changed();
-    // Both reads run at once; the profile is only a source of the preview's contact.
     QCoro::Task<VCardSettings> card = repos->settings.vcardSettings();
     QCoro::Task<UserProfile> profile = repos->auth.profile();
     std::exception_ptr failure;
@@ -242,19 +242,31 @@ QCoro::Task<> VCardSectionState::loadNow()
         user = co_await std::move(profile);
     } catch (...) {
     }
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return VCardRead { *read, user };
+}
+
+} // namespace
+
+QCoro::Task<> VCardSectionState::loadNow()
+{
+    Repositories* repos = repositories();
+    if (!repos)
+        co_return;
+    m_started = true;
+    const Guard alive = guard();
+    // A 401 ends the session; the message of the backend otherwise.
+    QCoro::Task<std::optional<VCardRead>> loading = PageState::load(readVCard(repos), zvTr(u"Impossible de charger la Kelo VCard."_s));
+    Q_EMIT changed();
+    const std::optional<VCardRead> read = co_await std::move(loading);
     if (!alive)
         co_return;
-    setLoading(false);
-    if (failure) {
-        // A 401 ends the session; the message of the backend otherwise.
-        setError(report(failure, zvTr(u"Impossible de charger la Kelo VCard."_s), PageContext::Report::Quiet)
-                     .value_or(zvTr(u"Impossible de charger la Kelo VCard."_s)));
-        Q_EMIT changed();
-        co_return;
+    if (read) {
+        m_card = read->card;
+        m_profile = read->profile;
+        apply(m_card->settings);
     }
-    m_card = read;
-    m_profile = user;
-    apply(m_card->settings);
     Q_EMIT changed();
 }
 

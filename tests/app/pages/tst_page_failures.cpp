@@ -6,6 +6,7 @@
 #include "test_env.h"
 #include "test_motion.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "wait_for.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
@@ -456,7 +457,7 @@ class TestPageFailures : public QObject {
     bool retryShown(const QString& when, const QStringList& toasts, bool secondary, const QSet<QString>& normalEmpty)
     {
         // An error view comes in with its entrance: its button may still be transparent as the page settles.
-        if (QTest::qWaitFor([&] { return retryButton(root()) != nullptr; }, 1500))
+        if (waitForLook([&] { return retryButton(root()) != nullptr; }, 1500))
             return true;
         const QList<QQuickItem*> views = shownOfTypes(root(), { "OpsErrorState"_L1, "ListErrorState"_L1 });
         QStringList empty;
@@ -627,7 +628,7 @@ class TestPageFailures : public QObject {
         // The dashboard builds its cards a few a frame: a page is looked at once they are built. A call sent once an
         // answer has been taken in (a second read after a first one) belongs to the load too: the page settles again
         // once its figures hold still.
-        const auto settled = [&] { return m_rig.waitSettled() && QTest::qWaitFor([&] { return !ShellPages::loading(m_rig.page()); }, 5000); };
+        const auto settled = [&] { return m_rig.waitSettled() && waitForLook([&] { return !ShellPages::loading(m_rig.page()); }, 5000); };
         if (settled()) {
             [[maybe_unused]] const QList<Figure> held = figures();
             if (settled())

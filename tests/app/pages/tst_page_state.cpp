@@ -4,10 +4,12 @@
 #include "await.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
+#include "data/models/auth_result.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QJsonArray>
 #include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -28,10 +30,12 @@ namespace pagestatetest {
 class PageProbeState : public PageState {
 public:
     using PageState::act;
+    using PageState::ask;
     using PageState::confirm;
     using PageState::currentGeneration;
     using PageState::guard;
     using PageState::load;
+    using PageState::modal;
     using PageState::newGeneration;
     using PageState::report;
     using PageState::repositories;
@@ -114,7 +118,7 @@ QCoro::Task<int> gatedCall(std::shared_ptr<Gate> gate, int value, std::exception
 }
 
 /** An acknowledgement that answers when the gate opens: its success flag and message, or the failure. */
-QCoro::Task<ApiAck> gatedAck(std::shared_ptr<Gate> gate, bool success, QString message, std::exception_ptr failure)
+QCoro::Task<ApiAck> gatedAck(std::shared_ptr<Gate> gate, bool success, QString message, std::exception_ptr failure, QJsonObject raw = {})
 {
     co_await qCoro(gate.get(), &Gate::opened);
     if (failure)
@@ -122,6 +126,7 @@ QCoro::Task<ApiAck> gatedAck(std::shared_ptr<Gate> gate, bool success, QString m
     ApiAck ack;
     ack.success = success;
     ack.message = std::move(message);
+    ack.raw = std::move(raw);
     co_return ack;
 }
 
@@ -592,7 +597,8 @@ private Q_SLOTS:
 
     // One write of a page: in flight while awaited, then the success toast; a refusal inside a 200 answer, a backend
     // error, an unreadable answer and a dropped connection are failures with the backend's message or the fallback; a
-    // 401 ends the session without a message; a quiet report shows no toast and gives the form its message.
+    // 401 ends the session without a message (a call made before any session is refused with its message, and ends
+    // nothing); a quiet report shows no toast and gives the form its message.
     void actShowsItsCourse_data()
     {
         QTest::addColumn<bool>("ackSuccess");
@@ -602,19 +608,32 @@ private Q_SLOTS:
         QTest::addColumn<bool>("succeeds");
         QTest::addColumn<QStringList>("toasts");
         QTest::addColumn<bool>("expires");
+        QTest::addColumn<bool>("withoutSession");
+        QTest::addColumn<QJsonObject>("answer");
         const QString fallback = u"Enregistrement impossible."_s;
         const QString done = u"Client créé."_s;
-        QTest::newRow("success") << true << QString() << PageFailureKind::none << false << true << QStringList { done } << false;
+        QTest::newRow("success") << true << QString() << PageFailureKind::none << false << true << QStringList { done } << false << false << QJsonObject();
         QTest::newRow("success false, message") << false << u"Ce numéro de TVA existe déjà."_s << PageFailureKind::none << false << false
-                                                << QStringList { u"Ce numéro de TVA existe déjà."_s } << false;
-        QTest::newRow("success false, no message") << false << QString() << PageFailureKind::none << false << false << QStringList { fallback } << false;
+                                                << QStringList { u"Ce numéro de TVA existe déjà."_s } << false << false << QJsonObject();
+        QTest::newRow("success false, no message") << false << QString() << PageFailureKind::none << false << false << QStringList { fallback } << false
+                                                   << false << QJsonObject();
         QTest::newRow("422 with message") << true << QString() << PageFailureKind::apiWithMessage << false << false
-                                          << QStringList { u"Le code est déjà utilisé."_s } << false;
-        QTest::newRow("500 without message") << true << QString() << PageFailureKind::apiWithoutMessage << false << false << QStringList { fallback } << false;
-        QTest::newRow("unreadable answer") << true << QString() << PageFailureKind::other << false << false << QStringList { fallback } << false;
-        QTest::newRow("dropped connection") << true << QString() << PageFailureKind::dropped << false << false << QStringList { fallback } << false;
-        QTest::newRow("quiet refusal") << false << u"Refusé."_s << PageFailureKind::none << true << false << QStringList() << false;
-        QTest::newRow("401") << true << QString() << PageFailureKind::unauthorized << false << false << QStringList() << true;
+                                          << QStringList { u"Le code est déjà utilisé."_s } << false << false << QJsonObject();
+        QTest::newRow("500 without message") << true << QString() << PageFailureKind::apiWithoutMessage << false << false << QStringList { fallback } << false
+                                             << false << QJsonObject();
+        QTest::newRow("unreadable answer") << true << QString() << PageFailureKind::other << false << false << QStringList { fallback } << false << false
+                                           << QJsonObject();
+        QTest::newRow("dropped connection") << true << QString() << PageFailureKind::dropped << false << false << QStringList { fallback } << false << false
+                                            << QJsonObject();
+        QTest::newRow("quiet refusal") << false << u"Refusé."_s << PageFailureKind::none << true << false << QStringList() << false << false << QJsonObject();
+        QTest::newRow("401") << true << QString() << PageFailureKind::unauthorized << false << false << QStringList() << true << false << QJsonObject();
+        QTest::newRow("401 without a session") << true << QString() << PageFailureKind::unauthorized << false << false << QStringList { u"Non authentifié"_s }
+                                               << false << true << QJsonObject();
+        // A refusal heard in place carries its answer: a form shows the fields it names and keeps its code.
+        const QJsonObject naming { { u"success"_s, false }, { u"message"_s, u"Refusé."_s }, { u"code"_s, u"invalid_lines"_s },
+            { u"errors"_s, QJsonObject { { u"lines.0.quantity"_s, QJsonArray { u"La quantité n'est pas un nombre."_s } } } } };
+        QTest::newRow("quiet refusal naming its fields")
+            << false << u"Refusé."_s << PageFailureKind::none << true << false << QStringList() << false << false << naming;
     }
     void actShowsItsCourse()
     {
@@ -625,6 +644,8 @@ private Q_SLOTS:
         QFETCH(bool, succeeds);
         QFETCH(QStringList, toasts);
         QFETCH(bool, expires);
+        QFETCH(bool, withoutSession);
+        QFETCH(QJsonObject, answer);
         auto page = fixture();
         PageProbeState state;
         state.setContext(&page->context);
@@ -632,11 +653,17 @@ private Q_SLOTS:
         auto gate = std::make_shared<Gate>();
         std::optional<std::optional<ApiAck>> result;
         std::optional<QString> heard = u"<not heard>"_s;
-        PageActOptions options { .success = u"Client créé."_s, .how = quiet ? PageContext::Report::Quiet : PageContext::Report::Toast };
-        options.failed = [&](const std::optional<QString>& message, std::exception_ptr) { heard = message; };
+        PageActOptions options {
+            .success = u"Client créé."_s, .how = quiet ? PageContext::Report::Quiet : PageContext::Report::Toast, .withoutSession = withoutSession
+        };
+        std::exception_ptr heardFailure;
+        options.failed = [&](const std::optional<QString>& message, std::exception_ptr failure) {
+            heard = message;
+            heardFailure = failure;
+        };
         auto run = [&]() -> QCoro::Task<> {
-            result
-                = co_await state.act([&] { return gatedAck(gate, ackSuccess, ackMessage, pageFailureOf(failure)); }, u"Enregistrement impossible."_s, options);
+            result = co_await state.act(
+                [&] { return gatedAck(gate, ackSuccess, ackMessage, pageFailureOf(failure), answer); }, u"Enregistrement impossible."_s, options);
         };
         run();
         QVERIFY(state.acting());
@@ -653,12 +680,48 @@ private Q_SLOTS:
             QCOMPARE(heard, std::optional<QString>(ackMessage));
         else if (expires)
             QCOMPARE(heard, std::nullopt);
+        if (!ackSuccess) {
+            QVERIFY(heardFailure);
+            try {
+                std::rethrow_exception(heardFailure);
+            } catch (const ApiException& refusal) {
+                QCOMPARE(refusal.statusCode(), 200);
+                QCOMPARE(refusal.body(), answer);
+                QCOMPARE(refusal.code(), answer.contains(u"code"_s) ? std::optional(answer.value(u"code"_s).toString()) : std::nullopt);
+            } catch (...) {
+                QFAIL("a refusal is heard as an ApiException");
+            }
+        }
         // An action is no load: the page's error view stays as it was.
         QVERIFY(!state.hasError());
         if (expires)
             QTRY_COMPARE(page->session.state(), SessionState::signedOut);
         else
             QVERIFY((page->session.state() == SessionState::signedIn));
+    }
+
+    // A sign-in's answer is refused only when it says so and brought no token; the backend's message, else the fallback.
+    void actReadsASignInRefusal_data()
+    {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QStringList>("toasts");
+        QTest::newRow("token") << QJsonObject { { u"token"_s, u"t-1"_s } } << QStringList();
+        QTest::newRow("success without token") << QJsonObject { { u"success"_s, true } } << QStringList();
+        QTest::newRow("refused") << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Code invalide."_s } } << QStringList { u"Code invalide."_s };
+        QTest::newRow("refused without message") << QJsonObject { { u"success"_s, false } } << QStringList { u"Inscription impossible."_s };
+        QTest::newRow("empty answer") << QJsonObject() << QStringList { u"Inscription impossible."_s };
+    }
+    void actReadsASignInRefusal()
+    {
+        QFETCH(QJsonObject, answer);
+        QFETCH(QStringList, toasts);
+        auto page = fixture();
+        PageProbeState state;
+        state.setContext(&page->context);
+        const std::optional<AuthResult> result
+            = await(state.act([answer]() -> QCoro::Task<AuthResult> { co_return AuthResult::fromJson(answer); }, u"Inscription impossible."_s));
+        QCOMPARE(result.has_value(), toasts.isEmpty());
+        QCOMPARE(pageToastMessages(), toasts);
     }
 
     // An action does not start while one of its name is in flight (its call is not even made); another name runs beside
@@ -740,6 +803,37 @@ private Q_SLOTS:
         QCOMPARE(await(state.confirm(ZvConfirmOptions { .title = u"Supprimer ?"_s, .message = u"Le client sera supprimé."_s })), confirmed);
         QCOMPARE(m_dialogs.opened, 1);
         QCOMPARE(m_dialogs.confirmMessage, u"Le client sera supprimé."_s);
+    }
+
+    /** The overlays a state opens go through its context: a question's three answers, a modal's value; none without a context or once the page has gone. */
+    void overlaysGoThroughTheContext()
+    {
+        auto page = fixture();
+        QQuickWindow window;
+        auto* shown = new QQuickItem(window.contentItem());
+        auto* state = new PageProbeState;
+        state->setParent(shown);
+        const ZvConfirmOptions question { .title = u"Supprimer ?"_s };
+        QCOMPARE(await(state->ask(question)), std::optional<bool>());
+        QVERIFY(!await(state->modal(ZvModalOptions {})).isValid());
+        QCOMPARE(m_dialogs.opened, 0);
+        state->setContext(&page->context);
+        for (const auto& [answer, given] : { std::pair { QVariant(true), std::optional<bool>(true) }, std::pair { QVariant(false), std::optional<bool>(false) },
+                 std::pair { QVariant(), std::optional<bool>() } }) {
+            m_dialogs.answer = answer;
+            QCOMPARE(await(state->ask(question)), given);
+        }
+        m_dialogs.answer = u"saved"_s;
+        ZvModalOptions options;
+        options.properties = { { u"id"_s, 7 } };
+        QCOMPARE(await(state->modal(options)), QVariant(u"saved"_s));
+        QCOMPARE(m_dialogs.modalProperties.value(u"id"_s), QVariant(7));
+        QCOMPARE(m_dialogs.opened, 4);
+        shown->setParentItem(nullptr); // the router took the page off
+        QCOMPARE(await(state->ask(question)), std::optional<bool>());
+        QVERIFY(!await(state->modal(options)).isValid());
+        QCOMPARE(m_dialogs.opened, 4);
+        delete shown;
     }
 
     void openUrlGoesThroughTheOpener()

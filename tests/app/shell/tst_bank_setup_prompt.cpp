@@ -136,7 +136,7 @@ private Q_SLOTS:
         QFETCH(QString, location);
         int sheets = 0;
         if (sheet)
-            BankSetupPrompt::setConnectSheet([&sheets]() { return linkedSheet(&sheets); });
+            BankSetupPrompt::setConnectSheet([&sheets](QPointer<PageContext>) { return linkedSheet(&sheets); });
         m_opener->opened.clear();
         m_services->router().go(u"/dashboard"_s);
         const QString before = m_services->router().location();

@@ -20,9 +20,16 @@ template <class State> struct AuthStateFixture : SignedOutPageContext {
         state->setContext(&context);
     }
 
-    /** Yes once the state is no longer busy, within the time. */
+    /** Yes once the state is no longer busy (its write no longer in flight), within the time. */
     bool settled(std::chrono::milliseconds within = std::chrono::milliseconds(6000))
     {
-        return QTest::qWaitFor([this] { return !state->busy(); }, int(within.count()));
+        return QTest::qWaitFor(
+            [this] {
+                if constexpr (requires { state->busy(); })
+                    return !state->busy();
+                else
+                    return !state->acting();
+            },
+            int(within.count()));
     }
 };

@@ -165,7 +165,7 @@ private Q_SLOTS:
         state->setConfirmation(u"Printemps2025"_s);
         state->setAccepted(true);
         state->submit();
-        QTRY_VERIFY(!state->busy());
+        QTRY_VERIFY(!state->acting());
         auto* message = item(*s, u"authRegisterMessage"_s);
         QCOMPARE(message->property("text").toString(), u"<b>Refusé</b>"_s);
         QCOMPARE(message->property("textFormat").toInt(), int(Qt::PlainText));

@@ -92,7 +92,7 @@ private Q_SLOTS:
         const QString email = freshEmail();
         f->fill(u"  "_s + email.toUpper() + u" "_s);
         f->state->submit();
-        QVERIFY(f->state->busy());
+        QVERIFY(f->state->acting());
         QVERIFY(f->settled());
         QCOMPARE(f->actions.size(), 1);
         QCOMPARE(f->actions.first().at(0).toString(), u"success"_s);
@@ -200,7 +200,7 @@ private Q_SLOTS:
         auto f = make();
         QVERIFY(!f->state->validate());
         f->state->submit();
-        QVERIFY(!f->state->busy());
+        QVERIFY(!f->state->acting());
         const QVariantMap errors = f->state->fieldErrors();
         QCOMPARE(errors.value(u"firstname"_s).toString(), u"Requis"_s);
         QCOMPARE(errors.value(u"lastname"_s).toString(), u"Requis"_s);
@@ -348,7 +348,7 @@ private Q_SLOTS:
         m_backend.clearFaults();
         f->client.setTimeLimits(TestLimits::all(TestLimits::generous));
         f->state->submit();
-        QVERIFY(f->state->busy());
+        QVERIFY(f->state->acting());
         QVERIFY(f->settled());
     }
 
@@ -386,7 +386,7 @@ private Q_SLOTS:
     {
         m_backend.setFault(u"POST"_s, kRegisterPath, Fault::delay(300));
         auto f = make();
-        QSignalSpy busy(f->state.get(), &AuthRegisterState::busyChanged);
+        QSignalSpy busy(f->state.get(), &AuthRegisterState::actingChanged);
         f->fill(freshEmail());
         f->state->submit();
         f->state->submit();

@@ -136,7 +136,7 @@ private Q_SLOTS:
         f->state->setEmail(u"  "_s + DemoData::userEmail() + u" "_s);
         const ToastsSince toasts;
         f->reset(kNewPassword, kNewPassword);
-        QVERIFY(f->state->busy());
+        QVERIFY(f->state->acting());
         QVERIFY(f->settled());
         QCOMPARE(f->actions.size(), 1);
         QCOMPARE(f->actions.first().at(0).toString(), u"done"_s);
@@ -184,7 +184,7 @@ private Q_SLOTS:
         auto f = make();
         f->state->setEmail(email);
         f->reset(password, confirmation);
-        QVERIFY(!f->state->busy());
+        QVERIFY(!f->state->acting());
         QCOMPARE(f->state->emailError(), emailError);
         QCOMPARE(f->state->passwordError(), passwordError);
         QCOMPARE(f->state->confirmationError(), confirmationError);
@@ -257,7 +257,7 @@ private Q_SLOTS:
         f->state->setToken(token);
         const ToastsSince toasts;
         f->reset(kNewPassword, kNewPassword);
-        QVERIFY(QTest::qWaitFor([&] { return !f->state->busy(); }, 8000));
+        QVERIFY(QTest::qWaitFor([&] { return !f->state->acting(); }, 8000));
         QCOMPARE(f->state->error(), error);
         QVERIFY(f->actions.isEmpty());
         const ShownToast shown = lastToast(toasts);

@@ -61,7 +61,7 @@ private Q_SLOTS:
         QmlScene scene(390, 700);
         QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nItem { width: 390; height: 700; ZvOverlayHost { anchors.fill: parent } }"),
             qPrintable(scene.errors().join(u'\n')));
-        auto task = showBsReviewModal(7008, bankReviewSheetItems(8));
+        auto task = showBsReviewModal(&m_services->pageContext(), 7008, bankReviewSheetItems(8));
         QTRY_COMPARE(findItems(scene.root(), u"bankReviewItem"_s).size(), 8);
         auto* sheet = qobject_cast<QQuickItem*>(findVisibleItem(scene.root(), u"sheetBody"_s));
         QVERIFY(sheet);

@@ -6,6 +6,7 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
+#include "core/platform/prefs.h"
 #include "features/bank/bank_sync_page_state.h"
 #include "last_toast.h"
 #include "page_fixture.h"
@@ -13,8 +14,11 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_motion.h"
+#include "ui/components/cards/zv_avatar.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/theme/zv_theme.h"
+#include "ui/theme/zv_theme_controller.h"
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>
@@ -407,6 +411,60 @@ private Q_SLOTS:
         QCOMPARE(search->property("text").toString(), QString());
         QCOMPARE(f.state->query(), QString());
         QCOMPARE(f.state->total(), 13);
+    }
+
+    // The indicator cards show their figures whole at the widths of a window of 800 px and more (beside the sidebar),
+    // and a new line's date reads on both sets (at least 4.5:1 against the cards' surface).
+    void figuresAndNewDatesRead_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("800 px window, light") << 486 << 800 << false;
+        QTest::newRow("800 px window, dark") << 486 << 800 << true;
+        QTest::newRow("1280 px window") << 966 << 1280 << false;
+        QTest::newRow("phone") << 358 << 390 << true;
+    }
+    void figuresAndNewDatesRead()
+    {
+        QFETCH(int, width);
+        QFETCH(int, windowWidth);
+        QFETCH(bool, dark);
+        QTemporaryDir themeDir;
+        Prefs themePrefs(themeDir.filePath(u"theme.ini"_s));
+        ZvThemeController theme(&themePrefs);
+        ZvTheme::instance()->attach(&theme);
+        const auto detach = qScopeGuard([&] { ZvTheme::instance()->attach(nullptr); });
+        theme.setModeFromUi(int(dark ? ZvThemeController::Mode::dark : ZvThemeController::Mode::light));
+        QTRY_COMPARE(ZvTheme::instance()->isDark(), dark);
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QmlScene scene(windowWidth, 1200);
+        QVERIFY2(scene.load(u"import QtQuick\nimport Orvantis.Bank\nColumn { width: %1; spacing: 24\n"
+                            "BankSyncStats { objectName: 'stats'; width: %1; windowWidth: %2 }\n BankSyncTable { width: %1 } }"_s.arg(width)
+                                .arg(windowWidth)
+                                .toUtf8()),
+            qPrintable(scene.errors().join(u'\n')));
+        for (QQuickItem* part : scene.root()->childItems())
+            part->setProperty("pageState", QVariant::fromValue(f.state.get()));
+        QTRY_COMPARE(findVisibleItems(scene.root(), u"bankSyncStatValue"_s).size(), 5);
+        for (QQuickItem* value : findVisibleItems(scene.root(), u"bankSyncStatValue"_s)) {
+            QTRY_VERIFY(value->width() > 0);
+            QVERIFY2(!value->property("truncated").toBool(), qPrintable(value->property("text").toString() + u" is cut"_s));
+        }
+        const QColor surface = ZvTheme::instance()->surface();
+        int newDates = 0;
+        QTRY_VERIFY(!findVisibleItems(scene.root(), u"bankLineUnreadDot"_s).isEmpty());
+        for (QQuickItem* dot : findVisibleItems(scene.root(), u"bankLineUnreadDot"_s)) {
+            QQuickItem* date = findItem(dot->parentItem(), u"bankLineDate"_s);
+            QVERIFY(date);
+            const double a = ZvRemoteImages::luminance(date->property("color").value<QColor>());
+            const double b = ZvRemoteImages::luminance(surface);
+            const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+            QVERIFY2(ratio >= 4.5, qPrintable(u"%1 on %2: %3"_s.arg(date->property("color").value<QColor>().name(), surface.name()).arg(ratio)));
+            ++newDates;
+        }
+        QVERIFY(newDates > 0);
     }
 
     void withoutAttachmentAndPaging()

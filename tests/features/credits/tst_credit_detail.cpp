@@ -206,7 +206,7 @@ private Q_SLOTS:
         m_backend.clearRequests();
         await(f.state->uploadPath(path));
         QFile::remove(path);
-        QVERIFY(!f.state->uploading());
+        QVERIFY(!f.state->isActing(u"upload"_s));
         QCOMPARE(lastToast(), sent ? u"Document importé avec succès"_s : u"PDF, JPG, PNG - Max 50 Mo"_s);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/credits/1/files"_s).size(), sent ? 1 : 0);
         QCOMPARE(f.state->changed(), sent);

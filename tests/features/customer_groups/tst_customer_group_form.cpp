@@ -7,6 +7,7 @@
 #include "data/repositories/repositories.h"
 #include "features/customer_groups/customer_group_form_state.h"
 #include "features/customer_groups/customer_groups_ui.h"
+#include "last_toast.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -369,15 +370,25 @@ private Q_SLOTS:
         QCOMPARE(f.state->memberCount(), 2);
     }
 
-    // A member load that failed lists nothing and does not say the group has no member.
+    // A member load that failed lists nothing and does not say the group has no member; it says why.
+    void memberLoadFailure_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("server error") << Fault::json(500, QJsonObject {}) << u"Erreur serveur (500)"_s;
+        QTest::newRow("no answer") << Fault::drop() << u"Une erreur est survenue. Réessayez."_s;
+    }
     void memberLoadFailure()
     {
-        m_backend.setFault(u"GET"_s, groupPath(kRegulars, u"/members"_s), Fault::json(500, QJsonObject {}));
+        QFETCH(Fault, fault);
+        QFETCH(QString, toast);
+        m_backend.setFault(u"GET"_s, groupPath(kRegulars, u"/members"_s), fault);
         GroupFormFixture f(m_backend, prefsPath(), kRegulars);
         QVERIFY(f.open());
         QVERIFY(!f.state->membersKnown());
         QVERIFY(!f.state->noMembers());
         QVERIFY(!f.state->unavailable());
+        QTRY_COMPARE(lastToastMessage(), toast);
     }
 
     // Without the endpoint the member list is empty and the banner shows.

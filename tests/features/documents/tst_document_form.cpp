@@ -120,9 +120,10 @@ private Q_SLOTS:
         FormFixture f(m_backend, prefsPath(), u"invoices"_s, 999999);
         f.load(); // the context's load fails
         QVERIFY(f.state->hasError());
-        QVERIFY_THROWS_EXCEPTION(ApiException, f.load());
+        const QString error = f.state->error();
+        f.load(); // and so does the next one, which says the same
         QVERIFY(!f.state->loading());
-        QVERIFY(f.state->hasError());
+        QCOMPARE(f.state->error(), error);
     }
 
     // The proposed number of a copy arrives after the load; it fills the field unless the user typed one meanwhile.
@@ -209,12 +210,26 @@ private Q_SLOTS:
         QVERIFY(lines.first().toObject().contains(u"id"_s)); // an edit sends its lines with their ids
     }
 
-    // The backend's 422 answer lands on the fields it names; nothing counts as saved.
+    // The backend's refusal lands on the fields it names, from a 422 as from a 200 answer that says it failed; nothing
+    // counts as saved.
+    void fieldErrorsFromTheBackend_data()
+    {
+        QTest::addColumn<QJsonObject>("refusal");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("422") << QJsonObject() << u"422"_s;
+        QTest::newRow("refused in a 200 answer") << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Données invalides."_s },
+            { u"code"_s, u"invalid"_s }, { u"errors"_s, QJsonObject { { u"customer_id"_s, QJsonArray { u"Ce client n'existe pas."_s } } } } }
+                                                 << u"invalid"_s;
+    }
     void fieldErrorsFromTheBackend()
     {
+        QFETCH(QJsonObject, refusal);
+        QFETCH(QString, code);
         FormFixture f(m_backend, prefsPath(), u"invoices"_s, 10);
         f.load();
         f.state->setPartyId(999999);
+        if (!refusal.isEmpty())
+            m_backend.setFault(u"PUT"_s, u"/api/mobile/documents/10"_s, Fault::json(200, refusal));
         QSignalSpy failed(f.state.get(), &DocumentFormController::saveFailed);
         QSignalSpy saved(f.state.get(), &DocumentFormController::saved);
         QCOMPARE(await(f.state->save()), std::optional<qint64>());
@@ -222,7 +237,7 @@ private Q_SLOTS:
         QCOMPARE(saved.size(), 0);
         QVERIFY(!f.state->saving());
         QCOMPARE(f.state->issueFor(u"party"_s), u"Ce client n'existe pas."_s);
-        QCOMPARE(f.state->lastErrorCode(), u"422"_s);
+        QCOMPARE(f.state->lastErrorCode(), code);
         QVERIFY(!f.state->lastErrorMessage().isEmpty());
     }
 

@@ -321,6 +321,40 @@ private Q_SLOTS:
         QVERIFY(!state->busy());
     }
 
+    // The header's "Télécharger": one selected document opens its own PDF; several, or the trash's, are a ZIP of PDFs.
+    void downloadOneOrSeveral_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("trash");
+        QTest::addColumn<bool>("zip");
+        QTest::newRow("one document: its PDF") << 1 << false << false;
+        QTest::newRow("two documents: a ZIP") << 2 << false << true;
+        QTest::newRow("one in the trash: a ZIP") << 1 << true << true;
+    }
+    void downloadOneOrSeveral()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, trash);
+        QFETCH(bool, zip);
+        const QString path = m_dir.filePath(u"download-%1.zip"_s.arg(rows));
+        m_dialog->answer = path;
+        fault(u"GET"_s, u"/document-actions/zip"_s, Fault::raw(200, QByteArray("PK\x03\x04zip"), "application/zip"));
+        QList<DocumentSummary> selected;
+        for (int i = 0; i < rows; ++i) {
+            DocumentSummary document = row(10 + i, u"FAC-2026-%1"_s.arg(10 + i, 3, 10, QChar(u'0')));
+            document.files.viewUrl = m_backend.apiBaseUrl().chopped(QStringLiteral("/api/mobile").size()) + u"/storage/documents/10/view.pdf"_s;
+            selected.append(document);
+        }
+        auto state = makeState();
+        await(state->bulkDownload(selected, trash));
+        QCOMPARE(sent(u"GET"_s, u"/document-actions/zip"_s), zip ? 1 : 0);
+        QCOMPARE(QFile::exists(path), zip);
+        QCOMPARE(m_page->opener.opened.size(), zip ? 0 : 1);
+        if (!zip)
+            QVERIFY(m_page->opener.opened.first().toLocalFile().endsWith(u"FAC-2026-010.pdf"_s));
+        QVERIFY(!state->busy());
+    }
+
     void xmlFileNamesAreCleaned_data()
     {
         QTest::addColumn<QString>("number");

@@ -1,9 +1,12 @@
+#include "answered_dialogs.h"
 #include "answered_file_dialogs.h"
 #include "app/app_services.h"
+#include "app/router/app_router.h"
 #include "await.h"
 #include "core/app_session.h"
 #include "features/documents/list/documents_bulk_state.h"
 #include "features/documents/list/documents_list_state.h"
+#include "features/documents/preview/document_preview_modal.h"
 #include "last_toast.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
@@ -15,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -267,6 +271,100 @@ private Q_SLOTS:
         // (No overlay host here: the menu's request ends at once, its entries stay with the row.)
         QVERIFY(QMetaObject::invokeMethod(findItem(row, button), "clicked"));
         QVERIFY(!row->findChildren<ZvMenuEntry*>().isEmpty());
+    }
+
+    /**
+     * An imported row's "Réviser le document" and its "À revoir" pill open the review drawer of that document; "Aperçu"
+     * opens the preview with the panel the list gives for a row whose PDF cannot be shown.
+     */
+    void rowButtonsOpenTheReviewAndThePreview_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("layer");
+        QTest::newRow("review button") << u"actionReview"_s << u"review"_s;
+        QTest::newRow("review pill") << u"rowBadge_review"_s << u"review"_s;
+        QTest::newRow("preview button") << u"actionPreview"_s << u"preview"_s;
+    }
+    void rowButtonsOpenTheReviewAndThePreview()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, layer);
+        QJsonObject answer = DocumentsViewsTest::invoices(3);
+        QJsonArray rows = answer.value(u"data"_s).toArray();
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QJsonObject imported = rows.at(i).toObject();
+            imported.insert(u"is_check"_s, u"0"_s);
+            rows.replace(i, imported);
+        }
+        answer.insert(u"data"_s, rows);
+        m_backend.setFault(u"GET"_s, DocumentsViewsTest::kList, Fault::json(200, answer));
+        AnsweredDialogs dialogs;
+        QVERIFY(dialogs.attach());
+        const auto detach = qScopeGuard([&] { dialogs.detach(); });
+        auto s = open("invoices");
+        waitLoaded(*s);
+        // The newest first: the first row is the third invoice.
+        QTRY_VERIFY(findVisibleItem(s->root(), u"row0"_s));
+        QQuickItem* row = findVisibleItem(s->root(), u"row0"_s);
+        QQuickItem* pressed = findVisibleItem(row, control);
+        QVERIFY(pressed);
+        const QString before = m_services->router().path();
+        DocumentsViewsTest::click(*s, pressed);
+        QTRY_COMPARE(dialogs.opened, 1);
+        // The press was the control's alone: the row under it did not open the document.
+        QCOMPARE(m_services->router().path(), before);
+        if (layer == u"review"_s) {
+            QCOMPARE(dialogs.modalProperties.value(u"documentId"_s).toLongLong(), 1003);
+            QCOMPARE(dialogs.modalProperties.value(u"typeSlug"_s).toString(), u"invoices"_s);
+            return;
+        }
+        auto* preview = qobject_cast<DocumentPreviewModalState*>(dialogs.modalProperties.value(u"modalState"_s).value<QObject*>());
+        QVERIFY(preview);
+        QCOMPARE(preview->number(), u"F-0003"_s);
+        QVERIFY(preview->fallback());
+        QCOMPARE(preview->fallbackProperties().value(u"singular"_s).toString(), u"Facture"_s);
+        // The panel itself: the type, the number, the party, the date and the total.
+        std::unique_ptr<QObject> panel(preview->fallback()->createWithInitialProperties(preview->fallbackProperties()));
+        QVERIFY2(panel, qPrintable(preview->fallback()->errorString()));
+        QCOMPARE(findItem(qobject_cast<QQuickItem*>(panel.get()), u"fallbackType"_s)->property("text").toString(), u"FACTURE"_s);
+        QCOMPARE(findItem(qobject_cast<QQuickItem*>(panel.get()), u"fallbackNumber"_s)->property("text").toString(), u"F-0003"_s);
+        QCOMPARE(findItem(qobject_cast<QQuickItem*>(panel.get()), u"fallbackParty"_s)->property("text").toString(), u"Client 3"_s);
+        QCOMPARE(findItem(qobject_cast<QQuickItem*>(panel.get()), u"fallbackDates"_s)->property("text").toString(), u"Émis le 04-01-2025"_s);
+        QVERIFY(findItem(qobject_cast<QQuickItem*>(panel.get()), u"fallbackTotal"_s)->property("text").toString().startsWith(u"Total TTC 103"_s));
+    }
+
+    /** The trash on a phone: one card per trashed document with its number, party and deletion time, and "Restaurer". */
+    void phoneTrashCards()
+    {
+        const QJsonArray trashed { QJsonObject { { u"id"_s, 77 }, { u"document_number"_s, u"F-0077"_s }, { u"company"_s, u"Atelier Nord"_s },
+                                       { u"deleted_at"_s, u"2026-03-05T14:20:00"_s }, { u"total"_s, 50.0 }, { u"document_type_id"_s, 2 } },
+            QJsonObject { { u"id"_s, 78 }, { u"document_number"_s, u"F-0078"_s }, { u"customer_name"_s, u"Léa Martin"_s }, { u"document_type_id"_s, 2 } } };
+        m_backend.setFault(u"GET"_s, u"/api/mobile/documents/trash"_s, Fault::json(200, QJsonObject { { u"data"_s, trashed } }));
+        AnsweredDialogs dialogs;
+        QVERIFY(dialogs.attach());
+        const auto detach = qScopeGuard([&] { dialogs.detach(); });
+        dialogs.answer = true;
+        WarningCollector warnings;
+        auto s = open("invoices", 390);
+        waitLoaded(*s);
+        stateOf(*s)->setTrash(true);
+        QTRY_VERIFY(findVisibleItem(s->root(), u"trashCard1"_s));
+        QVERIFY(!findVisibleItem(s->root(), u"documentsTrashTable"_s));
+        QQuickItem* card = findVisibleItem(s->root(), u"trashCard0"_s);
+        QCOMPARE(findItem(card, u"trashCardNumber"_s)->property("text").toString(), u"F-0077"_s);
+        QCOMPARE(findItem(card, u"trashCardParty"_s)->property("text").toString(), u"Atelier Nord"_s);
+        QCOMPARE(findItem(card, u"trashCardDeletedAt"_s)->property("text").toString(), u"Supprimé le 05/03/2026 14:20"_s);
+        QCOMPARE(findItem(findVisibleItem(s->root(), u"trashCard1"_s), u"trashCardParty"_s)->property("text").toString(), u"Léa Martin"_s);
+        // "Restaurer" is on screen, inside the card.
+        QQuickItem* restore = findItem(card, u"trashCardRestore"_s);
+        QVERIFY(restore && restore->isVisible());
+        const QRectF box = restore->mapRectToScene(QRectF(0, 0, restore->width(), restore->height()));
+        QVERIFY2(box.left() >= 0 && box.right() <= 390, qPrintable(u"%1 to %2"_s.arg(box.left()).arg(box.right())));
+        m_backend.clearRequests();
+        QVERIFY(QMetaObject::invokeMethod(restore, "clicked"));
+        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/documents/77/restore"_s).size(), 1);
+        QTRY_VERIFY(dialogs.opened >= 1);
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 
     /** The error card replaces the body and hides the pagination; "Réessayer" loads again. */

@@ -393,6 +393,54 @@ private Q_SLOTS:
         QCOMPARE(copy->property("enabled").toBool(), false);
     }
 
+    // However deep lists or tables nest, each level's word is laid out, or the layout says the document was cut.
+    void deepNestingKeepsItsWords_data()
+    {
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("close");
+        QTest::addColumn<int>("levels");
+        const QString ul = u"<ul style='list-style:disc'><li>"_s;
+        const QString ol = u"<ol style='list-style-type:decimal'><li>"_s;
+        const QString table = u"<table border=1><tr><td>"_s;
+        const QString tbody = u"<table><tbody><tr><td>"_s;
+        for (const int levels : { 26, 27, 28, 32, 40 })
+            QTest::addRow("%d lists", levels) << ul << u"</li></ul>"_s << levels;
+        QTest::newRow("28 numbered lists, unclosed") << ol << QString() << 28;
+        for (const int levels : { 20, 21, 22, 30 })
+            QTest::addRow("%d tables", levels) << table << u"</td></tr></table>"_s << levels;
+        QTest::newRow("16 tables with row groups") << tbody << u"</td></tr></tbody></table>"_s << 16;
+        QTest::newRow("22 tables, unclosed") << table << QString() << 22;
+        QTest::newRow("lists in tables, 14 deep") << table + ul << u"</li></ul></td></tr></table>"_s << 14;
+    }
+    void deepNestingKeepsItsWords()
+    {
+        QFETCH(QString, open);
+        QFETCH(QString, close);
+        QFETCH(int, levels);
+        QString html;
+        QStringList words;
+        for (int level = 1; level <= levels; ++level) {
+            words << u"mot%1"_s.arg(level);
+            html += open + words.last() + u' ';
+        }
+        // A sibling after the deepest level, closed as written.
+        html += u"<b>fin</b>"_s + close.repeated(levels) + u"<p>après</p>"_s;
+        words << u"fin"_s << u"après"_s;
+        const auto root = parseLegalHtml(html);
+        const LegalHtmlLayout layout = buildLegalHtmlLayout(*root, {}, {});
+        if (layout.truncated)
+            return;
+        QStringList shown;
+        paragraphs(layout.root, shown);
+        const QStringList shownWords = shown.join(u' ').split(u' ', Qt::SkipEmptyParts);
+        QStringList missing;
+        for (const QString& word : words) {
+            if (!shownWords.contains(word))
+                missing << word;
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(u"not laid out and not marked cut: "_s + missing.join(u' ')));
+    }
+
     void largeDocumentIsCut()
     {
         const auto root = parseLegalHtml(QString(u"<p>word word word</p>"_s).repeated(100000));

@@ -140,7 +140,7 @@ private Q_SLOTS:
         const int before = m_backend->requests().size();
         f.state->link();
         QCOMPARE(lastToast(), toast);
-        QVERIFY(!f.state->saving());
+        QVERIFY(!f.state->acting());
         QCOMPARE(m_backend->requests().size(), before);
     }
 
@@ -186,7 +186,7 @@ private Q_SLOTS:
         if (json.isEmpty()) {
             f.state->createAndLink();
             QCOMPARE(lastToast(), u"Le montant et la date sont requis"_s);
-            QVERIFY(!f.state->saving());
+            QVERIFY(!f.state->acting());
             QVERIFY(m_backend->requestsTo(u"POST"_s, kInline).isEmpty());
             return;
         }
@@ -227,7 +227,7 @@ private Q_SLOTS:
         }
         QVERIFY(failed.wait(10000));
         QCOMPARE(lastToast(), u"Transaction déjà liée"_s);
-        QVERIFY(!f.state->saving());
+        QVERIFY(!f.state->acting());
         QCOMPARE(linked.size(), 0);
     }
 

@@ -373,13 +373,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("error");
-        QTest::newRow("500 with its message") << Fault::json(500, QJsonObject { { u"message"_s, u"Banque indisponible"_s } }) << u"Banque indisponible"_s;
-        QTest::newRow("time-out") << Fault::delay(TestLimits::beyond(500ms)) << u"Recherche impossible."_s;
+        QTest::addColumn<bool>("signedOut");
+        QTest::newRow("500 with its message") << Fault::json(500, QJsonObject { { u"message"_s, u"Banque indisponible"_s } }) << u"Banque indisponible"_s
+                                              << false;
+        QTest::newRow("time-out") << Fault::delay(TestLimits::beyond(500ms)) << u"Recherche impossible."_s << false;
+        // A refused session ends it and leaves no message in the picker.
+        QTest::newRow("401") << Fault::unauthorized() << QString() << true;
     }
     void pickerFailures()
     {
         QFETCH(Fault, fault);
         QFETCH(QString, error);
+        QFETCH(bool, signedOut);
         backend().setFault(u"GET"_s, kBankLines, fault);
         TestPageContext c(backend(), prefsPath(), fault.delayMs > 0 ? 500ms : TestLimits::generous);
         SupportingTxPickerState picker;
@@ -389,6 +394,7 @@ private Q_SLOTS:
         QVERIFY(searched.wait(10000));
         QCOMPARE(picker.error(), error);
         QVERIFY(!picker.loading());
+        QCOMPARE(c.session.state() == SessionState::signedOut, signedOut);
     }
 
     void linkForm_data()

@@ -3,6 +3,7 @@
 
 #include "app/app_services.h"
 #include "app/demo/demo_controller.h"
+#include "app/shell/shell_controller.h"
 #include "app/shell/shell_ui.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
@@ -64,7 +65,7 @@ class TestGlobalSearchViews : public QObject {
     /** Opens the search through the shell's action and waits for its panel. */
     bool openSearch()
     {
-        if (!ShellUi::runShellAction(u"globalSearch"_s))
+        if (!m_services->shell().ui().runShellAction(u"globalSearch"_s))
             return false;
         return QTest::qWaitFor([this] { return panelState() != nullptr; }, 5000);
     }

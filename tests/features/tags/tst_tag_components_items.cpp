@@ -59,7 +59,7 @@ private:
     /** Opens the modal for the tag and answers its state once it has settled. */
     TaggedItemsState* openModal(const Tag& tag)
     {
-        showTagItemsModal(tag);
+        showTagItemsModal(&m_services->pageContext(), tag);
         TaggedItemsState* state = nullptr;
         [&] {
             QTRY_VERIFY_WITH_TIMEOUT((state = qobject_cast<TaggedItemsState*>(m_scene->find(u"taggedItemsState"_s))) != nullptr, 5000);
@@ -241,7 +241,7 @@ private Q_SLOTS:
     void unauthorizedExpiresSession()
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/tags/5/items"_s, Fault::unauthorized());
-        showTagItemsModal(TagItemsTest::promo());
+        showTagItemsModal(&m_services->pageContext(), TagItemsTest::promo());
         QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedOut, 5000);
     }
 };

@@ -31,9 +31,9 @@ struct Outcome {
     std::optional<Tag> tag;
 };
 
-QCoro::Task<> openForm(std::optional<Tag> tag, std::optional<QString> initialName, std::shared_ptr<Outcome> outcome)
+QCoro::Task<> openForm(QPointer<PageContext> context, std::optional<Tag> tag, std::optional<QString> initialName, std::shared_ptr<Outcome> outcome)
 {
-    outcome->tag = co_await showTagFormModal(std::move(tag), std::move(initialName));
+    outcome->tag = co_await showTagFormModal(context, std::move(tag), std::move(initialName));
     outcome->done = true;
 }
 
@@ -73,7 +73,7 @@ private:
     /** Opens the form and answers its state once shown. */
     TagFormState* open(std::shared_ptr<TagFormTest::Outcome> outcome, std::optional<Tag> tag = {}, std::optional<QString> initialName = {})
     {
-        TagFormTest::openForm(std::move(tag), std::move(initialName), outcome);
+        TagFormTest::openForm(&m_services->pageContext(), std::move(tag), std::move(initialName), outcome);
         TagFormState* form = nullptr;
         [&] { QTRY_VERIFY_WITH_TIMEOUT((form = qobject_cast<TagFormState*>(m_scene->find(u"tagFormState"_s))) != nullptr, 5000); }();
         return form;

@@ -76,7 +76,7 @@ struct TagsPageFixture : ListPageFixture<TagsPageState> {
     {
         // The openers and the answers are set before it is complete (`start`).
         TagsPageOpeners openers;
-        openers.form = [this](std::optional<Tag> tag, QString name) -> QCoro::Task<std::optional<Tag>> {
+        openers.form = [this](QPointer<PageContext>, std::optional<Tag> tag, QString name) -> QCoro::Task<std::optional<Tag>> {
             ++formCalls;
             formTag = tag;
             formName = name;
@@ -495,13 +495,14 @@ private Q_SLOTS:
     void deleteAskedAndRefused_data()
     {
         QTest::addColumn<QVariant>("answer");
-        QTest::addColumn<int>("status"); // 0: no fault
+        QTest::addColumn<int>("status"); // 0: no fault; -1: the connection drops before the answer
         QTest::addColumn<QString>("toast"); // empty: none
         QTest::addColumn<bool>("signedIn");
         QTest::newRow("cancelled") << QVariant(false) << 0 << QString() << true;
         QTest::newRow("dismissed") << QVariant() << 0 << QString() << true;
         QTest::newRow("refused") << QVariant(true) << 422 << u"Étiquette verrouillée."_s << true;
         QTest::newRow("expired") << QVariant(true) << 401 << QString() << false;
+        QTest::newRow("no answer") << QVariant(true) << -1 << u"Une erreur est survenue. Réessayez."_s << true;
     }
     void deleteAskedAndRefused()
     {
@@ -513,8 +514,10 @@ private Q_SLOTS:
         QVERIFY(f.start());
         const Tag tag = f.state->filtered().first();
         const QString path = kTagsPageList + u'/' + QString::number(tag.id);
-        if (status)
+        if (status > 0)
             m_backend.setFault(u"DELETE"_s, path, Fault::json(status, QJsonObject { { u"message"_s, u"Étiquette verrouillée."_s } }));
+        else if (status < 0)
+            m_backend.setFault(u"DELETE"_s, path, Fault::drop());
         m_dialogs.answer = answer;
         const ToastsSince toasts;
         QSignalSpy loads(f.state.get(), &TagsPageState::loaded);
@@ -561,6 +564,21 @@ private Q_SLOTS:
         // The list shows what the backend kept, and the selection the selected tag that is left.
         QCOMPARE(f.state->loadedCount(), 7);
         QCOMPARE(f.state->selectionOrder(), QList<qint64>({ rows.at(1).id }));
+    }
+
+    // A bulk delete that gets no answer says so; the list is not read again and the selection stays.
+    void bulkDeleteWithoutAnAnswer()
+    {
+        TagsPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        const QList<Tag> rows = f.state->filtered();
+        f.state->setRowSelected(rows.at(0).id, true);
+        f.state->setRowSelected(rows.at(1).id, true);
+        m_backend.setFault(u"POST"_s, kTagsPageBulk, Fault::drop());
+        await(f.state->doBulkDelete());
+        QCOMPARE(lastToast(), u"Une erreur est survenue. Réessayez."_s);
+        QCOMPARE(f.state->selectionCount(), 2);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kTagsPageList).size(), 1);
     }
 
     void bulkDeleteThatSendsNothing_data()
@@ -655,13 +673,13 @@ private Q_SLOTS:
         f.formAnswer = f.state->tags().first();
         int searches = 0;
         TagsPageOpeners openers;
-        openers.form = [&f](std::optional<Tag> tag, QString name) -> QCoro::Task<std::optional<Tag>> {
+        openers.form = [&f](QPointer<PageContext>, std::optional<Tag> tag, QString name) -> QCoro::Task<std::optional<Tag>> {
             ++f.formCalls;
             f.formTag = tag;
             f.formName = name;
             co_return f.formAnswer;
         };
-        openers.search = [&searches] { ++searches; };
+        openers.search = [&searches](QPointer<PageContext>) { ++searches; };
         f.state->setOpeners(openers);
         TagsPageDemoHandle handle;
         handle.openForm(u"Urgent"_s); // no page state: nothing

@@ -229,7 +229,7 @@ private Q_SLOTS:
     {
         int forms = 0;
         TagsPageOpeners saved = TagsPageOpeners::defaults();
-        TagsPageOpeners::defaults().form = [&forms](std::optional<Tag>, QString) -> QCoro::Task<std::optional<Tag>> {
+        TagsPageOpeners::defaults().form = [&forms](QPointer<PageContext>, std::optional<Tag>, QString) -> QCoro::Task<std::optional<Tag>> {
             ++forms;
             co_return std::nullopt;
         };

@@ -101,6 +101,37 @@ private Q_SLOTS:
         QVERIFY(!focused->property("focusShown").toBool());
     }
 
+    // The ring is drawn around the region, or just inside it where a view that clips would cut it (a row flush with a
+    // list's edge).
+    void focusRingStaysInItsView_data()
+    {
+        QTest::addColumn<bool>("clipped");
+        QTest::newRow("free") << false;
+        QTest::newRow("flush with a clipping view") << true;
+    }
+    void focusRingStaysInItsView()
+    {
+        QFETCH(bool, clipped);
+        QVERIFY(
+            load(QByteArray("id: root\nColumn { x: 20; y: 20; spacing: 8\n TextInput { objectName: 'before'; width: 100; height: 20; activeFocusOnTab: true }\n"
+                            " Item { objectName: 'view'; width: 200; height: 36; clip: ")
+                + (clipped ? "true" : "false") + " \n  ZvButton { objectName: 'control'; width: 200; label: 'Enregistrer'; onClicked: root.taps++ } } }"));
+        m_scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
+        item(u"before"_s)->forceActiveFocus();
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QQuickItem* focused = m_scene->window().activeFocusItem();
+        QVERIFY(focused && focused->property("focusShown").toBool());
+        QQuickItem* ring = focused->findChild<QQuickItem*>(u"focusRing"_s);
+        QVERIFY(ring && ring->isVisible());
+        const QRectF drawn = ring->mapRectToScene(QRectF(0, 0, ring->width(), ring->height()));
+        const QRectF region = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+        if (clipped)
+            QVERIFY2(region.contains(drawn), qPrintable(u"ring at %1,%2 %3×%4"_s.arg(drawn.x()).arg(drawn.y()).arg(drawn.width()).arg(drawn.height())));
+        else
+            QCOMPARE(drawn, region.adjusted(-3, -3, 3, 3));
+    }
+
     void variantLooks_data()
     {
         QTest::addColumn<int>("variant");

@@ -5,6 +5,7 @@
 #include "test_motion.h"
 #include "ui/components/buttons/zv_hover.h"
 #include "ui/components/data_table/zv_data_table_base.h"
+#include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/data_table/zv_sort.h"
 #include "ui/theme/zv_theme.h"
 
@@ -1082,6 +1083,91 @@ private Q_SLOTS:
     // something below the table: scrolling from the first row to the page's end, every step settles, all rows take the
     // tallest height seen, and the rows' extent is their count times it, whichever rows are built (the list's own
     // estimate moved with the rows it built, and the placement chased it for good).
+    // Rows handed over while the page (or the table itself) is scrolled down show from the top: a page of fewer rows, a
+    // filter or the next page brings the first row back into view, built, whether the rows are a list or a page's model
+    // (which replaces its rows by key); the same rows with new values stay where they are.
+    void newRowsShowFromTheTop_data()
+    {
+        QTest::addColumn<bool>("model");
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<bool>("fromTop");
+        QTest::addColumn<bool>("throughLoading");
+        for (const bool model : { false, true }) {
+            const QByteArray kind = model ? QByteArray("model") : QByteArray("list");
+            QTest::newRow(QByteArray(kind + ": fewer rows, at full height").constData()) << model << QByteArray() << 25 << 0 << true << false;
+            QTest::newRow(QByteArray(kind + ": one row, at full height").constData()) << model << QByteArray() << 1 << 0 << true << false;
+            QTest::newRow(QByteArray(kind + ": filtered rows, at full height").constData()) << model << QByteArray() << 300 << 7 << true << false;
+            QTest::newRow(QByteArray(kind + ": next page, at full height").constData()) << model << QByteArray() << 500 << 500 << true << false;
+            QTest::newRow(QByteArray(kind + ": fewer rows, given a height").constData()) << model << QByteArray("height: 400") << 25 << 0 << true << false;
+            QTest::newRow(QByteArray(kind + ": next page, given a height").constData()) << model << QByteArray("height: 400") << 500 << 500 << true << false;
+            QTest::newRow(QByteArray(kind + ": same rows, new values").constData()) << model << QByteArray() << 500 << 0 << false << false;
+            // The placeholders first (a page's next answer awaited): the table shrinks and the page moves up meanwhile.
+            QTest::newRow(QByteArray(kind + ": fewer rows after loading").constData()) << model << QByteArray("skeletonRows: 30") << 25 << 0 << true << true;
+        }
+    }
+    void newRowsShowFromTheTop()
+    {
+        QFETCH(bool, model);
+        QFETCH(QByteArray, extra);
+        QFETCH(int, count);
+        QFETCH(int, first);
+        QFETCH(bool, fromTop);
+        QFETCH(bool, throughLoading);
+        QmlScene scene(1000, 600);
+        QVERIFY2(scene.load(scrollingPage(500, extra)), qPrintable(scene.errors().join(u'\n')));
+        auto* table = qobject_cast<ZvDataTableBase*>(findItem(scene.root(), u"table"_s));
+        QQuickItem* list = findItem(scene.root(), u"rows"_s);
+        ZvRowsModel rowsModel({ "number", "name" }, "number");
+        const auto rows = [](int from, int n, const QString& tag) {
+            QVariantList out;
+            for (int i = 0; i < n; ++i)
+                out.append(QVariantMap { { u"number"_s, u"F2026-%1"_s.arg(from + i + 1, 4, 10, QChar(u'0')) },
+                    { u"name"_s, QString(u"Client "_s + tag + QString::number(i + 1)) } });
+            return out;
+        };
+        const auto give = [&](QVariantList values) {
+            if (model)
+                rowsModel.replace(std::move(values));
+            else
+                table->setRows(values);
+        };
+        if (model)
+            table->setRows(QVariant::fromValue(&rowsModel));
+        give(rows(0, 500, {}));
+        QTRY_VERIFY(rowInWindow(scene, 0));
+        // Down to the end of the rows: the page's, or the table's own scroll.
+        if (table->rowsScrollInside())
+            list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
+        else
+            scene.root()->setProperty("contentY", scene.root()->property("contentHeight").toReal() - scene.root()->height());
+        QTRY_VERIFY(rowInWindow(scene, 499));
+        FrameWatch watch(scene.window());
+        QVERIFY(watch.settle(100));
+
+        if (throughLoading) {
+            table->setLoading(true);
+            QVERIFY(watch.settle(100));
+        }
+        give(rows(first, count, u"*"_s));
+        table->setLoading(false);
+        QVERIFY(watch.settle(100));
+        if (!fromTop) {
+            QVERIFY(rowInWindow(scene, 499));
+            QVERIFY(!rowInWindow(scene, 0));
+            QCOMPARE(findItem(rowItem(scene.root(), 499), u"numberCell"_s)->property("text").toString(), u"F2026-0500"_s);
+            return;
+        }
+        // The first rows down to the window's bottom (or the last row) are built and in view, under the header.
+        for (int i = 0; i < std::min(count, 5); ++i)
+            QVERIFY2(rowInWindow(scene, i), qPrintable(u"row %1"_s.arg(i)));
+        QCOMPARE(table->viewTop(), 0.0);
+        QCOMPARE(findItem(rowItem(scene.root(), 0), u"numberCell"_s)->property("text").toString(), u"F2026-%1"_s.arg(first + 1, 4, 10, QChar(u'0')));
+        const qreal header = table->mapToScene(QPointF(0, 0)).y();
+        QVERIFY2(header >= -0.5 && header <= scene.window().height(), qPrintable(QString::number(header)));
+    }
+
     void rowsOfMixedHeightsScrollAndSettle_data()
     {
         QTest::addColumn<int>("rows");

@@ -74,6 +74,26 @@ private Q_SLOTS:
         m_scene.reset();
     }
 
+    // The page-size select of the pagination bar is narrow: its menu is wide enough for every size beside the check
+    // mark of the chosen one, none cut to "…".
+    void pageSizeMenuShowsWholeSizes()
+    {
+        m_scene = overlayScene(1280, 900, "ZvPagination { x: 20; y: 20; width: 900; pageSize: 100; total: 600; pageSizeChoices: [25, 50, 100, 500] }");
+        QVERIFY(m_scene->root());
+        QTRY_VERIFY(find(u"paginationSizeSelect"_s));
+        click(findItem(find(u"paginationSizeSelect"_s), u"selectBox"_s));
+        QTRY_VERIFY(menuSettled());
+        QStringList shown;
+        for (QQuickItem* label : findItems(m_scene->root(), u"selectItemLabel"_s)) {
+            if (!label->isVisible())
+                continue;
+            QVERIFY2(!label->property("truncated").toBool(), qPrintable(label->property("text").toString() + u" is cut"_s));
+            shown.append(label->property("text").toString());
+        }
+        QCOMPARE(shown, (QStringList { u"25"_s, u"50"_s, u"100"_s, u"500"_s }));
+        QVERIFY(findItem(menuRow(u"100"_s), u"selectItemCheck"_s)->isVisible());
+    }
+
     // Case is ignored anywhere in the three texts; a space is a character like any other; no accent folding.
     void filter_data()
     {

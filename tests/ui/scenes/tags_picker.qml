@@ -16,7 +16,7 @@ Rectangle {
         id: selection
         Component.onCompleted: resetTags([{ id: 3, name: "Horeca", color: "#FF9500" }, { id: 8, name: "Grand compte", color: "#FFCC00" }])
     }
-    TagFormLauncher { id: formLauncher }
+    TagFormLauncher { id: formLauncher; context: AppServices.pageContext }
 
     Column {
         x: 16

@@ -26,7 +26,8 @@ Item {
     implicitHeight: 48
     opacity: active ? 1 : 0.7
     Behavior on opacity { NumberAnimation { duration: 150 } }
-    activeFocusOnTab: active
+    // Kept in the chain while it has the focus: Qt Quick refuses (and warns) to take out the item that has it.
+    activeFocusOnTab: active || activeFocus
 
     Accessible.role: Accessible.Button
     Accessible.name: qsTr(root.label)

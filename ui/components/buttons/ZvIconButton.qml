@@ -31,6 +31,8 @@ Item {
 
     readonly property bool interactive: enabled && !sending
     readonly property bool hovered: hover.hovered
+    // The keyboard brought the focus to it and its ring shows (what shows it on hover shows it then too).
+    readonly property bool focusShown: hover.focusShown
     readonly property zvIconButtonLook look: ZvButtons.iconButtonLook(filled, bordered, hover.hovered, backgroundColor, iconColor, hoverIconColor,
                                                                       ZvIconButtonStyle.hoverBackground, ZvIconButtonStyle.hoverIconColor, ZvTheme.isDark)
 

@@ -1,5 +1,7 @@
 #include "zv_hover.h"
 
+#include <algorithm>
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -7,6 +9,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QStyleHints>
 
 namespace {
@@ -31,7 +34,12 @@ void ZvHover::updateTabStop()
     bool inFocusable = false;
     for (const QQuickItem* above = parentItem(); above && !inFocusable; above = above->parentItem())
         inFocusable = above->activeFocusOnTab();
-    setActiveFocusOnTab(m_tabStop && tappable() && !inFocusable);
+    const bool stop = m_tabStop && tappable() && !inFocusable;
+    // Qt Quick keeps the chain of the item that has the focus (Qt 6.4 warns and refuses): a region that stops being
+    // one while it has the focus (a button that starts loading) leaves the chain when it loses the focus.
+    if (!stop && hasActiveFocus() && activeFocusOnTab())
+        return;
+    setActiveFocusOnTab(stop);
 }
 
 void ZvHover::setTabStop(bool tabStop)
@@ -56,8 +64,22 @@ void ZvHover::setFocusRadius(qreal radius)
         return;
     m_focusRadius = radius;
     if (m_ring)
-        m_ring->setProperty("radius", m_focusRadius + 3);
+        placeRing();
     Q_EMIT focusRadiusChanged();
+}
+
+void ZvHover::placeRing()
+{
+    // Drawn 3 outside the region, or 1 inside it where a view that clips (a list, a menu, the sidebar) would cut it.
+    constexpr qreal outside = 3;
+    const QRectF around = mapRectToScene(QRectF(-outside, -outside, width() + 2 * outside, height() + 2 * outside));
+    qreal outset = outside;
+    for (const QQuickItem* above = parentItem(); above && outset > 0; above = above->parentItem()) {
+        if (above->clip() && !above->mapRectToScene(QRectF(0, 0, above->width(), above->height())).adjusted(-0.5, -0.5, 0.5, 0.5).contains(around))
+            outset = -1;
+    }
+    QQmlProperty(m_ring, QStringLiteral("anchors.margins")).write(-outset);
+    m_ring->setProperty("radius", std::max<qreal>(0, m_focusRadius + outset));
 }
 
 void ZvHover::setFocusShown(bool shown)
@@ -70,17 +92,19 @@ void ZvHover::setFocusShown(bool shown)
         QQmlEngine* engine = qmlEngine(this);
         if (engine) {
             QQmlComponent component(engine);
-            component.setData("import QtQuick\nimport Orvantis.Ui\nRectangle { color: \"transparent\"; border.width: 2; border.color: ZvTheme.inputFocus; "
+            component.setData("import QtQuick\nimport Orvantis.Ui\nRectangle { objectName: \"focusRing\"; color: \"transparent\"; border.width: 2; "
+                              "border.color: ZvTheme.inputFocus; "
                               "anchors.fill: parent; anchors.margins: -3; z: 1000 }",
                 QUrl(QStringLiteral("qrc:/zvhover/FocusRing.qml")));
             m_ring = qobject_cast<QQuickItem*>(component.create(qmlContext(this)));
             if (m_ring) {
                 m_ring->setParent(this);
                 m_ring->setParentItem(this);
-                m_ring->setProperty("radius", m_focusRadius + 3);
             }
         }
     }
+    if (m_ring && shown)
+        placeRing();
     if (m_ring)
         m_ring->setVisible(shown);
     Q_EMIT focusShownChanged();
@@ -130,6 +154,7 @@ void ZvHover::focusInEvent(QFocusEvent* event)
 void ZvHover::focusOutEvent(QFocusEvent* event)
 {
     QQuickItem::focusOutEvent(event);
+    updateTabStop();
     if (m_keyPressed) {
         m_keyPressed = false;
         setPressed(false);

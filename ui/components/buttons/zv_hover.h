@@ -111,6 +111,8 @@ private:
     /** A tab stop while tappable, unless it says otherwise or lies in a control that is one itself. */
     void updateTabStop();
     void setFocusShown(bool shown);
+    /** The ring's distance and corners, inside the region where a view that clips would cut it outside. */
+    void placeRing();
 
     QPointF m_pressPos;
     int m_cursorShape = -1;

@@ -21,6 +21,11 @@ ZvDataTableBase::ZvDataTableBase(QQuickItem* parent)
     connect(m_rowModel, &QAbstractItemModel::modelReset, this, [this] { setRowHovered(m_hoveredRow, false); });
     connect(m_rowModel, &QAbstractItemModel::modelReset, this, &ZvDataTableBase::remeasureRows);
     connect(m_rowModel, &ZvDataTableRows::countChanged, this, &ZvDataTableBase::rowsExtentChanged);
+    connect(m_rowModel, &QAbstractItemModel::modelReset, this, &ZvDataTableBase::rowsReplaced);
+    connect(m_rowModel, &QAbstractItemModel::rowsInserted, this, &ZvDataTableBase::rowsReplaced);
+    connect(m_rowModel, &QAbstractItemModel::rowsRemoved, this, &ZvDataTableBase::rowsReplaced);
+    connect(m_rowModel, &QAbstractItemModel::rowsMoved, this, &ZvDataTableBase::rowsReplaced);
+    connect(m_rowModel, &QAbstractItemModel::layoutChanged, this, &ZvDataTableBase::rowsReplaced);
     relayout();
 }
 

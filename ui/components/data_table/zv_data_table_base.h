@@ -263,6 +263,11 @@ private:
     // The viewport: the list's place over the part of the rows in view.
     Q_SLOT void placeRowsLater();
     void placeRows();
+    // Rows came or went, or were replaced: once placed, they show from the top unless the first row in view is still
+    // the row it was (new values of the same rows, rows added or removed below the view).
+    void rowsReplaced();
+    void followRowsChange();
+    void showRowsFromTop();
     void updateKeyFunction();
     void updateHandlers();
     void updateHeaderCheck();
@@ -313,6 +318,10 @@ private:
     qreal m_viewTop = 0;
     qreal m_viewBottom = 0;
     qreal m_measuredRowHeight = 0;
+    // The first row in view when the rows were last placed, and its key.
+    int m_anchorRow = -1;
+    QVariant m_anchorKey;
+    bool m_rowsChangePending = false;
     bool m_remeasurePending = false;
     bool m_relayoutPending = false;
     bool m_relayouting = false;

@@ -72,7 +72,53 @@ void ZvDataTableBase::updatePolish()
         relayout();
     if (m_remeasurePending)
         measureLiveRows();
+    if (m_rowsChangePending)
+        followRowsChange();
     placeRows();
+}
+
+void ZvDataTableBase::rowsReplaced()
+{
+    m_rowsChangePending = true;
+    placeRowsLater();
+}
+
+void ZvDataTableBase::followRowsChange()
+{
+    m_rowsChangePending = false;
+    // A table not shown (the phone's cards stand in for it) moves no page: once shown, it shows its rows from the top.
+    if (!isVisible()) {
+        m_anchorRow = -1;
+        return;
+    }
+    const bool sameInView = m_anchorRow >= 0 && m_anchorRow < rowCount() && ZvKeySet::same(m_rowModel->keyAt(m_anchorRow), m_anchorKey);
+    m_anchorRow = -1;
+    if (!sameInView) {
+        showRowsFromTop();
+        return;
+    }
+    // The same rows in view: a list that scrolls its rows itself keeps its place (a new list of values resets it).
+    if (m_rowsScrollInside && m_rowsView) {
+        const qreal contentY = realProperty(m_rowsView, "originY") + m_viewTop;
+        if (std::abs(realProperty(m_rowsView, "contentY") - contentY) > 0.01)
+            m_rowsView->setProperty("contentY", contentY);
+    }
+}
+
+void ZvDataTableBase::showRowsFromTop()
+{
+    // The list lays its rows out again from the first: after many rows went or came at once (a page's model replaces
+    // its rows one by one) the places it kept for its built rows are stale, and it would show none where it is put.
+    if (m_rowsView)
+        QMetaObject::invokeMethod(m_rowsView, "positionViewAtBeginning");
+    // At full height, each scroller around the table brings the table's top back into view when it went above.
+    for (QQuickItem* item = parentItem(); item; item = item->parentItem()) {
+        if (!zvIsFlickable(item))
+            continue;
+        const qreal hidden = mapFromItem(item, QPointF(0, 0)).y();
+        if (hidden > 0.5)
+            zvScrollFlickable(item, -hidden);
+    }
 }
 
 void ZvDataTableBase::placeRows()
@@ -111,6 +157,14 @@ void ZvDataTableBase::placeRows()
         const qreal contentY = realProperty(view, "originY") + top;
         if (std::abs(realProperty(view, "contentY") - contentY) > 0.01)
             view->setProperty("contentY", contentY);
+    }
+    // The first row in view, and its key, for telling rows handed over later from the ones shown now; not while the
+    // placeholders stand in for the rows (their table is shorter, and the page around it has moved up meanwhile).
+    const qreal rowHeight = uniformRowHeight();
+    const int anchor = rowCount() > 0 && rowHeight > 0 ? std::clamp(int(top / rowHeight), 0, rowCount() - 1) : -1;
+    if (!m_loading && anchor != m_anchorRow) {
+        m_anchorRow = anchor;
+        m_anchorKey = anchor >= 0 ? m_rowModel->keyAt(anchor) : QVariant();
     }
     const bool insideChanged = inside != m_rowsScrollInside;
     if (!insideChanged && qFuzzyCompare(top + 1, m_viewTop + 1) && qFuzzyCompare(bottom + 1, m_viewBottom + 1))

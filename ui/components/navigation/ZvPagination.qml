@@ -136,6 +136,8 @@ Item {
             implicitWidth: 74
             compact: true
             menuMaxHeight: 320
+            // The box is narrow: its menu is wider, so that each size fits beside the check mark of the chosen one.
+            menuMinWidth: 104
             items: root.pageSizeChoices.map(choice => ({ "value": choice, "label": String(choice) }))
             value: root.pageSize
             // No value answered: the page size stays what it is.

@@ -294,12 +294,14 @@ template <class R> R* ZvOverlays::open(R* request, bool outlivesPage)
         m_pageRequests.append(request);
     // When the overlay ends, the keyboard focus goes back where it was when it opened.
     QPointer<QQuickItem> focused = qobject_cast<QQuickItem*>(QGuiApplication::focusObject());
-    connect(request, &ZvOverlayRequest::completed, this, [this, request, focused] {
+    // Its ring too, when the keyboard had brought it there.
+    const bool ringed = focused && focused->property("focusShown").toBool();
+    connect(request, &ZvOverlayRequest::completed, this, [this, request, focused, ringed] {
         m_open.removeAll(request);
         m_pageRequests.removeAll(request);
         Q_EMIT openCountChanged();
         if (focused && openRequests().isEmpty())
-            focused->forceActiveFocus(Qt::OtherFocusReason);
+            focused->forceActiveFocus(ringed ? Qt::TabFocusReason : Qt::OtherFocusReason);
     });
     Q_EMIT openCountChanged();
     Q_EMIT requestOpened(request);
@@ -329,15 +331,18 @@ void ZvOverlays::holdFocus(QQuickItem* layer)
     // A tab fence (Qt Quick's own, as its popups use) over the layer's focus scope: the chain neither enters it from
     // outside nor leaves it.
     QQuickItemPrivate::get(layer)->isTabFence = true;
+    // Opened from a control the keyboard reached, the layer's first stop shows its ring as a Tab would have.
+    const QObject* opener = layer->window() ? layer->window()->activeFocusItem() : nullptr;
+    const Qt::FocusReason reason = opener && opener->property("focusShown").toBool() ? Qt::TabFocusReason : Qt::PopupFocusReason;
     layer->forceActiveFocus(Qt::PopupFocusReason);
     // Then on the layer's first stop, once its content is there (a panel may build it a turn later): from the fence
     // itself, Shift+Tab would step out of it.
-    const auto focusFirst = [layer = QPointer<QQuickItem>(layer)] {
+    const auto focusFirst = [layer = QPointer<QQuickItem>(layer), reason] {
         if (!layer || !layer->hasActiveFocus() || (layer->window() && layer->window()->activeFocusItem() != layer))
             return;
         QQuickItem* first = layer->nextItemInFocusChain(true);
         if (first && first != layer && layer->isAncestorOf(first))
-            first->forceActiveFocus(Qt::PopupFocusReason);
+            first->forceActiveFocus(reason);
     };
     focusFirst();
     QMetaObject::invokeMethod(layer, focusFirst, Qt::QueuedConnection);

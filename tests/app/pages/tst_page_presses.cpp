@@ -1,0 +1,951 @@
+#include "answered_file_dialogs.h"
+#include "app/app_services.h"
+#include "app/router/app_router.h"
+#include "app/router/app_routes.h"
+#include "await.h"
+#include "backend_router.h"
+#include "core/app_session.h"
+#include "core/zv_i18n.h"
+#include "page_walk_rig.h"
+#include "qml_scene.h"
+#include "shell_pages.h"
+#include "signed_in_services.h"
+#include "stand_in_backend.h"
+#include "test_env.h"
+#include "test_motion.h"
+#include "ui/components/buttons/zv_hover.h"
+#include "ui/components/buttons/zv_press_gate.h"
+#include "ui/components/overlays/zv_overlays.h"
+#include "ui/components/overlays/zv_toasts.h"
+#include "ui/theme/zv_theme_controller.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPointer>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QSet>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+/** The press walk's own pieces, in a namespace of its own (the units of a folder build in batches). */
+namespace page_presses {
+
+/** How many parts the pages are dealt into (page i goes to part i % kParts), each a CTest row of its own. */
+constexpr int kParts = 4;
+
+/** How fast the animations run: many times faster than the page tests' speed. */
+constexpr double kMotionSpeed = 20.0;
+
+/** The most rows of a menu whose rows the walk presses: a longer menu is a list of choices. */
+constexpr qsizetype kMenuRows = 12;
+
+/** The spacings of a double press, in rotation: within the double-click interval, as a hurried hand presses. */
+constexpr int kGaps[] = { 40, 90, 150 };
+
+/**
+ * The routes that read through a POST (a check of a register, cached by the client for a while): sent or not as the
+ * client's cache decides, they are no write.
+ */
+bool readsOnly(const QString& route)
+{
+    static const QSet<QString> routes { u"POST /vies/check-vat"_s, u"POST /vies/check-vat-in-shops"_s };
+    return routes.contains(route);
+}
+
+/** A group of write routes that no press of the walk reaches, and why. */
+struct Unreached {
+    QStringList routes; // the method and the pattern below the API's prefix, as routeName() gives them
+    QString reason;
+};
+
+/** The write routes of the stand-in that no press of the walk reaches, with why. */
+const QList<Unreached>& exceptions()
+{
+    static const QList<Unreached> groups {
+        { { u"POST /activation/sms"_s, u"POST /activation/verify"_s, u"POST /forgot-password"_s, u"POST /legal/accept"_s, u"POST /login"_s, u"POST /logout"_s,
+              u"POST /register"_s, u"POST /reset-password"_s, u"POST /two-factor/challenges/([^/]+)/approve"_s, u"POST /two-factor/challenges/([^/]+)/deny"_s },
+            u"the signed-out screens and the session's own calls (sign-in and its second factor, sign-out, registration, a forgotten "
+            u"password, the terms' acceptance): the walk presses the signed-in pages as a user signed in who has accepted the terms"_s },
+        { { u"POST /user/profile/update"_s }, u"sent by the profile's picture (the camera over the avatar), which the walk reaches on some runs only"_s },
+        { { u"POST /vat-declarations/([^/]+)/mark-paid"_s, u"POST /vat-declarations/([^/]+)/unmark-paid"_s },
+            u"sent by a VAT card's \"Marquer payée\" and its paid card's menu, which the year an earlier press chose may hide: the page "
+            u"keeps its filter when it opens again, so the walk reaches them on some runs only"_s },
+        { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
+              u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
+              u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
+              u"DELETE /bank-links/(\\d+)"_s, u"POST /bank-sync/attach-file"_s, u"POST /bank-sync/connect"_s, u"POST /bank-sync/justify-vat"_s,
+              u"POST /bank-sync/review/link"_s, u"POST /bank-sync/unlink-tx"_s, u"POST /community/events/(\\d+)/cancel"_s, u"POST /community/features"_s,
+              u"POST /community/features/(\\d+)/comments"_s, u"POST /community/feed"_s, u"POST /community/feed/(\\d+)/comments"_s,
+              u"POST /community/forum/posts/(\\d+)/solution"_s, u"POST /community/forum/topics"_s, u"POST /community/forum/topics/(\\d+)/posts"_s,
+              u"POST /community/join"_s, u"POST /community/like"_s, u"POST /community/polls/(\\d+)/vote"_s, u"POST /credits"_s, u"POST /credits-ext"_s,
+              u"POST /credits/(\\d+)/files"_s, u"POST /credits/installments/(\\d+)/mark-paid"_s, u"POST /customer-groups"_s,
+              u"DELETE /customer-groups/([^/]+)"_s, u"POST /customer-groups/([^/]+)/add-member"_s, u"POST /customers/listing/export-email"_s,
+              u"POST /depreciations"_s, u"DELETE /depreciations/(\\d+)"_s, u"POST /document-actions/(\\d+)/([a-z-]+)"_s,
+              u"POST /document-actions/force-delete"_s, u"POST /document-actions/send-email"_s, u"PUT /document-settings-reminder"_s,
+              u"PUT /document-settings/(\\d+)"_s, u"POST /document-templates/select"_s, u"POST /documents"_s, u"DELETE /documents/(\\d+)"_s,
+              u"POST /documents/(\\d+)/bank-link"_s, u"POST /documents/(\\d+)/duplicate-approve"_s, u"POST /documents/(\\d+)/duplicate-merge"_s,
+              u"POST /documents/(\\d+)/duplicate-reject"_s, u"POST /documents/(\\d+)/peppol/send"_s, u"DELETE /documents/(\\d+)/purchase-link/(\\d+)"_s,
+              u"POST /documents/(\\d+)/purchase-link/(\\d+)"_s, u"POST /documents/(\\d+)/reminder"_s, u"POST /documents/(\\d+)/restore"_s,
+              u"POST /documents/(\\d+)/review-done"_s, u"POST /documents/(\\d+)/review-fx"_s, u"POST /documents/(\\d+)/signature/request"_s,
+              u"POST /documents/(\\d+)/transactions"_s, u"POST /documents/bulk-submit-preflight"_s, u"POST /documents/bulk-toggle-submitted"_s,
+              u"POST /documents/create-from-ocr"_s, u"POST /hr/eid/pair"_s, u"POST /hr/employees/(\\d+)/card/unlock"_s, u"POST /hr/employees/(\\d+)/id-card"_s,
+              u"POST /hr/employees/(\\d+)/id-card/detect"_s, u"POST /hr/employees/(\\d+)/prestations"_s, u"DELETE /income-categories/(\\d+)"_s,
+              u"PUT /income-categories/(\\d+)"_s, u"POST /income-categories/(\\d+)/files"_s, u"DELETE /income-categories/(\\d+)/files/(\\d+)"_s,
+              u"POST /messenger/conversations"_s, u"POST /messenger/conversations/(\\d+)/messages"_s, u"POST /messenger/tickets"_s,
+              u"POST /messenger/tickets/(\\d+)/close"_s, u"POST /messenger/tickets/(\\d+)/messages"_s, u"POST /notifications/(\\d+)/read"_s,
+              u"POST /notifications/preferences"_s, u"POST /notifications/read-all"_s, u"POST /payment-plans"_s,
+              u"POST /payment-plans/installments/(\\d+)/mark-paid"_s, u"POST /peppol/auto-import"_s, u"POST /peppol/documents/(\\d+)/mark-as"_s,
+              u"POST /peppol/request"_s, u"POST /peppol/request/delete"_s, u"POST /shop/accountant-contacts/toggle"_s, u"POST /shop/bank-accounts"_s,
+              u"DELETE /shop/bank-accounts/(\\d+)"_s, u"PUT /shop/bank-accounts/(\\d+)"_s, u"POST /shop/bank-accounts/(\\d+)/set-default"_s,
+              u"POST /shop/bank-accounts/(\\d+)/toggle-active"_s, u"POST /shop/bank-cards"_s, u"DELETE /shop/bank-cards/(\\d+)"_s,
+              u"PUT /shop/bank-cards/(\\d+)"_s, u"POST /shop/bank-cards/(\\d+)/set-default"_s, u"POST /shop/bank-cards/(\\d+)/toggle-active"_s,
+              u"POST /shop/beneficiaries/sync"_s, u"POST /shop/update"_s, u"POST /shops"_s, u"POST /shops/(\\d+)/accounting/invite"_s,
+              u"POST /shops/(\\d+)/accounting/link"_s, u"POST /shops/(\\d+)/accounting/set-default"_s, u"DELETE /shops/(\\d+)/accounting/unlink/(\\d+)"_s,
+              u"POST /signature"_s, u"POST /signature/reset"_s, u"POST /social-contributions"_s, u"PUT /social-contributions/(\\d+)"_s,
+              u"POST /social-contributions/(\\d+)/files"_s, u"DELETE /social-contributions/(\\d+)/files/(\\d+)"_s,
+              u"POST /social-contributions/installments/(\\d+)/files"_s, u"DELETE /social-contributions/installments/(\\d+)/files/(\\d+)"_s,
+              u"POST /social-contributions/installments/(\\d+)/link-document"_s, u"POST /social-contributions/installments/(\\d+)/link-transaction"_s,
+              u"POST /social-contributions/installments/(\\d+)/mark-paid"_s, u"DELETE /social-contributions/installments/(\\d+)/unlink-document"_s,
+              u"DELETE /social-contributions/installments/(\\d+)/unlink-transaction"_s, u"POST /social-contributions/transactions/create-inline"_s,
+              u"PUT /store-locations/(\\d+)"_s, u"POST /suppliers"_s, u"POST /supporting-documents"_s, u"POST /supporting-documents/(\\d+)/link"_s,
+              u"POST /supporting-documents/assign"_s, u"POST /tags/bulk-delete"_s, u"POST /tax-estimations"_s, u"POST /tax-estimations/(\\d+)/recompute"_s,
+              u"POST /tax-estimations/income-documents"_s, u"POST /tax-estimations/indemnity-slips"_s, u"DELETE /tax-estimations/indemnity-slips/(\\d+)"_s,
+              u"PUT /tax-estimations/indemnity-slips/(\\d+)"_s, u"POST /tax-estimations/ocr/analyze"_s, u"POST /tax-estimations/salary-slips"_s,
+              u"DELETE /tax-estimations/salary-slips/(\\d+)"_s, u"PUT /tax-estimations/salary-slips/(\\d+)"_s, u"POST /todo-tasks/(\\d+)/toggle"_s,
+              u"POST /transactions/export-pdf-email"_s, u"POST /user/change-password"_s, u"POST /user/default-shop"_s, u"POST /user/delete-account"_s,
+              u"POST /user/set-password"_s, u"POST /vat-declarations/([^/]+)/advance-payment"_s, u"POST /vat-declarations/([^/]+)/update-payment"_s,
+              u"POST /vcard-settings"_s, u"POST /vcard-settings/socials"_s, u"POST /vehicles"_s, u"DELETE /warehouses/(\\d+)"_s, u"PUT /warehouses/(\\d+)"_s,
+              u"POST /warehouses/(\\d+)/set-default"_s },
+            u"not reached yet: sent after a step the walk does not take (a dialog opened from a dialog, a form's choices, dates or "
+            u"amounts, a selection of rows, a file, mail or card-reader step, the shell's menus and bell)"_s },
+    };
+    return groups;
+}
+
+/**
+ * The controls the walk leaves unpressed, by key (a regular expression over "<declaring file> «<label>» in <place>"),
+ * with why: what they start is not the page's to undo.
+ */
+const QList<std::pair<QRegularExpression, QString>>& unpressed()
+{
+    static const QList<std::pair<QRegularExpression, QString>> controls {
+        { QRegularExpression(
+              u"^(ZvSelect|ZvSelectMenu|ZvDateRangeButton|ZvDateRangePicker|ZvRangeCalendar|ZvDatePicker\\w*|ZvPagination|PhoneField|ZvRichTextToolbar) "_s),
+            u"a select's choices, a date or a range of dates, a list's pages, a telephone's country and a rich text's formatting: "
+            u"they choose what a form holds or a list shows, and send nothing of their own"_s },
+    };
+    return controls;
+}
+
+/** A route of the stand-in as the exceptions name it: its method and pattern, the API's prefix left out. */
+QString routeName(const BackendRouter::RouteKey& route)
+{
+    const QString pattern = route.pattern.startsWith(BackendRouter::apiPrefix) ? route.pattern.mid(BackendRouter::apiPrefix.size()) : route.pattern;
+    return route.method + u' ' + pattern;
+}
+
+/** The QML file (its name without ".qml") that declares the object: "ZvButton" for a ZvButton's hover region. */
+QString declaringFile(const QObject* object)
+{
+    const QQmlContext* context = qmlContext(object);
+    if (!context)
+        return ShellPages::typeOf(object);
+    const QString file = context->baseUrl().fileName();
+    return file.endsWith(".qml"_L1) ? file.chopped(4) : file;
+}
+
+/** The control a hover region presses: the root of the component that declares it (a ZvButton for its region). */
+QObject* controlOf(ZvHover* hover)
+{
+    const QQmlContext* context = qmlContext(hover);
+    QObject* owner = context ? context->contextObject() : nullptr;
+    return owner ? owner : hover;
+}
+
+/** The first text shown below the item, in tree order. */
+QString textBelow(const QQuickItem* item)
+{
+    if (!item || !item->isVisible())
+        return {};
+    if (item->inherits("QQuickText")) {
+        const QString text = item->property("text").toString().simplified();
+        if (!text.isEmpty())
+            return text.left(60);
+    }
+    for (const QQuickItem* child : item->childItems()) {
+        if (QString text = textBelow(child); !text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+/** What the control shows or is named: its label, text, title or tooltip, else its icon's name, else its object name. */
+QString labelOf(const QObject* control)
+{
+    for (const char* name : { "label", "text", "title", "tooltip", "name" }) {
+        const QVariant value = control->property(name);
+        if (value.metaType().id() == QMetaType::QString && !value.toString().trimmed().isEmpty())
+            return value.toString().simplified().left(60);
+    }
+    // A menu's row shows its item's label.
+    if (const auto* item = control->property("item").value<QObject*>()) {
+        if (const QString label = item->property("label").toString().simplified(); !label.isEmpty())
+            return label.left(60);
+    }
+    const QVariant icon = control->property("icon");
+    if (icon.metaType().id() == QMetaType::QString && !icon.toString().isEmpty())
+        return u"icon "_s + icon.toString();
+    return control->objectName();
+}
+
+/** A name's last "_" part names one record of a kind ("integrationCard_peppol"): the kind is one control. */
+QString kindOf(const QString& name)
+{
+    static const QRegularExpression record(u"_[^_]+$"_s);
+    return QString(name).replace(record, u"_#"_s);
+}
+
+/**
+ * What a hover region presses is called: the label of the component it belongs to when that component is the control
+ * itself (a ZvButton's region fills the button), else the region's own name, else the first text beside it.
+ */
+QString labelOfRegion(ZvHover* hover)
+{
+    const QObject* control = controlOf(hover);
+    int depth = 0;
+    for (const QQuickItem* at = hover->parentItem(); at && at != control && depth < 4; at = at->parentItem())
+        ++depth;
+    if (depth < 3 && control != hover) {
+        if (QString label = labelOf(control); !label.isEmpty())
+            return label;
+    }
+    if (!hover->objectName().isEmpty())
+        return kindOf(hover->objectName());
+    if (QString text = textBelow(hover); !text.isEmpty())
+        return text;
+    return textBelow(hover->parentItem());
+}
+
+/** The object name of the nearest named item around the region, up to the root: the part of the page it is in. */
+QString placeOf(ZvHover* hover, const QQuickItem* root)
+{
+    const QObject* control = controlOf(hover);
+    for (const QQuickItem* at = hover->parentItem(); at && at != root; at = at->parentItem()) {
+        if (at != control && !at->objectName().isEmpty())
+            return kindOf(at->objectName());
+    }
+    return {};
+}
+
+/** Whether the item and each of its ancestors are visible, enabled and not faded out, and it has a size. */
+bool pressable(const QQuickItem* item)
+{
+    if (!item->isEnabled() || item->width() <= 0 || item->height() <= 0)
+        return false;
+    for (const QQuickItem* at = item; at; at = at->parentItem()) {
+        if (!at->isVisible() || at->opacity() <= 0.0)
+            return false;
+    }
+    return true;
+}
+
+/** A control of a page or of an overlay, found again by its key and its place among those of that key. */
+struct Control {
+    QString key; // "<declaring file> «<label>» in <place>"
+    int ordinal = 0;
+    QPointer<ZvHover> hover;
+};
+
+/** The shown, tappable hover regions below the root, in tree order, each with its key and ordinal. */
+QList<Control> controlsBelow(QQuickItem* root)
+{
+    QList<Control> found;
+    if (!root)
+        return found;
+    QHash<QString, int> seen;
+    QList<QQuickItem*> stack { root };
+    while (!stack.isEmpty()) {
+        QQuickItem* item = stack.takeLast();
+        if (!item->isVisible() || item->opacity() <= 0.0)
+            continue;
+        if (auto* hover = qobject_cast<ZvHover*>(item); hover && hover->tappable() && pressable(hover)) {
+            // Digits name one record among others of a kind (row3, day14, "Tout importer (4)"): the kind is one control.
+            static const QRegularExpression digits(u"\\d+"_s);
+            QString key = declaringFile(hover) + u" «"_s + labelOfRegion(hover) + u'»';
+            if (const QString where = placeOf(hover, root); !where.isEmpty())
+                key += u" in "_s + where;
+            key.replace(digits, u"#"_s);
+            found.append({ key, seen[key]++, hover });
+        }
+        const QList<QQuickItem*> children = item->childItems();
+        for (qsizetype i = children.size() - 1; i >= 0; --i)
+            stack.append(children.at(i));
+    }
+    return found;
+}
+
+/** The Flickables around the item that the hand scrolls, scrolled (innermost first) so that its centre is in each one's view. */
+void bringIntoView(QQuickItem* item)
+{
+    for (QQuickItem* at = item->parentItem(); at; at = at->parentItem()) {
+        if (!at->inherits("QQuickFlickable") || !at->property("interactive").toBool())
+            continue;
+        QQuickItem* content = at->property("contentItem").value<QQuickItem*>();
+        if (!content)
+            continue;
+        const QPointF centre = item->mapToItem(content, QPointF(item->width() / 2, item->height() / 2));
+        const qreal contentX = at->property("contentX").toReal();
+        const qreal contentY = at->property("contentY").toReal();
+        const qreal originX = at->property("originX").toReal();
+        const qreal originY = at->property("originY").toReal();
+        if (centre.y() < contentY + 8 || centre.y() > contentY + at->height() - 8) {
+            const qreal maxY = originY + std::max<qreal>(0, at->property("contentHeight").toReal() - at->height());
+            at->setProperty("contentY", std::clamp(centre.y() - at->height() / 2, originY, maxY));
+        }
+        if (centre.x() < contentX + 8 || centre.x() > contentX + at->width() - 8) {
+            const qreal maxX = originX + std::max<qreal>(0, at->property("contentWidth").toReal() - at->width());
+            at->setProperty("contentX", std::clamp(centre.x() - at->width() / 2, originX, maxX));
+        }
+    }
+}
+
+/**
+ * An open dialog that chooses, at once, a file it makes of a kind offered: a one-page PDF where PDF is offered, else a
+ * small PNG or JPEG picture, else a CSV list (with nothing offered, "all files": a PDF).
+ */
+class MadeFileDialog final : public OpenFileDialog {
+public:
+    explicit MadeFileDialog(QString folder)
+        : m_folder(std::move(folder))
+    {
+    }
+    QCoro::Task<QString> chooseOpenPath(QString, QStringList extensions) override { co_return make(extensions); }
+    QCoro::Task<QStringList> chooseOpenPaths(QString, QStringList extensions) override { co_return QStringList { make(extensions) }; }
+
+private:
+    [[nodiscard]] QString make(const QStringList& offered) const
+    {
+        const auto offers = [&](QLatin1StringView extension) { return offered.isEmpty() || offered.contains(extension, Qt::CaseInsensitive); };
+        if (offers("pdf"_L1)) {
+            const QString path = m_folder + u"/piece.pdf"_s;
+            QFile file(path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(onePagePdf("BT /F1 12 Tf 72 720 Td (Facture 1) Tj ET"));
+            return path;
+        }
+        for (QLatin1StringView picture : { "png"_L1, "jpg"_L1, "jpeg"_L1 }) {
+            if (offers(picture)) {
+                const QString path = m_folder + u"/picture."_s + picture;
+                QImage image(32, 32, QImage::Format_RGB32);
+                image.fill(Qt::darkCyan);
+                image.save(path);
+                return path;
+            }
+        }
+        const QString path = m_folder + u"/list.csv"_s;
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("Nom;E-mail;Téléphone\nEssai;walk@orvantis.test;0470123456\n");
+        return path;
+    }
+
+    QString m_folder;
+};
+
+/** What a required text field is given: an address, a number, an account number or a word, by what it asks. */
+QString valueFor(const QQuickItem* field)
+{
+    const QString asked = (field->property("label").toString() + u' ' + field->property("placeholder").toString()).toLower();
+    const int hints = field->property("inputMethodHints").toInt();
+    if ((hints & Qt::ImhEmailCharactersOnly) || asked.contains(u"mail"_s))
+        return u"walk@orvantis.test"_s;
+    if (asked.contains(u"iban"_s))
+        return u"BE71096123456769"_s;
+    if (asked.contains(u"phone"_s) || asked.contains(u"gsm"_s))
+        return u"0470123456"_s;
+    static const QRegularExpression number(u"montant|prix|taux|quantit|nombre|valeur|capital|durée|mois|km|kilom|%|€"_s);
+    if ((hints & (Qt::ImhDigitsOnly | Qt::ImhFormattedNumbersOnly | Qt::ImhPreferNumbers)) || number.match(asked).hasMatch())
+        return u"12"_s;
+    return u"Essai"_s;
+}
+
+/** One press of the walk: a control of the page, or the row of the menu a control of the page opens. */
+struct Step {
+    QString key;
+    QString menuKey; // the control of the page whose menu holds the row; empty for a control of the page
+};
+
+/**
+ * Every page of the page table, opened once, its controls pressed twice 40 to 150 ms apart by the platform's clock with
+ * the stand-in answering at once (the second press comes once the first one's answers are in): a control that opens a
+ * dialog is followed into it (its required fields filled in, its primary button pressed twice), one that opens a menu
+ * through each of its rows, and the controls a press brings (a tab's) are pressed after it. Each write the stand-in
+ * receives from one double press is received once. The presses go on on the page as the last one left it; a press that
+ * wrote or left the page opens it again over the stand-in's data as the walk began (a snapshot, not a new
+ * application). Every write route of the stand-in is reached by a press of the walk or named in exceptions() with why.
+ */
+class TestPagePresses : public QObject {
+    Q_OBJECT
+
+    PageWalkRig m_rig;
+    QTemporaryDir m_files;
+    DemoData::Snapshot m_data;
+    int m_toastsCleared = 0;
+    int m_presses = 0; // double presses made: the rotation's place
+    int m_openings = 0;
+    QStringList m_faults;
+    QHash<QString, QString> m_reached; // the write routes reached, each with its first press
+    QSet<int> m_partsWalked;
+    mutable QPointer<QQuickItem> m_overlayLayers;
+    QSet<QString> m_pressedOn; // "<page's QML file>\t<control's key>": pressed on a page that file built
+
+    [[nodiscard]] QQuickItem* root() const { return m_rig.scene().root(); }
+    [[nodiscard]] QQuickWindow& window() const { return m_rig.scene().window(); }
+
+    /** The overlays open (not ended), in the order they opened. */
+    [[nodiscard]] static QList<ZvOverlayRequest*> overlays()
+    {
+        QList<ZvOverlayRequest*> open;
+        for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests()) {
+            if (!request->isDone())
+                open.append(request);
+        }
+        return open;
+    }
+
+    /** The overlay host's layer that draws the request. */
+    [[nodiscard]] QQuickItem* layerOf(const ZvOverlayRequest* request) const
+    {
+        QQuickItem* layers = overlayLayers();
+        for (QQuickItem* layer : layers ? layers->childItems() : QList<QQuickItem*>()) {
+            if (layer->property("overlayRequest").value<QObject*>() == request)
+                return layer;
+        }
+        return nullptr;
+    }
+
+    /** The layers' entrances and exits have run: each open layer is fully in, no ended one is still leaving. */
+    /** The overlay host's layers, found once. */
+    [[nodiscard]] QQuickItem* overlayLayers() const
+    {
+        if (!m_overlayLayers)
+            m_overlayLayers = findItem(root(), u"overlayLayers"_s);
+        return m_overlayLayers;
+    }
+
+    [[nodiscard]] bool overlaysAtRest() const
+    {
+        QQuickItem* layers = overlayLayers();
+        for (QQuickItem* layer : layers ? layers->childItems() : QList<QQuickItem*>()) {
+            const auto* request = layer->property("overlayRequest").value<ZvOverlayRequest*>();
+            if (!request || request->isDone())
+                return false;
+            const QVariant progress = layer->property("progress");
+            if (progress.isValid() && progress.toReal() < 1.0)
+                return false;
+        }
+        return true;
+    }
+
+    /** Waits until no answer is awaited, the overlays are at rest and the page shows no loading view (at most 5 s). */
+    void settle()
+    {
+        (void)QTest::qWaitFor(
+            [this] {
+                // The tree's walk last: it is the dearest look.
+                QQuickItem* page = m_rig.page();
+                return page && m_rig.repliesInFlight() == 0 && overlaysAtRest() && !ShellPages::loading(page);
+            },
+            5000);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    /** The toasts of earlier presses go: they lie over the top of the page. */
+    void clearToasts()
+    {
+        for (int id = m_toastsCleared + 1; id <= ZvToasts::instance()->lastId(); ++id)
+            ZvToasts::instance()->dismiss(id);
+        m_toastsCleared = ZvToasts::instance()->lastId();
+    }
+
+    /** Puts back what a press may change beyond the page: the session, the language, the theme. */
+    void restoreApplication()
+    {
+        AppServices& services = m_rig.services();
+        if (services.session().state() != SessionState::signedIn) {
+            QVERIFY(signInEverydayUser(services));
+            QTRY_VERIFY(services.session().state() == SessionState::signedIn);
+        }
+        if (ZvI18n::instance()->code() != "fr"_L1)
+            await(ZvI18n::instance()->setLanguage(u"fr"_s));
+        if (services.themeController().mode() != ZvThemeController::Mode::light)
+            await(services.themeController().setMode(ZvThemeController::Mode::light));
+    }
+
+    /** The page at the path, with the stand-in's data as the walk began and no overlay of an earlier page left. */
+    void openPage(const QString& path)
+    {
+        ++m_openings;
+        m_rig.backend().clearFaults();
+        m_rig.backend().data().restore(m_data);
+        for (ZvOverlayRequest* request : overlays())
+            request->dismiss();
+        QQuickItem* before = m_rig.page();
+        m_rig.services().router().go(path);
+        // A page whose own route it already shows is built afresh from another.
+        if (m_rig.page() == before && before) {
+            m_rig.services().router().go(u"/settings"_s);
+            m_rig.services().router().go(path);
+        }
+        ShellPages::skipWait(root());
+        QVERIFY2(QTest::qWaitFor([&] { return m_rig.page() && m_rig.page() != before; }, 10000), qPrintable(path + u" was not built"_s));
+        (void)m_rig.waitSettled(10000);
+        settle();
+        holdStill();
+        m_rig.backend().clearRequests();
+    }
+
+    /**
+     * Waits until the page's controls (or the dialog's) hold still from one frame to the next: a page builds its rows a
+     * few frames after its answers, and again after a dialog that changed them closes; a dialog reads its record once
+     * it is built.
+     */
+    void holdStill(QQuickItem* in = nullptr)
+    {
+        const QPointer<QQuickItem> root = in ? in : m_rig.page();
+        QStringList last;
+        for (int look = 0; look < 20 && root; ++look) {
+            QStringList now;
+            for (const Control& control : controlsBelow(root))
+                now.append(control.key);
+            if (look > 0 && now == last)
+                return;
+            last = std::move(now);
+            QSignalSpy frames(&window(), &QQuickWindow::frameSwapped);
+            window().requestUpdate();
+            (void)frames.wait(200);
+            settle();
+        }
+    }
+
+    /** The writes the stand-in received since the requests were last cleared, as "<method> <path>". */
+    [[nodiscard]] QStringList writes()
+    {
+        QStringList out;
+        for (const RecordedRequest& request : m_rig.backend().requests()) {
+            if (request.method == "GET"_L1 || request.method == "HEAD"_L1 || request.method == "OPTIONS"_L1)
+                continue;
+            const std::optional<BackendRouter::RouteKey> route = m_rig.backend().router().routeOf(request);
+            if (route && readsOnly(routeName(*route)))
+                continue;
+            out.append(request.method + u' ' + request.path);
+        }
+        return out;
+    }
+
+    /** Records the routes of the writes as reached by the press; a write received twice is a fault of the press. */
+    void judge(const QString& what)
+    {
+        QHash<QString, int> counts;
+        for (const RecordedRequest& request : m_rig.backend().requests()) {
+            if (request.method == "GET"_L1 || request.method == "HEAD"_L1 || request.method == "OPTIONS"_L1)
+                continue;
+            const std::optional<BackendRouter::RouteKey> route = m_rig.backend().router().routeOf(request);
+            const QString name = route ? routeName(*route) : request.method + u' ' + request.path;
+            if (readsOnly(name))
+                continue;
+            m_reached.insert(name, m_reached.value(name, what));
+            ++counts[request.method + u' ' + request.path];
+        }
+        QStringList twice;
+        for (auto at = counts.cbegin(); at != counts.cend(); ++at) {
+            if (at.value() > 1)
+                twice.append(u"%1 ×%2"_s.arg(at.key()).arg(at.value()));
+        }
+        if (!twice.isEmpty()) {
+            twice.sort();
+            m_faults.append(what + u": "_s + twice.join(u", "_s));
+        }
+        if (!counts.isEmpty())
+            qInfo().noquote() << u"  "_s + what + u" sends "_s + writes().join(u", "_s);
+    }
+
+    /** A time for a press that no press before is near: past the double-click interval. */
+    [[nodiscard]] static ulong freshTimestamp() { return QTest::lastMouseTimestamp + 4 * ZvPressGate::interval(); }
+
+    /**
+     * Presses the region `count` times (1 or 2), the second `gapMs` after the first by the platform's clock, once the
+     * answers of the first are in (the stand-in answers at once). False when the region is out of reach.
+     */
+    bool press(ZvHover* hover, int count, int gapMs)
+    {
+        const QRect inside(QPoint(0, 0), window().size());
+        bringIntoView(hover);
+        layOut(window());
+        const QPoint point = windowPoint(hover);
+        if (!inside.contains(point))
+            return false;
+        clearToasts();
+        QTest::lastMouseTimestamp = freshTimestamp();
+        QTest::mouseMove(&window(), point);
+        const ulong first = freshTimestamp();
+        for (int i = 0; i < count; ++i) {
+            if (i > 0)
+                settle();
+            QTest::lastMouseTimestamp = first + ulong(i * gapMs) - 1; // the press adds one
+            QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, point);
+        }
+        settle();
+        return true;
+    }
+
+    /** The control of the key below the root, the ordinal-th of that key. */
+    [[nodiscard]] static ZvHover* find(QQuickItem* in, const QString& key, int ordinal = 0)
+    {
+        for (const Control& control : controlsBelow(in)) {
+            if (control.key == key && control.ordinal == ordinal)
+                return control.hover;
+        }
+        return nullptr;
+    }
+
+    /** The primary button of the dialog the layer draws: the confirmation's, else the last kit button of a sending look. */
+    [[nodiscard]] static ZvHover* primaryOf(QQuickItem* layer)
+    {
+        ZvHover* primary = nullptr;
+        for (const Control& control : controlsBelow(layer)) {
+            const QObject* button = controlOf(control.hover);
+            if (button->objectName() == "confirmAccept"_L1)
+                return control.hover;
+            if (!control.key.startsWith("ZvButton "_L1))
+                continue;
+            const int variant = button->property("variant").toInt();
+            if (variant == 0 /* Primary */ || variant == 1 /* Gradient */ || variant == 5 /* Danger */ || variant == 7 /* Dark */)
+                primary = control.hover;
+        }
+        return primary;
+    }
+
+    /** Types a value into each shown, required, empty kit text field below the root. */
+    void fillRequired(QQuickItem* in)
+    {
+        QList<QQuickItem*> fields;
+        QList<QQuickItem*> stack { in };
+        while (!stack.isEmpty()) {
+            QQuickItem* item = stack.takeLast();
+            if (!item->isVisible() || item->opacity() <= 0.0)
+                continue;
+            if (ShellPages::typeOf(item) == "ZvTextField"_L1) {
+                if (item->property("required").toBool() && !item->property("readOnly").toBool() && item->isEnabled() && fieldText(item).isEmpty())
+                    fields.append(item);
+                continue;
+            }
+            const QList<QQuickItem*> children = item->childItems();
+            for (qsizetype i = children.size() - 1; i >= 0; --i)
+                stack.append(children.at(i));
+        }
+        for (QQuickItem* field : fields) {
+            QQuickItem* editor = findVisibleItem(field, u"textFieldEditor"_s);
+            if (!editor)
+                continue;
+            bringIntoView(editor);
+            layOut(window());
+            QTest::lastMouseTimestamp = freshTimestamp();
+            QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, windowPoint(editor));
+            if (!QTest::qWaitFor([editor] { return editor->hasActiveFocus(); }, 2000))
+                continue;
+            for (const QChar c : valueFor(field))
+                QTest::keyClick(&window(), c.toLatin1());
+        }
+    }
+
+    [[nodiscard]] static bool left(const QString& key)
+    {
+        return std::any_of(unpressed().cbegin(), unpressed().cend(), [&](const auto& entry) { return entry.first.match(key).hasMatch(); });
+    }
+
+    /**
+     * One step pressed twice (a menu's row: its menu opened first, once), and the dialog it opens followed to its
+     * primary button, pressed twice too; then what it wrote judged. A menu it opens queues its rows. False when the
+     * step's control is not shown.
+     */
+    bool pressStep(const Step& step, const QString& pattern, const QList<ZvOverlayRequest*>& initial, QStringList& queue)
+    {
+        QQuickItem* page = m_rig.page();
+        const QString what = pattern + u": "_s + (step.menuKey.isEmpty() ? step.key : step.menuKey + u" → "_s + step.key);
+        ZvHover* hover = nullptr;
+        if (!step.menuKey.isEmpty()) {
+            ZvHover* menu = find(page, step.menuKey);
+            if (!menu || !press(menu, 1, 0) || overlays().size() <= initial.size())
+                return false;
+            hover = find(layerOf(overlays().last()), step.key);
+        } else {
+            hover = find(page, step.key);
+            if (!hover && !initial.isEmpty())
+                hover = find(layerOf(initial.last()), step.key);
+        }
+        if (!hover)
+            return false;
+        m_rig.backend().clearRequests();
+        const qsizetype before = overlays().size();
+        if (!press(hover, 2, kGaps[m_presses++ % std::size(kGaps)]))
+            return false;
+        const QList<ZvOverlayRequest*> open = overlays();
+        if (open.size() > before) {
+            ZvOverlayRequest* opened = open.last();
+            if (opened->kind() == ZvOverlayRequest::Popover) {
+                // A menu: each of its rows is a press of its own; a long one is a list of choices (a telephone's country).
+                const QList<Control> rows = controlsBelow(layerOf(opened));
+                if (step.menuKey.isEmpty() && rows.size() <= kMenuRows) {
+                    for (const Control& row : rows) {
+                        if (row.ordinal == 0 && !left(row.key))
+                            queue.append(step.key + u'\n' + row.key);
+                    }
+                }
+            } else if (const QPointer<QQuickItem> layer = layerOf(opened)) {
+                // A dialog: its primary button, its form filled in; a dialog's content may come a few frames after it.
+                ZvHover* primary = nullptr;
+                (void)QTest::qWaitFor([&] { return !layer || (primary = primaryOf(layer)) != nullptr; }, 3000);
+                if (primary) {
+                    holdStill(layer);
+                    if (layer)
+                        fillRequired(layer);
+                    if (layer && (primary = primaryOf(layer)))
+                        (void)press(primary, 2, kGaps[m_presses++ % std::size(kGaps)]);
+                }
+            }
+        }
+        judge(what);
+        return true;
+    }
+
+    /**
+     * Opens the page once and presses its controls, the controls that its presses bring (a tab's) and its menus' rows,
+     * on the page as the presses before left it; after a press that wrote or left the page, on the page opened again
+     * over the data as the walk began.
+     */
+    void walkPage(const QString& pattern, const QString& path)
+    {
+        openPage(path);
+        if (QTest::currentTestFailed())
+            return;
+        const QList<ZvOverlayRequest*> initial = overlays(); // what the page opened as it came (a create address's form)
+        QStringList queue; // a step: a control's key, or "<menu's key>\n<row's key>"
+        QSet<QString> known;
+        // A control pressed on another page that the same QML file builds with the same properties (a legal text under
+        // another address) is pressed there only; a create and an edit page of one form are built otherwise.
+        QString component = m_rig.services().router().page().value(u"component"_s).toString();
+        const QVariantMap properties = m_rig.services().router().page().value(u"properties"_s).toMap();
+        for (auto at = properties.cbegin(); at != properties.cend(); ++at)
+            component += u' ' + at.key() + u'=' + at.value().toString();
+        const auto learn = [&] {
+            QList<Control> shown = controlsBelow(m_rig.page());
+            if (!initial.isEmpty())
+                shown += controlsBelow(layerOf(initial.last()));
+            for (const Control& control : shown) {
+                if (control.ordinal > 0 || known.contains(control.key))
+                    continue;
+                known.insert(control.key);
+                if (!left(control.key) && !m_pressedOn.contains(component + u'\t' + control.key))
+                    queue.append(control.key);
+                m_pressedOn.insert(component + u'\t' + control.key);
+            }
+        };
+        const auto intact = [&] {
+            return m_rig.services().router().location() == path && m_rig.page()
+                && std::none_of(initial.cbegin(), initial.cend(), [](const ZvOverlayRequest* request) { return request->isDone(); });
+        };
+        learn();
+        const QSet<QString> first = known; // what the page shows as it opens: a page opened again shows it too
+        int pressed = 0;
+        bool fresh = true; // nothing pressed on the page since it opened
+        while (!queue.isEmpty()) {
+            const QString entry = queue.takeFirst();
+            const Step step = entry.contains(u'\n') ? Step { entry.section(u'\n', 1), entry.section(u'\n', 0, 0) } : Step { entry, {} };
+            bool reached = pressStep(step, pattern, initial, queue);
+            if (!reached && !fresh && first.contains(step.menuKey.isEmpty() ? step.key : step.menuKey)) {
+                // Put out of sight by the presses before (a list read again, a dialog's leftovers): on the page opened again.
+                openPage(path);
+                if (QTest::currentTestFailed())
+                    return;
+                reached = pressStep(step, pattern, initial, queue);
+            }
+            pressed += reached ? 1 : 0;
+            const bool wrote = !writes().isEmpty();
+            restoreApplication();
+            if (QTest::currentTestFailed())
+                return;
+            const QList<ZvOverlayRequest*> open = overlays();
+            for (qsizetype i = open.size() - 1; i >= 0; --i) {
+                if (!initial.contains(open.at(i)))
+                    open.at(i)->dismiss();
+            }
+            if (qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE"))
+                qInfo().noquote() << u"  "_s + entry.split(u'\n').join(u" → "_s)
+                        + (reached ? u" → "_s + m_rig.services().router().location() : u" not shown"_s);
+            // A press that wrote leaves the page over data the walk puts back; one that left the page leaves nothing to press on.
+            fresh = wrote || !intact();
+            if (fresh)
+                openPage(path);
+            else
+                holdStill();
+            if (QTest::currentTestFailed())
+                return;
+            m_rig.backend().clearRequests();
+            learn();
+        }
+        qInfo().noquote() << u"%1: %2 controls pressed"_s.arg(pattern).arg(pressed);
+    }
+
+    [[nodiscard]] static QString reachedFile(const QString& folder, int part) { return folder + u"/reached-part-%1.txt"_s.arg(part + 1); }
+
+    /** What the part reached, for the routes' check in another process: "complete", then "<route>\t<press>" lines. */
+    void writeReached(int part) const
+    {
+        const QString folder = qEnvironmentVariable("ORVANTIS_PRESS_WALK_DIR");
+        if (folder.isEmpty())
+            return;
+        QDir().mkpath(folder);
+        QSaveFile file(reachedFile(folder, part));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QString text = u"complete\n"_s;
+        for (auto it = m_reached.cbegin(); it != m_reached.cend(); ++it)
+            text += it.key() + u'\t' + it.value() + u'\n';
+        file.write(text.toUtf8());
+        QVERIFY(file.commit());
+    }
+
+    /**
+     * The part that walks the page: the pages of one QML file go to one part, so that a control they share is pressed
+     * once in the whole walk; the files are dealt in turn.
+     */
+    [[nodiscard]] static int partOf(const QList<PageWalk::TablePage>& table, qsizetype index)
+    {
+        static QHash<QString, int> parts;
+        if (parts.isEmpty()) {
+            QHash<QString, int> byFile;
+            for (qsizetype i = 0; i < table.size(); ++i) {
+                const QString file = AppRoutes::resolve(table.at(i).path).page.component.toString();
+                if (!byFile.contains(file))
+                    byFile.insert(file, int(byFile.size()) % kParts);
+                parts.insert(table.at(i).path, byFile.value(file));
+            }
+        }
+        return parts.value(table.at(index).path);
+    }
+
+    void startApplication()
+    {
+        if (m_rig.backend().port() > 0)
+            return;
+        // The walk is about what presses send, not about motion: the entrances and exits it waits for run in a frame or two.
+        TestMotion::setSpeed(kMotionSpeed);
+        auto save = std::make_unique<AnsweredSaveDialog>();
+        save->answer = m_files.filePath(u"saved"_s);
+        m_rig.setFileDialogs(std::move(save), std::make_unique<MadeFileDialog>(m_files.path()));
+        m_rig.start();
+        m_data = m_rig.backend().data().snapshot();
+    }
+
+private Q_SLOTS:
+    void cleanupTestCase() { m_rig.stop(); }
+
+    void pages_data()
+    {
+        QTest::addColumn<int>("part");
+        for (int part = 0; part < kParts; ++part)
+            QTest::newRow(qPrintable(QString::number(part + 1) + u"of"_s + QString::number(kParts))) << part;
+    }
+    void pages()
+    {
+        QFETCH(int, part);
+        startApplication();
+        if (QTest::currentTestFailed())
+            return;
+        m_faults.clear();
+        const QList<PageWalk::TablePage> table = PageWalk::table(false);
+        // For looking at a few pages: ORVANTIS_PRESS_PAGES=<regex of the paths> walks only those.
+        const QRegularExpression only(qEnvironmentVariable("ORVANTIS_PRESS_PAGES", u"."_s));
+        for (qsizetype i = 0; i < table.size(); ++i) {
+            if (partOf(table, i) != part || !only.match(table.at(i).path).hasMatch())
+                continue;
+            QVERIFY2(!table.at(i).path.isEmpty(), qPrintable(u"no sample path for "_s + table.at(i).pattern));
+            walkPage(table.at(i).pattern, table.at(i).path);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        qInfo().noquote() << u"%1 double presses, %2 openings"_s.arg(m_presses).arg(m_openings);
+        m_partsWalked.insert(part);
+        writeReached(part);
+        QVERIFY2(m_faults.isEmpty(), qPrintable(u"\n"_s + m_faults.join(u'\n')));
+    }
+
+    /**
+     * Every write route of the stand-in is reached by a press of the walk or named in exceptions() with why (an exception
+     * the walk reaches is told, so that it can go). The presses are this process's when it walked every part, else those
+     * the parts wrote to ORVANTIS_PRESS_WALK_DIR (CTest runs the parts first).
+     */
+    void everyWriteRouteIsPressed()
+    {
+        QHash<QString, QString> reached = m_reached;
+        if (m_partsWalked.size() < kParts) {
+            const QString folder = qEnvironmentVariable("ORVANTIS_PRESS_WALK_DIR");
+            QVERIFY2(!folder.isEmpty(), "walk every part first (pages), or give ORVANTIS_PRESS_WALK_DIR where the parts wrote what they reached");
+            for (int part = 0; part < kParts; ++part) {
+                if (m_partsWalked.contains(part))
+                    continue;
+                QFile file(reachedFile(folder, part));
+                QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(u"part %1 has not run: "_s.arg(part + 1) + file.fileName()));
+                const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+                QVERIFY2(lines.value(0) == "complete"_L1, qPrintable(u"part %1 did not walk all its pages"_s.arg(part + 1)));
+                for (const QString& line : lines.mid(1))
+                    reached.insert(line.section(u'\t', 0, 0), line.section(u'\t', 1));
+            }
+        }
+        QHash<QString, QString> excepted;
+        for (const Unreached& group : exceptions()) {
+            for (const QString& route : group.routes)
+                excepted.insert(route, group.reason);
+        }
+        const QList<BackendRouter::RouteKey> all = m_rig.backend().router().routes();
+        for (auto at = excepted.cbegin(); at != excepted.cend(); ++at) {
+            const bool routed = std::any_of(all.cbegin(), all.cend(), [&](const BackendRouter::RouteKey& route) { return routeName(route) == at.key(); });
+            QVERIFY2(routed, qPrintable(u"an exception names no route of the stand-in: "_s + at.key()));
+        }
+        QStringList missing;
+        int routes = 0;
+        int reachedRoutes = 0;
+        for (const BackendRouter::RouteKey& route : all) {
+            const QString name = routeName(route);
+            if (route.method == "GET"_L1 || route.method == "HEAD"_L1 || readsOnly(name))
+                continue;
+            ++routes;
+            reachedRoutes += reached.contains(name) ? 1 : 0;
+            if (reached.contains(name) && excepted.contains(name))
+                qInfo().noquote() << u"named an exception, reached by "_s + reached.value(name) + u": "_s + name;
+            else if (!reached.contains(name) && !excepted.contains(name))
+                missing.append(name);
+        }
+        for (const QString& name : missing)
+            qInfo().noquote() << u"not reached, not named an exception: "_s + name;
+        qInfo().noquote() << u"%1 write routes: %2 reached by the walk, %3 named exceptions"_s.arg(routes).arg(reachedRoutes).arg(excepted.size());
+        QVERIFY2(missing.isEmpty(), qPrintable(u"%1 write routes no press reaches and no exception names (above)"_s.arg(missing.size())));
+    }
+};
+
+} // namespace page_presses
+
+using page_presses::TestPagePresses;
+ORVANTIS_TEST_MAIN(TestPagePresses)
+#include "tst_page_presses.moc"
