@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFuture>
 #include <QPromise>
 #include <QThreadPool>
@@ -30,4 +31,21 @@ template <class F> auto runOffUiThread(F function) -> QFuture<std::invoke_result
         promise->finish();
     });
     return future;
+}
+
+/**
+ * Destroys the value on the global thread pool: a large value of many allocations (a plan of a million rows) that the
+ * UI thread would otherwise spend long freeing. The value must share nothing that the UI thread still changes.
+ */
+template <class T> void releaseOffUiThread(T value)
+{
+    // As the application ends the pool is gone (null): the value is freed here.
+    QThreadPool* pool = QCoreApplication::instance() ? QThreadPool::globalInstance() : nullptr;
+    if (!pool)
+        return;
+    auto held = std::make_shared<T>(std::move(value));
+    pool->start([held]() mutable {
+        // The last owner goes here, on the pool's thread.
+        held.reset();
+    });
 }

@@ -1,16 +1,36 @@
 #!/usr/bin/env bash
 # Builds if needed (installing only what building and running need), starts the stand-in backend with
-# its demo data on 127.0.0.1:8765 and runs the application against it. The backend stops when the
-# application closes.
+# its demo data on the port the build's API base URL names (127.0.0.1:8765 unless configured otherwise)
+# and runs the application against it. The backend stops when the application closes. When something
+# else already listens on that port, it says so and stops: the application would talk to that instead.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVANTIS_BUILD_DIR:-$root/build}"
 bash "$root/scripts/build.sh" --run
-"$build/bin/orvantis_backend" --port 8765 &
+
+# The port the application was built to talk to (ORVANTIS_API_BASE_URL).
+url="$(sed -n 's/^ORVANTIS_API_BASE_URL:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null | head -n 1)"
+port=8765
+if [[ "$url" =~ ^https?://(127\.0\.0\.1|localhost):([0-9]+)(/|$) ]]; then
+  port="${BASH_REMATCH[2]}"
+fi
+
+taken() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
+if taken; then
+  echo "run.sh: port $port of 127.0.0.1 is already in use; stop what listens there (another stand-in backend?) and run again" >&2
+  exit 1
+fi
+
+ready="$(mktemp)"
+"$build/bin/orvantis_backend" --port "$port" >"$ready" &
 backend=$!
-trap 'kill "$backend" 2>/dev/null || true' EXIT
-for _ in $(seq 1 50); do
-  (exec 3<>/dev/tcp/127.0.0.1/8765) 2>/dev/null && break
+trap 'kill "$backend" 2>/dev/null || true; rm -f "$ready"' EXIT
+# The backend names its address once it listens; it ends at once when it cannot.
+until grep -q '^stand-in backend on ' "$ready"; do
+  if ! kill -0 "$backend" 2>/dev/null; then
+    echo "run.sh: the stand-in backend could not listen on 127.0.0.1:$port" >&2
+    exit 1
+  fi
   sleep 0.1
 done
 "$build/bin/orvantis_glass" "$@"

@@ -1,9 +1,12 @@
 #include "zv_formats.h"
 
+#include "core/decimal.h"
 #include "core/zv_i18n.h"
 #include "ui/components/format/ops_format.h"
 
 #include <QLocale>
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -43,7 +46,9 @@ QString moneyInt(double value, const QString& symbol)
 
 QString number(double value, int decimals)
 {
-    return grouped(value, decimals == 0 || decimals == 1 ? decimals : 2);
+    if (!std::isfinite(value))
+        value = 0;
+    return opsFixed(Decimal::fromDouble(value).value_or(Decimal()), decimals == 0 || decimals == 1 ? decimals : 2);
 }
 
 QString percent(double value)

@@ -7,9 +7,10 @@
 #include <optional>
 
 /**
- * The Belgian French display formats of the dashboard tiles, the notifications panel and the
- * lists: numbers with plain spaces between the thousands and a decimal comma, the currency sign
- * behind the amount, day-first dates and short "il y a …" ages.
+ * The display formats of the dashboard tiles, the notifications panel and the lists: amounts in
+ * the Belgian French digits (plain spaces between the thousands, a decimal comma) with the
+ * currency sign behind, other numbers in the interface language's digits (opsFixed), day-first
+ * dates and short "il y a …" ages.
  */
 namespace ZvFormats {
 
@@ -17,9 +18,9 @@ namespace ZvFormats {
 [[nodiscard]] QString money(double value, const QString& symbol = QStringLiteral("€"));
 /** Rounded to a whole number and the symbol behind: "1 235 €". */
 [[nodiscard]] QString moneyInt(double value, const QString& symbol = QStringLiteral("€"));
-/** No decimals for 0, one for 1, two for any other count. */
+/** No decimals for 0, one for 1, two for any other count; in the interface language's digits. */
 [[nodiscard]] QString number(double value, int decimals = 2);
-/** One decimal and "%" right behind: "12,5%". */
+/** One decimal and "%" right behind: "12,5%" ("12.5%" in English). */
 [[nodiscard]] QString percent(double value);
 /** "05/03/2024"; an invalid date gives the empty text. */
 [[nodiscard]] QString dateSlash(const QDate& date);

@@ -1,5 +1,7 @@
 #include "csv_writer.h"
 
+#include "core/decimal.h"
+
 #include <QLocale>
 #include <QMetaType>
 #include <QRegularExpression>
@@ -75,6 +77,8 @@ QString csvValueText(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
         return {};
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return value.value<Decimal>().toString();
     switch (value.metaType().id()) {
     case QMetaType::Bool:
         return value.toBool() ? u"true"_s : u"false"_s;

@@ -24,7 +24,10 @@
 [[nodiscard]] QString csvFormulaUnguard(const QString& text);
 /** A cell in double quotes, each inner double quote doubled. */
 [[nodiscard]] QString csvQuoted(const QString& text);
-/** The text form of one encodeCsv value: empty for null, integers in decimal, reals in their shortest form keeping ".0". */
+/**
+ * The text form of one encodeCsv value: empty for null, integers in decimal, reals in their shortest form keeping ".0",
+ * a Decimal as its exact digits with a point ("65172.59").
+ */
 [[nodiscard]] QString csvValueText(const QVariant& value);
 
 /**

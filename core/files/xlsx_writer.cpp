@@ -1,5 +1,7 @@
 #include "xlsx_writer.h"
 
+#include "core/decimal.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -35,6 +37,12 @@ CellValue classify(const QVariant& raw)
     }
     if (!value.isValid() || value.isNull())
         return cell;
+    if (value.metaType() == QMetaType::fromType<Decimal>()) {
+        // An exact decimal is written as its own digits, never through a double.
+        cell.kind = Kind::Real;
+        cell.text = value.value<Decimal>().toString();
+        return cell;
+    }
     switch (value.typeId()) {
     case QMetaType::Int:
     case QMetaType::UInt:

@@ -23,7 +23,8 @@ Q_DECLARE_METATYPE(XlsxCell)
 
 /**
  * One table to write as a workbook with a single worksheet. A row's values are QVariants: null, a
- * text, an integer, a real number, an XlsxCell (QVariant::fromValue) or anything with a text form.
+ * text, an integer, a real number, a Decimal (an amount: written with its exact digits), an XlsxCell
+ * (QVariant::fromValue) or anything with a text form.
  */
 struct XlsxSheet {
     QString name;

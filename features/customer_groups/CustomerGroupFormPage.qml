@@ -33,9 +33,7 @@ Rectangle {
 
     Component.onCompleted: root.forceActiveFocus()
 
-    Shortcut {
-        sequences: [StandardKey.Save, "Ctrl+S"]
-        context: Qt.WindowShortcut
+    ZvSaveShortcut {
         onActivated: groupState.save()
     }
 

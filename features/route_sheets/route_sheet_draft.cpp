@@ -6,6 +6,7 @@
 #include "data/models/json_helpers.h"
 #include "data/models/shop.h"
 #include "features/documents/document_type_meta.h"
+#include "ui/components/format/ops_format.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -36,25 +37,7 @@ QString fmtDecimal(double value, int decimals)
 
 QString fmtDecimal(const Decimal& value, int decimals)
 {
-    QString text = value.toFixed(std::max(0, decimals));
-    bool negative = false;
-    if (text.startsWith(u'-')) {
-        negative = true;
-        text.remove(0, 1);
-    }
-    const qsizetype point = text.indexOf(u'.');
-    const QString digits = point < 0 ? text : text.left(point);
-    const QString fraction = point < 0 ? QString() : text.mid(point + 1);
-    QString grouped;
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += u' ';
-        grouped += digits.at(i);
-    }
-    // "-0" after rounding reads as 0.
-    if (negative && grouped.count(u'0') + grouped.count(u' ') == grouped.size() && fraction.count(u'0') == fraction.size())
-        negative = false;
-    return (negative ? u"-"_s : QString()) + grouped + (fraction.isEmpty() ? QString() : u","_s + fraction);
+    return opsFixed(value, decimals);
 }
 
 QString fmtKm(double value)

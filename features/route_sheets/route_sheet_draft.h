@@ -25,7 +25,7 @@ struct Shop;
 
 // ---- formatters ----
 
-/** Fixed-point text with `decimals` digits, a "," and plain spaces between groups of three integer digits. */
+/** Fixed-point text with `decimals` digits in the interface language's digits (opsFixed): "1 234,5" in French, "1,234.5" in English. */
 [[nodiscard]] QString fmtDecimal(double value, int decimals);
 [[nodiscard]] QString fmtDecimal(const Decimal& value, int decimals);
 /** fmtDecimal with no decimals and " km". */

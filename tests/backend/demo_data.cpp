@@ -66,7 +66,7 @@ QString DemoData::demoPassword()
     return QStringLiteral(ORVANTIS_DEMO_PASSWORD);
 }
 
-void DemoData::addGeneratedDocuments()
+void DemoData::addGeneratedDocuments(std::optional<QDate> today)
 {
     QMutexLocker lock(m_guard);
     if (m_generatedDocuments)
@@ -93,6 +93,12 @@ void DemoData::addGeneratedDocuments()
         plan.from = QDate(2024, 9, 1);
         plan.to = QDate(2026, 8, 31);
         plan.today = QDate(2026, 12, 1);
+        if (today) {
+            plan.from = QDate(today->year(), today->month(), 1).addMonths(-24);
+            plan.to = *today;
+            plan.today = *today;
+            plan.settledBefore = today->addDays(-45);
+        }
         for (const QJsonValue& document : generatedDocuments(plan))
             documents.append(document);
         firstId += 1000;

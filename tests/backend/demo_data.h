@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -7,6 +8,8 @@
 #include <QList>
 #include <QRecursiveMutex>
 #include <QString>
+
+#include <optional>
 
 /** The stand-in backend's data set: the fixtures' collections held in memory, read and changed by the routes and the tests. */
 class DemoData {
@@ -30,7 +33,11 @@ public:
     // Beside the hand-written documents of each shop, a few hundred generated ones of every type and status over the two
     // years before them (ids from 20001 for the first shop, 21001 for the second): the run command's data set and the
     // documents list tests. Once only.
-    void addGeneratedDocuments();
+    /**
+     * Generated documents of both shops. Without a day, those of the tests: September 2024 to August 2026, "today" the
+     * 1st of December 2026. With one, those of the run command: the two years up to that day, the older ones settled.
+     */
+    void addGeneratedDocuments(std::optional<QDate> today = std::nullopt);
     // A few hundred generated customers for one shop (ids from firstId on), so that the customers list pages on the
     // backend: the run command's data set, the screenshots that ask for them and the customers list tests. Once per shop.
     void addGeneratedCustomers(qint64 shopId, int count = 300, qint64 firstId = 0);

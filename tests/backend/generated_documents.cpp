@@ -124,6 +124,9 @@ QJsonArray generatedDocuments(const GeneratedDocumentsPlan& plan)
         if ((type.id == 6 || type.id == 4) && (status == "paid"_L1 || status == "partial_paid"_L1))
             status = u"sent"_s;
         QDate due = date.addDays(30);
+        const bool open = status == "created"_L1 || status == "sent"_L1 || status == "partial_paid"_L1 || status == "overdue"_L1;
+        if (plan.settledBefore.isValid() && open && type.id != 6 && type.id != 4 && due < plan.settledBefore)
+            status = random.chance(95) ? u"paid"_s : u"overdue"_s;
         if (status == "overdue"_L1 && due >= plan.today)
             due = plan.today.addDays(-1 - random.below(20));
 

@@ -15,6 +15,8 @@ struct GeneratedDocumentsPlan {
     QDate from; // the first and last day of the documents' dates
     QDate to;
     QDate today; // overdue documents fall due before it
+    // When valid: a document due before it is settled, as a business's old invoices are: paid, a few still overdue.
+    QDate settledBefore;
 };
 
 /**

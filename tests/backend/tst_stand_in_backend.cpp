@@ -1,3 +1,4 @@
+#include "generated_data.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 
@@ -147,6 +148,44 @@ private Q_SLOTS:
         m_backend.revokeTokens();
         QCOMPARE(me(issued)->status, 401);
         QCOMPARE(me(other)->status, 401);
+    }
+
+    // The run command's figures add up, whatever the day: the unpaid invoices a share of the turnover of a couple of months,
+    // the VAT collected of the quarter within the rates (6 % to 21 %) of its net turnover, a previous month with a profit.
+    void runCommandFiguresAddUp_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::newRow("end of a quarter") << QDate(2026, 12, 30);
+        QTest::newRow("middle of a quarter") << QDate(2027, 2, 15);
+    }
+    void runCommandFiguresAddUp()
+    {
+        QFETCH(QDate, today);
+        StandInBackend backend;
+        addRunCommandData(backend.data(), today);
+        QVERIFY(backend.start() > 0);
+        httplib::Client http("127.0.0.1", backend.port());
+        const httplib::Headers headers = bearer(backend.issueToken());
+        const auto stats = [&](QDate start, QDate end) {
+            const std::string path = "/api/mobile/dashboard/financials?start_date=" + start.toString(Qt::ISODate).toStdString()
+                + "&end_date=" + end.toString(Qt::ISODate).toStdString();
+            return jsonOf(http.Get(path.c_str(), headers)).value(u"stats"_s).toObject();
+        };
+        const QDate month(today.year(), today.month(), 1);
+        double turnover = 0; // sales incl. VAT of the three months before this one
+        for (int back = 1; back <= 3; ++back)
+            turnover += stats(month.addMonths(-back), month.addDays(-1).addMonths(1 - back)).value(u"total_sales_ttc"_s).toDouble();
+        const double unpaid = jsonOf(http.Get("/api/mobile/dashboard/unpaid-invoices", headers)).value(u"total"_s).toDouble();
+        QVERIFY2(unpaid > 0 && unpaid < turnover, qPrintable(u"unpaid %1, three months' sales %2"_s.arg(unpaid).arg(turnover)));
+
+        const QDate quarter(today.year(), (today.month() - 1) / 3 * 3 + 1, 1);
+        const QJsonObject sold = stats(quarter, today);
+        const double net = sold.value(u"total_sales_ht"_s).toDouble() - sold.value(u"total_credits_ht"_s).toDouble();
+        const double collected = jsonOf(http.Get("/api/mobile/dashboard", headers)).value(u"vat"_s).toObject().value(u"collected"_s).toDouble();
+        QVERIFY2(net > 0 && collected >= 0.06 * net && collected <= 0.21 * net, qPrintable(u"VAT %1 of %2"_s.arg(collected).arg(net)));
+
+        const double previous = stats(month.addMonths(-1), month.addDays(-1)).value(u"profit_ht"_s).toDouble();
+        QVERIFY2(previous > 0, qPrintable(u"previous month's profit %1"_s.arg(previous)));
     }
 
     void unknownPathsAndMethods()

@@ -1,4 +1,5 @@
 #include "await.h"
+#include "core/decimal.h"
 #include "core/files/csv_writer.h"
 #include "core/files/save_file.h"
 #include "test_env.h"
@@ -51,6 +52,9 @@ private Q_SLOTS:
         QTest::newRow("line feed quoted") << QList<QVariantList> { { u"a\nb"_s } } << u"\r\n"_s << bom + "\"a\nb\"\r\n";
         QTest::newRow("numbers and booleans") << QList<QVariantList> { { 2.0, 0.1, -12.5, true, false, qint64(1234567890123) } } << u"\r\n"_s
                                               << bom + "2.0;0.1;-12.5;true;false;1234567890123\r\n";
+        QTest::newRow("decimals") << QList<QVariantList> {
+            { QVariant::fromValue(Decimal::parseOr(u"65172.59")), QVariant::fromValue(Decimal::parseOr(u"-0.5")) }
+        } << u"\r\n"_s << bom + "65172.59;-0.5\r\n";
         QTest::newRow("formula-looking texts get an apostrophe")
             << QList<QVariantList> { { u"=1+1"_s, u"@SUM(A1)"_s, u"+cmd|' /C calc'!A0"_s, u"-2+3"_s, u"'=x"_s } } << u"\r\n"_s
             << bom + "'=1+1;'@SUM(A1);'+cmd|' /C calc'!A0;'-2+3;''=x\r\n";

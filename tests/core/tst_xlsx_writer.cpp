@@ -1,3 +1,4 @@
+#include "core/decimal.h"
 #include "core/files/spreadsheet_reader.h"
 #include "core/files/xlsx_writer.h"
 #include "test_env.h"
@@ -142,6 +143,7 @@ private Q_SLOTS:
         QTest::newRow("negative 64-bit") << QVariant(qint64(-9007199254740993)) << u"<c r=\"A2\" s=\"2\"><v>-9007199254740993</v></c>"_s;
         QTest::newRow("real") << QVariant(12.5) << u"<c r=\"A2\" s=\"2\"><v>12.5</v></c>"_s;
         QTest::newRow("whole real") << QVariant(100.0) << u"<c r=\"A2\" s=\"2\"><v>100.0</v></c>"_s;
+        QTest::newRow("decimal") << QVariant::fromValue(Decimal::parseOr(u"65172.59")) << u"<c r=\"A2\" s=\"2\"><v>65172.59</v></c>"_s;
         QTest::newRow("null") << QVariant() << u"<c r=\"A2\" s=\"2\"/>"_s;
         QTest::newRow("empty text") << QVariant(u""_s) << u"<c r=\"A2\" s=\"2\"/>"_s;
         QTest::newRow("true") << QVariant(true) << u"<c r=\"A2\" s=\"2\" t=\"inlineStr\"><is><t xml:space=\"preserve\">true</t></is></c>"_s;

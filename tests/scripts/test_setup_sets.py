@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""The run command installs what building and running need and builds the programs it starts; the test command
-installs everything, the tests' tools among them. The scripts run in a copy of scripts/ with stand-ins for the package
-tools, CMake, CTest and the built programs, which record what they were asked."""
+"""The run command installs what building and running need and builds the programs it starts, and starts the
+application only against its own stand-in backend; the test command installs everything, the tests' tools among them.
+The scripts run in a copy of scripts/ with stand-ins for the package tools, CMake, CTest and the built programs, which
+record what they were asked."""
 import os
 import pathlib
 import re
 import shutil
+import socket
 import stat
 import subprocess
 import tempfile
@@ -52,10 +54,19 @@ class Sandbox:
         self.build = pathlib.Path(folder) / "build"
         (self.build / "bin").mkdir(parents=True)
         (self.build / "build.ninja").write_text("", encoding="utf-8")
-        executable(self.build / "bin" / "orvantis_backend", "exec sleep 60")
+        # The build's API address names a port free now, which the stand-in backend is started on.
+        with socket.socket() as probe:
+            probe.bind(("127.0.0.1", 0))
+            self.port = probe.getsockname()[1]
+        (self.build / "CMakeCache.txt").write_text(f"ORVANTIS_API_BASE_URL:STRING=http://127.0.0.1:{self.port}/api/mobile\n", encoding="utf-8")
+        # Like the real one, the backend names its address once it listens ("--port N" its arguments).
+        self.backend("echo \"orvantis_backend $*\" >> \"$RECORD\"; echo \"stand-in backend on http://127.0.0.1:$2/api/mobile\"; exec sleep 60")
         executable(self.build / "bin" / "orvantis_glass", 'echo "orvantis_glass $*" >> "$RECORD"')
         self.record = pathlib.Path(folder) / "record"
         self.record.write_text("", encoding="utf-8")
+
+    def backend(self, body):
+        executable(self.build / "bin" / "orvantis_backend", body)
 
     def run(self, script, *args):
         environment = dict(os.environ, PATH=f"{self.bin}:{os.environ.get('PATH', '/usr/bin:/bin')}", RECORD=str(self.record),
@@ -77,7 +88,8 @@ class Sandbox:
 class SetupSetsTest(unittest.TestCase):
     def test_run_command_installs_the_running_set_and_builds_what_it_starts(self):
         with tempfile.TemporaryDirectory() as folder:
-            code, lines, output = Sandbox(folder).run("run.sh", "--demo")
+            sandbox = Sandbox(folder)
+            code, lines, output = sandbox.run("run.sh", "--demo")
             self.assertEqual(code, 0, output)
             installed = Sandbox.installed(lines)
             self.assertLessEqual(RUNNING, installed, lines)
@@ -86,6 +98,23 @@ class SetupSetsTest(unittest.TestCase):
             self.assertEqual(len(builds), 1, lines)
             self.assertEqual(builds[0].split()[-3:], ["--target", "orvantis_glass", "orvantis_backend"])
             self.assertIn("orvantis_glass --demo", lines)
+            self.assertIn(f"orvantis_backend --port {sandbox.port}", lines)
+
+    def test_run_command_stops_when_its_port_is_not_its_own(self):
+        # Something else listens on the port, or the backend cannot listen (it ends at once, as the real one does).
+        for case in ("port taken", "backend cannot listen"):
+            with self.subTest(case), tempfile.TemporaryDirectory() as folder:
+                sandbox = Sandbox(folder)
+                with socket.socket() as other:
+                    if case == "port taken":
+                        other.bind(("127.0.0.1", sandbox.port))
+                        other.listen()
+                    else:
+                        sandbox.backend('echo "orvantis_backend: cannot listen" >&2; exit 1')
+                    code, lines, output = sandbox.run("run.sh")
+                self.assertNotEqual(code, 0, output)
+                self.assertIn(str(sandbox.port), output)
+                self.assertFalse([line for line in lines if line.startswith("orvantis_glass")], lines)
 
     def test_test_command_installs_everything_and_builds_everything(self):
         with tempfile.TemporaryDirectory() as folder:

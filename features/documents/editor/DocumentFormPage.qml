@@ -45,6 +45,10 @@ Rectangle {
 
     objectName: "documentFormPage"
     color: ZvTheme.pageBg
+    // The page takes the keyboard focus as it opens, so that its save key answers at once.
+    focus: true
+
+    Component.onCompleted: root.forceActiveFocus()
 
     function save() { pageState.requestSave(false, false); }
     // The foreign-currency and bank payment cards report their changes here; the currency reloads the form.
@@ -96,8 +100,7 @@ Rectangle {
 
     Component.onDestruction: form.dispose()
 
-    Shortcut {
-        sequences: [StandardKey.Save]
+    ZvSaveShortcut {
         enabled: root.visible && !form.loading && !root.failed
         onActivated: root.save()
     }

@@ -1,6 +1,7 @@
 #include "document_list_actions.h"
 
 #include "core/api_exception.h"
+#include "core/decimal.h"
 #include "core/files/save_file.h"
 #include "core/i18n.h"
 #include "data/repositories/documents_repository.h"
@@ -361,16 +362,19 @@ XlsxSheet xlsSheet(const QList<DocumentSummary>& rows, const QString& sheetName)
     sheet.headers = { zvTr(u"Numéro"_s), zvTr(u"Client / Fournisseur"_s), zvTr(u"N° d'entreprise"_s), zvTr(u"Date d'émission"_s), zvTr(u"Échéance"_s),
         zvTr(u"Statut"_s), zvTr(u"Montant TTC"_s), zvTr(u"Reste à payer"_s) };
     const auto day = [](const std::optional<QDateTime>& date) { return date ? date->date().toString(u"dd-MM-yyyy"_s) : QString(); };
-    double total = 0;
-    double remaining = 0;
+    // The amounts are exact decimals (the JSON number's shortest text), so that their sums carry no binary remainder.
+    const auto amount = [](double value) { return Decimal::fromDouble(value).value_or(Decimal()); };
+    Decimal total;
+    Decimal remaining;
     for (const DocumentSummary& row : rows) {
         const QString party = row.customerName.value_or(QString()).isEmpty() ? row.company.value_or(QString()) : *row.customerName;
-        sheet.rows.append({ row.documentNumber, party, row.companyIdentification.value_or(QString()), day(row.date), day(row.dueDate), row.status, row.total,
-            row.remaining });
-        total += row.total;
-        remaining += row.remaining;
+        sheet.rows.append({ row.documentNumber, party, row.companyIdentification.value_or(QString()), day(row.date), day(row.dueDate), row.status,
+            QVariant::fromValue(amount(row.total)), QVariant::fromValue(amount(row.remaining)) });
+        total += amount(row.total);
+        remaining += amount(row.remaining);
     }
-    sheet.rows.append({ u""_s, u""_s, u""_s, u""_s, u""_s, QVariant::fromValue(XlsxCell { u"Total"_s, XlsxStyle::Header }), total, remaining });
+    sheet.rows.append({ u""_s, u""_s, u""_s, u""_s, u""_s, QVariant::fromValue(XlsxCell { u"Total"_s, XlsxStyle::Header }), QVariant::fromValue(total),
+        QVariant::fromValue(remaining) });
     sheet.accent = u"10B981"_s;
     sheet.striped = sheet.freezeHeader = sheet.autoFilter = true;
     return sheet;

@@ -1,8 +1,10 @@
 // The customer groups tour over the real shell on the demo account against the stand-in: from the sidebar entry to
 // the list, the blank form of a new group and back to the list, saving nothing; and the path its done-tests read.
+// Over the same shell, the form's save key.
 
 #include "app/demo/tour_registry.h"
 #include "await.h"
+#include "features/customer_groups/customer_group_form_state.h"
 #include "features/customer_groups/customer_groups_tours.h"
 #include "test_env.h"
 #include "tour_test_rig.h"
@@ -74,6 +76,23 @@ private Q_SLOTS:
         QVERIFY(step.isDone(context()));
         next(4);
         QCOMPARE(demo().targetId(), u"customerGroups.form.properties"_s);
+    }
+
+    // Ctrl+S, which the save button's tooltip names, saves the form as the button does.
+    void ctrlSSavesTheForm()
+    {
+        goToDashboard();
+        m_services->router().go(u"/customer-groups/create"_s);
+        QQuickItem* page = nullptr;
+        QTRY_VERIFY((page = findVisibleItem(m_scene->root(), u"customerGroupFormPage"_s)));
+        auto* form = page->findChild<CustomerGroupFormState*>(u"customerGroupFormState"_s);
+        QVERIFY(form);
+        m_backend.clearRequests();
+        form->setName(u"Grossistes"_s);
+        QVERIFY(m_scene->activate());
+        QTest::keyClick(&m_scene->window(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/customer-groups"_s).size(), 1);
+        QTRY_COMPARE(path(), u"/customer-groups"_s);
     }
 
     // The done-tests read the path without the query.

@@ -17,6 +17,9 @@
 #include <QJsonDocument>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <ctime>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -89,6 +92,48 @@ QString described(const ImportPlan& plan)
     }
     return out.join(u'\n');
 }
+
+/**
+ * The longest stretch the GUI thread spent without coming back to its event loop, from start() to stop(): a 0 ms timer
+ * notes the thread's processor time at each turn, and a stretch is the time used between two turns. The processor time
+ * of the thread itself, not the clock, so that a loaded machine that leaves the thread waiting lengthens no stretch.
+ */
+class LoopGapMeter {
+public:
+    LoopGapMeter()
+    {
+        m_tick.setInterval(0);
+        QObject::connect(&m_tick, &QTimer::timeout, [this] {
+            const qint64 now = threadNs();
+            m_longest = std::max(m_longest, now - m_last);
+            m_last = now;
+        });
+    }
+    void start()
+    {
+        m_longest = 0;
+        m_last = threadNs();
+        m_tick.start();
+    }
+    /** The longest stretch in milliseconds, the one up to now included. */
+    qint64 stop()
+    {
+        m_tick.stop();
+        m_longest = std::max(m_longest, threadNs() - m_last);
+        return m_longest / 1000000;
+    }
+
+private:
+    static qint64 threadNs()
+    {
+        timespec now {};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+    }
+    QTimer m_tick;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
 
 } // namespace tst_party_import
 
@@ -327,6 +372,36 @@ private Q_SLOTS:
             QCOMPARE(tpi::described(*f.state->plan()), tpi::described(here));
             QCOMPARE(f.state->previewModel()->rowCount(), PartyImportBodyState::maxPreviewRows);
         }
+    }
+
+    /**
+     * A new plan for a changed update flag holds the GUI thread for no long stretch: the plan is built off it, the old
+     * plan, whose rows are many allocations, is freed off it too, and the counts the assistant shows were tallied with
+     * the plan, and the preview's maps made off it. A million rows may hold it 100 ms at most; the fixture's rows their
+     * share of that, and at least 20 ms (what remains, taking the preview's rows, does not grow with the file).
+     */
+    void replanKeepsTheGuiThreadFree()
+    {
+        tpi::Fixture f(m_backend, m_dir.filePath(u"gap.ini"_s));
+        const int rows = qEnvironmentVariableIntValue("ORVANTIS_IMPORT_GAP_ROWS") > 0 ? qEnvironmentVariableIntValue("ORVANTIS_IMPORT_GAP_ROWS") : 60000;
+        QByteArray csv = "company\n";
+        csv.reserve(rows * 8);
+        for (int i = 0; i < rows; ++i)
+            csv += "S" + QByteArray::number(i) + "\n";
+        QVERIFY(f.analyse(tpi::writeFile(m_dir, u"gap.csv"_s, csv)));
+        QCOMPARE(f.state->rowsCount(), rows);
+        QCOMPARE(f.state->plan()->count(ImportAction::create), rows);
+        tpi::LoopGapMeter meter;
+        meter.start();
+        f.state->setUpdateExisting(!f.state->updateExisting());
+        QVERIFY(f.state->busy());
+        QTRY_VERIFY_WITH_TIMEOUT(!f.state->busy(), 60000);
+        const qint64 longest = meter.stop();
+        const qint64 budget = std::max<qint64>(20, 100LL * rows / 1000000);
+        qInfo("longest GUI thread stretch of the new plan of %d rows: %lld ms (budget %lld ms)", rows, longest, budget);
+        QVERIFY2(longest <= budget, qPrintable(u"%1 ms"_s.arg(longest)));
+        QCOMPARE(f.state->rowsCount(), rows);
+        QCOMPARE(f.state->plan()->count(ImportAction::create), rows);
     }
 
     /** The dialog's end while the plan is being built stops it: the state goes without a plan written, and nothing breaks. */

@@ -229,6 +229,18 @@ private Q_SLOTS:
         QCOMPARE(toast->message, u"Enregistré"_s);
     }
 
+    // Ctrl+S, wherever the focus is in the page, saves as the button does; the page has the focus once it opens.
+    void ctrlSSaves()
+    {
+        open(u"/documents/invoices/10/edit"_s);
+        m_backend.clearRequests();
+        form()->setObject(u"Pose de parquet"_s);
+        QVERIFY(m_scene->activate());
+        QTest::keyClick(&m_scene->window(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(path(), u"/documents/invoices/10"_s, 10000);
+        QCOMPARE(m_backend.requestsTo(u"PUT"_s, u"/api/mobile/documents/10"_s).size(), 1);
+    }
+
     // A new document's changes come back after the editor closed, under the "Brouillon restauré" banner; "Repartir de
     // zéro" drops them.
     void draftRestoredAndDiscarded()

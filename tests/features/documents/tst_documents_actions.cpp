@@ -221,13 +221,14 @@ private Q_SLOTS:
         first.date = QDateTime(QDate(2026, 3, 5), QTime(10, 0));
         first.dueDate = QDateTime(QDate(2026, 4, 4), QTime(0, 0));
         first.status = u"sent"_s;
-        first.total = 121.0;
-        first.remaining = 21.5;
+        first.total = 121.1; // in doubles 121.1 + 242.2 is 363.29999999999995, 0.1 + 0.2 is 0.30000000000000004
+        first.remaining = 0.1;
         DocumentSummary second = row(102, u"F-2026-002"_s);
         second.customerName = u""_s;
         second.company = u"Garage Delvaux"_s;
         second.status = u"Payée"_s;
-        second.total = 242.25;
+        second.total = 242.2;
+        second.remaining = 0.2;
         m_dialog->answer = m_dir.filePath(u"factures.xlsx"_s);
         await(state->bulkExportXls({ first, second }, u"Factures de vente et notes de crédit"_s));
         QCOMPARE(m_dialog->opened, 1);
@@ -239,9 +240,9 @@ private Q_SLOTS:
         QCOMPARE(parseSpreadsheet(file.fileName(), bytes),
             SheetTable({ { u"Numéro"_s, u"Client / Fournisseur"_s, u"N° d'entreprise"_s, u"Date d'émission"_s, u"Échéance"_s, u"Statut"_s, u"Montant TTC"_s,
                              u"Reste à payer"_s },
-                { u"F-2026-001"_s, u"Jean Dupont"_s, u"BE0123456789"_s, u"05-03-2026"_s, u"04-04-2026"_s, u"sent"_s, u"121"_s, u"21.5"_s },
-                { u"F-2026-002"_s, u"Garage Delvaux"_s, QString(), QString(), QString(), u"Payée"_s, u"242.25"_s, u"0"_s },
-                { QString(), QString(), QString(), QString(), QString(), u"Total"_s, u"363.25"_s, u"21.5"_s } }));
+                { u"F-2026-001"_s, u"Jean Dupont"_s, u"BE0123456789"_s, u"05-03-2026"_s, u"04-04-2026"_s, u"sent"_s, u"121.1"_s, u"0.1"_s },
+                { u"F-2026-002"_s, u"Garage Delvaux"_s, QString(), QString(), QString(), u"Payée"_s, u"242.2"_s, u"0.2"_s },
+                { QString(), QString(), QString(), QString(), QString(), u"Total"_s, u"363.3"_s, u"0.3"_s } }));
         for (const auto& [name, part] : readZip(bytes)) {
             if (name == u"xl/workbook.xml"_s)
                 QVERIFY(part.contains("<sheet name=\"Factures de vente et notes de c\""));

@@ -1,6 +1,8 @@
 // The route sheet records read from the backend's answer shapes, the formatters and the money rounding, the chart's
 // maths, the trip and vehicle drafts' rules and bodies, and the vehicle view's labels.
 
+#include "await.h"
+#include "core/zv_i18n.h"
 #include "data/models/country.h"
 #include "data/models/shop.h"
 #include "features/route_sheets/route_sheet_draft.h"
@@ -158,6 +160,24 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(text, expected);
+    }
+
+    // Distances and amounts take the interface language's digits.
+    void formattersFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("distance");
+        QTest::addColumn<QString>("amount");
+        QTest::newRow("en") << u"en"_s << u"12.3 km"_s << u"1,234.50 €"_s;
+        QTest::newRow("de") << u"de"_s << u"12,3 km"_s << u"1.234,50 €"_s;
+    }
+    void formattersFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        await(ZvI18n::instance()->setLanguage(language));
+        QTEST(fmtKmShort(12.3), "distance");
+        QTEST(fmtAmount(Decimal::parseOr(u"1234.5"), u"€"_s), "amount");
     }
 
     void rate()

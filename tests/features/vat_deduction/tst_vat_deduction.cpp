@@ -3,7 +3,9 @@
 // categories with their custom and locked rates, the franchise shop that fetches no categories, the failures of
 // either call, and the web-only notice of every attempted change.
 
+#include "await.h"
 #include "core/app_session.h"
+#include "core/zv_i18n.h"
 #include "features/vat_deduction/vat_deduction_page_state.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -115,6 +117,14 @@ private Q_SLOTS:
         QTEST(vatRateText(row.defaultRate), "defaultText");
         QTEST(vatRateText(row.customRate), "customText");
         QTEST(row.locked, "locked");
+    }
+
+    // A rate takes the interface language's decimal point.
+    void rateInEnglish()
+    {
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        await(ZvI18n::instance()->setLanguage(u"en"_s));
+        QCOMPARE(vatRateText(Decimal::parseOr(u"50.5")), u"50.5"_s);
     }
 
     void categoryIcon_data()

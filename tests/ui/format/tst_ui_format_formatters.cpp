@@ -1,5 +1,6 @@
 #include "await.h"
 #include "build_config.h"
+#include "core/decimal.h"
 #include "core/zv_i18n.h"
 #include "test_env.h"
 #include "ui/components/format/ops_format.h"
@@ -100,7 +101,34 @@ private Q_SLOTS:
     {
         useLanguage(u"en"_s);
         QCOMPARE(codePoints(opsMoney(1234.5)), codePoints(u"1"_s + nnbsp + u"234,50"_s + nbsp + u"€"_s));
-        QCOMPARE(codePoints(opsNumber(1234.5)), codePoints(u"1"_s + nnbsp + u"234,5"_s));
+    }
+
+    // The other numbers take the interface language's digits: a VAT rate, a distance, a count.
+    void numbersFollowTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("rate"); // opsNumber(50.5)
+        QTest::addColumn<QString>("grouped"); // opsNumber(1234.5)
+        QTest::addColumn<QString>("fixed"); // opsFixed(-1234.567, 2)
+        QTest::addColumn<QString>("tenth"); // opsFixed(12.3, 1)
+        QTest::newRow("fr") << u"fr"_s << u"50,5"_s << u"1"_s + nnbsp + u"234,5"_s << u"-1 234,57"_s << u"12,3"_s;
+        QTest::newRow("en") << u"en"_s << u"50.5"_s << u"1,234.5"_s << u"-1,234.57"_s << u"12.3"_s;
+        QTest::newRow("nl") << u"nl"_s << u"50,5"_s << u"1.234,5"_s << u"-1.234,57"_s << u"12,3"_s;
+        QTest::newRow("de") << u"de"_s << u"50,5"_s << u"1.234,5"_s << u"-1.234,57"_s << u"12,3"_s;
+    }
+    void numbersFollowTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, rate);
+        QFETCH(QString, grouped);
+        QFETCH(QString, fixed);
+        QFETCH(QString, tenth);
+        useLanguage(language);
+        QCOMPARE(opsNumber(50.5), rate);
+        QCOMPARE(codePoints(opsNumber(1234.5)), codePoints(grouped));
+        QCOMPARE(opsFixed(Decimal::parseOr(u"-1234.567"), 2), fixed);
+        QCOMPARE(opsFixed(Decimal::parseOr(u"12.3"), 1), tenth);
+        QCOMPARE(opsFixed(Decimal::parseOr(u"-0.004"), 2), language == u"en" ? u"0.00"_s : u"0,00"_s);
     }
 
     void number_data()

@@ -1,6 +1,7 @@
 #include "ops_format.h"
 
 #include "build_config.h"
+#include "core/decimal.h"
 #include "core/i18n.h"
 #include "core/platform/url_opener.h"
 #include "core/web_base.h"
@@ -25,7 +26,7 @@ Q_LOGGING_CATEGORY(lcOps, "orvantis.ui.ops", QtWarningMsg)
 
 namespace {
 
-// The two process-wide number formats: the locale is fixed, whatever the interface language.
+// Money is written in the fr_BE format whatever the interface language; other numbers follow it (opsNumberLocale).
 const QLocale& moneyLocale()
 {
     static const QLocale locale(QLocale::French, QLocale::Belgium);
@@ -85,11 +86,16 @@ QString opsMoney(std::optional<double> value)
     return negative ? locale.negativeSign() + digits : digits;
 }
 
+QLocale opsNumberLocale()
+{
+    return ZvI18n::instance()->locale();
+}
+
 QString opsNumber(double value)
 {
     if (!std::isfinite(value))
         return {};
-    const QLocale& locale = moneyLocale();
+    const QLocale locale = opsNumberLocale();
     QString text = locale.toString(value, 'f', 3);
     const QString point = locale.decimalPoint();
     const qsizetype dot = text.lastIndexOf(point);
@@ -105,6 +111,28 @@ QString opsNumber(double value)
     if (text == locale.negativeSign() + u'0')
         return u"0"_s;
     return text;
+}
+
+QString opsFixed(const Decimal& value, int decimals)
+{
+    const QString text = value.abs().toFixed(std::max(0, decimals));
+    const qsizetype point = text.indexOf(u'.');
+    const QString digits = point < 0 ? text : text.left(point);
+    const QLocale locale = opsNumberLocale();
+    QString group = locale.groupSeparator();
+    if (group == QChar(0x202F) || group == QChar(0x00A0))
+        group = u" "_s;
+    QString out;
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out += group;
+        out += digits.at(i);
+    }
+    if (point >= 0)
+        out += locale.decimalPoint() + text.mid(point + 1);
+    // A value that rounds to zero is written unsigned.
+    const bool negative = value.isNegative() && !value.abs().rounded(std::max(0, decimals)).isZero();
+    return negative ? u'-' + out : out;
 }
 
 QString opsInt(double value)

@@ -7,11 +7,13 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
+class Decimal;
 class UrlOpener;
 
 // --- Numbers -------------------------------------------------------------------------------------
@@ -23,8 +25,19 @@ class UrlOpener;
  * Null formats as 0; a number that is not finite gives the empty text.
  */
 [[nodiscard]] QString opsMoney(std::optional<double> value);
-/** The decimal format of fr_BE: grouped thousands, a comma, at most three fraction digits (no trailing zeros). */
+/**
+ * The decimal format of the interface language (fr_BE, en_GB, nl_BE, de_DE): grouped thousands, the language's decimal
+ * point, at most three fraction digits (no trailing zeros). 1234.5 gives "1 234,5" in French, "1,234.5" in English.
+ */
 [[nodiscard]] QString opsNumber(double value);
+/**
+ * The value with exactly `decimals` fraction digits (halves away from zero, from the exact decimal) in the interface
+ * language's digits, with a plain space where that language groups thousands with a space: "1 234,50" in French,
+ * "1,234.50" in English, "1.234,50" in Dutch and German. A value that rounds to zero is written unsigned.
+ */
+[[nodiscard]] QString opsFixed(const Decimal& value, int decimals);
+/** The locale of the numbers shown: the interface language's. Money keeps the fr_BE format in every language. */
+[[nodiscard]] QLocale opsNumberLocale();
 /** The number rounded to the nearest whole number, halves away from zero, without grouping (3 for 2.5, -3 for -2.5). */
 [[nodiscard]] QString opsInt(double value);
 

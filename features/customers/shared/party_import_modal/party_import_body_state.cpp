@@ -56,6 +56,15 @@ PartyImportBodyState::PartyImportBodyState(PartyKind kind, QList<Customer> custo
 PartyImportBodyState::~PartyImportBodyState()
 {
     stopPlan();
+    dropPlan();
+    releaseOffUiThread(std::move(m_table));
+}
+
+void PartyImportBodyState::dropPlan()
+{
+    // A plan of a million rows takes the better part of a second to free: the pool's thread frees it.
+    if (m_plan)
+        releaseOffUiThread(*std::exchange(m_plan, std::nullopt));
 }
 
 void PartyImportBodyState::setRequest(ZvOverlayRequest* request)
@@ -193,15 +202,13 @@ QString PartyImportBodyState::unsupportedText() const
     return zvTr(u"Colonnes non prises en charge par l'application (ignorées) : {join}"_s, { { u"join"_s, m_plan->unsupportedHeadings.join(u", "_s) } });
 }
 
-QVariantList PartyImportBodyState::buildPreviewRows() const
+QVariantList PartyImportBodyState::buildPreviewRows(const ImportPlan& plan)
 {
     QVariantList out;
-    if (!m_plan)
-        return out;
-    const qsizetype shown = std::min<qsizetype>(m_plan->rows.size(), maxPreviewRows);
+    const qsizetype shown = std::min<qsizetype>(plan.rows.size(), maxPreviewRows);
     out.reserve(shown);
     for (qsizetype i = 0; i < shown; ++i) {
-        const ImportRow& row = m_plan->rows.at(i);
+        const ImportRow& row = plan.rows.at(i);
         QStringList details;
         if ((row.action == ImportAction::update || row.action == ImportAction::unchanged) && row.matchName)
             details.append(zvTr(u"Fiche existante ({matchReason}) : {matchName}"_s,
@@ -447,7 +454,7 @@ QCoro::Task<> PartyImportBodyState::doAnalyze()
     m_busy = false;
     if (failure) {
         m_errorText = *failure;
-        m_plan.reset();
+        dropPlan();
         m_previewRows->clear();
     } else {
         m_step = Preview;
@@ -474,22 +481,26 @@ QCoro::Task<bool> PartyImportBodyState::rebuildPlan(int fromPerMille)
         m_readPerMille = std::make_shared<std::atomic<int>>(0);
     const std::shared_ptr<std::atomic<int>> perMille = m_readPerMille;
     perMille->store(fromPerMille);
-    // A file of a million rows takes many seconds to plan: the rows are planned off the UI thread, on copies.
-    ImportPlan plan = co_await runOffUiThread([table = m_table, kind = m_kind, customers = m_customers, suppliers = m_suppliers, lookups = m_lookups,
-                                                  update = m_updateExisting, perMille, stop, fromPerMille]() {
+    // A file of a million rows takes many seconds to plan: the rows are planned off the UI thread, on copies, and the
+    // preview's maps made there too; the UI thread only takes them.
+    auto [plan, preview] = co_await runOffUiThread([table = m_table, kind = m_kind, customers = m_customers, suppliers = m_suppliers, lookups = m_lookups,
+                                                       update = m_updateExisting, perMille, stop, fromPerMille]() {
         ImportPlanWatch watch;
         watch.stop = stop;
         watch.progress = [perMille, fromPerMille](qint64 done, qint64 total) {
             if (total > 0)
                 perMille->store(fromPerMille + int(std::clamp<qint64>(done * (1000 - fromPerMille) / total, 0, 1000 - fromPerMille)));
         };
-        return PartyImport::buildImportPlan(table, kind, customers, suppliers, lookups, update, watch);
+        ImportPlan built = PartyImport::buildImportPlan(table, kind, customers, suppliers, lookups, update, watch);
+        QVariantList rows = buildPreviewRows(built);
+        return std::pair { std::move(built), std::move(rows) };
     });
     if (!self || stop->load() || m_planStop != stop)
         co_return false;
     m_planStop.reset();
+    dropPlan();
     m_plan = std::move(plan);
-    m_previewRows->replace(buildPreviewRows());
+    m_previewRows->replace(preview);
     setProgress(1);
     co_return true;
 }
@@ -515,7 +526,7 @@ QCoro::Task<> PartyImportBodyState::doReplan()
     if (failed) {
         // The plan could not be made again: back to the file, with the analysis' failure text.
         m_errorText = zvTr(u"Erreur lors de l'import."_s);
-        m_plan.reset();
+        dropPlan();
         m_previewRows->clear();
         m_step = Select;
     }

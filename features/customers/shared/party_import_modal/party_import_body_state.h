@@ -149,8 +149,8 @@ public:
      * dialog's end stopped it (nothing is then written).
      */
     QCoro::Task<bool> rebuildPlan(int fromPerMille = 0);
-    /** The preview's maps of the plan's first rows (line, name, details, isError, badge, tone). */
-    [[nodiscard]] QVariantList buildPreviewRows() const;
+    /** The preview's maps of the plan's first rows (line, name, details, isError, badge, tone); safe off the UI thread. */
+    [[nodiscard]] static QVariantList buildPreviewRows(const ImportPlan& plan);
 
     QCoro::Task<> doAnalyze();
     /** A new plan for a changed update flag, the assistant busy meanwhile. */
@@ -177,6 +177,8 @@ private:
     void beginProgress();
     /** Stops the plan being built, if any: its thread ends early and its plan is dropped. */
     void stopPlan();
+    /** Lets the plan go, freed off the UI thread. */
+    void dropPlan();
     /** The analysis stopped without an outcome to show (the session ended). */
     void endBusy();
     void addLine(const ImportRow& row, const QString& status, const QString& detail);

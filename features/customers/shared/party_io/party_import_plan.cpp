@@ -20,12 +20,11 @@ QString ImportRow::displayName() const
     return zvTr(u"(sans nom)"_s);
 }
 
-int ImportPlan::count(ImportAction action) const
+void ImportPlan::tally()
 {
-    int n = 0;
-    for (const ImportRow& row : rows)
-        n += row.action == action ? 1 : 0;
-    return n;
+    counts = {};
+    for (const ImportRow& row : std::as_const(rows))
+        ++counts.at(std::size_t(row.action));
 }
 
 std::optional<Country> ImportLookups::country(const QString& text) const
@@ -504,8 +503,10 @@ ImportPlan buildImportPlan(const SheetTable& table, PartyKind kind, const QList<
     constexpr qsizetype watchStep = 4096;
     for (qsizetype i = 1; i < table.size(); ++i) {
         if (i % watchStep == 0) {
-            if (watch.stop && watch.stop->load(std::memory_order_relaxed))
+            if (watch.stop && watch.stop->load(std::memory_order_relaxed)) {
+                plan.tally();
                 return plan;
+            }
             if (watch.progress)
                 watch.progress(i - 1, dataRows);
         }
@@ -542,6 +543,7 @@ ImportPlan buildImportPlan(const SheetTable& table, PartyKind kind, const QList<
         }
         plan.rows.append(std::move(row));
     }
+    plan.tally();
     if (watch.progress)
         watch.progress(dataRows, dataRows);
     return plan;

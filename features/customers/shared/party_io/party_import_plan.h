@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <atomic>
 #include <functional>
 #include <memory>
@@ -49,7 +50,12 @@ struct ImportPlan {
     QStringList unknownHeadings;
     QStringList unsupportedHeadings;
 
-    [[nodiscard]] int count(ImportAction action) const;
+    /** The rows of that decision, as tallied when the plan was built (the views read them often; the rows are many). */
+    [[nodiscard]] int count(ImportAction action) const { return counts.at(std::size_t(action)); }
+    /** Counts the rows of each decision again. */
+    void tally();
+
+    std::array<int, 5> counts {}; // by ImportAction
 };
 
 /** The reference lists that cells are matched against. */
