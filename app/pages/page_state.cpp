@@ -247,28 +247,29 @@ QCoro::Task<std::optional<bool>> PageState::ask(ZvConfirmOptions options)
     co_return co_await context->ask(std::move(options));
 }
 
+namespace {
+/** An overlay opened through the context (`open` given the context), while there is one and the page is there: invalid otherwise. */
+template <typename Open> QCoro::Task<QVariant> overlayThrough(QPointer<PageContext> context, bool pageGone, Open open)
+{
+    if (!context || pageGone)
+        co_return QVariant();
+    co_return co_await open(*context);
+}
+}
+
 QCoro::Task<QVariant> PageState::modal(ZvModalOptions options)
 {
-    QPointer<PageContext> context = m_context;
-    if (!context || pageGone())
-        co_return QVariant();
-    co_return co_await context->modal(std::move(options));
+    return overlayThrough(m_context, pageGone(), [options = std::move(options)](PageContext& context) { return context.modal(options); });
 }
 
 QCoro::Task<QVariant> PageState::bottomSheet(ZvBottomSheetOptions options)
 {
-    QPointer<PageContext> context = m_context;
-    if (!context || pageGone())
-        co_return QVariant();
-    co_return co_await context->bottomSheet(std::move(options));
+    return overlayThrough(m_context, pageGone(), [options = std::move(options)](PageContext& context) { return context.bottomSheet(options); });
 }
 
 QCoro::Task<QVariant> PageState::layer(ZvPanelOptions options)
 {
-    QPointer<PageContext> context = m_context;
-    if (!context || pageGone())
-        co_return QVariant();
-    co_return co_await context->layer(std::move(options));
+    return overlayThrough(m_context, pageGone(), [options = std::move(options)](PageContext& context) { return context.layer(options); });
 }
 
 void PageState::openUrl(const QString& address) const
