@@ -762,9 +762,13 @@ class TestPagePresses : public QObject {
                 m_pressedOn.insert(component + u'\t' + control.key);
             }
         };
+        // An overlay that ended may be deleted already: watched through guarded pointers.
+        QList<QPointer<ZvOverlayRequest>> watched;
+        for (ZvOverlayRequest* request : initial)
+            watched.append(request);
         const auto intact = [&] {
             return m_rig.services().router().location() == path && m_rig.page()
-                && std::none_of(initial.cbegin(), initial.cend(), [](const ZvOverlayRequest* request) { return request->isDone(); });
+                && std::none_of(watched.cbegin(), watched.cend(), [](const QPointer<ZvOverlayRequest>& request) { return !request || request->isDone(); });
         };
         learn();
         const QSet<QString> first = known; // what the page shows as it opens: a page opened again shows it too
