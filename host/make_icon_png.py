@@ -4,7 +4,6 @@
 The drawing is the Windows host's (win/make_icon.py draws it): one picture for both. Each image goes to
 <folder>/app_icon_<size>.png, 32-bit RGBA.
 """
-import importlib.util
 import struct
 import sys
 import zlib
@@ -12,10 +11,10 @@ from pathlib import Path
 
 
 def drawing():
-    spec = importlib.util.spec_from_file_location("make_icon", Path(__file__).resolve().parent / "win" / "make_icon.py")
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
-    return module
+    sys.path.insert(0, str(Path(__file__).resolve().parent / "win"))
+    import make_icon
+
+    return make_icon
 
 
 def chunk(kind, body):

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -393,13 +394,17 @@ class TestPageFailures : public QObject {
         if (!page)
             return {};
         QList<Figure> last = figuresOf(page);
-        for (int look = 0; look < 10; ++look) {
-            QTest::qWait(50);
-            QList<Figure> now = figuresOf(page);
-            if (now == last)
-                break;
-            last = std::move(now);
-        }
+        bool first = true; // the first look comes a step after the figures above
+        (void)waitForLook(
+            [&] {
+                if (std::exchange(first, false))
+                    return false;
+                QList<Figure> now = figuresOf(page);
+                const bool still = now == last;
+                last = std::move(now);
+                return still;
+            },
+            500);
         return last;
     }
 
