@@ -13,8 +13,8 @@
 #include <QJsonValue>
 #include <QMetaMethod>
 #include <QMetaProperty>
-#include <QSet>
 #include <QQuickItem>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
