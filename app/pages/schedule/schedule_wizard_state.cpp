@@ -13,9 +13,6 @@ ScheduleWizardState::ScheduleWizardState(QObject* parent)
 
 void ScheduleWizardState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     loadChoices();
 }
 

@@ -218,10 +218,7 @@ bool DocumentsSectionState::isPending(qint64 recordId, const QString& key) const
 
 void DocumentsSectionState::contextReady()
 {
-    if (!m_started) {
-        m_started = true;
-        load();
-    }
+    load();
 }
 
 void DocumentsSectionState::load()

@@ -125,7 +125,6 @@ private:
     void refreshRows();
 
     bool m_left = false;
-    bool m_started = false;
     QList<Entry> m_entries;
     QList<DocumentTemplate> m_templates;
     std::optional<qint64> m_selectedTemplate;
