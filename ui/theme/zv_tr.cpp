@@ -14,4 +14,9 @@ ZvTextTable::ZvTextTable(QObject* parent)
     connect(ZvI18n::instance(), &ZvI18n::changed, this, &ZvTextTable::changed);
 }
 
+QString ZvTextTable::language()
+{
+    return ZvI18n::instance()->code();
+}
+
 #include "moc_zv_tr.cpp"

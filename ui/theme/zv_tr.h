@@ -16,12 +16,20 @@ public:
     Q_INVOKABLE static QString fill(const QString& text, const QVariantMap& values);
 };
 
-/** The base of a table of named texts that QML binds to: notifies changed() whenever the interface's language changes. */
+/**
+ * The base of a table of named texts that QML binds to: notifies changed() whenever the interface's language changes.
+ * A binding that calls one of the table's functions reads `language` first, `(Table.language, Table.label(x))`, so that
+ * it is evaluated again on a switch.
+ */
 class ZvTextTable : public QObject {
     Q_OBJECT
+    Q_PROPERTY(QString language READ language NOTIFY changed)
 
 public:
     explicit ZvTextTable(QObject* parent = nullptr);
+
+    /** The interface's language code ("fr", "en", "nl", "de"). */
+    [[nodiscard]] static QString language();
 
 Q_SIGNALS:
     /** The language changed: every text of the table reads anew. */

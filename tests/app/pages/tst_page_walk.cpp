@@ -212,8 +212,6 @@ class TestPageWalk : public QObject {
     static const QSet<QString>& followsNoSwitchYet()
     {
         static const QSet<QString> pages {
-            u"/api-keys"_s,
-            u"/bank-sync"_s,
             u"/community/events/create"_s,
             u"/community/features"_s,
             u"/community/feed"_s,
@@ -226,30 +224,18 @@ class TestPageWalk : public QObject {
             u"/depreciations/create"_s,
             u"/estimation-fiscale"_s,
             u"/fixed-charges"_s,
-            u"/integrations/bank-sync"_s,
             u"/messenger/:id"_s,
             u"/notifications"_s,
             u"/payment-plans"_s,
             u"/reports/income-statement"_s,
             u"/route-sheets/:id/edit"_s,
             u"/route-sheets/create"_s,
-            u"/settings/shop/edit"_s,
             u"/settings/vat-deduction"_s,
             u"/social-contributions"_s,
             u"/support"_s,
             u"/tax-estimation"_s,
             u"/tickets"_s,
-            u"/transactions/listing"_s,
             u"/vehicles"_s,
-            u"settings banking"_s,
-            u"settings documents"_s,
-            u"settings general"_s,
-            u"settings hours"_s,
-            u"settings pos"_s,
-            u"settings sidebar"_s,
-            u"settings smtp"_s,
-            u"settings wallet"_s,
-            u"settings warehouses"_s,
         };
         return pages;
     }
