@@ -212,29 +212,18 @@ class TestPageWalk : public QObject {
     static const QSet<QString>& followsNoSwitchYet()
     {
         static const QSet<QString> pages {
-            u"/community/events/create"_s,
-            u"/community/features"_s,
-            u"/community/feed"_s,
-            u"/community/forum/category/:id"_s,
-            u"/community/forum/topic/:id"_s,
-            u"/community/polls/create"_s,
             u"/cotisations-sociales"_s,
-            u"/dashboard"_s,
             u"/depreciations"_s,
             u"/depreciations/create"_s,
             u"/estimation-fiscale"_s,
             u"/fixed-charges"_s,
-            u"/messenger/:id"_s,
-            u"/notifications"_s,
             u"/payment-plans"_s,
             u"/reports/income-statement"_s,
             u"/route-sheets/:id/edit"_s,
             u"/route-sheets/create"_s,
             u"/settings/vat-deduction"_s,
             u"/social-contributions"_s,
-            u"/support"_s,
             u"/tax-estimation"_s,
-            u"/tickets"_s,
             u"/vehicles"_s,
         };
         return pages;
