@@ -1,5 +1,4 @@
-#include "await.h"
-#include "core/zv_i18n.h"
+#include "english_table.h"
 #include "frame_watch.h"
 #include "qml_scene.h"
 #include "table_scene.h"
@@ -11,7 +10,6 @@
 #include "ui/components/data_table/zv_sort.h"
 #include "ui/theme/zv_theme.h"
 
-#include <QFile>
 #include <QImage>
 #include <QPointer>
 #include <QQmlContext>
@@ -325,20 +323,8 @@ private Q_SLOTS:
     void cellsWriteTheirRowInTheNewLanguage()
     {
         QFETCH(QByteArray, cell);
-        QTemporaryDir assets;
-        QVERIFY(assets.isValid());
-        QFile english(assets.filePath(u"en.json"_s));
-        QVERIFY(english.open(QIODevice::WriteOnly));
-        english.write(R"({ "Mensuel": "Monthly" })");
-        english.close();
-        ZvI18n& i18n = *ZvI18n::instance();
-        i18n.resetForTests();
-        i18n.setAssetFolder(assets.path());
-        const auto french = qScopeGuard([&i18n] {
-            await(i18n.setLanguage(u"fr"_s));
-            i18n.resetForTests();
-            i18n.setAssetFolder(u":/assets/i18n"_s);
-        });
+        EnglishTable english(R"({ "Mensuel": "Monthly" })");
+        QVERIFY(english.ok());
 
         QmlScene scene(1280);
         QVERIFY2(scene.load(page(R"qml(
@@ -350,7 +336,7 @@ private Q_SLOTS:
         const QPointer<QQuickItem> label = findItem(rowItem(scene.root(), 0), u"frequencyCell"_s);
         QVERIFY(label);
         QCOMPARE(label->property("text").toString(), u"Mensuel"_s);
-        await(i18n.setLanguage(u"en"_s));
+        english.switchToEnglish();
         // The same content, not one built anew.
         QVERIFY(label);
         QCOMPARE(label->property("text").toString(), u"Monthly"_s);
