@@ -5,15 +5,24 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-/** QML's side of the placeholders: ZvTr.fill(qsTr("Bonjour {name}"), { name: n }). */
+/**
+ * QML's side of the placeholders: ZvTr.fill(qsTr("Bonjour {name}"), { name: n }); and of the interface's language, whose
+ * change a view that writes its items through C++ vocabularies hears (ZvTr.languageChanged).
+ */
 class ZvTr : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
 
 public:
-    using QObject::QObject;
+    explicit ZvTr(QObject* parent = nullptr);
     Q_INVOKABLE static QString fill(const QString& text, const QVariantMap& values);
+    /** "fr", "en", "nl" or "de". */
+    [[nodiscard]] static QString language();
+
+Q_SIGNALS:
+    void languageChanged();
 };
 
 /**

@@ -204,31 +204,6 @@ class TestPageWalk : public QObject {
     /** What the shell around the pages showed cut or left over, told once rather than on every page. */
     QHash<QString, bool> m_shellFindings;
 
-    /**
-     * The pages that do not yet follow a switch of language while they are open: their states translate some texts
-     * as they load (or their views call an invokable once), so a switch leaves those in the language before until the
-     * page is built again. Each still shows no French text once built in the language.
-     */
-    static const QSet<QString>& followsNoSwitchYet()
-    {
-        static const QSet<QString> pages {
-            u"/cotisations-sociales"_s,
-            u"/depreciations"_s,
-            u"/depreciations/create"_s,
-            u"/estimation-fiscale"_s,
-            u"/fixed-charges"_s,
-            u"/payment-plans"_s,
-            u"/reports/income-statement"_s,
-            u"/route-sheets/:id/edit"_s,
-            u"/route-sheets/create"_s,
-            u"/settings/vat-deduction"_s,
-            u"/social-contributions"_s,
-            u"/tax-estimation"_s,
-            u"/vehicles"_s,
-        };
-        return pages;
-    }
-
     /** A cut label or a text left in French, worded for the report. */
     struct Finding {
         QString line;
@@ -453,11 +428,7 @@ private Q_SLOTS:
                 (stillFrench.contains(finding.text) ? faults : unfollowed).append(finding.line);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
-        const QString row = QString::fromUtf8(QTest::currentDataTag());
-        if (followsNoSwitchYet().contains(row))
-            QVERIFY2(!unfollowed.isEmpty(), "the page follows a switch of language now: take it off followsNoSwitchYet()");
-        else
-            QVERIFY2(unfollowed.isEmpty(), qPrintable(u"left in the language before after a switch:\n"_s + unfollowed.join(u'\n')));
+        QVERIFY2(unfollowed.isEmpty(), qPrintable(u"left in the language before after a switch:\n"_s + unfollowed.join(u'\n')));
     }
 
     void demoAccount_data() { rows(true); }
