@@ -488,6 +488,42 @@ private Q_SLOTS:
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
     }
 
+    /** The assistant's sentences about the parties are each language's own, with its word for a customer or a supplier. */
+    void updateHintInTheUserLanguage_data()
+    {
+        QTest::addColumn<PartyKind>("kind");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("customers, nl")
+            << PartyKind::customer << u"nl"_s
+            << u"Als de ID, het btw-nummer of het e-mailadres bestaat, wordt de klant bijgewerkt. Anders wordt een nieuwe aangemaakt."_s;
+        QTest::newRow("suppliers, de")
+            << PartyKind::supplier << u"de"_s
+            << u"Wenn die ID, die USt-IdNr. oder die E-Mail existiert, wird der Lieferant aktualisiert. Andernfalls wird ein neuer angelegt."_s;
+        QTest::newRow("suppliers, fr") << PartyKind::supplier << u"fr"_s
+                                       << u"Si l'ID, le numéro de TVA ou l'e-mail existe, le fournisseur sera mis à jour. Sinon, un nouveau sera créé."_s;
+    }
+    void updateHintInTheUserLanguage()
+    {
+        QFETCH(PartyKind, kind);
+        QFETCH(QString, language);
+        QFETCH(QString, hint);
+        ZvI18n* i18n = ZvI18n::instance();
+        const auto restore = qScopeGuard([i18n] { QCoro::waitFor(i18n->setLanguage(u"fr"_s)); });
+        QCoro::waitFor(i18n->setLanguage(language));
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nItem { width: 1280; height: 900; ZvOverlayHost { anchors.fill: parent } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        tpi::Fixture f(m_backend, m_dir.filePath(u"hint.ini"_s), kind);
+        auto task = showPartyImportModal(PartyImportContext { &f.context, {} }, kind, f.customers);
+        QQuickItem* label = nullptr;
+        QTRY_VERIFY((label = findVisibleItem(scene.root(), u"importUpdateHint"_s)));
+        QCOMPARE(label->property("text").toString(), hint);
+        ZvOverlays::instance()->openRequests().constFirst()->dismiss();
+        QCOMPARE(await(std::move(task)), std::nullopt);
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+    }
+
     /** The dialog as the list opens it: drawn by a real overlay host, its answer, and no dismissal while the run goes on. */
     void theDialogAndItsAnswer()
     {
