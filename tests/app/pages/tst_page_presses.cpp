@@ -782,6 +782,7 @@ class TestPagePresses : public QObject {
         const QPointer<ZvOverlayRequest> dialog = request;
         const QPointer<QQuickItem> layer = layerOf(request);
         const bool verbose = qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE");
+        bool chosen = false; // the dialog's own choices made once
         for (int stage = 0; stage < 4 && layer && dialog && !dialog->isDone(); ++stage) {
             // A dialog's content may come a few frames after it.
             ZvHover* primary = nullptr;
@@ -810,15 +811,45 @@ class TestPagePresses : public QObject {
                     return;
                 continue;
             }
-            if (!layer || !dialog || dialog->isDone())
+            if (!layer || !dialog || dialog->isDone()) {
+                if (verbose)
+                    qInfo().noquote() << u"    dialog %1.%2 ended without sending"_s.arg(depth).arg(stage);
                 return;
+            }
             holdStill(layer);
             QStringList after;
             for (const Control& control : controlsBelow(layer))
                 after.append(control.key);
-            if (after == before)
-                return;
+            if (after == before) {
+                // Nothing changed: a choice the form asks for is made by its own controls (a kind's cards, a radio).
+                if (chosen || !chooseInDialog(layer))
+                    return;
+                chosen = true;
+            }
         }
+    }
+
+    /**
+     * Presses once the first of each kind of choice the dialog shows (a card, a radio, a row to pick: a control that
+     * is no kit button, field or select), as a hand picks what a form asks for. True when it pressed one.
+     */
+    bool chooseInDialog(QQuickItem* layer)
+    {
+        const QPointer<QQuickItem> in = layer;
+        QStringList keys;
+        for (const Control& control : controlsBelow(layer)) {
+            static const QRegularExpression kit(u"^(ZvButton|ZvIconButton|ZvTextField|ZvTextArea|ZvSearchBar|ZvModal\\w*|ZvSheet\\w*|ZvDialog\\w*) "_s);
+            if (control.ordinal == 0 && !kit.match(control.key).hasMatch() && !left(control.key))
+                keys.append(control.key);
+        }
+        if (qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE"))
+            qInfo().noquote() << u"    choosing: "_s + keys.join(u", "_s);
+        bool pressed = false;
+        for (const QString& key : keys) {
+            if (ZvHover* hover = in ? find(in, key) : nullptr)
+                pressed = press(hover, 1, 0) || pressed;
+        }
+        return pressed;
     }
 
     /**
