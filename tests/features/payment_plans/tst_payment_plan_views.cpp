@@ -6,8 +6,11 @@
 #include "qml_scene.h"
 #include "signed_in_stand_in.h"
 #include "test_env.h"
+#include "ui/components/buttons/zv_press_gate.h"
+#include "ui/components/overlays/zv_overlays.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -115,6 +118,42 @@ private Q_SLOTS:
         QVERIFY(tapItem(scene.window(), submit));
         QVERIFY(!QTest::qWaitFor([&] { return posts() > 1; }, 1000));
         QCOMPARE(posts(), 1);
+    }
+
+    /** A hurried double press on "Suivant" in the wizard's modal goes one step on and keeps the wizard: the second press,
+     *  which lands where the next step's smaller panel leaves backdrop, neither closes the wizard nor skips a step. */
+    void nextDoublePressedKeepsTheWizard()
+    {
+        // The page walk's window: at this size the second step's panel is shorter than the first's.
+        QmlScene scene(1280, 800);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.PaymentPlans\nItem {\n  width: 1280; height: 800\n"
+                            "  function open() { return ZvOverlays.modal(body, { size: ZvModalSize.Lg }) }\n"
+                            "  Component { id: body; PaymentPlanWizard {} }\n"
+                            "  ZvOverlayHost { anchors.fill: parent }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        QVariant opened;
+        QVERIFY(QMetaObject::invokeMethod(scene.root(), "open", Q_RETURN_ARG(QVariant, opened)));
+        const QPointer<ZvOverlayRequest> request = opened.value<ZvOverlayRequest*>();
+        QVERIFY(request);
+        QQuickItem* shown = nullptr;
+        QTRY_VERIFY((shown = findVisibleItem(scene.window().contentItem(), u"paymentPlanWizard"_s)) != nullptr);
+        auto* wizard = shown->findChild<PaymentPlanWizardState*>();
+        QVERIFY(wizard);
+        wizard->setKind(u"supplier"_s);
+        wizard->setProperty("manualName", u"SPF Finances"_s);
+        QQuickItem* next = nullptr;
+        QPointF centre;
+        QTRY_VERIFY((next = findVisibleItem(shown, u"paymentPlanWizardNext"_s)) && (layOut(scene.window()), itemAtRest(next, centre)));
+        const QPoint point = windowPoint(next);
+        QTest::lastMouseTimestamp += 10 * ZvPressGate::interval(); // no earlier press is fresh
+        const ulong first = QTest::lastMouseTimestamp + 1;
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+        QTRY_COMPARE(wizard->step(), 2);
+        QTest::lastMouseTimestamp = first + 90 - 1; // a press adds one
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+        QCoreApplication::processEvents();
+        QVERIFY(request && !request->isDone());
+        QCOMPARE(wizard->step(), 2);
     }
 
     /** An instalment paid in a plan's detail reloads the list and its key figures once the detail closes. */
