@@ -86,33 +86,32 @@ const QList<Unreached>& exceptions()
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
               u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
               u"DELETE /bank-links/(\\d+)"_s, u"POST /bank-sync/attach-file"_s, u"POST /bank-sync/connect"_s, u"POST /bank-sync/justify-vat"_s,
-              u"POST /bank-sync/review/link"_s, u"POST /bank-sync/unlink-tx"_s, u"POST /community/events/(\\d+)/cancel"_s, u"POST /community/features"_s,
+              u"POST /bank-sync/review/link"_s, u"POST /bank-sync/unlink-tx"_s, u"POST /community/events/(\\d+)/cancel"_s,
               u"POST /community/features/(\\d+)/comments"_s, u"POST /community/feed"_s, u"POST /community/feed/(\\d+)/comments"_s,
-              u"POST /community/forum/posts/(\\d+)/solution"_s, u"POST /community/forum/topics"_s, u"POST /community/forum/topics/(\\d+)/posts"_s,
-              u"POST /community/join"_s, u"POST /community/like"_s, u"POST /community/polls/(\\d+)/vote"_s, u"POST /credits"_s, u"POST /credits-ext"_s,
-              u"POST /credits/(\\d+)/files"_s, u"POST /credits/installments/(\\d+)/mark-paid"_s, u"DELETE /customer-groups/([^/]+)"_s,
-              u"POST /customer-groups/([^/]+)/add-member"_s, u"POST /customers/listing/export-email"_s, u"DELETE /depreciations/(\\d+)"_s,
-              u"POST /document-actions/(\\d+)/([a-z-]+)"_s, u"POST /document-actions/force-delete"_s, u"POST /document-actions/send-email"_s,
-              u"PUT /document-settings-reminder"_s, u"PUT /document-settings/(\\d+)"_s, u"POST /document-templates/select"_s, u"POST /documents"_s,
-              u"DELETE /documents/(\\d+)"_s, u"POST /documents/(\\d+)/bank-link"_s, u"POST /documents/(\\d+)/duplicate-approve"_s,
-              u"POST /documents/(\\d+)/duplicate-merge"_s, u"POST /documents/(\\d+)/duplicate-reject"_s, u"POST /documents/(\\d+)/peppol/send"_s,
-              u"DELETE /documents/(\\d+)/purchase-link/(\\d+)"_s, u"POST /documents/(\\d+)/purchase-link/(\\d+)"_s, u"POST /documents/(\\d+)/reminder"_s,
-              u"POST /documents/(\\d+)/restore"_s, u"POST /documents/(\\d+)/review-done"_s, u"POST /documents/(\\d+)/review-fx"_s,
-              u"POST /documents/(\\d+)/signature/request"_s, u"POST /documents/(\\d+)/transactions"_s, u"POST /documents/bulk-submit-preflight"_s,
-              u"POST /documents/bulk-toggle-submitted"_s, u"POST /documents/create-from-ocr"_s, u"POST /hr/eid/pair"_s,
-              u"POST /hr/employees/(\\d+)/card/unlock"_s, u"POST /hr/employees/(\\d+)/id-card"_s, u"POST /hr/employees/(\\d+)/id-card/detect"_s,
-              u"POST /hr/employees/(\\d+)/prestations"_s, u"DELETE /income-categories/(\\d+)"_s, u"PUT /income-categories/(\\d+)"_s,
-              u"POST /income-categories/(\\d+)/files"_s, u"DELETE /income-categories/(\\d+)/files/(\\d+)"_s, u"POST /messenger/conversations"_s,
-              u"POST /messenger/conversations/(\\d+)/messages"_s, u"POST /messenger/tickets/(\\d+)/close"_s, u"POST /messenger/tickets/(\\d+)/messages"_s,
-              u"POST /notifications/(\\d+)/read"_s, u"POST /notifications/preferences"_s, u"POST /notifications/read-all"_s, u"POST /payment-plans"_s,
-              u"POST /payment-plans/installments/(\\d+)/mark-paid"_s, u"POST /peppol/auto-import"_s, u"POST /peppol/documents/(\\d+)/mark-as"_s,
-              u"POST /peppol/request"_s, u"POST /peppol/request/delete"_s, u"POST /shop/accountant-contacts/toggle"_s, u"POST /shop/bank-accounts"_s,
-              u"DELETE /shop/bank-accounts/(\\d+)"_s, u"PUT /shop/bank-accounts/(\\d+)"_s, u"POST /shop/bank-accounts/(\\d+)/set-default"_s,
-              u"POST /shop/bank-accounts/(\\d+)/toggle-active"_s, u"POST /shop/bank-cards"_s, u"DELETE /shop/bank-cards/(\\d+)"_s,
-              u"PUT /shop/bank-cards/(\\d+)"_s, u"POST /shop/bank-cards/(\\d+)/set-default"_s, u"POST /shop/bank-cards/(\\d+)/toggle-active"_s,
-              u"POST /shop/beneficiaries/sync"_s, u"POST /shop/update"_s, u"POST /shops"_s, u"POST /shops/(\\d+)/accounting/invite"_s,
-              u"POST /shops/(\\d+)/accounting/link"_s, u"POST /shops/(\\d+)/accounting/set-default"_s, u"DELETE /shops/(\\d+)/accounting/unlink/(\\d+)"_s,
-              u"POST /signature"_s, u"POST /signature/reset"_s, u"POST /social-contributions"_s, u"PUT /social-contributions/(\\d+)"_s,
+              u"POST /community/forum/posts/(\\d+)/solution"_s, u"POST /community/forum/topics/(\\d+)/posts"_s, u"POST /community/join"_s,
+              u"POST /community/like"_s, u"POST /community/polls/(\\d+)/vote"_s, u"POST /credits"_s, u"POST /credits/(\\d+)/files"_s,
+              u"POST /credits/installments/(\\d+)/mark-paid"_s, u"DELETE /customer-groups/([^/]+)"_s, u"POST /customer-groups/([^/]+)/add-member"_s,
+              u"POST /customers/listing/export-email"_s, u"DELETE /depreciations/(\\d+)"_s, u"POST /document-actions/(\\d+)/([a-z-]+)"_s,
+              u"POST /document-actions/force-delete"_s, u"POST /document-actions/send-email"_s, u"PUT /document-settings-reminder"_s,
+              u"PUT /document-settings/(\\d+)"_s, u"POST /document-templates/select"_s, u"POST /documents"_s, u"DELETE /documents/(\\d+)"_s,
+              u"POST /documents/(\\d+)/bank-link"_s, u"POST /documents/(\\d+)/duplicate-approve"_s, u"POST /documents/(\\d+)/duplicate-merge"_s,
+              u"POST /documents/(\\d+)/duplicate-reject"_s, u"POST /documents/(\\d+)/peppol/send"_s, u"DELETE /documents/(\\d+)/purchase-link/(\\d+)"_s,
+              u"POST /documents/(\\d+)/purchase-link/(\\d+)"_s, u"POST /documents/(\\d+)/reminder"_s, u"POST /documents/(\\d+)/restore"_s,
+              u"POST /documents/(\\d+)/review-done"_s, u"POST /documents/(\\d+)/review-fx"_s, u"POST /documents/(\\d+)/signature/request"_s,
+              u"POST /documents/bulk-submit-preflight"_s, u"POST /documents/bulk-toggle-submitted"_s, u"POST /documents/create-from-ocr"_s,
+              u"POST /hr/eid/pair"_s, u"POST /hr/employees/(\\d+)/card/unlock"_s, u"POST /hr/employees/(\\d+)/id-card"_s,
+              u"POST /hr/employees/(\\d+)/id-card/detect"_s, u"POST /hr/employees/(\\d+)/prestations"_s, u"DELETE /income-categories/(\\d+)"_s,
+              u"PUT /income-categories/(\\d+)"_s, u"POST /income-categories/(\\d+)/files"_s, u"DELETE /income-categories/(\\d+)/files/(\\d+)"_s,
+              u"POST /messenger/conversations"_s, u"POST /messenger/conversations/(\\d+)/messages"_s, u"POST /messenger/tickets/(\\d+)/close"_s,
+              u"POST /messenger/tickets/(\\d+)/messages"_s, u"POST /notifications/(\\d+)/read"_s, u"POST /notifications/preferences"_s,
+              u"POST /notifications/read-all"_s, u"POST /payment-plans/installments/(\\d+)/mark-paid"_s, u"POST /peppol/auto-import"_s,
+              u"POST /peppol/documents/(\\d+)/mark-as"_s, u"POST /peppol/request"_s, u"POST /peppol/request/delete"_s,
+              u"POST /shop/accountant-contacts/toggle"_s, u"POST /shop/bank-accounts"_s, u"DELETE /shop/bank-accounts/(\\d+)"_s,
+              u"PUT /shop/bank-accounts/(\\d+)"_s, u"POST /shop/bank-accounts/(\\d+)/set-default"_s, u"POST /shop/bank-accounts/(\\d+)/toggle-active"_s,
+              u"POST /shop/bank-cards"_s, u"DELETE /shop/bank-cards/(\\d+)"_s, u"PUT /shop/bank-cards/(\\d+)"_s, u"POST /shop/bank-cards/(\\d+)/set-default"_s,
+              u"POST /shop/bank-cards/(\\d+)/toggle-active"_s, u"POST /shop/beneficiaries/sync"_s, u"POST /shop/update"_s, u"POST /shops"_s,
+              u"POST /shops/(\\d+)/accounting/invite"_s, u"POST /shops/(\\d+)/accounting/link"_s, u"POST /shops/(\\d+)/accounting/set-default"_s,
+              u"DELETE /shops/(\\d+)/accounting/unlink/(\\d+)"_s, u"POST /signature"_s, u"POST /signature/reset"_s, u"PUT /social-contributions/(\\d+)"_s,
               u"POST /social-contributions/(\\d+)/files"_s, u"DELETE /social-contributions/(\\d+)/files/(\\d+)"_s,
               u"POST /social-contributions/installments/(\\d+)/files"_s, u"DELETE /social-contributions/installments/(\\d+)/files/(\\d+)"_s,
               u"POST /social-contributions/installments/(\\d+)/link-document"_s, u"POST /social-contributions/installments/(\\d+)/link-transaction"_s,
@@ -656,6 +655,17 @@ class TestPagePresses : public QObject {
         return false;
     }
 
+    /** Whether a kit text field is shown below the item. */
+    [[nodiscard]] static bool hasField(QQuickItem* item)
+    {
+        if (!item->isVisible())
+            return false;
+        if (isA(item, "ZvTextField"_L1))
+            return true;
+        const QList<QQuickItem*> children = item->childItems();
+        return std::any_of(children.cbegin(), children.cend(), [](QQuickItem* child) { return hasField(child); });
+    }
+
     /** What a choice gives its form: the first of its items whose value is one (not null, not empty). */
     [[nodiscard]] static QVariant firstChoice(const QObject* select)
     {
@@ -699,12 +709,13 @@ class TestPagePresses : public QObject {
     }
 
     /**
-     * Fills the form below the root as a hand does before it sends: a value typed into each shown, required, empty text
-     * field, the first real option of each empty select and today in each empty date field (with `everyChoice` false,
-     * only those marked required: a page's filters are left alone). A choice may show further fields: they are filled
+     * Fills the form below the root as a hand does before it sends: a value typed into each shown, empty text field that
+     * is required or shows an error, the first real option of each empty select and today in each empty date field (with
+     * `everyChoice` false, only those required or in error: a page's filters are left alone; with `everyField`, every
+     * empty field: a form that asks without saying what). A choice may show further fields: they are filled
      * in turn. Returns how many fields it filled.
      */
-    int fillRequired(QQuickItem* root, bool everyChoice = true)
+    int fillRequired(QQuickItem* root, bool everyChoice = true, bool everyField = false)
     {
         const QPointer<QQuickItem> in = root;
         int filled = 0;
@@ -717,9 +728,11 @@ class TestPagePresses : public QObject {
                 QQuickItem* item = stack.takeLast();
                 if (!item->isVisible() || item->opacity() <= 0.0)
                     continue;
-                const bool wanted = item->isEnabled() && (everyChoice || item->property("required").toBool());
+                // Asked for: marked required, or showing the error a refused send gave it.
+                const bool asked = everyField || item->property("required").toBool() || !item->property("errorText").toString().isEmpty();
+                const bool wanted = item->isEnabled() && (everyChoice || asked);
                 if (isA(item, "ZvTextField"_L1)) {
-                    if (item->property("required").toBool() && !item->property("readOnly").toBool() && item->isEnabled() && fieldText(item).isEmpty())
+                    if (asked && !item->property("readOnly").toBool() && item->isEnabled() && fieldText(item).isEmpty())
                         fields.append(item);
                     continue;
                 }
@@ -783,7 +796,8 @@ class TestPagePresses : public QObject {
         const QPointer<QQuickItem> layer = layerOf(request);
         const bool verbose = qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE");
         bool chosen = false; // the dialog's own choices made once
-        for (int stage = 0; stage < 4 && layer && dialog && !dialog->isDone(); ++stage) {
+        bool refused = false; // the fields a refused send marked filled once
+        for (int stage = 0; stage < 6 && layer && dialog && !dialog->isDone(); ++stage) {
             // A dialog's content may come a few frames after it.
             ZvHover* primary = nullptr;
             (void)QTest::qWaitFor([&] { return !layer || (primary = primaryOf(layer)) != nullptr; }, stage == 0 ? 3000 : 0);
@@ -821,10 +835,14 @@ class TestPagePresses : public QObject {
             for (const Control& control : controlsBelow(layer))
                 after.append(control.key);
             if (after == before) {
-                // Nothing changed: a choice the form asks for is made by its own controls (a kind's cards, a radio).
-                if (chosen || !chooseInDialog(layer))
+                // Nothing changed: the fields the refusal marked are filled, else a choice the form asks for is made by its
+                // own controls (a kind's cards, a radio); then the primary again.
+                if (!refused && fillRequired(layer) > 0)
+                    refused = true;
+                else if (chosen || !chooseInDialog(layer))
                     return;
-                chosen = true;
+                else
+                    chosen = true;
             }
         }
     }
@@ -885,8 +903,29 @@ class TestPagePresses : public QObject {
             return false;
         m_rig.backend().clearRequests();
         const qsizetype before = overlays().size();
+        const QPointer<ZvHover> pressed = hover; // the press may remove its control (a row deleted)
         if (!press(hover, 2, kGaps[m_presses++ % std::size(kGaps)]))
             return false;
+        if (step.menuKey.isEmpty() && overlays().size() == before && writes().isEmpty() && m_rig.page() == page && page) {
+            // A form of the page that refused to send marks what it asks for: those fields filled, the control pressed again.
+            const bool onPage = find(page, step.key) != nullptr;
+            QQuickItem* form = onPage ? page : (overlays().isEmpty() ? nullptr : layerOf(overlays().last()));
+            int filled = form ? fillRequired(form, !onPage) : 0;
+            if (form && filled == 0 && pressed && isA(controlOf(pressed), "ZvButton"_L1)) {
+                // Refused without saying what: the fields of the card or form around the button, every empty one.
+                QQuickItem* around = pressed->parentItem();
+                while (around && around != form && !hasField(around))
+                    around = around->parentItem();
+                if (around && around != form)
+                    filled = fillRequired(around, true, true);
+            }
+            if (qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE") && filled > 0)
+                qInfo().noquote() << u"    refused: %1 fields filled, pressing again"_s.arg(filled);
+            if (form && filled > 0) {
+                if (ZvHover* again = find(form, step.key))
+                    (void)press(again, 2, kGaps[m_presses++ % std::size(kGaps)]);
+            }
+        }
         const QList<ZvOverlayRequest*> open = overlays();
         if (open.size() > before) {
             ZvOverlayRequest* opened = open.last();
