@@ -113,19 +113,18 @@ const QList<Unreached>& exceptions()
               u"POST /shops/(\\d+)/accounting/invite"_s, u"POST /shops/(\\d+)/accounting/link"_s, u"POST /shops/(\\d+)/accounting/set-default"_s,
               u"DELETE /shops/(\\d+)/accounting/unlink/(\\d+)"_s, u"POST /signature"_s, u"POST /signature/reset"_s, u"PUT /social-contributions/(\\d+)"_s,
               u"POST /social-contributions/(\\d+)/files"_s, u"DELETE /social-contributions/(\\d+)/files/(\\d+)"_s,
-              u"POST /social-contributions/installments/(\\d+)/files"_s, u"DELETE /social-contributions/installments/(\\d+)/files/(\\d+)"_s,
-              u"POST /social-contributions/installments/(\\d+)/link-document"_s, u"POST /social-contributions/installments/(\\d+)/link-transaction"_s,
-              u"POST /social-contributions/installments/(\\d+)/mark-paid"_s, u"DELETE /social-contributions/installments/(\\d+)/unlink-document"_s,
-              u"DELETE /social-contributions/installments/(\\d+)/unlink-transaction"_s, u"POST /social-contributions/transactions/create-inline"_s,
-              u"PUT /store-locations/(\\d+)"_s, u"POST /supporting-documents"_s, u"POST /supporting-documents/(\\d+)/link"_s,
-              u"POST /supporting-documents/assign"_s, u"POST /tags/bulk-delete"_s, u"POST /tax-estimations/(\\d+)/recompute"_s,
-              u"POST /tax-estimations/income-documents"_s, u"POST /tax-estimations/indemnity-slips"_s, u"DELETE /tax-estimations/indemnity-slips/(\\d+)"_s,
-              u"PUT /tax-estimations/indemnity-slips/(\\d+)"_s, u"POST /tax-estimations/ocr/analyze"_s, u"POST /tax-estimations/salary-slips"_s,
-              u"DELETE /tax-estimations/salary-slips/(\\d+)"_s, u"PUT /tax-estimations/salary-slips/(\\d+)"_s, u"POST /todo-tasks/(\\d+)/toggle"_s,
-              u"POST /transactions/export-pdf-email"_s, u"POST /user/change-password"_s, u"POST /user/default-shop"_s, u"POST /user/delete-account"_s,
-              u"POST /user/set-password"_s, u"POST /vat-declarations/([^/]+)/advance-payment"_s, u"POST /vat-declarations/([^/]+)/update-payment"_s,
-              u"POST /vcard-settings"_s, u"POST /vcard-settings/socials"_s, u"DELETE /warehouses/(\\d+)"_s, u"PUT /warehouses/(\\d+)"_s,
-              u"POST /warehouses/(\\d+)/set-default"_s },
+              u"DELETE /social-contributions/installments/(\\d+)/files/(\\d+)"_s, u"POST /social-contributions/installments/(\\d+)/link-document"_s,
+              u"POST /social-contributions/installments/(\\d+)/link-transaction"_s, u"POST /social-contributions/installments/(\\d+)/mark-paid"_s,
+              u"DELETE /social-contributions/installments/(\\d+)/unlink-document"_s, u"DELETE /social-contributions/installments/(\\d+)/unlink-transaction"_s,
+              u"POST /social-contributions/transactions/create-inline"_s, u"PUT /store-locations/(\\d+)"_s, u"POST /supporting-documents"_s,
+              u"POST /supporting-documents/(\\d+)/link"_s, u"POST /supporting-documents/assign"_s, u"POST /tags/bulk-delete"_s,
+              u"POST /tax-estimations/(\\d+)/recompute"_s, u"POST /tax-estimations/income-documents"_s, u"POST /tax-estimations/indemnity-slips"_s,
+              u"DELETE /tax-estimations/indemnity-slips/(\\d+)"_s, u"PUT /tax-estimations/indemnity-slips/(\\d+)"_s, u"POST /tax-estimations/ocr/analyze"_s,
+              u"POST /tax-estimations/salary-slips"_s, u"DELETE /tax-estimations/salary-slips/(\\d+)"_s, u"PUT /tax-estimations/salary-slips/(\\d+)"_s,
+              u"POST /todo-tasks/(\\d+)/toggle"_s, u"POST /transactions/export-pdf-email"_s, u"POST /user/change-password"_s, u"POST /user/default-shop"_s,
+              u"POST /user/delete-account"_s, u"POST /user/set-password"_s, u"POST /vat-declarations/([^/]+)/advance-payment"_s,
+              u"POST /vat-declarations/([^/]+)/update-payment"_s, u"POST /vcard-settings"_s, u"POST /vcard-settings/socials"_s, u"DELETE /warehouses/(\\d+)"_s,
+              u"PUT /warehouses/(\\d+)"_s, u"POST /warehouses/(\\d+)/set-default"_s },
             u"not reached yet: sent after a step the walk does not take (a dialog opened from a dialog, a form's choices, dates or "
             u"amounts, a selection of rows, a file, mail or card-reader step, the shell's menus and bell)"_s },
     };
@@ -801,8 +800,15 @@ class TestPagePresses : public QObject {
             // A dialog's content may come a few frames after it.
             ZvHover* primary = nullptr;
             (void)QTest::qWaitFor([&] { return !layer || (primary = primaryOf(layer)) != nullptr; }, stage == 0 ? 3000 : 0);
-            if (!primary)
-                return;
+            if (!primary) {
+                // A dialog without a primary button sends by its rows (a picker's contact): its choices made once.
+                if (chosen || !layer || !chooseInDialog(layer))
+                    return;
+                chosen = true;
+                if (!writes().isEmpty())
+                    return;
+                continue;
+            }
             holdStill(layer);
             const int filled = layer ? fillRequired(layer) : 0;
             if (!layer || !(primary = primaryOf(layer)))
