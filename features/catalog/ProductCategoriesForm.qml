@@ -86,7 +86,7 @@ Column {
                         size: 11
                         color: "white"
                     }
-                    TapHandler { onTapped: root.chosenColor = parent.modelData }
+                    ZvHover { anchors.fill: parent; focusRadius: 13; onTapped: root.chosenColor = parent.modelData }
                 }
             }
         }

@@ -32,9 +32,13 @@ Item {
         anchors.fill: parent
         color: hover.hovered ? ZvTheme.hover : "transparent"
     }
+    // The row's own hover, which its actions above the pressable region keep too; only a category with children folds.
     HoverHandler { id: hover }
-    TapHandler {
-        onTapped: if (row.hasChildren && row.pageState) row.pageState.toggle(row.categoryId)
+    ZvHover {
+        anchors.fill: parent
+        active: row.hasChildren && row.pageState !== null
+        focusRadius: 0
+        onTapped: row.pageState.toggle(row.categoryId)
     }
 
     Item {

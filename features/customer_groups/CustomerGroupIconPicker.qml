@@ -73,8 +73,7 @@ Column {
                         color: ZvTheme.textSecondary
                     }
                 }
-                HoverHandler { id: cellHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: ZvOverlay.close(CustomerGroupIcons.classOf(cell.modelData.name)) }
+                ZvHover { id: cellHover; anchors.fill: parent; anchors.margins: 3; focusRadius: 8; onTapped: ZvOverlay.close(CustomerGroupIcons.classOf(cell.modelData.name)) }
                 ZvTooltip { text: "fa-" + cell.modelData.name }
             }
         }

@@ -90,8 +90,7 @@ ZvCard {
                                     size: 13
                                 }
                             }
-                            HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                            TapHandler { onTapped: root.formState.color = swatch.modelData.hex }
+                            ZvHover { id: hover; anchors.fill: parent; focusRadius: 8; onTapped: root.formState.color = swatch.modelData.hex }
                             ZvTooltip { text: qsTr(swatch.modelData.name) }
                         }
                     }
@@ -121,8 +120,7 @@ ZvCard {
                             color: ZvTheme.isDark ? "#A5B4FC" : "#4F46E5"
                             size: 18
                         }
-                        HoverHandler { id: iconHover; cursorShape: Qt.PointingHandCursor }
-                        TapHandler { onTapped: root.formState.pickIcon() }
+                        ZvHover { id: iconHover; anchors.fill: parent; focusRadius: 10; onTapped: root.formState.pickIcon() }
                         ZvTooltip { text: qsTr("Choisir une icône") }
                     }
                     ZvLabel {

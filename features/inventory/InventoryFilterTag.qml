@@ -45,8 +45,7 @@ Rectangle {
             size: 10
             color: root.ink
             opacity: closeHover.hovered ? 0.7 : 1
-            HoverHandler { id: closeHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: root.removeRequested() }
+            ZvHover { id: closeHover; anchors.fill: parent; focusRadius: 5; onTapped: root.removeRequested() }
         }
     }
 }

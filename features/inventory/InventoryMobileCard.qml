@@ -17,8 +17,7 @@ Rectangle {
     implicitHeight: Math.max(left.implicitHeight, right.implicitHeight) + 24
     color: hover.hovered ? ZvTheme.hover : "transparent"
 
-    HoverHandler { id: hover }
-    TapHandler { onTapped: root.tapped() }
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: 0; onTapped: root.tapped() }
 
     Column {
         id: left

@@ -25,8 +25,9 @@ Rectangle {
     implicitHeight: 60
     color: hover.hovered ? ZvTheme.hover : "transparent"
 
+    // The card's own hover, which its checkbox and actions above the pressable region keep too.
     HoverHandler { id: hover }
-    TapHandler { onTapped: root.tapped() }
+    ZvHover { anchors.fill: parent; focusRadius: 0; onTapped: root.tapped() }
 
     Row {
         anchors.left: parent.left

@@ -63,8 +63,7 @@ Item {
                         radius: 12
                         color: swatch.swatchColor
                     }
-                    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: root.pageState.toggleColor(swatch.modelData.hex) }
+                    ZvHover { id: hover; anchors.fill: parent; focusRadius: 15; onTapped: root.pageState.toggleColor(swatch.modelData.hex) }
                     ZvTooltip { text: qsTr(swatch.modelData.label) + " (" + swatch.modelData.count + ")" }
                 }
             }

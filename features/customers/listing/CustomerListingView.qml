@@ -292,8 +292,7 @@ Item {
                                         anchors.fill: parent
                                         color: rowHover.hovered ? ZvTheme.hover : "transparent"
                                     }
-                                    HoverHandler { id: rowHover }
-                                    TapHandler { onTapped: listingState.toggleRow(line.modelData.id) }
+                                    ZvHover { id: rowHover; anchors.fill: parent; focusRadius: 0; onTapped: listingState.toggleRow(line.modelData.id) }
                                     Row {
                                         x: 16
                                         height: parent.height

@@ -82,8 +82,7 @@ Column {
                     color: ZvTheme.accent
                     ZvIcon { anchors.centerIn: parent; icon: "fa-solid fa-check"; size: 9; color: "white" }
                 }
-                HoverHandler { id: tileHover }
-                TapHandler { onTapped: root.controller.templateId = tile.modelData.id }
+                ZvHover { id: tileHover; anchors.fill: parent; focusRadius: 10; onTapped: root.controller.templateId = tile.modelData.id }
             }
         }
     }

@@ -47,8 +47,7 @@ Rectangle {
                 textStyle: ZvText.xs(segment.current ? ZvTheme.textPrimary : ZvTheme.textMuted, 600)
             }
         }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: segment.tapped() }
+        ZvHover { anchors.fill: parent; focusRadius: segment.radius; onTapped: segment.tapped() }
     }
 
     Row {

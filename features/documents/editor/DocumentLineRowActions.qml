@@ -43,8 +43,7 @@ Row {
             radius: 3
             color: ZvTheme.accent
         }
-        HoverHandler { id: drawerHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: root.controller.toggleAdvanced(root.line) }
+        ZvHover { id: drawerHover; anchors.fill: parent; focusRadius: 6; onTapped: root.controller.toggleAdvanced(root.line) }
         ZvTooltip { text: drawer.open ? qsTr("Masquer les champs avancés") : qsTr("Champs avancés : code PCMN, prix d'achat, note, masquer sur le PDF") }
     }
     ZvDropdownMenu {

@@ -24,8 +24,8 @@ Item {
         radius: 10
         color: root.highlighted || hover.hovered ? ZvTheme.hover : "transparent"
 
-        HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: root.activated() }
+        // The picker's field keeps the focus: the arrows move the highlight and Enter takes it.
+        ZvHover { id: hover; anchors.fill: parent; tabStop: false; onTapped: root.activated() }
 
         Rectangle {
             id: iconBox

@@ -41,8 +41,7 @@ Rectangle {
                 color: chip.foreground
                 opacity: closeHover.hovered ? 1 : 0.7
             }
-            HoverHandler { id: closeHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { objectName: "chipRemove"; onTapped: chip.removed() }
+            ZvHover { id: closeHover; objectName: "chipRemove"; anchors.fill: parent; focusRadius: 7; onTapped: chip.removed() }
         }
     }
 }

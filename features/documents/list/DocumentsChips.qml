@@ -61,8 +61,7 @@ Column {
                 ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: "fa-solid fa-trash-can"; size: 11; color: "#DC2626" }
                 ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Réinitialiser les filtres"); textStyle: ZvText.xs("#DC2626", 600) }
             }
-            HoverHandler { id: resetHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: chipsState.resetFilters() }
+            ZvHover { id: resetHover; anchors.fill: parent; focusRadius: 14; onTapped: chipsState.resetFilters() }
         }
     }
 
@@ -111,8 +110,7 @@ Column {
                 }
             }
         }
-        HoverHandler { id: unsubmittedHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: chipsState.toggleUnsubmitted() }
+        ZvHover { id: unsubmittedHover; anchors.fill: parent; focusRadius: 10; onTapped: chipsState.toggleUnsubmitted() }
         ZvTooltip { text: qsTr("Afficher uniquement les documents pas encore envoyés au comptable") }
     }
 

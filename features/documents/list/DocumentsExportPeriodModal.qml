@@ -48,7 +48,7 @@ Column {
                 ZvLabel { width: parent.width; elide: Text.ElideRight; textFormat: Text.PlainText; text: card.subtitle; textStyle: ZvText.s13(ZvTheme.textMuted) }
             }
         }
-        TapHandler { onTapped: root.delivery = card.value }
+        ZvHover { anchors.fill: parent; focusRadius: card.radius; onTapped: root.delivery = card.value }
     }
 
     Row {

@@ -95,8 +95,7 @@ Item {
                         color: ZvTheme.accent
                         ZvLabel { id: sectionCount; objectName: "sectionCount"; anchors.centerIn: parent; text: String(sectionRow.modelData.count); textStyle: ZvText.xs("white", 600) }
                     }
-                    HoverHandler { id: sectionHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: modalState.section = sectionRow.index }
+                    ZvHover { id: sectionHover; anchors.fill: parent; focusRadius: sectionRow.radius; onTapped: modalState.section = sectionRow.index }
                 }
             }
         }
@@ -198,8 +197,7 @@ Item {
                             ZvIcon { visible: statusChip.modelData.chosen; anchors.verticalCenter: parent.verticalCenter; icon: "fa-solid fa-check"; size: 11; color: "white" }
                             ZvLabel { anchors.verticalCenter: parent.verticalCenter; textFormat: Text.PlainText; text: statusChip.modelData.label; textStyle: ZvText.xs("white", 600) }
                         }
-                        HoverHandler { id: statusHover; cursorShape: Qt.PointingHandCursor }
-                        TapHandler { onTapped: modalState.toggleStatus(statusChip.modelData.key) }
+                        ZvHover { id: statusHover; anchors.fill: parent; focusRadius: statusChip.radius; onTapped: modalState.toggleStatus(statusChip.modelData.key) }
                     }
                 }
             }
@@ -227,8 +225,7 @@ Item {
                         border.width: 1
                         border.color: modelData.selected ? ZvTheme.accent : ZvTheme.border
                         ZvLabel { id: yearLabel; anchors.centerIn: parent; text: String(yearChip.modelData.year); textStyle: ZvText.s13(yearChip.modelData.selected ? "white" : ZvTheme.textPrimary, 600) }
-                        HoverHandler { id: yearHover; cursorShape: Qt.PointingHandCursor }
-                        TapHandler { onTapped: modalState.toggleYear(yearChip.modelData.year) }
+                        ZvHover { id: yearHover; anchors.fill: parent; focusRadius: yearChip.radius; onTapped: modalState.toggleYear(yearChip.modelData.year) }
                     }
                 }
             }
@@ -297,8 +294,7 @@ Item {
                         border.width: 1
                         border.color: ZvTheme.border
                         ZvLabel { id: presetLabel; anchors.centerIn: parent; text: preset.modelData.label; textStyle: ZvText.xs(ZvTheme.textPrimary, 600) }
-                        HoverHandler { id: presetHover; cursorShape: Qt.PointingHandCursor }
-                        TapHandler { onTapped: modalState.applyPreset(preset.index) }
+                        ZvHover { id: presetHover; anchors.fill: parent; focusRadius: preset.radius; onTapped: modalState.applyPreset(preset.index) }
                     }
                 }
             }

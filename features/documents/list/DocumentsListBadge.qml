@@ -42,12 +42,12 @@ Item {
         size: 11
         color: root.badge.color ? root.badge.color : ZvTheme.textMuted
     }
-    HoverHandler {
+    ZvHover {
         id: hover
-        cursorShape: root.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
-    }
-    TapHandler {
-        enabled: root.tappable
+        anchors.fill: parent
+        active: root.tappable
+        cursorShape: root.tappable ? -1 : Qt.ArrowCursor
+        focusRadius: root.badge.pill === true ? 9 : 4
         onTapped: root.tapped(root.badge)
     }
     ZvTooltip {

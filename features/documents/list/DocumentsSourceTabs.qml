@@ -67,8 +67,7 @@ Row {
                     }
                 }
             }
-            HoverHandler { id: tabHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: { if (!tab.active) root.chosen(tab.key); } }
+            ZvHover { id: tabHover; anchors.fill: parent; focusRadius: 10; onTapped: { if (!tab.active) root.chosen(tab.key); } }
         }
     }
 }

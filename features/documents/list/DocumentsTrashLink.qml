@@ -43,6 +43,5 @@ Rectangle {
             color: "#EF4444"
         }
     }
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: link.toggled() }
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: link.radius; onTapped: link.toggled() }
 }

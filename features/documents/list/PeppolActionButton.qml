@@ -33,13 +33,10 @@ Item {
         size: 14
         tint: root.hovered && root.sendable ? "#4F46E5" : (root.ui && root.ui.color ? root.ui.color : "#D1D5DB")
     }
-    HoverHandler {
+    ZvHover {
         id: hover
-        enabled: root.active
-        cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
-        enabled: root.active
+        anchors.fill: parent
+        active: root.active
         onTapped: root.clicked()
     }
     ZvTooltip {

@@ -41,8 +41,7 @@ Rectangle {
                 textStyle: ZvText.sm(backHover.hovered ? "white" : ZvTheme.textPrimary, 500)
             }
         }
-        HoverHandler { id: backHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: bar.page.back() }
+        ZvHover { id: backHover; anchors.fill: parent; focusRadius: 10; onTapped: bar.page.back() }
     }
 
     component StepButton: Rectangle {
@@ -68,8 +67,7 @@ Rectangle {
             }
             ZvIcon { visible: !step.leading; anchors.verticalCenter: parent.verticalCenter; icon: "fa-solid fa-chevron-right"; size: 12; color: step.ink }
         }
-        HoverHandler { id: stepHover; enabled: step.enabledStep; cursorShape: Qt.PointingHandCursor }
-        TapHandler { enabled: step.enabledStep; onTapped: bar.pageState.go(step.path) }
+        ZvHover { id: stepHover; anchors.fill: parent; active: step.enabledStep; focusRadius: 10; onTapped: bar.pageState.go(step.path) }
     }
 
     Row {

@@ -53,7 +53,6 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
-        HoverHandler { id: pillHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: root.linkRequested() }
+        ZvHover { id: pillHover; anchors.fill: parent; focusRadius: pill.radius; onTapped: root.linkRequested() }
     }
 }

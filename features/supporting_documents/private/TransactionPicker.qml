@@ -81,8 +81,7 @@ Column {
                     border.width: 1
                     border.color: selected ? "#14B8A6" : rowHover.hovered ? "#99F6E4" : ZvTheme.border
                     Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
-                    HoverHandler { id: rowHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: root.chose(txRow.modelData) }
+                    ZvHover { id: rowHover; anchors.fill: parent; focusRadius: txRow.radius; onTapped: root.chose(txRow.modelData) }
                     Column {
                         id: rowTexts
                         x: 10

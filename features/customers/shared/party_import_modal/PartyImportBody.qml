@@ -69,8 +69,7 @@ Column {
             border.color: zoneHover.hovered && !inert ? root.accent : ZvTheme.border
             Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
             Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
-            HoverHandler { id: zoneHover; enabled: !zone.inert; cursorShape: Qt.PointingHandCursor }
-            TapHandler { enabled: !zone.inert; onTapped: root.importState.pick() }
+            ZvHover { id: zoneHover; anchors.fill: parent; active: !zone.inert; focusRadius: zone.radius; onTapped: root.importState.pick() }
 
             Column {
                 anchors.centerIn: parent
