@@ -431,6 +431,56 @@ private Q_SLOTS:
         dialog.answer.clear();
         ZvToasts::instance()->detachHost(&toastHost);
     }
+    /**
+     * The list's and the editor's small pressable parts are reached with Tab, show the focus ring and are pressed with
+     * Space; a part with nothing to do (an inactive Peppol button, a plain badge) is no stop, and the product picker's
+     * rows stay off the Tab order: its field keeps the focus.
+     */
+    void smallPartsTakeTheKeyboard_data()
+    {
+        QTest::addColumn<QByteArray>("control");
+        QTest::addColumn<int>("tabs");
+        QTest::addColumn<int>("hits");
+        const QByteArray sourceTabs = "DocumentsSourceTabs { tabs: [{ key: \"all\", label: \"Tous\", icon: \"fa-solid fa-list\", active: true, count: 3 }, "
+                                      "{ key: \"stripe\", label: \"Stripe\", icon: \"fa-solid fa-credit-card\", active: false, count: 1 }]; "
+                                      "onChosen: root.hits++ }";
+        QTest::newRow("trash link") << QByteArray("DocumentsTrashLink { onToggled: root.hits++ }") << 1 << 1;
+        QTest::newRow("filter chip's close") << QByteArray("DocumentsChip { label: \"2025\"; onRemoved: root.hits++ }") << 1 << 1;
+        QTest::newRow("source tab") << sourceTabs << 2 << 1;
+        QTest::newRow("the active source tab") << sourceTabs << 1 << 0;
+        QTest::newRow("review pill") << QByteArray(
+            "DocumentsListBadge { badge: ({ kind: \"review\", pill: true, icon: \"fa-solid fa-eye\" }); onTapped: root.hits++ }")
+                                     << 1 << 1;
+        QTest::newRow("plain badge") << QByteArray("DocumentsListBadge { badge: ({ kind: \"sent\", icon: \"fa-solid fa-eye\" }); onTapped: root.hits++ }") << 1
+                                     << 0;
+        QTest::newRow("lines mode, advanced") << QByteArray("DocumentFormLinesModeSwitch { onChanged: (advanced) => { if (advanced) root.hits++; } }") << 2
+                                              << 1;
+        QTest::newRow("peppol button") << QByteArray("PeppolActionButton { onClicked: root.hits++ }") << 1 << 1;
+        QTest::newRow("inactive peppol button") << QByteArray("PeppolActionButton { active: false; onClicked: root.hits++ }") << 1 << 0;
+        QTest::newRow("product picker row") << QByteArray(
+            "DocumentProductPickerRow { width: 300; row: ({ kind: \"free\", label: \"Produit libre\", query: \"x\" }); "
+            "onActivated: root.hits++ }") << 1
+                                            << 0;
+    }
+    void smallPartsTakeTheKeyboard()
+    {
+        QFETCH(QByteArray, control);
+        QFETCH(int, tabs);
+        QFETCH(int, hits);
+        QmlScene s(600, 200);
+        QVERIFY2(s.load("import QtQuick\nimport Orvantis.Documents\nItem {\n    id: root\n    property int hits: 0\n    " + control + "\n}\n"),
+            qPrintable(s.errors().join(u'\n')));
+        QVERIFY(s.activate());
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(&s.window(), Qt::Key_Tab);
+        QQuickItem* focused = s.window().activeFocusItem();
+        if (hits > 0) {
+            QVERIFY(focused && focused->inherits("ZvHover"));
+            QVERIFY(focused->property("focusShown").toBool());
+        }
+        QTest::keyClick(&s.window(), Qt::Key_Space);
+        QCOMPARE(s.root()->property("hits").toInt(), hits);
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestDocumentsViews)
