@@ -52,6 +52,9 @@ constexpr qsizetype kMenuRows = 12;
 /** The spacings of a double press, in rotation: within the double-click interval, as a hurried hand presses. */
 constexpr int kGaps[] = { 40, 90, 150 };
 
+/** How late the stand-in answers the writes of a late press: the second press comes while the first write is in flight. */
+constexpr int kLateMs = 300;
+
 /**
  * The routes that read through a POST (a check of a register, cached by the client for a while): sent or not as the
  * client's cache decides, they are no write.
@@ -266,8 +269,8 @@ struct Control {
     QPointer<ZvHover> hover;
 };
 
-/** The shown, tappable hover regions below the root, in tree order, each with its key and ordinal. */
-QList<Control> controlsBelow(QQuickItem* root)
+/** The shown, tappable hover regions below the root (not below the items skipped), in tree order, each with its key and ordinal. */
+QList<Control> controlsBelow(QQuickItem* root, const QList<const QQuickItem*>& skipped = {})
 {
     QList<Control> found;
     if (!root)
@@ -276,7 +279,7 @@ QList<Control> controlsBelow(QQuickItem* root)
     QList<QQuickItem*> stack { root };
     while (!stack.isEmpty()) {
         QQuickItem* item = stack.takeLast();
-        if (!item->isVisible() || item->opacity() <= 0.0)
+        if (!item->isVisible() || item->opacity() <= 0.0 || skipped.contains(item))
             continue;
         if (auto* hover = qobject_cast<ZvHover*>(item); hover && hover->tappable() && pressable(hover)) {
             // Digits name one record among others of a kind (row3, day14, "Tout importer (4)"): the kind is one control.
@@ -379,11 +382,34 @@ QString valueFor(const QQuickItem* field)
     return u"Essai"_s;
 }
 
-/** One press of the walk: a control of the page, or the row of the menu a control of the page opens. */
+/**
+ * One press of the walk: a control, reached through the controls pressed once before it when it is not shown (a
+ * menu's opener for its row, a box ticked for the bulk bar it brings, the tab that brought it). Without a key, the
+ * openers only, pressed once: what they bring is learned after them.
+ */
 struct Step {
+    QStringList openers;
     QString key;
-    QString menuKey; // the control of the page whose menu holds the row; empty for a control of the page
+
+    /** A queue's entry: the openers and the key, one a line. */
+    [[nodiscard]] static Step of(const QString& entry)
+    {
+        const QStringList lines = entry.split(u'\n');
+        return Step { lines.first(lines.size() - 1), lines.last() };
+    }
+    [[nodiscard]] static QString entry(const QStringList& openers, const QString& key) { return QStringList(openers + QStringList { key }).join(u'\n'); }
+    /** The path that leaves what this step leaves, pressed once each: the openers and the key. */
+    [[nodiscard]] QStringList path() const { return key.isEmpty() ? openers : openers + QStringList { key }; }
 };
+
+/** A number of the key that is the same in every process (QHash's seed is not): which part walks a control of the shell. */
+int stablePart(const QString& key)
+{
+    uint sum = 0;
+    for (const QChar c : key)
+        sum = sum * 31 + c.unicode();
+    return int(sum % kParts);
+}
 
 /**
  * Every page of the page table, opened once, its controls pressed twice 40 to 150 ms apart by the platform's clock with
@@ -401,13 +427,16 @@ class TestPagePresses : public QObject {
     QTemporaryDir m_files;
     DemoData::Snapshot m_data;
     int m_toastsCleared = 0;
-    int m_presses = 0; // double presses made: the rotation's place
+    int m_presses = 0; // hurried presses made: the rotation's place
     int m_openings = 0;
     QStringList m_faults;
     QHash<QString, QString> m_reached; // the write routes reached, each with its first press
     QSet<int> m_partsWalked;
     mutable QPointer<QQuickItem> m_overlayLayers;
     QSet<QString> m_pressedOn; // "<page's QML file>\t<control's key>": pressed on a page that file built
+    ulong m_firstPress = 0; // the platform's time of the last press's first press
+    QPoint m_pressPoint; // and where in the window it was
+    std::optional<int> m_shellPart; // while the shell is walked: the part whose controls of the shell are pressed
 
     [[nodiscard]] QQuickItem* root() const { return m_rig.scene().root(); }
     [[nodiscard]] QQuickWindow& window() const { return m_rig.scene().window(); }
@@ -584,11 +613,15 @@ class TestPagePresses : public QObject {
     /** A time for a press that no press before is near: past the double-click interval. */
     [[nodiscard]] static ulong freshTimestamp() { return QTest::lastMouseTimestamp + 4 * ZvPressGate::interval(); }
 
+    /** What a press leaves that a second press of a hurried hand must not change: the address and the overlays open. */
+    [[nodiscard]] std::pair<QString, QList<ZvOverlayRequest*>> leftByPress() const { return { m_rig.services().router().location(), overlays() }; }
+
     /**
-     * Presses the region `count` times (1 or 2), the second `gapMs` after the first by the platform's clock, once the
-     * answers of the first are in (the stand-in answers at once). False when the region is out of reach.
+     * Presses the region `count` times, each `gapMs` after the one before by the platform's clock. At once, each press
+     * after the first comes once the answers of the one before are in; late, the stand-in answers the writes kLateMs late
+     * and each press comes while the writes before it are in flight. False when the region is out of reach.
      */
-    bool press(ZvHover* hover, int count, int gapMs)
+    bool press(ZvHover* hover, int count, int gapMs, bool late = false)
     {
         const QRect inside(QPoint(0, 0), window().size());
         bringIntoView(hover);
@@ -600,13 +633,56 @@ class TestPagePresses : public QObject {
         QTest::lastMouseTimestamp = freshTimestamp();
         QTest::mouseMove(&window(), point);
         const ulong first = freshTimestamp();
+        m_firstPress = first;
+        m_pressPoint = point;
+        m_rig.backend().delayWrites(late ? kLateMs : 0);
         for (int i = 0; i < count; ++i) {
-            if (i > 0)
+            if (i > 0 && late)
+                (void)QTest::qWaitFor([this] { return m_rig.repliesInFlight() > 0; }, gapMs); // the hand's gap, or the write under way
+            else if (i > 0)
                 settle();
             QTest::lastMouseTimestamp = first + ulong(i * gapMs) - 1; // the press adds one
             QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, point);
         }
         settle();
+        m_rig.backend().delayWrites(0);
+        return true;
+    }
+
+    /**
+     * Presses the region as a hurried hand, in rotation over the walk's presses: twice or three times, 40 to 150 ms
+     * apart, the stand-in answering at once or late. A press that started something (a write, an overlay, another
+     * address) must leave the page as it left it when pressed once: the presses after it change nothing. False when
+     * the region is out of reach.
+     */
+    bool pressHurried(ZvHover* hover, const QString& what)
+    {
+        const int turn = m_presses++;
+        const int count = 2 + turn % 2;
+        const int gap = kGaps[turn % std::size(kGaps)];
+        const bool late = turn % 4 >= 2;
+        if (late)
+            return press(hover, count, gap, true);
+        // At once: what the first press left is looked at before the others.
+        const auto before = leftByPress();
+        if (!press(hover, 1, 0))
+            return false;
+        const auto once = leftByPress();
+        const bool started = !writes().isEmpty() || once != before;
+        const ulong first = m_firstPress;
+        const QPoint point = m_pressPoint; // where the hand is: the region may have gone with the first press
+        for (int i = 1; i < count; ++i) {
+            QTest::lastMouseTimestamp = first + ulong(i * gap) - 1;
+            QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, point);
+            settle();
+        }
+        if (started && leftByPress() != once)
+            m_faults.append(what
+                + u": pressed %1 times, it left the page otherwise than pressed once (%2, %3 overlays → %4, %5 overlays)"_s.arg(count)
+                      .arg(once.first)
+                      .arg(once.second.size())
+                      .arg(m_rig.services().router().location())
+                      .arg(overlays().size()));
         return true;
     }
 
@@ -675,42 +751,85 @@ class TestPagePresses : public QObject {
         return std::any_of(unpressed().cbegin(), unpressed().cend(), [&](const auto& entry) { return entry.first.match(key).hasMatch(); });
     }
 
+    /** The controls of the shell around the page: its sidebar, its top bar, its bell (not the page's, not the overlays'). */
+    [[nodiscard]] QList<Control> controlsOfShell() const { return controlsBelow(root(), { m_rig.pageLoader(), overlayLayers() }); }
+
     /**
-     * One step pressed twice (a menu's row: its menu opened first, once), and the dialog it opens followed to its
-     * primary button, pressed twice too; then what it wrote judged. A menu it opens queues its rows. False when the
+     * The control of the key where a step looks for it: in the newest overlay that opened since the step began, else
+     * among the controls walked (the shell's, or the page's and the overlay it opened as it came).
+     */
+    [[nodiscard]] ZvHover* shownControl(const QString& key, const QList<ZvOverlayRequest*>& initial, qsizetype overlaysAtStart) const
+    {
+        const QList<ZvOverlayRequest*> open = overlays();
+        if (open.size() > overlaysAtStart)
+            return find(layerOf(open.last()), key);
+        if (m_shellPart) {
+            const QList<Control> shell = controlsOfShell();
+            const auto at = std::find_if(shell.cbegin(), shell.cend(), [&](const Control& control) { return control.key == key && control.ordinal == 0; });
+            return at == shell.cend() ? nullptr : at->hover.data();
+        }
+        if (ZvHover* hover = find(m_rig.page(), key))
+            return hover;
+        return initial.isEmpty() ? nullptr : find(layerOf(initial.last()), key);
+    }
+
+    /**
+     * Presses once each of the step's openers that its key needs: none when the key is shown, else those from the last
+     * one shown on (a bulk bar's box still ticked is not ticked again). False when none is shown.
+     */
+    bool pressOpeners(const Step& step, const QList<ZvOverlayRequest*>& initial, qsizetype overlaysAtStart)
+    {
+        if (!step.key.isEmpty() && shownControl(step.key, initial, overlaysAtStart))
+            return true;
+        qsizetype from = step.openers.size() - 1;
+        while (from >= 0 && !shownControl(step.openers.at(from), initial, overlaysAtStart))
+            --from;
+        if (from < 0)
+            return step.openers.isEmpty();
+        for (qsizetype i = from; i < step.openers.size(); ++i) {
+            ZvHover* opener = shownControl(step.openers.at(i), initial, overlaysAtStart);
+            if (!opener || !press(opener, 1, 0))
+                return false;
+            if (overlays().size() <= overlaysAtStart)
+                holdStill(); // what a press on the page brings may come a few frames after it
+        }
+        return true;
+    }
+
+    /**
+     * One step pressed as a hurried hand (its openers first, once each), and the dialog it opens followed to its
+     * primary button, pressed so too; then what it wrote judged. A menu it opens queues its rows. False when the
      * step's control is not shown.
      */
     bool pressStep(const Step& step, const QString& pattern, const QList<ZvOverlayRequest*>& initial, QStringList& queue)
     {
-        QQuickItem* page = m_rig.page();
-        const QString what = pattern + u": "_s + (step.menuKey.isEmpty() ? step.key : step.menuKey + u" → "_s + step.key);
-        ZvHover* hover = nullptr;
-        if (!step.menuKey.isEmpty()) {
-            ZvHover* menu = find(page, step.menuKey);
-            if (!menu || !press(menu, 1, 0) || overlays().size() <= initial.size())
-                return false;
-            hover = find(layerOf(overlays().last()), step.key);
-        } else {
-            hover = find(page, step.key);
-            if (!hover && !initial.isEmpty())
-                hover = find(layerOf(initial.last()), step.key);
+        const QString what = pattern + u": "_s + step.path().join(u" → "_s);
+        const qsizetype start = overlays().size();
+        m_rig.backend().clearRequests();
+        if (!pressOpeners(step, initial, start))
+            return false;
+        if (step.key.isEmpty()) {
+            judge(what);
+            return true;
         }
+        ZvHover* hover = shownControl(step.key, initial, start);
         if (!hover)
             return false;
         m_rig.backend().clearRequests();
         const qsizetype before = overlays().size();
-        if (!press(hover, 2, kGaps[m_presses++ % std::size(kGaps)]))
+        if (!pressHurried(hover, what))
             return false;
         const QList<ZvOverlayRequest*> open = overlays();
         if (open.size() > before) {
             ZvOverlayRequest* opened = open.last();
             if (opened->kind() == ZvOverlayRequest::Popover) {
                 // A menu: each of its rows is a press of its own; a long one is a list of choices (a telephone's country).
+                // A row's own menu is not walked further.
                 const QList<Control> rows = controlsBelow(layerOf(opened));
-                if (step.menuKey.isEmpty() && rows.size() <= kMenuRows) {
+                if (before == start && rows.size() <= kMenuRows) {
                     for (const Control& row : rows) {
                         if (row.ordinal == 0 && !left(row.key))
-                            queue.append(step.key + u'\n' + row.key);
+                            queue.append(Step::entry(step.path(), row.key));
                     }
                 }
             } else if (const QPointer<QQuickItem> layer = layerOf(opened)) {
@@ -722,7 +841,7 @@ class TestPagePresses : public QObject {
                     if (layer)
                         fillRequired(layer);
                     if (layer && (primary = primaryOf(layer)))
-                        (void)press(primary, 2, kGaps[m_presses++ % std::size(kGaps)]);
+                        (void)pressHurried(primary, what + u" → "_s + labelOfRegion(primary));
                 }
             }
         }
@@ -741,7 +860,7 @@ class TestPagePresses : public QObject {
         if (QTest::currentTestFailed())
             return;
         const QList<ZvOverlayRequest*> initial = overlays(); // what the page opened as it came (a create address's form)
-        QStringList queue; // a step: a control's key, or "<menu's key>\n<row's key>"
+        QStringList queue; // a step: Step::entry(), its openers and its control's key one a line
         QSet<QString> known;
         // A control pressed on another page that the same QML file builds with the same properties (a legal text under
         // another address) is pressed there only; a create and an edit page of one form are built otherwise.
@@ -749,16 +868,27 @@ class TestPagePresses : public QObject {
         const QVariantMap properties = m_rig.services().router().page().value(u"properties"_s).toMap();
         for (auto at = properties.cbegin(); at != properties.cend(); ++at)
             component += u' ' + at.key() + u'=' + at.value().toString();
-        const auto learn = [&] {
-            QList<Control> shown = controlsBelow(m_rig.page());
-            if (!initial.isEmpty())
+        if (m_shellPart)
+            component = u"shell"_s;
+        // A control that a press brought (a tab's, a bulk bar's) is reached again through that press: its openers.
+        const auto learn = [&](const QStringList& openers) {
+            QList<Control> shown = m_shellPart ? controlsOfShell() : controlsBelow(m_rig.page());
+            if (!initial.isEmpty() && !m_shellPart)
                 shown += controlsBelow(layerOf(initial.last()));
             for (const Control& control : shown) {
-                if (control.ordinal > 0 || known.contains(control.key))
+                // The shell's entries of one kind (the sidebar's, each to its page) lead where the walk goes anyway: one
+                // of a kind is pressed, with the shell's other controls dealt to the parts, each pressed once in the walk.
+                const QString kind = m_shellPart ? QString(control.key).replace(QRegularExpression(u"«.*»"_s), u"«»"_s) : control.key;
+                if (control.ordinal > 0 || known.contains(kind))
                     continue;
-                known.insert(control.key);
-                if (!left(control.key) && !m_pressedOn.contains(component + u'\t' + control.key))
-                    queue.append(control.key);
+                known.insert(kind);
+                const bool dealt = !m_shellPart || stablePart(openers.isEmpty() ? kind : openers.first()) == *m_shellPart;
+                if (dealt && !left(control.key) && !m_pressedOn.contains(component + u'\t' + control.key)) {
+                    queue.append(Step::entry(openers, control.key));
+                    // A box ticks and unticks under two presses; ticked once, it may bring a bulk bar, whose controls are learned.
+                    if (declaringFile(control.hover) == "ZvCheckbox"_L1)
+                        queue.append(Step::entry(openers + QStringList { control.key }, {}));
+                }
                 m_pressedOn.insert(component + u'\t' + control.key);
             }
         };
@@ -770,15 +900,15 @@ class TestPagePresses : public QObject {
             return m_rig.services().router().location() == path && m_rig.page()
                 && std::none_of(watched.cbegin(), watched.cend(), [](const QPointer<ZvOverlayRequest>& request) { return !request || request->isDone(); });
         };
-        learn();
+        learn({});
         const QSet<QString> first = known; // what the page shows as it opens: a page opened again shows it too
         int pressed = 0;
         bool fresh = true; // nothing pressed on the page since it opened
         while (!queue.isEmpty()) {
             const QString entry = queue.takeFirst();
-            const Step step = entry.contains(u'\n') ? Step { entry.section(u'\n', 1), entry.section(u'\n', 0, 0) } : Step { entry, {} };
+            const Step step = Step::of(entry);
             bool reached = pressStep(step, pattern, initial, queue);
-            if (!reached && !fresh && first.contains(step.menuKey.isEmpty() ? step.key : step.menuKey)) {
+            if (!reached && !fresh && first.contains(step.path().value(0))) {
                 // Put out of sight by the presses before (a list read again, a dialog's leftovers): on the page opened again.
                 openPage(path);
                 if (QTest::currentTestFailed())
@@ -807,7 +937,9 @@ class TestPagePresses : public QObject {
             if (QTest::currentTestFailed())
                 return;
             m_rig.backend().clearRequests();
-            learn();
+            // Through one opener at most (a tab, a box ticked, a menu's opener): a control that a row of a menu or a
+            // control brought by another brought is pressed while it is shown only.
+            learn(fresh || !reached || step.path().size() > 1 ? QStringList() : step.path());
         }
         qInfo().noquote() << u"%1: %2 controls pressed"_s.arg(pattern).arg(pressed);
     }
@@ -860,6 +992,9 @@ class TestPagePresses : public QObject {
         m_rig.setFileDialogs(std::move(save), std::make_unique<MadeFileDialog>(m_files.path()));
         m_rig.start();
         m_data = m_rig.backend().data().snapshot();
+        // For seeing that the walk finds a press that sends twice: ORVANTIS_PRESS_GATE=off walks without the kit's gate.
+        if (qEnvironmentVariable("ORVANTIS_PRESS_GATE") == "off"_L1)
+            qApp->removeEventFilter(ZvPressGate::instance());
     }
 
 private Q_SLOTS:
@@ -881,6 +1016,14 @@ private Q_SLOTS:
         const QList<PageWalk::TablePage> table = PageWalk::table(false);
         // For looking at a few pages: ORVANTIS_PRESS_PAGES=<regex of the paths> walks only those.
         const QRegularExpression only(qEnvironmentVariable("ORVANTIS_PRESS_PAGES", u"."_s));
+        // The shell around the pages (the sidebar's blocks and menus, the top bar, the bell) once, its controls dealt to the parts.
+        if (only.match(u"shell"_s).hasMatch()) {
+            m_shellPart = part;
+            walkPage(u"shell"_s, u"/dashboard"_s);
+            m_shellPart.reset();
+            if (QTest::currentTestFailed())
+                return;
+        }
         for (qsizetype i = 0; i < table.size(); ++i) {
             if (partOf(table, i) != part || !only.match(table.at(i).path).hasMatch())
                 continue;
