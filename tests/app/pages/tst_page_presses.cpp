@@ -83,6 +83,9 @@ const QList<Unreached>& exceptions()
         { { u"POST /vat-declarations/([^/]+)/mark-paid"_s, u"POST /vat-declarations/([^/]+)/unmark-paid"_s },
             u"sent by a VAT card's \"Marquer payée\" and its paid card's menu, which the year an earlier press chose may hide: the page "
             u"keeps its filter when it opens again, so the walk reaches them on some runs only"_s },
+        { { u"POST /warehouses/(\\d+)/set-default"_s },
+            u"no control of the client sends it: the store locations' repository can make a warehouse the default, but no page, "
+            u"menu or dialog calls it (only the repository's own test does)"_s },
         { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
               u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
@@ -100,22 +103,21 @@ const QList<Unreached>& exceptions()
               u"POST /documents/(\\d+)/duplicate-reject"_s, u"POST /documents/(\\d+)/peppol/send"_s, u"DELETE /documents/(\\d+)/purchase-link/(\\d+)"_s,
               u"POST /documents/(\\d+)/purchase-link/(\\d+)"_s, u"POST /documents/(\\d+)/reminder"_s, u"POST /documents/(\\d+)/restore"_s,
               u"POST /documents/(\\d+)/review-done"_s, u"POST /documents/(\\d+)/review-fx"_s, u"POST /documents/(\\d+)/signature/request"_s,
-              u"POST /documents/(\\d+)/transactions"_s, u"POST /documents/bulk-submit-preflight"_s, u"POST /documents/bulk-toggle-submitted"_s,
-              u"POST /documents/create-from-ocr"_s, u"POST /hr/eid/pair"_s, u"POST /hr/employees/(\\d+)/card/unlock"_s, u"POST /hr/employees/(\\d+)/id-card"_s,
+              u"POST /documents/(\\d+)/transactions"_s, u"POST /documents/bulk-toggle-submitted"_s, u"POST /documents/create-from-ocr"_s,
+              u"POST /hr/eid/pair"_s, u"POST /hr/employees/(\\d+)/card/unlock"_s, u"POST /hr/employees/(\\d+)/id-card"_s,
               u"POST /hr/employees/(\\d+)/id-card/detect"_s, u"POST /hr/employees/(\\d+)/prestations"_s, u"DELETE /income-categories/(\\d+)"_s,
               u"PUT /income-categories/(\\d+)"_s, u"POST /income-categories/(\\d+)/files"_s, u"DELETE /income-categories/(\\d+)/files/(\\d+)"_s,
               u"POST /messenger/conversations"_s, u"POST /messenger/conversations/(\\d+)/messages"_s, u"POST /messenger/tickets"_s,
               u"POST /messenger/tickets/(\\d+)/close"_s, u"POST /messenger/tickets/(\\d+)/messages"_s, u"POST /notifications/(\\d+)/read"_s,
-              u"POST /notifications/preferences"_s, u"POST /notifications/read-all"_s, u"POST /payment-plans"_s,
-              u"POST /payment-plans/installments/(\\d+)/mark-paid"_s, u"POST /peppol/auto-import"_s, u"POST /peppol/documents/(\\d+)/mark-as"_s,
-              u"POST /peppol/request"_s, u"POST /peppol/request/delete"_s, u"POST /shop/accountant-contacts/toggle"_s, u"POST /shop/bank-accounts"_s,
-              u"DELETE /shop/bank-accounts/(\\d+)"_s, u"PUT /shop/bank-accounts/(\\d+)"_s, u"POST /shop/bank-accounts/(\\d+)/set-default"_s,
-              u"POST /shop/bank-accounts/(\\d+)/toggle-active"_s, u"POST /shop/bank-cards"_s, u"DELETE /shop/bank-cards/(\\d+)"_s,
-              u"PUT /shop/bank-cards/(\\d+)"_s, u"POST /shop/bank-cards/(\\d+)/set-default"_s, u"POST /shop/bank-cards/(\\d+)/toggle-active"_s,
-              u"POST /shop/beneficiaries/sync"_s, u"POST /shop/update"_s, u"POST /shops"_s, u"POST /shops/(\\d+)/accounting/invite"_s,
-              u"POST /shops/(\\d+)/accounting/link"_s, u"POST /shops/(\\d+)/accounting/set-default"_s, u"DELETE /shops/(\\d+)/accounting/unlink/(\\d+)"_s,
-              u"POST /signature"_s, u"POST /signature/reset"_s, u"POST /social-contributions"_s, u"PUT /social-contributions/(\\d+)"_s,
-              u"POST /social-contributions/(\\d+)/files"_s, u"DELETE /social-contributions/(\\d+)/files/(\\d+)"_s,
+              u"POST /notifications/read-all"_s, u"POST /payment-plans"_s, u"POST /payment-plans/installments/(\\d+)/mark-paid"_s,
+              u"POST /peppol/auto-import"_s, u"POST /peppol/documents/(\\d+)/mark-as"_s, u"POST /peppol/request"_s, u"POST /peppol/request/delete"_s,
+              u"POST /shop/accountant-contacts/toggle"_s, u"POST /shop/bank-accounts"_s, u"DELETE /shop/bank-accounts/(\\d+)"_s,
+              u"PUT /shop/bank-accounts/(\\d+)"_s, u"POST /shop/bank-accounts/(\\d+)/set-default"_s, u"POST /shop/bank-accounts/(\\d+)/toggle-active"_s,
+              u"POST /shop/bank-cards"_s, u"DELETE /shop/bank-cards/(\\d+)"_s, u"PUT /shop/bank-cards/(\\d+)"_s, u"POST /shop/bank-cards/(\\d+)/set-default"_s,
+              u"POST /shop/bank-cards/(\\d+)/toggle-active"_s, u"POST /shop/beneficiaries/sync"_s, u"POST /shop/update"_s, u"POST /shops"_s,
+              u"POST /shops/(\\d+)/accounting/invite"_s, u"POST /shops/(\\d+)/accounting/link"_s, u"POST /shops/(\\d+)/accounting/set-default"_s,
+              u"DELETE /shops/(\\d+)/accounting/unlink/(\\d+)"_s, u"POST /signature"_s, u"POST /signature/reset"_s, u"POST /social-contributions"_s,
+              u"PUT /social-contributions/(\\d+)"_s, u"POST /social-contributions/(\\d+)/files"_s, u"DELETE /social-contributions/(\\d+)/files/(\\d+)"_s,
               u"POST /social-contributions/installments/(\\d+)/files"_s, u"DELETE /social-contributions/installments/(\\d+)/files/(\\d+)"_s,
               u"POST /social-contributions/installments/(\\d+)/link-document"_s, u"POST /social-contributions/installments/(\\d+)/link-transaction"_s,
               u"POST /social-contributions/installments/(\\d+)/mark-paid"_s, u"DELETE /social-contributions/installments/(\\d+)/unlink-document"_s,
@@ -125,10 +127,9 @@ const QList<Unreached>& exceptions()
               u"POST /tax-estimations/income-documents"_s, u"POST /tax-estimations/indemnity-slips"_s, u"DELETE /tax-estimations/indemnity-slips/(\\d+)"_s,
               u"PUT /tax-estimations/indemnity-slips/(\\d+)"_s, u"POST /tax-estimations/ocr/analyze"_s, u"POST /tax-estimations/salary-slips"_s,
               u"DELETE /tax-estimations/salary-slips/(\\d+)"_s, u"PUT /tax-estimations/salary-slips/(\\d+)"_s, u"POST /todo-tasks/(\\d+)/toggle"_s,
-              u"POST /transactions/export-pdf-email"_s, u"POST /user/change-password"_s, u"POST /user/default-shop"_s, u"POST /user/delete-account"_s,
-              u"POST /user/set-password"_s, u"POST /vat-declarations/([^/]+)/advance-payment"_s, u"POST /vat-declarations/([^/]+)/update-payment"_s,
-              u"POST /vcard-settings"_s, u"POST /vcard-settings/socials"_s, u"POST /vehicles"_s, u"DELETE /warehouses/(\\d+)"_s, u"PUT /warehouses/(\\d+)"_s,
-              u"POST /warehouses/(\\d+)/set-default"_s },
+              u"POST /transactions/export-pdf-email"_s, u"POST /user/change-password"_s, u"POST /user/delete-account"_s, u"POST /user/set-password"_s,
+              u"POST /vat-declarations/([^/]+)/advance-payment"_s, u"POST /vat-declarations/([^/]+)/update-payment"_s, u"POST /vcard-settings"_s,
+              u"POST /vcard-settings/socials"_s, u"POST /vehicles"_s, u"DELETE /warehouses/(\\d+)"_s, u"PUT /warehouses/(\\d+)"_s },
             u"not reached yet: sent after a step the walk does not take (a dialog opened from a dialog, a form's choices, dates or "
             u"amounts, a selection of rows, a file, mail or card-reader step, the shell's menus and bell)"_s },
     };
@@ -168,7 +169,7 @@ QString declaringFile(const QObject* object)
 }
 
 /** The control a hover region presses: the root of the component that declares it (a ZvButton for its region). */
-QObject* controlOf(ZvHover* hover)
+QObject* controlOf(QQuickItem* hover)
 {
     const QQmlContext* context = qmlContext(hover);
     QObject* owner = context ? context->contextObject() : nullptr;
@@ -240,7 +241,7 @@ QString labelOfRegion(ZvHover* hover)
 }
 
 /** The object name of the nearest named item around the region, up to the root: the part of the page it is in. */
-QString placeOf(ZvHover* hover, const QQuickItem* root)
+QString placeOf(QQuickItem* hover, const QQuickItem* root)
 {
     const QObject* control = controlOf(hover);
     for (const QQuickItem* at = hover->parentItem(); at && at != root; at = at->parentItem()) {
@@ -266,11 +267,15 @@ bool pressable(const QQuickItem* item)
 struct Control {
     QString key; // "<declaring file> «<label>» in <place>"
     int ordinal = 0;
-    QPointer<ZvHover> hover;
+    QPointer<ZvHover> hover; // null for a check box
+    QPointer<QQuickItem> item; // what a press reaches: the hover region, or the check box
 };
 
-/** The shown, tappable hover regions below the root (not below the items skipped), in tree order, each with its key and ordinal. */
-QList<Control> controlsBelow(QQuickItem* root, const QList<const QQuickItem*>& skipped = {})
+/**
+ * The shown, tappable hover regions below the root (not below the items skipped), and with `boxes` its shown check
+ * boxes (a row's, "select all"), in tree order, each with its key and ordinal.
+ */
+QList<Control> controlsBelow(QQuickItem* root, const QList<const QQuickItem*>& skipped = {}, bool boxes = false)
 {
     QList<Control> found;
     if (!root)
@@ -288,7 +293,16 @@ QList<Control> controlsBelow(QQuickItem* root, const QList<const QQuickItem*>& s
             if (const QString where = placeOf(hover, root); !where.isEmpty())
                 key += u" in "_s + where;
             key.replace(digits, u"#"_s);
-            found.append({ key, seen[key]++, hover });
+            found.append({ key, seen[key]++, hover, hover });
+        } else if (boxes && item->inherits("ZvCheckboxBase") && pressable(item)) {
+            const QString label = item->property("label").toString().simplified();
+            QString key = u"ZvCheckbox «"_s + (label.isEmpty() ? item->objectName() : label.left(60)) + u'»';
+            if (const QString where = placeOf(item, root); !where.isEmpty())
+                key += u" in "_s + where;
+            static const QRegularExpression digits(u"\\d+"_s);
+            key.replace(digits, u"#"_s);
+            found.append({ key, seen[key]++, nullptr, item });
+            continue;
         }
         const QList<QQuickItem*> children = item->childItems();
         for (qsizetype i = children.size() - 1; i >= 0; --i)
@@ -621,7 +635,7 @@ class TestPagePresses : public QObject {
      * after the first comes once the answers of the one before are in; late, the stand-in answers the writes kLateMs late
      * and each press comes while the writes before it are in flight. False when the region is out of reach.
      */
-    bool press(ZvHover* hover, int count, int gapMs, bool late = false)
+    bool press(QQuickItem* hover, int count, int gapMs, bool late = false)
     {
         const QRect inside(QPoint(0, 0), window().size());
         bringIntoView(hover);
@@ -636,11 +650,15 @@ class TestPagePresses : public QObject {
         m_firstPress = first;
         m_pressPoint = point;
         m_rig.backend().delayWrites(late ? kLateMs : 0);
+        const auto before = leftByPress();
         for (int i = 0; i < count; ++i) {
             if (i > 0 && late)
                 (void)QTest::qWaitFor([this] { return m_rig.repliesInFlight() > 0; }, gapMs); // the hand's gap, or the write under way
             else if (i > 0)
                 settle();
+            // A press that started nothing (a panel it unfolds) is pressed twice: it ends as it began, on every run.
+            if (i == 2 && writes().isEmpty() && m_rig.repliesInFlight() == 0 && leftByPress() == before)
+                break;
             QTest::lastMouseTimestamp = first + ulong(i * gapMs) - 1; // the press adds one
             QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, point);
         }
@@ -650,12 +668,13 @@ class TestPagePresses : public QObject {
     }
 
     /**
-     * Presses the region as a hurried hand, in rotation over the walk's presses: twice or three times, 40 to 150 ms
+     * Presses the region as a hurried hand, in rotation over the walk's presses: twice or three times (twice when the
+     * first press started nothing), 40 to 150 ms
      * apart, the stand-in answering at once or late. A press that started something (a write, an overlay, another
      * address) must leave the page as it left it when pressed once: the presses after it change nothing. False when
      * the region is out of reach.
      */
-    bool pressHurried(ZvHover* hover, const QString& what)
+    bool pressHurried(QQuickItem* hover, const QString& what)
     {
         const int turn = m_presses++;
         const int count = 2 + turn % 2;
@@ -671,7 +690,7 @@ class TestPagePresses : public QObject {
         const bool started = !writes().isEmpty() || once != before;
         const ulong first = m_firstPress;
         const QPoint point = m_pressPoint; // where the hand is: the region may have gone with the first press
-        for (int i = 1; i < count; ++i) {
+        for (int i = 1; i < (started ? count : 2); ++i) {
             QTest::lastMouseTimestamp = first + ulong(i * gap) - 1;
             QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, point);
             settle();
@@ -758,19 +777,21 @@ class TestPagePresses : public QObject {
      * The control of the key where a step looks for it: in the newest overlay that opened since the step began, else
      * among the controls walked (the shell's, or the page's and the overlay it opened as it came).
      */
-    [[nodiscard]] ZvHover* shownControl(const QString& key, const QList<ZvOverlayRequest*>& initial, qsizetype overlaysAtStart) const
+    [[nodiscard]] QQuickItem* shownControl(const QString& key, const QList<ZvOverlayRequest*>& initial, qsizetype overlaysAtStart) const
     {
+        const auto first = [&](const QList<Control>& controls) -> QQuickItem* {
+            const auto at
+                = std::find_if(controls.cbegin(), controls.cend(), [&](const Control& control) { return control.key == key && control.ordinal == 0; });
+            return at == controls.cend() ? nullptr : at->item.data();
+        };
         const QList<ZvOverlayRequest*> open = overlays();
         if (open.size() > overlaysAtStart)
-            return find(layerOf(open.last()), key);
-        if (m_shellPart) {
-            const QList<Control> shell = controlsOfShell();
-            const auto at = std::find_if(shell.cbegin(), shell.cend(), [&](const Control& control) { return control.key == key && control.ordinal == 0; });
-            return at == shell.cend() ? nullptr : at->hover.data();
-        }
-        if (ZvHover* hover = find(m_rig.page(), key))
-            return hover;
-        return initial.isEmpty() ? nullptr : find(layerOf(initial.last()), key);
+            return first(controlsBelow(layerOf(open.last())));
+        if (m_shellPart)
+            return first(controlsOfShell());
+        if (QQuickItem* control = first(controlsBelow(m_rig.page(), {}, true)))
+            return control;
+        return initial.isEmpty() ? nullptr : first(controlsBelow(layerOf(initial.last())));
     }
 
     /**
@@ -787,7 +808,7 @@ class TestPagePresses : public QObject {
         if (from < 0)
             return step.openers.isEmpty();
         for (qsizetype i = from; i < step.openers.size(); ++i) {
-            ZvHover* opener = shownControl(step.openers.at(i), initial, overlaysAtStart);
+            QQuickItem* opener = shownControl(step.openers.at(i), initial, overlaysAtStart);
             if (!opener || !press(opener, 1, 0))
                 return false;
             if (overlays().size() <= overlaysAtStart)
@@ -812,7 +833,7 @@ class TestPagePresses : public QObject {
             judge(what);
             return true;
         }
-        ZvHover* hover = shownControl(step.key, initial, start);
+        QQuickItem* hover = shownControl(step.key, initial, start);
         if (!hover)
             return false;
         m_rig.backend().clearRequests();
@@ -872,7 +893,7 @@ class TestPagePresses : public QObject {
             component = u"shell"_s;
         // A control that a press brought (a tab's, a bulk bar's) is reached again through that press: its openers.
         const auto learn = [&](const QStringList& openers) {
-            QList<Control> shown = m_shellPart ? controlsOfShell() : controlsBelow(m_rig.page());
+            QList<Control> shown = m_shellPart ? controlsOfShell() : controlsBelow(m_rig.page(), {}, true);
             if (!initial.isEmpty() && !m_shellPart)
                 shown += controlsBelow(layerOf(initial.last()));
             for (const Control& control : shown) {
@@ -886,7 +907,7 @@ class TestPagePresses : public QObject {
                 if (dealt && !left(control.key) && !m_pressedOn.contains(component + u'\t' + control.key)) {
                     queue.append(Step::entry(openers, control.key));
                     // A box ticks and unticks under two presses; ticked once, it may bring a bulk bar, whose controls are learned.
-                    if (declaringFile(control.hover) == "ZvCheckbox"_L1)
+                    if (!control.hover)
                         queue.append(Step::entry(openers + QStringList { control.key }, {}));
                 }
                 m_pressedOn.insert(component + u'\t' + control.key);
