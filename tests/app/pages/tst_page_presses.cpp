@@ -627,7 +627,7 @@ class TestPagePresses : public QObject {
     /** A time for a press that no press before is near: past the double-click interval. */
     [[nodiscard]] static ulong freshTimestamp() { return QTest::lastMouseTimestamp + 4 * ZvPressGate::interval(); }
 
-    /** What a press leaves that a second press of a hurried hand must not change: the address and the overlays open. */
+    /** What a press leaves that a second press of a hurried hand must not change: the address and the overlays open (not ended). */
     [[nodiscard]] std::pair<QString, QList<ZvOverlayRequest*>> leftByPress() const { return { m_rig.services().router().location(), overlays() }; }
 
     /**
@@ -695,7 +695,11 @@ class TestPagePresses : public QObject {
             QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, point);
             settle();
         }
-        if (started && leftByPress() != once)
+        // The address, and the overlays the first press left open (one the application opens by itself later, a
+        // prompt after a shop's switch, is no press's).
+        const auto after = leftByPress();
+        const bool ended = std::any_of(once.second.cbegin(), once.second.cend(), [&](ZvOverlayRequest* request) { return !after.second.contains(request); });
+        if (started && (after.first != once.first || ended))
             m_faults.append(what
                 + u": pressed %1 times, it left the page otherwise than pressed once (%2, %3 overlays → %4, %5 overlays)"_s.arg(count)
                       .arg(once.first)
