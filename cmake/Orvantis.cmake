@@ -35,20 +35,31 @@ set(ORVANTIS_PCH_HEADERS
 # The same without the QML headers, for the layers that do not use QML (core, data).
 set(ORVANTIS_PCH_HEADERS_NO_QML ${ORVANTIS_PCH_HEADERS})
 list(REMOVE_ITEM ORVANTIS_PCH_HEADERS_NO_QML <QQmlEngine> <QtQml/qqmlregistration.h>)
+# And with the data layer's repositories, for what sits above that layer (the feature areas, the application library,
+# the tests): most of their units include them, a second or more of parsing and instantiating each time.
+set(ORVANTIS_PCH_HEADERS_AREAS ${ORVANTIS_PCH_HEADERS} <data/repositories/repositories.h>)
 
 # One precompiled header per set, shared by every target that uses the set: each copy is about
 # 27 MB and 7 s of CPU, and the feature areas, the kit and the application library compile with
 # the same options. Clang takes a header built with fewer definitions than the unit's (the
 # application library's Qt Svg and D-Bus, its <target>_EXPORTS), never one built with more, so
 # the owner of the QML set is a target of its own that links only what every area links.
-# orvantis_qml_pch_owner() makes it; orvantis_qml_pch(<target>) and orvantis_layer_pch(<target>)
-# give a target the QML set or the one without QML (owned by orvantis_core).
+# orvantis_qml_pch_owner() makes it and the owner of the set with the repositories; orvantis_qml_pch(<target>),
+# orvantis_area_pch(<target>) and orvantis_layer_pch(<target>) give a target the QML set, the QML set with the
+# repositories, or the one without QML (owned by orvantis_core).
 function(orvantis_qml_pch_owner)
   add_library(orvantis_qml_pch STATIC "${CMAKE_SOURCE_DIR}/cmake/pch_owner.cpp")
   set_target_properties(orvantis_qml_pch PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
   target_link_libraries(orvantis_qml_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick QCoro6::Core QCoro6::Network QCoro6::Qml)
   target_precompile_headers(orvantis_qml_pch PRIVATE ${ORVANTIS_PCH_HEADERS})
   orvantis_pch_code(orvantis_qml_pch)
+  # The one with the repositories, for the feature areas and the application library.
+  add_library(orvantis_area_pch STATIC "${CMAKE_SOURCE_DIR}/cmake/pch_owner.cpp")
+  set_target_properties(orvantis_area_pch PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
+  target_include_directories(orvantis_area_pch PRIVATE "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
+  target_link_libraries(orvantis_area_pch PRIVATE Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick QCoro6::Core QCoro6::Network QCoro6::Qml)
+  target_precompile_headers(orvantis_area_pch PRIVATE ${ORVANTIS_PCH_HEADERS_AREAS})
+  orvantis_pch_code(orvantis_area_pch)
   # And the header of Qt's loaders of compiled QML, one a module: what each of them includes.
   add_library(orvantis_qmlcache_pch STATIC "${CMAKE_SOURCE_DIR}/cmake/pch_owner.cpp")
   set_target_properties(orvantis_qmlcache_pch PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF)
@@ -58,6 +69,10 @@ endfunction()
 function(orvantis_qml_pch target)
   target_precompile_headers(${target} REUSE_FROM orvantis_qml_pch)
   orvantis_pch_code_link(${target} orvantis_qml_pch)
+endfunction()
+function(orvantis_area_pch target)
+  target_precompile_headers(${target} REUSE_FROM orvantis_area_pch)
+  orvantis_pch_code_link(${target} orvantis_area_pch)
 endfunction()
 function(orvantis_layer_pch target)
   if(target STREQUAL "orvantis_core")
@@ -240,7 +255,7 @@ function(orvantis_area_module target)
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}" "${CMAKE_BINARY_DIR}/generated")
   target_include_directories(${target} PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}")
   target_link_libraries(${target} PUBLIC Qt6::Core Qt6::Gui Qt6::Network Qt6::Qml Qt6::Quick QCoro6::Core QCoro6::Network QCoro6::Qml)
-  orvantis_qml_pch(${target})
+  orvantis_area_pch(${target})
   orvantis_link_area_module(${target})
 endfunction()
 

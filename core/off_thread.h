@@ -43,8 +43,8 @@ template <class T> void releaseOffUiThread(T value)
     QThreadPool* pool = QCoreApplication::instance() ? QThreadPool::globalInstance() : nullptr;
     if (!pool)
         return;
-    auto held = std::make_shared<T>(std::move(value));
-    pool->start([held]() mutable {
+    // The task is the value's only owner: a copy kept here could outlive the task's and be the last, freed here.
+    pool->start([held = std::make_shared<T>(std::move(value))]() mutable {
         // The last owner goes here, on the pool's thread.
         held.reset();
     });

@@ -71,6 +71,8 @@ HostWindow::HostWindow(const QString& importPath)
 HostWindow::~HostWindow()
 {
     delete m_root;
+    // What the root's items handed to deleteLater goes while the window's renderer can still free their textures.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_window.reset();
 }
 

@@ -1,5 +1,6 @@
 #include "app/app_services.h"
 #include "app/router/app_router.h"
+#include "core/platform/allocator.h"
 #include "host/host_window.h"
 #include "ui/theme/zv_color_scheme.h"
 #include "ui/theme/zv_fonts.h"
@@ -8,21 +9,13 @@
 #include <QApplication>
 #include <QTextStream>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 using namespace Qt::StringLiterals;
 
 // The Linux desktop host: creates the application and its services, loads the application's QML
 // root into the main window, shows it once drawn and runs the event loop.
 int main(int argc, char* argv[])
 {
-#ifdef __GLIBC__
-    // The C library gives each thread that allocates (the renderer's, the QML loader's, the pool's, D-Bus's) an arena
-    // of its own, each holding its freed memory apart; two arenas serve these threads, about 6 MB less resident.
-    mallopt(M_ARENA_MAX, 2);
-#endif
+    tuneAllocator();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvantis"));
     QApplication::setOrganizationName(QStringLiteral("Orvantis"));

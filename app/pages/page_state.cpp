@@ -3,6 +3,7 @@
 #include "core/api_exception.h"
 #include "core/app_session.h"
 #include "core/json_values.h"
+#include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
@@ -10,13 +11,33 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonValue>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQuickItem>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
 PageState::PageState(QObject* parent)
     : QObject(parent)
 {
+    connect(ZvI18n::instance(), &ZvI18n::changed, this, &PageState::followLanguage);
+}
+
+void PageState::followLanguage()
+{
+    // Every property of the kind is read again: what a getter translates or formats as it is read follows the switch.
+    // The base's own (the context, the course of loads and actions) do not change with the language.
+    const QMetaObject* meta = metaObject();
+    QSet<int> raised;
+    for (int i = PageState::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaMethod signal = meta->property(i).notifySignal();
+        if (!signal.isValid() || signal.parameterCount() != 0 || raised.contains(signal.methodIndex()))
+            continue;
+        raised.insert(signal.methodIndex());
+        signal.invoke(this, Qt::DirectConnection);
+    }
+    retranslate();
 }
 
 void PageState::setContext(PageContext* context)

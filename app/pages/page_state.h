@@ -133,6 +133,12 @@ Q_SIGNALS:
     void actingChanged();
 
 protected:
+    /**
+     * The interface's language changed, after every property of the kind was announced changed (so that a getter that
+     * translates as it is read is read again): a kind that keeps texts translated as it loaded translates them again.
+     */
+    virtual void retranslate() { }
+
     /** A guard alive while the state is there, whatever loads start after. */
     [[nodiscard]] Guard guard() { return Guard(this, std::nullopt); }
     /** Starts a new generation: guards of older ones are no longer alive. */
@@ -214,6 +220,8 @@ protected:
 private:
     /** Hears the context once, the first time there is one and the state is complete. */
     void becomeReady();
+    /** Announces the kind's properties changed, then tells the kind, when the interface's language changes. */
+    void followLanguage();
     // The load's steps: its start, its answer, its failure (reported through the context even when the page is gone).
     void beginLoad(bool silent);
     void endLoad();

@@ -102,7 +102,7 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 8
                         ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ApiKeyLooks.resourceIcon(resourceRow.modelData.resource); size: 13; color: resourceRow.empty ? ZvTheme.textMuted : ZvTheme.textPrimary }
-                        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: ApiKeyLooks.resourceLabel(resourceRow.modelData.resource); textStyle: ZvText.sm(resourceRow.empty ? ZvTheme.textMuted : ZvTheme.textPrimary, 600) }
+                        ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: (ApiKeyLooks.language, ApiKeyLooks.resourceLabel(resourceRow.modelData.resource)); textStyle: ZvText.sm(resourceRow.empty ? ZvTheme.textMuted : ZvTheme.textPrimary, 600) }
                         ZvLabel { visible: resourceRow.modelData.readOnly; anchors.verticalCenter: parent.verticalCenter; text: qsTr("Lecture seule"); font.italic: true; textStyle: ZvText.xs(ZvTheme.textMuted) }
                     }
                     ZvCheckbox {
@@ -132,7 +132,7 @@ Column {
                             Accessible.role: Accessible.CheckBox
                             Accessible.checkable: true
                             Accessible.checked: modelData.selected
-                            Accessible.name: modelData.method + " " + ApiKeyLooks.methodLabel(modelData.method)
+                            Accessible.name: modelData.method + " " + (ApiKeyLooks.language, ApiKeyLooks.methodLabel(modelData.method))
                             Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                             Row {
                                 id: toggleRow
@@ -143,7 +143,7 @@ Column {
                             }
                             HoverHandler { id: toggleHover; cursorShape: Qt.PointingHandCursor }
                             TapHandler { onTapped: root.formState.toggleMethod(resourceRow.modelData.resource, parent.modelData.method) }
-                            ZvTooltip { text: ApiKeyLooks.methodLabel(parent.modelData.method) }
+                            ZvTooltip { text: (ApiKeyLooks.language, ApiKeyLooks.methodLabel(parent.modelData.method)) }
                         }
                     }
                 }

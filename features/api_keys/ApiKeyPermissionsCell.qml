@@ -34,7 +34,7 @@ Column {
                 // A 76 slot, wider for a longer name (a reference list's resource offers reading alone: one pill).
                 width: Math.max(76, implicitWidth)
                 anchors.verticalCenter: parent.verticalCenter
-                text: ApiKeyLooks.resourceLabel(modelData.resource)
+                text: (ApiKeyLooks.language, ApiKeyLooks.resourceLabel(modelData.resource))
                 elide: Text.ElideRight
                 textStyle: ZvText.xs(ZvTheme.textSecondary)
             }

@@ -137,7 +137,7 @@ Column {
                                 width: parent.width - 20
                                 wrapMode: Text.WordWrap
                                 maximumLineCount: 2
-                                text: ApiKeyLooks.methodLabel(parent.modelData)
+                                text: (ApiKeyLooks.language, ApiKeyLooks.methodLabel(parent.modelData))
                                 textStyle: ZvText.xs(parent.colors.text, 500)
                             }
                         }

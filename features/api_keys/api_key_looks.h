@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/components/buttons/zv_glyph.h"
+#include "ui/theme/zv_tr.h"
 
 #include <QColor>
 #include <QObject>
@@ -8,14 +9,17 @@
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
-/** The looks of the API's resources and HTTP methods on the API keys screens: their labels, icons and colours. */
-class ApiKeyLooks : public QObject {
+/**
+ * The looks of the API's resources and HTTP methods on the API keys screens: their labels, icons and colours. A binding
+ * that shows a label reads `language` with it, so that it follows a switch.
+ */
+class ApiKeyLooks : public ZvTextTable {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    using ZvTextTable::ZvTextTable;
 
     /** The resource's label, or the key itself for a resource outside the table. */
     Q_INVOKABLE static QString resourceLabel(const QString& resource);

@@ -320,6 +320,11 @@ void BankSyncPageState::rebuildRows()
     Q_EMIT viewChanged();
 }
 
+void BankSyncPageState::retranslate()
+{
+    rebuildRows();
+}
+
 QVariantMap BankSyncPageState::rowOf(const SyncLine& line, const QHash<QString, BankAccount>& ownIbans) const
 {
     const double amount = line.amount();

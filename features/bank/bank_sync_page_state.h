@@ -212,6 +212,8 @@ Q_SIGNALS:
 protected:
     /** The first load; the route's connect flag opens the connection once, after the page's first frame. */
     void contextReady() override;
+    /** The rows carry texts translated as they were made: they are made again in the new language. */
+    void retranslate() override;
     /** The table's new page: its rows, their entrance again. */
     void pageMoved() override;
 

@@ -132,9 +132,9 @@ class CommunityEventCreateState : public PageState {
     Q_PROPERTY(QString eventType READ eventType WRITE setEventType NOTIFY eventTypeChanged)
     Q_PROPERTY(bool online READ online WRITE setOnline NOTIFY onlineChanged)
     /** The select's items, { value, label }, in the order the types are offered. */
-    Q_PROPERTY(QVariantList types READ types CONSTANT)
+    Q_PROPERTY(QVariantList types READ types NOTIFY textsChanged)
     /** "La création d'événements se fait sur <host of the web front end>." */
-    Q_PROPERTY(QString webNotice READ webNotice CONSTANT)
+    Q_PROPERTY(QString webNotice READ webNotice NOTIFY textsChanged)
 
 public:
     using PageState::PageState;
@@ -152,6 +152,8 @@ public:
 Q_SIGNALS:
     void eventTypeChanged();
     void onlineChanged();
+    /** The select's labels and the notice are in another language. */
+    void textsChanged();
 
 private:
     QString m_type = QStringLiteral("meetup");

@@ -163,10 +163,12 @@ QCoro::Task<> CommunityFeaturesState::doLoad()
             setLoading(true); // the page stays as it was while the session ends
         co_return;
     }
-    QVariantList cards;
-    for (const FeatureRequest& request : result->features)
-        cards.append(communityFeatureCard(request));
-    m_cards->replace(std::move(cards));
+    m_cards->replaceBuilt([requests = result->features] {
+        QVariantList cards;
+        for (const FeatureRequest& request : requests)
+            cards.append(communityFeatureCard(request));
+        return cards;
+    });
     // The backend may give another page than asked, and counts pages rather than rows.
     resetPage(int(std::max<qint64>(1, result->currentPage)));
     setPageCount(int(std::max<qint64>(1, result->lastPage)));

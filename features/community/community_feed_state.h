@@ -48,7 +48,7 @@ class CommunityFeedState : public PagedListState {
     Q_PROPERTY(QString memberAvatar READ memberAvatar NOTIFY statusChanged)
     Q_PROPERTY(bool publishing READ acting NOTIFY actingChanged)
     /** The type select's items, { value, label }; its value stays "post". */
-    Q_PROPERTY(QVariantList types READ types CONSTANT)
+    Q_PROPERTY(QVariantList types READ types NOTIFY typesChanged)
     Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
 
 public:
@@ -79,10 +79,13 @@ Q_SIGNALS:
     void feedChanged();
     void statusChanged();
     void publishFinished(bool published);
+    /** Their labels are in another language. */
+    void typesChanged();
 
 protected:
     void contextReady() override { load(); }
     void pageMoved() override { doLoad(false); }
+    void retranslate() override { refreshCards(); }
 
 private:
     /** The cards of the page's posts (the models keep the rows that did not change). */

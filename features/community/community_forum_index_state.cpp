@@ -343,10 +343,12 @@ QCoro::Task<> CommunityForumCategoryState::doLoad()
     m_categories = std::move(answer->categories);
     m_found = std::move(answer->found);
     m_topics = std::move(answer->topics);
-    QVariantList rows;
-    for (const ForumTopic& topic : m_topics.topics)
-        rows.append(communityTopicRow(topic));
-    m_topicRows->replace(std::move(rows));
+    m_topicRows->replaceBuilt([topics = m_topics.topics] {
+        QVariantList rows;
+        for (const ForumTopic& topic : topics)
+            rows.append(communityTopicRow(topic));
+        return rows;
+    });
     // The backend may give another page than asked, and counts pages rather than rows.
     resetPage(int(std::max<qint64>(1, m_topics.currentPage)));
     setPageCount(int(std::max<qint64>(1, m_topics.lastPage)));

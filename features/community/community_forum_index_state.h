@@ -220,6 +220,7 @@ Q_SIGNALS:
 protected:
     void contextReady() override { load(); }
     void pageMoved() override { doLoad(false); }
+    void retranslate() override { refreshPosts(); }
 
 private:
     /** The page's posts with their replies (the model keeps the rows that did not change). */

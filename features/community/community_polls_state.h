@@ -131,9 +131,9 @@ class CommunityPollCreateState : public PageState {
     Q_PROPERTY(QString pollType READ pollType WRITE setPollType NOTIFY pollTypeChanged)
     Q_PROPERTY(bool anonymous READ anonymous WRITE setAnonymous NOTIFY anonymousChanged)
     /** The select's items, { value, label }. */
-    Q_PROPERTY(QVariantList types READ types CONSTANT)
+    Q_PROPERTY(QVariantList types READ types NOTIFY textsChanged)
     /** "La création de sondages se fait sur <host of the web front end>." */
-    Q_PROPERTY(QString webNotice READ webNotice CONSTANT)
+    Q_PROPERTY(QString webNotice READ webNotice NOTIFY textsChanged)
 
 public:
     using PageState::PageState;
@@ -158,6 +158,8 @@ public:
 Q_SIGNALS:
     /** An option field was added or taken out (not a text typed into one). */
     void optionsChanged();
+    /** The select's labels and the notice are in another language. */
+    void textsChanged();
     void pollTypeChanged();
     void anonymousChanged();
 

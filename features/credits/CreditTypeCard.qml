@@ -47,6 +47,5 @@ Rectangle {
             maximumLineCount: 1
         }
     }
-    HoverHandler { id: hover }
-    TapHandler { onTapped: root.tapped() }
+    ZvHover { id: hover; anchors.fill: parent; onTapped: root.tapped() }
 }

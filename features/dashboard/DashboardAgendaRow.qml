@@ -97,7 +97,8 @@ Item {
             ZvLabel {
                 objectName: "agendaDate"
                 visible: !root.isToday && !!root.event
-                text: root.event ? DashboardCards.dateShort(root.event.start) : ""
+                // Written again in the interface's language when it changes.
+                text: (ZvDates.language, root.event ? DashboardCards.dateShort(root.event.start) : "")
                 textStyle: ZvText.sans(ZvTheme.textFaint, 11)
             }
             ZvLabel {

@@ -152,9 +152,6 @@ DashboardController::~DashboardController()
 
 void DashboardController::contextReady()
 {
-    // The texts the cards show follow the interface's language.
-    disconnect(m_languageConnection);
-    m_languageConnection = connect(&context()->i18n(), &ZvI18n::changed, this, &DashboardController::languageChanged);
     if (!m_started)
         init();
 }
@@ -261,8 +258,9 @@ void DashboardController::notify()
     m_changes = outer;
 }
 
-void DashboardController::languageChanged()
+void DashboardController::retranslate()
 {
+    // The texts the cards show follow the interface's language.
     touch(Block::Language);
     notify();
 }

@@ -311,7 +311,7 @@ private:
     void touch(Blocks blocks) { m_dirty |= blocks; }
     /** Emits the signals of the blocks touched since the last time, then `changed` (nothing when none was touched). */
     void notify();
-    void languageChanged();
+    void retranslate() override;
     void resetBlocks();
     /** Reports a failure quietly, at most once per load ending the session (a 401); the rest is the page's. */
     void reportOnce(std::exception_ptr failure);
@@ -322,7 +322,6 @@ private:
     QCoro::Task<> init();
     QCoro::Task<std::optional<qint64>> invoiceTypeId();
 
-    QMetaObject::Connection m_languageConnection;
     QVariant m_shopKey;
     bool m_started = false;
 

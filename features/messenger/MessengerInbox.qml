@@ -58,8 +58,7 @@ Rectangle {
                 Behavior on opacity { NumberAnimation { duration: 150 } }
             }
 
-            HoverHandler { id: newHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: root.pageState.newConversation() }
+            ZvHover { id: newHover; anchors.fill: parent; onTapped: root.pageState.newConversation() }
 
             Row {
                 anchors.centerIn: parent

@@ -71,8 +71,10 @@ Column {
                 radius: ZvRadius.rMd
 
                 Rectangle { visible: person.index > 0; width: parent.width; height: 1; color: ZvTheme.divider }
-                HoverHandler { id: personHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler {
+                ZvHover {
+                    id: personHover
+                    objectName: "messengerPickerPerson"
+                    anchors.fill: parent
                     onTapped: {
                         const chosen = picker.personAt(person.index);
                         if (root.request && chosen)

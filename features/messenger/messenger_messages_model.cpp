@@ -105,6 +105,12 @@ void MessengerMessagesModel::setTicketMode(bool ticketMode)
         Q_EMIT dataChanged(index(0), index(int(m_messages.size()) - 1), { AvatarColumnRole });
 }
 
+void MessengerMessagesModel::relabelDays()
+{
+    if (!m_messages.isEmpty())
+        Q_EMIT dataChanged(index(0), index(int(m_messages.size()) - 1), { DayLabelRole });
+}
+
 void MessengerMessagesModel::reset(QList<Message> messages)
 {
     beginResetModel();

@@ -53,6 +53,8 @@ public:
     void append(const QList<Message>& messages);
     /** Removes the message of that id; nothing when none. */
     void remove(qint64 id);
+    /** The day separators are read again (they are written in the interface's language as they are read). */
+    void relabelDays();
 
     /** Whether the row starts a new day (the first row always does). */
     [[nodiscard]] bool startsDay(int row) const;

@@ -109,6 +109,7 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    void retranslate() override { m_messages->relabelDays(); }
 
 private:
     QCoro::Task<> doLoad();

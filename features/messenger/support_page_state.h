@@ -146,6 +146,7 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    void retranslate() override { rebuildRows(); }
 
 private:
     QCoro::Task<> loadTypes();

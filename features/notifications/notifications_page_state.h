@@ -76,6 +76,7 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    void retranslate() override { rebuild(); }
 
 private:
     QCoro::Task<> doLoad(bool append);

@@ -57,10 +57,10 @@ Rectangle {
                 icon: ZvIcons.solid(0xF019)
                 color: root.bilan ? "#059669" : "#4F46E5"
                 opacity: 0.5
-                tooltip: ReportTexts.webOnly()
+                tooltip: ReportTexts.webOnly
             }
         }
-        ZvLabel { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; text: ReportTexts.webOnly(); textStyle: ZvText.xs(ZvTheme.textMuted) }
+        ZvLabel { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; text: ReportTexts.webOnly; textStyle: ZvText.xs(ZvTheme.textMuted) }
         ZvLabel {
             visible: root.bilan
             width: parent.width

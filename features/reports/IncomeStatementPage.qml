@@ -226,7 +226,7 @@ OpsPage {
                         label: st.fecLabel
                         icon: ZvIcons.solid(0xF15C)
                         opacity: 0.55
-                        tooltip: ZvTr.fill(qsTr("Fichier des écritures comptables (art. L47 A LPF) : {kReportsWebOnly}"), { kReportsWebOnly: ReportTexts.webOnly() })
+                        tooltip: ZvTr.fill(qsTr("Fichier des écritures comptables (art. L47 A LPF) : {kReportsWebOnly}"), { kReportsWebOnly: ReportTexts.webOnly })
                         onClicked: st.fecWebOnly()
                     }
                     ReportIconAction { label: qsTr("CSV"); icon: ZvIcons.solid(0xF15C) }

@@ -17,7 +17,7 @@ ZvIconButton {
     iconColor: ZvTheme.textMuted
     hoverIconColor: enabledAction ? hoverColor : ZvTheme.textMuted
     opacity: enabledAction ? 1 : 0.45
-    tooltip: enabledAction ? label : label + " : " + ReportTexts.webOnly()
+    tooltip: enabledAction ? label : label + " : " + ReportTexts.webOnly
     onClicked: {
         if (root.enabledAction)
             root.action();

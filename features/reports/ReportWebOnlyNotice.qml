@@ -27,7 +27,7 @@ Item {
             y: 12
             width: parent.width - 48
             spacing: 2
-            ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: ReportTexts.webOnly(); textStyle: ZvText.sm("#2563EB", Font.DemiBold) }
+            ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: ReportTexts.webOnly; textStyle: ZvText.sm("#2563EB", Font.DemiBold) }
             ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: root.text; textStyle: ZvText.sm(ZvTheme.textMuted) }
         }
     }

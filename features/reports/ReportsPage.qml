@@ -287,7 +287,7 @@ OpsPage {
                 y: 4
                 width: parent.width - 8
                 ReportMenuItem { objectName: "reportsMenuCsv"; width: parent.width; icon: ZvIcons.solid(0xF15B); iconColor: "#6366F1"; label: qsTr("CSV"); action: () => menu.ZvOverlay.close("csv") }
-                ReportMenuItem { objectName: "reportsMenuPdf"; width: parent.width; icon: ZvIcons.solid(0xF1C1); iconColor: "#8B5CF6"; label: qsTr("PDF"); hint: ReportTexts.webOnly() }
+                ReportMenuItem { objectName: "reportsMenuPdf"; width: parent.width; icon: ZvIcons.solid(0xF1C1); iconColor: "#8B5CF6"; label: qsTr("PDF"); hint: ReportTexts.webOnly }
             }
         }
     }

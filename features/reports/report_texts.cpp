@@ -10,7 +10,7 @@ QString ReportTexts::pct(double value)
     return ReportsShared::pct(value);
 }
 
-QString ReportTexts::webOnly()
+QString ReportTexts::webOnly() const
 {
     return ReportsShared::webOnly();
 }

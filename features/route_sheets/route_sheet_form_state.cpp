@@ -31,17 +31,25 @@ RouteSheetFormState::RouteSheetFormState(PageContext* context, RouteSheetsServic
     setContext(context);
 }
 
+RouteSheetFormState::Heading RouteSheetFormState::heading() const
+{
+    Heading heading { .title = editing() ? u"Modifier"_s : u"Ajouter un déplacement"_s, .subtitle = u"Déplacements professionnels"_s, .values = {} };
+    if (m_input.entry) {
+        heading.subtitle = m_input.duplicate ? u"Copie du déplacement du {date}"_s : u"Déplacement du {date}"_s;
+        heading.values = { { u"date"_s, opsDateSlash(m_input.entry->dateValue()) } };
+    }
+    return heading;
+}
+
 QString RouteSheetFormState::title() const
 {
-    return editing() ? zvTr(u"Modifier"_s) : zvTr(u"Ajouter un déplacement"_s);
+    return zvTr(heading().title);
 }
 
 QString RouteSheetFormState::subtitle() const
 {
-    if (!m_input.entry)
-        return zvTr(u"Déplacements professionnels"_s);
-    const QString date = opsDateSlash(m_input.entry->dateValue());
-    return m_input.duplicate ? zvTr(u"Copie du déplacement du {date}"_s, { { u"date"_s, date } }) : zvTr(u"Déplacement du {date}"_s, { { u"date"_s, date } });
+    const Heading heading = this->heading();
+    return zvTr(heading.subtitle, heading.values);
 }
 
 QString RouteSheetFormState::rateHint() const
@@ -295,8 +303,11 @@ QCoro::Task<std::optional<bool>> showRouteSheetModal(PageContext* context, Route
     QPointer<RouteSheetFormState> guard(form);
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/RouteSheets/RouteSheetForm.qml"_s);
-    options.title = form->title();
-    options.subtitle = form->subtitle();
+    // In French: the modal translates them as it draws them, in the language of the moment.
+    const RouteSheetFormState::Heading heading = form->heading();
+    options.title = heading.title;
+    options.subtitle = heading.subtitle;
+    options.textValues = heading.values;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, form->editing() ? 0xF304 : 0xF4D7));
     options.size = ZvModalSize::Lg;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };

@@ -32,8 +32,8 @@ class RouteSheetFormState : public RouteFormState {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened by showRouteSheetModal.")
-    Q_PROPERTY(QString title READ title CONSTANT)
-    Q_PROPERTY(QString subtitle READ subtitle CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed)
     Q_PROPERTY(bool editing READ editing CONSTANT)
     Q_PROPERTY(QDate date READ date NOTIFY changed)
     Q_PROPERTY(QString kind READ kind NOTIFY changed)
@@ -44,7 +44,7 @@ class RouteSheetFormState : public RouteFormState {
     Q_PROPERTY(QString note READ note NOTIFY changed)
     Q_PROPERTY(double cost READ costValue NOTIFY changed)
     Q_PROPERTY(QString costText READ costText NOTIFY changed)
-    Q_PROPERTY(QString rateHint READ rateHint CONSTANT)
+    Q_PROPERTY(QString rateHint READ rateHint NOTIFY changed)
     Q_PROPERTY(QString symbol READ symbol CONSTANT)
     Q_PROPERTY(bool estimating READ estimating NOTIFY changed)
     Q_PROPERTY(bool hintVisible READ hintVisible NOTIFY changed)
@@ -59,6 +59,13 @@ class RouteSheetFormState : public RouteFormState {
 public:
     RouteSheetFormState(PageContext* context, RouteSheetsService service, RouteSheetFormInput input, QObject* parent = nullptr);
 
+    /** The modal's title and subtitle in French, and the values of the subtitle's placeholders. */
+    struct Heading {
+        QString title;
+        QString subtitle;
+        QVariantMap values;
+    };
+    [[nodiscard]] Heading heading() const;
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString subtitle() const;
     [[nodiscard]] bool editing() const { return m_input.entry && !m_input.duplicate; }

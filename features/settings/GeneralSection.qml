@@ -76,7 +76,7 @@ SettingsSectionShell {
                 label: qsTr("Nature des opérations (par défaut)")
                 placeholder: qsTr("Choisir…")
                 enabled: false
-                helperText: SettingsFields.webOnlyHint()
+                helperText: SettingsFields.webOnlyHint
                 items: [{ value: "goods", label: qsTr("Livraison de biens") }, { value: "services", label: qsTr("Prestation de services") }, { value: "mixed", label: qsTr("Biens et services") }]
                 value: {
                     const stored = root.controller ? (root.controller.revision, root.controller.text("operation_nature")) : "";

@@ -19,7 +19,7 @@ ZvSelect {
     menuMaxHeight: 320
     searchPlaceholder: qsTr("Rechercher...")
     emptyText: qsTr("Aucun résultat")
-    helperText: webOnly ? (help.length > 0 ? help + " " : "") + SettingsFields.webOnlyHint() : help
+    helperText: webOnly ? (help.length > 0 ? help + " " : "") + SettingsFields.webOnlyHint : help
     value: {
         if (stored === null || stored === undefined)
             return null;

@@ -13,5 +13,5 @@ ZvSwitch {
     objectName: "settingsSwitch_" + key
     enabled: false
     value: controller ? (controller.revision, controller.boolValue(key)) : false
-    description: (help.length > 0 ? help + " " : "") + SettingsFields.webOnlyHint()
+    description: (help.length > 0 ? help + " " : "") + SettingsFields.webOnlyHint
 }

@@ -18,7 +18,7 @@ ZvTextField {
     enabled: editable && !webOnly
     multiline: maxLines >= 2
     minLines: maxLines >= 2 ? 3 : 1
-    helperText: webOnly ? (help.length > 0 ? help + " " : "") + SettingsFields.webOnlyHint() : help
+    helperText: webOnly ? (help.length > 0 ? help + " " : "") + SettingsFields.webOnlyHint : help
     onChanged: (value) => root.controller.setField(root.key, value)
     Component.onCompleted: text = controller ? controller.text(key) : ""
 

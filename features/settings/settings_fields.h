@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/theme/zv_tr.h"
+
 #include <QColor>
 #include <QObject>
 #include <QString>
@@ -7,13 +9,15 @@
 #include <QtQml/qqmlregistration.h>
 
 /** What the settings page's phone and colour fields do with their texts. */
-class SettingsFields : public QObject {
+class SettingsFields : public ZvTextTable {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /** The translated note of settings only the web front end changes. */
+    Q_PROPERTY(QString webOnlyHint READ webOnlyHint NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using ZvTextTable::ZvTextTable;
 
     /** The digits of a local number in groups: fewer than 7 unchanged, else 3 (odd count) or 2 first, then pairs. */
     Q_INVOKABLE [[nodiscard]] static QString groupPhone(const QString& text);
@@ -26,8 +30,7 @@ public:
     /** Whether a stored value no longer matches what the field shows (blanks aside), so the field takes it again. */
     Q_INVOKABLE [[nodiscard]] static bool phoneOutOfDate(const QString& stored, const QString& country, const QString& text);
 
-    /** The translated note of settings only the web front end changes. */
-    Q_INVOKABLE [[nodiscard]] static QString webOnlyHint();
+    [[nodiscard]] static QString webOnlyHint();
     /** Whether a window of that width shows the settings navigation beside the section. */
     Q_INVOKABLE [[nodiscard]] static bool isWide(qreal width);
 

@@ -8,6 +8,7 @@
 #include "data/repositories/repositories.h"
 #include "social_contribution_detail_state.h"
 #include "social_contribution_vocabulary.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -239,6 +240,8 @@ void SocialContributionWizardState::next()
     } else {
         m_stepError.reset();
         m_step = std::min(4, m_step + 1);
+        // As a schedule wizard's step: the second press of a double click lands on nothing, not on the backdrop.
+        ZvPressGate::actionStarted();
     }
     Q_EMIT changedState();
 }

@@ -474,6 +474,11 @@ void TransactionsListingPageState::rebuildRows()
     Q_EMIT rowsChanged();
 }
 
+void TransactionsListingPageState::retranslate()
+{
+    rebuildRows();
+}
+
 QVariantMap TransactionsListingPageState::rowValues(const Transaction& row, qsizetype position) const
 {
     const TxListingFields fields = TxListingFields::of(row);

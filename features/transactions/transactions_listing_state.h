@@ -177,6 +177,8 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    /** The rows carry texts translated as they were made: they are made again in the new language. */
+    void retranslate() override;
     /** The pager: the criteria kept, the new page loaded (a new page size from page 1). */
     void pageMoved() override;
 

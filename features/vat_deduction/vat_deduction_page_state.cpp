@@ -72,6 +72,19 @@ void VatDeductionPageState::openWeb() const
     openUrl(ShellLinks::webBaseUrl() + u"/settings/vat-deduction"_s);
 }
 
+void VatDeductionPageState::retranslate()
+{
+    showRows();
+}
+
+void VatDeductionPageState::showRows()
+{
+    QVariantList rows;
+    for (const VatDeductionRow& row : std::as_const(m_rows))
+        rows.append(rowValue(row, true));
+    m_rowModel->replace(std::move(rows));
+}
+
 QCoro::Task<VatDeductionPageState::Rates> VatDeductionPageState::fetchRates(Repositories* repositories)
 {
     Rates rates;
@@ -102,10 +115,7 @@ QCoro::Task<> VatDeductionPageState::loadRates()
     if (rates) {
         m_rows = rates->rows;
         m_franchise = rates->franchise;
-        QVariantList rows;
-        for (const VatDeductionRow& row : m_rows)
-            rows.append(rowValue(row, true));
-        m_rowModel->replace(std::move(rows));
+        showRows();
         Q_EMIT changed();
     }
     Q_EMIT loaded();

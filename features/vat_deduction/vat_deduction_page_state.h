@@ -55,6 +55,8 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    /** The rows' lines are written again in the new language. */
+    void retranslate() override;
 
 private:
     /** What one load reads: the franchise flag and, without the franchise, the categories' tree. */
@@ -64,6 +66,8 @@ private:
     };
     static QCoro::Task<Rates> fetchRates(Repositories* repositories);
     QCoro::Task<> loadRates();
+    /** Hands the rows read last to the model, their lines written in the interface's language. */
+    void showRows();
 
     bool m_franchise = false;
     QList<VatDeductionRow> m_rows;

@@ -13,7 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -313,17 +313,33 @@ Reply transactions(RouteContext& context)
         }
         rows.append(line);
     }
-    // Newest first, then the higher id: the keys read once, so that a year of lines sorts quickly.
-    QList<std::tuple<QString, qint64, qsizetype>> keys;
+    // Newest first, then the higher id: the keys read once and the dates ranked among the few distinct ones, so that
+    // the sort of a year of lines compares numbers, not strings.
+    QStringList dates;
+    dates.reserve(rows.size());
+    QHash<QString, qsizetype> rank;
+    for (const QJsonObject& row : std::as_const(rows)) {
+        dates.append(row.value(u"date"_s).toString());
+        rank.insert(dates.last(), 0);
+    }
+    QStringList distinct = rank.keys();
+    std::sort(distinct.begin(), distinct.end());
+    for (qsizetype i = 0; i < distinct.size(); ++i)
+        rank[distinct.at(i)] = i;
+    struct Key {
+        qsizetype date; // the date's rank among the distinct dates
+        qint64 id;
+        qsizetype row;
+    };
+    std::vector<Key> keys;
     keys.reserve(rows.size());
     for (qsizetype i = 0; i < rows.size(); ++i)
-        keys.append({ rows.at(i).value(u"date"_s).toString(), rows.at(i).value(u"id"_s).toInteger(), i });
-    std::sort(keys.begin(), keys.end(),
-        [](const auto& a, const auto& b) { return std::get<0>(a) != std::get<0>(b) ? std::get<0>(a) > std::get<0>(b) : std::get<1>(a) > std::get<1>(b); });
+        keys.push_back({ rank.value(dates.at(i)), rows.at(i).value(u"id"_s).toInteger(), i });
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.date != b.date ? a.date > b.date : a.id > b.id; });
     QList<QJsonObject> sorted;
     sorted.reserve(rows.size());
-    for (const auto& key : keys)
-        sorted.append(rows.at(std::get<2>(key)));
+    for (const Key& key : keys)
+        sorted.append(rows.at(key.row));
     rows = std::move(sorted);
     const PageSlice slice = PageSlice::of(rows.size(), context.queryNumber(u"page", 1), std::min<qint64>(context.queryNumber(u"per_page", 100), 500));
     const QJsonArray accounts = context.data.record(u"bank_sync_shops"_s, context.currentShopId()).value(u"accounts"_s).toArray();

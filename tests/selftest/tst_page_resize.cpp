@@ -40,7 +40,7 @@ QList<QQuickItem*> shownOfType(QQuickItem* root, QLatin1StringView type)
         QQuickItem* item = queue.takeFirst();
         if (!item->isVisible())
             continue;
-        if (item->inherits(type.data()) || ShellPages::typeOf(item) == type)
+        if (item->inherits(type.data()) || ShellPages::typeNameOf(item) == type)
             found.append(item);
         queue.append(item->childItems());
     }

@@ -33,14 +33,17 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace PageWalk {
 
 bool isOfType(const QObject* object, QLatin1StringView type)
 {
-    const QString name = QString::fromLatin1(object->metaObject()->className());
-    return name == type || name.startsWith(type + "_QML"_L1);
+    // Looked at for every item of a window at every look of a walk: nothing is copied.
+    const QLatin1StringView name(object->metaObject()->className());
+    return name.startsWith(type) && (name.size() == type.size() || name.sliced(type.size()).startsWith("_QML"_L1));
 }
 
 bool shown(const QQuickItem* item)
@@ -63,12 +66,10 @@ QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1S
         QQuickItem* item = queue.takeFirst();
         if (!item->isVisible() || (!countFaded && item->opacity() <= 0.0))
             continue;
-        for (QLatin1StringView type : types) {
-            if (isOfType(item, type) && (countFaded || shown(item))) {
-                found.append(item);
-                break;
-            }
-        }
+        // The item's type read once for all the types (isOfType's match): every item of the window, at every look.
+        const QLatin1StringView type = ShellPages::typeNameOf(item);
+        if (std::find(types.begin(), types.end(), type) != types.end() && (countFaded || shown(item)))
+            found.append(item);
         queue.append(item->childItems());
     }
     return found;

@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QQuickItem>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -57,11 +56,16 @@ QString samplePath(const QString& pattern)
     return pattern.contains(u':') ? samplePaths().value(pattern) : pattern;
 }
 
+QLatin1StringView typeNameOf(const QObject* object)
+{
+    const QLatin1StringView name(object->metaObject()->className());
+    const qsizetype cut = name.indexOf("_QML"_L1);
+    return cut > 0 ? name.first(cut) : name;
+}
+
 QString typeOf(const QObject* object)
 {
-    QString name = QString::fromLatin1(object->metaObject()->className());
-    const qsizetype cut = name.indexOf("_QML"_L1);
-    return cut > 0 ? name.left(cut) : name;
+    return QString(typeNameOf(object));
 }
 
 QStringList paths()
@@ -84,13 +88,15 @@ bool loading(QQuickItem* item)
         return false;
     // The dashboard builds its cards a few a frame, its tiles hidden until placed: a shown tile whose card is not
     // built yet is still coming.
-    if (typeOf(item) == "DashboardTile"_L1)
+    const QLatin1StringView type = typeNameOf(item);
+    if (type == "DashboardTile"_L1)
         return item->property("shown").toBool() && !item->property("revealed").toBool();
     if (!item->isVisible())
         return false;
-    static const QRegularExpression placeholder(u"Skeleton|Spinner|DotsLoader|Shimmer"_s);
-    if (placeholder.match(typeOf(item)).hasMatch())
-        return true;
+    for (QLatin1StringView placeholder : { "Skeleton"_L1, "Spinner"_L1, "DotsLoader"_L1, "Shimmer"_L1 }) {
+        if (type.contains(placeholder))
+            return true;
+    }
     const auto children = item->childItems();
     return std::any_of(children.begin(), children.end(), [](QQuickItem* child) { return loading(child); });
 }

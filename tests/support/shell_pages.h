@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 
@@ -26,5 +27,7 @@ void skipWait(QQuickItem* root);
 [[nodiscard]] bool loading(QQuickItem* item);
 /** The QML type of an object without the engine's suffix ("ZvStatValue" for "ZvStatValue_QMLTYPE_12"). */
 [[nodiscard]] QString typeOf(const QObject* object);
+/** The same as a view of the class name, nothing copied: for the walks' looks at every item of a window. */
+[[nodiscard]] QLatin1StringView typeNameOf(const QObject* object);
 
 } // namespace ShellPages

@@ -61,6 +61,12 @@ int runRegisteredTestClass(int argc, char* argv[])
             std::fprintf(stderr, "  %s\n", entry.first.c_str());
         return 2;
     }
+    // The offscreen platform draws a window's next frame 5 ms after it is asked for: up to 200 frames a second while
+    // anything moves, each drawn whole by the software renderer, most of a page test's processor time while it waits
+    // for its condition. The tests draw at most 30 a second (their animations still run by the clock, to the same end);
+    // the benchmarks (bench_*) keep the platform's own pace, since their figures are frame times.
+    if (found->first.rfind("bench_", 0) != 0 && qEnvironmentVariableIsEmpty("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "33");
     // The class sees the program's name and the arguments after its own name, as its own main would.
     std::vector<char*> arguments { argv[0] };
     arguments.insert(arguments.end(), argv + 2, argv + argc);

@@ -45,6 +45,12 @@ ZvCard {
                                 target: entry
                                 function onModelDataChanged() { if (slot.card) slot.card.modelData = entry.modelData }
                             }
+                            // What the card writes of its row through a C++ vocabulary (a status's label) is written again in
+                            // the interface's new language.
+                            Connections {
+                                target: ZvTr
+                                function onLanguageChanged() { if (slot.card) slot.card.modelDataChanged() }
+                            }
                         }
                     }
                 }

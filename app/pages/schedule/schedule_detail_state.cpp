@@ -19,9 +19,6 @@ ScheduleDetailState::ScheduleDetailState(QObject* parent)
 
 void ScheduleDetailState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     loadTask(false);
 }
 

@@ -73,6 +73,5 @@ protected:
     void markChanged();
 
 private:
-    bool m_started = false;
     bool m_changed = false;
 };

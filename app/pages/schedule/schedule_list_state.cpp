@@ -22,9 +22,6 @@ ScheduleListState::~ScheduleListState() = default;
 
 void ScheduleListState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load(true);
     askCreateFromRoute();
 }

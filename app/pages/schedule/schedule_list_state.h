@@ -217,7 +217,6 @@ private:
     QCoro::Task<> fetchDetail(qint64 id, Guard guard);
 
     ZvRowsModel* m_rows;
-    bool m_started = false;
     QList<int> m_order;
     int m_revision = 0;
     int m_loadCount = 0;

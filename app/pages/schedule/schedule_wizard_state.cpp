@@ -1,6 +1,7 @@
 #include "schedule_wizard_state.h"
 
 #include "data/repositories/repositories.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/components/schedule/zv_schedule_kit.h"
 
@@ -13,9 +14,6 @@ ScheduleWizardState::ScheduleWizardState(QObject* parent)
 
 void ScheduleWizardState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     loadChoices();
 }
 
@@ -83,6 +81,9 @@ void ScheduleWizardState::next()
     } else {
         m_stepError.reset();
         m_step = std::min(3, m_step + 1);
+        // The next step takes the panel's place and its size: the press that went on is an action, so that the second
+        // press of a hurried double click lands on nothing (the backdrop the panel left would close the wizard).
+        ZvPressGate::actionStarted();
     }
     Q_EMIT changed();
 }

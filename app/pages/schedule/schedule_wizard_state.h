@@ -110,7 +110,6 @@ protected:
     QString m_desired;
 
 private:
-    bool m_started = false;
     int m_step = 1;
     QString m_frequency = QStringLiteral("monthly");
     QDate m_start = QDate::currentDate();

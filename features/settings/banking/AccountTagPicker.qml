@@ -36,7 +36,7 @@ Column {
     ZvLabel {
         width: parent.width
         wrapMode: Text.WordWrap
-        text: qsTr("Permet de distinguer les comptes professionnels et privés. {webOnly}").replace("{webOnly}", SettingsFields.webOnlyHint())
+        text: qsTr("Permet de distinguer les comptes professionnels et privés. {webOnly}").replace("{webOnly}", SettingsFields.webOnlyHint)
         textStyle: ZvText.xs(ZvTheme.textMuted)
     }
 }

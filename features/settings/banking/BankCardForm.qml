@@ -40,7 +40,7 @@ Column {
         width: parent.width
         label: qsTr("4 derniers chiffres")
         placeholder: qsTr("XXXX")
-        helperText: SettingsFields.webOnlyHint()
+        helperText: SettingsFields.webOnlyHint
         enabled: false
         text: root.form ? root.form.lastFour : ""
     }

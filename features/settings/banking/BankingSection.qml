@@ -134,7 +134,7 @@ Column {
                             text: qsTr("Lie automatiquement une transaction bancaire au document quand le montant et la communication structurée (ou la référence) correspondent avec certitude.")
                             textStyle: ZvText.xs(ZvTheme.textMuted)
                         }
-                        ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: SettingsFields.webOnlyHint(); textStyle: ZvText.xs(ZvTheme.textFaint) }
+                        ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: SettingsFields.webOnlyHint; textStyle: ZvText.xs(ZvTheme.textFaint) }
                     }
                     ZvSwitch {
                         id: reconcileSwitch

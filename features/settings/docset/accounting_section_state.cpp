@@ -120,10 +120,7 @@ QVariantList AccountingSectionState::contactRows() const
 
 void AccountingSectionState::contextReady()
 {
-    if (!m_started) {
-        m_started = true;
-        load();
-    }
+    load();
 }
 
 void AccountingSectionState::load()

@@ -86,7 +86,6 @@ private:
     [[nodiscard]] QVariantList contactRows() const;
 
     ShopSettingsController* m_controller = nullptr;
-    bool m_started = false;
     QList<AccountingIntegration> m_integrations;
     std::optional<ShopAccountingLinks> m_links;
     QList<AccountantContact> m_contacts;

@@ -184,7 +184,7 @@ QVariantMap entryMap(const DocumentsSectionState::Entry& entry)
 {
     const bool hasSettings = entry.settings.has_value();
     const QJsonObject settings = entry.settings.value_or(QJsonObject());
-    return { { u"id"_s, entry.id }, { u"slug"_s, entry.slug }, { u"label"_s, entry.label }, { u"hasSettings"_s, hasSettings },
+    return { { u"id"_s, entry.id }, { u"slug"_s, entry.slug }, { u"label"_s, entry.label() }, { u"hasSettings"_s, hasSettings },
         // A record without its own id cannot be written, so it is shown as one the shop has not set up yet.
         { u"editable"_s, hasSettings && DocumentsSection::recordIdOf(settings).has_value() }, { u"active"_s, asBool(settings.value(u"is_active"_s)) },
         { u"settings"_s, settings.toVariantMap() }, { u"sales"_s, DocumentsSectionState::isSalesSlug(entry.slug) } };
@@ -218,10 +218,7 @@ bool DocumentsSectionState::isPending(qint64 recordId, const QString& key) const
 
 void DocumentsSectionState::contextReady()
 {
-    if (!m_started) {
-        m_started = true;
-        load();
-    }
+    load();
 }
 
 void DocumentsSectionState::load()
@@ -283,8 +280,7 @@ QCoro::Task<> DocumentsSectionState::loadNow()
     QList<Entry> entries;
     if (!read->types.isEmpty()) {
         for (const DocumentType& type : read->types) {
-            const QString label = typeLabel(type.slug);
-            Entry entry { type.id, type.slug, label.isEmpty() ? type.name : label, std::nullopt };
+            Entry entry { type.id, type.slug, type.name, std::nullopt };
             if (byType.contains(type.id))
                 entry.settings = byType.value(type.id);
             entries.append(entry);

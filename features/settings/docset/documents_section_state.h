@@ -42,8 +42,16 @@ public:
     struct Entry {
         qint64 id = 0;
         QString slug;
-        QString label;
+        /** The backend's name of the type. */
+        QString name;
         std::optional<QJsonObject> settings;
+
+        /** What the card shows: the type's label in the interface's language, the backend's name for another slug. */
+        [[nodiscard]] QString label() const
+        {
+            const QString known = typeLabel(slug);
+            return known.isEmpty() ? name : known;
+        }
     };
 
     explicit DocumentsSectionState(QObject* parent = nullptr);
@@ -125,7 +133,6 @@ private:
     void refreshRows();
 
     bool m_left = false;
-    bool m_started = false;
     QList<Entry> m_entries;
     QList<DocumentTemplate> m_templates;
     std::optional<qint64> m_selectedTemplate;

@@ -48,7 +48,7 @@ Column {
     ZvLabel {
         width: parent.width
         wrapMode: Text.WordWrap
-        text: root.hint + " · " + SettingsFields.webOnlyHint()
+        text: root.hint + " · " + SettingsFields.webOnlyHint
         textStyle: ZvText.xs(ZvTheme.textMuted)
     }
 }

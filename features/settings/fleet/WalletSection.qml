@@ -40,7 +40,7 @@ SettingsSectionShell {
         }
     }
     Item { width: 1; height: 8 }
-    ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: SettingsFields.webOnlyHint(); textStyle: ZvText.xs(ZvTheme.textMuted) }
+    ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: SettingsFields.webOnlyHint; textStyle: ZvText.xs(ZvTheme.textMuted) }
     Item { width: 1; height: 20 }
     SettingsSubheading { icon: ZvIcons.regular(0xF03E); title: qsTr("Identité visuelle") }
     ZvFormGrid {
@@ -68,7 +68,7 @@ SettingsSectionShell {
         SettingsColorField { label: qsTr("Couleur de fond"); initialValue: root.backColour; editable: false }
     }
     Item { width: 1; height: 8 }
-    ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: SettingsFields.webOnlyHint(); textStyle: ZvText.xs(ZvTheme.textMuted) }
+    ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: SettingsFields.webOnlyHint; textStyle: ZvText.xs(ZvTheme.textMuted) }
     Item { width: 1; height: 20 }
     ZvLabel { text: qsTr("Aperçu des couleurs"); textStyle: ZvText.xs(ZvTheme.textMuted, 600) }
     Item { width: 1; height: 8 }

@@ -330,7 +330,7 @@ Loader {
             }
             ZvLabel {
                 width: parent.width
-                text: StoreSections.soonHint()
+                text: StoreSections.soonHint
                 textStyle: ZvText.xs(ZvTheme.textMuted)
                 wrapMode: Text.WordWrap
             }

@@ -148,7 +148,7 @@ Rectangle {
         }
         ZvLabel {
             width: parent.width
-            text: StoreSections.soonHint()
+            text: StoreSections.soonHint
             textStyle: ZvText.xs(ZvTheme.textMuted)
             wrapMode: Text.WordWrap
         }

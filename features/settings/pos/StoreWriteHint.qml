@@ -21,6 +21,6 @@ Item {
     }
     ZvTooltip {
         objectName: "storeWriteHintTooltip"
-        text: StoreSections.soonHint()
+        text: StoreSections.soonHint
     }
 }

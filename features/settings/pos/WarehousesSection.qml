@@ -166,7 +166,7 @@ SettingsSectionShell {
         }
         ZvLabel {
             width: parent.width
-            text: StoreSections.soonHint()
+            text: StoreSections.soonHint
             textStyle: ZvText.xs(ZvTheme.textMuted)
             wrapMode: Text.WordWrap
         }

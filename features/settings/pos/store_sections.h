@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/models/store_location.h"
+#include "ui/theme/zv_tr.h"
 
 #include <QMap>
 #include <QObject>
@@ -71,16 +72,17 @@ struct WarehouseFormValues {
 };
 
 /** The shared pieces of the points of sale, hours and warehouses sections: texts, addresses and the time button's rules. */
-class StoreSections : public QObject {
+class StoreSections : public ZvTextTable {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /** The tooltip of the controls that only the web front end offers for now, naming its host. */
+    Q_PROPERTY(QString soonHint READ soonHint NOTIFY changed)
 
 public:
-    using QObject::QObject;
+    using ZvTextTable::ZvTextTable;
 
-    /** The tooltip of the controls that only the web front end offers for now, naming its host. */
-    Q_INVOKABLE [[nodiscard]] static QString soonHint();
+    [[nodiscard]] static QString soonHint();
     /** A banner's message: the (translated) sentence, a blank, the web front end's host and a full stop. */
     Q_INVOKABLE [[nodiscard]] static QString soonMessage(const QString& sentence);
     /** The web front end's page of a settings section. */

@@ -31,7 +31,7 @@ Rectangle {
                 objectName: "sidebarPendingMessage"
                 width: Math.min(implicitWidth, parent.width)
                 height: 32
-                text: SidebarPickers.pendingMessage(root.pending)
+                text: (SidebarPickers.language, SidebarPickers.pendingMessage(root.pending))
                 wrapMode: Text.WordWrap
                 textStyle: ZvText.sm(root.pending > 0 ? ZvTheme.textPrimary : ZvTheme.textMuted, 600)
             }
@@ -52,13 +52,13 @@ Rectangle {
                     size: ZvButtonSize.Sm
                     icon: ZvIcons.solid(0xF0C7)
                     enabled: false
-                    tooltip: SidebarPickers.saveDisabledHint()
+                    tooltip: SidebarPickers.saveDisabledHint
                 }
             }
         }
         ZvLabel {
             width: parent.width
-            text: SidebarPickers.saveDisabledHint()
+            text: SidebarPickers.saveDisabledHint
             wrapMode: Text.WordWrap
             textStyle: ZvText.xs(ZvTheme.textMuted)
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/pages/page_state.h"
+#include "ui/theme/zv_tr.h"
 
 #include <QColor>
 #include <QObject>
@@ -55,16 +56,18 @@ private:
 };
 
 /** What the sidebar section's dialogs and rows compute: colour texts, grid sizes, icon search, save bar texts. */
-class SidebarPickers : public QObject {
+class SidebarPickers : public ZvTextTable {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /** Why saving is not offered, naming the web front end's host. */
+    Q_PROPERTY(QString saveDisabledHint READ saveDisabledHint NOTIFY changed)
     /** The sixteen swatches of the colour dialog, in order. */
     Q_PROPERTY(QStringList swatches READ swatches CONSTANT)
     Q_PROPERTY(QString fallbackColor READ fallbackColor CONSTANT)
 
 public:
-    using QObject::QObject;
+    using ZvTextTable::ZvTextTable;
 
     /** "#abc", " 6366F1 ", "#aabbcc": the opaque colour of the six digits; anything else none. */
     [[nodiscard]] static std::optional<QColor> parseHex(const std::optional<QString>& text);
@@ -83,8 +86,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QVariantList iconCandidates(const QString& query);
     /** The save bar's message for a count of pending edits. */
     Q_INVOKABLE [[nodiscard]] static QString pendingMessage(int count);
-    /** Why saving is not offered, naming the web front end's host. */
-    Q_INVOKABLE [[nodiscard]] static QString saveDisabledHint();
+    [[nodiscard]] static QString saveDisabledHint();
 
     [[nodiscard]] static QStringList swatches();
     [[nodiscard]] static QString fallbackColor() { return QStringLiteral("#6366f1"); }

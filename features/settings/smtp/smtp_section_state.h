@@ -49,7 +49,7 @@ class SmtpSectionState : public PageState {
     Q_PROPERTY(QString resolverUrl READ resolverUrl WRITE setResolverUrl NOTIFY changed)
     Q_PROPERTY(QString recommendedRecord READ recommendedRecord NOTIFY changed)
     Q_PROPERTY(QString mailHost READ mailHost CONSTANT)
-    Q_PROPERTY(QString noRouteHint READ noRouteHint CONSTANT)
+    Q_PROPERTY(QString noRouteHint READ noRouteHint NOTIFY changed)
 
 public:
     struct Provider {

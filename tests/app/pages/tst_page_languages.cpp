@@ -7,7 +7,11 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/data_table/zv_rows_model.h"
+#include "ui/components/schedule/zv_schedule.h"
 
+#include <QPointer>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
@@ -175,6 +179,45 @@ private Q_SLOTS:
         await(ZvI18n::instance()->setLanguage(to));
         const Leftovers former(m_tables, from, to);
         QTRY_VERIFY2_WITH_TIMEOUT(left(former).isEmpty(), qPrintable(u"still in "_s + from + u": "_s + left(former).join(u" | "_s)), 10000);
+    }
+
+    /**
+     * The financing pages' phone list keeps each row's card through a switch; what the card writes of its row through a
+     * C++ vocabulary (a frequency's label, which QML's retranslation does not reach) is written again in the new language.
+     */
+    void phoneListCardsWriteTheirRowAgain()
+    {
+        ZvRowsModel rows({ "frequency" }, QByteArray());
+        rows.replace({ QVariantMap { { u"frequency"_s, u"monthly"_s } } });
+        QmlScene scene(390, 800);
+        scene.engine().rootContext()->setContextProperty(u"testRows"_s, &rows);
+        QVERIFY2(scene.load(R"qml(
+import QtQuick
+import Orvantis.Ui
+import Orvantis.App
+Item {
+    ScheduleMobileList {
+        width: 390
+        listState: QtObject {
+            property bool loading: false
+            property var rows: testRows
+            property bool showPagination: false
+            property int page: 1
+            property int perPage: 25
+            property int total: 1
+        }
+        card: Component { ZvLabel { objectName: "frequencyCard"; required property var modelData; text: ZvSchedule.frequencyLabel(modelData.frequency) } }
+    }
+}
+)qml"),
+            qPrintable(scene.errors().join(u'\n')));
+        QPointer<QQuickItem> card;
+        QTRY_VERIFY((card = findItem(scene.root(), u"frequencyCard"_s)));
+        QCOMPARE(card->property("text").toString(), u"Mensuel"_s);
+        await(ZvI18n::instance()->setLanguage(u"nl"_s));
+        QVERIFY(card);
+        QCOMPARE(card->property("text").toString(), ZvSchedule::frequencyLabel(u"monthly"_s));
+        QVERIFY(card->property("text").toString() != u"Mensuel"_s);
     }
 };
 

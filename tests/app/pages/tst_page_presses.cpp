@@ -22,6 +22,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QJSValue>
+#include <QMetaMethod>
 #include <QPointer>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -90,46 +92,44 @@ const QList<Unreached>& exceptions()
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
               u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
               u"DELETE /bank-links/(\\d+)"_s, u"POST /bank-sync/attach-file"_s, u"POST /bank-sync/connect"_s, u"POST /bank-sync/justify-vat"_s,
-              u"POST /bank-sync/review/link"_s, u"POST /bank-sync/unlink-tx"_s, u"POST /community/events/(\\d+)/cancel"_s, u"POST /community/features"_s,
+              u"POST /bank-sync/review/link"_s, u"POST /bank-sync/unlink-tx"_s, u"POST /community/events/(\\d+)/cancel"_s,
               u"POST /community/features/(\\d+)/comments"_s, u"POST /community/feed"_s, u"POST /community/feed/(\\d+)/comments"_s,
-              u"POST /community/forum/posts/(\\d+)/solution"_s, u"POST /community/forum/topics"_s, u"POST /community/forum/topics/(\\d+)/posts"_s,
-              u"POST /community/join"_s, u"POST /community/like"_s, u"POST /community/polls/(\\d+)/vote"_s, u"POST /credits"_s, u"POST /credits-ext"_s,
-              u"POST /credits/(\\d+)/files"_s, u"POST /credits/installments/(\\d+)/mark-paid"_s, u"POST /customer-groups"_s,
-              u"DELETE /customer-groups/([^/]+)"_s, u"POST /customer-groups/([^/]+)/add-member"_s, u"POST /customers/listing/export-email"_s,
-              u"POST /depreciations"_s, u"DELETE /depreciations/(\\d+)"_s, u"POST /document-actions/(\\d+)/([a-z-]+)"_s,
+              u"POST /community/forum/posts/(\\d+)/solution"_s, u"POST /community/forum/topics/(\\d+)/posts"_s, u"POST /community/join"_s,
+              u"POST /community/like"_s, u"POST /community/polls/(\\d+)/vote"_s, u"POST /credits"_s, u"POST /credits/(\\d+)/files"_s,
+              u"POST /credits/installments/(\\d+)/mark-paid"_s, u"DELETE /customer-groups/([^/]+)"_s, u"POST /customer-groups/([^/]+)/add-member"_s,
+              u"POST /customers/listing/export-email"_s, u"DELETE /depreciations/(\\d+)"_s, u"POST /document-actions/(\\d+)/([a-z-]+)"_s,
               u"POST /document-actions/force-delete"_s, u"POST /document-actions/send-email"_s, u"PUT /document-settings-reminder"_s,
               u"PUT /document-settings/(\\d+)"_s, u"POST /document-templates/select"_s, u"POST /documents"_s, u"DELETE /documents/(\\d+)"_s,
               u"POST /documents/(\\d+)/bank-link"_s, u"POST /documents/(\\d+)/duplicate-approve"_s, u"POST /documents/(\\d+)/duplicate-merge"_s,
               u"POST /documents/(\\d+)/duplicate-reject"_s, u"POST /documents/(\\d+)/peppol/send"_s, u"DELETE /documents/(\\d+)/purchase-link/(\\d+)"_s,
               u"POST /documents/(\\d+)/purchase-link/(\\d+)"_s, u"POST /documents/(\\d+)/reminder"_s, u"POST /documents/(\\d+)/restore"_s,
               u"POST /documents/(\\d+)/review-done"_s, u"POST /documents/(\\d+)/review-fx"_s, u"POST /documents/(\\d+)/signature/request"_s,
-              u"POST /documents/(\\d+)/transactions"_s, u"POST /documents/bulk-toggle-submitted"_s, u"POST /documents/create-from-ocr"_s,
-              u"POST /hr/eid/pair"_s, u"POST /hr/employees/(\\d+)/card/unlock"_s, u"POST /hr/employees/(\\d+)/id-card"_s,
-              u"POST /hr/employees/(\\d+)/id-card/detect"_s, u"POST /hr/employees/(\\d+)/prestations"_s, u"DELETE /income-categories/(\\d+)"_s,
-              u"PUT /income-categories/(\\d+)"_s, u"POST /income-categories/(\\d+)/files"_s, u"DELETE /income-categories/(\\d+)/files/(\\d+)"_s,
-              u"POST /messenger/conversations"_s, u"POST /messenger/conversations/(\\d+)/messages"_s, u"POST /messenger/tickets"_s,
-              u"POST /messenger/tickets/(\\d+)/close"_s, u"POST /messenger/tickets/(\\d+)/messages"_s, u"POST /notifications/(\\d+)/read"_s,
-              u"POST /notifications/read-all"_s, u"POST /payment-plans"_s, u"POST /payment-plans/installments/(\\d+)/mark-paid"_s,
+              u"POST /documents/bulk-toggle-submitted"_s, u"POST /documents/create-from-ocr"_s, u"POST /hr/eid/pair"_s,
+              u"POST /hr/employees/(\\d+)/card/unlock"_s, u"POST /hr/employees/(\\d+)/id-card"_s, u"POST /hr/employees/(\\d+)/id-card/detect"_s,
+              u"POST /hr/employees/(\\d+)/prestations"_s, u"DELETE /income-categories/(\\d+)"_s, u"PUT /income-categories/(\\d+)"_s,
+              u"POST /income-categories/(\\d+)/files"_s, u"DELETE /income-categories/(\\d+)/files/(\\d+)"_s, u"POST /messenger/conversations"_s,
+              u"POST /messenger/conversations/(\\d+)/messages"_s, u"POST /messenger/tickets/(\\d+)/close"_s, u"POST /messenger/tickets/(\\d+)/messages"_s,
+              u"POST /notifications/(\\d+)/read"_s, u"POST /notifications/read-all"_s, u"POST /payment-plans/installments/(\\d+)/mark-paid"_s,
               u"POST /peppol/auto-import"_s, u"POST /peppol/documents/(\\d+)/mark-as"_s, u"POST /peppol/request"_s, u"POST /peppol/request/delete"_s,
               u"POST /shop/accountant-contacts/toggle"_s, u"POST /shop/bank-accounts"_s, u"DELETE /shop/bank-accounts/(\\d+)"_s,
               u"PUT /shop/bank-accounts/(\\d+)"_s, u"POST /shop/bank-accounts/(\\d+)/set-default"_s, u"POST /shop/bank-accounts/(\\d+)/toggle-active"_s,
               u"POST /shop/bank-cards"_s, u"DELETE /shop/bank-cards/(\\d+)"_s, u"PUT /shop/bank-cards/(\\d+)"_s, u"POST /shop/bank-cards/(\\d+)/set-default"_s,
               u"POST /shop/bank-cards/(\\d+)/toggle-active"_s, u"POST /shop/beneficiaries/sync"_s, u"POST /shop/update"_s, u"POST /shops"_s,
               u"POST /shops/(\\d+)/accounting/invite"_s, u"POST /shops/(\\d+)/accounting/link"_s, u"POST /shops/(\\d+)/accounting/set-default"_s,
-              u"DELETE /shops/(\\d+)/accounting/unlink/(\\d+)"_s, u"POST /signature"_s, u"POST /signature/reset"_s, u"POST /social-contributions"_s,
-              u"PUT /social-contributions/(\\d+)"_s, u"POST /social-contributions/(\\d+)/files"_s, u"DELETE /social-contributions/(\\d+)/files/(\\d+)"_s,
+              u"DELETE /shops/(\\d+)/accounting/unlink/(\\d+)"_s, u"POST /signature"_s, u"POST /signature/reset"_s, u"PUT /social-contributions/(\\d+)"_s,
+              u"POST /social-contributions/(\\d+)/files"_s, u"DELETE /social-contributions/(\\d+)/files/(\\d+)"_s,
               u"POST /social-contributions/installments/(\\d+)/files"_s, u"DELETE /social-contributions/installments/(\\d+)/files/(\\d+)"_s,
               u"POST /social-contributions/installments/(\\d+)/link-document"_s, u"POST /social-contributions/installments/(\\d+)/link-transaction"_s,
               u"POST /social-contributions/installments/(\\d+)/mark-paid"_s, u"DELETE /social-contributions/installments/(\\d+)/unlink-document"_s,
               u"DELETE /social-contributions/installments/(\\d+)/unlink-transaction"_s, u"POST /social-contributions/transactions/create-inline"_s,
-              u"PUT /store-locations/(\\d+)"_s, u"POST /suppliers"_s, u"POST /supporting-documents"_s, u"POST /supporting-documents/(\\d+)/link"_s,
-              u"POST /supporting-documents/assign"_s, u"POST /tags/bulk-delete"_s, u"POST /tax-estimations"_s, u"POST /tax-estimations/(\\d+)/recompute"_s,
+              u"PUT /store-locations/(\\d+)"_s, u"POST /supporting-documents"_s, u"POST /supporting-documents/(\\d+)/link"_s,
+              u"POST /supporting-documents/assign"_s, u"POST /tags/bulk-delete"_s, u"POST /tax-estimations/(\\d+)/recompute"_s,
               u"POST /tax-estimations/income-documents"_s, u"POST /tax-estimations/indemnity-slips"_s, u"DELETE /tax-estimations/indemnity-slips/(\\d+)"_s,
               u"PUT /tax-estimations/indemnity-slips/(\\d+)"_s, u"POST /tax-estimations/ocr/analyze"_s, u"POST /tax-estimations/salary-slips"_s,
               u"DELETE /tax-estimations/salary-slips/(\\d+)"_s, u"PUT /tax-estimations/salary-slips/(\\d+)"_s, u"POST /todo-tasks/(\\d+)/toggle"_s,
               u"POST /transactions/export-pdf-email"_s, u"POST /user/change-password"_s, u"POST /user/delete-account"_s, u"POST /user/set-password"_s,
               u"POST /vat-declarations/([^/]+)/advance-payment"_s, u"POST /vat-declarations/([^/]+)/update-payment"_s, u"POST /vcard-settings"_s,
-              u"POST /vcard-settings/socials"_s, u"POST /vehicles"_s, u"DELETE /warehouses/(\\d+)"_s, u"PUT /warehouses/(\\d+)"_s },
+              u"POST /vcard-settings/socials"_s, u"DELETE /warehouses/(\\d+)"_s, u"PUT /warehouses/(\\d+)"_s },
             u"not reached yet: sent after a step the walk does not take (a dialog opened from a dialog, a form's choices, dates or "
             u"amounts, a selection of rows, a file, mail or card-reader step, the shell's menus and bell)"_s },
     };
@@ -719,6 +719,15 @@ class TestPagePresses : public QObject {
         return nullptr;
     }
 
+    /** Whether the control is a kit button of a sending look: primary, gradient, danger or dark. */
+    [[nodiscard]] static bool sendingLook(const Control& control)
+    {
+        if (!control.key.startsWith("ZvButton "_L1))
+            return false;
+        const int variant = controlOf(control.item)->property("variant").toInt();
+        return variant == 0 /* Primary */ || variant == 1 /* Gradient */ || variant == 5 /* Danger */ || variant == 7 /* Dark */;
+    }
+
     /** The primary button of the dialog the layer draws: the confirmation's, else the last kit button of a sending look. */
     [[nodiscard]] static ZvHover* primaryOf(QQuickItem* layer)
     {
@@ -727,46 +736,147 @@ class TestPagePresses : public QObject {
             const QObject* button = controlOf(control.hover);
             if (button->objectName() == "confirmAccept"_L1)
                 return control.hover;
-            if (!control.key.startsWith("ZvButton "_L1))
-                continue;
-            const int variant = button->property("variant").toInt();
-            if (variant == 0 /* Primary */ || variant == 1 /* Gradient */ || variant == 5 /* Danger */ || variant == 7 /* Dark */)
+            if (sendingLook(control))
                 primary = control.hover;
         }
         return primary;
     }
 
-    /** Types a value into each shown, required, empty kit text field below the root. */
-    void fillRequired(QQuickItem* in)
+    /** Whether the item is of the kit's QML type or of one built on it (a ZvTextArea is a ZvTextField). */
+    [[nodiscard]] static bool isA(const QObject* item, QLatin1StringView type)
     {
-        QList<QQuickItem*> fields;
-        QList<QQuickItem*> stack { in };
-        while (!stack.isEmpty()) {
-            QQuickItem* item = stack.takeLast();
-            if (!item->isVisible() || item->opacity() <= 0.0)
+        for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass()) {
+            const QLatin1StringView name(meta->className());
+            const qsizetype cut = name.indexOf("_QML"_L1);
+            if ((cut > 0 ? name.left(cut) : name) == type)
+                return true;
+        }
+        return false;
+    }
+
+    /** Whether a kit text field is shown below the item. */
+    [[nodiscard]] static bool hasField(QQuickItem* item)
+    {
+        if (!item->isVisible())
+            return false;
+        if (isA(item, "ZvTextField"_L1))
+            return true;
+        const QList<QQuickItem*> children = item->childItems();
+        return std::any_of(children.cbegin(), children.cend(), [](QQuickItem* child) { return hasField(child); });
+    }
+
+    /** What a choice gives its form: the first of its items whose value is one (not null, not empty). */
+    [[nodiscard]] static QVariant firstChoice(const QObject* select)
+    {
+        QVariant items = select->property("items");
+        if (items.metaType() == QMetaType::fromType<QJSValue>())
+            items = items.value<QJSValue>().toVariant();
+        for (const QVariant& item : items.toList()) {
+            const QVariant value = item.toMap().value(u"value"_s);
+            if (value.isValid() && !value.isNull() && !value.toString().isEmpty())
+                return value;
+        }
+        return {};
+    }
+
+    /** Emits the field's changed(…) with the value, as its menu or its picker does when the hand picks. */
+    static bool pick(QObject* field, const QVariant& value)
+    {
+        const QMetaObject* meta = field->metaObject();
+        for (int i = meta->methodCount() - 1; i >= 0; --i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() != QMetaMethod::Signal || method.name() != "changed" || method.parameterCount() != 1)
                 continue;
-            if (ShellPages::typeOf(item) == "ZvTextField"_L1) {
-                if (item->property("required").toBool() && !item->property("readOnly").toBool() && item->isEnabled() && fieldText(item).isEmpty())
-                    fields.append(item);
-                continue;
+            if (method.parameterMetaType(0) == QMetaType::fromType<QDateTime>())
+                return method.invoke(field, Q_ARG(QDateTime, value.toDateTime()));
+            if (method.parameterMetaType(0) == QMetaType::fromType<QDate>())
+                return method.invoke(field, Q_ARG(QDate, value.toDate()));
+            return method.invoke(field, Q_ARG(QVariant, value));
+        }
+        return false;
+    }
+
+    /** The day a date field is given: today, within the field's first and last dates when it has them. */
+    [[nodiscard]] static QDateTime dayFor(const QObject* field)
+    {
+        QDate day = QDate::currentDate();
+        if (const QDate first = field->property("firstDate").toDate(); first.isValid() && day < first)
+            day = first;
+        if (const QDate last = field->property("lastDate").toDate(); last.isValid() && day > last)
+            day = last;
+        return day.startOfDay();
+    }
+
+    /**
+     * Fills the form below the root as a hand does before it sends: a value typed into each shown, empty text field that
+     * is required or shows an error, the first real option of each empty select and today in each empty date field (with
+     * `everyChoice` false, only those required or in error: a page's filters are left alone; with `everyField`, every
+     * empty field: a form that asks without saying what). A choice may show further fields: they are filled
+     * in turn. Returns how many fields it filled.
+     */
+    int fillRequired(QQuickItem* root, bool everyChoice = true, bool everyField = false)
+    {
+        const QPointer<QQuickItem> in = root;
+        int filled = 0;
+        for (int round = 0; round < 3 && in; ++round) {
+            QList<QQuickItem*> fields;
+            QList<QPointer<QObject>> choices;
+            QList<QVariant> values;
+            QList<QQuickItem*> stack { in.get() };
+            while (!stack.isEmpty()) {
+                QQuickItem* item = stack.takeLast();
+                if (!item->isVisible() || item->opacity() <= 0.0)
+                    continue;
+                // Asked for: marked required, or showing the error a refused send gave it.
+                const bool asked = everyField || item->property("required").toBool() || !item->property("errorText").toString().isEmpty();
+                const bool wanted = item->isEnabled() && (everyChoice || asked);
+                if (isA(item, "ZvTextField"_L1)) {
+                    if (asked && !item->property("readOnly").toBool() && item->isEnabled() && fieldText(item).isEmpty())
+                        fields.append(item);
+                    continue;
+                }
+                if (isA(item, "ZvSelect"_L1)) {
+                    if (const QVariant value = firstChoice(item); wanted && value.isValid() && item->property("selectedItem").isNull()) {
+                        choices.append(item);
+                        values.append(value);
+                    }
+                    continue;
+                }
+                if (isA(item, "OpsDateField"_L1)) {
+                    if (wanted && !item->property("hasValue").toBool()) {
+                        choices.append(item);
+                        values.append(dayFor(item));
+                    }
+                    continue;
+                }
+                const QList<QQuickItem*> children = item->childItems();
+                for (qsizetype i = children.size() - 1; i >= 0; --i)
+                    stack.append(children.at(i));
             }
-            const QList<QQuickItem*> children = item->childItems();
-            for (qsizetype i = children.size() - 1; i >= 0; --i)
-                stack.append(children.at(i));
+            for (qsizetype i = 0; i < choices.size(); ++i) {
+                if (choices.at(i) && pick(choices.at(i), values.at(i)))
+                    ++filled;
+            }
+            for (QQuickItem* field : fields) {
+                QQuickItem* editor = findVisibleItem(field, u"textFieldEditor"_s);
+                if (!editor)
+                    continue;
+                bringIntoView(editor);
+                layOut(window());
+                QTest::lastMouseTimestamp = freshTimestamp();
+                QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, windowPoint(editor));
+                if (!QTest::qWaitFor([editor] { return editor->hasActiveFocus(); }, 2000))
+                    continue;
+                for (const QChar c : valueFor(field))
+                    QTest::keyClick(&window(), c.toLatin1());
+                ++filled;
+            }
+            if (choices.isEmpty() && fields.isEmpty())
+                break;
+            // A choice may show fields of its own (a kind's fields): filled in the next round once they are built.
+            holdStill(in);
         }
-        for (QQuickItem* field : fields) {
-            QQuickItem* editor = findVisibleItem(field, u"textFieldEditor"_s);
-            if (!editor)
-                continue;
-            bringIntoView(editor);
-            layOut(window());
-            QTest::lastMouseTimestamp = freshTimestamp();
-            QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, windowPoint(editor));
-            if (!QTest::qWaitFor([editor] { return editor->hasActiveFocus(); }, 2000))
-                continue;
-            for (const QChar c : valueFor(field))
-                QTest::keyClick(&window(), c.toLatin1());
-        }
+        return filled;
     }
 
     [[nodiscard]] static bool left(const QString& key)
@@ -795,7 +905,22 @@ class TestPagePresses : public QObject {
             return first(controlsOfShell());
         if (QQuickItem* control = first(controlsBelow(m_rig.page(), {}, true)))
             return control;
-        return initial.isEmpty() ? nullptr : first(controlsBelow(layerOf(initial.last())));
+        // The dialog the page opened as it came: on a page opened again, that dialog's successor.
+        return initial.isEmpty() || open.isEmpty() ? nullptr : first(controlsBelow(layerOf(open.last())));
+    }
+
+    /**
+     * The form a control of the step is in: the page, or the dialog the page opened as it came (on a page opened again,
+     * that dialog's successor). None for the shell's controls and a menu's rows.
+     */
+    [[nodiscard]] QQuickItem* formOf(const QString& key, const QList<ZvOverlayRequest*>& initial, qsizetype overlaysAtStart) const
+    {
+        const QList<ZvOverlayRequest*> open = overlays();
+        if (m_shellPart || open.size() > overlaysAtStart)
+            return nullptr;
+        if (QQuickItem* page = m_rig.page(); page && find(page, key))
+            return page;
+        return initial.isEmpty() || open.isEmpty() ? nullptr : layerOf(open.last());
     }
 
     /**
@@ -822,6 +947,99 @@ class TestPagePresses : public QObject {
     }
 
     /**
+     * Follows the dialog the request draws as a hand that sends it: its form filled in, its primary button pressed as
+     * a hurried hand presses; a dialog it opens followed the same way; and while it stays open showing other controls (a wizard's next
+     * step), its new step in turn. Stops when the dialog ends, shows no primary button, or a press changed nothing.
+     */
+    void followDialog(ZvOverlayRequest* request, int depth, const QString& what)
+    {
+        const QPointer<ZvOverlayRequest> dialog = request;
+        const QPointer<QQuickItem> layer = layerOf(request);
+        const bool verbose = qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE");
+        bool chosen = false; // the dialog's own choices made once
+        bool refused = false; // the fields a refused send marked filled once
+        for (int stage = 0; stage < 6 && layer && dialog && !dialog->isDone(); ++stage) {
+            // A dialog's content may come a few frames after it.
+            ZvHover* primary = nullptr;
+            (void)QTest::qWaitFor([&] { return !layer || (primary = primaryOf(layer)) != nullptr; }, stage == 0 ? 3000 : 0);
+            if (!primary) {
+                // A dialog without a primary button sends by its rows (a picker's contact): its choices made once.
+                if (chosen || !layer || !chooseInDialog(layer))
+                    return;
+                chosen = true;
+                if (!writes().isEmpty())
+                    return;
+                continue;
+            }
+            holdStill(layer);
+            const int filled = layer ? fillRequired(layer) : 0;
+            if (!layer || !(primary = primaryOf(layer)))
+                return;
+            QStringList before;
+            for (const Control& control : controlsBelow(layer))
+                before.append(control.key);
+            const QList<ZvOverlayRequest*> under = overlays();
+            if (verbose)
+                qInfo().noquote() << u"    dialog %1.%2: %3 fields filled, pressing «%4»"_s.arg(depth).arg(stage).arg(filled).arg(labelOfRegion(primary));
+            const QString sent = what + u" → "_s + labelOfRegion(primary);
+            if (!pressHurried(primary, sent))
+                return;
+            if (!writes().isEmpty())
+                return; // sent: a press after it would send again on purpose
+            // A dialog the press opened over this one (a confirmation, a choice of its own): followed, then this one again.
+            const QList<ZvOverlayRequest*> open = overlays();
+            if (depth < 2 && !open.isEmpty() && !under.contains(open.last()) && open.last()->kind() != ZvOverlayRequest::Popover) {
+                followDialog(open.last(), depth + 1, sent);
+                if (!writes().isEmpty())
+                    return;
+                continue;
+            }
+            if (!layer || !dialog || dialog->isDone()) {
+                if (verbose)
+                    qInfo().noquote() << u"    dialog %1.%2 ended without sending"_s.arg(depth).arg(stage);
+                return;
+            }
+            holdStill(layer);
+            QStringList after;
+            for (const Control& control : controlsBelow(layer))
+                after.append(control.key);
+            if (after == before) {
+                // Nothing changed: the fields the refusal marked are filled, else a choice the form asks for is made by its
+                // own controls (a kind's cards, a radio); then the primary again.
+                if (!refused && fillRequired(layer) > 0)
+                    refused = true;
+                else if (chosen || !chooseInDialog(layer))
+                    return;
+                else
+                    chosen = true;
+            }
+        }
+    }
+
+    /**
+     * Presses once the first of each kind of choice the dialog shows (a card, a radio, a row to pick: a control that
+     * is no kit button, field or select), as a hand picks what a form asks for. True when it pressed one.
+     */
+    bool chooseInDialog(QQuickItem* layer)
+    {
+        const QPointer<QQuickItem> in = layer;
+        QStringList keys;
+        for (const Control& control : controlsBelow(layer)) {
+            static const QRegularExpression kit(u"^(ZvButton|ZvIconButton|ZvTextField|ZvTextArea|ZvSearchBar|ZvModal\\w*|ZvSheet\\w*|ZvDialog\\w*) "_s);
+            if (control.ordinal == 0 && !kit.match(control.key).hasMatch() && !left(control.key))
+                keys.append(control.key);
+        }
+        if (qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE"))
+            qInfo().noquote() << u"    choosing: "_s + keys.join(u", "_s);
+        bool pressed = false;
+        for (const QString& key : keys) {
+            if (ZvHover* hover = in ? find(in, key) : nullptr)
+                pressed = press(hover, 1, 0) || pressed;
+        }
+        return pressed;
+    }
+
+    /**
      * One step pressed as a hurried hand (its openers first, once each), and the dialog it opens followed to its
      * primary button, pressed so too; then what it wrote judged. A menu it opens queues its rows. False when the
      * step's control is not shown.
@@ -840,10 +1058,36 @@ class TestPagePresses : public QObject {
         QQuickItem* hover = shownControl(step.key, initial, start);
         if (!hover)
             return false;
+        // A sending button of a form: its fields filled first, as a hand fills them (the page's filters left alone).
+        const QPointer<QQuickItem> form = formOf(step.key, initial, start);
+        if (form && sendingLook({ step.key, 0, nullptr, hover })) {
+            if (fillRequired(form, form != m_rig.page()) > 0 && !(hover = shownControl(step.key, initial, start)))
+                return false;
+        }
         m_rig.backend().clearRequests();
         const qsizetype before = overlays().size();
+        const QPointer<QQuickItem> page = m_rig.page();
+        const QPointer<QQuickItem> pressed = hover; // the press may remove its control (a row deleted)
         if (!pressHurried(hover, what))
             return false;
+        if (form && overlays().size() == before && writes().isEmpty() && page && m_rig.page() == page) {
+            // A form that refused to send marks what it asks for: those fields filled, the control pressed again.
+            int filled = fillRequired(form, form != page);
+            if (filled == 0 && pressed && isA(controlOf(pressed), "ZvButton"_L1)) {
+                // Refused without saying what: the fields of the card or form around the button, every empty one.
+                QQuickItem* around = pressed->parentItem();
+                while (around && around != form && !hasField(around))
+                    around = around->parentItem();
+                if (around && around != form)
+                    filled = fillRequired(around, true, true);
+            }
+            if (qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE") && filled > 0)
+                qInfo().noquote() << u"    refused: %1 fields filled, pressing again"_s.arg(filled);
+            if (form && filled > 0) {
+                if (ZvHover* again = find(form, step.key))
+                    (void)pressHurried(again, what);
+            }
+        }
         const QList<ZvOverlayRequest*> open = overlays();
         if (open.size() > before) {
             ZvOverlayRequest* opened = open.last();
@@ -857,17 +1101,8 @@ class TestPagePresses : public QObject {
                             queue.append(Step::entry(step.path(), row.key));
                     }
                 }
-            } else if (const QPointer<QQuickItem> layer = layerOf(opened)) {
-                // A dialog: its primary button, its form filled in; a dialog's content may come a few frames after it.
-                ZvHover* primary = nullptr;
-                (void)QTest::qWaitFor([&] { return !layer || (primary = primaryOf(layer)) != nullptr; }, 3000);
-                if (primary) {
-                    holdStill(layer);
-                    if (layer)
-                        fillRequired(layer);
-                    if (layer && (primary = primaryOf(layer)))
-                        (void)pressHurried(primary, what + u" → "_s + labelOfRegion(primary));
-                }
+            } else {
+                followDialog(opened, 0, what);
             }
         }
         judge(what);

@@ -4,6 +4,8 @@
 #include "await.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
+#include "core/i18n.h"
+#include "core/zv_i18n.h"
 #include "data/models/auth_result.h"
 #include "test_page_context.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -13,6 +15,7 @@
 #include <QNetworkReply>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,6 +47,34 @@ public:
 
 protected:
     void contextReady() override { ++readyCalls; }
+};
+
+/** A state with a text its getter translates as it is read, and one it keeps translated as it loaded. */
+class TranslatingProbeState : public PageState {
+    Q_OBJECT
+    Q_PROPERTY(QString title READ title NOTIFY changed)
+    Q_PROPERTY(QString subtitle READ title NOTIFY changed)
+    Q_PROPERTY(QString kept READ kept NOTIFY keptChanged)
+
+public:
+    [[nodiscard]] static QString title() { return zvTr(u"Fermer"_s); }
+    [[nodiscard]] QString kept() const { return m_kept; }
+    int retranslations = 0;
+
+Q_SIGNALS:
+    void changed();
+    void keptChanged();
+
+protected:
+    void retranslate() override
+    {
+        ++retranslations;
+        m_kept = zvTr(u"Fermer"_s);
+        Q_EMIT keptChanged();
+    }
+
+private:
+    QString m_kept = zvTr(u"Fermer"_s);
 };
 
 /** A list paged by the backend: `total` is what the answer said; every new page is counted as a load. */
@@ -462,6 +493,30 @@ private Q_SLOTS:
         QVERIFY(!state.context());
         QVERIFY(!state.session());
         state.go(u"/customers"_s); // no context: nothing happens
+    }
+
+    /**
+     * A switch of language announces each of the kind's properties once (two properties on one signal: one signal),
+     * then the kind retranslates what it kept; the base's own course (context, loading, error, actions) is not announced.
+     */
+    void aSwitchOfLanguageIsAnnounced()
+    {
+        await(ZvI18n::instance()->ensureLoaded(u"en"_s));
+        const auto backToFrench = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        TranslatingProbeState state;
+        QSignalSpy changed(&state, &TranslatingProbeState::changed);
+        QSignalSpy kept(&state, &TranslatingProbeState::keptChanged);
+        QSignalSpy base(&state, &PageState::loadingChanged);
+        QSignalSpy context(&state, &PageState::contextChanged);
+        QSignalSpy acting(&state, &PageState::actingChanged);
+        QSignalSpy error(&state, &PageState::errorChanged);
+        await(ZvI18n::instance()->setLanguage(u"en"_s));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(state.title(), u"Close"_s);
+        QCOMPARE(state.retranslations, 1);
+        QCOMPARE(state.kept(), u"Close"_s);
+        QCOMPARE(kept.count(), 2); // announced with the properties, then by the kind's retranslation
+        QCOMPARE(base.count() + context.count() + acting.count() + error.count(), 0);
     }
 
     void goRecordsTheLocation()

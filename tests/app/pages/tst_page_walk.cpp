@@ -204,83 +204,6 @@ class TestPageWalk : public QObject {
     /** What the shell around the pages showed cut or left over, told once rather than on every page. */
     QHash<QString, bool> m_shellFindings;
 
-    /**
-     * The pages that do not yet follow a switch of language while they are open: their states translate some texts
-     * as they load (or their views call an invokable once), so a switch leaves those in the language before until the
-     * page is built again. Each still shows no French text once built in the language.
-     */
-    static const QSet<QString>& followsNoSwitchYet()
-    {
-        static const QSet<QString> pages {
-            u"/api-keys"_s,
-            u"/bank-sync"_s,
-            u"/community"_s,
-            u"/community/badges"_s,
-            u"/community/events"_s,
-            u"/community/events/:id"_s,
-            u"/community/events/create"_s,
-            u"/community/features"_s,
-            u"/community/features/:id"_s,
-            u"/community/feed"_s,
-            u"/community/forum"_s,
-            u"/community/forum/category/:id"_s,
-            u"/community/forum/topic/:id"_s,
-            u"/community/leaderboard"_s,
-            u"/community/polls/:id"_s,
-            u"/community/polls/create"_s,
-            u"/community/profile/:id"_s,
-            u"/cotisations-sociales"_s,
-            u"/customers/:id"_s,
-            u"/dashboard"_s,
-            u"/depreciations"_s,
-            u"/depreciations/create"_s,
-            u"/documents/:type/:id"_s,
-            u"/estimation-fiscale"_s,
-            u"/fixed-charges"_s,
-            u"/integrations"_s,
-            u"/integrations/:slug"_s,
-            u"/integrations/bank-sync"_s,
-            u"/inventory"_s,
-            u"/messenger/:id"_s,
-            u"/notifications"_s,
-            u"/payment-plans"_s,
-            u"/peppol/inbox"_s,
-            u"/peppol/outbox"_s,
-            u"/products/:id/edit"_s,
-            u"/products/create"_s,
-            u"/reports/income-statement"_s,
-            u"/route-sheets"_s,
-            u"/route-sheets/:id/edit"_s,
-            u"/route-sheets/create"_s,
-            u"/settings/shop/edit"_s,
-            u"/settings/vat-deduction"_s,
-            u"/social-contributions"_s,
-            u"/suppliers/:id"_s,
-            u"/support"_s,
-            u"/tax-estimation"_s,
-            u"/tickets"_s,
-            u"/transactions/listing"_s,
-            u"/vat"_s,
-            u"/vat-declarations"_s,
-            u"/vat-declarations/:slug"_s,
-            u"/vat/:slug"_s,
-            u"/vehicles"_s,
-            u"settings banking"_s,
-            u"settings beneficiaries"_s,
-            u"settings documents"_s,
-            u"settings enterprise"_s,
-            u"settings general"_s,
-            u"settings hours"_s,
-            u"settings pos"_s,
-            u"settings sidebar"_s,
-            u"settings smtp"_s,
-            u"settings vcard"_s,
-            u"settings wallet"_s,
-            u"settings warehouses"_s,
-        };
-        return pages;
-    }
-
     /** A cut label or a text left in French, worded for the report. */
     struct Finding {
         QString line;
@@ -505,11 +428,7 @@ private Q_SLOTS:
                 (stillFrench.contains(finding.text) ? faults : unfollowed).append(finding.line);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
-        const QString row = QString::fromUtf8(QTest::currentDataTag());
-        if (followsNoSwitchYet().contains(row))
-            QVERIFY2(!unfollowed.isEmpty(), "the page follows a switch of language now: take it off followsNoSwitchYet()");
-        else
-            QVERIFY2(unfollowed.isEmpty(), qPrintable(u"left in the language before after a switch:\n"_s + unfollowed.join(u'\n')));
+        QVERIFY2(unfollowed.isEmpty(), qPrintable(u"left in the language before after a switch:\n"_s + unfollowed.join(u'\n')));
     }
 
     void demoAccount_data() { rows(true); }

@@ -1,6 +1,9 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
+#include "core/off_thread.h"
+#include "core/platform/allocator.h"
+#include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/shared/party_import_modal/party_import_body_state.h"
 #include "features/customers/shared/party_io/party_io.h"
@@ -16,7 +19,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <ctime>
@@ -41,15 +46,15 @@ struct Fixture : TestPageContext {
         state->setContext(&context);
     }
 
-    /** Picks the file and analyses it; true once the analysis has ended. */
-    bool analyse(const QString& path)
+    /** Picks the file and analyses it; true once the analysis has ended (a million rows take half a minute). */
+    bool analyse(const QString& path, int timeoutMs = 5000)
     {
         openDialog.answer = { path };
         state->pick();
         if (!QTest::qWaitFor([this] { return state->hasFile() || !state->errorText().isEmpty(); }, 3000))
             return false;
         state->analyze();
-        return QTest::qWaitFor([this] { return !state->busy(); }, 5000);
+        return QTest::qWaitFor([this] { return !state->busy(); }, timeoutMs);
     }
     bool runToEnd()
     {
@@ -122,14 +127,15 @@ public:
         m_longest = std::max(m_longest, threadNs() - m_last);
         return m_longest / 1000000;
     }
-
-private:
+    /** The processor time this thread has used, in nanoseconds. */
     static qint64 threadNs()
     {
         timespec now {};
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
     }
+
+private:
     QTimer m_tick;
     qint64 m_last = 0;
     qint64 m_longest = 0;
@@ -148,7 +154,12 @@ private:
     QTemporaryDir m_dir;
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_backend.start() != 0); }
+    void initTestCase()
+    {
+        // The application's allocator: what the GUI thread spends on memory that other threads freed depends on it.
+        tuneAllocator();
+        QVERIFY(m_backend.start() != 0);
+    }
     void init()
     {
         m_backend.clearFaults();
@@ -388,7 +399,7 @@ private Q_SLOTS:
         csv.reserve(rows * 8);
         for (int i = 0; i < rows; ++i)
             csv += "S" + QByteArray::number(i) + "\n";
-        QVERIFY(f.analyse(tpi::writeFile(m_dir, u"gap.csv"_s, csv)));
+        QVERIFY(f.analyse(tpi::writeFile(m_dir, u"gap.csv"_s, csv), 120000));
         QCOMPARE(f.state->rowsCount(), rows);
         QCOMPARE(f.state->plan()->count(ImportAction::create), rows);
         tpi::LoopGapMeter meter;
@@ -402,6 +413,38 @@ private Q_SLOTS:
         QVERIFY2(longest <= budget, qPrintable(u"%1 ms"_s.arg(longest)));
         QCOMPARE(f.state->rowsCount(), rows);
         QCOMPARE(f.state->plan()->count(ImportAction::create), rows);
+    }
+
+    /**
+     * A plan of a million rows freed by the pool's thread leaves the GUI thread nothing to do about it: what it does next
+     * (the preview's rows of the new plan, which grow lists) takes no longer for the million blocks freed meanwhile.
+     */
+    void aFreedPlanCostsTheGuiThreadNothing()
+    {
+        const auto previewOnce = [](const QVariantList& preview) {
+            ZvRowsModel model({ "line", "name", "details", "isError", "badge", "tone" }, "line");
+            const qint64 start = tpi::LoopGapMeter::threadNs();
+            model.replace(preview);
+            return (tpi::LoopGapMeter::threadNs() - start) / 1000000;
+        };
+        ImportPlan small;
+        for (int i = 0; i < PartyImportBodyState::maxPreviewRows; ++i)
+            small.rows.append(ImportRow { .line = i + 2, .values = { { u"company"_s, u"S"_s + QString::number(i) } } });
+        const QVariantList preview = PartyImportBodyState::buildPreviewRows(small);
+        const qint64 alone = previewOnce(preview);
+
+        // Built here, as a plan's rows are built on the thread of their analysis: each row a few small blocks.
+        ImportPlan plan;
+        plan.rows.reserve(1000000);
+        for (int i = 0; i < 1000000; ++i) {
+            const QString name = u"S"_s + QString::number(i);
+            plan.rows.append(ImportRow { .line = i + 2, .values = { { u"company"_s, name } }, .payload = QJsonObject { { u"company"_s, name } } });
+        }
+        releaseOffUiThread(std::move(plan));
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
+        const qint64 after = previewOnce(preview);
+        qInfo("the preview's rows: %lld ms, %lld ms after a million-row plan was freed", alone, after);
+        QVERIFY2(after <= alone + 20, qPrintable(u"%1 ms against %2 ms"_s.arg(after).arg(alone)));
     }
 
     /** The dialog's end while the plan is being built stops it: the state goes without a plan written, and nothing breaks. */
@@ -442,6 +485,42 @@ private Q_SLOTS:
         QCOMPARE(await(std::move(task)), std::nullopt);
         QTRY_VERIFY(state.isNull());
         QVERIFY(!planned);
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+    }
+
+    /** The assistant's sentences about the parties are each language's own, with its word for a customer or a supplier. */
+    void updateHintInTheUserLanguage_data()
+    {
+        QTest::addColumn<PartyKind>("kind");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("customers, nl")
+            << PartyKind::customer << u"nl"_s
+            << u"Als de ID, het btw-nummer of het e-mailadres bestaat, wordt de klant bijgewerkt. Anders wordt een nieuwe aangemaakt."_s;
+        QTest::newRow("suppliers, de")
+            << PartyKind::supplier << u"de"_s
+            << u"Wenn die ID, die USt-IdNr. oder die E-Mail existiert, wird der Lieferant aktualisiert. Andernfalls wird ein neuer angelegt."_s;
+        QTest::newRow("suppliers, fr") << PartyKind::supplier << u"fr"_s
+                                       << u"Si l'ID, le numéro de TVA ou l'e-mail existe, le fournisseur sera mis à jour. Sinon, un nouveau sera créé."_s;
+    }
+    void updateHintInTheUserLanguage()
+    {
+        QFETCH(PartyKind, kind);
+        QFETCH(QString, language);
+        QFETCH(QString, hint);
+        ZvI18n* i18n = ZvI18n::instance();
+        const auto restore = qScopeGuard([i18n] { QCoro::waitFor(i18n->setLanguage(u"fr"_s)); });
+        QCoro::waitFor(i18n->setLanguage(language));
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nItem { width: 1280; height: 900; ZvOverlayHost { anchors.fill: parent } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        tpi::Fixture f(m_backend, m_dir.filePath(u"hint.ini"_s), kind);
+        auto task = showPartyImportModal(PartyImportContext { &f.context, {} }, kind, f.customers);
+        QQuickItem* label = nullptr;
+        QTRY_VERIFY((label = findVisibleItem(scene.root(), u"importUpdateHint"_s)));
+        QCOMPARE(label->property("text").toString(), hint);
+        ZvOverlays::instance()->openRequests().constFirst()->dismiss();
+        QCOMPARE(await(std::move(task)), std::nullopt);
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
     }
 

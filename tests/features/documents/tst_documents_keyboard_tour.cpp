@@ -266,9 +266,10 @@ private Q_SLOTS:
         QVERIFY2(tabTo(u"paymentReference"_s), qPrintable(m_failure));
         type(u"VIR-42"_s);
         QVERIFY2(press(Qt::Key_Return), qPrintable(m_failure));
-        QObject* state = m_scene->find(u"documentPaymentState"_s);
+        // Saved, the modal closes by itself and its state may be gone by the next look: only a save closes it here.
+        const QPointer<QObject> state = m_scene->find(u"documentPaymentState"_s);
         QVERIFY(state);
-        QTRY_VERIFY_WITH_TIMEOUT(state->property("saved").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!state || state->property("saved").toBool(), 10000);
         QTest::keyClick(&window(), Qt::Key_Escape);
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
         QVERIFY2(focusSeen(), qPrintable(m_failure));

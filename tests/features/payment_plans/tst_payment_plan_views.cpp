@@ -6,8 +6,11 @@
 #include "qml_scene.h"
 #include "signed_in_stand_in.h"
 #include "test_env.h"
+#include "ui/components/buttons/zv_press_gate.h"
+#include "ui/components/overlays/zv_overlays.h"
 
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -115,6 +118,78 @@ private Q_SLOTS:
         QVERIFY(tapItem(scene.window(), submit));
         QVERIFY(!QTest::qWaitFor([&] { return posts() > 1; }, 1000));
         QCOMPARE(posts(), 1);
+    }
+
+    void nextDoublePressedKeepsTheWizard_data()
+    {
+        QTest::addColumn<QByteArray>("module");
+        QTest::addColumn<QString>("wizard");
+        QTest::addColumn<QString>("shownName"); // the wizard's object name
+        QTest::addColumn<QByteArray>("size"); // the modal's, as its page opens it
+        QTest::addColumn<QStringList>("firstStep"); // what step one asks of the state: "<property or method>=<text>"
+        QTest::addColumn<QString>("next");
+        QTest::newRow("payment plan") << QByteArray("Orvantis.PaymentPlans") << u"PaymentPlanWizard"_s << u"paymentPlanWizard"_s << QByteArray("Lg")
+                                      << QStringList { u"kind=supplier"_s, u"manualName=SPF Finances"_s } << u"paymentPlanWizardNext"_s;
+        QTest::newRow("social contribution") << QByteArray("Orvantis.SocialContributions") << u"CreationWizard"_s << u"scWizard"_s << QByteArray("Md")
+                                             << QStringList { u"chooseType=provisional"_s } << u"scWizardNext"_s;
+    }
+    /** A hurried double press on "Suivant" in a wizard's modal goes one step on and keeps the wizard: the second press,
+     *  which lands where the next step's smaller panel leaves backdrop, neither closes the wizard nor skips a step. */
+    void nextDoublePressedKeepsTheWizard()
+    {
+        QFETCH(QByteArray, module);
+        QFETCH(QString, wizard);
+        QFETCH(QString, shownName);
+        QFETCH(QByteArray, size);
+        QFETCH(QStringList, firstStep);
+        QFETCH(QString, next);
+        // The page walk's window: at this size the second step's panel is shorter than the first's.
+        QmlScene scene(1280, 800);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport " + module
+                     + "\nItem {\n  width: 1280; height: 800\n"
+                       "  function open() { return ZvOverlays.modal(body, { size: ZvModalSize."
+                     + size
+                     + " }) }\n"
+                       "  Component { id: body; "
+                     + wizard.toLatin1()
+                     + " {} }\n"
+                       "  ZvOverlayHost { anchors.fill: parent }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        QVariant opened;
+        QVERIFY(QMetaObject::invokeMethod(scene.root(), "open", Q_RETURN_ARG(QVariant, opened)));
+        const QPointer<ZvOverlayRequest> request = opened.value<ZvOverlayRequest*>();
+        QVERIFY(request);
+        QQuickItem* shown = nullptr;
+        QTRY_VERIFY((shown = findVisibleItem(scene.window().contentItem(), shownName)) != nullptr);
+        // The wizard's state: the object of the wizard that has a step and goes to the next one.
+        QObject* state = nullptr;
+        for (QObject* child : shown->children()) {
+            if (child->metaObject()->indexOfProperty("step") >= 0 && child->metaObject()->indexOfMethod("next()") >= 0)
+                state = child;
+        }
+        QVERIFY(state);
+        for (const QString& made : firstStep) {
+            const QByteArray member = made.section(u'=', 0, 0).toLatin1();
+            const QString value = made.section(u'=', 1);
+            if (state->metaObject()->indexOfProperty(member) >= 0)
+                QVERIFY(state->setProperty(member, value));
+            else
+                QVERIFY(QMetaObject::invokeMethod(state, member, Q_ARG(QString, value)));
+        }
+        QQuickItem* button = nullptr;
+        QPointF centre;
+        QTRY_VERIFY((button = findVisibleItem(shown, next)) && (layOut(scene.window()), itemAtRest(button, centre)));
+        const QPoint point = windowPoint(button);
+        QTest::lastMouseTimestamp += 10 * ZvPressGate::interval(); // no earlier press is fresh
+        const ulong first = QTest::lastMouseTimestamp + 1;
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+        QTRY_COMPARE(state->property("step").toInt(), 2);
+        layOut(scene.window()); // the next step is built and laid out within the double click's interval
+        QTest::lastMouseTimestamp = first + 90 - 1; // a press adds one
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+        QCoreApplication::processEvents();
+        QVERIFY(request && !request->isDone());
+        QCOMPARE(state->property("step").toInt(), 2);
     }
 
     /** An instalment paid in a plan's detail reloads the list and its key figures once the detail closes. */

@@ -223,13 +223,13 @@ private Q_SLOTS:
         const auto& entries = f.state->entries();
         QCOMPARE(entries.size(), 10);
         QCOMPARE(entries.first().slug, u"receipts"_s);
-        QCOMPARE(entries.first().label, u"Reçu"_s);
+        QCOMPARE(entries.first().label(), u"Reçu"_s);
         QCOMPARE(f.state->current()->id, entries.first().id);
         const auto* invoices = f.entry(2);
         QVERIFY(invoices && invoices->settings);
         QCOMPARE(invoices->settings->value(u"id"_s).toInteger(), 41);
-        QCOMPARE(f.entry(10)->label, u"Pro-Format"_s);
-        QCOMPARE(f.entry(3)->label, u"Bon de livraison"_s);
+        QCOMPARE(f.entry(10)->label(), u"Pro-Format"_s);
+        QCOMPARE(f.entry(3)->label(), u"Bon de livraison"_s);
         // No settings record: no settings, shown inactive, not editable, and a save does nothing.
         const auto* orders = f.entry(4);
         QVERIFY(orders && !orders->settings);
@@ -270,9 +270,9 @@ private Q_SLOTS:
         QCOMPARE(entries.size(), 3);
         QCOMPARE(entries.at(0).id, 2);
         QCOMPARE(entries.at(0).slug, QString());
-        QCOMPARE(entries.at(0).label, u"Facture"_s);
+        QCOMPARE(entries.at(0).label(), u"Facture"_s);
         QCOMPARE(entries.at(1).id, 8);
-        QCOMPARE(entries.at(1).label, u"Sans type"_s);
+        QCOMPARE(entries.at(1).label(), u"Sans type"_s);
         QVERIFY(!f.state->entryList().at(0).toMap().value(u"active"_s).toBool());
         QVERIFY(!f.state->entryList().at(0).toMap().value(u"sales"_s).toBool());
         QVERIFY(f.state->reminders().value(u"auto_send"_s).toBool());

@@ -351,13 +351,17 @@ private Q_SLOTS:
         QVERIFY(m_ui->load("Column { width: 360\n"
                            " ZvBestSellerRow { objectName: 'one'; width: 360; name: 'Café'; soldCount: 1; amountLabel: '4,50 €' }\n"
                            " ZvBestSellerRow { objectName: 'many'; width: 360; name: 'Thé'; soldCount: 12; amountLabel: '6,00 €' }\n"
-                           " ZvTopCustomerRow { objectName: 'custs'; width: 360; name: 'Acme'; documentsCount: 4 } }"));
+                           " ZvTopCustomerRow { objectName: 'custs'; width: 360; name: 'Acme'; documentsCount: 4 }\n"
+                           " ZvTopZoneRow { objectName: 'zone'; width: 360; zone: 'Liège'; customersCount: 1; docsCount: 3 }\n"
+                           " ZvTopZoneRow { objectName: 'zones'; width: 360; zone: 'Namur'; customersCount: 5; docsCount: 12 } }"));
         QTRY_COMPARE(textOf(m_ui->itemIn(u"many"_s, u"bestSellerCount"_s)), u"12 ventes"_s);
         QCoro::waitFor(i18n->setLanguage(u"nl"_s));
         m_ui->scene().engine().retranslate();
         QCOMPARE(textOf(m_ui->itemIn(u"one"_s, u"bestSellerCount"_s)), u"1 verkoop"_s);
         QCOMPARE(textOf(m_ui->itemIn(u"many"_s, u"bestSellerCount"_s)), u"12 verkopen"_s);
         QCOMPARE(textOf(m_ui->itemIn(u"custs"_s, u"customerDocuments"_s)), u"4 documenten"_s);
+        QCOMPARE(textOf(m_ui->itemIn(u"zone"_s, u"zoneCounts"_s)), u"1 klant • 3 docs"_s);
+        QCOMPARE(textOf(m_ui->itemIn(u"zones"_s, u"zoneCounts"_s)), u"5 klanten • 12 docs"_s);
     }
 
     void stockBar_data()

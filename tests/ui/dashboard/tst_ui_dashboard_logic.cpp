@@ -50,8 +50,6 @@ private Q_SLOTS:
         QTest::newRow("one document") << u"documents"_s << 1.0 << u"1 document"_s;
         QTest::newRow("no document") << u"documents"_s << 0.0 << u"0 document"_s;
         QTest::newRow("three documents") << u"documents"_s << 3.0 << u"3 documents"_s;
-        QTest::newRow("one customer") << u"customers"_s << 1.0 << u"client"_s;
-        QTest::newRow("two customers") << u"customers"_s << 2.0 << u"clients"_s;
     }
     void counts()
     {
@@ -60,10 +58,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         if (kind == "sales"_L1)
             QCOMPARE(ZvDashboardLists::salesText(count), text);
-        else if (kind == "documents"_L1)
-            QCOMPARE(ZvDashboardLists::documentsText(int(count)), text);
         else
-            QCOMPARE(ZvDashboardLists::customersWord(int(count)), text);
+            QCOMPARE(ZvDashboardLists::documentsText(int(count)), text);
     }
 
     void signedAmount()

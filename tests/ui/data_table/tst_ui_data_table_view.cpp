@@ -1,3 +1,4 @@
+#include "english_table.h"
 #include "frame_watch.h"
 #include "qml_scene.h"
 #include "table_scene.h"
@@ -15,8 +16,10 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -306,6 +309,37 @@ private Q_SLOTS:
             QCOMPARE(windowPoint(findItem(scene.root(), u"title5"_s), 0, 0).x(), titleX - 100);
             QCOMPARE(windowPoint(findItem(scene.root(), u"headerBackground"_s), 0, 0).x(), 20);
         }
+    }
+
+    void cellsWriteTheirRowInTheNewLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("cell");
+        // The label comes from a C++ vocabulary, which QML's retranslation does not reach: only the row handed again does.
+        QTest::newRow("row of the cell's context") << QByteArray(
+            R"qml(ZvCellText { objectName: "frequencyCell"; text: ZvSchedule.frequencyLabel(row.frequency) })qml");
+        QTest::newRow("row declared by the content") << QByteArray(
+            R"qml(ZvCellText { objectName: "frequencyCell"; property var row; text: ZvSchedule.frequencyLabel(row.frequency) })qml");
+    }
+    void cellsWriteTheirRowInTheNewLanguage()
+    {
+        QFETCH(QByteArray, cell);
+        EnglishTable english(R"({ "Mensuel": "Monthly" })");
+        QVERIFY(english.ok());
+
+        QmlScene scene(1280);
+        QVERIFY2(scene.load(page(R"qml(
+            rows: [{ frequency: "monthly" }]
+            columns: [ ZvColumn { label: "Fréquence"; cell: Component { )qml"
+                     + cell + R"qml( } } ]
+        )qml")),
+            qPrintable(scene.errors().join(u'\n')));
+        const QPointer<QQuickItem> label = findItem(rowItem(scene.root(), 0), u"frequencyCell"_s);
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), u"Mensuel"_s);
+        english.switchToEnglish();
+        // The same content, not one built anew.
+        QVERIFY(label);
+        QCOMPARE(label->property("text").toString(), u"Monthly"_s);
     }
 
     void sortTitlesReportTheNextSort()

@@ -1,11 +1,16 @@
+#include "await.h"
+#include "core/i18n.h"
+#include "core/zv_i18n.h"
 #include "test_env.h"
 #include "ui/components/data_table/zv_data_table_rows.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QFile>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 
@@ -68,7 +73,18 @@ public:
 class TestUiRowsModel : public QObject {
     Q_OBJECT
 
+    QTemporaryDir m_assets;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_assets.isValid());
+        QFile english(m_assets.filePath(u"en.json"_s));
+        QVERIFY(english.open(QIODevice::WriteOnly));
+        english.write(R"({ "Ouvert": "Open", "Fermé": "Closed", "Brouillon": "Draft" })");
+    }
+    void cleanup() { ZvI18n::instance()->resetForTests(); }
+
     void replaceKeepsWhatDidNotChange_data()
     {
         QTest::addColumn<QString>("before");
@@ -192,6 +208,41 @@ private Q_SLOTS:
         model->replaceWith(records(u"5:Bert"_s));
         QCOMPARE(table.count(), 1);
         QCOMPARE(table.rowAt(0).value<Record>().id, 5);
+    }
+
+    void rowsFollowASwitchOfLanguage_data()
+    {
+        QTest::addColumn<bool>("givenAfter");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<QStringList>("events");
+        // Built again and kept in place: a delegate survives the switch.
+        QTest::newRow("built") << false << QStringList { u"Open"_s, u"Closed"_s } << QStringList { u"~0"_s, u"~1"_s };
+        // Rows given after built ones are not overwritten by the older build.
+        QTest::newRow("given after built") << true << QStringList { u"Brouillon"_s } << QStringList {};
+    }
+    void rowsFollowASwitchOfLanguage()
+    {
+        QFETCH(bool, givenAfter);
+        QFETCH(QStringList, labels);
+        QFETCH(QStringList, events);
+
+        ZvRowsModel model({ "id", "label" }, "id");
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        const auto row = [](int id, const QString& label) { return QVariantMap { { u"id"_s, id }, { u"label"_s, label } }; };
+        model.replaceBuilt([row] { return QVariantList { row(1, zvTr(u"Ouvert"_s)), row(2, zvTr(u"Fermé"_s)) }; });
+        if (givenAfter)
+            model.replace({ row(3, u"Brouillon"_s) });
+        // The table read beforehand: the switch applies once.
+        ZvI18n& i18n = *ZvI18n::instance();
+        i18n.setAssetFolder(m_assets.path());
+        await(i18n.ensureLoaded(u"en"_s));
+        Announcements seen(&model);
+        await(i18n.setLanguage(u"en"_s));
+        QStringList shown;
+        for (const QVariant& value : model.values())
+            shown.append(value.toMap().value(u"label"_s).toString());
+        QCOMPARE(shown, labels);
+        QCOMPARE(seen.events, events);
     }
 
     void loadingIsTheOwners()

@@ -1,4 +1,5 @@
 #include "core/i18n.h"
+#include "english_table.h"
 #include "overlay_scene.h"
 #include "test_env.h"
 #include "ui/components/buttons/zv_hover.h"
@@ -488,6 +489,50 @@ private Q_SLOTS:
         click(*scene, findVisibleItem(scene->root(), u"answerButton"_s));
         QTRY_VERIFY(result.has_value());
         QCOMPARE(*result, QVariant(u"ok"_s));
+    }
+
+    void titlesAreTranslatedWithTheirValues_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<bool>("fromQml");
+        QTest::newRow("dialog") << 1280 << false;
+        QTest::newRow("bottom sheet") << 390 << false;
+        QTest::newRow("dialog opened from QML") << 1280 << true;
+    }
+    /** A panel's French title and subtitle are translated as they are drawn, then filled in: a switch of language shows them in the new one. */
+    void titlesAreTranslatedWithTheirValues()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(bool, fromQml);
+        EnglishTable english(R"({ "Modifier {what}": "Edit {what}", "Déplacement du {date}": "Trip of {date}" })");
+        QVERIFY(english.ok());
+
+        const QUrl body = answerBody();
+        auto scene = overlayScene(windowWidth, 800,
+            "function open() { return ZvOverlays.modal(\"" + body.toString().toUtf8()
+                + "\", { title: \"Modifier {what}\", subtitle: \"Déplacement du {date}\", textValues: { what: \"A-1\", date: \"08/09/2026\" } }) }");
+        if (fromQml) {
+            QVERIFY(QMetaObject::invokeMethod(scene->root(), "open"));
+        } else {
+            ZvModalOptions options;
+            options.content = body;
+            options.title = u"Modifier {what}"_s;
+            options.subtitle = u"Déplacement du {date}"_s;
+            options.textValues = { { u"what"_s, u"A-1"_s }, { u"date"_s, u"08/09/2026"_s } };
+            ZvOverlays::instance()->openModal(options);
+        }
+        const bool sheet = windowWidth < 768;
+        QQuickItem* title = nullptr;
+        QTRY_VERIFY((title = findVisibleItem(scene->root(), sheet ? u"sheetTitle"_s : u"modalTitle"_s)));
+        QQuickItem* subtitle = findVisibleItem(scene->root(), sheet ? u"sheetSubtitle"_s : u"modalSubtitle"_s);
+        QVERIFY(subtitle);
+        QCOMPARE(title->property("text").toString(), u"Modifier A-1"_s);
+        QCOMPARE(subtitle->property("text").toString(), u"Déplacement du 08/09/2026"_s);
+        // What the interface's language scope does on a switch.
+        english.switchToEnglish();
+        scene->engine().retranslate();
+        QCOMPARE(title->property("text").toString(), u"Edit A-1"_s);
+        QCOMPARE(subtitle->property("text").toString(), u"Trip of 08/09/2026"_s);
     }
 
     void closeButtonAndBarrier_data()

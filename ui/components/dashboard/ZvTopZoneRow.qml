@@ -78,9 +78,9 @@ ZvListRow {
             ZvLabel {
                 objectName: "zoneCounts"
                 width: parent.width
-                text: ZvTr.fill(qsTr("{customersCount} {client} • {docsCount} docs"), {
+                // The customer word is part of each form's text, so that every language has its singular and plural.
+                text: ZvTr.fill(root.customersCount < 2 ? qsTr("{customersCount} client • {docsCount} docs") : qsTr("{customersCount} clients • {docsCount} docs"), {
                     customersCount: root.customersCount,
-                    client: ZvDashboardLists.customersWord(root.customersCount),
                     docsCount: root.docsCount
                 })
                 textStyle: ZvText.xs11(ZvTheme.textMuted)

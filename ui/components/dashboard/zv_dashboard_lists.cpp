@@ -54,11 +54,6 @@ QString ZvDashboardLists::documentsText(int count)
     return count < 2 ? zvTr(u"{count} document"_s, values) : zvTr(u"{count} documents"_s, values);
 }
 
-QString ZvDashboardLists::customersWord(int count)
-{
-    return count < 2 ? u"client"_s : u"clients"_s;
-}
-
 QString ZvDashboardLists::signedAmount(const QString& formattedMagnitude, bool expense)
 {
     return (expense ? u'-' : u'+') + formattedMagnitude;

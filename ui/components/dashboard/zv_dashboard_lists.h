@@ -49,8 +49,6 @@ public:
     Q_INVOKABLE static QString salesText(double count);
     /** "document" / "documents" after the count. */
     Q_INVOKABLE static QString documentsText(int count);
-    /** "client" / "clients" for the count. */
-    Q_INVOKABLE static QString customersWord(int count);
 
     /** "-" for an expense, else "+", then the text of the absolute value. */
     Q_INVOKABLE static QString signedAmount(const QString& formattedMagnitude, bool expense);

@@ -1,5 +1,7 @@
 #include "zv_rows_model.h"
 
+#include "core/zv_i18n.h"
+
 #include <QMetaProperty>
 #include <QSequentialIterable>
 #include <QSet>
@@ -64,6 +66,7 @@ bool sameRowValue(const QVariant& a, const QVariant& b)
 ZvRowsModel::ZvRowsModel(QObject* parent)
     : QAbstractListModel(parent)
 {
+    connect(ZvI18n::instance(), &ZvI18n::changed, this, &ZvRowsModel::followLanguage);
 }
 
 ZvRowsModel::ZvRowsModel(const QMetaObject* gadget, QByteArray keyRole, QObject* parent)
@@ -73,6 +76,7 @@ ZvRowsModel::ZvRowsModel(const QMetaObject* gadget, QByteArray keyRole, QObject*
     , m_keyField(keyRole.isEmpty() ? -1 : int(m_fields.indexOf(keyRole)))
 {
     Q_ASSERT(keyRole.isEmpty() || m_keyField >= 0);
+    connect(ZvI18n::instance(), &ZvI18n::changed, this, &ZvRowsModel::followLanguage);
 }
 
 ZvRowsModel::ZvRowsModel(QList<QByteArray> roles, QByteArray keyRole, QObject* parent)
@@ -81,6 +85,7 @@ ZvRowsModel::ZvRowsModel(QList<QByteArray> roles, QByteArray keyRole, QObject* p
     , m_keyField(keyRole.isEmpty() ? -1 : int(m_fields.indexOf(keyRole)))
 {
     Q_ASSERT(keyRole.isEmpty() || m_keyField >= 0);
+    connect(ZvI18n::instance(), &ZvI18n::changed, this, &ZvRowsModel::followLanguage);
 }
 
 int ZvRowsModel::rowCount(const QModelIndex& parent) const
@@ -175,8 +180,21 @@ void ZvRowsModel::replaceByPosition(QVariantList rows)
         Q_EMIT countChanged();
 }
 
+void ZvRowsModel::replaceBuilt(std::function<QVariantList()> build)
+{
+    replace(build());
+    m_build = std::move(build);
+}
+
+void ZvRowsModel::followLanguage()
+{
+    if (m_build)
+        replaceBuilt(std::move(m_build));
+}
+
 void ZvRowsModel::replace(QVariantList rows)
 {
+    m_build = nullptr;
     if (m_keyField < 0) {
         replaceByPosition(std::move(rows));
         return;

@@ -64,6 +64,12 @@ public:
 
     /** Replaces the rows, keeping what did not change (see the class). */
     void replace(QVariantList rows);
+    /**
+     * Replaces the rows with what `build` gives, and builds them again with it whenever the interface's language
+     * changes, so that labels translated as the rows are built follow a switch (the kept rows change in place). A later
+     * replace drops it.
+     */
+    void replaceBuilt(std::function<QVariantList()> build);
     template <class T> void replaceWith(const QList<T>& rows)
     {
         QVariantList values;
@@ -83,10 +89,12 @@ private:
     [[nodiscard]] QString keyOf(const QVariant& row) const;
     void replaceByPosition(QVariantList rows);
     void announceChanged(int row, const QVariant& before);
+    void followLanguage();
 
     const QMetaObject* m_gadget = nullptr;
     QList<QByteArray> m_fields;
     int m_keyField = -1;
     QVariantList m_rows;
     bool m_loading = false;
+    std::function<QVariantList()> m_build;
 };

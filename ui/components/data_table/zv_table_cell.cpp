@@ -1,6 +1,10 @@
 #include "zv_table_cell.h"
 
+#include "core/zv_i18n.h"
+
 #include <QLoggingCategory>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -22,6 +26,9 @@ bool declares(const QObject* object, const char* name)
 ZvTableCell::ZvTableCell(QQuickItem* parent)
     : QQuickItem(parent)
 {
+    // What the content makes of its row in words (a status's label read through a vocabulary) is made again in the
+    // interface's new language: the row is handed on once more, unchanged.
+    connect(ZvI18n::instance(), &ZvI18n::changed, this, &ZvTableCell::handRowAgain);
 }
 
 ZvTableCell::~ZvTableCell()
@@ -49,6 +56,21 @@ void ZvTableCell::setRow(const QVariant& row)
     if (m_object && declares(m_object, "row"))
         m_object->setProperty("row", m_row);
     Q_EMIT rowChanged();
+}
+
+void ZvTableCell::handRowAgain()
+{
+    if (m_context)
+        m_context->setContextProperty(u"row"_s, m_row);
+    if (!m_object)
+        return;
+    const QMetaObject* meta = m_object->metaObject();
+    const int index = meta->indexOfProperty("row");
+    if (index < 0)
+        return;
+    const QMetaMethod notify = meta->property(index).notifySignal();
+    if (notify.isValid() && notify.parameterCount() == 0)
+        notify.invoke(m_object, Qt::DirectConnection);
 }
 
 void ZvTableCell::setRowIndex(int rowIndex)

@@ -12,7 +12,8 @@ class QQmlContext;
  * The box of one table cell: creates the column's component once, hands it the row (context
  * properties `row` and `rowIndex`, and the root's own `row`/`rowIndex` properties when it declares
  * them), and places it inside the horizontal padding at the alignment, never wider than the box.
- * A recycled row only changes the row it hands on.
+ * A recycled row only changes the row it hands on. When the interface's language changes, the row is handed on
+ * again, so that what the content writes of it follows.
  */
 class ZvTableCell : public QQuickItem {
     Q_OBJECT
@@ -55,6 +56,7 @@ protected:
 
 private:
     void rebuild();
+    void handRowAgain();
     void destroyContent();
     void place();
     void placeOnce();

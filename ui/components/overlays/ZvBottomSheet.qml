@@ -12,6 +12,8 @@ Item {
     property var bodyProperties: ({})
     property string title: ""
     property string subtitle: ""
+    // The values of the title's and subtitle's {placeholders}, filled in once they are translated.
+    property var textValues: ({})
     property var icon: null
     // The title icon's square colour (the icon white on it); transparent: the accent's soft square.
     property color iconBackground: "transparent"
@@ -117,14 +119,15 @@ Item {
                     ZvLabel {
                         objectName: "sheetTitle"
                         width: parent.width
-                        text: sheet.title.length > 0 ? qsTr(sheet.title) : ""
+                        text: sheet.title.length > 0 ? ZvTr.fill(qsTr(sheet.title), sheet.textValues) : ""
                         textStyle: ZvText.lg(ZvTheme.textPrimary)
                         wrapMode: Text.Wrap
                     }
                     ZvLabel {
+                        objectName: "sheetSubtitle"
                         width: parent.width
                         visible: sheet.subtitle.length > 0
-                        text: sheet.subtitle.length > 0 ? qsTr(sheet.subtitle) : ""
+                        text: sheet.subtitle.length > 0 ? ZvTr.fill(qsTr(sheet.subtitle), sheet.textValues) : ""
                         textStyle: ZvText.s13(ZvTheme.textMuted)
                         wrapMode: Text.Wrap
                     }

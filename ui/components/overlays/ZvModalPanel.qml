@@ -12,6 +12,8 @@ Item {
     property var bodyProperties: ({})
     property string title: ""
     property string subtitle: ""
+    // The values of the title's and subtitle's {placeholders}, filled in once they are translated.
+    property var textValues: ({})
     property var icon: null
     // The title icon's square colour (the icon white on it); transparent: the accent's soft square.
     property color iconBackground: "transparent"
@@ -99,14 +101,15 @@ Item {
                     ZvLabel {
                         objectName: "modalTitle"
                         width: parent.width
-                        text: qsTr(panel.title)
+                        text: ZvTr.fill(qsTr(panel.title), panel.textValues)
                         textStyle: ZvText.lg(ZvTheme.textPrimary)
                         wrapMode: Text.Wrap
                     }
                     ZvLabel {
+                        objectName: "modalSubtitle"
                         width: parent.width
                         visible: panel.subtitle.length > 0
-                        text: panel.subtitle.length > 0 ? qsTr(panel.subtitle) : ""
+                        text: panel.subtitle.length > 0 ? ZvTr.fill(qsTr(panel.subtitle), panel.textValues) : ""
                         textStyle: ZvText.s13(ZvTheme.textMuted)
                         wrapMode: Text.Wrap
                     }

@@ -97,6 +97,7 @@ FocusScope {
             bodyProperties: request.properties
             title: request.title
             subtitle: request.subtitle
+            textValues: request.textValues
             icon: request.icon === undefined ? null : request.icon
             iconBackground: request.iconBackground
             showClose: request.showClose

@@ -461,6 +461,7 @@ ZvModalRequest::Parts ZvOverlays::partsOf(const ZvPanelOptions& options, ZvModal
     parts.properties = options.properties;
     parts.title = options.title;
     parts.subtitle = options.subtitle;
+    parts.textValues = options.textValues;
     parts.icon = options.icon;
     parts.iconBackground = options.iconBackground;
     parts.header = componentFor(options.header, owner);
@@ -546,6 +547,7 @@ ZvModalRequest::Parts ZvOverlays::partsFrom(const QJSValue& content, const QJSVa
     parts.properties = readMap(options, u"properties"_s);
     parts.title = readString(options, u"title"_s).value_or(QString());
     parts.subtitle = readString(options, u"subtitle"_s).value_or(QString());
+    parts.textValues = readMap(options, u"textValues"_s);
     parts.icon = jsValueToVariant(options.property(u"icon"_s));
     if (const auto v = readString(options, u"iconBackground"_s))
         parts.iconBackground = QColor(*v);

@@ -79,8 +79,11 @@ struct ZvPanelOptions {
     QUrl content;
     /** Initial properties of the content's root object. */
     QVariantMap properties;
+    /** French, translated when drawn (so that it follows a switch of language). */
     QString title;
     QString subtitle;
+    /** The values of the title's and subtitle's {placeholders}, filled in once they are translated. */
+    QVariantMap textValues;
     QVariant icon;
     /** The title icon's square: filled with this colour, the icon drawn white. Invalid: the accent's soft square. */
     QColor iconBackground;
@@ -210,6 +213,7 @@ class ZvModalRequest : public ZvOverlayRequest {
     Q_PROPERTY(QVariantMap properties READ properties CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString subtitle READ subtitle CONSTANT)
+    Q_PROPERTY(QVariantMap textValues READ textValues CONSTANT)
     Q_PROPERTY(QVariant icon READ icon CONSTANT)
     Q_PROPERTY(QColor iconBackground READ iconBackground CONSTANT)
     Q_PROPERTY(QQmlComponent* header READ header CONSTANT)
@@ -229,6 +233,7 @@ public:
         QVariantMap properties;
         QString title;
         QString subtitle;
+        QVariantMap textValues;
         QVariant icon;
         QColor iconBackground;
         QPointer<QQmlComponent> header;
@@ -248,6 +253,7 @@ public:
     [[nodiscard]] QVariantMap properties() const { return m_parts.properties; }
     [[nodiscard]] QString title() const { return m_parts.title; }
     [[nodiscard]] QString subtitle() const { return m_parts.subtitle; }
+    [[nodiscard]] QVariantMap textValues() const { return m_parts.textValues; }
     [[nodiscard]] QVariant icon() const { return m_parts.icon; }
     /** Transparent when the options gave none (or no valid colour). */
     [[nodiscard]] QColor iconBackground() const { return m_parts.iconBackground.isValid() ? m_parts.iconBackground : QColor(Qt::transparent); }

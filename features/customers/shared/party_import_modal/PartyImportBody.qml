@@ -169,7 +169,10 @@ Column {
                     width: parent.width
                     wrapMode: Text.Wrap
                     font.italic: true
-                    text: ZvTr.fill(qsTr("Si l'ID, le numéro de TVA ou l'e-mail existe, le {noun} sera mis à jour. Sinon, un nouveau sera créé."), { noun: root.importState ? root.importState.noun : "client" })
+                    objectName: "importUpdateHint"
+                    // The party's word is part of each kind's text: other languages agree the sentence with it.
+                    text: root.importState && root.importState.supplier ? qsTr("Si l'ID, le numéro de TVA ou l'e-mail existe, le fournisseur sera mis à jour. Sinon, un nouveau sera créé.")
+                                                                        : qsTr("Si l'ID, le numéro de TVA ou l'e-mail existe, le client sera mis à jour. Sinon, un nouveau sera créé.")
                     textStyle: ZvText.s13(ZvTheme.textMuted)
                 }
                 Flow {
@@ -422,7 +425,8 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 width: Math.min(implicitWidth, root.width - 40)
                 wrapMode: Text.Wrap
-                text: root.importState ? ZvTr.fill(qsTr("{created} {noun}(s) importé(s), {updated} mis à jour."), { created: root.importState.created, noun: root.importState.noun, updated: root.importState.updated }) : ""
+                text: root.importState ? ZvTr.fill(root.importState.supplier ? qsTr("{created} fournisseur(s) importé(s), {updated} mis à jour.") : qsTr("{created} client(s) importé(s), {updated} mis à jour."),
+                                                   { created: root.importState.created, updated: root.importState.updated }) : ""
                 textStyle: ZvText.base(ZvTheme.textPrimary, 600)
             }
         }

@@ -96,11 +96,6 @@ bool PartyImportBodyState::onScreen() const
     return !m_hadRequest || (m_request && !m_request->isDone());
 }
 
-QString PartyImportBodyState::noun() const
-{
-    return supplier() ? u"fournisseur"_s : u"client"_s;
-}
-
 QString PartyImportBodyState::accent() const
 {
     return supplier() ? u"#EA580C"_s : u"#16A34A"_s;

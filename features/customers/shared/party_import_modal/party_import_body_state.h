@@ -50,7 +50,6 @@ class PartyImportBodyState : public PageState {
     QML_UNCREATABLE("opened through showPartyImportModal")
 
     Q_PROPERTY(bool supplier READ supplier CONSTANT)
-    Q_PROPERTY(QString noun READ noun CONSTANT)
     Q_PROPERTY(QString accent READ accent CONSTANT)
     Q_PROPERTY(Step step READ step NOTIFY changed)
     Q_PROPERTY(QString fileName READ fileName NOTIFY changed)
@@ -97,7 +96,6 @@ public:
 
     [[nodiscard]] PartyKind kind() const { return m_kind; }
     [[nodiscard]] bool supplier() const { return m_kind == PartyKind::supplier; }
-    [[nodiscard]] QString noun() const;
     [[nodiscard]] QString accent() const;
     [[nodiscard]] Step step() const { return m_step; }
     [[nodiscard]] QString fileName() const { return m_fileName.value_or(QString()); }
