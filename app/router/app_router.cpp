@@ -4,6 +4,7 @@
 #include "app_location.h"
 #include "build_config.h"
 #include "splash_gate.h"
+#include "ui/components/buttons/zv_press_gate.h"
 
 #include <QJSValue>
 
@@ -136,6 +137,9 @@ void AppRouter::show(const QString& location, const QVariant& extra)
     m_extra = extra;
     m_match = m_resolver(location, extra);
     ++m_pageKey;
+    // A press that led elsewhere started something: the presses right after it do not reach the page it brought (the
+    // sidebar's entry that the new location moved under the pointer).
+    ZvPressGate::actionStarted();
     Q_EMIT locationChanged();
     notifyShell();
 }

@@ -211,6 +211,11 @@ void ShopContext::switchShopFromUi(qint64 shopId)
 
 void ShopContext::setLanguageFromUi(const QString& code)
 {
+    // The language on its way, or shown and stored, chosen again (a second press on its flag): nothing to change. One
+    // the backend refused is shown but not stored: chosen again, it is stored again.
+    const QString asked = ZvI18n::normalize(code);
+    if (m_languageOverride == asked || (languageCode() == asked && ZvI18n::instance()->code() == asked))
+        return;
     setLanguage(code);
 }
 

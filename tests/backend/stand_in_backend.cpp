@@ -413,6 +413,12 @@ void StandInBackend::clearFaults()
     m_faults.clear();
 }
 
+void StandInBackend::delayWrites(int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    m_writeDelay = ms;
+}
+
 QList<RecordedRequest> StandInBackend::requests() const
 {
     QMutexLocker lock(&m_mutex);
@@ -554,6 +560,9 @@ void StandInBackend::handle(const httplib::Request& request, httplib::Response& 
         QMutexLocker lock(&m_mutex);
         m_requests.append(record);
         fault = takeFault(record);
+        const bool write = record.method != "GET"_L1 && record.method != "HEAD"_L1 && record.method != "OPTIONS"_L1;
+        if (!fault && write && m_writeDelay > 0)
+            fault = Fault::delay(m_writeDelay);
     }
     const auto routed = [&]() -> Reply {
         QMutexLocker lock(&m_mutex);

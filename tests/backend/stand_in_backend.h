@@ -65,6 +65,9 @@ public:
     // A second fault on the same method and path replaces the first.
     void setFault(const QString& method, const QString& path, Fault fault);
     void clearFaults();
+    // Every write (a method other than GET, HEAD and OPTIONS) without a fault of its own is answered ms late, by its route
+    // as it stands then; 0 answers at once again. clearFaults() leaves it.
+    void delayWrites(int ms);
 
     [[nodiscard]] QList<RecordedRequest> requests() const; // every request received, in order
     [[nodiscard]] QList<RecordedRequest> requestsTo(const QString& method, const QString& path) const; // method "*" for any
@@ -104,6 +107,7 @@ private:
     QList<FaultEntry> m_faults;
     QHash<QString, StaticFile> m_files;
     bool m_keepAnsweredTexts = false;
+    int m_writeDelay = 0;
     QSet<QString> m_answeredTexts;
 
     std::unique_ptr<httplib::Server> m_server;

@@ -54,6 +54,9 @@ constexpr qsizetype kMenuRows = 12;
 /** The spacings of a double press, in rotation: within the double-click interval, as a hurried hand presses. */
 constexpr int kGaps[] = { 40, 90, 150 };
 
+/** How late the stand-in answers the writes of a late press: the second press comes while the first write is in flight. */
+constexpr int kLateMs = 300;
+
 /**
  * The routes that read through a POST (a check of a register, cached by the client for a while): sent or not as the
  * client's cache decides, they are no write.
@@ -82,6 +85,9 @@ const QList<Unreached>& exceptions()
         { { u"POST /vat-declarations/([^/]+)/mark-paid"_s, u"POST /vat-declarations/([^/]+)/unmark-paid"_s },
             u"sent by a VAT card's \"Marquer payée\" and its paid card's menu, which the year an earlier press chose may hide: the page "
             u"keeps its filter when it opens again, so the walk reaches them on some runs only"_s },
+        { { u"POST /warehouses/(\\d+)/set-default"_s },
+            u"no control of the client sends it: the store locations' repository can make a warehouse the default, but no page, "
+            u"menu or dialog calls it (only the repository's own test does)"_s },
         { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
               u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
@@ -98,14 +104,13 @@ const QList<Unreached>& exceptions()
               u"POST /documents/(\\d+)/duplicate-reject"_s, u"POST /documents/(\\d+)/peppol/send"_s, u"DELETE /documents/(\\d+)/purchase-link/(\\d+)"_s,
               u"POST /documents/(\\d+)/purchase-link/(\\d+)"_s, u"POST /documents/(\\d+)/reminder"_s, u"POST /documents/(\\d+)/restore"_s,
               u"POST /documents/(\\d+)/review-done"_s, u"POST /documents/(\\d+)/review-fx"_s, u"POST /documents/(\\d+)/signature/request"_s,
-              u"POST /documents/bulk-submit-preflight"_s, u"POST /documents/bulk-toggle-submitted"_s, u"POST /documents/create-from-ocr"_s,
-              u"POST /hr/eid/pair"_s, u"POST /hr/employees/(\\d+)/card/unlock"_s, u"POST /hr/employees/(\\d+)/id-card"_s,
-              u"POST /hr/employees/(\\d+)/id-card/detect"_s, u"POST /hr/employees/(\\d+)/prestations"_s, u"DELETE /income-categories/(\\d+)"_s,
-              u"PUT /income-categories/(\\d+)"_s, u"POST /income-categories/(\\d+)/files"_s, u"DELETE /income-categories/(\\d+)/files/(\\d+)"_s,
-              u"POST /messenger/conversations"_s, u"POST /messenger/conversations/(\\d+)/messages"_s, u"POST /messenger/tickets/(\\d+)/close"_s,
-              u"POST /messenger/tickets/(\\d+)/messages"_s, u"POST /notifications/(\\d+)/read"_s, u"POST /notifications/preferences"_s,
-              u"POST /notifications/read-all"_s, u"POST /payment-plans/installments/(\\d+)/mark-paid"_s, u"POST /peppol/auto-import"_s,
-              u"POST /peppol/documents/(\\d+)/mark-as"_s, u"POST /peppol/request"_s, u"POST /peppol/request/delete"_s,
+              u"POST /documents/bulk-toggle-submitted"_s, u"POST /documents/create-from-ocr"_s, u"POST /hr/eid/pair"_s,
+              u"POST /hr/employees/(\\d+)/card/unlock"_s, u"POST /hr/employees/(\\d+)/id-card"_s, u"POST /hr/employees/(\\d+)/id-card/detect"_s,
+              u"POST /hr/employees/(\\d+)/prestations"_s, u"DELETE /income-categories/(\\d+)"_s, u"PUT /income-categories/(\\d+)"_s,
+              u"POST /income-categories/(\\d+)/files"_s, u"DELETE /income-categories/(\\d+)/files/(\\d+)"_s, u"POST /messenger/conversations"_s,
+              u"POST /messenger/conversations/(\\d+)/messages"_s, u"POST /messenger/tickets/(\\d+)/close"_s, u"POST /messenger/tickets/(\\d+)/messages"_s,
+              u"POST /notifications/(\\d+)/read"_s, u"POST /notifications/read-all"_s, u"POST /payment-plans/installments/(\\d+)/mark-paid"_s,
+              u"POST /peppol/auto-import"_s, u"POST /peppol/documents/(\\d+)/mark-as"_s, u"POST /peppol/request"_s, u"POST /peppol/request/delete"_s,
               u"POST /shop/accountant-contacts/toggle"_s, u"POST /shop/bank-accounts"_s, u"DELETE /shop/bank-accounts/(\\d+)"_s,
               u"PUT /shop/bank-accounts/(\\d+)"_s, u"POST /shop/bank-accounts/(\\d+)/set-default"_s, u"POST /shop/bank-accounts/(\\d+)/toggle-active"_s,
               u"POST /shop/bank-cards"_s, u"DELETE /shop/bank-cards/(\\d+)"_s, u"PUT /shop/bank-cards/(\\d+)"_s, u"POST /shop/bank-cards/(\\d+)/set-default"_s,
@@ -122,10 +127,9 @@ const QList<Unreached>& exceptions()
               u"POST /tax-estimations/income-documents"_s, u"POST /tax-estimations/indemnity-slips"_s, u"DELETE /tax-estimations/indemnity-slips/(\\d+)"_s,
               u"PUT /tax-estimations/indemnity-slips/(\\d+)"_s, u"POST /tax-estimations/ocr/analyze"_s, u"POST /tax-estimations/salary-slips"_s,
               u"DELETE /tax-estimations/salary-slips/(\\d+)"_s, u"PUT /tax-estimations/salary-slips/(\\d+)"_s, u"POST /todo-tasks/(\\d+)/toggle"_s,
-              u"POST /transactions/export-pdf-email"_s, u"POST /user/change-password"_s, u"POST /user/default-shop"_s, u"POST /user/delete-account"_s,
-              u"POST /user/set-password"_s, u"POST /vat-declarations/([^/]+)/advance-payment"_s, u"POST /vat-declarations/([^/]+)/update-payment"_s,
-              u"POST /vcard-settings"_s, u"POST /vcard-settings/socials"_s, u"DELETE /warehouses/(\\d+)"_s, u"PUT /warehouses/(\\d+)"_s,
-              u"POST /warehouses/(\\d+)/set-default"_s },
+              u"POST /transactions/export-pdf-email"_s, u"POST /user/change-password"_s, u"POST /user/delete-account"_s, u"POST /user/set-password"_s,
+              u"POST /vat-declarations/([^/]+)/advance-payment"_s, u"POST /vat-declarations/([^/]+)/update-payment"_s, u"POST /vcard-settings"_s,
+              u"POST /vcard-settings/socials"_s, u"DELETE /warehouses/(\\d+)"_s, u"PUT /warehouses/(\\d+)"_s },
             u"not reached yet: sent after a step the walk does not take (a dialog opened from a dialog, a form's choices, dates or "
             u"amounts, a selection of rows, a file, mail or card-reader step, the shell's menus and bell)"_s },
     };
@@ -165,7 +169,7 @@ QString declaringFile(const QObject* object)
 }
 
 /** The control a hover region presses: the root of the component that declares it (a ZvButton for its region). */
-QObject* controlOf(ZvHover* hover)
+QObject* controlOf(QQuickItem* hover)
 {
     const QQmlContext* context = qmlContext(hover);
     QObject* owner = context ? context->contextObject() : nullptr;
@@ -237,7 +241,7 @@ QString labelOfRegion(ZvHover* hover)
 }
 
 /** The object name of the nearest named item around the region, up to the root: the part of the page it is in. */
-QString placeOf(ZvHover* hover, const QQuickItem* root)
+QString placeOf(QQuickItem* hover, const QQuickItem* root)
 {
     const QObject* control = controlOf(hover);
     for (const QQuickItem* at = hover->parentItem(); at && at != root; at = at->parentItem()) {
@@ -263,11 +267,15 @@ bool pressable(const QQuickItem* item)
 struct Control {
     QString key; // "<declaring file> «<label>» in <place>"
     int ordinal = 0;
-    QPointer<ZvHover> hover;
+    QPointer<ZvHover> hover; // null for a check box
+    QPointer<QQuickItem> item; // what a press reaches: the hover region, or the check box
 };
 
-/** The shown, tappable hover regions below the root, in tree order, each with its key and ordinal. */
-QList<Control> controlsBelow(QQuickItem* root)
+/**
+ * The shown, tappable hover regions below the root (not below the items skipped), and with `boxes` its shown check
+ * boxes (a row's, "select all"), in tree order, each with its key and ordinal.
+ */
+QList<Control> controlsBelow(QQuickItem* root, const QList<const QQuickItem*>& skipped = {}, bool boxes = false)
 {
     QList<Control> found;
     if (!root)
@@ -276,7 +284,7 @@ QList<Control> controlsBelow(QQuickItem* root)
     QList<QQuickItem*> stack { root };
     while (!stack.isEmpty()) {
         QQuickItem* item = stack.takeLast();
-        if (!item->isVisible() || item->opacity() <= 0.0)
+        if (!item->isVisible() || item->opacity() <= 0.0 || skipped.contains(item))
             continue;
         if (auto* hover = qobject_cast<ZvHover*>(item); hover && hover->tappable() && pressable(hover)) {
             // Digits name one record among others of a kind (row3, day14, "Tout importer (4)"): the kind is one control.
@@ -285,7 +293,16 @@ QList<Control> controlsBelow(QQuickItem* root)
             if (const QString where = placeOf(hover, root); !where.isEmpty())
                 key += u" in "_s + where;
             key.replace(digits, u"#"_s);
-            found.append({ key, seen[key]++, hover });
+            found.append({ key, seen[key]++, hover, hover });
+        } else if (boxes && item->inherits("ZvCheckboxBase") && pressable(item)) {
+            const QString label = item->property("label").toString().simplified();
+            QString key = u"ZvCheckbox «"_s + (label.isEmpty() ? item->objectName() : label.left(60)) + u'»';
+            if (const QString where = placeOf(item, root); !where.isEmpty())
+                key += u" in "_s + where;
+            static const QRegularExpression digits(u"\\d+"_s);
+            key.replace(digits, u"#"_s);
+            found.append({ key, seen[key]++, nullptr, item });
+            continue;
         }
         const QList<QQuickItem*> children = item->childItems();
         for (qsizetype i = children.size() - 1; i >= 0; --i)
@@ -379,11 +396,34 @@ QString valueFor(const QQuickItem* field)
     return u"Essai"_s;
 }
 
-/** One press of the walk: a control of the page, or the row of the menu a control of the page opens. */
+/**
+ * One press of the walk: a control, reached through the controls pressed once before it when it is not shown (a
+ * menu's opener for its row, a box ticked for the bulk bar it brings, the tab that brought it). Without a key, the
+ * openers only, pressed once: what they bring is learned after them.
+ */
 struct Step {
+    QStringList openers;
     QString key;
-    QString menuKey; // the control of the page whose menu holds the row; empty for a control of the page
+
+    /** A queue's entry: the openers and the key, one a line. */
+    [[nodiscard]] static Step of(const QString& entry)
+    {
+        const QStringList lines = entry.split(u'\n');
+        return Step { lines.first(lines.size() - 1), lines.last() };
+    }
+    [[nodiscard]] static QString entry(const QStringList& openers, const QString& key) { return QStringList(openers + QStringList { key }).join(u'\n'); }
+    /** The path that leaves what this step leaves, pressed once each: the openers and the key. */
+    [[nodiscard]] QStringList path() const { return key.isEmpty() ? openers : openers + QStringList { key }; }
 };
+
+/** A number of the key that is the same in every process (QHash's seed is not): which part walks a control of the shell. */
+int stablePart(const QString& key)
+{
+    uint sum = 0;
+    for (const QChar c : key)
+        sum = sum * 31 + c.unicode();
+    return int(sum % kParts);
+}
 
 /**
  * Every page of the page table, opened once, its controls pressed twice 40 to 150 ms apart by the platform's clock with
@@ -401,13 +441,16 @@ class TestPagePresses : public QObject {
     QTemporaryDir m_files;
     DemoData::Snapshot m_data;
     int m_toastsCleared = 0;
-    int m_presses = 0; // double presses made: the rotation's place
+    int m_presses = 0; // hurried presses made: the rotation's place
     int m_openings = 0;
     QStringList m_faults;
     QHash<QString, QString> m_reached; // the write routes reached, each with its first press
     QSet<int> m_partsWalked;
     mutable QPointer<QQuickItem> m_overlayLayers;
     QSet<QString> m_pressedOn; // "<page's QML file>\t<control's key>": pressed on a page that file built
+    ulong m_firstPress = 0; // the platform's time of the last press's first press
+    QPoint m_pressPoint; // and where in the window it was
+    std::optional<int> m_shellPart; // while the shell is walked: the part whose controls of the shell are pressed
 
     [[nodiscard]] QQuickItem* root() const { return m_rig.scene().root(); }
     [[nodiscard]] QQuickWindow& window() const { return m_rig.scene().window(); }
@@ -584,11 +627,15 @@ class TestPagePresses : public QObject {
     /** A time for a press that no press before is near: past the double-click interval. */
     [[nodiscard]] static ulong freshTimestamp() { return QTest::lastMouseTimestamp + 4 * ZvPressGate::interval(); }
 
+    /** What a press leaves that a second press of a hurried hand must not change: the address and the overlays open (not ended). */
+    [[nodiscard]] std::pair<QString, QList<ZvOverlayRequest*>> leftByPress() const { return { m_rig.services().router().location(), overlays() }; }
+
     /**
-     * Presses the region `count` times (1 or 2), the second `gapMs` after the first by the platform's clock, once the
-     * answers of the first are in (the stand-in answers at once). False when the region is out of reach.
+     * Presses the region `count` times, each `gapMs` after the one before by the platform's clock. At once, each press
+     * after the first comes once the answers of the one before are in; late, the stand-in answers the writes kLateMs late
+     * and each press comes while the writes before it are in flight. False when the region is out of reach.
      */
-    bool press(ZvHover* hover, int count, int gapMs)
+    bool press(QQuickItem* hover, int count, int gapMs, bool late = false)
     {
         const QRect inside(QPoint(0, 0), window().size());
         bringIntoView(hover);
@@ -600,13 +647,65 @@ class TestPagePresses : public QObject {
         QTest::lastMouseTimestamp = freshTimestamp();
         QTest::mouseMove(&window(), point);
         const ulong first = freshTimestamp();
+        m_firstPress = first;
+        m_pressPoint = point;
+        m_rig.backend().delayWrites(late ? kLateMs : 0);
+        const auto before = leftByPress();
         for (int i = 0; i < count; ++i) {
-            if (i > 0)
+            if (i > 0 && late)
+                (void)QTest::qWaitFor([this] { return m_rig.repliesInFlight() > 0; }, gapMs); // the hand's gap, or the write under way
+            else if (i > 0)
                 settle();
+            // A press that started nothing (a panel it unfolds) is pressed twice: it ends as it began, on every run.
+            if (i == 2 && writes().isEmpty() && m_rig.repliesInFlight() == 0 && leftByPress() == before)
+                break;
             QTest::lastMouseTimestamp = first + ulong(i * gapMs) - 1; // the press adds one
             QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, point);
         }
         settle();
+        m_rig.backend().delayWrites(0);
+        return true;
+    }
+
+    /**
+     * Presses the region as a hurried hand, in rotation over the walk's presses: twice or three times (twice when the
+     * first press started nothing), 40 to 150 ms
+     * apart, the stand-in answering at once or late. A press that started something (a write, an overlay, another
+     * address) must leave the page as it left it when pressed once: the presses after it change nothing. False when
+     * the region is out of reach.
+     */
+    bool pressHurried(QQuickItem* hover, const QString& what)
+    {
+        const int turn = m_presses++;
+        const int count = 2 + turn % 2;
+        const int gap = kGaps[turn % std::size(kGaps)];
+        const bool late = turn % 4 >= 2;
+        if (late)
+            return press(hover, count, gap, true);
+        // At once: what the first press left is looked at before the others.
+        const auto before = leftByPress();
+        if (!press(hover, 1, 0))
+            return false;
+        const auto once = leftByPress();
+        const bool started = !writes().isEmpty() || once != before;
+        const ulong first = m_firstPress;
+        const QPoint point = m_pressPoint; // where the hand is: the region may have gone with the first press
+        for (int i = 1; i < (started ? count : 2); ++i) {
+            QTest::lastMouseTimestamp = first + ulong(i * gap) - 1;
+            QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, point);
+            settle();
+        }
+        // The address, and the overlays the first press left open (one the application opens by itself later, a
+        // prompt after a shop's switch, is no press's).
+        const auto after = leftByPress();
+        const bool ended = std::any_of(once.second.cbegin(), once.second.cend(), [&](ZvOverlayRequest* request) { return !after.second.contains(request); });
+        if (started && (after.first != once.first || ended))
+            m_faults.append(what
+                + u": pressed %1 times, it left the page otherwise than pressed once (%2, %3 overlays → %4, %5 overlays)"_s.arg(count)
+                      .arg(once.first)
+                      .arg(once.second.size())
+                      .arg(m_rig.services().router().location())
+                      .arg(overlays().size()));
         return true;
     }
 
@@ -625,7 +724,7 @@ class TestPagePresses : public QObject {
     {
         if (!control.key.startsWith("ZvButton "_L1))
             return false;
-        const int variant = controlOf(control.hover)->property("variant").toInt();
+        const int variant = controlOf(control.item)->property("variant").toInt();
         return variant == 0 /* Primary */ || variant == 1 /* Gradient */ || variant == 5 /* Danger */ || variant == 7 /* Dark */;
     }
 
@@ -785,12 +884,74 @@ class TestPagePresses : public QObject {
         return std::any_of(unpressed().cbegin(), unpressed().cend(), [&](const auto& entry) { return entry.first.match(key).hasMatch(); });
     }
 
+    /** The controls of the shell around the page: its sidebar, its top bar, its bell (not the page's, not the overlays'). */
+    [[nodiscard]] QList<Control> controlsOfShell() const { return controlsBelow(root(), { m_rig.pageLoader(), overlayLayers() }); }
+
     /**
-     * Follows the dialog the request draws as a hand that sends it: its form filled in, its primary button pressed
-     * twice; a dialog it opens followed the same way; and while it stays open showing other controls (a wizard's next
+     * The control of the key where a step looks for it: in the newest overlay that opened since the step began, else
+     * among the controls walked (the shell's, or the page's and the overlay it opened as it came).
+     */
+    [[nodiscard]] QQuickItem* shownControl(const QString& key, const QList<ZvOverlayRequest*>& initial, qsizetype overlaysAtStart) const
+    {
+        const auto first = [&](const QList<Control>& controls) -> QQuickItem* {
+            const auto at
+                = std::find_if(controls.cbegin(), controls.cend(), [&](const Control& control) { return control.key == key && control.ordinal == 0; });
+            return at == controls.cend() ? nullptr : at->item.data();
+        };
+        const QList<ZvOverlayRequest*> open = overlays();
+        if (open.size() > overlaysAtStart)
+            return first(controlsBelow(layerOf(open.last())));
+        if (m_shellPart)
+            return first(controlsOfShell());
+        if (QQuickItem* control = first(controlsBelow(m_rig.page(), {}, true)))
+            return control;
+        // The dialog the page opened as it came: on a page opened again, that dialog's successor.
+        return initial.isEmpty() || open.isEmpty() ? nullptr : first(controlsBelow(layerOf(open.last())));
+    }
+
+    /**
+     * The form a control of the step is in: the page, or the dialog the page opened as it came (on a page opened again,
+     * that dialog's successor). None for the shell's controls and a menu's rows.
+     */
+    [[nodiscard]] QQuickItem* formOf(const QString& key, const QList<ZvOverlayRequest*>& initial, qsizetype overlaysAtStart) const
+    {
+        const QList<ZvOverlayRequest*> open = overlays();
+        if (m_shellPart || open.size() > overlaysAtStart)
+            return nullptr;
+        if (QQuickItem* page = m_rig.page(); page && find(page, key))
+            return page;
+        return initial.isEmpty() || open.isEmpty() ? nullptr : layerOf(open.last());
+    }
+
+    /**
+     * Presses once each of the step's openers that its key needs: none when the key is shown, else those from the last
+     * one shown on (a bulk bar's box still ticked is not ticked again). False when none is shown.
+     */
+    bool pressOpeners(const Step& step, const QList<ZvOverlayRequest*>& initial, qsizetype overlaysAtStart)
+    {
+        if (!step.key.isEmpty() && shownControl(step.key, initial, overlaysAtStart))
+            return true;
+        qsizetype from = step.openers.size() - 1;
+        while (from >= 0 && !shownControl(step.openers.at(from), initial, overlaysAtStart))
+            --from;
+        if (from < 0)
+            return step.openers.isEmpty();
+        for (qsizetype i = from; i < step.openers.size(); ++i) {
+            QQuickItem* opener = shownControl(step.openers.at(i), initial, overlaysAtStart);
+            if (!opener || !press(opener, 1, 0))
+                return false;
+            if (overlays().size() <= overlaysAtStart)
+                holdStill(); // what a press on the page brings may come a few frames after it
+        }
+        return true;
+    }
+
+    /**
+     * Follows the dialog the request draws as a hand that sends it: its form filled in, its primary button pressed as
+     * a hurried hand presses; a dialog it opens followed the same way; and while it stays open showing other controls (a wizard's next
      * step), its new step in turn. Stops when the dialog ends, shows no primary button, or a press changed nothing.
      */
-    void followDialog(ZvOverlayRequest* request, int depth)
+    void followDialog(ZvOverlayRequest* request, int depth, const QString& what)
     {
         const QPointer<ZvOverlayRequest> dialog = request;
         const QPointer<QQuickItem> layer = layerOf(request);
@@ -820,14 +981,15 @@ class TestPagePresses : public QObject {
             const QList<ZvOverlayRequest*> under = overlays();
             if (verbose)
                 qInfo().noquote() << u"    dialog %1.%2: %3 fields filled, pressing «%4»"_s.arg(depth).arg(stage).arg(filled).arg(labelOfRegion(primary));
-            if (!press(primary, 2, kGaps[m_presses++ % std::size(kGaps)]))
+            const QString sent = what + u" → "_s + labelOfRegion(primary);
+            if (!pressHurried(primary, sent))
                 return;
             if (!writes().isEmpty())
                 return; // sent: a press after it would send again on purpose
             // A dialog the press opened over this one (a confirmation, a choice of its own): followed, then this one again.
             const QList<ZvOverlayRequest*> open = overlays();
             if (depth < 2 && !open.isEmpty() && !under.contains(open.last()) && open.last()->kind() != ZvOverlayRequest::Popover) {
-                followDialog(open.last(), depth + 1);
+                followDialog(open.last(), depth + 1, sent);
                 if (!writes().isEmpty())
                     return;
                 continue;
@@ -878,47 +1040,40 @@ class TestPagePresses : public QObject {
     }
 
     /**
-     * One step pressed twice (a menu's row: its menu opened first, once), and the dialog it opens followed to its
-     * primary button, pressed twice too; then what it wrote judged. A menu it opens queues its rows. False when the
+     * One step pressed as a hurried hand (its openers first, once each), and the dialog it opens followed to its
+     * primary button, pressed so too; then what it wrote judged. A menu it opens queues its rows. False when the
      * step's control is not shown.
      */
     bool pressStep(const Step& step, const QString& pattern, const QList<ZvOverlayRequest*>& initial, QStringList& queue)
     {
-        QQuickItem* page = m_rig.page();
-        const QString what = pattern + u": "_s + (step.menuKey.isEmpty() ? step.key : step.menuKey + u" → "_s + step.key);
-        ZvHover* hover = nullptr;
-        if (!step.menuKey.isEmpty()) {
-            ZvHover* menu = find(page, step.menuKey);
-            if (!menu || !press(menu, 1, 0) || overlays().size() <= initial.size())
-                return false;
-            hover = find(layerOf(overlays().last()), step.key);
-        } else {
-            hover = find(page, step.key);
-            // A control of the dialog the page opened as it came: on a page opened again, that dialog's successor.
-            const QList<ZvOverlayRequest*> shown = overlays();
-            if (!hover && !initial.isEmpty() && !shown.isEmpty())
-                hover = find(layerOf(shown.last()), step.key);
-            // A sending button of a form: its fields filled first, as a hand fills them (the page's filters left alone).
-            if (hover && sendingLook({ step.key, 0, hover })) {
-                const bool onPage = find(page, step.key) == hover;
-                QQuickItem* form = onPage ? page : layerOf(shown.last());
-                if (fillRequired(form, !onPage) > 0)
-                    hover = find(form, step.key);
-            }
+        const QString what = pattern + u": "_s + step.path().join(u" → "_s);
+        const qsizetype start = overlays().size();
+        m_rig.backend().clearRequests();
+        if (!pressOpeners(step, initial, start))
+            return false;
+        if (step.key.isEmpty()) {
+            judge(what);
+            return true;
         }
+        QQuickItem* hover = shownControl(step.key, initial, start);
         if (!hover)
             return false;
+        // A sending button of a form: its fields filled first, as a hand fills them (the page's filters left alone).
+        const QPointer<QQuickItem> form = formOf(step.key, initial, start);
+        if (form && sendingLook({ step.key, 0, nullptr, hover })) {
+            if (fillRequired(form, form != m_rig.page()) > 0 && !(hover = shownControl(step.key, initial, start)))
+                return false;
+        }
         m_rig.backend().clearRequests();
         const qsizetype before = overlays().size();
-        const QPointer<ZvHover> pressed = hover; // the press may remove its control (a row deleted)
-        if (!press(hover, 2, kGaps[m_presses++ % std::size(kGaps)]))
+        const QPointer<QQuickItem> page = m_rig.page();
+        const QPointer<QQuickItem> pressed = hover; // the press may remove its control (a row deleted)
+        if (!pressHurried(hover, what))
             return false;
-        if (step.menuKey.isEmpty() && overlays().size() == before && writes().isEmpty() && m_rig.page() == page && page) {
-            // A form of the page that refused to send marks what it asks for: those fields filled, the control pressed again.
-            const bool onPage = find(page, step.key) != nullptr;
-            QQuickItem* form = onPage ? page : (overlays().isEmpty() ? nullptr : layerOf(overlays().last()));
-            int filled = form ? fillRequired(form, !onPage) : 0;
-            if (form && filled == 0 && pressed && isA(controlOf(pressed), "ZvButton"_L1)) {
+        if (form && overlays().size() == before && writes().isEmpty() && page && m_rig.page() == page) {
+            // A form that refused to send marks what it asks for: those fields filled, the control pressed again.
+            int filled = fillRequired(form, form != page);
+            if (filled == 0 && pressed && isA(controlOf(pressed), "ZvButton"_L1)) {
                 // Refused without saying what: the fields of the card or form around the button, every empty one.
                 QQuickItem* around = pressed->parentItem();
                 while (around && around != form && !hasField(around))
@@ -930,7 +1085,7 @@ class TestPagePresses : public QObject {
                 qInfo().noquote() << u"    refused: %1 fields filled, pressing again"_s.arg(filled);
             if (form && filled > 0) {
                 if (ZvHover* again = find(form, step.key))
-                    (void)press(again, 2, kGaps[m_presses++ % std::size(kGaps)]);
+                    (void)pressHurried(again, what);
             }
         }
         const QList<ZvOverlayRequest*> open = overlays();
@@ -938,15 +1093,16 @@ class TestPagePresses : public QObject {
             ZvOverlayRequest* opened = open.last();
             if (opened->kind() == ZvOverlayRequest::Popover) {
                 // A menu: each of its rows is a press of its own; a long one is a list of choices (a telephone's country).
+                // A row's own menu is not walked further.
                 const QList<Control> rows = controlsBelow(layerOf(opened));
-                if (step.menuKey.isEmpty() && rows.size() <= kMenuRows) {
+                if (before == start && rows.size() <= kMenuRows) {
                     for (const Control& row : rows) {
                         if (row.ordinal == 0 && !left(row.key))
-                            queue.append(step.key + u'\n' + row.key);
+                            queue.append(Step::entry(step.path(), row.key));
                     }
                 }
             } else {
-                followDialog(opened, 0);
+                followDialog(opened, 0, what);
             }
         }
         judge(what);
@@ -964,7 +1120,7 @@ class TestPagePresses : public QObject {
         if (QTest::currentTestFailed())
             return;
         const QList<ZvOverlayRequest*> initial = overlays(); // what the page opened as it came (a create address's form)
-        QStringList queue; // a step: a control's key, or "<menu's key>\n<row's key>"
+        QStringList queue; // a step: Step::entry(), its openers and its control's key one a line
         QSet<QString> known;
         // A control pressed on another page that the same QML file builds with the same properties (a legal text under
         // another address) is pressed there only; a create and an edit page of one form are built otherwise.
@@ -972,16 +1128,27 @@ class TestPagePresses : public QObject {
         const QVariantMap properties = m_rig.services().router().page().value(u"properties"_s).toMap();
         for (auto at = properties.cbegin(); at != properties.cend(); ++at)
             component += u' ' + at.key() + u'=' + at.value().toString();
-        const auto learn = [&] {
-            QList<Control> shown = controlsBelow(m_rig.page());
-            if (!initial.isEmpty())
+        if (m_shellPart)
+            component = u"shell"_s;
+        // A control that a press brought (a tab's, a bulk bar's) is reached again through that press: its openers.
+        const auto learn = [&](const QStringList& openers) {
+            QList<Control> shown = m_shellPart ? controlsOfShell() : controlsBelow(m_rig.page(), {}, true);
+            if (!initial.isEmpty() && !m_shellPart)
                 shown += controlsBelow(layerOf(initial.last()));
             for (const Control& control : shown) {
-                if (control.ordinal > 0 || known.contains(control.key))
+                // The shell's entries of one kind (the sidebar's, each to its page) lead where the walk goes anyway: one
+                // of a kind is pressed, with the shell's other controls dealt to the parts, each pressed once in the walk.
+                const QString kind = m_shellPart ? QString(control.key).replace(QRegularExpression(u"«.*»"_s), u"«»"_s) : control.key;
+                if (control.ordinal > 0 || known.contains(kind))
                     continue;
-                known.insert(control.key);
-                if (!left(control.key) && !m_pressedOn.contains(component + u'\t' + control.key))
-                    queue.append(control.key);
+                known.insert(kind);
+                const bool dealt = !m_shellPart || stablePart(openers.isEmpty() ? kind : openers.first()) == *m_shellPart;
+                if (dealt && !left(control.key) && !m_pressedOn.contains(component + u'\t' + control.key)) {
+                    queue.append(Step::entry(openers, control.key));
+                    // A box ticks and unticks under two presses; ticked once, it may bring a bulk bar, whose controls are learned.
+                    if (!control.hover)
+                        queue.append(Step::entry(openers + QStringList { control.key }, {}));
+                }
                 m_pressedOn.insert(component + u'\t' + control.key);
             }
         };
@@ -993,15 +1160,15 @@ class TestPagePresses : public QObject {
             return m_rig.services().router().location() == path && m_rig.page()
                 && std::none_of(watched.cbegin(), watched.cend(), [](const QPointer<ZvOverlayRequest>& request) { return !request || request->isDone(); });
         };
-        learn();
+        learn({});
         const QSet<QString> first = known; // what the page shows as it opens: a page opened again shows it too
         int pressed = 0;
         bool fresh = true; // nothing pressed on the page since it opened
         while (!queue.isEmpty()) {
             const QString entry = queue.takeFirst();
-            const Step step = entry.contains(u'\n') ? Step { entry.section(u'\n', 1), entry.section(u'\n', 0, 0) } : Step { entry, {} };
+            const Step step = Step::of(entry);
             bool reached = pressStep(step, pattern, initial, queue);
-            if (!reached && !fresh && first.contains(step.menuKey.isEmpty() ? step.key : step.menuKey)) {
+            if (!reached && !fresh && first.contains(step.path().value(0))) {
                 // Put out of sight by the presses before (a list read again, a dialog's leftovers): on the page opened again.
                 openPage(path);
                 if (QTest::currentTestFailed())
@@ -1030,7 +1197,9 @@ class TestPagePresses : public QObject {
             if (QTest::currentTestFailed())
                 return;
             m_rig.backend().clearRequests();
-            learn();
+            // Through one opener at most (a tab, a box ticked, a menu's opener): a control that a row of a menu or a
+            // control brought by another brought is pressed while it is shown only.
+            learn(fresh || !reached || step.path().size() > 1 ? QStringList() : step.path());
         }
         qInfo().noquote() << u"%1: %2 controls pressed"_s.arg(pattern).arg(pressed);
     }
@@ -1083,6 +1252,9 @@ class TestPagePresses : public QObject {
         m_rig.setFileDialogs(std::move(save), std::make_unique<MadeFileDialog>(m_files.path()));
         m_rig.start();
         m_data = m_rig.backend().data().snapshot();
+        // For seeing that the walk finds a press that sends twice: ORVANTIS_PRESS_GATE=off walks without the kit's gate.
+        if (qEnvironmentVariable("ORVANTIS_PRESS_GATE") == "off"_L1)
+            qApp->removeEventFilter(ZvPressGate::instance());
     }
 
 private Q_SLOTS:
@@ -1104,6 +1276,14 @@ private Q_SLOTS:
         const QList<PageWalk::TablePage> table = PageWalk::table(false);
         // For looking at a few pages: ORVANTIS_PRESS_PAGES=<regex of the paths> walks only those.
         const QRegularExpression only(qEnvironmentVariable("ORVANTIS_PRESS_PAGES", u"."_s));
+        // The shell around the pages (the sidebar's blocks and menus, the top bar, the bell) once, its controls dealt to the parts.
+        if (only.match(u"shell"_s).hasMatch()) {
+            m_shellPart = part;
+            walkPage(u"shell"_s, u"/dashboard"_s);
+            m_shellPart.reset();
+            if (QTest::currentTestFailed())
+                return;
+        }
         for (qsizetype i = 0; i < table.size(); ++i) {
             if (partOf(table, i) != part || !only.match(table.at(i).path).hasMatch())
                 continue;

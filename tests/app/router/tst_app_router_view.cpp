@@ -9,6 +9,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QFile>
@@ -375,6 +376,30 @@ Item {
         // A type still in the cache is ready at once, even when asked for without waiting.
         QQmlComponent again(&scene.engine(), gallery, QQmlComponent::Asynchronous);
         QCOMPARE(again.status(), QQmlComponent::Ready);
+    }
+
+    // A press that led elsewhere started something: the next press within the interval reaches nothing of the page it
+    // brought (the sidebar's entry the new location moved under the pointer); one past the interval does.
+    void aPressThatLedElsewhereHoldsTheNextOneBack()
+    {
+        ViewRig rig(m_services->session());
+        QTRY_VERIFY(rig.gate.ready());
+        QVERIFY2(rig.load(), qPrintable(rig.scene.errors().join(u'\n')));
+        QQuickWindow& window = rig.scene.window();
+        const QPoint point(400, 300);
+        const auto clickAt = [&](ulong timestamp) {
+            QTest::lastMouseTimestamp = timestamp - 1; // a press adds one
+            QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, point);
+        };
+        const ulong at = QTest::lastMouseTimestamp + 10 * ZvPressGate::interval();
+        clickAt(at);
+        rig.router.go(u"/zv-gallery"_s);
+        int dropped = ZvPressGate::instance()->dropped();
+        clickAt(at + 90);
+        QVERIFY(ZvPressGate::instance()->dropped() > dropped);
+        dropped = ZvPressGate::instance()->dropped();
+        clickAt(at + ZvPressGate::interval() + 60);
+        QCOMPARE(ZvPressGate::instance()->dropped(), dropped);
     }
 
     // The page that went is off the window at once, and deleted only once the window has taken in a frame since the

@@ -228,6 +228,47 @@ private Q_SLOTS:
         QVERIFY(shell->repositories.reference.isMemoised(u"document_types"_s));
     }
 
+    /**
+     * A flag pressed again (a hurried second press, or once its language is shown and stored) changes nothing and
+     * stores nothing; once the backend refused the choice, it is stored again. French chosen last marks the end.
+     */
+    void languageChosenAgain_data()
+    {
+        QTest::addColumn<bool>("firstAwaited"); // the first choice of German ended before the next
+        QTest::addColumn<bool>("firstRefused");
+        QTest::addColumn<int>("germanStores");
+        QTest::newRow("pressed twice at once") << false << false << 1;
+        QTest::newRow("again once stored") << true << false << 1;
+        QTest::newRow("again once refused") << true << true << 2;
+    }
+    void languageChosenAgain()
+    {
+        QFETCH(bool, firstAwaited);
+        QFETCH(bool, firstRefused);
+        QFETCH(int, germanStores);
+        auto shell = m_bench.makeShell();
+        shell->signIn(1); // French
+        shell->load();
+        QTRY_COMPARE(ZvI18n::instance()->code(), u"fr"_s);
+        const QString update = u"/api/mobile/user/profile/update"_s;
+        if (firstRefused)
+            m_bench.backend().setFault(u"POST"_s, update, Fault { .status = 500, .body = R"({"message":"Erreur."})", .times = 1 });
+        ShopContext& shop = *shell->shell.shop();
+        if (firstAwaited)
+            await(shop.setLanguage(u"de"_s));
+        else
+            shop.setLanguageFromUi(u"de"_s);
+        shop.setLanguageFromUi(u"de"_s);
+        shop.setLanguageFromUi(u"fr"_s);
+        const auto stores = [&](qint64 languageId) {
+            const QList<RecordedRequest> updates = m_bench.backend().requestsTo(u"POST"_s, update);
+            return std::count_if(
+                updates.cbegin(), updates.cend(), [&](const RecordedRequest& r) { return r.json().value(u"language_id"_s).toInteger() == languageId; });
+        };
+        QTRY_COMPARE(stores(2), 1); // French goes after German
+        QCOMPARE(stores(3), germanStores);
+    }
+
     /** A choice the backend did not store lasts until the next refresh, which goes back to the profile's language. */
     void unstoredLanguageIsUndoneByTheNextRefresh()
     {

@@ -31,7 +31,13 @@ const QByteArray kPressGateScene = R"qml(
     property int cancels: 0
     property int plain: 0
     property int saves: 0
+    property int under: 0
     property bool registered: false
+    ZvButton {
+        objectName: "under"; anchors.fill: parent; z: -1
+        label: "Dessous"
+        onClicked: root.under++
+    }
     ZvButton {
         objectName: "register"; x: 20; y: 20; width: 180; height: 40
         visible: !root.registered
@@ -142,6 +148,27 @@ private Q_SLOTS:
         QCOMPARE(ZvOverlays::instance()->openCount(), 1);
         clickAt(backdrop, first + ZvPressGate::interval() + 60);
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+    }
+
+    // A press that ended the confirmation (its button): the next press, on what lay under the button, reaches nothing
+    // within the interval; one past the interval does.
+    void whatLayUnderAnOverlayAPressEndedTakesNoPressWithinTheInterval()
+    {
+        int at = QTest::lastMouseTimestamp + 1;
+        clickAt(windowPoint(item(u"ask"_s)), at);
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 1);
+        QQuickItem* accept = nullptr;
+        QTRY_VERIFY((accept = findVisibleItem(m_scene->window().contentItem(), u"confirmAccept"_s)) != nullptr);
+        layOut(m_scene->window());
+        const QPoint point = windowPoint(accept);
+        at += 2 * ZvPressGate::interval();
+        clickAt(point, at);
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+        QTRY_VERIFY(!findVisibleItem(m_scene->window().contentItem(), u"confirmAccept"_s)); // its exit has run
+        clickAt(point, at + 90);
+        QCOMPARE(count("under"), 0);
+        clickAt(point, at + ZvPressGate::interval() + 60);
+        QCOMPARE(count("under"), 1);
     }
 
     // What follows typing is the typing's: a write the typed text starts does not hold back the next press; nor does

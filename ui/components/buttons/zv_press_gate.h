@@ -17,7 +17,7 @@ class QEvent;
  * Return, Space and Ctrl or Meta combinations outside a text field, and shortcuts with Ctrl, Meta or Enter) and
  * remembers the last; text typed since forgets it.
  * What starts an action tells it, through actionStarted(): a page's write, a backend write request, an overlay that
- * opens. That marks the last press as one that started an action, and the presses of the same kind (pointer or key)
+ * opens or ends, a navigation. That marks the last press as one that started an action, and the presses of the same kind (pointer or key)
  * that follow it within the interval are dropped with their release. Pointer presses are timed by the platform's own
  * event times, key presses by the wall clock. Installed on the application as it starts.
  */

@@ -118,6 +118,9 @@ void ZvOverlayRequest::close(const QVariant& value)
         return;
     m_done = true;
     m_result = value.typeId() == QMetaType::Nullptr ? QVariant() : value;
+    // A press that ended an overlay (a menu's row, a dialog's button) started something: the presses right after it do
+    // not reach what lay under it.
+    ZvPressGate::actionStarted();
     Q_EMIT completed(m_result);
 }
 
