@@ -26,7 +26,7 @@ Item {
     // The trash's operations act on the selected trashed documents; the others on the selected rows.
     function run(name, rows) {
         if (name === "restore" || name === "forceDelete")
-            runOn(name, DocumentsTrashState.selectedTrashed(root.pageState));
+            runOn(name, root.pageState ? root.pageState.selectedTrashed() : []);
         else
             runOn(name, rows);
     }

@@ -511,6 +511,16 @@ QVariantList DocumentsListPageState::selectedRows() const
     return out;
 }
 
+QVariantList DocumentsListPageState::selectedTrashed() const
+{
+    QVariantList out;
+    for (const TrashedDocument& row : m_trashed) {
+        if (isSelected(row.id))
+            out.append(QVariant::fromValue(row));
+    }
+    return out;
+}
+
 QVariantList DocumentsListPageState::trashedRows() const
 {
     QVariantList out;

@@ -226,6 +226,8 @@ public:
     Q_INVOKABLE QVariant rowById(qint64 documentId) const;
     /** The loaded rows of the selected ids (DocumentSummary values), in the order shown. */
     Q_INVOKABLE QVariantList selectedRows() const;
+    /** The trashed documents whose ids are selected, in the trash's order (TrashedDocument values). */
+    Q_INVOKABLE QVariantList selectedTrashed() const;
     /**
      * A row's "Réviser le document" and its "À revoir" pill: the review drawer of the imported document; a review
      * validated or saved reloads the list silently.

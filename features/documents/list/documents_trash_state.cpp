@@ -104,14 +104,7 @@ bool DocumentsTrashState::partlySelected() const
 
 QVariantList DocumentsTrashState::selectedTrashed(DocumentsListPageState* page)
 {
-    QVariantList out;
-    if (!page)
-        return out;
-    for (const TrashedDocument& row : page->trashed()) {
-        if (page->isSelected(row.id))
-            out.append(QVariant::fromValue(row));
-    }
-    return out;
+    return page ? page->selectedTrashed() : QVariantList();
 }
 
 QVariantList DocumentsTrashState::trashedById(qint64 documentId) const

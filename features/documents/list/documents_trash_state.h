@@ -56,7 +56,7 @@ public:
     [[nodiscard]] static QVariantMap rowOf(const TrashedDocument& row, bool selected);
 
     /** The trashed documents of the page whose ids are selected, in the trash's order (TrashedDocument values). */
-    Q_INVOKABLE static QVariantList selectedTrashed(DocumentsListPageState* page);
+    [[nodiscard]] static QVariantList selectedTrashed(DocumentsListPageState* page);
     /** One trashed document as a TrashedDocument value (a list of one), for its row menu; empty when unknown. */
     Q_INVOKABLE QVariantList trashedById(qint64 documentId) const;
     /** A card's "Restaurer" (phone widths): restores the document after its confirmation, then the list reloads silently. */

@@ -367,6 +367,32 @@ private Q_SLOTS:
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 
+    /** The trash's bulk operations act on the selected trashed documents, as its menu's "Restaurer" runs them. */
+    void trashBulkRestoreSendsEachSelected()
+    {
+        const QJsonArray trashed { QJsonObject { { u"id"_s, 77 }, { u"document_number"_s, u"F-0077"_s }, { u"document_type_id"_s, 2 } },
+            QJsonObject { { u"id"_s, 78 }, { u"document_number"_s, u"F-0078"_s }, { u"document_type_id"_s, 2 } } };
+        m_backend.setFault(u"GET"_s, u"/api/mobile/documents/trash"_s, Fault::json(200, QJsonObject { { u"data"_s, trashed } }));
+        AnsweredDialogs dialogs;
+        QVERIFY(dialogs.attach());
+        const auto detach = qScopeGuard([&] { dialogs.detach(); });
+        dialogs.answer = true;
+        WarningCollector warnings;
+        auto s = open("invoices");
+        waitLoaded(*s);
+        stateOf(*s)->setTrash(true);
+        QTRY_COMPARE(stateOf(*s)->trashed().size(), 2);
+        stateOf(*s)->setRowSelected(77, true);
+        stateOf(*s)->setRowSelected(78, true);
+        const QObject* bulkState = s->root()->findChild<QObject*>(u"documentsBulkState"_s);
+        QVERIFY(bulkState && bulkState->parent());
+        m_backend.clearRequests();
+        QVERIFY(QMetaObject::invokeMethod(bulkState->parent(), "run", Q_ARG(QVariant, u"restore"_s), Q_ARG(QVariant, QVariantList {})));
+        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/documents/77/restore"_s).size(), 1);
+        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, u"/api/mobile/documents/78/restore"_s).size(), 1);
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
     /** The error card replaces the body and hides the pagination; "Réessayer" loads again. */
     void errorAndRetry()
     {
