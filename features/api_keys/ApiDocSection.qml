@@ -34,8 +34,7 @@ Rectangle {
         Accessible.name: root.title
         Accessible.checkable: true
         Accessible.checked: root.open
-        HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: root.open = !root.open }
+        ZvHover { id: hover; anchors.fill: parent; focusRadius: root.radius; onTapped: root.open = !root.open }
         Row {
             id: headerRow
             x: 16

@@ -71,8 +71,7 @@ Column {
                     ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: parent.parent.modelData.icon; size: 11; color: parent.parent.active ? ZvTheme.accent : ZvTheme.textSecondary }
                     ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: parent.parent.modelData.label; textStyle: ZvText.xs(parent.parent.active ? ZvTheme.accent : ZvTheme.textSecondary, 600) }
                 }
-                TapHandler { onTapped: root.formState.applyPreset(parent.modelData.key) }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                ZvHover { anchors.fill: parent; focusRadius: 15; onTapped: root.formState.applyPreset(parent.modelData.key) }
             }
         }
     }
@@ -141,8 +140,7 @@ Column {
                                 ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: parent.parent.modelData.selected ? ZvIcons.solid(0xF00C) : ZvIcons.solid(0x2B); size: 10; color: parent.parent.modelData.selected ? parent.parent.colors.text : ZvTheme.textMuted }
                                 Text { anchors.verticalCenter: parent.verticalCenter; text: parent.parent.modelData.method; font.bold: true; font.pixelSize: 11; color: parent.parent.modelData.selected ? parent.parent.colors.text : ZvTheme.textSecondary }
                             }
-                            HoverHandler { id: toggleHover; cursorShape: Qt.PointingHandCursor }
-                            TapHandler { onTapped: root.formState.toggleMethod(resourceRow.modelData.resource, parent.modelData.method) }
+                            ZvHover { id: toggleHover; anchors.fill: parent; focusRadius: 6; onTapped: root.formState.toggleMethod(resourceRow.modelData.resource, parent.modelData.method) }
                             ZvTooltip { text: (ApiKeyLooks.language, ApiKeyLooks.methodLabel(parent.modelData.method)) }
                         }
                     }

@@ -98,7 +98,7 @@ ZvAuthScaffold {
 
         implicitHeight: 48
         radius: 10
-        opacity: !active && !busy ? 0.5 : (hover.hovered ? 0.85 : 1)
+        opacity: !active && !busy ? 0.5 : (hover.pointerOver ? 0.85 : 1)
         activeFocusOnTab: active
         Accessible.role: Accessible.Button
         Accessible.name: label
@@ -138,12 +138,13 @@ ZvAuthScaffold {
             visible: button.busy
             color: "#FFFFFFFF"
         }
-        HoverHandler {
+        // The button takes the focus and the keys itself, with its own ring on the dark card.
+        ZvHover {
             id: hover
-            cursorShape: button.active ? Qt.PointingHandCursor : Qt.ArrowCursor
-        }
-        TapHandler {
-            onTapped: if (button.active) button.clicked()
+            anchors.fill: parent
+            active: button.active
+            tabStop: false
+            onTapped: button.clicked()
         }
     }
 

@@ -66,8 +66,7 @@ Item {
                 color: root.foreground
             }
         }
-        HoverHandler { id: hover; cursorShape: root.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor }
-        TapHandler { enabled: root.tappable; onTapped: root.tapped(box) }
+        ZvHover { id: hover; anchors.fill: parent; focusRadius: 6; active: root.tappable; onTapped: root.tapped(box) }
         ZvTooltip { text: root.tooltip }
     }
     ZvLabel {

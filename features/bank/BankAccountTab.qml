@@ -16,6 +16,8 @@ Item {
     implicitWidth: content.implicitWidth + 24
     implicitHeight: 48
 
+    // Under the content, whose balance and new-lines tooltips take the hover above it.
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: 10; onTapped: if (!root.selected) root.chosen() }
     Rectangle {
         anchors.fill: parent
         radius: 10
@@ -85,6 +87,4 @@ Item {
         HoverHandler { id: unreadHover }
         ZvTooltip { text: qsTr("Nouvelles transactions") }
     }
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: if (!root.selected) root.chosen() }
 }

@@ -73,8 +73,10 @@ Item {
                         ZvLabel { anchors.verticalCenter: parent.verticalCenter; width: bankRow.width - 90; text: bankRow.modelData.name; textFormat: Text.PlainText; elide: Text.ElideRight; textStyle: ZvText.sans(ZvTheme.textPrimary, 14, 500) }
                     }
                     ZvIcon { anchors.right: parent.right; anchors.rightMargin: 12; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF061); size: 11; color: ZvTheme.textMuted }
-                    HoverHandler { id: rowHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler {
+                    ZvHover {
+                        id: rowHover
+                        anchors.fill: parent
+                        focusRadius: 10
                         onTapped: root.ZvOverlay.close({
                             "name": bankRow.modelData.name,
                             "country": bankRow.modelData.country || "BE",
@@ -138,8 +140,7 @@ Item {
                     ZvLabel { width: parent.width; wrapMode: Text.Wrap; text: qsTr("Continuer dans ce navigateur (lecteur de carte, itsme…)."); textStyle: ZvText.xs(ZvTheme.textMuted) }
                 }
             }
-            HoverHandler { id: deviceHover; cursorShape: flow.busy ? Qt.ArrowCursor : Qt.PointingHandCursor }
-            TapHandler { enabled: !flow.busy; onTapped: flow.start() }
+            ZvHover { id: deviceHover; anchors.fill: parent; focusRadius: 12; active: !flow.busy; onTapped: flow.start() }
         }
         Row {
             visible: flow.message !== ""

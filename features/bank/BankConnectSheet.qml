@@ -73,8 +73,7 @@ Item {
                             }
                         }
                         ZvLabel { anchors.centerIn: parent; text: segment.modelData.label; textStyle: ZvText.sans(segment.selected ? "white" : ZvTheme.textPrimary, 13, 600) }
-                        HoverHandler { cursorShape: Qt.PointingHandCursor }
-                        TapHandler { onTapped: st.psuType = segment.modelData.key }
+                        ZvHover { anchors.fill: parent; focusRadius: 12; onTapped: st.psuType = segment.modelData.key }
                     }
                 }
             }
@@ -122,7 +121,7 @@ Item {
                     width: ListView.view.width
                     height: 56
                     opacity: rowEnabled ? 1 : 0.45
-                    Rectangle { anchors.fill: parent; anchors.leftMargin: 10; anchors.rightMargin: 10; radius: 12; color: rowHover.hovered && bankRow.rowEnabled ? (ZvTheme.isDark ? "#14FFFFFF" : "#FFF3F4F6") : "transparent" }
+                    Rectangle { anchors.fill: parent; anchors.leftMargin: 10; anchors.rightMargin: 10; radius: 12; color: rowHover.pointerOver && bankRow.rowEnabled ? (ZvTheme.isDark ? "#14FFFFFF" : "#FFF3F4F6") : "transparent" }
                     Rectangle {
                         id: tile
                         x: 18
@@ -162,8 +161,7 @@ Item {
                         ZvIcon { visible: !bankRow.running; anchors.centerIn: parent; icon: ZvIcons.solid(0xF054); size: 12; color: ZvTheme.textMuted }
                         ZvDotsLoader { visible: bankRow.running; anchors.centerIn: parent }
                     }
-                    HoverHandler { id: rowHover; enabled: bankRow.rowEnabled; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { enabled: bankRow.rowEnabled && !bankRow.running; onTapped: st.connectRow(bankRow.modelData.index) }
+                    ZvHover { id: rowHover; anchors.fill: parent; focusRadius: 12; active: bankRow.rowEnabled && !bankRow.running; onTapped: st.connectRow(bankRow.modelData.index) }
                 }
             }
         }

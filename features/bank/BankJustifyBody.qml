@@ -85,8 +85,7 @@ Item {
                                 color: ZvTheme.isDark ? "#26F59E0B" : "#FFFEF3C7"
                                 border.color: ZvTheme.isDark ? "#66F59E0B" : "#FFFCD34D"
                                 ZvLabel { id: presetLabel; anchors.centerIn: parent; text: preset.modelData; textStyle: ZvText.sans(ZvTheme.isDark ? "#FFFCD34D" : "#FFB45309", 12, 600) }
-                                HoverHandler { cursorShape: Qt.PointingHandCursor }
-                                TapHandler { onTapped: st.motif = preset.modelData }
+                                ZvHover { anchors.fill: parent; focusRadius: 13; onTapped: st.motif = preset.modelData }
                             }
                         }
                     }

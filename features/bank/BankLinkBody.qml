@@ -40,8 +40,7 @@ Item {
         radius: 14
         color: selected ? "#FF0F766E" : (ZvTheme.isDark ? "#FF1F2937" : "#FFF3F4F6")
         ZvLabel { id: pillLabel; anchors.centerIn: parent; text: pill.label; textStyle: ZvText.sans(pill.selected ? "white" : ZvTheme.textSecondary, 12, 600) }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: pill.tapped() }
+        ZvHover { anchors.fill: parent; focusRadius: 14; onTapped: pill.tapped() }
     }
 
     Column {
@@ -117,8 +116,7 @@ Item {
                     textStyle: ZvText.sans(ZvTheme.textSecondary, 12, 500)
                 }
             }
-            HoverHandler { id: dropHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: st.pickFiles() }
+            ZvHover { id: dropHover; anchors.fill: parent; focusRadius: 12; onTapped: st.pickFiles() }
         }
         Repeater {
             model: st.uploads

@@ -49,8 +49,7 @@ Item {
             ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF0C6); size: 13; color: toggle.on ? "white" : ZvTheme.textMuted }
             ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Sans pièce jointe"); textStyle: ZvText.sans(toggle.on ? "white" : ZvTheme.textPrimary, 13, 500) }
         }
-        HoverHandler { id: toggleHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: root.pageState.withoutAttachment = !root.pageState.withoutAttachment }
+        ZvHover { id: toggleHover; anchors.fill: parent; focusRadius: 10; onTapped: root.pageState.withoutAttachment = !root.pageState.withoutAttachment }
         ZvTooltip { text: qsTr("N'afficher que les transactions sans pièce jointe (hors trésorerie interne)") }
     }
 

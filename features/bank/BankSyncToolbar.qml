@@ -217,7 +217,6 @@ Rectangle {
                     color: expiredHover.hovered ? "#B3FEF3C7" : "#FFFFFBEB"
                     border.width: 1
                     border.color: "#FFFCD34D"
-                    HoverHandler { id: expiredHover; cursorShape: Qt.PointingHandCursor }
                     ZvDropdownMenu {
                         id: expiredMenu
                         anchors.fill: parent
@@ -231,7 +230,7 @@ Rectangle {
                             }
                         ]
                     }
-                    TapHandler { onTapped: expiredMenu.open() }
+                    ZvHover { id: expiredHover; anchors.fill: parent; focusRadius: 10; onTapped: expiredMenu.open() }
                     Row {
                         id: expiredRow
                         anchors.centerIn: parent

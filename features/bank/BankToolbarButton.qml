@@ -36,7 +36,7 @@ Item {
         anchors.fill: parent
         visible: root.gradient === null
         radius: 12
-        color: hover.hovered ? Qt.tint(root.background, Qt.rgba(ZvTheme.textPrimary.r, ZvTheme.textPrimary.g, ZvTheme.textPrimary.b, 0.04)) : root.background
+        color: root.active && hover.pointerOver ? Qt.tint(root.background, Qt.rgba(ZvTheme.textPrimary.r, ZvTheme.textPrimary.g, ZvTheme.textPrimary.b, 0.04)) : root.background
         border.width: 1
         border.color: root.borderColor
         Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
@@ -79,7 +79,6 @@ Item {
             opacity: 0.5
         }
     }
-    HoverHandler { id: hover; enabled: root.active; cursorShape: root.active ? Qt.PointingHandCursor : Qt.ArrowCursor }
-    TapHandler { enabled: root.active && !root.loading; onTapped: root.clicked(root) }
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: 12; active: root.active && !root.loading; onTapped: root.clicked(root) }
     ZvTooltip { text: root.tooltip !== "" ? root.tooltip : (root.compact ? root.label : "") }
 }

@@ -30,6 +30,5 @@ Item {
         ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: root.label; textFormat: Text.PlainText; textStyle: ZvText.sans(root.active || hover.hovered ? ZvTheme.textPrimary : ZvTheme.textMuted, 12, 500) }
         ZvLabel { visible: root.account !== null; anchors.verticalCenter: parent.verticalCenter; text: "…" + (root.account ? root.account.ibanTail : ""); textStyle: ZvText.sans(ZvTheme.textFaint, 10) }
     }
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: root.chosen() }
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: 10; onTapped: root.chosen() }
 }

@@ -121,7 +121,7 @@ Column {
                                                 border.width: 1
                                                 border.color: on ? ZvTheme.accent : ZvTheme.border
                                                 Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
-                                                TapHandler { onTapped: view.toggleRuleType(ruleCard.index, toggle.modelData.slug) }
+                                                ZvHover { anchors.fill: parent; onTapped: view.toggleRuleType(ruleCard.index, toggle.modelData.slug) }
                                                 Row {
                                                     id: toggleRow
                                                     anchors.centerIn: parent
@@ -145,8 +145,7 @@ Column {
                         color: addHover.hovered ? ZvTheme.accentSoft : "transparent"
                         border.width: 1
                         border.color: ZvTheme.border
-                        HoverHandler { id: addHover }
-                        TapHandler { onTapped: view.addRule() }
+                        ZvHover { id: addHover; anchors.fill: parent; focusRadius: 12; onTapped: view.addRule() }
                         Row {
                             anchors.centerIn: parent
                             spacing: 8
@@ -288,7 +287,7 @@ Column {
                                 color: modelData.selected ? ZvTheme.accent : ZvTheme.surfaceAlt
                                 border.width: 1
                                 border.color: modelData.selected ? ZvTheme.accent : ZvTheme.border
-                                TapHandler { onTapped: view.choosePeriod(periodChip.modelData.key) }
+                                ZvHover { anchors.fill: parent; focusRadius: 14; onTapped: view.choosePeriod(periodChip.modelData.key) }
                                 ZvLabel { id: periodText; anchors.centerIn: parent; text: periodChip.modelData.label; textStyle: ZvText.xs(periodChip.modelData.selected ? "white" : ZvTheme.textSecondary, 600) }
                             }
                         }
@@ -299,14 +298,19 @@ Column {
                         spacing: 14
                         Repeater {
                             model: [{ slug: "invoices", label: qsTr("Ventes") }, { slug: "purchases", label: qsTr("Achats") }, { slug: "credit-notes", label: qsTr("Notes de crédit") }]
-                            Row {
+                            Item {
                                 id: kind
                                 required property var modelData
                                 readonly property bool on: view.periodTypes.indexOf(modelData.slug) >= 0
-                                spacing: 6
-                                TapHandler { onTapped: view.togglePeriodType(kind.modelData.slug) }
-                                ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: kind.on ? ZvIcons.solid(0xF14A) : ZvIcons.regular(0xF0C8); size: 13; color: kind.on ? ZvTheme.accent : ZvTheme.textMuted }
-                                ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: kind.modelData.label; textStyle: ZvText.sm(ZvTheme.textPrimary) }
+                                width: kindRow.implicitWidth
+                                height: kindRow.implicitHeight
+                                Row {
+                                    id: kindRow
+                                    spacing: 6
+                                    ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: kind.on ? ZvIcons.solid(0xF14A) : ZvIcons.regular(0xF0C8); size: 13; color: kind.on ? ZvTheme.accent : ZvTheme.textMuted }
+                                    ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: kind.modelData.label; textStyle: ZvText.sm(ZvTheme.textPrimary) }
+                                }
+                                ZvHover { anchors.fill: parent; focusRadius: 4; onTapped: view.togglePeriodType(kind.modelData.slug) }
                             }
                         }
                     }

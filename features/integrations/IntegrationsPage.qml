@@ -100,8 +100,7 @@ OpsPage {
                             GradientStop { position: 1; color: "#7C3AED" }
                         }
                     }
-                    HoverHandler { id: chipHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: integrations.category = chip.modelData.slug }
+                    ZvHover { id: chipHover; anchors.fill: parent; focusRadius: 17; onTapped: integrations.category = chip.modelData.slug }
                     Row {
                         id: chipRow
                         anchors.centerIn: parent

@@ -24,9 +24,6 @@ Rectangle {
     Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
-    HoverHandler { id: hover; enabled: root.tappable }
-    TapHandler { enabled: root.tappable; onTapped: root.onTap() }
-
     Rectangle {
         id: box
         objectName: "storeBankChoiceIcon"
@@ -80,4 +77,5 @@ Rectangle {
         size: 18
         color: "#FF10B981"
     }
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: 12; active: root.tappable; onTapped: root.onTap() }
 }

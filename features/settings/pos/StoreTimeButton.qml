@@ -17,15 +17,13 @@ Rectangle {
     border.width: 1
     border.color: hover.hovered ? "#FF6366F1" : ZvTheme.border
 
-    HoverHandler { id: hover }
-    TapHandler { onTapped: root.open() }
-
     Row {
         anchors.centerIn: parent
         spacing: 8
         ZvLabel { text: root.time; textStyle: ZvText.mono(ZvTheme.textPrimary, 13, 600) }
         ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.regular(0xF017); size: 14; color: ZvTheme.textMuted }
     }
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: 10; onTapped: root.open() }
 
     function open() {
         const start = StoreSections.timeButtonStart(root.time);

@@ -54,8 +54,7 @@ Rectangle {
             rotation: root.expanded ? 180 : 0
             Behavior on rotation { NumberAnimation { duration: 150 } }
         }
-        TapHandler { onTapped: root.expanded = !root.expanded }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        ZvHover { anchors.fill: parent; onTapped: root.expanded = !root.expanded }
     }
     Column {
         id: aboutBody

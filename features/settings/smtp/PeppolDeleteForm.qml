@@ -62,7 +62,7 @@ Column {
             text: qsTr("Je comprends que la suppression de mon point d'accès Peppol est définitive.")
             wrapMode: Text.WordWrap
             textStyle: ZvText.sm(ZvTheme.textPrimary, 500)
-            TapHandler { onTapped: root.confirmed = !root.confirmed }
+            ZvHover { anchors.fill: parent; tabStop: false; onTapped: root.confirmed = !root.confirmed }
         }
     }
 

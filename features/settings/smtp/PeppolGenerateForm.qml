@@ -71,8 +71,7 @@ Column {
             ZvLabel { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Déposez votre PDF ici..."); textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
             ZvLabel { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Cliquez ou glissez votre fichier ici"); textStyle: ZvText.xs(ZvTheme.textMuted) }
         }
-        HoverHandler { id: dropHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: root.section.pickFile() }
+        ZvHover { id: dropHover; anchors.fill: parent; focusRadius: 14; onTapped: root.section.pickFile() }
     }
 
     Rectangle {

@@ -197,8 +197,7 @@ SettingsSectionShell {
                                     text: choice.modelData.label
                                     textStyle: ZvText.sm(choice.chosen ? "#FF0891B2" : ZvTheme.textPrimary, choice.chosen ? 600 : 500)
                                 }
-                                HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                                TapHandler { onTapped: smtp.encryption = choice.modelData.value }
+                                ZvHover { id: hover; anchors.fill: parent; focusRadius: 10; onTapped: smtp.encryption = choice.modelData.value }
                             }
                         }
                     }
@@ -379,8 +378,7 @@ SettingsSectionShell {
                             }
                             ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Vérifier SPF"); textStyle: ZvText.sm("#FFC2410C", 600) }
                         }
-                        HoverHandler { id: checkHover; cursorShape: Qt.PointingHandCursor }
-                        TapHandler { onTapped: if (!smtp.checkingSpf) smtp.checkSpf() }
+                        ZvHover { id: checkHover; anchors.fill: parent; focusRadius: 10; active: !smtp.checkingSpf; onTapped: smtp.checkSpf() }
                     }
                 }
             }

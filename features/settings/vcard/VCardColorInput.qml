@@ -27,8 +27,10 @@ Row {
             radius: 8
             color: VCardRules.hexColor(root.value)
         }
-        HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-        TapHandler {
+        ZvHover {
+            id: hover
+            anchors.fill: parent
+            focusRadius: 10
             onTapped: ZvOverlays.popover(box, pickerComponent, {
                 width: 248,
                 gap: 6,

@@ -73,8 +73,7 @@ SettingsSectionShell {
                     elide: Text.ElideRight
                     textStyle: ZvText.xs(ZvTheme.accentText, 500)
                     font.underline: urlHover.hovered
-                    HoverHandler { id: urlHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: card.context.openUrl(card.cardUrl) }
+                    ZvHover { id: urlHover; anchors.fill: parent; focusRadius: 4; onTapped: card.context.openUrl(card.cardUrl) }
                 }
                 ZvButton {
                     id: copyButton

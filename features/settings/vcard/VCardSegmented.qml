@@ -35,8 +35,7 @@ Rectangle {
                     text: modelData.label
                     textStyle: ZvText.xs(parent.selected ? (ZvTheme.isDark ? "#FFA5B4FC" : "#FF4338CA") : (hover.hovered ? ZvTheme.textPrimary : ZvTheme.textSecondary), 500)
                 }
-                HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: root.chosen(modelData.value) }
+                ZvHover { id: hover; anchors.fill: parent; focusRadius: 6; onTapped: root.chosen(modelData.value) }
             }
         }
     }

@@ -39,8 +39,7 @@ Column {
             colour: root.selected ? "#FF6366F1" : (root.custom ? (ZvTheme.isDark ? ZvTheme.borderStrong : "#FFD1D5DB") : "transparent")
             dashed: root.custom
         }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: root.tapped() }
+        ZvHover { anchors.fill: parent; focusRadius: 20; onTapped: root.tapped() }
     }
     ZvLabel {
         width: root.width

@@ -44,6 +44,5 @@ Rectangle {
             Behavior on x { NumberAnimation { duration: 150 } }
         }
     }
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: root.toggled() }
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: 10; onTapped: root.toggled() }
 }

@@ -1,6 +1,7 @@
 // The bank synchronisation page's state against the stand-in: the first load (counts, mark-read, pill) and the silent
 // reload, the empty page, a 401 at each load step, a failing count, the search's debounce, "Sans pièce jointe" with
-// the paging, the chips of the "Pièce jointe" column, unlink, the exports and a late first load.
+// the paging, the chips of the "Pièce jointe" column, unlink, the exports, a late first load, and the toolbar
+// button by the keyboard.
 
 #include "answered_dialogs.h"
 #include "await.h"
@@ -14,6 +15,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_motion.h"
+#include "ui/components/buttons/zv_hover.h"
 #include "ui/components/cards/zv_avatar.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -411,6 +413,44 @@ private Q_SLOTS:
         QCOMPARE(search->property("text").toString(), QString());
         QCOMPARE(f.state->query(), QString());
         QCOMPARE(f.state->total(), 13);
+    }
+
+    // A toolbar button is a Tab stop pressed by Space while it can act; loading or inactive, neither Tab, a key nor a
+    // click reaches it.
+    void toolbarButtonPressable_data()
+    {
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("loading");
+        QTest::newRow("ready") << true << false;
+        QTest::newRow("loading") << true << true;
+        QTest::newRow("inactive") << false << false;
+    }
+    void toolbarButtonPressable()
+    {
+        QFETCH(bool, active);
+        QFETCH(bool, loading);
+        const bool pressable = active && !loading;
+        QmlScene scene(400, 100);
+        QVERIFY2(scene.load(u"import QtQuick\nimport Orvantis.Bank\nItem { id: root; property int clicks: 0\n"
+                            "BankToolbarButton { objectName: \"button\"; label: \"Export\"; active: %1; loading: %2; onClicked: root.clicks++ } }"_s
+                                .arg(active ? u"true"_s : u"false"_s, loading ? u"true"_s : u"false"_s)
+                                .toUtf8()),
+            qPrintable(scene.errors().join(u'\n')));
+        QVERIFY(scene.activate());
+        QQuickItem* button = findVisibleItem(scene.root(), u"button"_s);
+        QVERIFY(button);
+        const QList<ZvHover*> regions = button->findChildren<ZvHover*>();
+        QCOMPARE(regions.size(), 1);
+        ZvHover* region = regions.first();
+        QCOMPARE(region->activeFocusOnTab(), pressable);
+        QVERIFY(tapItem(scene.window(), button));
+        QCOMPARE(scene.root()->property("clicks").toInt(), pressable ? 1 : 0);
+        if (!pressable)
+            return;
+        region->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(region->focusShown());
+        QTest::keyClick(&scene.window(), Qt::Key_Space);
+        QTRY_COMPARE(scene.root()->property("clicks").toInt(), 2);
     }
 
     // The indicator cards show their figures whole at the widths of a window of 800 px and more (beside the sidebar),

@@ -1,11 +1,13 @@
 // The mail server and Peppol sections on the settings page against the stand-in: what they show, the provider badge,
-// the always-disabled save and test buttons, the form's columns by width, and the Peppol cards; no QML warning.
+// the always-disabled save and test buttons, the form's columns by width, the encryption choices by the keyboard, and
+// the Peppol cards; no QML warning.
 
 #include "app/app_services.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/buttons/zv_hover.h"
 
 #include <QQmlProperty>
 #include <QQuickItem>
@@ -30,6 +32,13 @@ private:
         if (!scene->load(qml))
             return nullptr;
         return scene;
+    }
+
+    /** The pressable region of a choice of the mail form (one per choice). */
+    static ZvHover* regionOf(QQuickItem* item)
+    {
+        const QList<ZvHover*> regions = item ? item->findChildren<ZvHover*>() : QList<ZvHover*>();
+        return regions.size() == 1 ? regions.first() : nullptr;
     }
 
 private Q_SLOTS:
@@ -73,6 +82,45 @@ private Q_SLOTS:
             QVERIFY2(!findVisibleItem(scene->root(), name)->isEnabled(), qPrintable(name));
         QVERIFY(findVisibleItem(scene->root(), u"smtpOpenWeb"_s)->isEnabled());
         QVERIFY(!findVisibleItem(scene->root(), u"spfResultPanel"_s));
+    }
+
+    // From a focused encryption choice, Tab or Shift+Tab moves to its neighbour, which shows the focus ring and is
+    // chosen by Space or Enter.
+    void encryptionByKeyboard_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<bool>("back");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("tab, space") << u"tls"_s << false << int(Qt::Key_Space) << u"ssl"_s;
+        QTest::newRow("tab, enter") << u"ssl"_s << false << int(Qt::Key_Return) << u"none"_s;
+        QTest::newRow("shift+tab, space") << u"none"_s << true << int(Qt::Key_Space) << u"ssl"_s;
+    }
+    void encryptionByKeyboard()
+    {
+        QFETCH(QString, from);
+        QFETCH(bool, back);
+        QFETCH(int, key);
+        QFETCH(QString, chosen);
+        const auto scene = page(u"smtp"_s, 1280);
+        QVERIFY(scene);
+        QTRY_VERIFY(findVisibleItem(scene->root(), u"smtpSection"_s));
+        QObject* state = scene->root()->findChild<QObject*>(u"smtpSectionState"_s);
+        QVERIFY(state);
+        QTRY_COMPARE(state->property("fromEmail").toString(), u"contact@studio-dubois.be"_s);
+        QVERIFY(state->setProperty("encryption", from));
+        QVERIFY(scene->activate());
+
+        ZvHover* start = regionOf(findVisibleItem(scene->root(), u"smtpEncryption_"_s + from));
+        ZvHover* target = regionOf(findVisibleItem(scene->root(), u"smtpEncryption_"_s + chosen));
+        QVERIFY(start && target);
+        start->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(start->hasActiveFocus());
+        QTest::keyClick(&scene->window(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QTRY_VERIFY(target->hasActiveFocus());
+        QVERIFY(target->focusShown());
+        QTest::keyClick(&scene->window(), Qt::Key(key));
+        QTRY_COMPARE(state->property("encryption").toString(), chosen);
     }
 
     void peppolSection()
