@@ -35,8 +35,7 @@ Column {
                 textStyle: ZvText.xxs(ZvTheme.textMuted)
             }
         }
-        HoverHandler { id: zoneHover }
-        TapHandler { onTapped: root.detailState.upload() }
+        ZvHover { id: zoneHover; anchors.fill: parent; focusRadius: parent.radius; onTapped: root.detailState.upload() }
     }
 
     Column {

@@ -37,7 +37,11 @@ Item {
     ZvTooltip {
         text: block.tileInfo ? qsTr(block.tileInfo.sourceTitle) : ""
     }
-    TapHandler {
+    ZvHover {
+        anchors.fill: parent
+        focusRadius: 6
+        // The drag source above shows the open hand: the block is pressed and dragged alike.
+        cursorShape: Qt.OpenHandCursor
         onTapped: {
             block.controller.focus(block.tileId);
             block.controller.scrollTo(block.tileId);

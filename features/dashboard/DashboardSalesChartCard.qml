@@ -70,8 +70,10 @@ ZvCard {
                                 size: 13
                                 color: typeButton.selected ? "#4F46E5" : typeHover.hovered ? ZvTheme.textPrimary : ZvTheme.textMuted
                             }
-                            HoverHandler { id: typeHover; cursorShape: Qt.PointingHandCursor }
-                            TapHandler {
+                            ZvHover {
+                                id: typeHover
+                                anchors.fill: parent
+                                focusRadius: typeButton.radius
                                 onTapped: {
                                     if (!typeButton.selected)
                                         root.controller.setChartType(typeButton.modelData.type);
@@ -146,8 +148,7 @@ ZvCard {
                                         font.weight: Font.DemiBold
                                     }
                                 }
-                                HoverHandler { cursorShape: Qt.PointingHandCursor }
-                                TapHandler { onTapped: root.controller.setDistributionType(distributionEntry.modelData.type) }
+                                ZvHover { anchors.fill: parent; focusRadius: distributionButton.radius; onTapped: root.controller.setDistributionType(distributionEntry.modelData.type) }
                             }
                         }
                     }
@@ -194,7 +195,7 @@ ZvCard {
                         radius: 4
                         color: root.tab === index ? "#6366F1" : ZvTheme.border
                         Behavior on width { NumberAnimation { duration: 200 } }
-                        TapHandler { onTapped: root.controller.setChartTab(dot.index) }
+                        ZvHover { anchors.fill: parent; focusRadius: dot.radius; onTapped: root.controller.setChartTab(dot.index) }
                     }
                 }
             }

@@ -36,11 +36,10 @@ Item {
         size: 12
         color: button.hovered ? ZvTheme.accent : ZvTheme.textMuted
     }
-    HoverHandler {
+    ZvHover {
         id: hover
-        cursorShape: Qt.PointingHandCursor
-    }
-    TapHandler {
+        anchors.fill: parent
+        focusRadius: 14
         onTapped: button.clicked()
     }
 }

@@ -102,8 +102,7 @@ Column {
                             color: modelData.selected ? "#D97706" : ZvTheme.surface
                             border.color: modelData.selected ? "#D97706" : chipHover.hovered ? "#FCD34D" : ZvTheme.border
                             Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
-                            HoverHandler { id: chipHover }
-                            TapHandler { onTapped: detect.filter = chip.modelData.key }
+                            ZvHover { id: chipHover; anchors.fill: parent; focusRadius: chip.radius; onTapped: detect.filter = chip.modelData.key }
                             Row {
                                 id: chipRow
                                 anchors.centerIn: parent

@@ -108,7 +108,7 @@ Column {
                     rotation: wizard.menuOpen ? 180 : 0
                     Behavior on rotation { NumberAnimation { duration: 200 } }
                 }
-                TapHandler { onTapped: wizard.menuOpen = !wizard.menuOpen }
+                ZvHover { anchors.fill: parent; focusRadius: parent.radius; onTapped: wizard.menuOpen = !wizard.menuOpen }
             }
             Column {
                 visible: !wizard.manual && wizard.menuOpen
@@ -144,8 +144,7 @@ Column {
                                 height: 48
                                 radius: 8
                                 color: chosen || optionHover.hovered ? root.tint : "transparent"
-                                HoverHandler { id: optionHover }
-                                TapHandler { onTapped: wizard.selectDoc(option.modelData.id) }
+                                ZvHover { id: optionHover; anchors.fill: parent; focusRadius: option.radius; onTapped: wizard.selectDoc(option.modelData.id) }
                                 Column {
                                     x: 12; anchors.verticalCenter: parent.verticalCenter
                                     width: parent.width - 40
@@ -187,8 +186,7 @@ Column {
                                 radius: 8
                                 color: chosen ? root.tint : tileHover.hovered ? (ZvTheme.isDark ? "#12F59E0B" : "#FFFDF5") : "transparent"
                                 border.color: chosen ? "#FBBF24" : tileHover.hovered ? "#FCD34D" : ZvTheme.border
-                                HoverHandler { id: tileHover }
-                                TapHandler { onTapped: wizard.selectLine(tile.index === 0 ? null : tile.modelData.id) }
+                                ZvHover { id: tileHover; anchors.fill: parent; focusRadius: tile.radius; onTapped: wizard.selectLine(tile.index === 0 ? null : tile.modelData.id) }
                                 ZvIcon { visible: tile.index === 0; x: 10; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.regular(0xF15C); size: 11; color: ZvTheme.textMuted }
                                 ZvLabel { x: tile.index === 0 ? 28 : 10; anchors.verticalCenter: parent.verticalCenter; width: parent.width - x - amountLabel.width - 20; text: tile.modelData.label; textFormat: Text.PlainText; textStyle: ZvText.xs(ZvTheme.textPrimary); elide: Text.ElideRight; maximumLineCount: 1 }
                                 ZvLabel { id: amountLabel; anchors.right: parent.right; anchors.rightMargin: 10; anchors.verticalCenter: parent.verticalCenter; text: DepreciationFormats.money(tile.modelData.amount, wizard.currency); textStyle: ZvText.xs(ZvTheme.textPrimary, Font.DemiBold) }

@@ -104,9 +104,11 @@ ScheduleTable {
                         font.underline: supplierHover.hovered
                     }
                 }
-                HoverHandler { id: supplierHover; enabled: supplierCell.name.length > 0; cursorShape: Qt.PointingHandCursor }
-                TapHandler {
-                    enabled: supplierCell.name.length > 0
+                ZvHover {
+                    id: supplierHover
+                    anchors.fill: parent
+                    focusRadius: 4
+                    active: supplierCell.name.length > 0
                     onTapped: table.pageState.go("/suppliers/" + row.supplier.id)
                 }
             }

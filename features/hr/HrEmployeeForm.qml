@@ -157,7 +157,7 @@ Column {
                         }
                         ZvLabel { text: modelData.label; textStyle: ZvText.sm(selected ? ZvTheme.accentText : ZvTheme.textPrimary, Font.DemiBold) }
                     }
-                    TapHandler { onTapped: form.contractType = modelData.key }
+                    ZvHover { anchors.fill: parent; focusRadius: parent.radius; onTapped: form.contractType = modelData.key }
                 }
             }
         }

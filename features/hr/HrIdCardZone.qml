@@ -83,11 +83,12 @@ Column {
 
         ZvSpinner { anchors.centerIn: parent; visible: root.side.uploading === true; size: 26 }
 
-        TapHandler {
-            enabled: root.side.uploading !== true
+        ZvHover {
+            anchors.fill: parent
+            focusRadius: 12
+            active: root.side.uploading !== true
             onTapped: root.pick()
         }
-        HoverHandler { cursorShape: root.side.uploading ? Qt.ArrowCursor : Qt.PointingHandCursor }
     }
 
     ZvButton {

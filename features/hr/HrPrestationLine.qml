@@ -105,8 +105,12 @@ Rectangle {
                             ZvLabel { text: modelData.code; textStyle: ZvText.xs(ZvTheme.textPrimary, Font.Bold) }
                             ZvLabel { width: 180; elide: Text.ElideRight; text: qsTr(modelData.label); textStyle: ZvText.xs(ZvTheme.textMuted) }
                         }
-                        HoverHandler { id: pick }
-                        TapHandler {
+                        // The code is typed in the field, which keeps the focus while the list is open: the list
+                        // is no stop of its own for the keyboard.
+                        ZvHover {
+                            id: pick
+                            anchors.fill: parent
+                            tabStop: false
                             onTapped: {
                                 codeField.text = modelData.code
                                 root.sheet.setCode(root.day, modelData.code)

@@ -76,8 +76,7 @@ Rectangle {
                     size: 12
                 }
             }
-            HoverHandler { id: hover }
-            TapHandler { onTapped: root.picked(row.index) }
+            ZvHover { id: hover; anchors.fill: parent; focusRadius: row.radius; onTapped: root.picked(row.index) }
         }
     }
 }

@@ -158,8 +158,7 @@ Column {
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             textStyle: ZvText.sans(root.mine ? "white" : "#4F46E5", 12, 600, 0, 0, true)
-                            TapHandler { onTapped: root.attachmentTapped(modelData.link) }
-                            HoverHandler { cursorShape: Qt.PointingHandCursor }
+                            ZvHover { anchors.fill: parent; focusRadius: 4; onTapped: root.attachmentTapped(modelData.link) }
                         }
                     }
                 }

@@ -27,8 +27,7 @@ Rectangle {
 
     Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: root.tapped() }
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: root.radius; onTapped: root.tapped() }
 
     Row {
         id: content

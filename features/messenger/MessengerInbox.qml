@@ -191,8 +191,7 @@ Rectangle {
                     border.width: 1
                     border.color: ZvTheme.border
 
-                    HoverHandler { id: footHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: root.pageState.go(footButton.modelData.location) }
+                    ZvHover { id: footHover; anchors.fill: parent; focusRadius: footButton.radius; onTapped: root.pageState.go(footButton.modelData.location) }
 
                     Row {
                         anchors.centerIn: parent
@@ -234,8 +233,7 @@ Rectangle {
             color: cardHover.hovered ? ZvTheme.hover : "transparent"
             radius: ZvRadius.rMd
 
-            HoverHandler { id: cardHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: root.pageState.go("/profile/edit") }
+            ZvHover { id: cardHover; anchors.fill: parent; focusRadius: card.radius; onTapped: root.pageState.go("/profile/edit") }
 
             Row {
                 anchors.verticalCenter: parent.verticalCenter

@@ -304,13 +304,15 @@ Rectangle {
                         GradientStop { position: 0; color: "#6366F1" }
                         GradientStop { position: 1; color: "#8B5CF6" }
                     }
-                    border.width: sendHover.hovered ? 2 : 0
+                    border.width: sendHover.pointerOver ? 2 : 0
                     border.color: "#A5B4FC"
                     Behavior on border.width { NumberAnimation { duration: 150 } }
 
-                    HoverHandler { id: sendHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler {
-                        enabled: !thread.sending
+                    ZvHover {
+                        id: sendHover
+                        anchors.fill: parent
+                        focusRadius: 21
+                        active: !thread.sending
                         onTapped: thread.send(input.text)
                     }
                     ZvSpinner { visible: thread.sending; anchors.centerIn: parent; size: 16; strokeWidth: 2.5; color: "white" }

@@ -35,8 +35,7 @@ Item {
         Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
 
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: root.tapped() }
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: ZvRadius.rXl; onTapped: root.tapped() }
 
     Row {
         id: content

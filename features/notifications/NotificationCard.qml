@@ -19,8 +19,7 @@ Rectangle {
     border.color: unread ? "#C7D2FE" : hover.hovered ? ZvTheme.accentBorder : Qt.rgba(ZvTheme.border.r, ZvTheme.border.g, ZvTheme.border.b, 0.7)
     Behavior on border.color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
-    HoverHandler { id: hover; cursorShape: Qt.PointingHandCursor }
-    TapHandler { onTapped: root.opened() }
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: root.radius; onTapped: root.opened() }
 
     Row {
         id: content
@@ -127,8 +126,8 @@ Rectangle {
                         visible: (root.row.actionLabel || "").length > 0
                         spacing: 5
                         ZvLabel { text: root.row.actionLabel || ""; textStyle: ZvText.xs("#4F46E5", 600) }
+                        // A tap on the link is the card's own tap, which opens the notification.
                         ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF061); size: 10; color: "#4F46E5" }
-                        TapHandler { onTapped: root.opened() }
                     }
                 }
                 Row {
@@ -140,9 +139,9 @@ Rectangle {
                     spacing: 5
                     ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF00C); size: 11; color: markHover.hovered ? "#4F46E5" : ZvTheme.textMuted }
                     ZvLabel { text: qsTr("Marquer comme lu"); textStyle: ZvText.xs(markHover.hovered ? "#4F46E5" : ZvTheme.textMuted, 600) }
-                    HoverHandler { id: markHover }
-                    TapHandler { onTapped: root.markRequested() }
                 }
+                // Above the card's region: marking it read does not open it.
+                ZvHover { id: markHover; anchors.fill: markRead; visible: markRead.visible; focusRadius: 4; onTapped: root.markRequested() }
             }
         }
     }

@@ -86,8 +86,7 @@ OpsPage {
                     color: Qt.rgba(1, 1, 1, markAllHover.hovered && enabled ? 0.3 : 0.2)
                     enabled: notifications.unread > 0
                     opacity: enabled ? 1 : 0.5
-                    HoverHandler { id: markAllHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: notifications.markAllRead() }
+                    ZvHover { id: markAllHover; anchors.fill: parent; focusRadius: parent.radius; onTapped: notifications.markAllRead() }
                     Row {
                         id: markAllRow
                         anchors.centerIn: parent

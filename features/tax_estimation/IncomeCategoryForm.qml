@@ -65,8 +65,7 @@ Column {
                 border.color: ZvTheme.textPrimary
                 scale: swatchHover.hovered ? 1.1 : 1
                 Behavior on scale { NumberAnimation { duration: 150 } }
-                HoverHandler { id: swatchHover; cursorShape: Qt.PointingHandCursor }
-                TapHandler { onTapped: form.color = parent.modelData }
+                ZvHover { id: swatchHover; anchors.fill: parent; focusRadius: parent.radius; onTapped: form.color = parent.modelData }
             }
         }
     }
@@ -95,8 +94,7 @@ Column {
                     readonly property var glyph: TaxLooks.folderIcon(modelData)
                     width: 34; height: 34; radius: 8
                     color: chosen ? TaxLooks.hex(form.color) : iconHover.hovered ? ZvTheme.hover : ZvTheme.surfaceAlt
-                    HoverHandler { id: iconHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: form.icon = parent.modelData }
+                    ZvHover { id: iconHover; anchors.fill: parent; focusRadius: parent.radius; onTapped: form.icon = parent.modelData }
                     ZvTooltip { visible: iconHover.hovered; text: parent.modelData.replace("fa-solid fa-", "") }
                     ZvIcon { anchors.centerIn: parent; size: 14; color: parent.chosen ? "white" : ZvTheme.textMuted; icon: parent.glyph.regular ? ZvIcons.regular(parent.glyph.code) : ZvIcons.solid(parent.glyph.code) }
                 }

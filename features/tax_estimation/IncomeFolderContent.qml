@@ -98,10 +98,9 @@ Column {
                                 radius: 8
                                 color: ZvTheme.surfaceAlt
                                 border.width: 1
-                                border.color: tileHover.hovered ? "#C7D2FE" : ZvTheme.border
-                                HoverHandler { id: tileHover; cursorShape: parent.linked ? Qt.PointingHandCursor : Qt.ArrowCursor }
-                                TapHandler { enabled: parent.linked; onTapped: content.openEstimation(parent.modelData.estimationId) }
-                                ZvTooltip { visible: tileHover.hovered && parent.modelData.reference.length > 0; text: parent.modelData.reference }
+                                border.color: tileHover.pointerOver ? "#C7D2FE" : ZvTheme.border
+                                ZvHover { id: tileHover; anchors.fill: parent; focusRadius: parent.radius; active: parent.linked; onTapped: content.openEstimation(parent.modelData.estimationId) }
+                                ZvTooltip { visible: tileHover.pointerOver && parent.modelData.reference.length > 0; text: parent.modelData.reference }
                                 ZvLabel { x: 8; anchors.verticalCenter: parent.verticalCenter; text: parent.modelData.month; textStyle: ZvText.xs(ZvTheme.textSecondary) }
                                 ZvLabel {
                                     anchors.right: parent.right; anchors.rightMargin: 8; anchors.verticalCenter: parent.verticalCenter

@@ -61,8 +61,7 @@ TaxSectionCard {
                     color: ZvTheme.surface
                     border.width: 1
                     border.color: tileHover.hovered ? tile.tone : ZvTheme.border
-                    HoverHandler { id: tileHover; cursorShape: Qt.PointingHandCursor }
-                    TapHandler { onTapped: root.pageState.openFolder(tile.modelData.id) }
+                    ZvHover { id: tileHover; anchors.fill: parent; focusRadius: parent.radius; onTapped: root.pageState.openFolder(tile.modelData.id) }
                     Column {
                         x: 12; y: 12
                         width: parent.width - 24

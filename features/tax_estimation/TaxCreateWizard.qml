@@ -70,8 +70,7 @@ Column {
         color: selected ? Qt.rgba(0.39, 0.4, 0.95, 0.08) : ZvTheme.surface
         border.width: selected ? 2 : 1
         border.color: selected ? "#6366F1" : typeHover.hovered ? "#C7D2FE" : ZvTheme.border
-        HoverHandler { id: typeHover; cursorShape: Qt.PointingHandCursor }
-        TapHandler { onTapped: wizard.activity = typeCard.value }
+        ZvHover { id: typeHover; anchors.fill: parent; focusRadius: typeCard.radius; onTapped: wizard.activity = typeCard.value }
         Column {
             id: typeColumn
             anchors.centerIn: parent
@@ -152,7 +151,8 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Passer · je saisirai les fiches de salaire plus tard")
                 textStyle: ZvText.sm(ZvTheme.textPrimary)
-                TapHandler { onTapped: wizard.skipSlips = !wizard.skipSlips }
+                // The checkbox beside it is the keyboard's stop; the label only widens what the pointer can press.
+                ZvHover { anchors.fill: parent; tabStop: false; cursorShape: Qt.ArrowCursor; onTapped: wizard.skipSlips = !wizard.skipSlips }
             }
         }
         ZvLabel { width: parent.width; wrapMode: Text.Wrap; text: root.manualHint; textStyle: ZvText.xxs("#EA580C") }

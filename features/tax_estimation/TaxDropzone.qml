@@ -21,8 +21,7 @@ Rectangle {
     border.width: 2
     border.color: lit ? "#6366F1" : ZvTheme.border
 
-    HoverHandler { id: hover; cursorShape: root.active ? Qt.PointingHandCursor : Qt.ArrowCursor }
-    TapHandler { enabled: root.active; onTapped: root.action() }
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: root.radius; active: root.active; onTapped: root.action() }
 
     Column {
         id: column

@@ -213,11 +213,10 @@ Column {
             objectName: "taxDetailDelete"
             anchors.verticalCenter: parent.verticalCenter
             spacing: 6
-            HoverHandler { id: deleteHover; cursorShape: Qt.PointingHandCursor }
-            TapHandler { onTapped: detail.remove() }
             ZvIcon { icon: ZvIcons.regular(0xF2ED); size: 13; color: deleteHover.hovered ? "#B91C1C" : "#DC2626"; anchors.verticalCenter: parent.verticalCenter }
             ZvLabel { text: qsTr("Supprimer"); textStyle: ZvText.sm(deleteHover.hovered ? "#B91C1C" : "#DC2626", Font.DemiBold) }
         }
+        ZvHover { id: deleteHover; anchors.fill: deleteLink; focusRadius: 4; onTapped: detail.remove() }
         ZvSelect {
             id: statusSelect
             anchors.right: parent.right

@@ -25,17 +25,17 @@ Item {
         ZvIcon { anchors.centerIn: parent; size: 16; color: root.kindColor; icon: root.isPdf ? ZvIcons.regular(0xF1C1) : root.isImage ? ZvIcons.regular(0xF1C5) : ZvIcons.regular(0xF15B) }
     }
     Column {
+        id: nameColumn
         anchors.left: kind.right; anchors.leftMargin: 10
         anchors.right: actions.left; anchors.rightMargin: 8
         anchors.verticalCenter: parent.verticalCenter
-        HoverHandler { id: nameHover; cursorShape: root.onOpen ? Qt.PointingHandCursor : Qt.ArrowCursor }
-        TapHandler { enabled: root.onOpen !== null; onTapped: root.onOpen() }
         ZvLabel {
             width: parent.width; text: root.name; textFormat: Text.PlainText; elide: Text.ElideRight; maximumLineCount: 1
-            textStyle: ZvText.sm(nameHover.hovered ? "#4F46E5" : ZvTheme.textPrimary, Font.Medium)
+            textStyle: ZvText.sm(nameHover.pointerOver ? "#4F46E5" : ZvTheme.textPrimary, Font.Medium)
         }
         ZvLabel { width: parent.width; text: root.subtitle; textFormat: Text.PlainText; elide: Text.ElideRight; textStyle: ZvText.xs(ZvTheme.textFaint) }
     }
+    ZvHover { id: nameHover; anchors.fill: nameColumn; focusRadius: 4; active: root.onOpen !== null; onTapped: root.onOpen() }
     Row {
         id: actions
         anchors.right: parent.right

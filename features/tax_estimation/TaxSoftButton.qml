@@ -22,7 +22,7 @@ Rectangle {
     radius: 10
     opacity: action === null ? 0.5 : 1
     color: gradientColors.length > 0 ? "transparent"
-        : Qt.rgba(tone.r, tone.g, tone.b, ZvTheme.isDark ? (hover.hovered ? 0.28 : 0.18) : (hover.hovered ? 0.16 : 0.09))
+        : Qt.rgba(tone.r, tone.g, tone.b, ZvTheme.isDark ? (hover.pointerOver ? 0.28 : 0.18) : (hover.pointerOver ? 0.16 : 0.09))
 
     Rectangle {
         visible: root.gradientColors.length > 0
@@ -35,9 +35,8 @@ Rectangle {
         }
     }
 
-    HoverHandler { id: hover; cursorShape: root.enabledNow ? Qt.PointingHandCursor : Qt.ArrowCursor }
-    TapHandler { enabled: root.enabledNow; onTapped: root.action() }
-    ZvTooltip { visible: root.tooltip.length > 0 && hover.hovered; text: root.tooltip }
+    ZvHover { id: hover; anchors.fill: parent; focusRadius: root.radius; active: root.enabledNow; onTapped: root.action() }
+    ZvTooltip { visible: root.tooltip.length > 0 && hover.pointerOver; text: root.tooltip }
 
     Row {
         id: content

@@ -1,10 +1,11 @@
 // The notifications page state against the stand-in: paging twenty at a time (the more-pages rule, a notification
 // shifting the pages), the tabs over what is loaded, marking one and all read, opening to a path, outside or
-// nowhere, and the load's failures.
+// nowhere, and the load's failures; the card's presses by the pointer and the keyboard.
 
 #include "core/app_session.h"
 #include "features/notifications/notifications_page_state.h"
 #include "page_fixture.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -15,6 +16,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -63,6 +65,35 @@ QString notificationsLastToast()
 {
     const auto& entries = ZvToasts::instance()->toasts()->entries();
     return entries.isEmpty() ? QString() : entries.last().message;
+}
+
+/** An unread card with an action link, its signals counted in the root's opens and marks. */
+const QByteArray kCardScene = R"(import QtQuick
+import Orvantis.Notifications
+Item {
+    property int opens: 0
+    property int marks: 0
+    width: 600; height: 200
+    NotificationCard {
+        objectName: "card"
+        width: parent.width
+        row: ({ id: 1, unread: true, title: "Facture payée", body: "Le client a payé.", ago: "il y a 2 h", actionLabel: "Voir le détail" })
+        onOpened: parent.opens += 1
+        onMarkRequested: parent.marks += 1
+    }
+}
+)";
+
+/** The visible label showing the text, below root. */
+QQuickItem* notificationsLabel(QQuickItem* root, const QString& text)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (child->isVisible() && child->property("text").toString() == text)
+            return child;
+        if (QQuickItem* found = notificationsLabel(child, text))
+            return found;
+    }
+    return nullptr;
 }
 
 } // namespace notifications_page_cases
@@ -220,6 +251,48 @@ private Q_SLOTS:
         f.state->open(3);
         QTRY_COMPARE(done.size(), 2);
         QCOMPARE(m_backend.requestsTo(u"POST"_s, readPath(3)).size(), 0);
+    }
+
+    // Each place of the card sends one signal per tap: the link is the card's own opening, "Marquer comme lu" does not
+    // open it as well.
+    void cardTaps_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("opens");
+        QTest::addColumn<int>("marks");
+        QTest::newRow("title") << u"Facture payée"_s << 1 << 0;
+        QTest::newRow("action link") << u"Voir le détail"_s << 1 << 0;
+        QTest::newRow("mark read") << u"Marquer comme lu"_s << 0 << 1;
+    }
+    void cardTaps()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, opens);
+        QFETCH(int, marks);
+        QmlScene scene(600, 200);
+        QVERIFY2(scene.load(kCardScene), qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* target = notificationsLabel(scene.root(), label);
+        QVERIFY(target);
+        QVERIFY(tapItem(scene.window(), target));
+        QTRY_COMPARE(scene.root()->property("opens").toInt() + scene.root()->property("marks").toInt(), opens + marks);
+        QCOMPARE(scene.root()->property("opens").toInt(), opens);
+        QCOMPARE(scene.root()->property("marks").toInt(), marks);
+    }
+
+    // Tab reaches the card, then "Marquer comme lu"; Space presses what has the focus.
+    void cardKeyboard()
+    {
+        QmlScene scene(600, 200);
+        QVERIFY2(scene.load(kCardScene), qPrintable(scene.errors().join(u'\n')));
+        QVERIFY(scene.activate());
+        QTest::keyClick(&scene.window(), Qt::Key_Tab);
+        QTRY_VERIFY(scene.window().activeFocusItem() && scene.window().activeFocusItem()->property("focusShown").toBool());
+        QTest::keyClick(&scene.window(), Qt::Key_Space);
+        QTRY_COMPARE(scene.root()->property("opens").toInt(), 1);
+        QTest::keyClick(&scene.window(), Qt::Key_Tab);
+        QTest::keyClick(&scene.window(), Qt::Key_Space);
+        QTRY_COMPARE(scene.root()->property("marks").toInt(), 1);
+        QCOMPARE(scene.root()->property("opens").toInt(), 1);
     }
 
     void loadFailures()
