@@ -495,6 +495,30 @@ def check_qml_names(faults):
                 faults.append(f"{path.relative_to(ROOT)}: a QML file named like a Qt class (Q and a capital); give it its area's prefix instead")
 
 
+# A press in a feature goes through the kit's pressable region, ZvHover: a Tab stop, Space and Enter, the focus ring, the
+# hand cursor and the press gate. A bare TapHandler is kept only where it is no control, by file under features/, with why.
+BARE_TAP = re.compile(r"(?<![\w.])TapHandler\s*\{")
+BARE_TAP_EXCEPTIONS: dict[str, str] = {
+    "documents/ocr/OcrAssistant.qml": "the reading assistant's dimmed backdrop: a tap outside its window closes it",
+    "legal_pages/LegalHtmlBlock.qml": "the right button over a selectable paragraph opens its copy menu; the keyboard copies with Ctrl+C",
+    "dashboard/DashboardTile.qml": "the right button opens the tile's customising dialog; its options button (a ZvHover) offers the same",
+    "dashboard/DashboardGrid.qml": "while editing, a press anywhere in the grid only gives the grid the focus, so that Escape reaches it",
+}
+
+
+def check_tap_handlers(faults):
+    for path in sorted(FEATURES.rglob("*.qml")):
+        if str(path.relative_to(FEATURES)) in BARE_TAP_EXCEPTIONS:
+            continue
+        text = strip_comments(path.read_text(encoding="utf-8"))
+        for number, line in enumerate(text.splitlines(), 1):
+            if BARE_TAP.search(line):
+                faults.append(
+                    f"{path.relative_to(ROOT)}:{number}: a bare TapHandler; press through the kit's ZvHover (a Tab stop, Space and Enter, "
+                    "the focus ring, the press gate), or name the file in BARE_TAP_EXCEPTIONS with why it is no control"
+                )
+
+
 def check_list_views(faults):
     for folder in (FEATURES, UI, APP):
         for path in sorted(folder.rglob("*.qml")):
@@ -525,6 +549,7 @@ def main() -> int:
     check_first_loads(faults)
     check_qml_names(faults)
     check_list_views(faults)
+    check_tap_handlers(faults)
     for fault in faults:
         print(fault)
     if faults:

@@ -231,6 +231,17 @@ class CheckPagesTest(unittest.TestCase):
         code, out = run({**BASE, "features/messenger/Picker.qml": clean, "ui/components/data_table/ZvListView.qml": "ListView {\n}\n"})
         self.assertEqual(code, 0, out)
 
+    def test_a_bare_tap_handler_in_a_feature_is_refused(self):
+        view = "features/messenger/Chip.qml"
+        code, out = run({**BASE, view: "Item {\n    TapHandler { onTapped: root.chosen() }\n}\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn(f"{view}:2: a bare TapHandler", out)
+        clean = "Item {\n    // not a TapHandler { in a comment\n    ZvHover { anchors.fill: parent; onTapped: root.chosen() }\n}\n"
+        kit = "Item {\n    TapHandler { onTapped: root.tapped() }\n}\n"
+        named = "Item {\n    TapHandler { onTapped: root.request.close(0) }\n}\n"
+        code, out = run({**BASE, view: clean, "ui/components/buttons/ZvChip.qml": kit, "features/documents/ocr/OcrAssistant.qml": named})
+        self.assertEqual(code, 0, out)
+
 
 if __name__ == "__main__":
     unittest.main()
