@@ -130,8 +130,9 @@ const QList<Unreached>& exceptions()
               u"POST /todo-tasks/(\\d+)/toggle"_s, u"POST /transactions/export-pdf-email"_s, u"POST /user/change-password"_s, u"POST /user/delete-account"_s,
               u"POST /user/set-password"_s, u"POST /vat-declarations/([^/]+)/advance-payment"_s, u"POST /vat-declarations/([^/]+)/update-payment"_s,
               u"POST /vcard-settings"_s, u"POST /vcard-settings/socials"_s, u"DELETE /warehouses/(\\d+)"_s, u"PUT /warehouses/(\\d+)"_s },
-            u"not reached yet: sent after a step the walk does not take (a dialog opened from a dialog, a form's choices, dates or "
-            u"amounts, a selection of rows, a file, mail or card-reader step, the shell's menus and bell)"_s },
+            u"not reached yet: sent after a step the walk does not take yet (a search typed before a picker lists, a row other than "
+            u"the first, a recipient or a line added in a dialog before it sends, a menu of more than 12 rows such as the company "
+            u"settings' sections, the bell's panel, a mail or card-reader step), or reached on some runs only"_s },
     };
     return groups;
 }
