@@ -99,6 +99,15 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(stateOf(s)->ready() && !stateOf(s)->loading(), 10000);
     }
 
+    /** The trash holds two invoices: F-0077 of Atelier Nord, deleted on 05/03/2026 14:20, and F-0078 of Léa Martin. */
+    void serveTwoTrashed()
+    {
+        const QJsonArray trashed { QJsonObject { { u"id"_s, 77 }, { u"document_number"_s, u"F-0077"_s }, { u"company"_s, u"Atelier Nord"_s },
+                                       { u"deleted_at"_s, u"2026-03-05T14:20:00"_s }, { u"total"_s, 50.0 }, { u"document_type_id"_s, 2 } },
+            QJsonObject { { u"id"_s, 78 }, { u"document_number"_s, u"F-0078"_s }, { u"customer_name"_s, u"Léa Martin"_s }, { u"document_type_id"_s, 2 } } };
+        m_backend.setFault(u"GET"_s, u"/api/mobile/documents/trash"_s, Fault::json(200, QJsonObject { { u"data"_s, trashed } }));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -336,10 +345,7 @@ private Q_SLOTS:
     /** The trash on a phone: one card per trashed document with its number, party and deletion time, and "Restaurer". */
     void phoneTrashCards()
     {
-        const QJsonArray trashed { QJsonObject { { u"id"_s, 77 }, { u"document_number"_s, u"F-0077"_s }, { u"company"_s, u"Atelier Nord"_s },
-                                       { u"deleted_at"_s, u"2026-03-05T14:20:00"_s }, { u"total"_s, 50.0 }, { u"document_type_id"_s, 2 } },
-            QJsonObject { { u"id"_s, 78 }, { u"document_number"_s, u"F-0078"_s }, { u"customer_name"_s, u"Léa Martin"_s }, { u"document_type_id"_s, 2 } } };
-        m_backend.setFault(u"GET"_s, u"/api/mobile/documents/trash"_s, Fault::json(200, QJsonObject { { u"data"_s, trashed } }));
+        serveTwoTrashed();
         AnsweredDialogs dialogs;
         QVERIFY(dialogs.attach());
         const auto detach = qScopeGuard([&] { dialogs.detach(); });
@@ -370,9 +376,7 @@ private Q_SLOTS:
     /** The trash's bulk operations act on the selected trashed documents, as its menu's "Restaurer" runs them. */
     void trashBulkRestoreSendsEachSelected()
     {
-        const QJsonArray trashed { QJsonObject { { u"id"_s, 77 }, { u"document_number"_s, u"F-0077"_s }, { u"document_type_id"_s, 2 } },
-            QJsonObject { { u"id"_s, 78 }, { u"document_number"_s, u"F-0078"_s }, { u"document_type_id"_s, 2 } } };
-        m_backend.setFault(u"GET"_s, u"/api/mobile/documents/trash"_s, Fault::json(200, QJsonObject { { u"data"_s, trashed } }));
+        serveTwoTrashed();
         AnsweredDialogs dialogs;
         QVERIFY(dialogs.attach());
         const auto detach = qScopeGuard([&] { dialogs.detach(); });
