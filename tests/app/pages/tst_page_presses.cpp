@@ -7,6 +7,7 @@
 #include "core/app_session.h"
 #include "core/zv_i18n.h"
 #include "page_walk_rig.h"
+#include "press_errands.h"
 #include "qml_scene.h"
 #include "shell_pages.h"
 #include "signed_in_services.h"
@@ -405,6 +406,7 @@ QString valueFor(const QQuickItem* field)
 struct Step {
     QStringList openers;
     QString key;
+    int ordinal = 0; // which of the controls of the key: an errand's row other than the first
 
     /** A queue's entry: the openers and the key, one a line. */
     [[nodiscard]] static Step of(const QString& entry)
@@ -892,11 +894,11 @@ class TestPagePresses : public QObject {
      * The control of the key where a step looks for it: in the newest overlay that opened since the step began, else
      * among the controls walked (the shell's, or the page's and the overlay it opened as it came).
      */
-    [[nodiscard]] QQuickItem* shownControl(const QString& key, const QList<ZvOverlayRequest*>& initial, qsizetype overlaysAtStart) const
+    [[nodiscard]] QQuickItem* shownControl(const QString& key, const QList<ZvOverlayRequest*>& initial, qsizetype overlaysAtStart, int ordinal = 0) const
     {
         const auto first = [&](const QList<Control>& controls) -> QQuickItem* {
             const auto at
-                = std::find_if(controls.cbegin(), controls.cend(), [&](const Control& control) { return control.key == key && control.ordinal == 0; });
+                = std::find_if(controls.cbegin(), controls.cend(), [&](const Control& control) { return control.key == key && control.ordinal == ordinal; });
             return at == controls.cend() ? nullptr : at->item.data();
         };
         const QList<ZvOverlayRequest*> open = overlays();
@@ -930,7 +932,7 @@ class TestPagePresses : public QObject {
      */
     bool pressOpeners(const Step& step, const QList<ZvOverlayRequest*>& initial, qsizetype overlaysAtStart)
     {
-        if (!step.key.isEmpty() && shownControl(step.key, initial, overlaysAtStart))
+        if (!step.key.isEmpty() && shownControl(step.key, initial, overlaysAtStart, step.ordinal))
             return true;
         qsizetype from = step.openers.size() - 1;
         while (from >= 0 && !shownControl(step.openers.at(from), initial, overlaysAtStart))
@@ -1056,13 +1058,13 @@ class TestPagePresses : public QObject {
             judge(what);
             return true;
         }
-        QQuickItem* hover = shownControl(step.key, initial, start);
+        QQuickItem* hover = shownControl(step.key, initial, start, step.ordinal);
         if (!hover)
             return false;
         // A sending button of a form: its fields filled first, as a hand fills them (the page's filters left alone).
         const QPointer<QQuickItem> form = formOf(step.key, initial, start);
         if (form && sendingLook({ step.key, 0, nullptr, hover })) {
-            if (fillRequired(form, form != m_rig.page()) > 0 && !(hover = shownControl(step.key, initial, start)))
+            if (fillRequired(form, form != m_rig.page()) > 0 && !(hover = shownControl(step.key, initial, start, step.ordinal)))
                 return false;
         }
         m_rig.backend().clearRequests();
@@ -1085,7 +1087,7 @@ class TestPagePresses : public QObject {
             if (qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE") && filled > 0)
                 qInfo().noquote() << u"    refused: %1 fields filled, pressing again"_s.arg(filled);
             if (form && filled > 0) {
-                if (ZvHover* again = find(form, step.key))
+                if (ZvHover* again = find(form, step.key, step.ordinal))
                     (void)pressHurried(again, what);
             }
         }
@@ -1205,6 +1207,142 @@ class TestPagePresses : public QObject {
         qInfo().noquote() << u"%1: %2 controls pressed"_s.arg(pattern).arg(pressed);
     }
 
+    /** The kit's field below the root that the name names (its label, placeholder or object name): a select, or a text field or search bar. */
+    [[nodiscard]] static QQuickItem* fieldNamed(QQuickItem* in, const QString& name, bool select)
+    {
+        QList<QQuickItem*> stack { in };
+        while (!stack.isEmpty()) {
+            QQuickItem* item = stack.takeLast();
+            if (!item || !item->isVisible() || item->opacity() <= 0.0)
+                continue;
+            const bool kind = select ? isA(item, "ZvSelect"_L1) : isA(item, "ZvTextField"_L1) || isA(item, "ZvSearchBar"_L1);
+            if (kind && (item->property("label").toString() == name || item->property("placeholder").toString() == name || item->objectName() == name))
+                return item;
+            const QList<QQuickItem*> children = item->childItems();
+            for (qsizetype i = children.size() - 1; i >= 0; --i)
+                stack.append(children.at(i));
+        }
+        return nullptr;
+    }
+
+    /** Types the text into the field as a hand does, in place of what it holds; a search bar's is sent at once (Enter). */
+    bool typeInto(QQuickItem* field, const QString& text)
+    {
+        const bool search = isA(field, "ZvSearchBar"_L1);
+        QQuickItem* editor = search ? field->property("input").value<QQuickItem*>() : findVisibleItem(field, u"textFieldEditor"_s);
+        if (!editor)
+            return false;
+        bringIntoView(editor);
+        layOut(window());
+        QTest::lastMouseTimestamp = freshTimestamp();
+        QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, windowPoint(editor));
+        if (!QTest::qWaitFor([editor] { return editor->hasActiveFocus(); }, 2000))
+            return false;
+        QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
+        for (const QChar c : text)
+            QTest::keyClick(&window(), c.toLatin1());
+        if (search)
+            QTest::keyClick(&window(), Qt::Key_Return);
+        return true;
+    }
+
+    /** Chooses the option of the label in the select, as its menu does when the hand picks it. */
+    static bool chooseIn(QObject* select, const QString& option)
+    {
+        QVariant items = select->property("items");
+        if (items.metaType() == QMetaType::fromType<QJSValue>())
+            items = items.value<QJSValue>().toVariant();
+        for (const QVariant& item : items.toList()) {
+            if (item.toMap().value(u"label"_s).toString() == option)
+                return pick(select, item.toMap().value(u"value"_s));
+        }
+        return false;
+    }
+
+    /** For writing an errand (ORVANTIS_PRESS_VERBOSE): the keys of the controls shown below the root, with their ordinals. */
+    static void showKeys(QQuickItem* in)
+    {
+        if (!qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE"))
+            return;
+        for (const Control& control : controlsBelow(in, {}, true))
+            qInfo().noquote() << u"    shown: "_s + control.key + (control.ordinal > 0 ? u" (%1)"_s.arg(control.ordinal) : QString());
+    }
+
+    /**
+     * The errand on its page opened afresh: its acts done once each in the newest dialog opened on the way (else on the
+     * page), then its control pressed as every control is and what it sent judged. An act or control not shown, or a
+     * press that sends nothing, is a fault: the errand no longer reaches what it is for.
+     */
+    void runErrand(const Errand& errand)
+    {
+        QStringList path;
+        for (const ErrandAct& act : errand.acts)
+            path.append(act.kind == ErrandAct::Kind::press ? act.what : act.what + u" = "_s + act.text);
+        path.append(errand.key);
+        const QString what = u"errand "_s + errand.path + u": "_s + path.join(u" → "_s);
+        openPage(errand.path);
+        if (QTest::currentTestFailed())
+            return;
+        const qsizetype start = overlays().size();
+        const auto place = [&]() -> QQuickItem* {
+            const QList<ZvOverlayRequest*> open = overlays();
+            return open.size() > start ? layerOf(open.last()) : m_rig.page();
+        };
+        // What an act or the errand's press looks for, waited for: rows and dialogs come in a few frames after their answers.
+        const auto shown = [&](const QString& key, int ordinal) -> QQuickItem* {
+            QQuickItem* found = nullptr;
+            (void)QTest::qWaitFor(
+                [&] {
+                    const QList<Control> controls = controlsBelow(place(), {}, true);
+                    const auto at = std::find_if(
+                        controls.cbegin(), controls.cend(), [&](const Control& control) { return control.key == key && control.ordinal == ordinal; });
+                    found = at == controls.cend() ? nullptr : at->item.data();
+                    return found != nullptr;
+                },
+                5000);
+            return found;
+        };
+        for (qsizetype i = 0; i < errand.acts.size(); ++i) {
+            const ErrandAct& act = errand.acts.at(i);
+            QQuickItem* in = place();
+            bool done = false;
+            if (act.kind == ErrandAct::Kind::press) {
+                if (QQuickItem* control = shown(act.what, act.ordinal))
+                    done = press(control, 1, 0);
+            } else {
+                QQuickItem* field = nullptr;
+                (void)QTest::qWaitFor([&] { return (field = fieldNamed(place(), act.what, act.kind == ErrandAct::Kind::choose)) != nullptr; }, 5000);
+                if (field)
+                    done = act.kind == ErrandAct::Kind::type ? typeInto(field, act.text) : chooseIn(field, act.text);
+            }
+            if (!done) {
+                m_faults.append(what + u": "_s + path.at(i) + u" is not shown"_s);
+                showKeys(in);
+                return;
+            }
+            settle();
+            QQuickItem* now = place();
+            holdStill(now == m_rig.page() ? nullptr : now);
+            if (qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE"))
+                qInfo().noquote() << u"    after "_s + path.at(i) + u": "_s + m_rig.services().router().location();
+        }
+        (void)shown(errand.key, errand.ordinal);
+        m_rig.backend().clearRequests();
+        QStringList queue;
+        const Step step { {}, errand.key, errand.ordinal };
+        if (!pressStep(step, u"errand "_s + errand.path, overlays(), queue)) {
+            m_faults.append(what + u": the control is not shown"_s);
+            showKeys(place());
+        } else if (writes().isEmpty())
+            m_faults.append(what + u": sent nothing"_s);
+        restoreApplication();
+        for (ZvOverlayRequest* request : overlays())
+            request->dismiss();
+        m_rig.backend().clearRequests();
+        if (qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE"))
+            qInfo().noquote() << u"  "_s + what + u" → "_s + m_rig.services().router().location();
+    }
+
     [[nodiscard]] static QString reachedFile(const QString& folder, int part) { return folder + u"/reached-part-%1.txt"_s.arg(part + 1); }
 
     /** What the part reached, for the routes' check in another process: "complete", then "<route>\t<press>" lines. */
@@ -1278,18 +1416,28 @@ private Q_SLOTS:
         // For looking at a few pages: ORVANTIS_PRESS_PAGES=<regex of the paths> walks only those.
         const QRegularExpression only(qEnvironmentVariable("ORVANTIS_PRESS_PAGES", u"."_s));
         // The shell around the pages (the sidebar's blocks and menus, the top bar, the bell) once, its controls dealt to the parts.
-        if (only.match(u"shell"_s).hasMatch()) {
+        // For trying errands: ORVANTIS_PRESS_ERRANDS_ONLY=1 leaves the pages' own round out.
+        const bool errandsOnly = qEnvironmentVariableIsSet("ORVANTIS_PRESS_ERRANDS_ONLY");
+        if (!errandsOnly && only.match(u"shell"_s).hasMatch()) {
             m_shellPart = part;
             walkPage(u"shell"_s, u"/dashboard"_s);
             m_shellPart.reset();
             if (QTest::currentTestFailed())
                 return;
         }
-        for (qsizetype i = 0; i < table.size(); ++i) {
+        for (qsizetype i = 0; i < table.size() && !errandsOnly; ++i) {
             if (partOf(table, i) != part || !only.match(table.at(i).path).hasMatch())
                 continue;
             QVERIFY2(!table.at(i).path.isEmpty(), qPrintable(u"no sample path for "_s + table.at(i).pattern));
             walkPage(table.at(i).pattern, table.at(i).path);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // The errands, dealt over the parts by their page and control.
+        for (const Errand& errand : errands()) {
+            if (stablePart(errand.path + errand.key) != part || !only.match(errand.path).hasMatch())
+                continue;
+            runErrand(errand);
             if (QTest::currentTestFailed())
                 return;
         }
