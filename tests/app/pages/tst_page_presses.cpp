@@ -445,6 +445,7 @@ class TestPagePresses : public QObject {
     DemoData::Snapshot m_data;
     int m_toastsCleared = 0;
     int m_presses = 0; // hurried presses made: the rotation's place
+    int m_keyPresses = 0; // of which by the keyboard
     int m_openings = 0;
     QStringList m_faults;
     QHash<QString, QString> m_reached; // the write routes reached, each with its first press
@@ -683,6 +684,9 @@ class TestPagePresses : public QObject {
         const int count = 2 + turn % 2;
         const int gap = kGaps[turn % std::size(kGaps)];
         const bool late = turn % 4 >= 2;
+        // Every fifth press by the keyboard, where the control is a Tab stop.
+        if (turn % 5 == 4 && pressByKeys(hover, count, late))
+            return true;
         if (late)
             return press(hover, count, gap, true);
         // At once: what the first press left is looked at before the others.
@@ -709,6 +713,36 @@ class TestPagePresses : public QObject {
                       .arg(once.second.size())
                       .arg(m_rig.services().router().location())
                       .arg(overlays().size()));
+        return true;
+    }
+
+    /**
+     * Presses the control with the keyboard `count` times in a row, Enter and Space in turn, as a hurried hand does: the
+     * focus given to it as Tab gives it (to the region, or to the control around it that takes the focus for it), the
+     * stand-in answering at once or late. False when the control is no Tab stop.
+     */
+    bool pressByKeys(QQuickItem* hover, int count, bool late)
+    {
+        QQuickItem* stop = hover;
+        const QObject* control = controlOf(hover);
+        while (stop && !stop->activeFocusOnTab() && stop != control)
+            stop = stop->parentItem();
+        if (!stop || !stop->activeFocusOnTab())
+            return false;
+        bringIntoView(stop);
+        layOut(window());
+        stop->forceActiveFocus(Qt::TabFocusReason);
+        if (!stop->hasActiveFocus())
+            return false;
+        clearToasts();
+        m_rig.backend().delayWrites(late ? kLateMs : 0);
+        // One after the other with nothing between: the gate times keys by the wall clock, so no press may wait on the
+        // machine's pace.
+        for (int i = 0; i < count; ++i)
+            QTest::keyClick(&window(), i % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
+        settle();
+        m_rig.backend().delayWrites(0);
+        ++m_keyPresses;
         return true;
     }
 
@@ -1441,7 +1475,7 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
         }
-        qInfo().noquote() << u"%1 double presses, %2 openings"_s.arg(m_presses).arg(m_openings);
+        qInfo().noquote() << u"%1 double presses (%2 by the keyboard), %3 openings"_s.arg(m_presses).arg(m_keyPresses).arg(m_openings);
         m_partsWalked.insert(part);
         writeReached(part);
         QVERIFY2(m_faults.isEmpty(), qPrintable(u"\n"_s + m_faults.join(u'\n')));
