@@ -868,7 +868,7 @@ class TestPagePresses : public QObject {
                 const bool asked = everyField || item->property("required").toBool() || !item->property("errorText").toString().isEmpty();
                 const bool wanted = item->isEnabled() && (everyChoice || asked);
                 if (isA(item, "ZvTextField"_L1)) {
-                    if (asked && !item->property("readOnly").toBool() && item->isEnabled() && fieldText(item).isEmpty())
+                    if (asked && !item->property("readOnly").toBool() && item->isEnabled() && fieldText(item).trimmed().isEmpty())
                         fields.append(item);
                     continue;
                 }
@@ -904,6 +904,8 @@ class TestPagePresses : public QObject {
                 QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, windowPoint(editor));
                 if (!QTest::qWaitFor([editor] { return editor->hasActiveFocus(); }, 2000))
                     continue;
+                // In place of what a press left there (a Space pressed by the keyboard that the field took as text).
+                QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
                 for (const QChar c : valueFor(field))
                     QTest::keyClick(&window(), c.toLatin1());
                 ++filled;
