@@ -23,6 +23,7 @@
 #define emit
 #include <QtCore/private/qabstractanimation_p.h>
 #undef emit
+#include <private/qquickitem_p.h>
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -46,10 +47,24 @@ bool isOfType(const QObject* object, QLatin1StringView type)
     return name.startsWith(type) && (name.size() == type.size() || name.sliced(type.size()).startsWith("_QML"_L1));
 }
 
+namespace {
+
+/**
+ * Whether the item is drawn as far as its own flags go: visible and not culled. A list that reuses its delegates
+ * (reuseItems) culls those it puts in its pool: they stay visible items and keep the row they held when pooled (a pooled
+ * delegate hears nothing of its model until it is reused, and then gets its new row), but nothing of them is drawn.
+ */
+bool drawn(const QQuickItem* item)
+{
+    return item->isVisible() && !QQuickItemPrivate::get(item)->culled;
+}
+
+} // namespace
+
 bool shown(const QQuickItem* item)
 {
     for (const QQuickItem* at = item; at; at = at->parentItem()) {
-        if (!at->isVisible() || at->opacity() <= 0.0)
+        if (!drawn(at) || at->opacity() <= 0.0)
             return false;
     }
     return true;
@@ -64,7 +79,7 @@ QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1S
     QList<QQuickItem*> queue { root };
     while (!queue.isEmpty()) {
         QQuickItem* item = queue.takeFirst();
-        if (!item->isVisible() || (!countFaded && item->opacity() <= 0.0))
+        if (!drawn(item) || (!countFaded && item->opacity() <= 0.0))
             continue;
         // The item's type read once for all the types (isOfType's match): every item of the window, at every look.
         const QLatin1StringView type = ShellPages::typeNameOf(item);

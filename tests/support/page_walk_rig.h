@@ -24,11 +24,11 @@ namespace PageWalk {
 
 /** Whether the object is of the QML type, by its name ("ZvStatValue" for "ZvStatValue_QMLTYPE_12" too). */
 [[nodiscard]] bool isOfType(const QObject* object, QLatin1StringView type);
-/** Whether the item and each of its ancestors are visible and not faded out. */
+/** Whether the item and each of its ancestors are visible, not culled by their view and not faded out. */
 [[nodiscard]] bool shown(const QQuickItem* item);
 /** Whether an item fading in or out (at opacity 0) counts as shown. */
 enum class Faded { hidden, shown };
-/** The visible items below root (root included) whose QML type is one of the types, in breadth-first order. */
+/** The items below root (root included) that a frame draws, whose QML type is one of the types, in breadth-first order. */
 [[nodiscard]] QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1StringView> types, Faded faded = Faded::hidden);
 /** The kit's views of work in progress: a page, list or card still waiting for its data. */
 inline constexpr std::initializer_list<QLatin1StringView> kLoadingViews { QLatin1StringView("ZvLoadingState"), QLatin1StringView("ZvPageLoader"),

@@ -1,5 +1,6 @@
 #include "english_table.h"
 #include "frame_watch.h"
+#include "page_walk_rig.h"
 #include "qml_scene.h"
 #include "table_scene.h"
 #include "test_env.h"
@@ -825,6 +826,80 @@ private Q_SLOTS:
         QCOMPARE(findItem(findItem(scene.root(), u"row499"_s), u"numberCell"_s)->property("text").toString(), u"F2026-0500"_s);
         QVERIFY2(builtRows(scene.root()) < 30, qPrintable(QString::number(builtRows(scene.root()))));
         QVERIFY(!rowInWindow(scene, 0));
+    }
+
+    // Rows that leave the page's view go to the list's pool: culled, not drawn, yet still visible items that hear nothing
+    // of their model, so a row pooled before its values came keeps its placeholder there. What the page walk counts as
+    // shown (the placeholders it waits out) leaves them out, and a pooled row that comes back shows the values that came.
+    void pooledRowsAreNotShownAndComeBackCurrent()
+    {
+        QStandardItemModel model;
+        model.setItemRoleNames({ { Qt::UserRole + 1, "id" }, { Qt::UserRole + 2, "ready" } });
+        for (int id = 1; id <= 40; ++id) {
+            auto* item = new QStandardItem;
+            item->setData(id, Qt::UserRole + 1);
+            item->setData(false, Qt::UserRole + 2);
+            model.appendRow(item);
+        }
+        QmlScene scene(1000, 600);
+        scene.engine().rootContext()->setContextProperty(u"documents"_s, &model);
+        QVERIFY2(scene.load(R"qml(
+import QtQuick
+import Orvantis.Ui
+Flickable {
+    id: page
+    contentWidth: width
+    contentHeight: column.height
+    clip: true
+    Column {
+        id: column
+        width: page.width
+        Rectangle { width: parent.width; height: 120; color: "#DDDDDD" }
+        ZvDataTable {
+            width: parent.width
+            rows: documents
+            rowKey: (row) => row.id
+            columns: [
+                ZvColumn { label: "N°"; width: 130; cell: Component { ZvCellText { text: row.id } } },
+                ZvColumn { label: "TVA"; width: 112; numeric: true; cell: Component {
+                    Item {
+                        implicitWidth: 64
+                        implicitHeight: 20
+                        ZvSkeleton { visible: !row.ready; width: 64; height: 12 }
+                        ZvCellText { objectName: "amountCell"; visible: row.ready; text: "21,00 €" }
+                    } } }
+            ]
+        }
+    }
+}
+)qml"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* list = findItem(scene.root(), u"rows"_s);
+        const auto rowAt = [list](int index) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+            return row;
+        };
+        const auto placeholders = [&] { return PageWalk::shownOfTypes(scene.root(), { "ZvSkeleton"_L1 }); };
+        QTRY_VERIFY(rowInWindow(scene, 6));
+        const QPointer<QQuickItem> pooled = rowAt(6);
+        QVERIFY(pooled);
+        QVERIFY(!placeholders().isEmpty());
+
+        // The page made shorter: the rows below its new end leave the list, none comes in.
+        scene.root()->setHeight(200);
+        QTRY_VERIFY(!rowAt(6));
+        // Pooled, not destroyed: the item is still there and visible.
+        QVERIFY(pooled && pooled->isVisible());
+        for (int at = 0; at < model.rowCount(); ++at)
+            model.item(at)->setData(true, Qt::UserRole + 2);
+        QVERIFY(!findItems(pooled, u"amountCell"_s).isEmpty() && !findItems(pooled, u"amountCell"_s).first()->isVisible());
+        QVERIFY2(placeholders().isEmpty(), qPrintable(PageWalk::describe(placeholders())));
+
+        scene.root()->setHeight(600);
+        QTRY_VERIFY(rowAt(6));
+        QTRY_VERIFY(findVisibleItem(rowAt(6), u"amountCell"_s));
+        QVERIFY2(placeholders().isEmpty(), qPrintable(PageWalk::describe(placeholders())));
     }
 
     // A wheel over the rows of a full-height table scrolls the page (one scroll for both) down to the last row and the
