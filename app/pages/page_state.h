@@ -180,6 +180,8 @@ protected:
      * it is complete, with every property it binds set; one made in C++ as its context comes.
      */
     virtual void contextReady() { }
+    /** Whether contextReady was heard: the state has started (a setter that loads again waits for it). */
+    [[nodiscard]] bool started() const { return m_ready; }
 
     using LoadOptions = PageLoadOptions;
     /**

@@ -75,7 +75,7 @@ void ApiKeysPageState::setShopKey(const QVariant& key)
         return;
     m_shopKey = key;
     Q_EMIT shopKeyChanged();
-    if (!m_started)
+    if (!started())
         return;
     // Another shop: its keys are not this one's, and neither is the secret on display.
     setSecret(std::nullopt);
@@ -84,9 +84,6 @@ void ApiKeysPageState::setShopKey(const QVariant& key)
 
 void ApiKeysPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load(true);
 }
 

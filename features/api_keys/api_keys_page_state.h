@@ -148,7 +148,6 @@ private:
     void refreshRows();
     [[nodiscard]] QDateTime now() const { return m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc(); }
 
-    bool m_started = false;
     QVariant m_shopKey;
     Mode m_mode = Mode::Loading;
     bool m_refreshing = false;

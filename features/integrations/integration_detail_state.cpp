@@ -22,15 +22,12 @@ void IntegrationDetailState::setSlug(const QString& slug)
         return;
     m_slug = slug;
     Q_EMIT slugChanged();
-    if (m_started)
+    if (started())
         load();
 }
 
 void IntegrationDetailState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load();
 }
 

@@ -91,7 +91,6 @@ private:
     QCoro::Task<> doLoad();
 
     QString m_slug;
-    bool m_started = false;
     bool m_notFound = false;
     std::optional<CatalogIntegration> m_entry;
     IntegrationStates m_states;

@@ -68,7 +68,7 @@ void IntegrationsPageState::setInitialCategory(const QString& category)
     if (category == m_initialCategory)
         return;
     m_initialCategory = category;
-    if (!m_started)
+    if (!started())
         m_category = category;
     Q_EMIT inputsChanged();
     Q_EMIT filtersChanged();
@@ -92,14 +92,11 @@ void IntegrationsPageState::setDemoController(QObject* controller)
 
 void IntegrationsPageState::updateRegistration()
 {
-    m_registration.update(m_demoHandle, m_demoController, m_started);
+    m_registration.update(m_demoHandle, m_demoController, started());
 }
 
 void IntegrationsPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     updateRegistration();
     load();
 }

@@ -125,7 +125,6 @@ private:
     void updateRegistration();
 
     QString m_initialCategory;
-    bool m_started = false;
     QString m_category;
     QString m_search;
     QList<CatalogIntegration> m_entries;

@@ -134,9 +134,6 @@ void PeppolBoxPageState::setTimings(Timings timings)
 
 void PeppolBoxPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     load();
     startPolling();
 }
@@ -169,7 +166,7 @@ void PeppolBoxPageState::setDemoData(PeppolDemoData* demo)
         });
     }
     Q_EMIT demoDataChanged();
-    if (m_started && demoActive()) {
+    if (started() && demoActive()) {
         stopPolling();
         load(true);
     }

@@ -247,7 +247,6 @@ private:
     int m_tab = 0;
     bool m_current = true;
     bool m_resumed = true;
-    bool m_started = false;
     QPointer<PeppolDemoData> m_demo;
     QList<PeppolDocument> m_inbox;
     QList<PeppolDocument> m_outbox;

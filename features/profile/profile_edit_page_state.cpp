@@ -134,7 +134,7 @@ void ProfileEditPageState::setTab(const QString& id)
 
 void ProfileEditPageState::showTabFromTour(const QString& id)
 {
-    if (!m_started)
+    if (!started())
         return;
     setTab(id);
 }
@@ -156,14 +156,11 @@ void ProfileEditPageState::setDemoController(QObject* controller)
 
 void ProfileEditPageState::registerHandle()
 {
-    m_registration.update(m_demoHandle, m_demo, m_started);
+    m_registration.update(m_demoHandle, m_demo, started());
 }
 
 void ProfileEditPageState::contextReady()
 {
-    if (m_started)
-        return;
-    m_started = true;
     registerHandle();
     load();
 }

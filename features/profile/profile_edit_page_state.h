@@ -255,7 +255,6 @@ private:
     [[nodiscard]] const QList<NamedOption>* optionList(const QString& key) const;
     void buildNotifications();
 
-    bool m_started = false;
     bool m_preferencesShown = false;
     QString m_initialTab;
     bool m_initialTabTaken = false;
