@@ -1,5 +1,7 @@
 #include "interface_texts.h"
 
+#include "page_walk_rig.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -197,7 +199,8 @@ QList<Shown> collect(QQuickItem* root)
     QList<QQuickItem*> queue { root };
     while (!queue.isEmpty()) {
         QQuickItem* item = queue.takeFirst();
-        if (!item || !item->isVisible() || item->opacity() <= 0.01)
+        // A row a list keeps in its pool is not drawn, and keeps the texts of the row and language it was pooled in.
+        if (!item || !PageWalk::drawn(item) || item->opacity() <= 0.01)
             continue;
         if (item->inherits("QQuickText")) {
             const QString text = item->property("text").toString().trimmed();

@@ -47,19 +47,10 @@ bool isOfType(const QObject* object, QLatin1StringView type)
     return name.startsWith(type) && (name.size() == type.size() || name.sliced(type.size()).startsWith("_QML"_L1));
 }
 
-namespace {
-
-/**
- * Whether the item is drawn as far as its own flags go: visible and not culled. A list that reuses its delegates
- * (reuseItems) culls those it puts in its pool: they stay visible items and keep the row they held when pooled (a pooled
- * delegate hears nothing of its model until it is reused, and then gets its new row), but nothing of them is drawn.
- */
 bool drawn(const QQuickItem* item)
 {
     return item->isVisible() && !QQuickItemPrivate::get(item)->culled;
 }
-
-} // namespace
 
 bool shown(const QQuickItem* item)
 {

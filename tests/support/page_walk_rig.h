@@ -24,6 +24,12 @@ namespace PageWalk {
 
 /** Whether the object is of the QML type, by its name ("ZvStatValue" for "ZvStatValue_QMLTYPE_12" too). */
 [[nodiscard]] bool isOfType(const QObject* object, QLatin1StringView type);
+/**
+ * Whether the item is drawn as far as its own flags go: visible and not culled. A list that reuses its delegates
+ * (reuseItems) culls those it puts in its pool: they stay visible items and keep the row they held when pooled (a pooled
+ * delegate hears nothing of its model until it is reused, and then gets its new row), but nothing of them is drawn.
+ */
+[[nodiscard]] bool drawn(const QQuickItem* item);
 /** Whether the item and each of its ancestors are visible, not culled by their view and not faded out. */
 [[nodiscard]] bool shown(const QQuickItem* item);
 /** Whether an item fading in or out (at opacity 0) counts as shown. */
