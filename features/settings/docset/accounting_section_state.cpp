@@ -65,8 +65,20 @@ void AccountingSectionState::setController(ShopSettingsController* controller)
 {
     if (controller == m_controller)
         return;
+    QObject::disconnect(m_follow);
     m_controller = controller;
+    if (m_controller)
+        m_follow = connect(m_controller, &ShopSettingsController::changed, this, &AccountingSectionState::followShop);
     Q_EMIT changed();
+    followShop();
+}
+
+void AccountingSectionState::followShop()
+{
+    // The offices are the shop's: a section read before its controller knew the shop (the settings page builds it as
+    // it opens) reads them again once it does, and once more when the shop becomes another.
+    if (m_readShop && *m_readShop != shopId())
+        load();
 }
 
 qint64 AccountingSectionState::shopId() const
@@ -160,6 +172,7 @@ QCoro::Task<AccountingRead> readAccounting(Repositories* repos, qint64 shop)
 QCoro::Task<> AccountingSectionState::loadNow()
 {
     const Guard alive = guard();
+    m_readShop = shopId();
     QCoro::Task<std::optional<AccountingRead>> loading
         = PageState::load(readAccounting(repositories(), shopId()), zvTr(u"Impossible de charger la comptabilité."_s));
     Q_EMIT changed();

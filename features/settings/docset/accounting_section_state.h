@@ -85,7 +85,12 @@ private:
     [[nodiscard]] QVariantList integrationRows() const;
     [[nodiscard]] QVariantList contactRows() const;
 
+    /** Reads the section again when the controller's shop is not the one last read. */
+    void followShop();
+
     ShopSettingsController* m_controller = nullptr;
+    QMetaObject::Connection m_follow;
+    std::optional<qint64> m_readShop; // the shop of the last read, from the first one on
     QList<AccountingIntegration> m_integrations;
     std::optional<ShopAccountingLinks> m_links;
     QList<AccountantContact> m_contacts;

@@ -24,6 +24,8 @@
 #include <QFile>
 #include <QImage>
 #include <QJSValue>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMetaMethod>
 #include <QPointer>
 #include <QQmlContext>
@@ -68,6 +70,15 @@ bool readsOnly(const QString& route)
     return routes.contains(route);
 }
 
+/**
+ * A request that asks what a send would do without sending it (a period's sync with "dry" true, the preview beside its
+ * button, asked again whenever the view shows): a read, however often the view asks.
+ */
+bool dryRun(const RecordedRequest& request)
+{
+    return request.method == "POST"_L1 && QJsonDocument::fromJson(request.body).object().value("dry"_L1).toBool();
+}
+
 /** A group of write routes that no press of the walk reaches, and why. */
 struct Unreached {
     QStringList routes; // the method and the pattern below the API's prefix, as routeName() gives them
@@ -89,6 +100,15 @@ const QList<Unreached>& exceptions()
         { { u"POST /warehouses/(\\d+)/set-default"_s },
             u"no control of the client sends it: the store locations' repository can make a warehouse the default, but no page, "
             u"menu or dialog calls it (only the repository's own test does)"_s },
+        { { u"POST /shops"_s, u"POST /shops/(\\d+)/accounting/invite"_s },
+            u"sent only by the registration quiz's last step (the new account's company, and the accounting office it invites), a "
+            u"signed-out screen; signed in, \"Nouvelle entreprise\" leads to a page that is not built here yet"_s },
+        { { u"PUT /store-locations/(\\d+)"_s, u"PUT /warehouses/(\\d+)"_s, u"DELETE /warehouses/(\\d+)"_s },
+            u"no control of the client sends them: the warehouses and the points of sale are shown read-only in the company settings "
+            u"(their edits are the web front end's); only the store locations' repository's own test calls them"_s },
+        { { u"POST /user/set-password"_s },
+            u"sent in place of a change of password when the user's account has no password known to it (the profile then asks "
+            u"for no current one); the walk's user signs in with a password, so the profile asks for it and sends a change"_s },
         { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
               u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
@@ -594,7 +614,7 @@ class TestPagePresses : public QObject {
             if (request.method == "GET"_L1 || request.method == "HEAD"_L1 || request.method == "OPTIONS"_L1)
                 continue;
             const std::optional<BackendRouter::RouteKey> route = m_rig.backend().router().routeOf(request);
-            if (route && readsOnly(routeName(*route)))
+            if ((route && readsOnly(routeName(*route))) || dryRun(request))
                 continue;
             out.append(request.method + u' ' + request.path);
         }
@@ -610,7 +630,7 @@ class TestPagePresses : public QObject {
                 continue;
             const std::optional<BackendRouter::RouteKey> route = m_rig.backend().router().routeOf(request);
             const QString name = route ? routeName(*route) : request.method + u' ' + request.path;
-            if (readsOnly(name))
+            if (readsOnly(name) || dryRun(request))
                 continue;
             m_reached.insert(name, m_reached.value(name, what));
             ++counts[request.method + u' ' + request.path];
@@ -1369,8 +1389,15 @@ class TestPagePresses : public QObject {
         if (!pressStep(step, u"errand "_s + errand.path, overlays(), queue)) {
             m_faults.append(what + u": the control is not shown"_s);
             showKeys(place());
-        } else if (writes().isEmpty())
-            m_faults.append(what + u": sent nothing"_s);
+        } else if (writes().isEmpty()) {
+            // A form that saves a moment after its last change sends once its delay has run: that write is waited for.
+            if (QTest::qWaitFor([this] { return !writes().isEmpty(); }, 3000)) {
+                settle();
+                judge(u"errand "_s + errand.path + u": "_s + errand.key);
+            } else {
+                m_faults.append(what + u": sent nothing"_s);
+            }
+        }
         restoreApplication();
         for (ZvOverlayRequest* request : overlays())
             request->dismiss();

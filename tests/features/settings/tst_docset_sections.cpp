@@ -756,6 +756,22 @@ private Q_SLOTS:
         QCOMPARE(sent(u"GET"_s, u"/shops/0/accounting"_s).size(), 1);
     }
 
+    // A section heard before its controller has read the shop (the settings page builds it as it opens) reads the offices
+    // of the shop once the controller knows it, and only then: a later change of the controller's values reads nothing.
+    void theShopReadAfterTheSectionIsRead()
+    {
+        AccountingFixture f(m_backend, prefsPath());
+        f.state->setController(&f.controller);
+        QVERIFY(f.openUntilLoaded());
+        QVERIFY(f.state->officeList().isEmpty());
+        QVERIFY(f.loadShop());
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->officeList().size() >= 2, 5000);
+        QCOMPARE(sent(u"GET"_s, u"/shops/1/accounting"_s).size(), 1);
+        f.set(u"phone"_s, u"+32 81 00 00 00"_s);
+        QVERIFY(f.waitUntilLoaded());
+        QCOMPARE(sent(u"GET"_s, u"/shops/1/accounting"_s).size(), 1);
+    }
+
     // The rows: default office first without "Définir par défaut"; access badges in order; the details joined.
     void officesAndContactsRead()
     {
