@@ -2,6 +2,8 @@
 #include "app/app_services.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
+#include "app/shell/shell_controller.h"
+#include "app/shell/shop_context.h"
 #include "await.h"
 #include "backend_router.h"
 #include "core/app_session.h"
@@ -475,6 +477,8 @@ class TestPagePresses : public QObject {
     ulong m_firstPress = 0; // the platform's time of the last press's first press
     QPoint m_pressPoint; // and where in the window it was
     std::optional<int> m_shellPart; // while the shell is walked: the part whose controls of the shell are pressed
+    std::optional<qint64> m_shopId; // the shop the walk began in
+    bool m_simplified = false; // and whether in the simplified mode
 
     [[nodiscard]] QQuickItem* root() const { return m_rig.scene().root(); }
     [[nodiscard]] QQuickWindow& window() const { return m_rig.scene().window(); }
@@ -558,6 +562,12 @@ class TestPagePresses : public QObject {
             await(ZvI18n::instance()->setLanguage(u"fr"_s));
         if (services.themeController().mode() != ZvThemeController::Mode::light)
             await(services.themeController().setMode(ZvThemeController::Mode::light));
+        // The shop and the simplified mode the shell's menus switch: the client keeps them over the stand-in's data put back.
+        ShopContext* shop = services.shell().shop();
+        if (m_shopId && shop->currentShopId() != m_shopId)
+            await(shop->switchShop(*m_shopId));
+        if (shop->simplifiedMode() != m_simplified)
+            (void)await(shop->setSimplifiedMode(m_simplified));
     }
 
     /** The page at the path, with the stand-in's data as the walk began and no overlay of an earlier page left. */
@@ -1454,6 +1464,8 @@ class TestPagePresses : public QObject {
         m_rig.setFileDialogs(std::move(save), std::make_unique<MadeFileDialog>(m_files.path()));
         m_rig.start();
         m_data = m_rig.backend().data().snapshot();
+        m_shopId = m_rig.services().shell().shop()->currentShopId();
+        m_simplified = m_rig.services().shell().shop()->simplifiedMode();
         // For seeing that the walk finds a press that sends twice: ORVANTIS_PRESS_GATE=off walks without the kit's gate.
         if (qEnvironmentVariable("ORVANTIS_PRESS_GATE") == "off"_L1)
             qApp->removeEventFilter(ZvPressGate::instance());
