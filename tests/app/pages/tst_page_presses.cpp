@@ -89,6 +89,9 @@ const QList<Unreached>& exceptions()
         { { u"POST /warehouses/(\\d+)/set-default"_s },
             u"no control of the client sends it: the store locations' repository can make a warehouse the default, but no page, "
             u"menu or dialog calls it (only the repository's own test does)"_s },
+        { { u"POST /credits"_s },
+            u"no control of the client sends it: the credit wizard always sends the credit's direction, which the credits repository "
+            u"posts to /credits-ext; a credit without a direction (/credits) is sent only by the repository's own test"_s },
         { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
               u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
