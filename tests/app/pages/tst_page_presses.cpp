@@ -1336,8 +1336,13 @@ class TestPagePresses : public QObject {
         if (!pressStep(step, u"errand "_s + errand.path, overlays(), queue)) {
             m_faults.append(what + u": the control is not shown"_s);
             showKeys(place());
-        } else if (writes().isEmpty())
-            m_faults.append(what + u": sent nothing"_s);
+        } else if (writes().isEmpty()) {
+            // A write the press defers (a to-do row's completion after its fade) is waited for, then judged as the press's.
+            if (QTest::qWaitFor([this] { return !writes().isEmpty() && m_rig.repliesInFlight() == 0; }, 2000))
+                judge(u"errand "_s + errand.path + u": "_s + errand.key);
+            else
+                m_faults.append(what + u": sent nothing"_s);
+        }
         restoreApplication();
         for (ZvOverlayRequest* request : overlays())
             request->dismiss();
