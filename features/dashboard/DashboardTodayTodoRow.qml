@@ -3,8 +3,8 @@ import Orvantis.Ui
 import Orvantis.Dashboard
 
 // A to-do row of the today card: a check box in the task's colour, the title, the due date (red
-// when overdue) and the "En retard" pill. A tap checks it, fades the row, then completes the task
-// through the feeds; a failure unchecks it and shows "Erreur".
+// when overdue) and the "En retard" pill. A tap (or Space once Tab has reached the row) checks it,
+// fades the row, then completes the task through the feeds; a failure unchecks it and shows "Erreur".
 Item {
     id: root
 
@@ -13,7 +13,7 @@ Item {
     property bool busy: false
 
     readonly property bool overdue: !!task && task.overdue
-    readonly property color boxColor: area.containsMouse ? "#10B981" : DashboardCards.hexColor(task ? task.color : null, "#6366F1")
+    readonly property color boxColor: area.hovered ? "#10B981" : DashboardCards.hexColor(task ? task.color : null, "#6366F1")
 
     objectName: "todoRow"
     implicitHeight: Math.max(40, content.implicitHeight + 12)
@@ -45,7 +45,7 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: area.containsMouse ? ZvTheme.hover : "transparent"
+        color: area.hovered ? ZvTheme.hover : "transparent"
     }
     Row {
         id: content
@@ -107,11 +107,10 @@ Item {
             }
         }
     }
-    MouseArea {
+    ZvHover {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.toggle()
+        focusRadius: 10
+        onTapped: root.toggle()
     }
 }

@@ -3,6 +3,7 @@
 #include "core/api_exception.h"
 #include "core/decimal.h"
 #include "core/i18n.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/schedule/zv_schedule.h"
 
@@ -213,6 +214,8 @@ QCoro::Task<QList<PickedFile>> pickFiles(OpenFileDialog* dialog, bool many)
 {
     if (!dialog)
         co_return {};
+    // The file choice is what the press started (the dialog opens without blocking): a hurried second press opens none.
+    ZvPressGate::actionStarted();
     OpenFileDialog* chooser = dialog;
     const QString group = zvTr(u"Documents"_s);
     const QStringList extensions { u"pdf"_s, u"jpg"_s, u"jpeg"_s, u"png"_s };

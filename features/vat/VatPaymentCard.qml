@@ -25,7 +25,7 @@ ZvCard {
                 variant: ZvButtonVariant.Secondary
                 label: qsTr("Ajouter un acompte")
                 enabled: !root.busy
-                onClicked: root.pageState.payment(VatPaymentMode.Advance)
+                onClicked: root.pageState.openPayment(VatPaymentMode.Advance)
             }
             ZvButton {
                 objectName: "vatEditPayment"
@@ -34,7 +34,7 @@ ZvCard {
                 variant: ZvButtonVariant.Secondary
                 label: qsTr("Modifier le paiement")
                 enabled: !root.busy
-                onClicked: root.pageState.payment(VatPaymentMode.Update)
+                onClicked: root.pageState.openPayment(VatPaymentMode.Update)
             }
         }
     }

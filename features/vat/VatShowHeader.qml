@@ -107,7 +107,7 @@ ZvCard {
                 color: "#16A34A"
                 label: qsTr("Marquer payée")
                 enabled: !root.busy
-                onClicked: root.pageState.payment(VatPaymentMode.MarkPaid)
+                onClicked: root.pageState.openPayment(VatPaymentMode.MarkPaid)
             }
             ZvButton {
                 objectName: "vatShowUnmarkPaid"

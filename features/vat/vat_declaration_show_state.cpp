@@ -499,7 +499,7 @@ void VatDeclarationShowState::unmarkPaid()
     run(Write::UnmarkPaid, 0, zvTr(u"Paiement annulé."_s));
 }
 
-void VatDeclarationShowState::payment(int mode)
+void VatDeclarationShowState::openPayment(int mode)
 {
     paymentTask(mode);
 }

@@ -88,7 +88,7 @@ public:
     Q_INVOKABLE void unsubmit();
     Q_INVOKABLE void unmarkPaid();
     /** Opens the payment form: 0 mark paid, 1 update, 2 advance. */
-    Q_INVOKABLE void payment(int mode);
+    Q_INVOKABLE void openPayment(int mode);
     Q_INVOKABLE void deleteAdvance(qint64 id);
     /** "Mettre à jour": everything read again, then "Montants recalculés." once that reload succeeded. */
     Q_INVOKABLE void recalculate();

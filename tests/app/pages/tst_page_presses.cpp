@@ -111,6 +111,9 @@ const QList<Unreached>& exceptions()
         { { u"POST /user/set-password"_s },
             u"sent in place of a change of password when the user's account has no password known to it (the profile then asks "
             u"for no current one); the walk's user signs in with a password, so the profile asks for it and sends a change"_s },
+        { { u"POST /credits"_s },
+            u"no control of the client sends it: the credit wizard always sends the credit's direction, which the credits repository "
+            u"posts to /credits-ext; a credit without a direction (/credits) is sent only by the repository's own test"_s },
         { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
               u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
@@ -1400,7 +1403,8 @@ class TestPagePresses : public QObject {
             m_faults.append(what + u": the control is not shown"_s);
             showKeys(place());
         } else if (writes().isEmpty()) {
-            // A form that saves a moment after its last change sends once its delay has run: that write is waited for.
+            // A write the press defers (a form that saves a moment after its last change, a to-do row that completes its
+            // task once it has faded) is waited for, then judged as the press's.
             if (QTest::qWaitFor([this] { return !writes().isEmpty(); }, 3000)) {
                 settle();
                 judge(u"errand "_s + errand.path + u": "_s + errand.key);

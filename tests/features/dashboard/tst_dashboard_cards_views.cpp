@@ -7,6 +7,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/buttons/zv_hover.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -157,6 +158,26 @@ private Q_SLOTS:
         QVERIFY(count);
         QCOMPARE(count->property("text").toString(), QString::number(today.count()));
         QCOMPARE(visibleCount(m_scene->root(), u"agendaRow"_s), int(feeds()->agendaEvents().size()));
+    }
+
+    // A to-do row is a control of the keyboard too: Tab reaches it and Space checks it, as a tap does (without a
+    // controller behind the feeds the completion fails: the row unchecks and says "Erreur").
+    void todoRowChecksByKeyboard()
+    {
+        open();
+        if (QTest::currentTestFailed())
+            return;
+        loadFeeds();
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"todoRow"_s));
+        QQuickItem* row = findVisibleItem(m_scene->root(), u"todoRow"_s);
+        auto* region = row->findChild<ZvHover*>();
+        QVERIFY2(region, "the row reacts through the kit's hover region");
+        QTRY_VERIFY(region->activeFocusOnTab());
+        region->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Space);
+        QTRY_VERIFY(row->property("busy").toBool());
+        QTRY_COMPARE(lastToast(), u"Erreur"_s);
+        QVERIFY(!row->property("busy").toBool());
     }
 
     void deleteEventAsksThenDeletes()

@@ -1,6 +1,7 @@
 // The files of the tax screens against the stand-in: the income documents queue (formats, the 20 MiB bound,
-// newest on top and oldest sent first, one request at a time across picks, the result states, the names sent),
-// the reading's one file, and the income folders (uploads with the 50 MiB bound, content, forms, deletions).
+// newest on top and oldest sent first, one request at a time across picks, one pick for a double press, the result
+// states, the names sent), the reading's one file, and the income folders (uploads with the 50 MiB bound, content,
+// forms, deletions).
 
 #include "answered_dialogs.h"
 #include "core/app_session.h"
@@ -9,6 +10,7 @@
 #include "features/tax_estimation/tax_estimation_detail_state.h"
 #include "features/tax_estimation/tax_kit.h"
 #include "page_fixture.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_page_context.h"
@@ -17,6 +19,7 @@
 
 #include <QFile>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -185,6 +188,25 @@ private Q_SLOTS:
         // The unknown document's result is handed on too.
         QCOMPARE(ingested.size(), 2);
         QVERIFY(!ingested.last().first().value<IncomeDocIngestResult>().detected);
+    }
+
+    // The drop zone pressed twice within a double click opens one file choice: the second press of a hurried hand
+    // picks no second copy to send.
+    void dropzoneDoublePressPicksOnce()
+    {
+        FilesFixture<IncomeDocsSectionState> f(m_backend, prefsPath());
+        f.state->setContext(&f.context);
+        f.dialog.answers = { file(u"une-fois.pdf"_s) };
+        QmlScene scene(600, 300);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.TaxEstimation\nItem {\n    property QtObject docs: null\n"
+                            "    TaxDropzone { objectName: \"zone\"; width: 560; title: \"Glissez\"; action: () => parent.docs.pick() }\n}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("docs", QVariant::fromValue<QObject*>(f.state.get()));
+        QSignalSpy idle(f.state.get(), &IncomeDocsSectionState::idle);
+        QVERIFY(doubleClickAcross(scene.window(), findVisibleItem(scene.root(), u"zone"_s), [&] { return f.dialog.opened == 1; }));
+        QCOMPARE(f.dialog.opened, 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!idle.isEmpty(), 10000);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, kApi + u"/tax-estimations/income-documents"_s).size(), 1);
     }
 
     void failedIngestionAndRemoval()

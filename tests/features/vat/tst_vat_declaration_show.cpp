@@ -3,13 +3,16 @@
 // 401s of the list, the detail, the documents and the amounts that end the session; the documents read to their last
 // page, sorted and split, with their amounts (a failed one replaced), searched and summed; leaving mid-fetch; the
 // un-submit that counts only once the period is no longer submitted, "Montants recalculés." only after a good reload;
-// and, as tables, the summary cards' figures and the payment card's deadline.
+// the payment buttons of the page's views opening the form in their mode; and, as tables, the summary cards' figures
+// and the payment card's deadline.
 
 #include "answered_dialogs.h"
 #include "core/app_session.h"
 #include "features/vat/vat_declaration_show_state.h"
+#include "features/vat/vat_payment_form.h"
 #include "last_toast.h"
 #include "page_fixture.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "time_limits.h"
@@ -19,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QQuickItem>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -399,6 +403,36 @@ private Q_SLOTS:
         QCOMPARE(sums.ht, Decimal::fromDouble(ht).value());
         QCOMPARE(sums.vat, Decimal::fromDouble(vat).value());
         QCOMPARE(sums.ttc, Decimal::fromDouble(ht + vat).value());
+    }
+
+    // The header's "Marquer payée" and the payment card's buttons open the payment form in their mode, pressed in the
+    // page's own views over the period.
+    void paymentButtonsOpenTheForm_data()
+    {
+        QTest::addColumn<QString>("slug");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("mark paid") << u"2026-t3"_s << u"vatShowMarkPaid"_s << int(VatPaymentMode::MarkPaid);
+        QTest::newRow("advance") << u"2026-t4"_s << u"vatAddAdvance"_s << int(VatPaymentMode::Advance);
+        QTest::newRow("update, once paid") << u"2026-t2"_s << u"vatEditPayment"_s << int(VatPaymentMode::Update);
+    }
+    void paymentButtonsOpenTheForm()
+    {
+        QFETCH(QString, slug);
+        QFETCH(QString, button);
+        QFETCH(int, mode);
+        VatShowFixture f(*m_backend, prefsPath(), slug);
+        QVERIFY(f.open());
+        QmlScene scene(800, 600);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Vat\nColumn {\n    property VatDeclarationShowState pageState: null\n"
+                            "    width: 800\n    VatShowHeader { width: parent.width; pageState: parent.pageState }\n"
+                            "    VatPaymentCard { width: parent.width; pageState: parent.pageState }\n}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("pageState", QVariant::fromValue(f.state.get()));
+        QTRY_VERIFY(findVisibleItem(scene.root(), button));
+        QVERIFY(QMetaObject::invokeMethod(findVisibleItem(scene.root(), button), "clicked"));
+        QTRY_COMPARE(m_dialogs.opened, 1);
+        QCOMPARE(m_dialogs.modalProperties.value(u"mode"_s).toInt(), mode);
     }
 
     void webOnlyActionsStayFourSeconds()
