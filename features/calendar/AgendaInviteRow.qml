@@ -14,7 +14,7 @@ Rectangle {
     objectName: "agendaInviteRow"
     height: 44
     radius: 8
-    color: mouse.containsMouse ? (ZvTheme.isDark ? "#336D28D9" : "#F5F3FF") : "transparent"
+    color: mouse.pointerOver ? (ZvTheme.isDark ? "#336D28D9" : "#F5F3FF") : "transparent"
 
     ZvIcon { x: 10; anchors.verticalCenter: parent.verticalCenter; icon: root.icon; size: 14; color: ZvTheme.textSecondary }
     Column {
@@ -24,11 +24,10 @@ Rectangle {
         ZvLabel { width: parent.width; elide: Text.ElideRight; text: root.title; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Bold) }
         ZvLabel { width: parent.width; elide: Text.ElideRight; text: root.subtitle; textStyle: ZvText.xs(ZvTheme.textMuted) }
     }
-    MouseArea {
+    ZvHover {
         id: mouse
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.tapped()
+        focusRadius: root.radius
+        onTapped: root.tapped()
     }
 }

@@ -75,6 +75,14 @@ Rectangle {
         size: 12
         color: ZvTheme.textFaint
     }
+    // The keyboard's way in: Tab reaches the row (its focus ring drawn), Space or Enter opens it. The pointer's
+    // gestures (a tap, a right click, a long press) are the mouse area's above it.
+    ZvHover {
+        objectName: "eventsListRowKeys"
+        anchors.fill: parent
+        focusRadius: root.radius
+        onTapped: root.open()
+    }
     MouseArea {
         id: mouse
         anchors.fill: parent

@@ -19,12 +19,14 @@ ZvCard {
     property int minLines: 3
     property int maxLength: 0
     property bool busy: false
-    readonly property alias text: area.text
+    // What the user typed: the text area reports each edit, it does not keep it.
+    property string draft
+    readonly property string text: root.draft
 
     signal submitted(string text)
 
     function submit() {
-        const text = area.text.trim();
+        const text = root.draft.trim();
         if (text.length === 0 || root.busy)
             return;
         root.busy = true;
@@ -33,7 +35,7 @@ ZvCard {
     function finish(accepted) {
         root.busy = false;
         if (accepted)
-            area.text = "";
+            root.draft = "";
     }
 
     objectName: "communityComposer"
@@ -75,6 +77,8 @@ ZvCard {
                 y: 16
                 width: parent.width - x - 16
                 placeholder: root.placeholder
+                text: root.draft
+                onChanged: (value) => root.draft = value
                 minLines: root.minLines
                 maxLines: 12
                 maxLength: root.maxLength

@@ -12,7 +12,7 @@ Item {
     property int count: 0
     property bool liked: false
     readonly property alias likeState: likeState
-    readonly property color shownColor: likeState.shownLiked || area.containsMouse ? "#FFEF4444" : ZvTheme.textFaint
+    readonly property color shownColor: likeState.shownLiked || area.pointerOver ? "#FFEF4444" : ZvTheme.textFaint
 
     objectName: "communityLikeButton"
     implicitWidth: row.implicitWidth
@@ -43,11 +43,10 @@ Item {
             textStyle: ZvText.sm(root.shownColor, Font.Medium)
         }
     }
-    MouseArea {
+    ZvHover {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: likeState.toggle()
+        focusRadius: 6
+        onTapped: likeState.toggle()
     }
 }

@@ -14,7 +14,7 @@ Item {
     /** Beyond this width the label is cut with an ellipsis; no limit when not positive. */
     property real maximumWidth: -1
     property bool tappable: root.path.length > 0
-    readonly property color linkColor: area.containsMouse && root.tappable ? (ZvTheme.isDark ? "#FFA5B4FC" : "#FF4338CA") : (ZvTheme.isDark ? "#FF818CF8" : "#FF4F46E5")
+    readonly property color linkColor: area.pointerOver && root.tappable ? (ZvTheme.isDark ? "#FFA5B4FC" : "#FF4338CA") : (ZvTheme.isDark ? "#FF818CF8" : "#FF4F46E5")
 
     signal activated(string path)
 
@@ -40,12 +40,11 @@ Item {
             textStyle: root.textStyle.withColor(root.linkColor)
         }
     }
-    MouseArea {
+    ZvHover {
         id: area
         anchors.fill: parent
-        enabled: root.tappable
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.activated(root.path)
+        active: root.tappable && root.enabled
+        focusRadius: 4
+        onTapped: root.activated(root.path)
     }
 }

@@ -119,7 +119,7 @@ OpsPage {
                         anchors.fill: parent
                         radius: 12
                         border.color: option.modelData.selected ? "#FF6366F1" : ZvTheme.border
-                        color: option.modelData.selected ? ZvGradients.withOpacity("#FF6366F1", 0.08) : (choiceArea.containsMouse ? ZvTheme.hover : "transparent")
+                        color: option.modelData.selected ? ZvGradients.withOpacity("#FF6366F1", 0.08) : (choiceArea.pointerOver ? ZvTheme.hover : "transparent")
                         Row {
                             x: 14
                             anchors.verticalCenter: parent.verticalCenter
@@ -133,12 +133,11 @@ OpsPage {
                             }
                             ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: option.modelData.label; textStyle: ZvText.sm(ZvTheme.textPrimary) }
                         }
-                        MouseArea {
+                        ZvHover {
                             id: choiceArea
                             anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: pollState.toggle(option.modelData.id)
+                            focusRadius: 12
+                            onTapped: pollState.toggle(option.modelData.id)
                         }
                     }
                 }

@@ -6,6 +6,7 @@
 #include "core/platform/url_opener.h"
 #include "data/repositories/repositories.h"
 #include "hr_employee_form_state.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 
 #include <QFile>
@@ -339,6 +340,9 @@ void HrIdCardSectionState::detectEid()
     Repositories* repos = repositories();
     if (!repos || !m_employeeId)
         return;
+    // The press starts a reading: the second press of a hurried double click starts nothing, also while the local
+    // reader is still asked (the pairing's request, the write that would tell the gate, comes only after it).
+    ZvPressGate::actionStarted();
     const Guard current = currentGeneration();
     setStatus(zvTr(u"Lecture de la carte via le lecteur eID…"_s), HrDetectKind::info);
     cancelEid();

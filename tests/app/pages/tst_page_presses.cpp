@@ -114,6 +114,9 @@ const QList<Unreached>& exceptions()
         { { u"POST /credits"_s },
             u"no control of the client sends it: the credit wizard always sends the credit's direction, which the credits repository "
             u"posts to /credits-ext; a credit without a direction (/credits) is sent only by the repository's own test"_s },
+        { { u"POST /community/join"_s },
+            u"sent by the community hub's \"Rejoindre gratuitement\", shown only to a user who has not joined: the walk's one user is a "
+            u"member of the stand-in's community, and no control of the client ends a membership"_s },
         { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
               u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
@@ -534,15 +537,20 @@ class TestPagePresses : public QObject {
     /** Waits until no answer is awaited, the overlays are at rest and the page shows no loading view (at most 5 s). */
     void settle()
     {
-        (void)QTest::qWaitFor(
-            [this] {
-                // The tree's walk last: it is the dearest look.
-                QQuickItem* page = m_rig.page();
-                return page && m_rig.repliesInFlight() == 0 && overlaysAtRest() && !ShellPages::loading(page);
-            },
-            5000);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
+        const auto atRest = [this] {
+            // The tree's walk last: it is the dearest look.
+            QQuickItem* page = m_rig.page();
+            return page && m_rig.repliesInFlight() == 0 && overlaysAtRest() && !ShellPages::loading(page);
+        };
+        // At rest still once the events then pending are handled: a press's work may go on through a posted step (a
+        // dialog's result, then the request it sends, then the address it opens) with nothing in flight in between.
+        for (int look = 0; look < 4; ++look) {
+            (void)QTest::qWaitFor(atRest, 5000);
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            if (atRest())
+                break;
+        }
     }
 
     /** The toasts of earlier presses go: they lie over the top of the page. */
@@ -1276,7 +1284,11 @@ class TestPagePresses : public QObject {
         qInfo().noquote() << u"%1: %2 controls pressed"_s.arg(pattern).arg(pressed);
     }
 
-    /** The kit's field below the root that the name names (its label, placeholder or object name): a select, or a text field or search bar. */
+    /** Whether the item is Qt's own text editor (a TextInput, a TextEdit or a control built on one). */
+    [[nodiscard]] static bool isEditor(const QQuickItem* item) { return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"); }
+
+    /** The kit's field below the root that the name names (its label, placeholder or object name): a select, or a text field or search bar (or a
+     * page's own editor, by its object name). */
     [[nodiscard]] static QQuickItem* fieldNamed(QQuickItem* in, const QString& name, bool select)
     {
         QList<QQuickItem*> stack { in };
@@ -1286,6 +1298,9 @@ class TestPagePresses : public QObject {
                 continue;
             const bool kind = select ? isA(item, "ZvSelect"_L1) : isA(item, "ZvTextField"_L1) || isA(item, "ZvSearchBar"_L1);
             if (kind && (item->property("label").toString() == name || item->property("placeholder").toString() == name || item->objectName() == name))
+                return item;
+            // A page's own editor outside the kit (a chat's composer), by its object name.
+            if (!select && isEditor(item) && item->objectName() == name)
                 return item;
             const QList<QQuickItem*> children = item->childItems();
             for (qsizetype i = children.size() - 1; i >= 0; --i)
@@ -1298,7 +1313,7 @@ class TestPagePresses : public QObject {
     bool typeInto(QQuickItem* field, const QString& text)
     {
         const bool search = isA(field, "ZvSearchBar"_L1);
-        QQuickItem* editor = search ? field->property("input").value<QQuickItem*>() : findVisibleItem(field, u"textFieldEditor"_s);
+        QQuickItem* editor = isEditor(field) ? field : search ? field->property("input").value<QQuickItem*>() : findVisibleItem(field, u"textFieldEditor"_s);
         if (!editor)
             return false;
         bringIntoView(editor);
@@ -1310,8 +1325,12 @@ class TestPagePresses : public QObject {
         QTest::keyClick(&window(), Qt::Key_A, Qt::ControlModifier);
         for (const QChar c : text)
             QTest::keyClick(&window(), c.toLatin1());
-        if (search)
+        if (search) {
             QTest::keyClick(&window(), Qt::Key_Return);
+            // What listens to the bar's quiet report (a picker's search) hears it once the delay has run.
+            if (QObject* debounce = field->findChild<QObject*>(u"searchBarDebounce"_s))
+                (void)QTest::qWaitFor([debounce] { return !debounce->property("pending").toBool(); }, 2000);
+        }
         return true;
     }
 

@@ -11,6 +11,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/buttons/zv_hover.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QJsonObject>
@@ -284,6 +285,37 @@ private Q_SLOTS:
         QVERIFY(!QTest::qWaitFor([&] { return invites() > 1; }, 1000));
         QCOMPARE(m_backend.requestsTo(u"POST"_s, events).size(), 1);
         QCOMPARE(invites(), 1);
+    }
+
+    // An event of the list and a result of the invitation's search are Tab stops pressed by Space, as a tap presses
+    // them (once: the list row's pointer gestures are its mouse area's, over the region that takes the keyboard).
+    void rowsTakeTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("row"); // the component, with its data and the handler that counts
+        QTest::newRow("an event of the list") << uR"(EventsListRow { item: ({ "title": "Rendez-vous", "color": "#6366F1" }); onOpen: root.raised++ })"_s;
+        QTest::newRow("an invitation's result")
+            << uR"(AgendaInviteRow { title: "marc@exemple.be"; subtitle: "Ajouter cet e-mail"; onTapped: root.raised++ })"_s;
+    }
+    void rowsTakeTheKeyboard()
+    {
+        QFETCH(QString, row);
+        QmlScene scene(400, 100);
+        const QString qml = u"import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Calendar\nItem { id: root; property int raised: 0\n"_s + row.chopped(1)
+            + u"; objectName: \"row\"; width: 360 }\n}"_s;
+        QVERIFY2(scene.load(qml.toUtf8()), qPrintable(scene.errors().join(u'\n')));
+        QVERIFY(scene.activate());
+        QQuickItem* part = findVisibleItem(scene.root(), u"row"_s);
+        QVERIFY(part);
+        const QList<ZvHover*> regions = part->findChildren<ZvHover*>();
+        QCOMPARE(regions.size(), 1);
+        QVERIFY(regions.first()->activeFocusOnTab());
+        QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval; // no earlier press is fresh
+        QVERIFY(tapItem(scene.window(), part));
+        QTRY_COMPARE(scene.root()->property("raised").toInt(), 1);
+        regions.first()->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(regions.first()->focusShown());
+        QTest::keyClick(&scene.window(), Qt::Key_Space);
+        QTRY_COMPARE(scene.root()->property("raised").toInt(), 2);
     }
 
     // A block dragged two hours down keeps its length; a bottom edge dragged an hour down keeps the start.

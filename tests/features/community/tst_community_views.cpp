@@ -7,10 +7,12 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/buttons/zv_hover.h"
 #include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -39,6 +41,16 @@ class TestCommunityViews : public QObject {
     std::unique_ptr<AppServices> m_services;
     RecordingUrlOpener* m_opener = nullptr;
     std::unique_ptr<QmlScene> m_scene;
+    DemoData::Snapshot m_data; // the stand-in's data once signed in
+    QElapsedTimer m_lastSpace;
+
+    /** Space to the focused item, as a person presses: once the last press is older than the double-click interval. */
+    void pressSpace()
+    {
+        (void)QTest::qWaitFor([this] { return !m_lastSpace.isValid() || m_lastSpace.elapsed() >= ZvPressGate::interval(); });
+        QTest::keyClick(&m_scene->window(), Qt::Key_Space);
+        m_lastSpace.start();
+    }
 
     void open(const QByteArray& page, const QByteArray& properties, int width)
     {
@@ -75,12 +87,14 @@ private Q_SLOTS:
         QVERIFY(m_backend.start() > 0);
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), std::nullopt, &m_opener));
         QVERIFY(signInEverydayUser(*m_services));
+        m_data = m_backend.data().snapshot();
     }
     void cleanup()
     {
         m_scene.reset();
         m_backend.clearFaults();
         resetCommunityWrites();
+        m_backend.data().restore(m_data);
     }
     void cleanupTestCase() { m_services.reset(); }
 
@@ -271,6 +285,82 @@ private Q_SLOTS:
             QTRY_VERIFY2(toasts().contains(toast), qPrintable(toasts().join(u" | "_s)));
             QVERIFY(m_opener->opened.isEmpty());
         }
+    }
+
+    // A composer sends what the user typed (the kit's text area reports each edit and keeps nothing: the composer
+    // keeps it), and is empty again once the text is accepted.
+    void composerSendsWhatIsTyped_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QString>("path"); // the write the text goes with
+        QTest::newRow("a post of the feed") << QByteArray("CommunityFeedIndexPage") << QByteArray() << u"/api/mobile/community/feed"_s;
+        QTest::newRow("a post's comment") << QByteArray("CommunityFeedPostPage") << QByteArray(R"(routeId: "1")") << u"/api/mobile/community/feed/1/comments"_s;
+        QTest::newRow("a topic's reply") << QByteArray("CommunityForumTopicPage") << QByteArray(R"(routeId: "1")")
+                                         << u"/api/mobile/community/forum/topics/1/posts"_s;
+        QTest::newRow("a request's comment") << QByteArray("CommunityFeatureShowPage") << QByteArray(R"(routeId: "1")")
+                                             << u"/api/mobile/community/features/1/comments"_s;
+    }
+    void composerSendsWhatIsTyped()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, properties);
+        QFETCH(QString, path);
+        open(page, properties, 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"communityComposerInput"_s), 10000);
+        QQuickItem* editor = findVisibleItem(findVisibleItem(m_scene->root(), u"communityComposerInput"_s), u"textFieldEditor"_s);
+        QVERIFY(editor);
+        editor->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(editor->hasActiveFocus());
+        for (const char c : QByteArrayView("Bonne idee"))
+            QTest::keyClick(&m_scene->window(), c);
+        m_backend.clearRequests();
+        const QList<ZvHover*> send = findVisibleItem(m_scene->root(), u"communityComposerSend"_s)->findChildren<ZvHover*>();
+        QCOMPARE(send.size(), 1);
+        send.first()->forceActiveFocus(Qt::TabFocusReason);
+        pressSpace();
+        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, path).size(), 1);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, path).first().json().value(u"content"_s).toString(), u"Bonne idee"_s);
+        QTRY_COMPARE(editor->property("text").toString(), QString());
+    }
+
+    // The community's small pressable parts are Tab stops pressed by Space: a like, a reply's solution mark, a poll's
+    // choice (which lets "Voter" send).
+    void smallPartsTakeTheKeyboard_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("properties");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("path"); // the write the press sends (its path's start); empty: "Voter" can send
+        QTest::newRow("a topic's like") << QByteArray("CommunityForumTopicPage") << QByteArray(R"(routeId: "1")") << u"communityTopicLike"_s
+                                        << u"/api/mobile/community/like"_s;
+        QTest::newRow("a reply's solution mark") << QByteArray("CommunityForumTopicPage") << QByteArray(R"(routeId: "2")") << u"communityMarkSolution"_s
+                                                 << u"/api/mobile/community/forum/posts/"_s;
+        QTest::newRow("a poll's choice") << QByteArray("CommunityPollShowPage") << QByteArray(R"(routeId: "1")") << u"communityPollChoice"_s << QString();
+    }
+    void smallPartsTakeTheKeyboard()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, properties);
+        QFETCH(QString, control);
+        QFETCH(QString, path);
+        open(page, properties, 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), control), 10000);
+        const QList<ZvHover*> regions = findVisibleItem(m_scene->root(), control)->findChildren<ZvHover*>();
+        QCOMPARE(regions.size(), 1);
+        ZvHover* region = regions.first();
+        QTRY_VERIFY(region->tappable());
+        QVERIFY(region->activeFocusOnTab());
+        m_backend.clearRequests();
+        region->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(region->focusShown());
+        pressSpace();
+        if (path.isEmpty())
+            QTRY_VERIFY(findVisibleItem(m_scene->root(), u"communityPollVote"_s)->isEnabled());
+        else
+            QTRY_COMPARE(std::count_if(m_backend.requests().cbegin(), m_backend.requests().cend(),
+                             [&](const RecordedRequest& request) { return request.method == "POST"_L1 && request.path.startsWith(path); }),
+                1);
     }
 
     // A long event place is cut inside the hub's narrow side column instead of running past the card.

@@ -9,13 +9,16 @@
 #include "features/hr/hr_employee_form_state.h"
 #include "features/hr/hr_id_card_section_state.h"
 #include "page_fixture.h"
+#include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "stand_in_eid_reader.h"
 #include "test_env.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 
 #include <QFile>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -373,6 +376,31 @@ private Q_SLOTS:
         f.state->detectEid();
         QTRY_COMPARE_WITH_TIMEOUT(f.state->status(), u"Carte lue mais aucune donnée exploitable."_s, 10000);
         QCOMPARE(f.state->statusKind(), int(HrIdCardSectionState::Err));
+    }
+
+    // A double click on "Détecter via lecteur eID" starts one reading: its second press comes before anything is
+    // written (the local reader is asked first) and must not cancel the reading to start it again.
+    void eidDoubleClickedReadsOnce()
+    {
+        m_reader.setMode(StandInEidReader::Mode::NotJson); // no card read locally: the reading pairs
+        CardFixture f(m_backend, prefsPath(), cardEmployee(2, false, false, false), m_readerPort);
+        QVERIFY(f.settled());
+        QmlScene scene(200, 100);
+        QVERIFY2(scene.load("import QtQuick\nItem { signal tapped; MouseArea { anchors.fill: parent; onClicked: parent.tapped() } }"),
+            qPrintable(scene.errors().join(u'\n')));
+        QVERIFY(scene.activate());
+        // The button's press, as the section's view makes it.
+        QSignalSpy presses(scene.root(), SIGNAL(tapped()));
+        QObject::connect(scene.root(), SIGNAL(tapped()), f.state.get(), SLOT(detectEid()));
+        QTest::lastMouseTimestamp += 10 * ZvPressGate::interval(); // no press of before is fresh
+        const ulong first = QTest::lastMouseTimestamp + 1;
+        for (const ulong at : { first, first + 150 }) {
+            QTest::lastMouseTimestamp = at - 1; // a press adds one
+            QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+        }
+        QTRY_VERIFY2_WITH_TIMEOUT(f.state->status().startsWith(u"Ouvrez l'intégration ID"_s), qPrintable(f.state->status()), 10000);
+        QCOMPARE(presses.size(), 1);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, kApi + u"/hr/eid/pair"_s).size(), 1);
     }
 
     void photoDetectionCancelsThePairing()
