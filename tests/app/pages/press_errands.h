@@ -3,6 +3,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class DemoData;
+
 /** The press walk's own pieces, in a namespace of its own (the units of a folder build in batches). */
 namespace page_presses {
 
@@ -45,6 +49,8 @@ struct Errand {
     QList<ErrandAct> acts;
     QString key; // the control pressed as a hurried hand
     int ordinal = 0;
+    /** What the stand-in's data hold otherwise for this errand, set once they are put back and before the page opens. */
+    std::function<void(DemoData&)> prepare = {};
 };
 
 /** Every errand of the walk, the areas' lists one after the other. */

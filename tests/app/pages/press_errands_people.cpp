@@ -1,5 +1,7 @@
 #include "press_errands.h"
 
+#include "demo_data.h"
+
 using namespace Qt::StringLiterals;
 
 namespace page_presses {
@@ -43,6 +45,11 @@ QList<Errand> peopleErrands()
         { u"/hr"_s, { pressed(employee) }, u"HrIdCardZone «Recto» in hrCardBox"_s },
         { u"/hr"_s, { pressed(employee) }, u"ZvButton «Détecter depuis la photo» in hrIdCardSection"_s },
         { u"/hr"_s, { pressed(employee) }, u"ZvButton «Détecter via lecteur eID» in hrIdCardSection"_s },
+        // The community's hub invites a user who has not joined: the walk's user is made no member for it.
+        { u"/community"_s, {}, u"ZvButton «Rejoindre gratuitement» in communityJoinView"_s, 0,
+            [](DemoData& data) {
+                data.update(u"community_members"_s, 1, { { u"user_id"_s, QJsonValue::Null } });
+            } },
     };
 }
 

@@ -114,9 +114,6 @@ const QList<Unreached>& exceptions()
         { { u"POST /credits"_s },
             u"no control of the client sends it: the credit wizard always sends the credit's direction, which the credits repository "
             u"posts to /credits-ext; a credit without a direction (/credits) is sent only by the repository's own test"_s },
-        { { u"POST /community/join"_s },
-            u"sent by the community hub's \"Rejoindre gratuitement\", shown only to a user who has not joined: the walk's one user is a "
-            u"member of the stand-in's community, and no control of the client ends a membership"_s },
         { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
               u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
@@ -582,11 +579,13 @@ class TestPagePresses : public QObject {
     }
 
     /** The page at the path, with the stand-in's data as the walk began and no overlay of an earlier page left. */
-    void openPage(const QString& path)
+    void openPage(const QString& path, const std::function<void(DemoData&)>& prepare = {})
     {
         ++m_openings;
         m_rig.backend().clearFaults();
         m_rig.backend().data().restore(m_data);
+        if (prepare)
+            prepare(m_rig.backend().data());
         for (ZvOverlayRequest* request : overlays())
             request->dismiss();
         QQuickItem* before = m_rig.page();
@@ -1368,7 +1367,7 @@ class TestPagePresses : public QObject {
             path.append(act.kind == ErrandAct::Kind::press ? act.what : act.what + u" = "_s + act.text);
         path.append(errand.key);
         const QString what = u"errand "_s + errand.path + u": "_s + path.join(u" → "_s);
-        openPage(errand.path);
+        openPage(errand.path, errand.prepare);
         if (QTest::currentTestFailed())
             return;
         const qsizetype start = overlays().size();
