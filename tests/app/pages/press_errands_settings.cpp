@@ -1,5 +1,7 @@
 #include "press_errands.h"
 
+#include "demo_data.h"
+
 using namespace Qt::StringLiterals;
 
 namespace page_presses {
@@ -62,6 +64,19 @@ QList<Errand> settingsErrands()
                 typed(u"profileDeletePassword"_s, u"Demo123!"_s) },
             u"ZvButton «Confirmer la suppression» in profileDeleteAccount"_s },
         { u"/integrations/sharydocs"_s, {}, u"ZvButton «Synchroniser maintenant» in cardBody"_s },
+        // A shop without a Peppol identity asks for one.
+        { peppol, {}, u"ZvButton «Générer mon identifiant Peppol» in peppolInactiveHero"_s, 0,
+            [](DemoData& data) {
+                data.update(u"peppol_settings"_s, 1, { { u"identity"_s, QJsonValue::Null }, { u"pending_request"_s, QJsonValue::Null } });
+            } },
+        // An account without a password known to it sets one, asked for no current one.
+        { u"/profile/edit"_s,
+            { pressed(u"ZvSettingsNavItem «Sécurité» in profileNav"_s), typed(u"Nouveau mot de passe"_s, u"Walk2026!x"_s),
+                typed(u"Confirmer le nouveau mot de passe"_s, u"Walk2026!x"_s) },
+            u"ZvButton «Mettre à jour le mot de passe» in profilePasswordBlock"_s, 0,
+            [](DemoData& data) {
+                data.update(u"users"_s, 1, { { u"has_known_password"_s, false } });
+            } },
     };
 }
 

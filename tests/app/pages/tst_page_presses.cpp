@@ -91,14 +91,10 @@ struct Unreached {
 const QList<Unreached>& exceptions()
 {
     static const QList<Unreached> groups {
-        { { u"POST /activation/sms"_s, u"POST /activation/verify"_s, u"POST /forgot-password"_s, u"POST /legal/accept"_s, u"POST /login"_s, u"POST /logout"_s,
-              u"POST /register"_s, u"POST /reset-password"_s, u"POST /two-factor/challenges/([^/]+)/approve"_s, u"POST /two-factor/challenges/([^/]+)/deny"_s },
-            u"the signed-out screens and the session's own calls (sign-in and its second factor, sign-out, registration, a forgotten "
-            u"password, the terms' acceptance): the walk presses the signed-in pages as a user signed in who has accepted the terms"_s },
-        { { u"POST /user/profile/update"_s }, u"sent by the profile's picture (the camera over the avatar), which the walk reaches on some runs only"_s },
-        { { u"POST /vat-declarations/([^/]+)/mark-paid"_s, u"POST /vat-declarations/([^/]+)/unmark-paid"_s },
-            u"sent by a VAT card's \"Marquer payée\" and its paid card's menu, which the year an earlier press chose may hide: the page "
-            u"keeps its filter when it opens again, so the walk reaches them on some runs only"_s },
+        { { u"POST /activation/sms"_s, u"POST /activation/verify"_s, u"POST /forgot-password"_s, u"POST /legal/accept"_s, u"POST /login"_s, u"POST /register"_s,
+              u"POST /reset-password"_s },
+            u"the signed-out screens (sign-in and its second factor, registration, a forgotten password) and the terms' acceptance "
+            u"that comes before the pages: the walk presses the signed-in pages as a user signed in who has accepted the terms"_s },
         { { u"POST /warehouses/(\\d+)/set-default"_s },
             u"no control of the client sends it: the store locations' repository can make a warehouse the default, but no page, "
             u"menu or dialog calls it (only the repository's own test does)"_s },
@@ -108,9 +104,6 @@ const QList<Unreached>& exceptions()
         { { u"PUT /store-locations/(\\d+)"_s, u"PUT /warehouses/(\\d+)"_s, u"DELETE /warehouses/(\\d+)"_s },
             u"no control of the client sends them: the warehouses and the points of sale are shown read-only in the company settings "
             u"(their edits are the web front end's); only the store locations' repository's own test calls them"_s },
-        { { u"POST /user/set-password"_s },
-            u"sent in place of a change of password when the user's account has no password known to it (the profile then asks "
-            u"for no current one); the walk's user signs in with a password, so the profile asks for it and sends a change"_s },
         { { u"POST /credits"_s },
             u"no control of the client sends it: the credit wizard always sends the credit's direction, which the credits repository "
             u"posts to /credits-ext; a credit without a direction (/credits) is sent only by the repository's own test"_s },
