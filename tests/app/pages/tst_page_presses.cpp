@@ -1069,6 +1069,9 @@ class TestPagePresses : public QObject {
         }
         m_rig.backend().clearRequests();
         const qsizetype before = overlays().size();
+        QList<QPointer<ZvOverlayRequest>> openBefore; // a menu's row closes its menu as it opens its dialog: the count stays
+        for (ZvOverlayRequest* request : overlays())
+            openBefore.append(request);
         const QPointer<QQuickItem> page = m_rig.page();
         const QPointer<QQuickItem> pressed = hover; // the press may remove its control (a row deleted)
         if (!pressHurried(hover, what))
@@ -1092,7 +1095,8 @@ class TestPagePresses : public QObject {
             }
         }
         const QList<ZvOverlayRequest*> open = overlays();
-        if (open.size() > before) {
+        if (!open.isEmpty()
+            && std::none_of(openBefore.cbegin(), openBefore.cend(), [&](const QPointer<ZvOverlayRequest>& was) { return was == open.last(); })) {
             ZvOverlayRequest* opened = open.last();
             if (opened->kind() == ZvOverlayRequest::Popover) {
                 // A menu: each of its rows is a press of its own; a long one is a list of choices (a telephone's country).
