@@ -11,6 +11,7 @@ QList<Errand> bankAndDocumentsErrands()
     const QString bulkMenu = u"ZvButton «Actions groupées (#)» in documentsBulkMenu"_s;
     const QString rowBox = u"ZvCheckbox «rowCheckbox» in row#"_s;
     const QString trash = u"DocumentsTrashLink «documentsTrashLink» in documentsChips"_s;
+    const QString stripe = u"DocumentsSourceTabs «sourceTab_stripe» in documentsSourceTabs"_s;
     const QString credits = u"ZvMenuRow «Lier des notes de crédit» in menuPanel"_s;
     const QString bankLineMenu = u"ZvIconButton «Options» in rowActions"_s;
     const QString docSettings = u"/settings/shop/edit?section=documents"_s;
@@ -23,6 +24,10 @@ QList<Errand> bankAndDocumentsErrands()
         { u"/documents/invoices"_s, { pressed(rowMenu, 4) }, u"ZvMenuRow «Envoyer un rappel» in menuPanel"_s },
         { u"/documents/estimates"_s, { pressed(rowMenu) }, u"ZvMenuRow «Demander signature» in menuPanel"_s },
         { u"/documents/invoices"_s, {}, u"PeppolActionButton «actionPeppol» in rowActions"_s },
+        // The Stripe invoice held as a duplicate, first of the Stripe tab.
+        { u"/documents/invoices"_s, { pressed(stripe), pressed(rowMenu) }, u"ZvMenuRow «Approuver (garder)» in menuPanel"_s },
+        { u"/documents/invoices"_s, { pressed(stripe), pressed(rowMenu) }, u"ZvMenuRow «Fusionner avec existant» in menuPanel"_s },
+        { u"/documents/invoices"_s, { pressed(stripe), pressed(rowMenu) }, u"ZvMenuRow «Rejeter (supprimer)» in menuPanel"_s },
         // A purchase's credit notes: the first purchase has none linked, the third one (HY/2026/1187) has one.
         { u"/documents/purchases"_s, { pressed(rowMenu), pressed(credits) }, u"ZvButton «Lier» in creditLinkCandidate"_s },
         { u"/documents/purchases"_s, { pressed(rowMenu, 2), pressed(credits) }, u"ZvIconButton «Retirer le lien» in creditLinkLinked"_s },

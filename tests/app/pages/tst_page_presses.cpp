@@ -89,6 +89,10 @@ const QList<Unreached>& exceptions()
         { { u"POST /warehouses/(\\d+)/set-default"_s },
             u"no control of the client sends it: the store locations' repository can make a warehouse the default, but no page, "
             u"menu or dialog calls it (only the repository's own test does)"_s },
+        { { u"DELETE /bank-links/(\\d+)"_s, u"POST /documents/(\\d+)/bank-link"_s, u"POST /documents/(\\d+)/review-done"_s,
+              u"POST /documents/(\\d+)/review-fx"_s },
+            u"sent by the document form's review mode only (its currency and bank payment cards, its \"validate the review\" save): no "
+            u"page, menu or dialog opens the form in that mode, only the form's own tests do"_s },
         { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
               u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
@@ -1394,6 +1398,8 @@ class TestPagePresses : public QObject {
         save->answer = m_files.filePath(u"saved"_s);
         m_rig.setFileDialogs(std::move(save), std::make_unique<MadeFileDialog>(m_files.path()));
         m_rig.start();
+        // A Stripe invoice held as a possible duplicate of another, for the duplicate review of a document's menu.
+        m_rig.backend().data().update(u"documents"_s, 4, { { u"is_pending_duplicate_review"_s, true }, { u"potential_duplicate_of"_s, 3 } });
         m_data = m_rig.backend().data().snapshot();
         // For seeing that the walk finds a press that sends twice: ORVANTIS_PRESS_GATE=off walks without the kit's gate.
         if (qEnvironmentVariable("ORVANTIS_PRESS_GATE") == "off"_L1)
