@@ -91,7 +91,7 @@ const QList<Unreached>& exceptions()
             u"menu or dialog calls it (only the repository's own test does)"_s },
         { { u"DELETE /bank-links/(\\d+)"_s, u"POST /documents/(\\d+)/bank-link"_s, u"POST /documents/(\\d+)/review-done"_s,
               u"POST /documents/(\\d+)/review-fx"_s },
-            u"sent by the document form's review mode only (its currency and bank payment cards, its \"validate the review\" save): no "
+            u"sent by the document form's review mode only (its currency and bank payment cards, its \"Valider le document\"): no "
             u"page, menu or dialog opens the form in that mode, only the form's own tests do"_s },
         { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
