@@ -67,6 +67,12 @@ QList<Errand> bankAndDocumentsErrands()
         { u"/customer-groups/5c0e8b1f9a7d4c23/edit"_s,
             { pressed(u"ZvButton «Ajouter un client» in cardHeaderTrailing"_s), typed(u"customerGroupMemberSearchField"_s, u"Brouwerij"_s) },
             u"ZvButton «Ajouter» in customerGroupMemberResults"_s },
+        // The reading assistant, opened by the phone layout's bottom bar only: a type, a file read, its import confirmed.
+        { u"/documents/invoices"_s,
+            { widened(390), pressed(u"ShellBottomNav «Scanner» in shellBottomNav"_s), widened(1280), pressed(u"OcrTypeCard «ocrTypeCard#» in ocrTypeGrid"_s, 3),
+                pressed(u"ZvButton «Continuer» in ocrBody"_s), pressed(u"ZvButton «Parcourir» in ocrDropZone"_s),
+                pressed(u"ZvButton «Continuer» in ocrBody"_s) },
+            u"ZvButton «Confirmer l'import» in ocrBody"_s },
         // The tags, every one selected.
         { u"/tags"_s,
             { pressed(u"ZvButton «Sélection multiple» in tagsBulkMenu"_s), pressed(u"ZvMenuRow «Tout sélectionner» in menuPanel"_s),

@@ -31,6 +31,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -1268,11 +1269,11 @@ class TestPagePresses : public QObject {
     }
 
     /** For writing an errand (ORVANTIS_PRESS_VERBOSE): the keys of the controls shown below the root, with their ordinals. */
-    static void showKeys(QQuickItem* in)
+    static void showKeys(QQuickItem* in, const QList<const QQuickItem*>& skipped = {})
     {
         if (!qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE"))
             return;
-        for (const Control& control : controlsBelow(in, {}, true))
+        for (const Control& control : controlsBelow(in, skipped, true))
             qInfo().noquote() << u"    shown: "_s + control.key + (control.ordinal > 0 ? u" (%1)"_s.arg(control.ordinal) : QString());
     }
 
@@ -1291,6 +1292,12 @@ class TestPagePresses : public QObject {
         openPage(errand.path);
         if (QTest::currentTestFailed())
             return;
+        const int width = window().width(); // a width an act sets lasts until the errand ends
+        const auto widthAgain = qScopeGuard([&] {
+            window().resize(width, window().height());
+            root()->setWidth(width);
+            layOut(window());
+        });
         const qsizetype start = overlays().size();
         const auto place = [&]() -> QQuickItem* {
             const QList<ZvOverlayRequest*> open = overlays();
@@ -1301,7 +1308,9 @@ class TestPagePresses : public QObject {
             QQuickItem* found = nullptr;
             (void)QTest::qWaitFor(
                 [&] {
-                    const QList<Control> controls = controlsBelow(place(), {}, true);
+                    QQuickItem* in = place();
+                    // On the page, the shell around it too (a phone's bottom bar).
+                    const QList<Control> controls = controlsBelow(in, {}, true) + (in == m_rig.page() ? controlsOfShell() : QList<Control>());
                     const auto at = std::find_if(
                         controls.cbegin(), controls.cend(), [&](const Control& control) { return control.key == key && control.ordinal == ordinal; });
                     found = at == controls.cend() ? nullptr : at->item.data();
@@ -1317,6 +1326,11 @@ class TestPagePresses : public QObject {
             if (act.kind == ErrandAct::Kind::press) {
                 if (QQuickItem* control = shown(act.what, act.ordinal))
                     done = press(control, 1, 0);
+            } else if (act.kind == ErrandAct::Kind::width) {
+                window().resize(act.ordinal, window().height());
+                root()->setWidth(act.ordinal);
+                layOut(window());
+                done = true;
             } else {
                 QQuickItem* field = nullptr;
                 (void)QTest::qWaitFor([&] { return (field = fieldNamed(place(), act.what, act.kind == ErrandAct::Kind::choose)) != nullptr; }, 5000);
@@ -1326,6 +1340,8 @@ class TestPagePresses : public QObject {
             if (!done) {
                 m_faults.append(what + u": "_s + path.at(i) + u" is not shown"_s);
                 showKeys(in);
+                if (in == m_rig.page())
+                    showKeys(root(), { m_rig.pageLoader(), overlayLayers() });
                 return;
             }
             settle();
