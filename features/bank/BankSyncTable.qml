@@ -246,6 +246,7 @@ Column {
 
             rowActions: Component {
                 ZvDropdownMenu {
+                    id: lineMenu
                     menuWidth: 192
                     alignRight: true
                     entries: [
@@ -263,7 +264,7 @@ Column {
                         iconSize: 13
                         icon: ZvIcons.solid(0xF142)
                         tooltip: qsTr("Options")
-                        onClicked: parent.open()
+                        onClicked: lineMenu.open()
                     }
                 }
             }

@@ -16,10 +16,11 @@ struct ErrandAct {
         press, // a control pressed once: its key as the walk names it ("ZvButton «Modifier» in row_#"), and which of that key
         type, // a text typed into a field: its label, placeholder or object name, then the text
         choose, // an option of a select chosen: the select's label, placeholder or object name, then the option's label
+        width, // the window set to a width (a phone's layout, its bottom bar), for the rest of the errand
     };
     Kind kind = Kind::press;
     QString what; // the control's key, or the field's name
-    int ordinal = 0; // with press: which of the controls of the key, in tree order
+    int ordinal = 0; // with press: which of the controls of the key, in tree order; with width: the width
     QString text; // with type: what is typed; with choose: the option's label
 };
 
@@ -30,6 +31,10 @@ struct ErrandAct {
 [[nodiscard]] inline ErrandAct typed(const QString& field, const QString& text)
 {
     return { ErrandAct::Kind::type, field, 0, text };
+}
+[[nodiscard]] inline ErrandAct widened(int width)
+{
+    return { ErrandAct::Kind::width, QStringLiteral("width"), width, QString::number(width) };
 }
 [[nodiscard]] inline ErrandAct chosen(const QString& field, const QString& option)
 {

@@ -35,6 +35,7 @@
 #include <QQuickWindow>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -107,6 +108,10 @@ const QList<Unreached>& exceptions()
         { { u"POST /credits"_s },
             u"no control of the client sends it: the credit wizard always sends the credit's direction, which the credits repository "
             u"posts to /credits-ext; a credit without a direction (/credits) is sent only by the repository's own test"_s },
+        { { u"DELETE /bank-links/(\\d+)"_s, u"POST /documents/(\\d+)/bank-link"_s, u"POST /documents/(\\d+)/review-done"_s,
+              u"POST /documents/(\\d+)/review-fx"_s },
+            u"sent by the document form's review mode only (its currency and bank payment cards, its \"Valider le document\"): no "
+            u"page, menu or dialog opens the form in that mode, only the form's own tests do"_s },
         { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
               u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
               u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
@@ -1138,6 +1143,9 @@ class TestPagePresses : public QObject {
         }
         m_rig.backend().clearRequests();
         const qsizetype before = overlays().size();
+        QList<QPointer<ZvOverlayRequest>> openBefore; // a menu's row closes its menu as it opens its dialog: the count stays
+        for (ZvOverlayRequest* request : overlays())
+            openBefore.append(request);
         const QPointer<QQuickItem> page = m_rig.page();
         const QPointer<QQuickItem> pressed = hover; // the press may remove its control (a row deleted)
         if (!pressHurried(hover, what))
@@ -1161,7 +1169,8 @@ class TestPagePresses : public QObject {
             }
         }
         const QList<ZvOverlayRequest*> open = overlays();
-        if (open.size() > before) {
+        if (!open.isEmpty()
+            && std::none_of(openBefore.cbegin(), openBefore.cend(), [&](const QPointer<ZvOverlayRequest>& was) { return was == open.last(); })) {
             ZvOverlayRequest* opened = open.last();
             if (opened->kind() == ZvOverlayRequest::Popover) {
                 // A menu: each of its rows is a press of its own; a long one is a list of choices (a telephone's country).
@@ -1340,11 +1349,11 @@ class TestPagePresses : public QObject {
     }
 
     /** For writing an errand (ORVANTIS_PRESS_VERBOSE): the keys of the controls shown below the root, with their ordinals. */
-    static void showKeys(QQuickItem* in)
+    static void showKeys(QQuickItem* in, const QList<const QQuickItem*>& skipped = {})
     {
         if (!qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE"))
             return;
-        for (const Control& control : controlsBelow(in, {}, true))
+        for (const Control& control : controlsBelow(in, skipped, true))
             qInfo().noquote() << u"    shown: "_s + control.key + (control.ordinal > 0 ? u" (%1)"_s.arg(control.ordinal) : QString());
     }
 
@@ -1363,6 +1372,12 @@ class TestPagePresses : public QObject {
         openPage(errand.path, errand.prepare);
         if (QTest::currentTestFailed())
             return;
+        const int width = window().width(); // a width an act sets lasts until the errand ends
+        const auto widthAgain = qScopeGuard([&] {
+            window().resize(width, window().height());
+            root()->setWidth(width);
+            layOut(window());
+        });
         const qsizetype start = overlays().size();
         const auto place = [&]() -> QQuickItem* {
             const QList<ZvOverlayRequest*> open = overlays();
@@ -1373,7 +1388,9 @@ class TestPagePresses : public QObject {
             QQuickItem* found = nullptr;
             (void)QTest::qWaitFor(
                 [&] {
-                    const QList<Control> controls = controlsBelow(place(), {}, true);
+                    QQuickItem* in = place();
+                    // On the page, the shell around it too (a phone's bottom bar).
+                    const QList<Control> controls = controlsBelow(in, {}, true) + (in == m_rig.page() ? controlsOfShell() : QList<Control>());
                     const auto at = std::find_if(
                         controls.cbegin(), controls.cend(), [&](const Control& control) { return control.key == key && control.ordinal == ordinal; });
                     found = at == controls.cend() ? nullptr : at->item.data();
@@ -1389,6 +1406,11 @@ class TestPagePresses : public QObject {
             if (act.kind == ErrandAct::Kind::press) {
                 if (QQuickItem* control = shown(act.what, act.ordinal))
                     done = press(control, 1, 0);
+            } else if (act.kind == ErrandAct::Kind::width) {
+                window().resize(act.ordinal, window().height());
+                root()->setWidth(act.ordinal);
+                layOut(window());
+                done = true;
             } else {
                 QQuickItem* field = nullptr;
                 (void)QTest::qWaitFor([&] { return (field = fieldNamed(place(), act.what, act.kind == ErrandAct::Kind::choose)) != nullptr; }, 5000);
@@ -1398,6 +1420,8 @@ class TestPagePresses : public QObject {
             if (!done) {
                 m_faults.append(what + u": "_s + path.at(i) + u" is not shown"_s);
                 showKeys(in);
+                if (in == m_rig.page())
+                    showKeys(root(), { m_rig.pageLoader(), overlayLayers() });
                 return;
             }
             settle();
@@ -1478,6 +1502,8 @@ class TestPagePresses : public QObject {
         save->answer = m_files.filePath(u"saved"_s);
         m_rig.setFileDialogs(std::move(save), std::make_unique<MadeFileDialog>(m_files.path()));
         m_rig.start();
+        // A Stripe invoice held as a possible duplicate of another, for the duplicate review of a document's menu.
+        m_rig.backend().data().update(u"documents"_s, 4, { { u"is_pending_duplicate_review"_s, true }, { u"potential_duplicate_of"_s, 3 } });
         m_data = m_rig.backend().data().snapshot();
         m_shopId = m_rig.services().shell().shop()->currentShopId();
         m_simplified = m_rig.services().shell().shop()->simplifiedMode();

@@ -507,6 +507,29 @@ private Q_SLOTS:
         QVERIFY(newDates > 0);
     }
 
+    // A line's "Options" opens the line's menu (its button sits in the menu's trigger holder, not on the menu itself).
+    void lineOptionsOpenTheLineMenu()
+    {
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        // The menu stays open on a host of the scene's own instead of the answered dialogs' one.
+        m_dialogs.detach();
+        const auto answeredAgain = qScopeGuard([this] { (void)m_dialogs.attach(); });
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Bank\nItem {\n  width: 1280; height: 900\n"
+                            "  property alias pageState: table.pageState\n"
+                            "  BankSyncTable { id: table; width: 1200 }\n  ZvOverlayHost { anchors.fill: parent }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("pageState", QVariant::fromValue(f.state.get()));
+        QTRY_VERIFY(!findVisibleItems(scene.root(), u"bankLineOptions"_s).isEmpty());
+        QVERIFY(tapItem(scene.window(), findVisibleItems(scene.root(), u"bankLineOptions"_s).first()));
+        QTRY_COMPARE(findItems(scene.root(), u"menuRow"_s).size(), qsizetype(1));
+        const QObject* item = findItems(scene.root(), u"menuRow"_s).first()->property("item").value<QObject*>();
+        QVERIFY(item);
+        const QString label = item->property("label").toString();
+        QVERIFY2(label == u"Lier une pièce"_s || label.startsWith(u"Délier ("_s), qPrintable(label));
+    }
+
     void withoutAttachmentAndPaging()
     {
         useGeneratedLines();
