@@ -1150,7 +1150,8 @@ class TestPagePresses : public QObject {
         const QPointer<QQuickItem> pressed = hover; // the press may remove its control (a row deleted)
         if (!pressHurried(hover, what))
             return false;
-        if (form && overlays().size() == before && writes().isEmpty() && page && m_rig.page() == page) {
+        // A press that started something it has not sent yet (a card reader asked first) is no refusal.
+        if (form && overlays().size() == before && writes().isEmpty() && page && m_rig.page() == page && !ZvPressGate::instance()->lastPressStarted()) {
             // A form that refused to send marks what it asks for: those fields filled, the control pressed again.
             int filled = fillRequired(form, form != page);
             if (filled == 0 && pressed && isA(controlOf(pressed), "ZvButton"_L1)) {

@@ -92,6 +92,13 @@ void ZvPressGate::arm()
         m_keyArmed = m_lastKey;
 }
 
+bool ZvPressGate::lastPressStarted() const
+{
+    if (m_lastSource == Source::Pointer)
+        return m_pointerArmed && m_pointerArmed == m_lastPointer;
+    return m_lastSource == Source::Key && m_keyArmed && *m_keyArmed == m_lastKey;
+}
+
 bool ZvPressGate::pointerGated(quint64 timestamp) const
 {
     return m_pointerArmed && timestamp >= *m_pointerArmed && timestamp - *m_pointerArmed < quint64(interval());

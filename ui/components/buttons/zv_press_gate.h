@@ -34,6 +34,8 @@ public:
     [[nodiscard]] static int interval();
     /** How many presses the gate dropped since it was made (tests). */
     [[nodiscard]] int dropped() const { return m_dropped; }
+    /** Whether the last press let through started an action (tests). */
+    [[nodiscard]] bool lastPressStarted() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
