@@ -10,6 +10,7 @@ const QList<Errand>& errands()
         list += financeErrands();
         list += settingsErrands();
         list += peopleErrands();
+        list += roundErrands();
         return list;
     }();
     return all;

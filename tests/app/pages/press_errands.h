@@ -66,5 +66,6 @@ struct Errand {
 [[nodiscard]] QList<Errand> financeErrands();
 [[nodiscard]] QList<Errand> settingsErrands();
 [[nodiscard]] QList<Errand> peopleErrands();
+[[nodiscard]] QList<Errand> roundErrands();
 
 } // namespace page_presses

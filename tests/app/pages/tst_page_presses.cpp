@@ -49,7 +49,7 @@ using namespace Qt::StringLiterals;
 namespace page_presses {
 
 /** How many parts the pages are dealt into (page i goes to part i % kParts), each a CTest row of its own. */
-constexpr int kParts = 4;
+constexpr int kParts = 6;
 
 /** How fast the animations run: many times faster than the page tests' speed. */
 constexpr double kMotionSpeed = 20.0;
@@ -112,51 +112,6 @@ const QList<Unreached>& exceptions()
               u"POST /documents/(\\d+)/review-fx"_s },
             u"sent by the document form's review mode only (its currency and bank payment cards, its \"Valider le document\"): no "
             u"page, menu or dialog opens the form in that mode, only the form's own tests do"_s },
-        { { u"POST /accounting-integrations/(\\d+)/config"_s, u"POST /accounting-integrations/(\\d+)/send-all"_s,
-              u"POST /accounting-integrations/period-sync"_s, u"DELETE /agenda/events/(\\d+)"_s, u"PUT /agenda/events/(\\d+)"_s,
-              u"POST /agenda/events/(\\d+)/invite"_s, u"DELETE /api-keys/(\\d+)"_s, u"PUT /api-keys/(\\d+)"_s, u"POST /api-keys/(\\d+)/regenerate"_s,
-              u"DELETE /bank-links/(\\d+)"_s, u"POST /bank-sync/attach-file"_s, u"POST /bank-sync/connect"_s, u"POST /bank-sync/justify-vat"_s,
-              u"POST /bank-sync/review/link"_s, u"POST /bank-sync/unlink-tx"_s, u"POST /community/events/(\\d+)/cancel"_s,
-              u"POST /community/features/(\\d+)/comments"_s, u"POST /community/feed"_s, u"POST /community/feed/(\\d+)/comments"_s,
-              u"POST /community/forum/posts/(\\d+)/solution"_s, u"POST /community/forum/topics/(\\d+)/posts"_s, u"POST /community/join"_s,
-              u"POST /community/like"_s, u"POST /community/polls/(\\d+)/vote"_s, u"POST /credits"_s, u"POST /credits/(\\d+)/files"_s,
-              u"POST /credits/installments/(\\d+)/mark-paid"_s, u"DELETE /customer-groups/([^/]+)"_s, u"POST /customer-groups/([^/]+)/add-member"_s,
-              u"POST /customers/listing/export-email"_s, u"DELETE /depreciations/(\\d+)"_s, u"POST /document-actions/(\\d+)/([a-z-]+)"_s,
-              u"POST /document-actions/force-delete"_s, u"POST /document-actions/send-email"_s, u"PUT /document-settings-reminder"_s,
-              u"PUT /document-settings/(\\d+)"_s, u"POST /document-templates/select"_s, u"POST /documents"_s, u"DELETE /documents/(\\d+)"_s,
-              u"POST /documents/(\\d+)/bank-link"_s, u"POST /documents/(\\d+)/duplicate-approve"_s, u"POST /documents/(\\d+)/duplicate-merge"_s,
-              u"POST /documents/(\\d+)/duplicate-reject"_s, u"POST /documents/(\\d+)/peppol/send"_s, u"DELETE /documents/(\\d+)/purchase-link/(\\d+)"_s,
-              u"POST /documents/(\\d+)/purchase-link/(\\d+)"_s, u"POST /documents/(\\d+)/reminder"_s, u"POST /documents/(\\d+)/restore"_s,
-              u"POST /documents/(\\d+)/review-done"_s, u"POST /documents/(\\d+)/review-fx"_s, u"POST /documents/(\\d+)/signature/request"_s,
-              u"POST /documents/bulk-submit-preflight"_s, u"POST /documents/bulk-toggle-submitted"_s, u"POST /documents/create-from-ocr"_s,
-              u"POST /hr/eid/pair"_s, u"POST /hr/employees/(\\d+)/card/unlock"_s, u"POST /hr/employees/(\\d+)/id-card"_s,
-              u"POST /hr/employees/(\\d+)/id-card/detect"_s, u"POST /hr/employees/(\\d+)/prestations"_s, u"DELETE /income-categories/(\\d+)"_s,
-              u"PUT /income-categories/(\\d+)"_s, u"POST /income-categories/(\\d+)/files"_s, u"DELETE /income-categories/(\\d+)/files/(\\d+)"_s,
-              u"POST /messenger/conversations"_s, u"POST /messenger/conversations/(\\d+)/messages"_s, u"POST /messenger/tickets/(\\d+)/close"_s,
-              u"POST /messenger/tickets/(\\d+)/messages"_s, u"POST /notifications/(\\d+)/read"_s, u"POST /notifications/read-all"_s,
-              u"POST /payment-plans/installments/(\\d+)/mark-paid"_s, u"POST /peppol/auto-import"_s, u"POST /peppol/documents/(\\d+)/mark-as"_s,
-              u"POST /peppol/request"_s, u"POST /peppol/request/delete"_s, u"POST /shop/accountant-contacts/toggle"_s, u"POST /shop/bank-accounts"_s,
-              u"DELETE /shop/bank-accounts/(\\d+)"_s, u"PUT /shop/bank-accounts/(\\d+)"_s, u"POST /shop/bank-accounts/(\\d+)/set-default"_s,
-              u"POST /shop/bank-accounts/(\\d+)/toggle-active"_s, u"POST /shop/bank-cards"_s, u"DELETE /shop/bank-cards/(\\d+)"_s,
-              u"PUT /shop/bank-cards/(\\d+)"_s, u"POST /shop/bank-cards/(\\d+)/set-default"_s, u"POST /shop/bank-cards/(\\d+)/toggle-active"_s,
-              u"POST /shop/beneficiaries/sync"_s, u"POST /shop/update"_s, u"POST /shops"_s, u"POST /shops/(\\d+)/accounting/invite"_s,
-              u"POST /shops/(\\d+)/accounting/link"_s, u"POST /shops/(\\d+)/accounting/set-default"_s, u"DELETE /shops/(\\d+)/accounting/unlink/(\\d+)"_s,
-              u"POST /signature"_s, u"POST /signature/reset"_s, u"PUT /social-contributions/(\\d+)"_s, u"POST /social-contributions/(\\d+)/files"_s,
-              u"DELETE /social-contributions/(\\d+)/files/(\\d+)"_s, u"POST /social-contributions/installments/(\\d+)/files"_s,
-              u"DELETE /social-contributions/installments/(\\d+)/files/(\\d+)"_s, u"POST /social-contributions/installments/(\\d+)/link-document"_s,
-              u"POST /social-contributions/installments/(\\d+)/link-transaction"_s, u"POST /social-contributions/installments/(\\d+)/mark-paid"_s,
-              u"DELETE /social-contributions/installments/(\\d+)/unlink-document"_s, u"DELETE /social-contributions/installments/(\\d+)/unlink-transaction"_s,
-              u"POST /social-contributions/transactions/create-inline"_s, u"PUT /store-locations/(\\d+)"_s, u"POST /supporting-documents"_s,
-              u"POST /supporting-documents/(\\d+)/link"_s, u"POST /supporting-documents/assign"_s, u"POST /tags/bulk-delete"_s,
-              u"POST /tax-estimations/(\\d+)/recompute"_s, u"POST /tax-estimations/income-documents"_s, u"POST /tax-estimations/indemnity-slips"_s,
-              u"DELETE /tax-estimations/indemnity-slips/(\\d+)"_s, u"PUT /tax-estimations/indemnity-slips/(\\d+)"_s, u"POST /tax-estimations/ocr/analyze"_s,
-              u"POST /tax-estimations/salary-slips"_s, u"DELETE /tax-estimations/salary-slips/(\\d+)"_s, u"PUT /tax-estimations/salary-slips/(\\d+)"_s,
-              u"POST /todo-tasks/(\\d+)/toggle"_s, u"POST /transactions/export-pdf-email"_s, u"POST /user/change-password"_s, u"POST /user/delete-account"_s,
-              u"POST /user/set-password"_s, u"POST /vat-declarations/([^/]+)/advance-payment"_s, u"POST /vat-declarations/([^/]+)/update-payment"_s,
-              u"POST /vcard-settings"_s, u"POST /vcard-settings/socials"_s, u"DELETE /warehouses/(\\d+)"_s, u"PUT /warehouses/(\\d+)"_s },
-            u"not reached yet: sent after a step the walk does not take yet (a search typed before a picker lists, a row other than "
-            u"the first, a recipient or a line added in a dialog before it sends, a menu of more than 12 rows such as the company "
-            u"settings' sections, the bell's panel, a mail or card-reader step), or reached on some runs only"_s },
     };
     return groups;
 }
@@ -1370,7 +1325,15 @@ class TestPagePresses : public QObject {
             path.append(act.kind == ErrandAct::Kind::press ? act.what : act.what + u" = "_s + act.text);
         path.append(errand.key);
         const QString what = u"errand "_s + errand.path + u": "_s + path.join(u" → "_s);
-        openPage(errand.path, errand.prepare);
+        // A page named by its pattern in the page table opens at its sample address.
+        QString address = errand.path;
+        for (const PageWalk::TablePage& page : PageWalk::table(false)) {
+            if (page.pattern == errand.path && !page.path.isEmpty()) {
+                address = page.path;
+                break;
+            }
+        }
+        openPage(address, errand.prepare);
         if (QTest::currentTestFailed())
             return;
         const int width = window().width(); // a width an act sets lasts until the errand ends
