@@ -1336,12 +1336,13 @@ class TestPagePresses : public QObject {
         openPage(address, errand.prepare);
         if (QTest::currentTestFailed())
             return;
-        const int width = window().width(); // a width an act sets lasts until the errand ends
-        const auto widthAgain = qScopeGuard([&] {
+        const auto setWidth = [this](int width) {
             window().resize(width, window().height());
             root()->setWidth(width);
             layOut(window());
-        });
+        };
+        const int width = window().width(); // a width an act sets lasts until the errand ends
+        const auto widthAgain = qScopeGuard([&] { setWidth(width); });
         const qsizetype start = overlays().size();
         const auto place = [&]() -> QQuickItem* {
             const QList<ZvOverlayRequest*> open = overlays();
@@ -1371,9 +1372,7 @@ class TestPagePresses : public QObject {
                 if (QQuickItem* control = shown(act.what, act.ordinal))
                     done = press(control, 1, 0);
             } else if (act.kind == ErrandAct::Kind::width) {
-                window().resize(act.ordinal, window().height());
-                root()->setWidth(act.ordinal);
-                layOut(window());
+                setWidth(act.ordinal);
                 done = true;
             } else {
                 QQuickItem* field = nullptr;
