@@ -200,7 +200,12 @@ private Q_SLOTS:
         open(1240, 500, 400);
         QQuickItem* root = m_scene->root();
         const QStringList ids = m_controller->visibleIds();
-        QTRY_VERIFY(std::all_of(ids.cbegin(), ids.cend(), [root](const QString& id) { return lv::cardOf(root, id) != nullptr; }));
+        // Every card built and its tile placed at its height: the layout places tiles once a frame, so a tile whose card
+        // came after the last placing is still empty, and an empty tile is culled wherever it is.
+        QTRY_VERIFY(std::all_of(ids.cbegin(), ids.cend(), [root](const QString& id) {
+            const QQuickItem* tile = lv::tileOf(root, id);
+            return lv::cardOf(root, id) != nullptr && tile && tile->height() > 0;
+        }));
         auto* scroll = findItem(root, u"scroll"_s);
         QVERIFY(scroll);
         // Whether each tile is out of the view by more than the margin its shadow takes.

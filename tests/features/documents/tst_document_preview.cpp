@@ -69,7 +69,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
     QObject m_page;
-    bool m_keepModals = false; // the pending terms' sheet and other modals are set aside unless a test keeps them
+    bool m_keepModals = false; // the modals a flow opens beside what a test awaits are set aside unless a test keeps them
 
     [[nodiscard]] DocumentActionsContext context()
     {
@@ -89,11 +89,14 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // The user has accepted the current terms: their blocking sheet would otherwise open over these tests' overlays
+        // whenever the terms' check answers (a loaded machine answers it in the middle of a later test) and take the keys.
+        m_backend.data().acceptCurrentTerms();
         QVERIFY(m_backend.start() > 0);
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
         m_services->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
-        // The signed-in user's pending terms open their sheet on the first host; these tests set it aside.
+        // The modals the flows open beside what a test awaits are set aside.
         connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
             if (request->kind() != ZvOverlayRequest::Layer && !m_keepModals)
                 request->dismiss();
@@ -380,6 +383,12 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(state->zoomState()->pageCount() > 0, 10000);
         // Narrower than 768: no zoom bar, but the keys still zoom.
         QVERIFY(!findVisibleItem(scene.root(), u"previewZoomBar"_s));
+        // The keys go to the active window's focused item: the panel, once the overlay host has given the new layer
+        // its focus (it does so again in a queued call after the layer is made).
+        QVERIFY(scene.activate());
+        QQuickItem* panel = findItem(scene.root(), u"previewPanel"_s);
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->hasActiveFocus());
         state->zoomState()->setZoom(100);
         QTest::keyClick(&scene.window(), Qt::Key_Plus);
         QCOMPARE(state->zoomState()->effectiveZoom(), 110.0);
