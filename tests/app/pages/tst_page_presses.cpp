@@ -21,6 +21,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "ui/theme/zv_theme_controller.h"
+#include "walk_costs.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +49,8 @@ using namespace Qt::StringLiterals;
 /** The press walk's own pieces, in a namespace of its own (the units of a folder build in batches). */
 namespace page_presses {
 
-/** How many parts the pages are dealt into (page i goes to part i % kParts), each a CTest row of its own. */
-constexpr int kParts = 6;
+/** How many parts the walk is dealt into, by the measured cost of its pages and errands, each a CTest row of its own. */
+constexpr int kParts = 10;
 
 /** How fast the animations run: many times faster than the page tests' speed. */
 constexpr double kMotionSpeed = 20.0;
@@ -1436,23 +1437,26 @@ class TestPagePresses : public QObject {
         QVERIFY(file.commit());
     }
 
+    /** The unit of the walk's deal that a page belongs to: its QML file, whose pages go to one part together. */
+    [[nodiscard]] static QString pageUnit(const QString& path) { return u"page "_s + AppRoutes::resolve(path).page.component.fileName(); }
+    [[nodiscard]] static QString errandUnit(const Errand& errand) { return u"errand "_s + errand.path + u' ' + QString(errand.key).replace(u'\n', u' '); }
+
     /**
-     * The part that walks the page: the pages of one QML file go to one part, so that a control they share is pressed
-     * once in the whole walk; the files are dealt in turn.
+     * Which part walks each unit: the pages of one QML file go to one part, so that a control they share is pressed once
+     * in the whole walk; the files and the errands are dealt by their measured cost (tests/data/walks/press_costs.tsv).
      */
-    [[nodiscard]] static int partOf(const QList<PageWalk::TablePage>& table, qsizetype index)
+    [[nodiscard]] static int partOf(const QString& unit)
     {
-        static QHash<QString, int> parts;
-        if (parts.isEmpty()) {
-            QHash<QString, int> byFile;
-            for (qsizetype i = 0; i < table.size(); ++i) {
-                const QString file = AppRoutes::resolve(table.at(i).path).page.component.toString();
-                if (!byFile.contains(file))
-                    byFile.insert(file, int(byFile.size()) % kParts);
-                parts.insert(table.at(i).path, byFile.value(file));
-            }
-        }
-        return parts.value(table.at(index).path);
+        static const QHash<QString, int> parts = [] {
+            QStringList units;
+            for (const PageWalk::TablePage& page : PageWalk::table(false))
+                units.append(pageUnit(page.path));
+            for (const Errand& errand : errands())
+                units.append(errandUnit(errand));
+            units.removeDuplicates();
+            return WalkCosts::deal(units, WalkCosts::read(u"walks/press_costs.tsv"_s), kParts);
+        }();
+        return parts.value(unit);
     }
 
     void startApplication()
@@ -1505,17 +1509,21 @@ private Q_SLOTS:
                 return;
         }
         for (qsizetype i = 0; i < table.size() && !errandsOnly; ++i) {
-            if (partOf(table, i) != part || !only.match(table.at(i).path).hasMatch())
-                continue;
             QVERIFY2(!table.at(i).path.isEmpty(), qPrintable(u"no sample path for "_s + table.at(i).pattern));
+            const QString unit = pageUnit(table.at(i).path);
+            if (partOf(unit) != part || !only.match(table.at(i).path).hasMatch())
+                continue;
+            const WalkCosts::Timed timed(unit);
             walkPage(table.at(i).pattern, table.at(i).path);
             if (QTest::currentTestFailed())
                 return;
         }
         // The errands, dealt over the parts by their page and control.
         for (const Errand& errand : errands()) {
-            if (stablePart(errand.path + errand.key) != part || !only.match(errand.path).hasMatch())
+            const QString unit = errandUnit(errand);
+            if (partOf(unit) != part || !only.match(errand.path).hasMatch())
                 continue;
+            const WalkCosts::Timed timed(unit);
             runErrand(errand);
             if (QTest::currentTestFailed())
                 return;
