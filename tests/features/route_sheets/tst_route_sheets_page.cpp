@@ -392,7 +392,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("km");
         QTest::addColumn<QString>("text");
         QTest::newRow("whole") << 35.0 << u"35"_s;
-        QTest::newRow("a decimal comma") << 12.46 << u"12,5"_s;
+        QTest::newRow("a decimal point") << 12.46 << u"12.5"_s;
         QTest::newRow("rounded to whole") << 7.96 << u"8"_s;
     }
     void kmTexts()
