@@ -115,6 +115,9 @@ class SetupSetsTest(unittest.TestCase):
                 self.assertNotEqual(code, 0, output)
                 self.assertIn(str(sandbox.port), output)
                 self.assertFalse([line for line in lines if line.startswith("orvantis_glass")], lines)
+                if case == "port taken":
+                    # Found before anything is installed or built.
+                    self.assertFalse([line for line in lines if line.startswith(("apt-get", "cmake"))], lines)
 
     def test_test_command_installs_everything_and_builds_everything(self):
         with tempfile.TemporaryDirectory() as folder:
