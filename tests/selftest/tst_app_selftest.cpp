@@ -7,6 +7,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/auth/zv_auth_kit.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -71,6 +72,38 @@ private Q_SLOTS:
             QTRY_COMPARE(int(services->session().state()), state);
         }
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    /** The window's icon, at the sizes a desktop asks for, is the application's logo on a tile with transparent corners. */
+    void windowIconIsTheLogo_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : { 16, 32, 48, 256 })
+            QTest::addRow("%d px", size) << size;
+    }
+    void windowIconIsTheLogo()
+    {
+        QFETCH(int, size);
+        const QImage logo = QImage(u":"_s + ZvAuthKit::logoUrl().path()).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!logo.isNull());
+        const QImage expected = logo.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage icon = HostWindow::applicationIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(icon.size(), QSize(size, size));
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(icon.pixel(size - 1, size - 1)), 0);
+        // Away from the rounded corners, the logo's colours.
+        qint64 difference = 0;
+        qint64 count = 0;
+        for (int y = size / 5; y < size - size / 5; ++y) {
+            for (int x = size / 5; x < size - size / 5; ++x) {
+                const QRgb a = icon.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                QCOMPARE(qAlpha(a), 255);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                ++count;
+            }
+        }
+        QVERIFY2(difference <= 12 * count, qPrintable(u"mean difference %1 a pixel"_s.arg(double(difference) / double(count))));
     }
 
     /**
