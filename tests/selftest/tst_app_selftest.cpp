@@ -74,38 +74,6 @@ private Q_SLOTS:
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 
-    /** The window's icon, at the sizes a desktop asks for, is the application's logo on a tile with transparent corners. */
-    void windowIconIsTheLogo_data()
-    {
-        QTest::addColumn<int>("size");
-        for (const int size : { 16, 32, 48, 256 })
-            QTest::addRow("%d px", size) << size;
-    }
-    void windowIconIsTheLogo()
-    {
-        QFETCH(int, size);
-        const QImage logo = QImage(u":"_s + ZvAuthKit::logoUrl().path()).convertToFormat(QImage::Format_ARGB32);
-        QVERIFY(!logo.isNull());
-        const QImage expected = logo.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const QImage icon = HostWindow::applicationIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(icon.size(), QSize(size, size));
-        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
-        QCOMPARE(qAlpha(icon.pixel(size - 1, size - 1)), 0);
-        // Away from the rounded corners, the logo's colours.
-        qint64 difference = 0;
-        qint64 count = 0;
-        for (int y = size / 5; y < size - size / 5; ++y) {
-            for (int x = size / 5; x < size - size / 5; ++x) {
-                const QRgb a = icon.pixel(x, y);
-                const QRgb b = expected.pixel(x, y);
-                QCOMPARE(qAlpha(a), 255);
-                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-                ++count;
-            }
-        }
-        QVERIFY2(difference <= 12 * count, qPrintable(u"mean difference %1 a pixel"_s.arg(double(difference) / double(count))));
-    }
-
     /**
      * The first geometry is the window's own size where the screen's available area has room for it and its frame,
      * bounded by that room otherwise, and the framed window lies within the area.
@@ -210,20 +178,42 @@ private Q_SLOTS:
         }
     }
 
-    /** The window carries the application's icon, the Windows host's drawing: a blue rounded tile with a light bar across. */
+    /**
+     * The window carries the application's icon at the sizes a desktop asks for: the application's logo on a tile with
+     * transparent corners.
+     */
+    void windowHasTheApplicationIcon_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : { 16, 32, 48, 64, 128, 256 })
+            QTest::addRow("%d px", size) << size;
+    }
     void windowHasTheApplicationIcon()
     {
+        QFETCH(int, size);
         HostWindow host(qmlImportDir());
         const QIcon icon = host.window().icon();
-        QVERIFY(!icon.isNull());
-        const QList<QSize> sizes = icon.availableSizes();
-        for (const int side : { 16, 32, 48, 64, 128, 256 })
-            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
-        const QImage image = icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(image.size(), QSize(64, 64));
-        QCOMPARE(image.pixel(0, 0), qRgba(0, 0, 0, 0)); // the rounded corner
-        QCOMPARE(image.pixel(32, 10), qRgb(0x1F, 0x6B, 0xD9)); // the tile
-        QCOMPARE(image.pixel(32, 32), qRgb(0xDB, 0xE8, 0xFA)); // the bar
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        const QImage image = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // the rounded corners
+        QCOMPARE(qAlpha(image.pixel(size - 1, size - 1)), 0);
+        const QImage logo = QImage(u":"_s + ZvAuthKit::logoUrl().path()).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!logo.isNull());
+        const QImage expected = logo.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Away from the corners, the logo's colours.
+        qint64 difference = 0;
+        qint64 count = 0;
+        for (int y = size / 5; y < size - size / 5; ++y) {
+            for (int x = size / 5; x < size - size / 5; ++x) {
+                const QRgb a = image.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                QCOMPARE(qAlpha(a), 255);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                ++count;
+            }
+        }
+        QVERIFY2(difference <= 12 * count, qPrintable(u"mean difference %1 a pixel"_s.arg(double(difference) / double(count))));
     }
 };
 
