@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the program's icon as PNG images of the sizes given, for the Linux host: make_icon_png.py <folder> <size>...
 
-The drawing is the Windows host's (win/make_icon.py draws it): one picture for both. Each image goes to
-<folder>/app_icon_<size>.png, 32-bit RGBA.
+The pictures are the Windows host's (win/make_icon.py makes them from the application's logo): one for both. Each
+image goes to <folder>/app_icon_<size>.png, 32-bit RGBA.
 """
 import struct
 import sys

@@ -6,20 +6,36 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVANTIS_BUILD_DIR:-$root/build}"
-bash "$root/scripts/build.sh" --run
-
-# The port the application was built to talk to (ORVANTIS_API_BASE_URL).
-url="$(sed -n 's/^ORVANTIS_API_BASE_URL:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null | head -n 1)"
-port=8765
-if [[ "$url" =~ ^https?://(127\.0\.0\.1|localhost):([0-9]+)(/|$) ]]; then
-  port="${BASH_REMATCH[2]}"
-fi
+# The port the application is built to talk to (ORVANTIS_API_BASE_URL): the one the configure arguments name,
+# else the one of an earlier configuration, else the default.
+api_port() {
+  local url=""
+  if [[ " ${ORVANTIS_CMAKE_ARGS:-} " =~ [[:space:]]-DORVANTIS_API_BASE_URL(:[A-Z]+)?=([^[:space:]]+) ]]; then
+    url="${BASH_REMATCH[2]}"
+  else
+    url="$(sed -n 's/^ORVANTIS_API_BASE_URL:[A-Z]*=//p' "$build/CMakeCache.txt" 2>/dev/null | head -n 1)"
+  fi
+  if [[ "$url" =~ ^https?://(127\.0\.0\.1|localhost):([0-9]+)(/|$) ]]; then
+    echo "${BASH_REMATCH[2]}"
+  else
+    echo 8765
+  fi
+}
 
 taken() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
-if taken; then
-  echo "run.sh: port $port of 127.0.0.1 is already in use; stop what listens there (another stand-in backend?) and run again" >&2
-  exit 1
-fi
+refuse_if_taken() {
+  if taken; then
+    echo "run.sh: port $port of 127.0.0.1 is already in use; stop what listens there (another stand-in backend?) and run again" >&2
+    exit 1
+  fi
+}
+
+# Checked before the set-up and the build, which take long, and again after them.
+port="$(api_port)"
+refuse_if_taken
+bash "$root/scripts/build.sh" --run
+port="$(api_port)"
+refuse_if_taken
 
 ready="$(mktemp)"
 "$build/bin/orvantis_backend" --port "$port" >"$ready" &

@@ -12,18 +12,18 @@ case "$set_name" in
 esac
 
 # Building and running: the compilers and build tools, Qt and the libraries the application and the stand-in backend
-# link, the QML modules and plug-ins the application loads, the fonts it bundles or draws with.
+# link (the Qt modules of the CMake files, Quick's private part among them), the QML modules the application imports
+# (and those they import), the plug-ins it loads (the platform, SVG and WebP images), Qt's own translations, the fonts
+# it bundles or draws with. Nothing else: tests/scripts/test_setup_sets.py holds the QML modules to what is imported.
 run_packages=(
   build-essential clang lld cmake ninja-build pkg-config python3
   qt6-base-dev qt6-base-private-dev qt6-declarative-dev qt6-declarative-private-dev qt6-declarative-dev-tools
-  qt6-tools-dev qt6-svg-dev qt6-charts-dev qt6-pdf-dev qt6-5compat-dev qt6-shadertools-dev
+  qt6-svg-dev qt6-pdf-dev
   qt6-image-formats-plugins qt6-qpa-plugins libqt6svg6
   qml6-module-qtqml qml6-module-qtqml-models qml6-module-qtqml-workerscript
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates
   qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
-  qml6-module-qtquick-dialogs qml6-module-qtquick-pdf qml6-module-qtcharts
-  qml6-module-qt5compat-graphicaleffects qml6-module-qt-labs-platform
-  qml6-module-qtcore qt6-translations-l10n
+  qml6-module-qt5compat-graphicaleffects qt6-translations-l10n
   qcoro-qt6-dev qtkeychain-qt6-dev libcpp-httplib-dev libssl-dev zlib1g-dev libbrotli-dev
   fonts-inter fonts-liberation2 fonts-material-design-icons-iconfont fonts-noto-color-emoji fontconfig
 )

@@ -34,6 +34,11 @@ QString spaces(QString text)
     return text;
 }
 
+QString moneyDigits(double value, int decimals)
+{
+    return grouped(value, decimals);
+}
+
 QString money(double value, const QString& symbol)
 {
     return grouped(value, 2) + u' ' + symbol;

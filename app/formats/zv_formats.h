@@ -14,6 +14,8 @@
  */
 namespace ZvFormats {
 
+/** An amount's digits as money writes them, without the symbol: 0.4269 with three decimals gives "0,427". */
+[[nodiscard]] QString moneyDigits(double value, int decimals);
 /** Two decimals and the symbol behind: 1234.5 gives "1 234,50 €". */
 [[nodiscard]] QString money(double value, const QString& symbol = QStringLiteral("€"));
 /** Rounded to a whole number and the symbol behind: "1 235 €". */

@@ -87,7 +87,12 @@ bool Prefs::setBool(const QString& key, bool value)
 
 bool Prefs::setStringList(const QString& key, const QStringList& value)
 {
-    m_settings->setValue(key, value);
+    // The INI file has no form for an empty list: QSettings (6.4) writes "@Invalid()" for it. No value reads back as
+    // no list.
+    if (value.isEmpty())
+        m_settings->remove(key);
+    else
+        m_settings->setValue(key, value);
     return commit();
 }
 

@@ -27,6 +27,7 @@ public:
     bool setString(const QString& key, const QString& value);
     bool setInt(const QString& key, qint64 value);
     bool setBool(const QString& key, bool value);
+    /** An empty list removes the key: getStringList then answers nothing. */
     bool setStringList(const QString& key, const QStringList& value);
     bool remove(const QString& key);
 

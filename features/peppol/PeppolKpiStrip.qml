@@ -24,7 +24,7 @@ Item {
     // A figure not read is null: its card shows "—".
     readonly property var values: pageState ? [pageState.kpiMonth, pageState.kpiPending, pageState.kpiErrors, pageState.kpiAverage] : [null, null, null, null]
     readonly property var intFormat: (v) => String(Math.sign(v) * Math.round(Math.abs(v)))
-    readonly property var avgFormat: (v) => Ops.number(Math.round(v * 10) / 10)
+    readonly property var avgFormat: (v) => Ops.fixed(v, 1)
     // On a phone the cards take their content's height; the cards of a row share the tallest.
     readonly property real mobileHeight: {
         let tallest = 1;

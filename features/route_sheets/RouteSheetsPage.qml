@@ -200,9 +200,9 @@ ListPageScaffold {
                     icon: ZvIcons.solid(0xF153)
                     label: qsTr("Coût estimé")
                     subtitle: sheetsState.rateLabel
-                    valueText: sheetsState.wholeText(sheetsState.totalAllowance) + " " + sheetsState.symbol
+                    valueText: sheetsState.wholeAmountText(sheetsState.totalAllowance)
                     numericValue: sheetsState.hasError || !sheetsState.rateRead ? null : sheetsState.totalAllowance
-                    formatter: (v) => sheetsState.wholeText(v) + " " + sheetsState.symbol
+                    formatter: (v) => sheetsState.wholeAmountText(v)
                 }
             }
         }

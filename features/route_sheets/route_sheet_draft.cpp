@@ -1,5 +1,6 @@
 #include "route_sheet_draft.h"
 
+#include "app/formats/zv_formats.h"
 #include "core/i18n.h"
 #include "core/json_values.h"
 #include "data/models/country.h"
@@ -47,7 +48,7 @@ QString fmtKm(double value)
 
 QString fmtAmount(const Decimal& value, const QString& symbol)
 {
-    return fmtDecimal(value, 2) + u' ' + symbol;
+    return ZvFormats::money(value.toDouble(), symbol);
 }
 
 QString fmtKmShort(double km)
@@ -84,7 +85,7 @@ KmRateInfo KmRateInfo::fromShop(const Shop& shop)
 
 QString KmRateInfo::rateLabel() const
 {
-    return fmtDecimal(rate, 3) + u' ' + symbol + u"/km"_s;
+    return ZvFormats::moneyDigits(rate, 3) + u' ' + symbol + u"/km"_s;
 }
 
 // ---- draft ----

@@ -30,7 +30,7 @@ struct Shop;
 [[nodiscard]] QString fmtDecimal(const Decimal& value, int decimals);
 /** fmtDecimal with no decimals and " km". */
 [[nodiscard]] QString fmtKm(double value);
-/** fmtDecimal with two decimals, a space and the symbol. */
+/** The amount as money is written everywhere (two decimals, Belgian digits in every language), a space and the symbol. */
 [[nodiscard]] QString fmtAmount(const Decimal& value, const QString& symbol);
 /** Kilometres to one decimal (halves away from zero), written whole when whole, then " km". */
 [[nodiscard]] QString fmtKmShort(double km);

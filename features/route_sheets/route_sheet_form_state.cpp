@@ -1,5 +1,6 @@
 #include "route_sheet_form_state.h"
 
+#include "app/formats/zv_formats.h"
 #include "app/pages/page_context.h"
 #include "core/api_exception.h"
 #include "core/i18n.h"
@@ -54,8 +55,8 @@ QString RouteSheetFormState::subtitle() const
 
 QString RouteSheetFormState::rateHint() const
 {
-    return zvTr(
-        u"Calculé automatiquement à {rate} {currency}/km"_s, { { u"rate"_s, fmtDecimal(m_input.rate.rate, 3) }, { u"currency"_s, m_input.rate.symbol } });
+    return zvTr(u"Calculé automatiquement à {rate} {currency}/km"_s,
+        { { u"rate"_s, ZvFormats::moneyDigits(m_input.rate.rate, 3) }, { u"currency"_s, m_input.rate.symbol } });
 }
 
 std::optional<qint64> RouteSheetFormState::currentPartyId() const
@@ -131,8 +132,9 @@ QString RouteSheetFormState::kmText(double km)
     const double rounded = std::round(km * 10.0) / 10.0;
     if (rounded == std::floor(rounded))
         return QString::number(qint64(rounded));
-    // The decimal comma of the locale; the distance field reads it back.
-    return QString::number(rounded, 'f', 1).replace(u'.', u',');
+    // The interface language's decimal sign ("12.5" in English, "12,5" in French), without grouping: the field reads
+    // a point or a comma back, not a thousands separator.
+    return QString::number(rounded, 'f', 1).replace(u'.', opsNumberLocale().decimalPoint());
 }
 
 void RouteSheetFormState::contextReady()

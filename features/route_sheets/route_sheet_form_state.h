@@ -78,7 +78,7 @@ public:
     [[nodiscard]] const QString& note() const { return m_note; }
     [[nodiscard]] Decimal cost() const { return routeAllowance(km(), m_input.rate.rate); }
     [[nodiscard]] double costValue() const { return cost().toDouble(); }
-    [[nodiscard]] QString costText() const { return fmtDecimal(cost(), 2) + u' ' + m_input.rate.symbol; }
+    [[nodiscard]] QString costText() const { return fmtAmount(cost(), m_input.rate.symbol); }
     [[nodiscard]] QString rateHint() const;
     [[nodiscard]] const QString& symbol() const { return m_input.rate.symbol; }
     [[nodiscard]] bool estimating() const { return m_estimating; }
@@ -98,7 +98,7 @@ public:
     [[nodiscard]] static QString kmText(double km);
 
     /** An amount written as the cost is (two decimals and the rate's symbol), for the counting figure's frames. */
-    Q_INVOKABLE QString costTextOf(double amount) const { return fmtDecimal(amount, 2) + u' ' + m_input.rate.symbol; }
+    Q_INVOKABLE QString costTextOf(double amount) const { return fmtAmount(Decimal::fromDouble(amount).value_or(Decimal()), m_input.rate.symbol); }
     Q_INVOKABLE void setDate(const QDate& date);
     Q_INVOKABLE void setKind(const QString& kind);
     Q_INVOKABLE void setParty(const QVariant& id);

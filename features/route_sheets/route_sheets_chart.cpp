@@ -221,7 +221,7 @@ QVariantMap RouteChartItem::tooltip(int index) const
     const double distance = m_distances.value(index);
     const double top = distanceTop();
     return { { u"title"_s, RouteChart::label(m_keys.at(index), m_range) }, { u"distance"_s, fmtKmShort(distance) },
-        { u"cost"_s, QString(fmtDecimal(routeAllowance(distance, m_rate), 2) + u' ' + m_symbol) }, { u"x"_s, double(xOf(index)) },
+        { u"cost"_s, fmtAmount(routeAllowance(distance, m_rate), m_symbol) }, { u"x"_s, double(xOf(index)) },
         { u"y"_s, double(area.bottom() - area.height() * (top > 0 ? distance / top : 0)) } };
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/formats/zv_formats.h"
 #include "app/pages/paged_list_state.h"
 #include "route_sheet_draft.h"
 #include "route_sheets_service.h"
@@ -145,6 +146,8 @@ public:
     Q_INVOKABLE QString amountText(double km) const { return fmtAmount(routeAllowance(km, m_rate.rate), m_rate.symbol); }
     Q_INVOKABLE QString fmtKmText(double km) const { return fmtKm(km); }
     Q_INVOKABLE QString wholeText(double value) const { return fmtDecimal(value, 0); }
+    /** An amount rounded to a whole number as money is written, with the shop's symbol: "1 235 €". */
+    Q_INVOKABLE QString wholeAmountText(double value) const { return ZvFormats::moneyInt(value, m_rate.symbol); }
 
     QCoro::Task<> loadTask(bool initial);
     QCoro::Task<> removeTask(qint64 id);

@@ -180,8 +180,7 @@ inline double cashBalance(const QList<QJsonObject>& transactions)
 
 inline std::optional<double> bankBalance(const RouteContext& context)
 {
-    const QJsonValue total = context.data.record(kBankShops, context.currentShopId()).value(u"balance_total"_s);
-    return total.isDouble() ? std::optional<double>(total.toDouble()) : std::nullopt;
+    return accountsBalance(context.data.record(kBankShops, context.currentShopId()));
 }
 
 /** The listing's source keys: "internal" takes manual entries and the cash book, "bank_sync" also "bank" and "bank-sync". */

@@ -26,6 +26,17 @@ double roundCents(double amount)
     return std::round(amount * 100.0) / 100.0;
 }
 
+std::optional<double> accountsBalance(const QJsonObject& bankState)
+{
+    std::optional<double> sum;
+    for (const QJsonValue& account : bankState.value(u"accounts"_s).toArray()) {
+        const QJsonValue balance = account.toObject().value(u"balance"_s);
+        if (balance.isDouble())
+            sum = sum.value_or(0.0) + balance.toDouble();
+    }
+    return sum ? std::optional<double>(roundCents(*sum)) : std::nullopt;
+}
+
 std::optional<qint64> integerOf(const QJsonValue& value)
 {
     if (value.isDouble())

@@ -21,6 +21,11 @@
 
 /** An amount rounded to the cent. */
 [[nodiscard]] double roundCents(double amount);
+/**
+ * The bank balance of a shop's synchronisation state: the sum of its accounts' balances, overdrawn ones included,
+ * rounded to the cent; none when no account has a balance.
+ */
+[[nodiscard]] std::optional<double> accountsBalance(const QJsonObject& bankState);
 
 /** A whole number from a JSON number or a decimal text (spaces around it allowed); none when it is neither. */
 [[nodiscard]] std::optional<qint64> integerOf(const QJsonValue& value);

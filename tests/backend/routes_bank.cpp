@@ -282,6 +282,9 @@ Reply status(RouteContext& context)
         state.insert(u"accounts"_s, accounts);
         state.insert(u"unread_count"_s, total);
     }
+    // The total is what the accounts listed add up to, an overdrawn one included.
+    const std::optional<double> balance = accountsBalance(state);
+    state.insert(u"balance_total"_s, balance ? QJsonValue(*balance) : QJsonValue(QJsonValue::Null));
     state.remove(u"id"_s);
     state.insert(u"success"_s, true);
     return Reply::json(state);

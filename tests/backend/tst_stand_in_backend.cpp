@@ -188,6 +188,36 @@ private Q_SLOTS:
         QVERIFY2(previous > 0, qPrintable(u"previous month's profit %1"_s.arg(previous)));
     }
 
+    // The bank balance is what the listed accounts add up to, an overdrawn one included, wherever it is given.
+    void bankBalanceIsTheAccountsSum_data()
+    {
+        QTest::addColumn<bool>("runCommand");
+        QTest::addColumn<double>("balance");
+        QTest::newRow("tests' data set") << false << 18432.57;
+        QTest::newRow("run command's, with an overdrawn account") << true << 18019.77;
+    }
+    void bankBalanceIsTheAccountsSum()
+    {
+        QFETCH(bool, runCommand);
+        QFETCH(double, balance);
+        StandInBackend backend;
+        if (runCommand)
+            addRunCommandData(backend.data(), QDate(2026, 12, 30));
+        QVERIFY(backend.start() > 0);
+        httplib::Client http("127.0.0.1", backend.port());
+        const httplib::Headers headers = bearer(backend.issueToken());
+        const QJsonObject status = jsonOf(http.Get("/api/mobile/bank-sync/status", headers));
+        double sum = 0;
+        for (const QJsonValue& account : status.value(u"accounts"_s).toArray())
+            sum += account.toObject().value(u"balance"_s).toDouble();
+        QCOMPARE(std::round(sum * 100) / 100, balance);
+        QCOMPARE(status.value(u"balance_total"_s).toDouble(), balance);
+        const QJsonObject treasury = jsonOf(http.Get("/api/mobile/dashboard", headers)).value(u"treasury"_s).toObject();
+        QCOMPARE(treasury.value(u"bank"_s).toDouble(), balance);
+        const QJsonObject meta = jsonOf(http.Get("/api/mobile/transactions", headers)).value(u"meta"_s).toObject();
+        QCOMPARE(meta.value(u"bank_balance_total"_s).toDouble(), balance);
+    }
+
     void unknownPathsAndMethods()
     {
         const auto missing = client().Get("/api/mobile/nowhere");

@@ -3,7 +3,7 @@
 
 check_install.py <cmake> <build folder> <desktop id>: the desktop entry share/applications/<id>.desktop passes
 desktop-file-validate and names the installed program and icon; the icon is in the hicolor theme at each size, a PNG
-of that size; the installed program starts from the prefix (offscreen) and quits after its first frame.
+of that size, the application's logo; the installed program starts from the prefix (offscreen) and quits after its first frame.
 """
 import configparser
 import os
@@ -15,12 +15,30 @@ import sys
 import tempfile
 from pathlib import Path
 
+SOURCE = Path(__file__).resolve().parents[2]
+
 
 def png_size(path):
     data = path.read_bytes()[:24]
     if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
         return None
     return struct.unpack(">II", data[16:24])
+
+
+def logo_faults(icon):
+    """The icon of 256 pixels is the application's logo at its own size, on a tile with transparent corners."""
+    sys.path.insert(0, str(SOURCE / "host" / "win"))
+    import make_icon
+
+    width, height, rows = make_icon.read_png(icon)
+    _, _, logo = make_icon.read_png(SOURCE / "assets" / "orvantis_icon.png")
+    faults = []
+    if rows[0][3] != 0 or rows[-1][-1] != 0:
+        faults.append(f"{icon}: its corners are not transparent")
+    worst = max(abs(rows[y][i] - logo[y][i]) for y in range(height // 5, height - height // 5) for i in range(width // 5 * 4, (width - width // 5) * 4))
+    if worst > 2:
+        faults.append(f"{icon}: not the logo of assets/orvantis_icon.png (a channel {worst} apart)")
+    return faults
 
 
 def main():
@@ -63,6 +81,9 @@ def main():
         for wanted in (16, 32, 48, 64, 128, 256):
             if wanted not in sizes:
                 failures.append(f"no {wanted}x{wanted} icon")
+        largest = prefix / "share" / "icons" / "hicolor" / "256x256" / "apps" / f"{desktop_id}.png"
+        if largest.is_file():
+            failures += logo_faults(largest)
 
         # The program runs from the prefix alone: its library and QML modules are found there, not in the build.
         home = Path(tmp) / "home"

@@ -13,13 +13,63 @@ import subprocess
 import tempfile
 import unittest
 
-SCRIPTS = pathlib.Path(__file__).resolve().parents[2] / "scripts"
+ROOT = pathlib.Path(__file__).resolve().parents[2]
+SCRIPTS = ROOT / "scripts"
 
 # What only the tests and checks use, and a few of what running needs.
 TEST_ONLY = {"wine", "wine64", "g++-mingw-w64-x86-64-posix", "libreoffice-calc-nogui", "xvfb", "xauth", "clang-format",
              "desktop-file-utils", "zip", "unzip", "ccache"}
-RUNNING = {"qt6-qpa-plugins", "qml6-module-qtquick-controls", "qml6-module-qtcharts", "fonts-inter", "libcpp-httplib-dev",
-           "clang", "cmake"}
+RUNNING = {"qt6-qpa-plugins", "qml6-module-qtquick-controls", "fonts-inter", "libcpp-httplib-dev", "clang", "cmake"}
+
+# The Debian packages of each QML module the application imports, with those of the modules it imports in turn
+# (QtQml brings its models and worker script, a style of the controls their templates).
+QTQML = {"qml6-module-qtqml", "qml6-module-qtqml-models", "qml6-module-qtqml-workerscript"}
+CONTROLS = {"qml6-module-qtquick-controls", "qml6-module-qtquick-templates"}
+QML_IMPORTS = {
+    "QtQml": QTQML,
+    "QtQuick": {"qml6-module-qtquick"} | QTQML,
+    "QtQuick.Window": {"qml6-module-qtquick-window"},
+    "QtQuick.Controls": CONTROLS,
+    "QtQuick.Controls.Basic": CONTROLS,
+    "QtQuick.Templates": {"qml6-module-qtquick-templates"},
+    "QtQuick.Layouts": {"qml6-module-qtquick-layouts"},
+    "QtQuick.Shapes": {"qml6-module-qtquick-shapes"},
+    "Qt5Compat.GraphicalEffects": {"qml6-module-qt5compat-graphicaleffects"},
+}
+# The Debian development packages of each Qt module the application's CMake files find or link.
+QT_MODULES = {
+    **dict.fromkeys(("Core", "Gui", "Network", "Widgets", "Test", "DBus", "Concurrent"), {"qt6-base-dev"}),
+    **dict.fromkeys(("Qml", "Quick", "QuickControls2"), {"qt6-declarative-dev"}),
+    "Svg": {"qt6-svg-dev"},
+    "Pdf": {"qt6-pdf-dev"},
+    "QuickPrivate": {"qt6-declarative-private-dev", "qt6-base-private-dev"},
+}
+# The application's own sources: what they import and link is what running needs (the tests' are the test set's).
+APPLICATION = ("app", "core", "data", "ui", "features", "host")
+
+
+def application_qml_imports():
+    """The QML modules the application imports, in its QML files and in the QML its C++ builds, other than its own."""
+    imports = set()
+    for folder in APPLICATION:
+        for path in (ROOT / folder).rglob("*"):
+            if path.suffix not in (".qml", ".cpp") or not path.is_file():
+                continue
+            text = path.read_text(encoding="utf-8", errors="replace")
+            pattern = r"^\s*import\s+([A-Za-z][\w.]*)" if path.suffix == ".qml" else r"(?:\"|\\n)import ([A-Za-z][\w.]*)"
+            imports.update(name for name in re.findall(pattern, text, re.MULTILINE) if not name.startswith("Orvantis"))
+    return imports
+
+
+def application_qt_modules():
+    """The Qt modules the application's CMake files find, or link by name (a private part)."""
+    modules = set()
+    for path in [ROOT / "CMakeLists.txt", *(path for folder in APPLICATION for path in (ROOT / folder).rglob("CMakeLists.txt"))]:
+        text = path.read_text(encoding="utf-8")
+        for components in re.findall(r"find_package\(Qt6[^)]*?COMPONENTS([^)]*)\)", text):
+            modules.update(components.split())
+        modules.update(re.findall(r"Qt6::(\w+)", text))
+    return modules
 
 STAND_INS = {
     # Nothing is installed yet; apt-get and sudo record, CMake records and leaves a build folder, CTest passes.
@@ -100,6 +150,20 @@ class SetupSetsTest(unittest.TestCase):
             self.assertIn("orvantis_glass --demo", lines)
             self.assertIn(f"orvantis_backend --port {sandbox.port}", lines)
 
+    def test_run_set_holds_the_qt_modules_the_application_uses_and_no_other(self):
+        with tempfile.TemporaryDirectory() as folder:
+            code, lines, output = Sandbox(folder).run("setup.sh", "run")
+            self.assertEqual(code, 0, output)
+            installed = Sandbox.installed(lines)
+        imports = application_qml_imports()
+        self.assertFalse(imports - QML_IMPORTS.keys(), "QML modules imported that this test does not know the package of")
+        wanted = set().union(*(QML_IMPORTS[name] for name in imports))
+        self.assertEqual({name for name in installed if name.startswith("qml6-module-")}, wanted)
+        modules = application_qt_modules()
+        self.assertFalse(modules - QT_MODULES.keys(), "Qt modules found or linked that this test does not know the package of")
+        wanted = set().union(*(QT_MODULES[name] for name in modules))
+        self.assertEqual({name for name in installed if re.fullmatch(r"qt6-[\w-]+-dev", name)}, wanted)
+
     def test_run_command_stops_when_its_port_is_not_its_own(self):
         # Something else listens on the port, or the backend cannot listen (it ends at once, as the real one does).
         for case in ("port taken", "backend cannot listen"):
@@ -115,6 +179,9 @@ class SetupSetsTest(unittest.TestCase):
                 self.assertNotEqual(code, 0, output)
                 self.assertIn(str(sandbox.port), output)
                 self.assertFalse([line for line in lines if line.startswith("orvantis_glass")], lines)
+                if case == "port taken":
+                    # Found before anything is installed or built.
+                    self.assertFalse([line for line in lines if line.startswith(("apt-get", "cmake"))], lines)
 
     def test_test_command_installs_everything_and_builds_everything(self):
         with tempfile.TemporaryDirectory() as folder:

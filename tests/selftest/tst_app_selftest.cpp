@@ -7,6 +7,7 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/auth/zv_auth_kit.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -177,20 +178,42 @@ private Q_SLOTS:
         }
     }
 
-    /** The window carries the application's icon, the Windows host's drawing: a blue rounded tile with a light bar across. */
+    /**
+     * The window carries the application's icon at the sizes a desktop asks for: the application's logo on a tile with
+     * transparent corners.
+     */
+    void windowHasTheApplicationIcon_data()
+    {
+        QTest::addColumn<int>("size");
+        for (const int size : { 16, 32, 48, 64, 128, 256 })
+            QTest::addRow("%d px", size) << size;
+    }
     void windowHasTheApplicationIcon()
     {
+        QFETCH(int, size);
         HostWindow host(qmlImportDir());
         const QIcon icon = host.window().icon();
-        QVERIFY(!icon.isNull());
-        const QList<QSize> sizes = icon.availableSizes();
-        for (const int side : { 16, 32, 48, 64, 128, 256 })
-            QVERIFY2(sizes.contains(QSize(side, side)), qPrintable(QString::number(side)));
-        const QImage image = icon.pixmap(QSize(64, 64)).toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(image.size(), QSize(64, 64));
-        QCOMPARE(image.pixel(0, 0), qRgba(0, 0, 0, 0)); // the rounded corner
-        QCOMPARE(image.pixel(32, 10), qRgb(0x1F, 0x6B, 0xD9)); // the tile
-        QCOMPARE(image.pixel(32, 32), qRgb(0xDB, 0xE8, 0xFA)); // the bar
+        QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+        const QImage image = icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(image.size(), QSize(size, size));
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0); // the rounded corners
+        QCOMPARE(qAlpha(image.pixel(size - 1, size - 1)), 0);
+        const QImage logo = QImage(u":"_s + ZvAuthKit::logoUrl().path()).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!logo.isNull());
+        const QImage expected = logo.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Away from the corners, the logo's colours.
+        qint64 difference = 0;
+        qint64 count = 0;
+        for (int y = size / 5; y < size - size / 5; ++y) {
+            for (int x = size / 5; x < size - size / 5; ++x) {
+                const QRgb a = image.pixel(x, y);
+                const QRgb b = expected.pixel(x, y);
+                QCOMPARE(qAlpha(a), 255);
+                difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                ++count;
+            }
+        }
+        QVERIFY2(difference <= 12 * count, qPrintable(u"mean difference %1 a pixel"_s.arg(double(difference) / double(count))));
     }
 };
 

@@ -15,6 +15,8 @@ public:
     /** Starts the daemon; false when there is no dbus-daemon or it did not start. */
     bool start();
     [[nodiscard]] bool isRunning() const { return !m_address.isEmpty(); }
+    /** The bus's address, as DBUS_SESSION_BUS_ADDRESS gives it to a program started on it. */
+    [[nodiscard]] const QString& address() const { return m_address; }
     /** A new connection of its own to the bus, under a name that starts with `prefix`. */
     [[nodiscard]] QDBusConnection connection(const QString& prefix);
 

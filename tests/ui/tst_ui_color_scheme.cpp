@@ -1,10 +1,9 @@
+#include "fake_portal_settings.h"
 #include "private_bus.h"
 #include "test_env.h"
 #include "ui/theme/zv_color_scheme.h"
 
 #include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QScopeGuard>
@@ -16,35 +15,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString kAppearance = u"org.freedesktop.appearance"_s;
-const QString kColorScheme = u"color-scheme"_s;
+const QString kAppearance = FakePortalSettings::appearance;
+const QString kColorScheme = FakePortalSettings::colorSchemeKey;
 }
-
-/** A desktop portal's settings on a private bus: answers "color-scheme" as the portal does (a variant in a variant) and announces changes. */
-class FakePortalSettings : public QObject, protected QDBusContext {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-
-public:
-    std::optional<uint> colorScheme; // none: the portal has no such setting
-    int reads = 0;
-
-    void announce(const QString& group, const QString& key, uint value) { Q_EMIT SettingChanged(group, key, QDBusVariant(value)); }
-
-public Q_SLOTS:
-    QDBusVariant Read(const QString& group, const QString& key)
-    {
-        ++reads;
-        if (group != kAppearance || key != kColorScheme || !colorScheme) {
-            sendErrorReply(u"org.freedesktop.portal.Error.NotFound"_s, u"Requested setting not found"_s);
-            return {};
-        }
-        return QDBusVariant(QVariant::fromValue(QDBusVariant(*colorScheme)));
-    }
-
-Q_SIGNALS:
-    void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
-};
 
 /** The desktop's colour-scheme preference: the portal's setting over D-Bus where there is one, the palette otherwise. */
 class TestUiColorScheme : public QObject {

@@ -2,17 +2,21 @@
 
 #include <QColor>
 #include <QCoreApplication>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QPalette>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+Q_LOGGING_CATEGORY(lcColorScheme, "orvantis.theme", QtWarningMsg)
+
 const QString kPortalService = u"org.freedesktop.portal.Desktop"_s;
 const QString kPortalPath = u"/org/freedesktop/portal/desktop"_s;
 const QString kSettingsInterface = u"org.freedesktop.portal.Settings"_s;
@@ -44,7 +48,11 @@ ZvDesktopColorScheme::ZvDesktopColorScheme(QDBusConnection bus, QObject* parent)
         m_read = true;
         return;
     }
-    m_bus.connect(kPortalService, kPortalPath, kSettingsInterface, u"SettingChanged"_s, this, SLOT(settingChanged(QString, QString, QDBusVariant)));
+    // The slot's signature names QDBusVariant, which the connection looks up by name: Qt 6.4 knows the type by name
+    // only once it is registered, and the connection fails, silently, when it is not.
+    qRegisterMetaType<QDBusVariant>();
+    if (!m_bus.connect(kPortalService, kPortalPath, kSettingsInterface, u"SettingChanged"_s, this, SLOT(settingChanged(QString, QString, QDBusVariant))))
+        qCWarning(lcColorScheme) << "the desktop's colour-scheme changes are not followed:" << m_bus.lastError().message();
     QDBusMessage read = QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettingsInterface, u"Read"_s);
     read << kAppearance << kColorScheme;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(read), this);

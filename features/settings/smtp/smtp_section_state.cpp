@@ -16,6 +16,7 @@
 #include <QJsonObject>
 #include <QUrl>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -98,11 +99,27 @@ bool spfVersionOf(const QString& text)
     return !terms.isEmpty() && terms.constFirst().compare("v=spf1"_L1, Qt::CaseInsensitive) == 0;
 }
 
+// What the record says of mail from the include domain.
+enum class SpfVerdict { Passes, Missing, TooManyLookups, RepeatedRedirect };
+
+// Whether the mechanism (its qualifier removed) makes the check ask the DNS: include, a, mx, ptr and exists do, as the
+// redirect modifier does; an evaluation may make ten such lookups at most (RFC 7208, 4.6.4).
+bool spfLooksUp(const QString& mechanism)
+{
+    const qsizetype colon = mechanism.indexOf(u':');
+    const qsizetype slash = mechanism.indexOf(u'/');
+    const qsizetype end = std::min(colon < 0 ? mechanism.size() : colon, slash < 0 ? mechanism.size() : slash);
+    const QStringView name = QStringView(mechanism).left(end);
+    return name == "include"_L1 || name == "a"_L1 || name == "mx"_L1 || name == "ptr"_L1 || name == "exists"_L1;
+}
+
 // Whether the record passes mail from the include domain: an "include:" mechanism naming that domain as a whole
 // (not a domain that merely holds its name), passing (no qualifier or "+"), before the "all" that ends the record; or,
 // in a record without "all", a "redirect=" to that domain, which hands the whole check to the service's record
-// (RFC 7208, 6.1).
-bool spfIncludes(const QString& record, const QString& includeDomain)
+// (RFC 7208, 6.1). The mechanisms before it are taken as not matching. A record with "redirect=" twice is a permanent
+// error (6), as is an include or redirect reached as the eleventh DNS lookup; each other lookup counts once, its own
+// record's lookups unknown here.
+SpfVerdict spfIncludes(const QString& record, const QString& includeDomain)
 {
     // A domain as SPF names it: lower case, one final dot of a fully qualified name dropped; none when a label is empty.
     const auto bare = [](QString domain) {
@@ -113,10 +130,16 @@ bool spfIncludes(const QString& record, const QString& includeDomain)
             return QString();
         return domain;
     };
+    constexpr int lookupLimit = 10;
+    const QStringList terms = record.split(u' ', Qt::SkipEmptyParts);
+    const auto redirects = std::count_if(
+        terms.cbegin() + std::min<qsizetype>(1, terms.size()), terms.cend(), [](const QString& term) { return term.toLower().startsWith("redirect="_L1); });
+    if (redirects > 1)
+        return SpfVerdict::RepeatedRedirect;
     const QString wanted = bare(includeDomain);
     if (wanted.isEmpty())
-        return false;
-    const QStringList terms = record.split(u' ', Qt::SkipEmptyParts);
+        return SpfVerdict::Missing;
+    int lookups = 0;
     for (qsizetype i = 1; i < terms.size(); ++i) {
         QString term = terms.at(i).toLower();
         QChar qualifier = u'+';
@@ -125,16 +148,26 @@ bool spfIncludes(const QString& record, const QString& includeDomain)
             term.remove(0, 1);
         }
         if (term == "all"_L1)
-            return false;
-        if (term.startsWith("include:"_L1) && bare(term.mid(8)) == wanted)
-            return qualifier == u'+';
+            return SpfVerdict::Missing;
+        if (term.startsWith("redirect="_L1))
+            continue; // a modifier: followed after the mechanisms
+        if (spfLooksUp(term))
+            ++lookups;
+        if (term.startsWith("include:"_L1) && bare(term.mid(8)) == wanted) {
+            if (lookups > lookupLimit)
+                return SpfVerdict::TooManyLookups;
+            return qualifier == u'+' ? SpfVerdict::Passes : SpfVerdict::Missing;
+        }
     }
     for (qsizetype i = 1; i < terms.size(); ++i) {
         const QString term = terms.at(i).toLower();
-        if (term.startsWith("redirect="_L1))
-            return bare(term.mid(9)) == wanted;
+        if (!term.startsWith("redirect="_L1))
+            continue;
+        if (bare(term.mid(9)) != wanted)
+            return SpfVerdict::Missing;
+        return lookups + 1 > lookupLimit ? SpfVerdict::TooManyLookups : SpfVerdict::Passes;
     }
-    return false;
+    return SpfVerdict::Missing;
 }
 }
 
@@ -160,10 +193,16 @@ SpfCheckResult SmtpSectionState::spfOutcome(const QString& domain, const QByteAr
     if (record.isEmpty()) {
         result.message = zvTr(u"Aucun enregistrement SPF trouvé pour {domain}."_s, { { u"domain"_s, domain } });
         result.hint = zvTr(u"v=spf1 include:{domain} ~all"_s, { { u"domain"_s, includeDomain } });
-    } else if (spfIncludes(record, includeDomain)) {
+    } else if (const SpfVerdict verdict = spfIncludes(record, includeDomain); verdict == SpfVerdict::Passes) {
         result.message = zvTr(u"SPF configuré correctement pour {domain}."_s, { { u"domain"_s, domain } });
         result.ok = true;
         result.record = record;
+    } else if (verdict != SpfVerdict::Missing) {
+        result.message = zvTr(u"SPF invalide pour {domain}."_s, { { u"domain"_s, domain } });
+        result.record = record;
+        result.hint = verdict == SpfVerdict::TooManyLookups
+            ? zvTr(u"Votre SPF demande plus de 10 recherches DNS (include:, a, mx, ptr, exists, redirect=) : réduisez-les."_s)
+            : zvTr(u"Votre SPF contient plusieurs redirect= : n'en gardez qu'un."_s);
     } else {
         result.message = zvTr(u"SPF trouvé mais sans include:{domain}."_s, { { u"domain"_s, includeDomain } });
         result.record = record;

@@ -6,6 +6,7 @@
 
 #include "test_env.h"
 
+#include <QFile>
 #include <QSet>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -79,6 +80,28 @@ private Q_SLOTS:
         QVERIFY(!again.sidebarExpanded());
         QCOMPARE(again.collapsedSections(), (QSet<QString> { u"bank"_s, u"sales"_s }));
         QVERIFY(!again.noticeDismissed()); // this run's only
+    }
+
+    /** Every section opened again leaves no collapsed section in the file, and no value the file cannot hold. */
+    void lastSectionOpenedLeavesNoInvalidValue()
+    {
+        {
+            Prefs prefs(prefsPath());
+            ShellPreferences preferences;
+            preferences.load(&prefs);
+            preferences.toggleSection(u"management"_s);
+            preferences.toggleSection(u"more"_s);
+            preferences.toggleSection(u"management"_s);
+            preferences.toggleSection(u"more"_s);
+        }
+        QFile file(prefsPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(!text.contains(QByteArray(ShellPreferences::sidebarSectionsKey.data())), text.constData());
+        Prefs prefs(prefsPath());
+        ShellPreferences again;
+        again.load(&prefs);
+        QVERIFY(again.collapsedSections().isEmpty());
     }
 };
 

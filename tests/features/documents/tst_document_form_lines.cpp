@@ -223,6 +223,23 @@ private Q_SLOTS:
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 
+    // The keyboard hints name this platform's keys: the save key is Ctrl+Enter outside macOS.
+    void keyboardHintsNameThisPlatformsKeys()
+    {
+        auto s = open();
+        QTRY_VERIFY_WITH_TIMEOUT(ready(*s), 10000);
+        QQuickItem* hints = findVisibleItem(s->root(), u"linesKeyboardHints"_s);
+        QVERIFY(hints);
+        QStringList keys;
+        for (QQuickItem* key : findItems(hints, u"kbdText"_s))
+            keys.append(key->property("text").toString());
+#ifdef Q_OS_MACOS
+        QCOMPARE(keys, (QStringList { u"Tab"_s, u"↵"_s, u"⌘↵"_s }));
+#else
+        QCOMPARE(keys, (QStringList { u"Tab"_s, u"↵"_s, u"Ctrl+↵"_s }));
+#endif
+    }
+
     // The simple mode hides the unit and discount cells, the extra add buttons and the discount bar; every kind stays.
     void modes()
     {

@@ -6,7 +6,9 @@
 #include "test_env.h"
 
 #include <QBuffer>
+#include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPdfDocument>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +53,42 @@ QStringList pages(const QByteArray& pdf)
     for (int i = 0; i < reader.pageCount(); ++i)
         out.append(reader.getAllText(i).text());
     return out;
+}
+
+/** The page of the PDF drawn at the writer's resolution (96 dots an inch: a CSS pixel a pixel). */
+QImage pageImage(const QByteArray& pdf, int page)
+{
+    QBuffer buffer;
+    buffer.setData(pdf);
+    buffer.open(QIODevice::ReadOnly);
+    QPdfDocument reader;
+    reader.load(&buffer);
+    const QImage drawn = reader.render(page, (reader.pagePointSize(page) * 96.0 / 72.0).toSize());
+    // What the page leaves transparent is the paper's white.
+    QImage paper(drawn.size(), QImage::Format_RGB32);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, drawn);
+    return paper;
+}
+
+bool near(QRgb pixel, const QColor& colour)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= 3 && std::abs(qGreen(pixel) - colour.green()) <= 3 && std::abs(qBlue(pixel) - colour.blue()) <= 3;
+}
+
+/** The smallest rectangle holding every pixel of the colour; empty when there is none. */
+QRect areaOf(const QImage& image, const QColor& colour)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            if (near(line[x], colour))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
 }
 
 }
@@ -106,6 +144,77 @@ private Q_SLOTS:
         QVERIFY(!first.contains(u"Entreprise"_s));
         QVERIFY(!first.contains(u"Appareil"_s));
         QVERIFY(first.contains(u"version du -"_s));
+    }
+
+    // The legal texts' highlight and warning boxes keep their stylesheet's look in the PDF: their background, a 3 px
+    // left border of their colour, the right corners rounded; two boxes in a row stay two.
+    void boxesAreDrawnAsTheStylesheetSays_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("border");
+        QTest::addColumn<int>("boxes");
+        const QColor highlight(0xfa, 0xf5, 0xff);
+        const QColor violet(0x7c, 0x3a, 0xed);
+        QTest::newRow("highlight box") << u"<p>Avant.</p><div class=\"highlight-box\"><p>Vos données restent les vôtres.</p></div><p>Après.</p>"_s << highlight
+                                       << violet << 1;
+        QTest::newRow("warning box among other classes")
+            << u"<div class='note warning-box large'><p>Attention :</p><ul><li>un délai de 30 jours</li></ul></div>"_s << QColor(0xff, 0xfb, 0xeb)
+            << QColor(0xf5, 0x9e, 0x0b) << 1;
+        QTest::newRow("two boxes in a row") << u"<div class=highlight-box>Un</div><div class=highlight-box>Deux</div>"_s << highlight << violet << 2;
+        QTest::newRow("a warning in a highlight box") << u"<div class=highlight-box><p>Dehors</p><div class=warning-box>Dedans</div></div>"_s
+                                                      << QColor(0xff, 0xfb, 0xeb) << QColor(0xf5, 0x9e, 0x0b) << 1;
+    }
+    void boxesAreDrawnAsTheStylesheetSays()
+    {
+        using namespace SignedCopyTest;
+        QFETCH(QString, content);
+        QFETCH(QColor, background);
+        QFETCH(QColor, border);
+        QFETCH(int, boxes);
+        LegalDocument doc = document(u"CGU"_s, 0);
+        doc.content = content;
+        const QByteArray pdf = renderSignedCopyPdf(acceptance(), { doc }, QString());
+        const QImage image = pageImage(pdf, 1);
+        const QRect area = areaOf(image, background);
+        QVERIFY2(area.width() > image.width() / 2 && area.height() > 30,
+            qPrintable(u"background at %1,%2 %3 × %4"_s.arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height())));
+        // Down the left border: its colour 3 px wide left of the background, in as many runs as there are boxes.
+        int runs = 0;
+        bool inRun = false;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const bool bar = near(image.pixel(area.left() - 2, y), border);
+            runs += bar && !inRun;
+            inRun = bar;
+        }
+        QCOMPARE(runs, boxes);
+        QVERIFY(near(image.pixel(area.left() - 3, area.top() + 2), border));
+        QVERIFY(!near(image.pixel(area.left() - 5, area.top() + 2), border));
+        // The right corners rounded, the left ones square.
+        QVERIFY(!near(image.pixel(area.right(), area.top()), background));
+        QVERIFY(near(image.pixel(area.left(), area.top()), background));
+        const QString text = pages(pdf).at(1);
+        for (const QString& word : { u"Un"_s, u"Deux"_s, u"Dedans"_s, u"30 jours"_s, u"restent"_s }) {
+            if (content.contains(word))
+                QVERIFY2(text.contains(word), qPrintable(text));
+        }
+    }
+
+    // A section number is a badge of the stylesheet's size (at least 1.65rem square) in its colours, beside its
+    // heading's title; the number stays text.
+    void sectionNumberIsABadge()
+    {
+        using namespace SignedCopyTest;
+        LegalDocument doc = document(u"CGU"_s, 0);
+        doc.content = u"<h2><span class=\"section-num\">3</span> Données personnelles</h2><p>Texte.</p>"_s;
+        const QByteArray pdf = renderSignedCopyPdf(acceptance(), { doc }, QString());
+        const QRect badge = areaOf(pageImage(pdf, 1), QColor(0xed, 0xe9, 0xfe));
+        QVERIFY2(badge.width() >= 25 && badge.width() <= 28 && badge.height() >= 25 && badge.height() <= 28,
+            qPrintable(u"%1 × %2"_s.arg(badge.width()).arg(badge.height())));
+        const QRect number = areaOf(pageImage(pdf, 1), QColor(0x7c, 0x3a, 0xed));
+        QVERIFY(badge.contains(number));
+        const QString text = pages(pdf).at(1);
+        QVERIFY2(text.contains(u"3"_s) && text.contains(u"Données personnelles"_s), qPrintable(text));
     }
 
     // The backend's own copy opens in the browser and nothing is written; a relative address falls back on the local copy.

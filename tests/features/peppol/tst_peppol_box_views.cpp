@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDate>
 #include <QDateTime>
+#include <QJSValue>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,31 @@ private Q_SLOTS:
             QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
         }
         QCOMPARE(ZvOverlays::instance()->openCount(), 1);
+    }
+
+    // The six-month average keeps its one decimal, a whole one included.
+    void averageCardShowsOneDecimal_data()
+    {
+        QTest::addColumn<double>("average");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << 2.0 << u"2,0"_s;
+        QTest::newRow("zero") << 0.0 << u"0,0"_s;
+        QTest::newRow("one decimal") << 2.3 << u"2,3"_s;
+        QTest::newRow("rounded half up") << 12.25 << u"12,3"_s;
+    }
+    void averageCardShowsOneDecimal()
+    {
+        QFETCH(double, average);
+        QmlScene scene(1280, 400);
+        QVERIFY2(
+            scene.load(
+                "import QtQuick\nimport Orvantis.Peppol\nItem {\n    width: 1280; height: 400\n    PeppolKpiStrip { objectName: \"strip\"; width: 1280 }\n}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        QObject* strip = findItem(scene.root(), u"strip"_s);
+        QVERIFY(strip);
+        QJSValue format = strip->property("avgFormat").value<QJSValue>();
+        QVERIFY(format.isCallable());
+        QTEST(format.call({ QJSValue(average) }).toString(), "text");
     }
 
     void senderTextsArePlain()

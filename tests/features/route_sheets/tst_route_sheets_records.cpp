@@ -162,14 +162,14 @@ private Q_SLOTS:
         QCOMPARE(text, expected);
     }
 
-    // Distances and amounts take the interface language's digits.
+    // Distances take the interface language's digits; amounts and the rate keep the money format of every other page.
     void formattersFollowTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("distance");
-        QTest::addColumn<QString>("amount");
-        QTest::newRow("en") << u"en"_s << u"12.3 km"_s << u"1,234.50 €"_s;
-        QTest::newRow("de") << u"de"_s << u"12,3 km"_s << u"1.234,50 €"_s;
+        QTest::newRow("en") << u"en"_s << u"12.3 km"_s;
+        QTest::newRow("nl") << u"nl"_s << u"12,3 km"_s;
+        QTest::newRow("de") << u"de"_s << u"12,3 km"_s;
     }
     void formattersFollowTheLanguage()
     {
@@ -177,7 +177,8 @@ private Q_SLOTS:
         const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
         await(ZvI18n::instance()->setLanguage(language));
         QTEST(fmtKmShort(12.3), "distance");
-        QTEST(fmtAmount(Decimal::parseOr(u"1234.5"), u"€"_s), "amount");
+        QCOMPARE(fmtAmount(Decimal::parseOr(u"1234.5"), u"€"_s), u"1 234,50 €"_s);
+        QCOMPARE((KmRateInfo { 0.4269, u"€"_s }.rateLabel()), u"0,427 €/km"_s);
     }
 
     void rate()

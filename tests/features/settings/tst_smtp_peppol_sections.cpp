@@ -219,6 +219,24 @@ private Q_SLOTS:
         QTest::newRow("first record wins, odd elements skipped")
             << "{\"Answer\":[1,{\"type\":16},{\"data\":\"v=spf1 -all\"},{\"data\":\"v=spf1 include:spf.orvantis.be\"}]}"_ba << false << u"v=spf1 -all"_s
             << u"Ajoutez \"include:spf.orvantis.be\" dans votre SPF."_s;
+        // A permanent error of the record is no pass: more than ten DNS lookups by the time the include domain is
+        // reached, or two redirects.
+        const QString lookups = u"Votre SPF demande plus de 10 recherches DNS (include:, a, mx, ptr, exists, redirect=) : réduisez-les."_s;
+        const auto record = [](const QString& text) -> QByteArray { return "{\"Answer\":[{\"data\":\"" + text.toUtf8() + "\"}]}"; };
+        const QString nine = u"v=spf1 a mx include:a.example include:b.example exists:%{i}.c.example ptr a:d.example mx:e.example/24 include:f.example"_s;
+        QTest::newRow("include as the tenth lookup") << record(nine + u" include:spf.orvantis.be ~all"_s) << true << nine + u" include:spf.orvantis.be ~all"_s
+                                                     << QString();
+        QTest::newRow("include as the eleventh lookup") << record(nine + u" ?include:g.example include:spf.orvantis.be ~all"_s) << false
+                                                        << nine + u" ?include:g.example include:spf.orvantis.be ~all"_s << lookups;
+        QTest::newRow("redirect as the tenth lookup") << record(nine + u" redirect=spf.orvantis.be"_s) << true << nine + u" redirect=spf.orvantis.be"_s
+                                                      << QString();
+        QTest::newRow("redirect as the eleventh lookup")
+            << record(nine + u" ip4:192.0.2.1 -a redirect=spf.orvantis.be"_s) << false << nine + u" ip4:192.0.2.1 -a redirect=spf.orvantis.be"_s << lookups;
+        const QString twice = u"Votre SPF contient plusieurs redirect= : n'en gardez qu'un."_s;
+        QTest::newRow("two redirects") << record(u"v=spf1 redirect=spf.orvantis.be redirect=spf.orvantis.be"_s) << false
+                                       << u"v=spf1 redirect=spf.orvantis.be redirect=spf.orvantis.be"_s << twice;
+        QTest::newRow("two redirects beside an include") << record(u"v=spf1 include:spf.orvantis.be Redirect=x.example ~all redirect=y.example"_s) << false
+                                                         << u"v=spf1 include:spf.orvantis.be Redirect=x.example ~all redirect=y.example"_s << twice;
     }
     void spfOutcome()
     {

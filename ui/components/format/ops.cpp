@@ -2,7 +2,13 @@
 
 #include "ops_format.h"
 
+#include "core/decimal.h"
+
 #include <QDateTime>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
 
 QString Ops::money(const QVariant& value)
 {
@@ -23,9 +29,25 @@ QString Ops::integer(double value)
     return opsInt(value);
 }
 
+QString Ops::fixed(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return {};
+    return opsFixed(Decimal::fromDouble(value).value_or(Decimal()), decimals);
+}
+
 QString Ops::two(int value)
 {
     return opsTwo(value);
+}
+
+QString Ops::keys(const QString& text)
+{
+#ifdef Q_OS_MACOS
+    return text;
+#else
+    return QString(text).replace(QChar(0x2318), u"Ctrl+"_s);
+#endif
 }
 
 QDateTime Ops::toDateTime(const QVariant& value)

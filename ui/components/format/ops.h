@@ -23,7 +23,11 @@ public:
     Q_INVOKABLE static QString money(const QVariant& value);
     Q_INVOKABLE static QString number(double value);
     Q_INVOKABLE static QString integer(double value);
+    /** Exactly `decimals` fraction digits (opsFixed): 2 with one decimal gives "2,0" in French. */
+    Q_INVOKABLE static QString fixed(double value, int decimals);
     Q_INVOKABLE static QString two(int value);
+    /** A shortcut's text for this platform: "⌘" is the command key on macOS and "Ctrl+" elsewhere ("⌘↵", "Ctrl+↵"). */
+    Q_INVOKABLE static QString keys(const QString& text);
 
     Q_INVOKABLE static QString dateSlash(const QVariant& date);
     Q_INVOKABLE static QString dateDash(const QVariant& date);

@@ -1,8 +1,8 @@
 import QtQuick
 import Orvantis.Ui
 
-// A key cap showing a keyboard shortcut (a source text, translated when drawn): monospace on the
-// alternate surface, with a hard 1 px edge of the border colour under it.
+// A key cap showing a keyboard shortcut (a source text, translated when drawn, its "⌘" this platform's command key
+// through Ops.keys): monospace on the alternate surface, with a hard 1 px edge of the border colour under it.
 Item {
     id: root
 
@@ -34,7 +34,7 @@ Item {
             id: label
             objectName: "kbdText"
             anchors.centerIn: parent
-            text: qsTr(root.text)
+            text: Ops.keys(qsTr(root.text))
             textStyle: ZvText.mono(ZvTheme.textSecondary, 10, 600)
         }
     }
