@@ -132,9 +132,8 @@ QString RouteSheetFormState::kmText(double km)
     const double rounded = std::round(km * 10.0) / 10.0;
     if (rounded == std::floor(rounded))
         return QString::number(qint64(rounded));
-    // The interface language's decimal sign ("12.5" in English, "12,5" in French), without grouping: the field reads
-    // a point or a comma back, not a thousands separator.
-    return QString::number(rounded, 'f', 1).replace(u'.', opsNumberLocale().decimalPoint());
+    // A point in every language: the field reads a point or a comma back.
+    return QString::number(rounded, 'f', 1);
 }
 
 void RouteSheetFormState::contextReady()

@@ -5,10 +5,8 @@
 
 #include "answered_dialogs.h"
 #include "app/app_services.h"
-#include "await.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
-#include "core/zv_i18n.h"
 #include "features/route_sheets/route_sheet_form_state.h"
 #include "features/route_sheets/route_sheets_page_state.h"
 #include "features/route_sheets/vehicle_form_state.h"
@@ -389,26 +387,17 @@ private Q_SLOTS:
 
     // ---- the trip form ----
 
-    // The distance field's text: one decimal in the interface language's form, none when whole, never grouped (the
-    // field reads it back).
     void kmTexts_data()
     {
-        QTest::addColumn<QString>("language");
         QTest::addColumn<double>("km");
         QTest::addColumn<QString>("text");
-        QTest::newRow("whole") << u"fr"_s << 35.0 << u"35"_s;
-        QTest::newRow("a decimal comma in French") << u"fr"_s << 12.46 << u"12,5"_s;
-        QTest::newRow("a decimal point in English") << u"en"_s << 12.46 << u"12.5"_s;
-        QTest::newRow("a decimal comma in German") << u"de"_s << 12.25 << u"12,3"_s;
-        QTest::newRow("thousands not grouped") << u"en"_s << 1234.54 << u"1234.5"_s;
-        QTest::newRow("rounded to whole") << u"en"_s << 7.96 << u"8"_s;
+        QTest::newRow("whole") << 35.0 << u"35"_s;
+        QTest::newRow("a decimal point") << 12.46 << u"12.5"_s;
+        QTest::newRow("rounded to whole") << 7.96 << u"8"_s;
     }
     void kmTexts()
     {
-        QFETCH(QString, language);
         QFETCH(double, km);
-        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
-        await(ZvI18n::instance()->setLanguage(language));
         QTEST(RouteSheetFormState::kmText(km), "text");
     }
 
