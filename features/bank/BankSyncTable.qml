@@ -326,6 +326,8 @@ Column {
     }
 
     ZvCard {
+        // No "0 results" for lines that were not read.
+        visible: !(root.pageState && root.pageState.hasLinesError)
         width: root.width
         padding: 0
         ZvPagination {
