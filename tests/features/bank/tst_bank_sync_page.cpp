@@ -421,9 +421,16 @@ private Q_SLOTS:
         QCOMPARE(f.state->debitsText(), u"—"_s);
         QCOMPARE(f.state->linesError(), u"Banque indisponible"_s);
         QCOMPARE(toasts.count(), 0); // said in the table
+        // The table shows the error with its retry, no "no transaction", no count nor pages of lines not read.
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Bank\nBankSyncTable { width: 1200 }"), qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("pageState", QVariant::fromValue(f.state.get()));
+        QTRY_VERIFY(findVisibleItem(scene.root(), u"bankSyncLinesError"_s));
+        for (const QString& none : { u"bankSyncEmpty"_s, u"bankSyncFooterCount"_s, u"bankSyncPagination"_s })
+            QVERIFY2(!findVisibleItem(scene.root(), none), qPrintable(none));
         m_backend.clearFaults();
         m_backend.clearRequests();
-        QVERIFY(f.settleLines([&] { f.state->retryLines(); }));
+        QVERIFY(f.settleLines([&] { QVERIFY(tapItem(scene.window(), findVisibleItem(scene.root(), u"opsErrorRetry"_s))); }));
         QVERIFY(!f.state->hasLinesError());
         QVERIFY(f.state->creditsText() != u"—"_s);
         const RecordedRequest asked = m_backend.requestsTo(u"GET"_s, kBankPageLines).first();
