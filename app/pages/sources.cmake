@@ -23,5 +23,6 @@ orvantis_module_files(app pages
     pages/paged_list_state.cpp pages/paged_list_state.h
     pages/list_page_state.cpp pages/list_page_state.h
     pages/settled_call.h
+    pages/loaded_for.h
     pages/after_next_frame.cpp pages/after_next_frame.h
 )

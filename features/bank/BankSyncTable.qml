@@ -18,6 +18,24 @@ Column {
         id: motifPopover
         BankCustomMotif { }
     }
+    Component {
+        id: noLinesState
+        ZvEmptyState {
+            objectName: "bankSyncEmpty"
+            compact: true
+            icon: ZvIcons.solid(0xF19C)
+            title: root.pageState && root.pageState.linked ? qsTr("Aucune transaction. Lancez une synchronisation.") : qsTr("Connectez votre banque pour synchroniser vos transactions.")
+        }
+    }
+    Component {
+        id: linesErrorState
+        OpsErrorState {
+            objectName: "bankSyncLinesError"
+            compact: true
+            message: root.pageState ? root.pageState.linesError : ""
+            onRetryRequested: root.pageState.retryLines()
+        }
+    }
 
     Item {
         width: root.width
@@ -269,35 +287,31 @@ Column {
                 }
             }
 
-            emptyState: Component {
-                ZvEmptyState {
-                    objectName: "bankSyncEmpty"
-                    compact: true
-                    icon: ZvIcons.solid(0xF19C)
-                    title: root.pageState && root.pageState.linked ? qsTr("Aucune transaction. Lancez une synchronisation.") : qsTr("Connectez votre banque pour synchroniser vos transactions.")
+            // A failed fetch for the filters chosen says so in place of the lines, never as "no transaction".
+            emptyState: root.pageState && root.pageState.hasLinesError ? linesErrorState : noLinesState
+            // No count nor sums of lines that were not read.
+            footer: root.pageState && root.pageState.hasLinesError ? null : linesFooter
+        }
+        Component {
+            id: linesFooter
+            Item {
+                implicitHeight: 40
+                width: parent ? parent.width : 0
+                ZvLabel {
+                    objectName: "bankSyncFooterCount"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("%1 transaction(s)").arg(root.pageState ? root.pageState.total : 0)
+                    textStyle: ZvText.sans(ZvTheme.textMuted, 12)
                 }
-            }
-
-            footer: Component {
-                Item {
-                    implicitHeight: 40
-                    width: parent ? parent.width : 0
-                    ZvLabel {
-                        objectName: "bankSyncFooterCount"
-                        anchors.left: parent.left
-                        anchors.leftMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        text: qsTr("%1 transaction(s)").arg(root.pageState ? root.pageState.total : 0)
-                        textStyle: ZvText.sans(ZvTheme.textMuted, 12)
-                    }
-                    Row {
-                        anchors.right: parent.right
-                        anchors.rightMargin: 16
-                        anchors.verticalCenter: parent.verticalCenter
-                        ZvLabel { objectName: "bankSyncFooterCredits"; text: root.pageState ? root.pageState.creditsText : ""; textStyle: ZvText.sans("#FF059669", 12, 600) }
-                        ZvLabel { text: "  ·  "; textStyle: ZvText.sans(ZvTheme.textMuted, 12) }
-                        ZvLabel { objectName: "bankSyncFooterDebits"; text: root.pageState ? root.pageState.debitsText : ""; textStyle: ZvText.sans("#FFEF4444", 12, 600) }
-                    }
+                Row {
+                    anchors.right: parent.right
+                    anchors.rightMargin: 16
+                    anchors.verticalCenter: parent.verticalCenter
+                    ZvLabel { objectName: "bankSyncFooterCredits"; text: root.pageState ? root.pageState.creditsText : ""; textStyle: ZvText.sans("#FF059669", 12, 600) }
+                    ZvLabel { text: "  ·  "; textStyle: ZvText.sans(ZvTheme.textMuted, 12) }
+                    ZvLabel { objectName: "bankSyncFooterDebits"; text: root.pageState ? root.pageState.debitsText : ""; textStyle: ZvText.sans("#FFEF4444", 12, 600) }
                 }
             }
         }
@@ -312,6 +326,8 @@ Column {
     }
 
     ZvCard {
+        // No "0 results" for lines that were not read.
+        visible: !(root.pageState && root.pageState.hasLinesError)
         width: root.width
         padding: 0
         ZvPagination {

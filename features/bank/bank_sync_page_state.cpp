@@ -174,11 +174,15 @@ int BankSyncPageState::reviewSuggestionCount() const
 
 QString BankSyncPageState::creditsText() const
 {
+    if (!m_linesFor.key())
+        return u"—"_s;
     return u"+ "_s + bankAmount(m_credits) + u" €"_s;
 }
 
 QString BankSyncPageState::debitsText() const
 {
+    if (!m_linesFor.key())
+        return u"—"_s;
     return bankAmount(m_debits) + u" €"_s;
 }
 
@@ -546,6 +550,11 @@ QCoro::Task<> BankSyncPageState::load(bool first)
     }
 }
 
+QStringList BankSyncPageState::linesKey() const
+{
+    return { m_account.value_or(QString()), m_from.toString(Qt::ISODate), m_to.toString(Qt::ISODate), m_query };
+}
+
 QCoro::Task<> BankSyncPageState::loadLines()
 {
     BankRepository* repository = bank();
@@ -553,6 +562,7 @@ QCoro::Task<> BankSyncPageState::loadLines()
         co_return;
     const quint64 generation = ++m_linesGeneration;
     const Guard self = guard();
+    const QStringList asked = linesKey();
     setLinesLoading(true);
     try {
         const SyncLinesResult result = co_await fetchAllSyncLines(*repository, m_from.isValid() ? std::optional<QString>(bankIsoDate(m_from)) : std::nullopt,
@@ -561,6 +571,8 @@ QCoro::Task<> BankSyncPageState::loadLines()
         if (!self || m_linesGeneration != generation)
             co_return;
         m_lines = result.lines;
+        m_linesFor.set(asked);
+        m_linesError.reset();
         ++m_linesVersion;
         setLinesLoading(false);
         computeVisible();
@@ -572,7 +584,19 @@ QCoro::Task<> BankSyncPageState::loadLines()
         if (!self || m_linesGeneration != generation)
             co_return;
         setLinesLoading(false);
-        (void)report(std::current_exception(), zvTr(u"Erreur réseau."_s));
+        if (m_linesFor.holds(asked)) {
+            // The same filters again: the lines shown stay theirs, and the toast says the fetch failed.
+            (void)report(std::current_exception(), zvTr(u"Erreur réseau."_s));
+        } else if (const std::optional<QString> message = report(std::current_exception(), zvTr(u"Erreur réseau."_s), PageContext::Report::Quiet)) {
+            // Other filters: the earlier filters' lines and sums go, the table says why and offers to try again.
+            m_linesFor.clear();
+            m_linesError = message;
+            m_lines.clear();
+            ++m_linesVersion;
+            computeVisible();
+            clampPage();
+            rebuildRows();
+        }
         Q_EMIT linesLoaded();
     }
 }

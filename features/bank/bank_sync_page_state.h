@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/loaded_for.h"
 #include "app/pages/paged_list_state.h"
 #include "sync_line.h"
 #include "ui/components/data_table/zv_rows_model.h"
@@ -81,8 +82,13 @@ class BankSyncPageState : public PagedListState {
     Q_PROPERTY(bool connect READ connect WRITE setConnect NOTIFY connectChanged)
 
     // ---- the visible lines ----
+    /** The sums of the visible lines; "—" while the lines shown are not those of the filters (their fetch failed). */
     Q_PROPERTY(QString creditsText READ creditsText NOTIFY viewChanged)
     Q_PROPERTY(QString debitsText READ debitsText NOTIFY viewChanged)
+    /** The message of the line fetch that failed for filters other than those of the lines shown: the table shows it
+     * with "Réessayer" in place of the lines; empty otherwise. */
+    Q_PROPERTY(QString linesError READ linesError NOTIFY viewChanged)
+    Q_PROPERTY(bool hasLinesError READ hasLinesError NOTIFY viewChanged)
     /** The current page's rows, keyed by "id" (display-ready maps, see rowOf). */
     Q_PROPERTY(ZvRowsModel* rows READ rows CONSTANT)
 
@@ -93,6 +99,8 @@ public:
     ~BankSyncPageState() override;
 
     [[nodiscard]] bool hasStatus() const { return m_status.has_value(); }
+    [[nodiscard]] QString linesError() const { return m_linesError.value_or(QString()); }
+    [[nodiscard]] bool hasLinesError() const { return m_linesError.has_value(); }
     [[nodiscard]] bool linesLoading() const { return m_linesLoading; }
     [[nodiscard]] int linesVersion() const { return m_linesVersion; }
 
@@ -144,6 +152,8 @@ public:
     Q_INVOKABLE void reloadAll();
     /** The error card's "Réessayer": a new first load. */
     Q_INVOKABLE void retry() { start(); }
+    /** The table's "Réessayer" after a failed line fetch: the lines of the filters again. */
+    Q_INVOKABLE void retryLines() { (void)loadLines(); }
     /** Each change of the search text: the search runs 350 ms after the last change. */
     Q_INVOKABLE void searchChanged(const QString& text);
     /** Enter in the search field and "Filtrer": the search at once. */
@@ -226,6 +236,8 @@ private:
     void computeVisible();
     void rebuildRows();
     void setLinesLoading(bool loading);
+    /** The filters a line fetch asks for: the account, the dates and the search. */
+    [[nodiscard]] QStringList linesKey() const;
 
     std::optional<BankSyncStatus> m_status;
     QList<SyncLine> m_lines;
@@ -240,6 +252,9 @@ private:
     int m_linesVersion = 0;
     // The line fetches' own generation: the status load awaits one, so they cannot take the page's (a newer fetch would drop that load).
     quint64 m_linesGeneration = 0;
+    /** The filters the lines shown were fetched for; none while no fetch of the current ones answered. */
+    LoadedFor<QStringList> m_linesFor;
+    std::optional<QString> m_linesError;
     std::optional<QString> m_account;
     QString m_query;
     QDate m_from;

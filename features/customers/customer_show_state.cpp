@@ -87,7 +87,7 @@ QVariantMap CustomerShowPageState::infoTab(const Customer& c, const PartyDetail&
 
 QVariantMap CustomerShowPageState::info() const
 {
-    return m_customer ? infoTab(*m_customer, detail(), m_language) : QVariantMap();
+    return m_customer ? withDetailRead(infoTab(*m_customer, detail(), m_language)) : QVariantMap();
 }
 
 // ---- loading ----

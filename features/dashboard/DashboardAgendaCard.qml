@@ -14,6 +14,8 @@ DashboardCardSection {
 
     readonly property var rows: feeds ? feeds.agendaEvents : null
     readonly property bool showSkeleton: !!feeds && !feeds.agendaLoaded && feeds.loading
+    // The events could not be read: said, never "Aucun événement".
+    readonly property bool failed: !!feeds && !!feeds.controller && feeds.controller.failed.indexOf("agenda") >= 0
 
     objectName: "agendaEventsCard"
     icon: ZvIcons.regular(0xf073)
@@ -78,9 +80,14 @@ DashboardCardSection {
                     width: parent.width
                     rows: 3
                 }
+                DashboardCardFailed {
+                    visible: !root.showSkeleton && root.failed && (!root.rows || root.rows.empty)
+                    width: parent.width
+                    controller: root.feeds ? root.feeds.controller : null
+                }
                 Column {
                     objectName: "agendaEmpty"
-                    visible: !root.showSkeleton && (!root.rows || root.rows.empty)
+                    visible: !root.showSkeleton && !root.failed && (!root.rows || root.rows.empty)
                     width: parent.width
                     topPadding: 12
                     spacing: 8

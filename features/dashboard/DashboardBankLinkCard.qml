@@ -12,6 +12,7 @@ ZvCard {
 
     readonly property bool wide: width >= 480
     readonly property var accounts: figures.accounts
+    readonly property bool failed: !!controller && controller.failed.indexOf("bank") >= 0
 
     function bankSync() { root.controller.go("/integrations/bank-sync") }
     function listing() { root.controller.go("/transactions/listing") }
@@ -150,10 +151,16 @@ ZvCard {
             }
         }
 
+        // The status could not be read: said, never the invitation to connect a bank that may be linked.
+        DashboardCardFailed {
+            visible: root.failed
+            width: parent.width
+            controller: root.controller
+        }
         // Not linked: the invitation to connect a bank.
         Item {
             objectName: "bankConnectLine"
-            visible: !figures.linked
+            visible: !figures.linked && !root.failed
             width: connectRow.implicitWidth
             height: visible ? connectRow.implicitHeight : 0
             readonly property color tone: connectArea.containsMouse ? "#4F46E5" : ZvTheme.textSecondary

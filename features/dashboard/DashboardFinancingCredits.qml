@@ -23,7 +23,13 @@ DashboardCardSection {
     actionLabel: qsTr("Voir tout")
     actionColor: "#0D9488"
     onClicked: root.feeds.controller.go("/credits")
-    body: active === 0 ? empty : content
+    // A feed that could not be read is said, never "no plan" nor "no credit".
+    readonly property bool failed: !!feeds && !!feeds.controller && feeds.controller.failed.indexOf("credits") >= 0
+    body: failed ? failedState : active === 0 ? empty : content
+    Component {
+        id: failedState
+        DashboardCardFailed { controller: root.feeds.controller }
+    }
 
     Component {
         id: overduePill

@@ -24,6 +24,9 @@ DashboardCardSection {
     actionColor: "#EA580C"
     onClicked: root.feeds.controller.go("/fixed-charges")
     body: content
+    // A share whose feed could not be read (credits, plans, fixed charges) is said under those read.
+    readonly property var failedKeys: feeds && feeds.controller ? feeds.controller.failed : []
+    readonly property bool failed: failedKeys.indexOf("credits") >= 0 || failedKeys.indexOf("payment-plans") >= 0 || failedKeys.indexOf("fixed-charges") >= 0
 
     Component {
         id: content
@@ -70,7 +73,8 @@ DashboardCardSection {
                     icon: ZvIcons.solid(0xf4b9)
                     iconAtEnd: true
                     label: qsTr("Total mensuel")
-                    value: root.figures.total !== undefined ? root.figures.total : 0
+                    // Without every share read the total is not read either.
+                    value: root.failed ? null : (root.figures.total !== undefined ? root.figures.total : 0)
                     sub: "/" + qsTr("Mensuel")
                 }
             }
@@ -124,6 +128,11 @@ DashboardCardSection {
                         }
                     }
                 }
+            }
+            DashboardCardFailed {
+                visible: root.failed
+                width: parent.width
+                controller: root.feeds ? root.feeds.controller : null
             }
         }
     }

@@ -19,7 +19,13 @@ DashboardCardSection {
     trailing: overdue > 0 ? overduePill : null
     actionLabel: qsTr("Voir tout")
     onClicked: root.feeds.controller.go("/payment-plans")
-    body: !rows || rows.empty ? empty : content
+    // A feed that could not be read is said, never "no plan" nor "no credit".
+    readonly property bool failed: !!feeds && !!feeds.controller && feeds.controller.failed.indexOf("payment-plans") >= 0
+    body: failed ? failedState : !rows || rows.empty ? empty : content
+    Component {
+        id: failedState
+        DashboardCardFailed { controller: root.feeds.controller }
+    }
 
     Component {
         id: overduePill

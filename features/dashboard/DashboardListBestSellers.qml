@@ -54,7 +54,14 @@ Loader {
                     }
                 }
             }
-            empty: Component {
+            // Not read (its request failed): said, never "nothing there".
+            empty: root.controller && root.controller.failed.indexOf("analytics") >= 0 ? failedState : noneState
+            Component {
+                id: failedState
+                DashboardCardFailed { controller: root.controller }
+            }
+            Component {
+                id: noneState
                 ZvListEmpty {
                     objectName: "bestSellersEmpty"
                     icon: ZvIcons.solid(0xf091)

@@ -46,7 +46,14 @@ Loader {
                 tappable: modelData.customerId !== undefined && modelData.customerId !== null
                 onTapped: root.controller.go("/customers/" + modelData.customerId)
             }
-            empty: Component {
+            // Not read (its request failed): said, never "nothing there".
+            empty: root.controller && root.controller.failed.indexOf("analytics") >= 0 ? failedState : noneState
+            Component {
+                id: failedState
+                DashboardCardFailed { controller: root.controller }
+            }
+            Component {
+                id: noneState
                 ZvListEmpty {
                     icon: ZvIcons.solid(0xe561)
                     message: qsTr("Aucun client pour cette période")

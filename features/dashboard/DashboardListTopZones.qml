@@ -41,7 +41,14 @@ Loader {
                 amount: modelData.total
                 format: v => DashboardCards.moneyInt(v)
             }
-            empty: Component {
+            // Not read (its request failed): said, never "nothing there".
+            empty: root.controller && root.controller.failed.indexOf("analytics") >= 0 ? failedState : noneState
+            Component {
+                id: failedState
+                DashboardCardFailed { controller: root.controller }
+            }
+            Component {
+                id: noneState
                 ZvListEmpty {
                     icon: ZvIcons.solid(0xf3c5)
                     message: qsTr("Aucune donnée géographique")

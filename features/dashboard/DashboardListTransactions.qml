@@ -58,7 +58,14 @@ ZvListCard {
             }
         }
     }
-    empty: Component {
+    // Not read (its request failed): said, never "nothing there".
+    empty: root.controller && root.controller.failed.indexOf("transactions") >= 0 ? failedState : noneState
+    Component {
+        id: failedState
+        DashboardCardFailed { controller: root.controller }
+    }
+    Component {
+        id: noneState
         ZvListEmpty {
             objectName: "transactionsEmpty"
             icon: ZvIcons.solid(0xf362)

@@ -10,6 +10,8 @@ ZvListCard {
     property DashboardController controller: null
     readonly property var rows: lists.unpaid
     readonly property int count: lists.unpaidCount
+    // A read that failed (an unreadable answer among them) is said, never "Aucune facture impayée".
+    readonly property bool failed: !!controller && controller.failed.indexOf("unpaid") >= 0
 
     objectName: "unpaidInvoicesCard"
     icon: ZvIcons.solid(0xf071)
@@ -18,7 +20,13 @@ ZvListCard {
     onLinkTapped: root.controller.go("/documents/invoices")
     total: root.count >= 1 ? badge : null
     body: !root.rows.empty ? table : null
-    empty: Component {
+    empty: root.failed ? failedState : noneState
+    Component {
+        id: failedState
+        DashboardCardFailed { controller: root.controller }
+    }
+    Component {
+        id: noneState
         ZvListEmpty {
             objectName: "unpaidEmpty"
             icon: ZvIcons.regular(0xf058)

@@ -80,6 +80,9 @@ Rectangle {
         function onForbiddenChanged() {
             layout.refresh();
         }
+        function onFailedChanged() {
+            layout.refresh();
+        }
         function onAnalyticsChanged() {
             layout.refresh();
         }
@@ -117,25 +120,30 @@ Rectangle {
         return true;
     }
 
+    // Whether a feed's last read failed: its card stays and says so rather than leave the grid.
+    function feedFailed(key) {
+        return dataController.failed.indexOf(key) >= 0;
+    }
+
     // Whether a tile has nothing to show: outside edit mode the grid leaves it out.
     function isTileEmpty(id) {
         switch (id) {
         case "today-tasks":
-            return pageFeeds.todayEmpty;
+            return pageFeeds.todayEmpty && !feedFailed("todo") && !feedFailed("agenda") && !feedFailed("vat");
         case "monthly-expenses":
-            return pageFeeds.monthlyFigures.empty === true;
+            return pageFeeds.monthlyFigures.empty === true && !feedFailed("credits") && !feedFailed("payment-plans") && !feedFailed("fixed-charges");
         case "best-seller":
-            return !dataController.analyticsLoading && dataController.analytics.bestSellers.length === 0;
+            return !dataController.analyticsLoading && dataController.analytics.bestSellers.length === 0 && !feedFailed("analytics");
         case "top-customers":
-            return !dataController.analyticsLoading && dataController.analytics.topCustomers.length === 0;
+            return !dataController.analyticsLoading && dataController.analytics.topCustomers.length === 0 && !feedFailed("analytics");
         case "top-postal-codes":
-            return !dataController.analyticsLoading && dataController.analytics.topZones.length === 0;
+            return !dataController.analyticsLoading && dataController.analytics.topZones.length === 0 && !feedFailed("analytics");
         case "bank-link":
-            return dataController.bankStatus === undefined || dataController.bankStatus === null;
+            return (dataController.bankStatus === undefined || dataController.bankStatus === null) && !feedFailed("bank");
         case "credits":
-            return !dataController.creditsLoaded;
+            return !dataController.creditsLoaded && !feedFailed("credits");
         case "payment-plans":
-            return !dataController.paymentPlansLoaded;
+            return !dataController.paymentPlansLoaded && !feedFailed("payment-plans");
         default:
             return false;
         }

@@ -19,10 +19,17 @@ Item {
         anchors.centerIn: parent
         visible: root.rows.length === 0 && root.controller && root.controller.analyticsLoading
     }
+    readonly property bool failed: !!controller && controller.failed.indexOf("analytics") >= 0
+    DashboardCardFailed {
+        anchors.centerIn: parent
+        width: parent.width
+        visible: root.rows.length === 0 && root.failed && !root.controller.analyticsLoading
+        controller: root.controller
+    }
     ZvEmptyState {
         anchors.centerIn: parent
         width: parent.width
-        visible: root.rows.length === 0 && !(root.controller && root.controller.analyticsLoading)
+        visible: root.rows.length === 0 && !root.failed && !(root.controller && root.controller.analyticsLoading)
         compact: true
         icon: ZvIcons.regular(0xF080)
         title: qsTr("Aucune donnée")

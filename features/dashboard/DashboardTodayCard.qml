@@ -13,13 +13,16 @@ DashboardCardSection {
     readonly property var events: feeds ? feeds.todayEvents : null
     readonly property var vatItems: feeds ? feeds.todayVatItems : null
     readonly property int total: (tasks ? tasks.count : 0) + (events ? events.count : 0) + (vatItems ? vatItems.count : 0)
+    // A block whose feed could not be read (tasks, agenda, VAT) is said under the others, never left out unsaid.
+    readonly property var failedKeys: feeds && feeds.controller ? feeds.controller.failed : []
+    readonly property bool failed: failedKeys.indexOf("todo") >= 0 || failedKeys.indexOf("agenda") >= 0 || failedKeys.indexOf("vat") >= 0
 
     objectName: "todayTasksCard"
     icon: ZvIcons.solid(0xf0ae)
     colors: ["#FBBF24", "#F97316"]
     title: qsTr("À faire aujourd'hui")
     trailing: root.total > 0 ? countBadge : null
-    body: root.total > 0 ? blocksBody : null
+    body: root.total > 0 || root.failed ? blocksBody : null
 
     Component {
         id: countBadge
@@ -107,6 +110,11 @@ DashboardCardSection {
                         }
                     }
                 }
+            }
+            DashboardCardFailed {
+                visible: root.failed
+                width: flow.width
+                controller: root.feeds ? root.feeds.controller : null
             }
         }
     }

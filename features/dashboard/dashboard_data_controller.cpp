@@ -8,6 +8,7 @@
 #include "core/zv_i18n.h"
 #include "data/models/record_lists.h"
 #include "data/repositories/repositories.h"
+#include "ui/components/overlays/zv_toasts.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -187,6 +188,30 @@ void DashboardController::forget(Blocks blocks)
     touch(blocks);
 }
 
+void DashboardController::forgetPeriod(Blocks blocks)
+{
+    if (blocks & Block::Summary)
+        m_summary.reset();
+    if (blocks & Block::Financials)
+        m_financials.reset();
+    if (blocks & Block::PreviousFinancials)
+        m_previousFinancials.reset();
+    if (blocks & Block::Transactions)
+        m_recentTransactions.clear(); // the rows too, not the total alone
+    forget(blocks);
+}
+
+void DashboardController::markFailed(const QString& key, bool failed)
+{
+    if (key.isEmpty() || m_failed.contains(key) == failed)
+        return;
+    if (failed)
+        m_failed.insert(key);
+    else
+        m_failed.remove(key);
+    touch(Block::Failed);
+}
+
 void DashboardController::resetBlocks()
 {
     m_summary.reset();
@@ -208,6 +233,8 @@ void DashboardController::resetBlocks()
     m_paymentPlansFeed.reset();
     m_fixedChargesFeed.reset();
     m_forbidden.clear();
+    m_failed.clear();
+    m_shownPeriod.clear();
     setError(std::nullopt);
     touch(allBlocks() & ~Blocks(Block::Language));
 }
@@ -240,6 +267,7 @@ void DashboardController::notify()
         { Block::PaymentPlans, &DashboardController::paymentPlansChanged },
         { Block::FixedCharges, &DashboardController::fixedChargesChanged },
         { Block::Forbidden, &DashboardController::forbiddenChanged },
+        { Block::Failed, &DashboardController::failedChanged },
         { Block::Analytics, &DashboardController::analyticsChanged },
         { Block::ChartType, &DashboardController::chartTypeChanged },
         { Block::ChartTab, &DashboardController::chartTabChanged },
@@ -296,6 +324,13 @@ ZvDateRange DashboardController::effectiveRange(const ZvDateRange& range, QDate 
 QStringList DashboardController::forbiddenList() const
 {
     QStringList keys(m_forbidden.cbegin(), m_forbidden.cend());
+    keys.sort();
+    return keys;
+}
+
+QStringList DashboardController::failedList() const
+{
+    QStringList keys(m_failed.cbegin(), m_failed.cend());
     keys.sort();
     return keys;
 }
@@ -454,10 +489,15 @@ void DashboardController::handleFailure(std::exception_ptr failure, const Guard&
         return;
     if (options.forget)
         forget(options.forget);
+    // What an earlier period's load read is not this period's: it goes rather than show as current.
+    if (m_newPeriod && options.period)
+        forgetPeriod(options.period);
+    bool forbidden = false;
     try {
         std::rethrow_exception(failure);
     } catch (const ApiException& api) {
-        if (!options.forbiddenKey.isEmpty() && api.statusCode() == 403 && !m_forbidden.contains(options.forbiddenKey)) {
+        forbidden = !options.forbiddenKey.isEmpty() && api.statusCode() == 403;
+        if (forbidden && !m_forbidden.contains(options.forbiddenKey)) {
             m_forbidden.insert(options.forbiddenKey);
             touch(Block::Forbidden);
         }
@@ -473,6 +513,11 @@ void DashboardController::handleFailure(std::exception_ptr failure, const Guard&
         }
         qCDebug(lcDashboard).noquote() << u"dashboard: "_s + QString::fromUtf8(error.what());
     }
+    markFailed(options.failKey, !forbidden);
+    // A reload of the period on screen keeps its summary: the failure is said over it (without a summary the page
+    // shows the error in its place; a 401 has ended the session and says nothing more).
+    if (options.fatal && m_summary && !m_expired)
+        toast(error(), ZvToasts::Error);
 }
 
 template <class Job> QCoro::Task<> DashboardController::run(Guard current, RunOptions options, Job job)
@@ -482,6 +527,8 @@ template <class Job> QCoro::Task<> DashboardController::run(Guard current, RunOp
         co_await job(this, current);
         if (current && !options.forbiddenKey.isEmpty() && m_forbidden.remove(options.forbiddenKey))
             touch(Block::Forbidden);
+        if (current)
+            markFailed(options.failKey, false);
     } catch (const std::exception&) {
         if (alive)
             handleFailure(std::current_exception(), current, options);
@@ -512,6 +559,8 @@ QCoro::Task<> DashboardController::load()
     setLoading(true);
     setError(std::nullopt);
     m_expired = false;
+    m_newPeriod = !m_shownPeriod.holds(range());
+    const ZvDateRange period = range();
     touch(Block::Generation | Block::Loading | Block::Error);
     notify();
 
@@ -526,21 +575,21 @@ QCoro::Task<> DashboardController::load()
     loadAnalytics(current, g);
 
     std::vector<QCoro::Task<>> jobs;
-    jobs.push_back(run(current, { true, {} }, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .fatal = true, .period = Block::Summary }, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
         DashboardSummary summary = co_await r->dashboard.summary(from, to, u"custom"_s);
         if (current) {
             s->m_summary = std::move(summary);
             s->touch(Block::Summary);
         }
     }));
-    jobs.push_back(run(current, {}, [r, from, to, groupBy](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .period = Block::Financials }, [r, from, to, groupBy](Self s, Guard current) -> QCoro::Task<> {
         FinancialsReport report = co_await r->dashboard.financials(from, to, groupBy);
         if (current) {
             s->m_financials = std::move(report);
             s->touch(Block::Financials);
         }
     }));
-    jobs.push_back(run(current, {}, [r, previous](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .period = Block::PreviousFinancials }, [r, previous](Self s, Guard current) -> QCoro::Task<> {
         FinancialsReport report = co_await r->dashboard.financials(midnight(previous.first), midnight(previous.last), u"month"_s);
         if (current) {
             s->m_previousFinancials = std::move(report);
@@ -554,7 +603,7 @@ QCoro::Task<> DashboardController::load()
             s->touch(Block::TodaySales);
         }
     }));
-    jobs.push_back(run(current, {}, [r](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .failKey = u"bank"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         BankSyncStatus status = co_await r->bank.recentStatus();
         if (current) {
             s->m_bankStatus = std::move(status);
@@ -568,75 +617,82 @@ QCoro::Task<> DashboardController::load()
             s->touch(Block::TransactionsMeta);
         }
     }));
-    jobs.push_back(run(current, { .forget = Block::Transactions }, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
-        TransactionListOptions options;
-        options.perPage = 100;
-        options.from = from;
-        options.to = to;
-        const Paginated<Transaction> page = co_await r->transactions.list(options);
-        if (!current)
-            co_return;
-        double total = 0.0;
-        for (const Transaction& transaction : page.items)
-            total += dashboardSignedAmount(transaction);
-        s->m_recentTransactions = page.items.mid(0, 10);
-        s->m_transactionsTotal = total;
-        s->touch(Block::Transactions);
-    }));
-    jobs.push_back(run(current, {}, [r](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .forget = Block::Transactions, .period = Block::Transactions, .failKey = u"transactions"_s },
+        [r, from, to](Self s, Guard current) -> QCoro::Task<> {
+            TransactionListOptions options;
+            options.perPage = 100;
+            options.from = from;
+            options.to = to;
+            const Paginated<Transaction> page = co_await r->transactions.list(options);
+            if (!current)
+                co_return;
+            double total = 0.0;
+            for (const Transaction& transaction : page.items)
+                total += dashboardSignedAmount(transaction);
+            s->m_recentTransactions = page.items.mid(0, 10);
+            s->m_transactionsTotal = total;
+            s->touch(Block::Transactions);
+        }));
+    jobs.push_back(run(current, { .failKey = u"unpaid"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         QList<UnpaidDocument> unpaid = co_await r->dashboard.unpaidInvoices();
         if (current) {
             s->m_unpaidInvoices = std::move(unpaid);
             s->touch(Block::UnpaidInvoices);
         }
     }));
-    jobs.push_back(run(current, { false, u"todo"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .forbiddenKey = u"todo"_s, .failKey = u"todo"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         TodoFeed feed = co_await r->todo.list();
         if (current) {
             s->m_todoFeed = std::move(feed);
             s->touch(Block::Todo);
         }
     }));
-    jobs.push_back(run(current, { false, u"agenda"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .forbiddenKey = u"agenda"_s, .failKey = u"agenda"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         AgendaFeed feed = co_await r->agenda.events();
         if (current) {
             s->m_agendaFeed = std::move(feed);
             s->touch(Block::Agenda);
         }
     }));
-    jobs.push_back(run(current, { false, u"vat"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .forbiddenKey = u"vat"_s, .failKey = u"vat"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         VatDeclarationsFeed feed = co_await r->vatDeclarations.list();
         if (current) {
             s->m_vatFeed = std::move(feed);
             s->touch(Block::Vat);
         }
     }));
-    jobs.push_back(run(current, { false, u"credits"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .forbiddenKey = u"credits"_s, .failKey = u"credits"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         CreditsFeed feed = co_await r->credits.feed(u"active"_s);
         if (current) {
             s->m_creditsFeed = std::move(feed);
             s->touch(Block::Credits);
         }
     }));
-    jobs.push_back(run(current, { false, u"payment-plans"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .forbiddenKey = u"payment-plans"_s, .failKey = u"payment-plans"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         PaymentPlansFeed feed = co_await r->paymentPlans.feed(u"active"_s);
         if (current) {
             s->m_paymentPlansFeed = std::move(feed);
             s->touch(Block::PaymentPlans);
         }
     }));
-    jobs.push_back(run(current, {}, [r](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .failKey = u"fixed-charges"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         FixedChargesFeed feed = co_await r->fixedCharges.feed(100, u"active"_s);
         if (current) {
             s->m_fixedChargesFeed = std::move(feed);
             s->touch(Block::FixedCharges);
         }
     }));
-    jobs.push_back(run(current, { .forget = Block::InvoiceCount }, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .forget = Block::InvoiceCount, .period = Block::InvoiceCount }, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
         const std::optional<qint64> typeId = co_await s->invoiceTypeId();
         // Gone or superseded while the document types were read: its repositories may be gone too.
-        if (!typeId || !current)
+        if (!current)
             co_return;
+        if (!typeId) {
+            // Nothing to count: an earlier period's count does not stand for this one.
+            if (s->m_newPeriod)
+                s->forgetPeriod(Block::InvoiceCount);
+            co_return;
+        }
         DocumentListOptions options;
         options.documentTypeId = *typeId;
         options.from = from;
@@ -655,6 +711,8 @@ QCoro::Task<> DashboardController::load()
     if (!alive)
         co_return;
     if (current) {
+        m_shownPeriod.set(period);
+        m_newPeriod = false;
         setLoading(false);
         touch(Block::Loading);
         notify();
@@ -678,6 +736,7 @@ QCoro::Task<> DashboardController::loadAnalytics(Guard load, int g)
         if (cached != caches.analytics.constEnd() && cached->first.secsTo(QDateTime::currentDateTime()) < 300) {
             m_analytics = cached->second;
             m_analyticsLoading = false;
+            markFailed(u"analytics"_s, false);
             touch(Block::Analytics);
             notify();
             Q_EMIT analyticsFinished(g);
@@ -735,6 +794,7 @@ QCoro::Task<> DashboardController::loadAnalytics(Guard load, int g)
                 SalesAnalytics result = SalesAnalytics::compute(customers, documents, linesRun->result, products);
                 cachesFor(cacheScope).analytics.insert(key, { QDateTime::currentDateTime(), result });
                 m_analytics = std::move(result);
+                markFailed(u"analytics"_s, false);
                 touch(Block::Analytics);
             }
         }
@@ -743,7 +803,9 @@ QCoro::Task<> DashboardController::loadAnalytics(Guard load, int g)
         if (alive)
             reportOnce(std::current_exception());
         if (load) {
+            // Not read: the cards say so, never "no sale".
             m_analytics = {};
+            markFailed(u"analytics"_s, true);
             touch(Block::Analytics);
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/loaded_for.h"
 #include "app/pages/page_state.h"
 #include "chart_series.h"
 #include "data/models/agenda_event.h"
@@ -90,6 +91,12 @@ class DashboardController : public PageState {
     Q_PROPERTY(QVariant fixedChargeStats READ fixedChargeStatsValue NOTIFY fixedChargesChanged)
     /** Block keys whose last request answered 403: "todo", "agenda", "vat", "credits", "payment-plans". */
     Q_PROPERTY(QStringList forbidden READ forbiddenList NOTIFY forbiddenChanged)
+    /**
+     * Block keys whose last request failed otherwise (not a 403): "unpaid", "todo", "agenda", "vat", "credits",
+     * "payment-plans", "fixed-charges", "transactions", "bank", "analytics". A card without its block says it could not
+     * be read rather than "none".
+     */
+    Q_PROPERTY(QStringList failed READ failedList NOTIFY failedChanged)
 
     // Analytics and the sales chart card's choices.
     Q_PROPERTY(SalesAnalytics analytics READ analytics NOTIFY analyticsChanged)
@@ -133,9 +140,10 @@ public:
         DistributionType = 1u << 23,
         /** The interface language: every text the cards derive. */
         Language = 1u << 24,
+        Failed = 1u << 25,
     };
     Q_DECLARE_FLAGS(Blocks, Block)
-    static constexpr Blocks allBlocks() { return Blocks::fromInt((1u << 25) - 1); }
+    static constexpr Blocks allBlocks() { return Blocks::fromInt((1u << 26) - 1); }
 
     /** The preference that keeps the sales chart's type. */
     static inline const QString chartTypeKey = QStringLiteral("dashboard_sales_chart_type");
@@ -188,6 +196,9 @@ public:
     [[nodiscard]] bool fixedChargesLoaded() const { return m_fixedChargesFeed.has_value(); }
     [[nodiscard]] const QSet<QString>& forbidden() const { return m_forbidden; }
     [[nodiscard]] QStringList forbiddenList() const;
+    [[nodiscard]] QStringList failedList() const;
+    /** Whether the last request of the block of that key failed (not a 403). */
+    [[nodiscard]] Q_INVOKABLE bool isFailed(const QString& key) const { return m_failed.contains(key); }
     /** Whether the block of that key answered 403 last time. */
     [[nodiscard]] Q_INVOKABLE bool isForbidden(const QString& key) const { return m_forbidden.contains(key); }
 
@@ -281,6 +292,7 @@ Q_SIGNALS:
     void paymentPlansChanged();
     void fixedChargesChanged();
     void forbiddenChanged();
+    void failedChanged();
     void analyticsChanged();
     void chartSeriesChanged();
     void chartTypeChanged();
@@ -303,9 +315,17 @@ private:
         QString forbiddenKey;
         /** The blocks of figures that the job reads: its failure leaves them not read (`forget`), never an earlier load's. */
         Blocks forget {};
+        /** The blocks of the period that the job reads: its failure for another period than theirs leaves them not read. */
+        Blocks period {};
+        /** The key of the card the job feeds, in `failed` while its last request failed. */
+        QString failKey;
     };
     /** The figures of the blocks are not read any more (after their job failed): cleared, and touched. */
     void forget(Blocks blocks);
+    /** The values of the blocks, read for another period than the one chosen, are no longer shown: cleared, and touched. */
+    void forgetPeriod(Blocks blocks);
+    /** The card's key in `failed` or out of it. */
+    void markFailed(const QString& key, bool failed);
     [[nodiscard]] QString scope() const;
     /** Marks blocks as changed; the next `notify` tells them. */
     void touch(Blocks blocks) { m_dirty |= blocks; }
@@ -352,6 +372,11 @@ private:
     std::optional<PaymentPlansFeed> m_paymentPlansFeed;
     std::optional<FixedChargesFeed> m_fixedChargesFeed;
     QSet<QString> m_forbidden;
+    QSet<QString> m_failed;
+    /** The period the blocks of the period were read for: the last load that ended as the current one. */
+    LoadedFor<ZvDateRange> m_shownPeriod;
+    /** The current load is for another period than the values shown. */
+    bool m_newPeriod = false;
     Blocks m_dirty;
     Blocks m_changes;
 };

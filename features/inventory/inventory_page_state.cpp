@@ -155,9 +155,13 @@ QCoro::Task<> InventoryPageState::loadTask()
     options.ascending = m_sort.ascending;
     options.page = page();
     options.perPage = perPage();
+    // The criteria the answer is for: a reload of the overview shown keeps it and says in a toast that it failed, a
+    // failure for other criteria leaves the error card in its place.
+    const QVariantList asked { m_search, QVariant::fromValue(m_categoryId.value_or(0)), m_status, QVariant::fromValue(m_warehouseId.value_or(0)), m_date,
+        m_sort.key, m_sort.ascending, page(), perPage() };
 
-    QCoro::Task<std::optional<std::optional<StockOverview>>> loading
-        = PageState::load(nothingWhenMissing(repositories->stock.overview(std::move(options))), zvTr(u"Impossible de charger l'inventaire."_s));
+    QCoro::Task<std::optional<std::optional<StockOverview>>> loading = PageState::load(nothingWhenMissing(repositories->stock.overview(std::move(options))),
+        zvTr(u"Impossible de charger l'inventaire."_s), { .how = m_shownFor.failureReport(asked) });
     const Guard current = currentGeneration();
     m_products->setLoading(true);
     Q_EMIT changed();
@@ -170,9 +174,14 @@ QCoro::Task<> InventoryPageState::loadTask()
         m_apiMissing = !answer->has_value();
         if (!m_apiMissing) {
             m_overview = **answer;
+            m_shownFor.set(asked);
             setTotal(int(m_overview->total));
             ++m_revealGeneration;
         }
+    } else if (!m_shownFor.holds(asked)) {
+        // The rows, totals and options of other criteria are not this load's.
+        m_overview.reset();
+        m_shownFor.clear();
     }
     refreshProducts();
     Q_EMIT changed();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/loaded_for.h"
 #include "app/pages/paged_list_state.h"
 #include "data/models/stock.h"
 #include "ui/components/data_table/zv_rows_model.h"
@@ -141,6 +142,8 @@ protected:
 
 private:
     std::optional<StockOverview> m_overview;
+    /** The criteria the overview shown was read for. */
+    LoadedFor<QVariantList> m_shownFor;
     bool m_statsRead = false;
     ZvRowsModel* m_products = ZvRowsModel::forGadget<StockProduct>("id", this);
     bool m_apiMissing = false;

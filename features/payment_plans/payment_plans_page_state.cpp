@@ -51,6 +51,9 @@ const Installment* PaymentPlansPageState::nextOf(const PaymentPlan& plan)
 
 QVariantMap PaymentPlansPageState::nextInstallment() const
 {
+    // The rows of an earlier load are not this load's (a tab whose load failed): nothing read, nothing shown.
+    if (!statsRead())
+        return { { u"hasAmount"_s, false }, { u"hasDate"_s, false } };
     std::optional<Installment> next;
     for (const PaymentPlan& listed : m_records.listed) {
         const PaymentPlan plan = row(listed);

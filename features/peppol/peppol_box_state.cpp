@@ -299,9 +299,11 @@ QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
         if (!failure)
             failure = std::current_exception();
     }
+    std::exception_ptr statsFailure;
     try {
         stats = co_await std::move(statsTask);
     } catch (...) {
+        statsFailure = std::current_exception();
     }
     if (!alive)
         co_return;
@@ -338,9 +340,12 @@ QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
     m_inboxCount = int(std::max<qint64>(inboxAnswer.count, m_inbox.size()));
     m_outboxCount = int(std::max<qint64>(outboxAnswer.count, m_outbox.size()));
     m_boxesRead = true;
-    // Figures the statistics give stay not read ("—") while they could not be read, never 0.
+    // Figures the statistics give stay not read ("—") while they could not be read, never 0; a load asked for keeps
+    // those of before and says that they could not be read again (a poll says nothing).
     if (stats)
         m_stats = stats;
+    else if (!polling)
+        (void)report(statsFailure, zvTr(u"Impossible de charger les statistiques Peppol."_s));
     setLoading(false);
     m_loaded = true;
     m_pageRows->setLoading(false);

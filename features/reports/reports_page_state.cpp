@@ -127,8 +127,11 @@ QCoro::Task<> ReportsPageState::load()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    // A 401 ends the session and gives no message.
-    QCoro::Task<std::optional<ReportsSnapshotPtr>> loading = PageState::load(readReports(repos, m_from, m_to), zvTr(u"Impossible de charger les rapports."_s));
+    // A 401 ends the session and gives no message. A reload of the period shown keeps its figures and says in a toast
+    // that it failed; a new period's failure shows the error card in their place.
+    const Period asked { m_from, m_to };
+    QCoro::Task<std::optional<ReportsSnapshotPtr>> loading
+        = PageState::load(readReports(repos, m_from, m_to), zvTr(u"Impossible de charger les rapports."_s), { .how = m_shownPeriod.failureReport(asked) });
     const Guard generation = currentGeneration();
     const auto current = [generation]() { return generation.alive(); };
     Q_EMIT changed();
@@ -136,12 +139,15 @@ QCoro::Task<> ReportsPageState::load()
     if (!current())
         co_return;
     if (!read) {
+        if (hasError() && !m_shownPeriod.holds(asked))
+            forgetPeriod();
         Q_EMIT changed();
         Q_EMIT loaded();
         co_return;
     }
     const ReportsSnapshotPtr snapshot = *read;
     m_snapshot = snapshot;
+    m_shownPeriod.set(asked);
     m_detailsLoading = !snapshot->franchise;
     Q_EMIT changed();
     Q_EMIT loaded();
@@ -161,6 +167,18 @@ QCoro::Task<> ReportsPageState::load()
         Q_EMIT changed();
         Q_EMIT detailsLoaded();
     }
+}
+
+void ReportsPageState::forgetPeriod()
+{
+    m_snapshot.reset();
+    m_shownPeriod.clear();
+    m_detailsLoading = false;
+    // The movements read for the earlier period go too, and one on its way for it is dropped.
+    ++m_movesGeneration;
+    m_movements.reset();
+    m_movementsLoading = false;
+    m_movementsError.reset();
 }
 
 QCoro::Task<> ReportsPageState::loadMoves()

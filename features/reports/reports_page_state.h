@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/pages/loaded_for.h"
 #include "app/pages/page_state.h"
 #include "core/files/save_file.h"
 #include "data/models/stock.h"
@@ -127,14 +128,19 @@ protected:
 private:
     QCoro::Task<> load();
     QCoro::Task<> loadMoves();
+    /** Nothing read for the period shown stays: its snapshot and movements (a load for another period failed). */
+    void forgetPeriod();
     QCoro::Task<> loadSnapshot();
     QCoro::Task<> saveCsv(ReportCsv csv);
     QCoro::Task<> stockExportTask(QString kind, QString format);
     [[nodiscard]] QVariantList docsValue(const QList<ReportDocPtr>& docs) const;
 
+    using Period = std::pair<QDate, QDate>;
     QDate m_from;
     QDate m_to;
     ReportsSnapshotPtr m_snapshot;
+    /** The period the snapshot was read for. */
+    LoadedFor<Period> m_shownPeriod;
     bool m_detailsLoading = false;
     QString m_turnoverMode = QStringLiteral("month");
     QDateTime m_chosenSnapshot;

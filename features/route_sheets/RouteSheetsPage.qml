@@ -230,7 +230,9 @@ ListPageScaffold {
         }
     }
 
+    // Its curve is of the trips read: none after a failed load (the error card says why), never "no trip".
     RouteSheetsChartCard {
+        visible: !sheetsState.hasError
         width: parent ? parent.width : 0
         pageState: sheetsState
         mobile: root.mobile

@@ -129,9 +129,16 @@ QCoro::Task<> RouteSheetsPageState::loadTask(bool initial)
     m_trips->setLoading(false);
     if (answer) {
         m_index = std::move(answer);
+        m_shownFor.set(asked);
         ++m_dataVersion;
         m_trips->replaceWith(m_index->routeSheets.items);
         m_documents->replaceWith(m_index->documents.items);
+    } else if (hasError() && !m_shownFor.holds(asked)) {
+        // Nothing read for other criteria stays: the averages, counts and curve of before are not this period's.
+        m_index.reset();
+        m_shownFor.clear();
+        m_trips->replaceWith(QList<RouteSheetEntry> {});
+        m_documents->replaceWith(QList<LinkedDocumentEntry> {});
     }
     Q_EMIT changed();
     Q_EMIT loaded();
@@ -382,11 +389,15 @@ QString RouteSheetsPageState::distanceSubtitle() const
 
 QString RouteSheetsPageState::tripsSubtitle() const
 {
-    return zvTr(u"moy. : {avgMonthly} km/mois"_s, { { u"avgMonthly"_s, fmtDecimal(averageMonthly(), 0) } });
+    // Not read (no index, or its load failed): "—", never an average of 0 nor one of an earlier load.
+    const QString average = m_index && !hasError() ? fmtDecimal(averageMonthly(), 0) : u"—"_s;
+    return zvTr(u"moy. : {avgMonthly} km/mois"_s, { { u"avgMonthly"_s, average } });
 }
 
 QString RouteSheetsPageState::documentsSubtitle() const
 {
+    if (!m_index || hasError())
+        return u"—"_s;
     const int count = documentsTotal();
     if (count <= 0)
         return zvTr(u"Aucun document lié"_s);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/formats/zv_formats.h"
+#include "app/pages/loaded_for.h"
 #include "app/pages/paged_list_state.h"
 #include "route_sheet_draft.h"
 #include "route_sheets_service.h"
@@ -185,6 +186,8 @@ private:
     ZvRowsModel* m_documents;
     FormOpener m_formOpener;
     std::optional<RouteSheetsIndex> m_index;
+    /** The criteria the index shown was read for. */
+    LoadedFor<RouteSheetsQuery> m_shownFor;
     KmRateInfo m_rate;
     bool m_create = false;
     int m_editId = -1;

@@ -25,6 +25,7 @@ struct RouteSheetsQuery {
     int page = 1;
     int perPage = 15;
     int documentsPage = 1;
+    bool operator==(const RouteSheetsQuery&) const = default;
 };
 
 /**

@@ -84,7 +84,7 @@ Column {
             selectedIndex: root.pageState ? root.pageState.tab : 0
             tabs: [
                 { "label": "Informations", "icon": ZvIcons.solid(0xF05A) },
-                { "label": "Documents", "icon": ZvIcons.solid(0xF15C), "count": root.pageState ? root.pageState.documentCount : 0 },
+                { "label": "Documents", "icon": ZvIcons.solid(0xF15C), "count": root.pageState && root.pageState.detailRead ? root.pageState.documentCount : null },
                 { "label": "Transactions", "icon": ZvIcons.solid(0xF543) },
                 { "label": "Statistiques", "icon": ZvIcons.solid(0xF080) }
             ]
@@ -97,8 +97,9 @@ Column {
         width: parent.width
         sourceComponent: {
             switch (root.pageState ? root.pageState.tab : 0) {
-            case 1: return documentsTab;
-            case 2: return transactionsTab;
+            // A detail that could not be read shows its error in the tabs that list it, never an empty list.
+            case 1: return root.pageState && root.pageState.detailError !== "" ? detailErrorTab : documentsTab;
+            case 2: return root.pageState && root.pageState.detailError !== "" ? detailErrorTab : transactionsTab;
             case 3: return statsTab;
             default: return infoTab;
             }
@@ -110,10 +111,14 @@ Column {
         SupplierShowInfoTab { pageState: root.pageState }
     }
     Component {
+        id: detailErrorTab
+        PartyDetailError { pageState: root.pageState }
+    }
+    Component {
         id: documentsTab
         PartyDocumentsTable {
             documents: root.pageState.documents
-            loading: false
+            loading: !root.pageState.detailRead
             onOpenRequested: (path) => root.navigate(path)
         }
     }
@@ -136,9 +141,16 @@ Column {
                 width: parent.width
                 stats: root.pageState.stats
                 documentCount: root.pageState.documentCount
+                read: root.pageState.detailRead
                 turnoverLabel: qsTr("Total des achats")
             }
+            PartyDetailError {
+                visible: root.pageState.detailError !== ""
+                width: parent.width
+                pageState: root.pageState
+            }
             PartySeriesCard {
+                visible: root.pageState.detailRead
                 width: parent.width
                 title: qsTr("Achats par mois")
                 series: root.pageState.series

@@ -91,7 +91,7 @@ QVariantMap SupplierShowPageState::infoTab(
 
 QVariantMap SupplierShowPageState::info() const
 {
-    return m_supplier ? infoTab(*m_supplier, detail(), m_paymentType, m_purchaseCategory) : QVariantMap();
+    return m_supplier ? withDetailRead(infoTab(*m_supplier, detail(), m_paymentType, m_purchaseCategory)) : QVariantMap();
 }
 
 // ---- loading ----

@@ -94,7 +94,8 @@ int main(int argc, char* argv[])
     parser.addOption({ u"failing-opener"_s, u"the system cannot open any address (no browser)"_s });
     parser.addOption({ u"set"_s, u"a property of the scene's root, as name=value (repeatable)"_s, u"name=value"_s });
     parser.addOption({ u"fault"_s,
-        u"the stand-in answers GET of a path (e.g. /api/mobile/documents) with a status, or with \"delay\" holds its answer for a minute (repeatable)"_s,
+        u"the stand-in answers GET of a path (e.g. /api/mobile/documents, or /api/mobile/documents?page=2 for the requests with that query "
+        u"value only) with a status, or with \"delay\" holds its answer for a minute (repeatable)"_s,
         u"path=status"_s });
     parser.addOption({ u"language"_s, u"the interface language (fr, en, nl, de), also the signed-in user's"_s, u"code"_s, u"fr"_s });
     parser.addOption({ u"banking-demo"_s, u"the banking settings' connected, expired and unlinked examples"_s });
@@ -202,10 +203,15 @@ int main(int argc, char* argv[])
         if (equals <= 0)
             parser.showHelp(2);
         const QString answer = fault.mid(equals + 1);
-        if (answer == "delay"_L1)
-            backend.setFault(u"GET"_s, fault.left(equals), Fault::delay(60000));
-        else
-            backend.setFault(u"GET"_s, fault.left(equals), Fault::json(answer.toInt(), QJsonObject { { u"message"_s, u"Erreur du serveur."_s } }));
+        QString path = fault.left(equals);
+        Fault made = answer == "delay"_L1 ? Fault::delay(60000) : Fault::json(answer.toInt(), QJsonObject { { u"message"_s, u"Erreur du serveur."_s } });
+        if (const qsizetype question = path.indexOf(u'?'); question > 0) {
+            const QString pair = path.mid(question + 1);
+            made.queryKey = pair.section(u'=', 0, 0);
+            made.queryValue = pair.section(u'=', 1);
+            path.truncate(question);
+        }
+        backend.setFault(u"GET"_s, path, made);
     }
 
     if (!QTest::qWaitFor(

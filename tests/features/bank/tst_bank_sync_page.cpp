@@ -376,6 +376,70 @@ private Q_SLOTS:
         QCOMPARE(count(u"GET"_s, kBankPageLines), 0);
     }
 
+    /**
+     * A line fetch that fails: for another account or period the lines and sums of the earlier filters go and the
+     * table says why, with a retry that fetches the chosen filters' lines; the same filters again keep their lines and
+     * a toast says the fetch failed.
+     */
+    void failedLineFetch_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("account chip") << u"account"_s;
+        QTest::newRow("from date") << u"from"_s;
+        QTest::newRow("same filters") << u"same"_s;
+    }
+    void failedLineFetch()
+    {
+        QFETCH(QString, change);
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QVERIFY(f.state->total() > 0);
+        QVERIFY(!f.state->hasLinesError());
+        const QString shownCredits = f.state->creditsText();
+        const QString token = f.state->accounts().at(1).toMap().value(u"token"_s).toString();
+        const int shown = f.state->total();
+        m_backend.setFault(u"GET"_s, kBankPageLines, Fault::json(500, QJsonObject { { u"message"_s, u"Banque indisponible"_s } }));
+        const ToastsSince toasts;
+        QVERIFY(f.settleLines([&] {
+            if (change == "account"_L1)
+                f.state->selectAccount(token);
+            else if (change == "from"_L1)
+                f.state->setFrom(QDate(2026, 10, 1));
+            else
+                f.state->afterChange();
+        }));
+        if (change == "same"_L1) {
+            QCOMPARE(f.state->total(), shown);
+            QCOMPARE(f.state->creditsText(), shownCredits);
+            QVERIFY(!f.state->hasLinesError());
+            QCOMPARE(toasts.messages(), QStringList { u"Banque indisponible"_s });
+            return;
+        }
+        QCOMPARE(f.state->total(), 0);
+        QCOMPARE(f.state->rows()->rowCount(), 0);
+        QCOMPARE(f.state->creditsText(), u"—"_s);
+        QCOMPARE(f.state->debitsText(), u"—"_s);
+        QCOMPARE(f.state->linesError(), u"Banque indisponible"_s);
+        QCOMPARE(toasts.count(), 0); // said in the table
+        // The table shows the error with its retry, no "no transaction", no count nor pages of lines not read.
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Bank\nBankSyncTable { width: 1200 }"), qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("pageState", QVariant::fromValue(f.state.get()));
+        QTRY_VERIFY(findVisibleItem(scene.root(), u"bankSyncLinesError"_s));
+        for (const QString& none : { u"bankSyncEmpty"_s, u"bankSyncFooterCount"_s, u"bankSyncPagination"_s })
+            QVERIFY2(!findVisibleItem(scene.root(), none), qPrintable(none));
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+        QVERIFY(f.settleLines([&] { QVERIFY(tapItem(scene.window(), findVisibleItem(scene.root(), u"opsErrorRetry"_s))); }));
+        QVERIFY(!f.state->hasLinesError());
+        QVERIFY(f.state->creditsText() != u"—"_s);
+        const RecordedRequest asked = m_backend.requestsTo(u"GET"_s, kBankPageLines).first();
+        if (change == "account"_L1)
+            QCOMPARE(asked.queryValue(u"account"), token);
+        else
+            QCOMPARE(asked.queryValue(u"from"), u"2026-10-01"_s);
+    }
+
     // The filter bar: on a wide window its row fills the twelve-column grid up to the right edge; on a phone "Filtrer"
     // searches for the text in the field at once and "Réinitialiser" empties the field.
     void filterBar_data()

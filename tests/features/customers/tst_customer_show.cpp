@@ -130,23 +130,36 @@ private Q_SLOTS:
         QVERIFY(!f.state->hasCustomer());
     }
 
-    // A failing detail still shows the page, with the empty detail.
-    void failingDetailGivesTheEmptyDetail()
+    // A failing detail still shows the page; its figures are not read ("—", never 0) and its tabs say why, until
+    // "Réessayer" reads it.
+    void failingDetailIsNotRead()
     {
         m_backend.setFault(u"GET"_s, customerShowPath(101, u"/detail"_s), Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }));
         CustomerShowFixture f(m_backend, prefsPath(), 101);
         QVERIFY(f.open());
         QVERIFY(!f.state->hasError());
         QVERIFY(f.state->hasCustomer());
-        QCOMPARE(f.state->documentCount(), 0);
-        QVERIFY(f.state->series().isEmpty());
+        QVERIFY(!f.state->hasDetail());
+        QCOMPARE(f.state->detailError(), u"Erreur"_s);
+        QCOMPARE(f.state->documentModel()->count(), 0);
         const QVariantMap info = f.state->info();
-        QCOMPARE(info.value(u"lastPurchase"_s).toString(), u"-"_s);
+        for (const QString& key : { u"unpaid"_s, u"documentCount"_s, u"lastPurchase"_s, u"turnover"_s, u"averageBasket"_s })
+            QCOMPARE(info.value(key).toString(), u"—"_s);
         QCOMPARE(info.value(u"hasUnpaid"_s).toBool(), false);
-        QCOMPARE(info.value(u"documentCount"_s).toString(), u"0"_s);
-        // Without a detail the Transactions tab has nothing to match against; with the empty one it loads nothing.
+        for (const QVariant& card : PartyShowViews::statsCards(QVariant::fromValue(f.state->stats()), f.state->documentCount(), u"CA"_s, f.state->hasDetail()))
+            QCOMPARE(card.toMap().value(u"value"_s).toString(), u"—"_s);
+        // Without a detail the Transactions tab has nothing to match against: it asks nothing.
         f.state->selectTab(2);
-        QCOMPARE(f.state->tab(), 2);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/transactions"_s).size(), 0);
+        m_backend.clearFaults();
+        QSignalSpy detail(f.state.get(), &PartyShowState::detailChanged);
+        f.state->loadDetail();
+        QTRY_VERIFY(f.state->hasDetail());
+        QVERIFY(f.state->detailError().isEmpty());
+        QVERIFY(f.state->documentCount() > 0);
+        QCOMPARE(f.state->info().value(u"documentCount"_s).toString(), QString::number(f.state->documentCount()));
+        // The Transactions tab, chosen meanwhile, reads its rows now.
+        QTRY_VERIFY(f.state->transactionRows().has_value());
     }
 
     // Only the payments of the detail's documents are listed; the rows are loaded once; a failure can be retried.

@@ -192,7 +192,8 @@ private Q_SLOTS:
         QVERIFY(dcmv::cardsMoreText(root(), u"profitGrowthRow"_s, u"kpiValue"_s).endsWith(u'%'));
     }
 
-    // A block that answers nothing or fails leaves its card on the empty or fallback state.
+    // A block that answers nothing leaves its card on the empty or fallback state; one that fails says so (never the
+    // empty state: no "no transaction", "no unpaid invoice", "connect your bank" nor "no sale" after a failure).
     void emptyAndFailedBlocks_data()
     {
         QTest::addColumn<QString>("path");
@@ -202,15 +203,15 @@ private Q_SLOTS:
         const QJsonObject noRows { { u"data"_s, QJsonArray {} } };
         const QJsonObject boom { { u"message"_s, u"boom"_s } };
         QTest::newRow("no transaction") << u"/transactions"_s << 200 << noRows << u"transactionsEmpty"_s;
-        QTest::newRow("transactions fail") << u"/transactions"_s << 500 << boom << u"transactionsEmpty"_s;
+        QTest::newRow("transactions fail") << u"/transactions"_s << 500 << boom << u"dashboardCardFailed"_s;
         QTest::newRow("no unpaid invoice") << u"/dashboard/unpaid-invoices"_s << 200 << noRows << u"unpaidEmpty"_s;
-        QTest::newRow("unpaid invoices fail") << u"/dashboard/unpaid-invoices"_s << 500 << boom << u"unpaidEmpty"_s;
+        QTest::newRow("unpaid invoices fail") << u"/dashboard/unpaid-invoices"_s << 500 << boom << u"dashboardCardFailed"_s;
         QTest::newRow("bank not linked") << u"/bank-sync/status"_s << 200 << QJsonObject { { u"linked"_s, false } } << u"bankConnectLine"_s;
         QTest::newRow("linked without account") << u"/bank-sync/status"_s << 200 << QJsonObject { { u"linked"_s, true }, { u"accounts"_s, QJsonArray {} } }
                                                 << u"bankConnectLine"_s;
-        QTest::newRow("bank status fails") << u"/bank-sync/status"_s << 500 << boom << u"bankConnectLine"_s;
+        QTest::newRow("bank status fails") << u"/bank-sync/status"_s << 500 << boom << u"dashboardCardFailed"_s;
         QTest::newRow("no document to analyse") << u"/documents"_s << 200 << noRows << u"bestSellersEmpty"_s;
-        QTest::newRow("analysed documents fail") << u"/documents"_s << 500 << boom << u"bestSellersEmpty"_s;
+        QTest::newRow("analysed documents fail") << u"/documents"_s << 500 << boom << u"dashboardCardFailed"_s;
     }
     void emptyAndFailedBlocks()
     {
@@ -224,6 +225,10 @@ private Q_SLOTS:
             return;
         QVERIFY(m_data->start());
         QTRY_VERIFY2(findVisibleItem(root(), shown), qPrintable(shown));
+        if (status != 200) {
+            for (const QString& none : { u"transactionsEmpty"_s, u"unpaidEmpty"_s, u"bankConnectLine"_s, u"bestSellersEmpty"_s })
+                QVERIFY2(!findVisibleItem(root(), none), qPrintable(none));
+        }
     }
 
     // The VAT card's forms from the summary the backend sends: franchise gauge and notes, recoverable balance, deadline.

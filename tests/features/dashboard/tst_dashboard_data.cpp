@@ -4,11 +4,13 @@
 #include "features/dashboard/dashboard_data_controller.h"
 #include "features/dashboard/dashboard_list_figures.h"
 #include "features/dashboard/dashboard_stat_figures.h"
+#include "last_toast.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 
 #include <QMetaProperty>
+#include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -53,13 +55,19 @@ class TestDashboardData : public QObject {
 
 private:
     StandInBackend m_backend;
+    QQuickItem m_toastHost;
     QTemporaryDir m_dir;
     int m_prefs = 0;
 
     QString prefsPath() { return m_dir.filePath(u"prefs%1.ini"_s.arg(++m_prefs)); }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_backend.start() > 0); }
+    void initTestCase()
+    {
+        QVERIFY(m_backend.start() > 0);
+        ZvToasts::instance()->attachHost(&m_toastHost); // the failures said in a toast
+    }
+    void cleanupTestCase() { ZvToasts::instance()->detachHost(&m_toastHost); }
     void init()
     {
         m_backend.clearFaults();
@@ -213,6 +221,90 @@ private Q_SLOTS:
         QVERIFY(f.settle([&] { f.controller->load(); }));
         QVERIFY(f.controller->hasError());
         QVERIFY(f.controller->hasSummary());
+    }
+
+    /** A load for another period whose call fails shows nothing of the earlier period as current. */
+    void newPeriodFailureShowsNoEarlierValues_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Fault>("fault");
+        const Fault serverError = Fault::json(500, QJsonObject { { u"message"_s, u"Le serveur est indisponible."_s } });
+        QTest::newRow("summary") << u"/dashboard"_s << serverError;
+        QTest::newRow("financial reports") << u"/dashboard/financials"_s << serverError;
+        QTest::newRow("transactions") << u"/transactions"_s << Fault::drop();
+    }
+    void newPeriodFailureShowsNoEarlierValues()
+    {
+        QFETCH(QString, path);
+        QFETCH(Fault, fault);
+        dashboard_data_test::DataFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        DashboardController& c = *f.controller;
+        QVERIFY(c.hasSummary() && c.financials() && c.previousFinancials() && c.transactionsTotal());
+        QVERIFY(!c.recentTransactions().isEmpty());
+        m_backend.setFault(u"GET"_s, dashboard_data_test::kApi + path, fault);
+        const ToastsSince toasts;
+        const QDate today = QDate::currentDate();
+        const QDate lastMonth(today.addMonths(-1).year(), today.addMonths(-1).month(), 1);
+        QVERIFY(f.settle([&] { c.setRange({ lastMonth, lastMonth.addMonths(1).addDays(-1) }, ZvDatePreset::LastMonth); }));
+        if (path == u"/dashboard"_s) {
+            // No summary of the period: the page's error panel, never the earlier period's figures.
+            QVERIFY(!c.hasSummary());
+            QCOMPARE(c.error(), u"Le serveur est indisponible."_s);
+        } else if (path == u"/dashboard/financials"_s) {
+            QVERIFY(c.hasSummary());
+            QVERIFY(!c.financials());
+            QVERIFY(!c.previousFinancials()); // the profit's comparison is not read ("—"), not the earlier one
+            QVERIFY(!c.todaySales());
+            QCOMPARE(c.chartSeries().count(), ChartSeries::build(c.summary()->charts, u"day"_s, c.rangeStart(), c.rangeEnd(), u"fr_BE"_s).count());
+        } else {
+            QVERIFY(c.recentTransactions().isEmpty());
+            QVERIFY(!c.transactionsTotal());
+        }
+        QCOMPARE(toasts.count(), 0); // said in place
+        // A reload of the same period keeps what it shows and says that it failed.
+        m_backend.clearFaults();
+        QVERIFY(f.settle([&] { c.load(); }));
+        m_backend.setFault(u"GET"_s, dashboard_data_test::kApi + path, fault);
+        const ToastsSince reloaded;
+        QVERIFY(f.settle([&] { c.load(); }));
+        QVERIFY(c.hasSummary());
+        if (path == u"/dashboard"_s) {
+            QVERIFY(c.hasError());
+            QCOMPARE(reloaded.count(), 1);
+            QCOMPARE(reloaded.last().message, c.error());
+        } else if (path == u"/dashboard/financials"_s) {
+            QVERIFY(c.financials() && c.previousFinancials());
+        } else {
+            QVERIFY(!c.recentTransactions().isEmpty());
+        }
+    }
+
+    /** A card's block whose request failed is told apart from an empty one; the next answer clears it. */
+    void failedBlocks_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("unpaid invoices, cut-off answer")
+            << u"/dashboard/unpaid-invoices"_s << u"unpaid"_s << Fault::raw(200, "{\"success\":true,\"data\":[{\"id\":1");
+        QTest::newRow("agenda, 500") << u"/agenda/events"_s << u"agenda"_s << Fault::json(500, QJsonObject {});
+        QTest::newRow("to-do, dropped") << u"/todo-tasks"_s << u"todo"_s << Fault::drop();
+        QTest::newRow("fixed charges, 500") << u"/fixed-charges"_s << u"fixed-charges"_s << Fault::json(500, QJsonObject {});
+    }
+    void failedBlocks()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, key);
+        QFETCH(Fault, fault);
+        dashboard_data_test::DataFixture f(m_backend, prefsPath());
+        m_backend.setFault(u"GET"_s, dashboard_data_test::kApi + path, fault);
+        QVERIFY(f.start());
+        QCOMPARE(f.controller->failedList(), QStringList { key });
+        QVERIFY(!f.controller->isForbidden(key));
+        m_backend.clearFaults();
+        QVERIFY(f.settle([&] { f.controller->load(); }));
+        QVERIFY(f.controller->failedList().isEmpty());
     }
 
     void newerPeriodWins()

@@ -3,6 +3,7 @@
 // the four key-figure tiles.
 
 #include "app/app_services.h"
+#include "await.h"
 #include "core/app_session.h"
 #include "data/repositories/repositories.h"
 #include "features/dashboard/dashboard_data_controller.h"
@@ -14,8 +15,10 @@
 #include "test_motion.h"
 #include "test_services.h"
 
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -103,6 +106,54 @@ private Q_SLOTS:
         QVERIFY(layout()->layout().entry(u"charts"_s).has_value());
         QCOMPARE(layout()->layout().entry(u"charts"_s)->span, 6);
         layout()->reset();
+    }
+
+    // A card whose feed could not be read stays in the grid and says so, with a retry: never its "nothing there"
+    // text, nor gone without a word.
+    void failedFeedsShowOnTheirCards_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QString>("emptyText");
+        const Fault serverError = Fault::json(500, QJsonObject {});
+        QTest::newRow("unpaid invoices, cut-off answer")
+            << u"/dashboard/unpaid-invoices"_s << Fault::raw(200, "{\"success\":true,\"data\":[{\"id\":1") << u"unpaidInvoicesCard"_s << u"unpaidEmpty"_s;
+        QTest::newRow("agenda, 500") << u"/agenda/events"_s << serverError << u"agendaEventsCard"_s << u"agendaEmpty"_s;
+        QTest::newRow("VAT declarations, 500") << u"/vat-declarations"_s << serverError << u"todayTasksCard"_s << QString();
+        QTest::newRow("tasks, 500") << u"/todo-tasks"_s << serverError << u"todayTasksCard"_s << QString();
+        QTest::newRow("payment plans, 500") << u"/payment-plans"_s << serverError << u"paymentPlansCard"_s << QString();
+        QTest::newRow("credits, 500") << u"/credits"_s << serverError << u"creditsCard"_s << QString();
+        QTest::newRow("fixed charges, 500") << u"/fixed-charges"_s << serverError << u"monthlyExpensesCard"_s << QString();
+        QTest::newRow("bank status, 500") << u"/bank-sync/status"_s << serverError << u"bankLinkCard"_s << u"bankConnectLine"_s;
+        QTest::newRow("analysed documents, 500") << u"/documents"_s << serverError << u"bestSellersCard"_s << u"bestSellersEmpty"_s;
+    }
+    void failedFeedsShowOnTheirCards()
+    {
+        QFETCH(QString, path);
+        QFETCH(Fault, fault);
+        QFETCH(QString, card);
+        QFETCH(QString, emptyText);
+        m_backend.setFault(u"GET"_s, u"/api/mobile"_s + path, fault);
+        const auto clear = qScopeGuard([this] { m_backend.clearFaults(); });
+        DashboardController::clearCaches(); // what an earlier page read is not read again for a while
+        // The bank status an earlier page read is kept for a while, until a write goes: one goes.
+        (void)await(m_services->client().post(u"/bank-sync/mark-read"_s, QJsonObject { { u"all"_s, 1 } }));
+        open(1280, 2400);
+        // The grid may build a tile again as the answers come: the card is looked up afresh each time.
+        const auto failedOnCard = [&]() -> QQuickItem* {
+            QQuickItem* shown = findVisibleItem(m_scene->root(), card);
+            return shown ? findVisibleItem(shown, u"dashboardCardFailed"_s) : nullptr;
+        };
+        QTRY_VERIFY(failedOnCard());
+        QQuickItem* shown = findVisibleItem(m_scene->root(), card);
+        QVERIFY(findVisibleItem(shown, u"dashboardCardRetry"_s));
+        if (!emptyText.isEmpty())
+            QVERIFY(!findVisibleItem(shown, emptyText));
+        // "Réessayer" with the feed back reads it: the card shows its rows.
+        m_backend.clearFaults();
+        QVERIFY(QMetaObject::invokeMethod(findVisibleItem(shown, u"dashboardCardRetry"_s), "clicked"));
+        QTRY_VERIFY_WITH_TIMEOUT(!findVisibleItem(m_scene->root(), u"dashboardCardFailed"_s), 10000);
     }
 
     // Edit mode's panel: docked beside the grid from 1024 (the pill and the chip move 320 left), over the page's

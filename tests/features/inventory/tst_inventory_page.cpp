@@ -293,6 +293,57 @@ private Q_SLOTS:
         QCOMPARE(f.state->productList().size(), 3);
     }
 
+    /**
+     * A load for other criteria that fails shows nothing of the earlier criteria (no rows in the old order under the
+     * new arrow, no page totals): the error card with its retry; the same criteria again keep their page and a toast
+     * says it failed.
+     */
+    void failureForOtherCriteria_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("sort") << u"sort"_s;
+        QTest::newRow("search") << u"search"_s;
+        QTest::newRow("page size") << u"perPage"_s;
+        QTest::newRow("same criteria") << u"same"_s;
+    }
+    void failureForOtherCriteria()
+    {
+        QFETCH(QString, change);
+        InventoryPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.load());
+        QCOMPARE(f.state->productModel()->count(), 3);
+        QVERIFY(f.state->showFooter());
+        m_backend.setFault(u"GET"_s, kInventoryOverviewPath, Fault::json(500, QJsonObject { { u"message"_s, u"Panne du calcul."_s } }));
+        const ToastsSince toasts;
+        QVERIFY(f.settle([&] {
+            if (change == "sort"_L1)
+                f.state->setSort(u"stock"_s, false);
+            else if (change == "search"_L1)
+                f.state->setSearch(u"vis"_s);
+            else if (change == "perPage"_L1)
+                f.state->setPerPage(50);
+            else
+                f.state->load();
+        }));
+        QCOMPARE(f.state->error(), u"Panne du calcul."_s);
+        if (change == "same"_L1) {
+            QVERIFY(f.state->hasOverview());
+            QCOMPARE(f.state->productModel()->count(), 3);
+            QCOMPARE(toasts.messages(), QStringList { u"Panne du calcul."_s });
+            return;
+        }
+        QVERIFY(!f.state->hasOverview());
+        QCOMPARE(f.state->productModel()->count(), 0);
+        QVERIFY(!f.state->showFooter());
+        QVERIFY(!f.state->statsRead());
+        QCOMPARE(toasts.count(), 0); // the error card says it
+        m_backend.clearFaults();
+        QVERIFY(f.settle([&] { f.state->load(); }));
+        QVERIFY(f.state->hasOverview());
+        if (change == "sort"_L1)
+            QCOMPARE(lastOverview().queryValue(u"sort"), u"stock"_s);
+    }
+
     void unauthorisedEndsTheSession()
     {
         InventoryPageFixture f(m_backend, prefsPath());

@@ -131,12 +131,16 @@ private Q_SLOTS:
         QVERIFY(loaded.wait(10000));
         QCOMPARE(f.state->filtered().size(), 2);
         QVERIFY(f.state->statsRead());
-        // A later load that fails leaves counters of other filters: not read either.
+        QTRY_VERIFY(f.state->nextInstallment().value(u"hasAmount"_s).toBool());
+        // A later load that fails leaves counters of other filters: not read either, nor the next instalment of the
+        // earlier tab's rows.
         m_backend.setFault(u"GET"_s, kPlansPath, Fault::raw(status, body));
         f.state->selectKindTab(1);
         QVERIFY(loaded.wait(10000));
         QVERIFY(f.state->hasError());
         QVERIFY(!f.state->statsRead());
+        QVERIFY(!f.state->nextInstallment().value(u"hasAmount"_s).toBool());
+        QVERIFY(!f.state->nextInstallment().value(u"hasDate"_s).toBool());
     }
 
     void timeOutGivesTheFallback()

@@ -4,6 +4,7 @@
 #include "features/documents/documents_common.h"
 #include "features/peppol/peppol_box_state.h"
 #include "features/peppol/peppol_detail_drawer.h"
+#include "last_toast.h"
 #include "list_page_fixture.h"
 #include "peppol_arrivals.h"
 #include "ui/components/data_table/zv_rows_model.h"
@@ -171,6 +172,24 @@ private Q_SLOTS:
         for (const char* figure : { "kpiPending", "kpiErrors" })
             QVERIFY2(!f.state->property(figure).isNull(), figure);
         QCOMPARE(f.state->property("inboxCount").toInt(), int(f.state->inbox().size()));
+    }
+
+    // "Rafraîchir" while the statistics fail: the figures they gave before stay (the boxes read are shown), and a
+    // toast says they could not be read again; a poll that meets the same failure says nothing.
+    void refreshWithStatisticsFailing()
+    {
+        PeppolBoxFixture f(m_backend, prefsPath());
+        QVERIFY(f.started());
+        const QVariant month = f.state->property("kpiMonth");
+        QVERIFY(!month.isNull());
+        m_backend.setFault(u"GET"_s, kPeppolStatsPath, Fault::json(500, QJsonObject { { u"message"_s, u"stats down"_s } }));
+        const ToastsSince toasts;
+        await(f.state->load(true, true));
+        QCOMPARE(toasts.count(), 0);
+        await(f.state->load());
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.state->property("kpiMonth"), month);
+        QCOMPARE(toasts.messages(), QStringList { u"stats down"_s });
     }
 
     void malformedAnswerIsAnError()

@@ -7,6 +7,7 @@
 #include "core/app_session.h"
 #include "core/files/save_file.h"
 #include "features/reports/reports_page_state.h"
+#include "last_toast.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -147,6 +148,58 @@ private Q_SLOTS:
         QVERIFY(loaded.wait(30000));
         QVERIFY(f.state->hasSnapshot());
         QVERIFY(!f.state->hasError());
+    }
+
+    /**
+     * A load that fails after a good one: for another period nothing of the earlier one stays (the error card alone);
+     * the same period again keeps its figures and says in a toast that it failed.
+     */
+    void failureAfterLoad_data()
+    {
+        QTest::addColumn<bool>("newPeriod");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("new period, transactions") << true << kTransactions;
+        QTest::newRow("new period, documents") << true << u"/api/mobile/documents"_s;
+        QTest::newRow("reload, transactions") << false << kTransactions;
+    }
+    void failureAfterLoad()
+    {
+        QFETCH(bool, newPeriod);
+        QFETCH(QString, path);
+        ReportsFixture f(m_backend, prefsPath());
+        QSignalSpy moves(f.state.get(), &ReportsPageState::movementsLoaded);
+        QVERIFY(f.start());
+        QVERIFY(f.state->hasSnapshot());
+        QVERIFY(moves.count() > 0 || moves.wait(20000));
+        QVERIFY(f.state->hasMovements());
+        const QDate shownFrom = f.state->snapshot()->from;
+        m_backend.setFault(u"GET"_s, path, Fault::json(500, QJsonObject { { u"message"_s, u"Service indisponible"_s } }));
+        const ToastsSince toasts;
+        QSignalSpy loaded(f.state.get(), &ReportsPageState::loaded);
+        if (newPeriod)
+            f.state->setRange(shownFrom.addMonths(-1), shownFrom.addDays(-1));
+        else
+            f.state->retry();
+        QVERIFY(loaded.wait(30000));
+        QCOMPARE(f.state->error(), u"Service indisponible"_s);
+        if (newPeriod) {
+            QVERIFY(!f.state->hasSnapshot());
+            QVERIFY(f.state->kpis().isEmpty());
+            QVERIFY(f.state->txRows().isEmpty());
+            QVERIFY(!f.state->hasMovements()); // the earlier period's movements are not this one's
+            QCOMPARE(toasts.count(), 0); // said by the error card
+            // "Réessayer" with the calls back reads the new period.
+            m_backend.clearFaults();
+            f.state->retry();
+            QVERIFY(loaded.wait(30000));
+            QVERIFY(f.state->hasSnapshot());
+            QCOMPARE(f.state->snapshot()->from, shownFrom.addMonths(-1));
+        } else {
+            QVERIFY(f.state->hasSnapshot());
+            QCOMPARE(f.state->snapshot()->from, shownFrom);
+            QCOMPARE(toasts.count(), 1);
+            QCOMPARE(toasts.last().message, u"Service indisponible"_s);
+        }
     }
 
     void stockFailures_data()

@@ -182,6 +182,40 @@ private Q_SLOTS:
         QCOMPARE(f.state->dataVersion(), 1);
     }
 
+    /**
+     * A failed load shows no figure of an earlier load nor one of nothing: the average, the linked documents and the
+     * curve are not read, on a first load as after a period changed.
+     */
+    void failedLoadShowsNothingOfBefore_data()
+    {
+        QTest::addColumn<bool>("first");
+        QTest::newRow("first load") << true;
+        QTest::newRow("new period") << false;
+    }
+    void failedLoadShowsNothingOfBefore()
+    {
+        QFETCH(bool, first);
+        const Fault failure = Fault::json(500, QJsonObject { { u"message"_s, u"Serveur en maintenance"_s } });
+        if (first)
+            m_backend.setFault(u"GET"_s, kRouteSheetsPath, failure);
+        RouteSheetsFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        if (!first) {
+            QVERIFY(!f.state->hasError());
+            QVERIFY(f.state->tripsSubtitle() != u"moy. : — km/mois"_s);
+            m_backend.setFault(u"GET"_s, kRouteSheetsPath, failure);
+            QVERIFY(f.reload([&] { f.state->setPeriod(RouteSheetsPageState::LastMonth); }));
+        }
+        QCOMPARE(f.state->error(), u"Serveur en maintenance"_s);
+        QCOMPARE(f.state->tripsSubtitle(), u"moy. : — km/mois"_s);
+        QCOMPARE(f.state->documentsSubtitle(), u"—"_s);
+        QVERIFY(!f.state->index());
+        QCOMPARE(f.state->trips()->count(), 0);
+        QCOMPARE(f.state->documents()->count(), 0);
+        for (const QString& range : { u"thisMonth"_s, u"month"_s, u"year"_s })
+            QVERIFY(f.state->chartData(range).value(u"keys"_s).toStringList().isEmpty());
+    }
+
     void unauthorizedExpiresTheSession()
     {
         m_backend.setFault(u"GET"_s, kRouteSheetsPath, Fault::unauthorized());

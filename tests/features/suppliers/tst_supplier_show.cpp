@@ -90,17 +90,22 @@ private Q_SLOTS:
         QCOMPARE(info.value(u"hasUnpaid"_s).toBool(), f.state->stats().totalUnpaid > 0);
     }
 
-    void detailFailureShowsTheEmptyDetail()
+    // A failing detail leaves its figures not read ("—"), never the zeros of an empty detail.
+    void detailFailureIsNotRead()
     {
         m_backend.setFault(u"GET"_s, supplierShowPath(203, u"/detail"_s), Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
         SupplierShowFixture f(m_backend, prefsPath(), 203);
         QVERIFY(f.open());
         QVERIFY(!f.state->hasError());
-        QCOMPARE(f.state->documentCount(), 0);
-        QCOMPARE(f.state->info().value(u"documentCount"_s).toString(), u"0"_s);
-        QCOMPARE(f.state->info().value(u"hasUnpaid"_s).toBool(), false); // exactly 0 is not red
-        QCOMPARE(f.state->info().value(u"lastPurchase"_s).toString(), u"-"_s);
-        QCOMPARE(f.state->stats().totalSpent, 0.0);
+        QVERIFY(!f.state->hasDetail());
+        QCOMPARE(f.state->detailError(), u"Panne"_s);
+        for (const QString& key : { u"documentCount"_s, u"lastPurchase"_s, u"totalSpent"_s, u"unpaid"_s })
+            QCOMPARE(f.state->info().value(key).toString(), u"—"_s);
+        QCOMPARE(f.state->info().value(u"hasUnpaid"_s).toBool(), false);
+        m_backend.clearFaults();
+        f.state->loadDetail();
+        QTRY_VERIFY(f.state->hasDetail());
+        QVERIFY(f.state->info().value(u"totalSpent"_s).toString() != u"—"_s);
     }
 
     void failures_data()

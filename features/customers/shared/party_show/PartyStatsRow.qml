@@ -9,11 +9,13 @@ Item {
 
     property var stats: null
     property int documentCount: 0
+    /** The detail was read; else every card reads "—". */
+    property bool read: true
     property string turnoverLabel
 
     readonly property real cardWidth: PartyShowViews.statsCardWidth(width)
     readonly property int perLine: PartyShowViews.statsCardsPerLine(width)
-    readonly property var cards: PartyShowViews.statsCards(stats, documentCount, turnoverLabel)
+    readonly property var cards: PartyShowViews.statsCards(stats, documentCount, turnoverLabel, read)
 
     objectName: "partyStatsRow"
     implicitHeight: flow.implicitHeight

@@ -155,14 +155,32 @@ void PartyShowState::load()
     doLoad();
 }
 
-QCoro::Task<PartyDetail> PartyShowState::detailOrEmpty(QCoro::Task<PartyDetail> request)
+QCoro::Task<PartyShowState::DetailAnswer> PartyShowState::detailAnswer(QCoro::Task<PartyDetail> request)
 {
+    DetailAnswer answer;
     try {
-        co_return co_await std::move(request);
-    } catch (const std::exception& error) {
-        qCInfo(lcPartyShow) << "the party's detail could not be read:" << error.what();
+        answer.detail = co_await std::move(request);
+    } catch (...) {
+        answer.failure = std::current_exception();
     }
-    co_return emptyPartyDetail();
+    co_return answer;
+}
+
+bool PartyShowState::applyDetail(DetailAnswer answer)
+{
+    if (answer.detail) {
+        m_detail = std::move(answer.detail);
+        m_detailError.reset();
+    } else {
+        // Not read: its figures are "—" and its tabs say why, never the zeros of an empty detail.
+        const std::optional<QString> message = report(answer.failure, connectionMessage(), PageContext::Report::Quiet);
+        if (!message)
+            return false; // the sign-in page takes over
+        m_detail.reset();
+        m_detailError = message;
+    }
+    m_documents->replaceWith(m_detail ? m_detail->documents : QList<PartyDocument> {});
+    return true;
 }
 
 QCoro::Task<> PartyShowState::doLoad()
@@ -176,9 +194,9 @@ QCoro::Task<> PartyShowState::doLoad()
     }
     const Guard alive = guard();
     const Calls requests = calls(*repositories);
-    // Both requests leave together; the detail never fails the page.
+    // Both requests leave together; the detail never fails the page (its tabs say when it could not be read).
     QCoro::Task<QVariant> recordTask = requests.show(m_id);
-    QCoro::Task<PartyDetail> detailTask = detailOrEmpty(requests.detail(m_id));
+    QCoro::Task<DetailAnswer> detailTask = detailAnswer(requests.detail(m_id));
     QVariant record;
     std::exception_ptr failure;
     try {
@@ -186,7 +204,7 @@ QCoro::Task<> PartyShowState::doLoad()
     } catch (...) {
         failure = std::current_exception();
     }
-    PartyDetail detail = co_await std::move(detailTask);
+    DetailAnswer detail = co_await std::move(detailTask);
     if (!alive)
         co_return;
     if (failure) {
@@ -198,15 +216,50 @@ QCoro::Task<> PartyShowState::doLoad()
         Q_EMIT loaded();
         co_return;
     }
+    if (!applyDetail(std::move(detail)))
+        co_return;
     setRecord(record);
-    m_detail = std::move(detail);
-    m_documents->replaceWith(m_detail->documents);
     setLoading(false);
     Q_EMIT recordChanged();
     Q_EMIT detailChanged();
     Q_EMIT infoChanged();
     Q_EMIT loaded();
     recordLoaded();
+}
+
+void PartyShowState::loadDetail()
+{
+    if (m_detailRunning || !repositories())
+        return;
+    doLoadDetail();
+}
+
+QCoro::Task<> PartyShowState::doLoadDetail()
+{
+    const Guard alive = guard();
+    m_detailRunning = true;
+    m_detailError.reset();
+    Q_EMIT detailChanged();
+    DetailAnswer answer = co_await detailAnswer(calls(*repositories()).detail(m_id));
+    if (!alive)
+        co_return;
+    m_detailRunning = false;
+    if (!applyDetail(std::move(answer)))
+        co_return;
+    Q_EMIT detailChanged();
+    Q_EMIT infoChanged();
+    if (m_tab == 2)
+        loadTransactions(); // the Transactions tab was waiting for the detail's documents
+}
+
+QVariantMap PartyShowState::withDetailRead(QVariantMap rows) const
+{
+    if (m_detail)
+        return rows;
+    for (const QString& key : { u"unpaid"_s, u"documentCount"_s, u"lastPurchase"_s, u"turnover"_s, u"averageBasket"_s, u"totalSpent"_s })
+        rows.insert(key, u"—"_s);
+    rows.insert(u"hasUnpaid"_s, false);
+    return rows;
 }
 
 void PartyShowState::selectTab(int index)

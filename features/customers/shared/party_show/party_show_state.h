@@ -51,6 +51,10 @@ class PartyShowState : public PageState {
     Q_PROPERTY(int documentCount READ documentCount NOTIFY detailChanged)
     /** The monthly spending series: month key ("2024-03") to amount. */
     Q_PROPERTY(QVariantMap series READ series NOTIFY detailChanged)
+    /** The detail was read: its figures and tabs show; else its figures read "—" and its tabs show `detailError`. */
+    Q_PROPERTY(bool detailRead READ hasDetail NOTIFY detailChanged)
+    /** Why the detail could not be read (its tabs offer "Réessayer"); empty while it is read or loading. */
+    Q_PROPERTY(QString detailError READ detailError NOTIFY detailChanged)
 
     Q_PROPERTY(ZvRowsModel* transactions READ transactionModel CONSTANT)
     Q_PROPERTY(bool transactionsLoading READ transactionsLoading NOTIFY transactionsChanged)
@@ -67,6 +71,7 @@ public:
 
     [[nodiscard]] const PartyDetail& detail() const { return m_detail ? *m_detail : emptyPartyDetail(); }
     [[nodiscard]] bool hasDetail() const { return m_detail.has_value(); }
+    [[nodiscard]] QString detailError() const { return m_detailError.value_or(QString()); }
     [[nodiscard]] PartyStats stats() const { return detail().stats; }
     [[nodiscard]] ZvRowsModel* documentModel() const { return m_documents; }
     [[nodiscard]] int documentCount() const { return int(detail().documents.size()); }
@@ -85,6 +90,8 @@ public:
     Q_INVOKABLE void start();
     /** Loads the record and its detail; the error panel's "Réessayer". */
     Q_INVOKABLE void load();
+    /** Reads the detail again (its tabs' "Réessayer" after it could not be read). */
+    Q_INVOKABLE void loadDetail();
     /** Loads the Transactions tab's rows, unless they are loaded or on their way already, or the detail is not loaded. */
     Q_INVOKABLE void loadTransactions();
     /** Chooses a tab (0 to 3); the Transactions tab loads its rows. */
@@ -170,6 +177,8 @@ protected:
      * peppolIdentity, and the summary's unpaid, hasUnpaid, documentCount, lastPurchase ("-" for an absent value).
      */
     [[nodiscard]] static QVariantMap infoRows(const InfoFields& fields, const PartyDetail& detail);
+    /** The Informations tab's rows with the figures of the detail not read ("—"), when it could not be read. */
+    [[nodiscard]] QVariantMap withDetailRead(QVariantMap rows) const;
     [[nodiscard]] static QString text(const std::optional<QString>& value) { return value.value_or(QString()); }
     /** The value unless it is absent or blank, else empty. */
     [[nodiscard]] static QString nonEmpty(const std::optional<QString>& value);
@@ -206,8 +215,15 @@ private:
     {
         co_return QVariant::fromValue(co_await repository.show(id));
     }
-    /** The detail the request answers, or the empty one when it cannot be read (never fails). */
-    static QCoro::Task<PartyDetail> detailOrEmpty(QCoro::Task<PartyDetail> request);
+    /** What the detail request gave: the detail, or the failure that kept it from being read (never throws). */
+    struct DetailAnswer {
+        std::optional<PartyDetail> detail;
+        std::exception_ptr failure;
+    };
+    static QCoro::Task<DetailAnswer> detailAnswer(QCoro::Task<PartyDetail> request);
+    /** Keeps the detail answered, or its failure's message (false for a 401, which ends the session). */
+    bool applyDetail(DetailAnswer answer);
+    QCoro::Task<> doLoadDetail();
     QCoro::Task<> doLoadTransactions();
     QCoro::Task<> doDelete();
 
@@ -215,6 +231,8 @@ private:
     bool m_started = false;
 
     std::optional<PartyDetail> m_detail;
+    std::optional<QString> m_detailError;
+    bool m_detailRunning = false;
     std::optional<QList<Transaction>> m_transactions;
     /** The detail's documents (PartyDocument rows keyed by id). */
     ZvRowsModel* m_documents = ZvRowsModel::forGadget<PartyDocument>("id", this);

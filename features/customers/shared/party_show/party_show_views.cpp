@@ -36,8 +36,16 @@ qreal PartyShowViews::statsCardWidth(qreal width)
     return std::max<qreal>(0, (width - 16 * (perLine - 1)) / perLine);
 }
 
-QVariantList PartyShowViews::statsCards(const QVariant& statsValue, int documentCount, const QString& turnoverLabel)
+QVariantList PartyShowViews::statsCards(const QVariant& statsValue, int documentCount, const QString& turnoverLabel, bool read)
 {
+    if (!read) {
+        // The detail could not be read: every figure is not read ("—"), never 0.
+        QVariantList cards;
+        for (const auto& [icon, label] : { std::pair { 0xF201, turnoverLabel }, std::pair { 0xF071, zvTr(u"Impayés"_s) },
+                 std::pair { 0xF15C, zvTr(u"Documents"_s) }, std::pair { 0xF07A, zvTr(u"Panier moyen"_s) } })
+            cards.append(QVariantMap { { u"icon"_s, icon }, { u"label"_s, label }, { u"value"_s, u"—"_s }, { u"subtitle"_s, QString() } });
+        return cards;
+    }
     const PartyStats stats = statsValue.canConvert<PartyStats>() ? statsValue.value<PartyStats>() : PartyStats {};
     const QString lastPurchase = PartyShowFormats::date(stats.lastPurchaseDate);
     return {

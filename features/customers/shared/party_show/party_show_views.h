@@ -36,7 +36,7 @@ public:
      * The four cards of the statistics row, { icon, label, value, subtitle }: turnover (the caller's translated
      * label), unpaid, documents and average basket. `stats` is a PartyStats; anything else counts as zero.
      */
-    Q_INVOKABLE static QVariantList statsCards(const QVariant& stats, int documentCount, const QString& turnoverLabel);
+    Q_INVOKABLE static QVariantList statsCards(const QVariant& stats, int documentCount, const QString& turnoverLabel, bool read = true);
 
     /** The height of a bar of the monthly chart: 4 + value / maximum × 120, or 4 when the maximum is not above 0. */
     [[nodiscard]] static qreal seriesBarHeight(double value, double maximum);
