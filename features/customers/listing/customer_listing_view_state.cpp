@@ -52,8 +52,6 @@ CustomerListingViewState::CustomerListingViewState(QObject* parent)
     : PageState(parent)
     , m_year(QDate::currentDate().year())
 {
-    // Nothing loaded yet: the placeholder until the first answer.
-    setLoading(true);
 }
 
 CustomerListingViewState::~CustomerListingViewState() = default;
