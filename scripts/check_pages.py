@@ -147,94 +147,72 @@ HAND_401_EXCEPTIONS: dict[str, str] = {
     "settings/docset/accounting_section_state.cpp": "a 401 still told apart here from the other failures, to go through the report",
     "settings/docset/documents_section_state.cpp": "a 401 still told apart here from the other failures, to go through the report",
 }
-# A load's course set by hand: `load` shows loading, clears and keeps the error and drops a late answer.
+# A load's course set by hand: `load` shows loading from the state's making, clears and keeps the error, leaves the page
+# as it is after a 401, awaits several calls as one and drops a late answer.
 HAND_LOAD = re.compile(r"\bsetLoading\(\s*true\s*\)")
-# Named exceptions: path under features/ -> why the file sets its loading itself.
-HAND_LOAD_EXCEPTIONS: dict[str, str] = {
-    "bank/bank_connect_sheet.cpp": "its skeletons show from its construction, before its first load starts",
-    "bank/bank_link_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "bank/bank_sync_page_state.cpp": "its skeletons show from its construction, before its first load starts; the status shows before the lines and the review, which keep loading flags of their own",
-    "bank/bank_treasury_page_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "cash_receipts/cash_receipt_form.cpp": "its skeletons show from its construction, before its first load starts",
-    "cash_receipts/cash_receipts_page_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "catalog/categories_page_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "catalog/product_form_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "changelog/changelog_page_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "community/community_events_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
-    "community/community_features_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
-    "community/community_feed_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
-    "community/community_forum_index_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
-    "community/community_hub_page.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
-    "community/community_leaderboard_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
-    "community/community_polls_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
-    "customer_groups/customer_group_form_state.cpp": "its rows model keeps a loading flag of its own",
-    "customer_groups/customer_group_member_search.cpp": "its rows model keeps a loading flag of its own",
-    "customer_groups/customer_groups_page_state.cpp": "its skeletons show from its construction, before its first load starts; a 404 or 405 means the groups are not published yet: a banner, not an error; its rows model keeps a loading flag of its own",
-    "customers/listing/customer_listing_view_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "customers/shared/party_form_state.cpp": "its skeletons show from its construction, before its first load starts; after a 401 the page stays as it is while the session ends, where load would end its loading",
-    "customers/shared/party_show/party_show_state.cpp": "its skeletons show from its construction, before its first load starts; a 404 shows the party's missing text; its rows model keeps a loading flag of its own",
-    "dashboard/dashboard_data_controller.cpp": "its skeletons show from its construction, before its first load starts; each card keeps its own answer, and a failure of today's sales is forgotten",
-    "depreciations/depreciation_detail_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "depreciations/depreciation_detect_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "depreciations/depreciations_page_state.cpp": "its skeletons show from its construction, before its first load starts; its rows model keeps a loading flag of its own",
-    "documents/editor/document_bank_payment_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "documents/editor/document_form_controller.cpp": "its skeletons show from its construction, before its first load starts",
-    "documents/editor/document_fx_card_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "documents/list/documents_list_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "documents/page/document_actions_ops.cpp": "the credit link panel's rows show loading from its construction until the first answer",
-    "documents/page/document_actions_payment.cpp": "its skeletons show from its construction, before its first load starts",
-    "documents/page/document_page_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "documents/preview/pdf_preview_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "fixed_charges/fixed_charge_detect_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "fixed_charges/fixed_charges_page_state.cpp": "its skeletons show from its construction, before its first load starts; a 404 means the service is unavailable; after a 401 the page stays as it is while the session ends, where load would end its loading; its rows model keeps a loading flag of its own",
-    "hr/hr_page_state.cpp": "its skeletons show from its construction, before its first load starts; the error text and the access state come from the kind of failure (no shop, module not installed, session ended); its rows model keeps a loading flag of its own",
-    "hr/hr_prestations_state.cpp": "its skeletons show from its construction, before its first load starts; the error text and the access state come from the kind of failure (no shop, module not installed, session ended)",
-    "integrations/integration_detail_state.cpp": "its skeletons show from its construction, before its first load starts; after a 401 the page stays as it is while the session ends, where load would end its loading",
-    "integrations/integrations_page_state.cpp": "its skeletons show from its construction, before its first load starts; after a 401 the page stays as it is while the session ends, where load would end its loading",
-    "integrations/invoice_inbox_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "integrations/payment_provider_state.cpp": "after a 401 the page stays as it is while the session ends, where load would end its loading",
-    "inventory/inventory_page_state.cpp": "its skeletons show from its construction, before its first load starts; its rows model keeps a loading flag of its own",
-    "legal_pages/legal_page_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "messenger/messenger_page_state.cpp": "its skeletons show from its construction, before its first load starts; a silent reload's failure keeps what is shown, and the page counts its running loads; its rows model keeps a loading flag of its own",
-    "messenger/messenger_thread_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "messenger/messenger_user_picker_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "messenger/support_page_state.cpp": "its skeletons show from its construction, before its first load starts; after a 401 the page stays as it is while the session ends, where load would end its loading; its rows model keeps a loading flag of its own",
-    "notifications/notifications_page_state.cpp": "its skeletons show from its construction, before its first load starts; after a 401 the page stays as it is while the session ends, where load would end its loading; its rows model keeps a loading flag of its own",
-    "peppol/peppol_box_state.cpp": "its skeletons show from its construction, before its first load starts; a poll's failure sets no error; its rows model keeps a loading flag of its own",
-    "peppol/peppol_detail_drawer.cpp": "its skeletons show from its construction, before its first load starts",
-    "profile/profile_edit_page_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "reports/income_statement_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "reports/reports_page_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "route_sheets/route_sheets_page_state.cpp": "its skeletons show from its construction, before its first load starts; its rows model keeps a loading flag of its own",
-    "route_sheets/vehicles_page_state.cpp": "its skeletons show from its construction, before its first load starts; its rows model keeps a loading flag of its own",
-    "settings/banking/banking_section_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "settings/docset/accounting_section_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "settings/docset/documents_section_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "settings/fleet/beneficiaries_section_state.cpp": "its skeletons show from its construction, before its first load starts; the user search's failure is only a toast, between two reads",
-    "settings/fleet/vehicles_section_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "settings/pos/point_of_sale_section_state.cpp": "its skeletons show from its construction, before its first load starts; a service not offered means coming soon, not an error",
-    "settings/pos/store_hours_section_state.cpp": "its skeletons show from its construction, before its first load starts; a service not offered means coming soon, not an error",
-    "settings/pos/warehouses_section_state.cpp": "its skeletons show from its construction, before its first load starts; a service not offered means coming soon, not an error",
-    "settings/shop_settings_controller.cpp": "its skeletons show from its construction, before its first load starts",
-    "settings/sidebar/sidebar_editor_controller.cpp": "its skeletons show from its construction, before its first load starts",
-    "settings/signature/signature_section_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "settings/smtp/peppol_section_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "settings/vcard/social_section_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "settings/vcard/vcard_section_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "social_contributions/social_contribution_detail_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "social_contributions/social_contribution_recap_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "social_contributions/social_contributions_page_state.cpp": "its skeletons show from its construction, before its first load starts; a 404 means the web-only notice, not an error",
-    "supporting_documents/supporting_documents_page_state.cpp": "its skeletons show from its construction, before its first load starts; a 404 or 405 switches to the fallback reading; its rows model keeps a loading flag of its own",
-    "supporting_documents/supporting_link_form.cpp": "its skeletons show from its construction, before its first load starts",
-    "tags/tag_select_panel.cpp": "its skeletons show from its construction, before its first load starts",
-    "tags/tagged_items.cpp": "its skeletons show from its construction, before its first load starts",
-    "tags/tags_page_state.cpp": "its skeletons show from its construction, before its first load starts; a failure shows the page's own text, never the backend's",
-    "tax_estimation/tax_record_modal_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "transactions/transaction_add_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "transactions/transactions_listing_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "vat/vat_declaration_show_state.cpp": "its skeletons show from its construction, before its first load starts; its rows model keeps a loading flag of its own",
-    "vat/vat_declarations_page_state.cpp": "its skeletons show from its construction, before its first load starts",
-    "vat_deduction/vat_deduction_page_state.cpp": "its skeletons show from its construction, before its first load starts",
+# Named exceptions, line by line: (path under features/, the line's code) -> (how many such lines the file holds, why).
+# A line not named here fails, as does a named line the file no longer holds as often.
+HAND_LOAD_EXCEPTIONS: dict[tuple[str, str], tuple[int, str]] = {
+    ("bank/bank_sync_page_state.cpp", "setLoading(true);"): (
+        1,
+        "the first load is a chain of reads (the status, each account's unread lines, the total, then the lines and the review beside each other) that a later load repeats without showing loading",
+    ),
+    ("customer_groups/customer_group_form_state.cpp", "m_shownMembers->setLoading(true);"): (
+        1,
+        "the members card reads after the group, with a loading of its own beside the page's",
+    ),
+    ("customer_groups/customer_group_member_search.cpp", "m_resultRows->setLoading(true);"): (
+        1,
+        "the search's results, with a loading of their own at each search beside the page's",
+    ),
+    ("customers/shared/party_show/party_show_state.cpp", "setLoading(true);"): (
+        1,
+        "two reads where the detail's failure never fails the page, and a 404 shows the party's missing text",
+    ),
+    ("customers/shared/party_show/party_show_state.cpp", "m_transactionRows->setLoading(true);"): (
+        1,
+        "the transactions tab reads when it is first opened, with a loading of its own",
+    ),
+    ("dashboard/dashboard_data_controller.cpp", "setLoading(true);"): (
+        1,
+        "each card keeps its own answer of the load's many reads, and a failure of today's sales is forgotten",
+    ),
+    ("hr/hr_page_state.cpp", "setLoading(true);"): (
+        1,
+        "the access state (no shop, the module not installed) and the error text come from the kind of failure; one without a message shows the access state alone",
+    ),
+    ("hr/hr_prestations_state.cpp", "setLoading(true);"): (
+        1,
+        "the error text comes from the kind of failure (no shop, the module not installed)",
+    ),
+    ("messenger/messenger_page_state.cpp", "setLoading(true);"): (
+        1,
+        "the page counts its loads in flight and tells a dropped answer; a silent reload's failure keeps what is shown unless nothing was ever read",
+    ),
+    ("peppol/peppol_box_state.cpp", "setLoading(true);"): (
+        1,
+        "the two boxes and the statistics read together, each box page by page, and a poll's failure sets no error",
+    ),
+    ("settings/fleet/beneficiaries_section_state.cpp", "setLoading(true);"): (
+        1,
+        "each search of the dialog is its load: the user search, then the contacts when it fails, whose failure is only a toast",
+    ),
+    ("settings/pos/warehouses_section_state.cpp", "setLoading(true);"): (
+        1,
+        "two reads one after the other: the points of sale's failure only leaves their names out, and a service not offered by either means coming soon",
+    ),
+    ("supporting_documents/supporting_documents_page_state.cpp", "setLoading(true);"): (
+        1,
+        "a 404 or 405 of the list goes on, within the same load, to the reading of the bank lines",
+    ),
+    ("vat/vat_declaration_show_state.cpp", "m_salesRows->setLoading(true);"): (
+        2,
+        "the period's documents read after the declaration, with a loading of their own",
+    ),
+    ("vat/vat_declaration_show_state.cpp", "m_purchaseRows->setLoading(true);"): (
+        2,
+        "the period's documents read after the declaration, with a loading of their own",
+    ),
 }
 # A write's answer read by hand: `act` treats `success: false` as a failure and reports it.
 HAND_REFUSAL = re.compile(r"!\s*\w*(?:\.|->)success\b")
@@ -262,22 +240,42 @@ OWN_LOAD_EXCEPTIONS = {
 
 
 def check_load_shape(faults):
+    hand_loads: dict[tuple[str, str], list[int]] = {}
     for path in sources(FEATURES):
         where = path.relative_to(ROOT)
-        if str(path.relative_to(FEATURES)) in OWN_LOAD_EXCEPTIONS:
-            continue
+        name = str(path.relative_to(FEATURES))
+        # A file named for its own load shape or hand 401 still names each of its hand loads.
+        excused = name in OWN_LOAD_EXCEPTIONS
         text = strip_comments(path.read_text(encoding="utf-8"))
         for number, line in enumerate(text.splitlines(), 1):
+            if HAND_LOAD.search(line):
+                hand_loads.setdefault((name, line.strip()), []).append(number)
+            if excused:
+                continue
             if path.suffix == ".h":
                 for pattern, what in OWN_LOAD:
                     if pattern.search(line):
                         faults.append(f"{where}:{number}: declares {what}")
-            if HAND_401.search(line) and str(path.relative_to(FEATURES)) not in HAND_401_EXCEPTIONS:
+            if HAND_401.search(line) and name not in HAND_401_EXCEPTIONS:
                 faults.append(f"{where}:{number}: tests a 401 by hand; the page's report ends the session")
-            if HAND_LOAD.search(line) and str(path.relative_to(FEATURES)) not in HAND_LOAD_EXCEPTIONS:
-                faults.append(f"{where}:{number}: sets a load's course by hand; PageState::load shows it")
-            if HAND_REFUSAL.search(line) and str(path.relative_to(FEATURES)) not in HAND_REFUSAL_EXCEPTIONS:
+            if HAND_REFUSAL.search(line) and name not in HAND_REFUSAL_EXCEPTIONS:
                 faults.append(f"{where}:{number}: reads a write's refusal by hand; PageState::act treats `success: false` as a failure")
+    check_hand_loads(hand_loads, faults)
+
+
+def check_hand_loads(hand_loads, faults):
+    """Each line that sets a loading flag by hand is a named exception, held as many times as named; a named line that
+    its file (still there) holds fewer times is named no longer."""
+    unnamed = []
+    for (name, code), numbers in hand_loads.items():
+        allowed = HAND_LOAD_EXCEPTIONS.get((name, code), (0, ""))[0]
+        unnamed.extend((name, number) for number in numbers[allowed:])
+    for name, number in sorted(unnamed):
+        faults.append(f"features/{name}:{number}: sets a load's course by hand; PageState::load shows it")
+    for (name, code), (count, _why) in sorted(HAND_LOAD_EXCEPTIONS.items()):
+        held = len(hand_loads.get((name, code), []))
+        if (FEATURES / name).is_file() and held < count:
+            faults.append(f"features/{name}: names {count} line(s) `{code}` as a hand load, the file holds {held}: name what it holds")
 
 # Named exceptions to the overlay opened through the kit's global: path under features/ -> why.
 GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {

@@ -6,6 +6,7 @@
 #include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/buttons/zv_press_gate.h"
+#include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -56,6 +57,10 @@ void PageState::becomeReady()
         return;
     m_ready = true;
     contextReady();
+    // A kind that started no load as its context came (none of its own course either) has no first load: it does not
+    // show loading meanwhile.
+    if (m_generation == 0 && !m_loadingSet)
+        setLoading(false);
 }
 
 void PageState::classBegin()
@@ -131,10 +136,17 @@ std::optional<QString> PageState::report(std::exception_ptr failure, const QStri
 
 void PageState::setLoading(bool loading)
 {
+    m_loadingSet = true;
     if (m_loading == loading)
         return;
     m_loading = loading;
     Q_EMIT loadingChanged();
+}
+
+void PageState::showLoadingIn(ZvRowsModel* rows)
+{
+    rows->setLoading(m_loading);
+    connect(this, &PageState::loadingChanged, rows, [this, rows] { rows->setLoading(m_loading); });
 }
 
 void PageState::setError(std::optional<QString> error)
@@ -159,16 +171,17 @@ void PageState::endLoad()
     setLoading(false);
 }
 
-void PageState::failLoad(const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, PageContext::Report how)
+void PageState::failLoad(
+    const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, const LoadOptions& options)
 {
     // A page that has gone, or whose load a newer one replaced, shows nothing; a 401 still ends the session.
-    const PageContext::Report shown = alive ? how : PageContext::Report::Quiet;
+    const PageContext::Report shown = alive ? options.how : PageContext::Report::Quiet;
     const std::optional<QString> message = context ? context->report(std::move(failure), fallback, shown) : std::optional<QString>(fallback);
-    if (!alive)
+    // A 401 (no message) leaves the page as it is while the session ends and the router leaves it.
+    if (!alive || !message)
         return;
     PageState* state = alive.m_state;
-    if (message)
-        state->setError(message);
+    state->setError(options.fixedMessage ? fallback : message);
     state->setLoading(false);
 }
 
@@ -187,7 +200,7 @@ QCoro::Task<bool> PageState::load(QCoro::Task<> call, QString fallback, LoadOpti
     } catch (...) {
         failure = std::current_exception();
     }
-    failLoad(alive, context, failure, fallback, options.how);
+    failLoad(alive, context, failure, fallback, options);
     co_return false;
 }
 

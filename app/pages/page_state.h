@@ -22,15 +22,21 @@ class OpenFileDialog;
 class Prefs;
 class Repositories;
 class SaveFileDialog;
+class ZvRowsModel;
 struct ZvBottomSheetOptions;
 struct ZvConfirmOptions;
 struct ZvModalOptions;
 struct ZvPanelOptions;
 
-/** How a page's load shows: `silent` keeps the page as it is meanwhile (a refresh over loaded data); `how` is the report's. */
+/**
+ * How a page's load shows: `silent` keeps the page as it is meanwhile (a refresh over loaded data); `how` is the
+ * report's; with `fixedMessage` the error kept is the fallback whatever the backend said (a page whose text for a
+ * failed load is its own).
+ */
 struct PageLoadOptions {
     bool silent = false;
     PageContext::Report how = PageContext::Report::Quiet;
+    bool fixedMessage = false;
 };
 
 /**
@@ -71,7 +77,11 @@ class PageState : public QObject, public QQmlParserStatus {
     QML_UNCREATABLE("A page's state is one of its kinds.")
     Q_INTERFACES(QQmlParserStatus)
     Q_PROPERTY(PageContext* context READ context WRITE setContext NOTIFY contextChanged)
-    /** A load started by `load` is awaited (a silent one does not count). */
+    /**
+     * A load started by `load` is awaited (a silent one does not count). A state is loading from its making (its
+     * skeletons show before its first load) until its first load ends, or until its context came without one (a kind
+     * whose contextReady starts no load has no first load).
+     */
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     /** The message of the last failed load; empty when none (cleared when a load starts or succeeds). */
     Q_PROPERTY(QString error READ error NOTIFY errorChanged)
@@ -188,7 +198,9 @@ protected:
      * One load of the page: starts a new generation (older loads' answers are dropped), shows loading and no error
      * (unless silent), awaits the call, and gives its value while this load is still the current one; on a failure,
      * reports it (a 401 ends the session, also once the page has gone) and keeps its message, the backend's or the
-     * fallback, as the error. Nothing (nullopt) for a failure or a late answer. Each step notifies once.
+     * fallback, as the error; a 401 leaves the page as it is (loading, error, values) while the session ends. Nothing
+     * (nullopt) for a failure or a late answer. Each step notifies once. A load of several calls is one call that awaits
+     * them all (`allOf` of settled_call.h): one failure fails it once.
      */
     template <typename T> QCoro::Task<std::optional<T>> load(QCoro::Task<T> call, QString fallback, LoadOptions options = {});
     /** The same for a call without a value: true when it succeeded and is still the current load. */
@@ -211,8 +223,13 @@ protected:
      * fields it names. For a write that is one step of a longer action, whose refusal ends the action there.
      */
     static void requireSuccess(const ApiAck& ack, const QString& fallback = QString());
-    /** Sets the loading flag (a state whose load is not one call). */
+    /**
+     * Sets the loading flag: `false` for a kind that shows its page as loaded before its first load ends (a form over
+     * values it already has).
+     */
     void setLoading(bool loading);
+    /** The rows show the page's loading: now and at each change. */
+    void showLoadingIn(ZvRowsModel* rows);
     /** Sets or clears the error (nullopt: none). */
     void setError(std::optional<QString> error);
 
@@ -228,7 +245,7 @@ private:
     void beginLoad(bool silent);
     void endLoad();
     static void failLoad(
-        const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, PageContext::Report how);
+        const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, const LoadOptions& options);
     // The action's steps: its start (false when one of that name is in flight), its success and its failure.
     bool beginAction(const QString& name);
     void endAction(const QString& name, const QString& success);
@@ -241,7 +258,8 @@ private:
     bool m_building = false; // made by QML and not complete yet
     bool m_ready = false; // contextReady heard
     quint64 m_generation = 0;
-    bool m_loading = false;
+    bool m_loading = true; // from the making until the first load ends
+    bool m_loadingSet = false; // the kind set its loading itself
     std::optional<QString> m_error;
     QStringList m_actions;
 };
@@ -261,7 +279,7 @@ template <typename T> QCoro::Task<std::optional<T>> PageState::load(QCoro::Task<
     } catch (...) {
         failure = std::current_exception();
     }
-    failLoad(alive, context, failure, fallback, options.how);
+    failLoad(alive, context, failure, fallback, options);
     co_return std::nullopt;
 }
 

@@ -40,7 +40,6 @@ BankConnectSheetState::BankConnectSheetState(QObject* parent)
     , m_timer(new QTimer(this))
 {
     connect(m_timer, &QTimer::timeout, this, &BankConnectSheetState::tick);
-    setLoading(true); // until the banks answer
 }
 
 BankConnectSheetState::~BankConnectSheetState() = default;
@@ -109,7 +108,7 @@ QCoro::Task<> BankConnectSheetState::loadBanks()
     Repositories* all = repositories();
     if (!all)
         co_return;
-    const Guard guard = this->guard();
+    const Guard guard = newGeneration(); // the sheet's one load
     try {
         const QList<Bank> rows = co_await all->bank.syncBanks();
         if (!guard)

@@ -86,7 +86,6 @@ ZvGlyph bankLinkIcon(const QString& iconName)
 BankLinkState::BankLinkState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true); // until the first candidates answer
     connect(this, &PageState::actingChanged, this, &BankLinkState::changed); // a candidate shows its link
 }
 

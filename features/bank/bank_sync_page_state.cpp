@@ -64,7 +64,6 @@ BankSyncPageState::BankSyncPageState(QObject* parent)
     , m_debouncer(std::make_unique<OpsDebouncer>(std::chrono::milliseconds(searchDelayMs)))
     , m_webBaseUrl(BankRepository::defaultWebBaseUrl())
 {
-    setLoading(true); // the skeleton shows until the first answer
 }
 
 BankSyncPageState::~BankSyncPageState() = default;

@@ -29,7 +29,6 @@ BankTreasuryPageState::BankTreasuryPageState(QObject* parent)
     : PageState(parent)
     , m_webBaseUrl(BankRepository::defaultWebBaseUrl())
 {
-    setLoading(true); // the skeleton shows until the first answer
 }
 
 std::optional<QString> BankTreasuryPageState::tokenOf(const QString& text)

@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 CashReceiptFormState::CashReceiptFormState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true); // until the receipt and the customers have answered
 }
 
 CashReceiptFormState::~CashReceiptFormState() = default;

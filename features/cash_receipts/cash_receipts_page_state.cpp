@@ -28,7 +28,6 @@ CashReceiptsPageState::CashReceiptsPageState(QObject* parent)
                                      "amount", "paymentType", "hasDocument" },
           "id", this))
 {
-    setLoading(true); // the skeletons show until the first answer
 }
 
 CashReceiptsPageState::~CashReceiptsPageState() = default;

@@ -134,8 +134,6 @@ CategoriesPageState::CategoriesPageState(QObject* parent)
     : PageState(parent)
     , m_rows(new ProductCategoryRowsModel(this))
 {
-    // Nothing loaded yet: the tree shows its placeholder until the first answer.
-    setLoading(true);
 }
 
 CategoriesPageState::~CategoriesPageState() = default;

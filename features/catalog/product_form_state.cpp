@@ -72,8 +72,6 @@ ProductFormPageState::ProductFormPageState(QObject* parent)
     : PageState(parent)
     , m_tags(new TagSelection(this))
 {
-    // Nothing loaded yet: the form shows its placeholder until the first answer.
-    setLoading(true);
     connect(this, &PageState::actingChanged, this, &ProductFormPageState::changed);
 }
 

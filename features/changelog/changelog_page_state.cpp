@@ -38,8 +38,6 @@ ChangeTypeStyle ChangeTypeStyle::of(const QString& type)
 ChangelogPageState::ChangelogPageState(QObject* parent)
     : PageState(parent)
 {
-    // The page opens on its first load.
-    setLoading(true);
 }
 
 void ChangelogPageState::contextReady()

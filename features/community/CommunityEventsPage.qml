@@ -66,14 +66,14 @@ OpsPage {
         spacing: 16
 
         Row {
-            visible: eventsState.featured.length > 0
+            visible: eventsState.featured.count > 0
             spacing: 8
             ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.regular(0xF005); size: 14; color: "#FFF59E0B" }
             ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("En vedette"); textStyle: ZvText.base(ZvTheme.textPrimary, Font.DemiBold) }
         }
         CommunityGrid {
             objectName: "communityFeaturedEvents"
-            visible: eventsState.featured.length > 0
+            visible: eventsState.featured.count > 0
             width: parent.width
             desktopColumns: 3
             tabletColumns: 2
@@ -118,7 +118,7 @@ OpsPage {
         }
 
         ZvCard {
-            visible: eventsState.events.length === 0
+            visible: eventsState.events.count === 0
             width: parent.width
             ZvLabel {
                 objectName: "communityEventsEmpty"
@@ -131,7 +131,7 @@ OpsPage {
         }
         CommunityGrid {
             objectName: "communityEventCards"
-            visible: eventsState.events.length > 0
+            visible: eventsState.events.count > 0
             width: parent.width
             desktopColumns: 3
             tabletColumns: 2

@@ -81,8 +81,14 @@ QCoro::Task<CommunityEventDetail> eventOfRoute(CommunityRepository* community, Q
 
 // ---- the list ----
 
+namespace {
+const QList<QByteArray> eventCardRoles { "id", "path", "title", "typeLabel", "online", "cover", "starts", "place", "attendees", "attendeesOfMax" };
+}
+
 CommunityEventsState::CommunityEventsState(QObject* parent)
     : PageState(parent)
+    , m_eventCards(new ZvRowsModel(eventCardRoles, "id", this))
+    , m_featuredCards(new ZvRowsModel(eventCardRoles, "id", this))
 {
 }
 
@@ -97,26 +103,6 @@ void CommunityEventsState::contextReady()
 {
     load();
     communityFollowMember(this, guard(), m_member, &CommunityEventsState::memberChanged);
-}
-
-QVariantList CommunityEventsState::eventCards() const
-{
-    QVariantList out;
-    for (const CommunityEvent& event : m_events)
-        out.append(communityEventCard(event));
-    return out;
-}
-
-QVariantList CommunityEventsState::featuredCards() const
-{
-    QVariantList out;
-    if (m_eventsTab != u"upcoming"_s)
-        return out;
-    for (const CommunityEvent& event : m_events) {
-        if (event.isFeatured)
-            out.append(communityEventCard(event));
-    }
-    return out;
 }
 
 void CommunityEventsState::load()
@@ -139,18 +125,27 @@ QCoro::Task<> CommunityEventsState::doLoad()
         co_return;
     // A tab chosen while a load runs starts a newer load: only its answer applies.
     const QString tab = m_tab;
-    const Guard alive = guard();
     std::optional<QList<CommunityEvent>> events
         = co_await PageState::load(m_failure.noting(repositories->community.events(tab), guard()), communityFailureText());
-    if (!events) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession())
-            setLoading(true); // the page stays as it was while the session ends
+    if (!events)
         co_return;
-    }
     m_events = std::move(*events);
     m_eventsTab = tab;
+    m_eventCards->replaceBuilt([events = m_events] {
+        QVariantList cards;
+        for (const CommunityEvent& event : events)
+            cards.append(communityEventCard(event));
+        return cards;
+    });
+    // The featured ones stand above the upcoming tab only.
+    m_featuredCards->replaceBuilt([events = m_events, upcoming = tab == u"upcoming"_s] {
+        QVariantList cards;
+        for (const CommunityEvent& event : events) {
+            if (upcoming && event.isFeatured)
+                cards.append(communityEventCard(event));
+        }
+        return cards;
+    });
     Q_EMIT eventsChanged();
 }
 
@@ -163,11 +158,7 @@ CommunityEventShowState::CommunityEventShowState(QObject* parent)
 
 void CommunityEventShowState::setRouteId(const QString& routeId)
 {
-    if (!m_route.take(routeId))
-        return;
-    Q_EMIT routeIdChanged();
-    if (context())
-        load();
+    m_route.take(this, routeId, started());
 }
 
 QVariantMap CommunityEventShowState::eventCard() const
@@ -242,16 +233,10 @@ QCoro::Task<> CommunityEventShowState::doLoad(bool silent)
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard alive = guard();
     std::optional<CommunityEventDetail> detail
         = co_await PageState::load(m_failure.noting(eventOfRoute(&repositories->community, routeId()), guard()), communityFailureText(), { .silent = silent });
-    if (!detail) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession() && !silent)
-            setLoading(true); // the page stays as it was while the session ends
+    if (!detail)
         co_return;
-    }
     m_detail = std::move(*detail);
     Q_EMIT eventChanged();
 }

@@ -3,6 +3,7 @@
 #include "community_page_state.h"
 #include "data/models/community_content.h"
 #include "data/models/community_pages.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QString>
@@ -27,10 +28,10 @@ class CommunityEventsState : public PageState {
     Q_PROPERTY(QString askedTab READ askedTab WRITE setAskedTab NOTIFY tabChanged)
     Q_PROPERTY(QString tab READ tab NOTIFY tabChanged)
     Q_PROPERTY(int tabIndex READ tabIndex NOTIFY tabChanged)
-    /** Each a communityEventCard. */
-    Q_PROPERTY(QVariantList events READ eventCards NOTIFY eventsChanged)
+    /** Each a communityEventCard, built as the answer comes. */
+    Q_PROPERTY(ZvRowsModel* events READ eventModel CONSTANT)
     /** The featured events of the upcoming tab, in list order. */
-    Q_PROPERTY(QVariantList featured READ featuredCards NOTIFY eventsChanged)
+    Q_PROPERTY(ZvRowsModel* featured READ featuredModel CONSTANT)
     /** The membership status says the user is a member (false until it is read, and when it cannot be). */
     Q_PROPERTY(bool member READ member NOTIFY memberChanged)
     Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
@@ -42,8 +43,10 @@ public:
     void setAskedTab(const QString& tab);
     [[nodiscard]] QString tab() const { return m_tab; }
     [[nodiscard]] int tabIndex() const { return m_tab == u"past" ? 1 : 0; }
-    [[nodiscard]] QVariantList eventCards() const;
-    [[nodiscard]] QVariantList featuredCards() const;
+    [[nodiscard]] ZvRowsModel* eventModel() const { return m_eventCards; }
+    [[nodiscard]] ZvRowsModel* featuredModel() const { return m_featuredCards; }
+    [[nodiscard]] const QVariantList& eventCards() const { return m_eventCards->values(); }
+    [[nodiscard]] const QVariantList& featuredCards() const { return m_featuredCards->values(); }
     [[nodiscard]] bool member() const { return m_member; }
     [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
 
@@ -66,6 +69,8 @@ private:
     QString m_tab = QStringLiteral("upcoming");
     QList<CommunityEvent> m_events;
     QString m_eventsTab; // the tab the shown events were read for
+    ZvRowsModel* const m_eventCards;
+    ZvRowsModel* const m_featuredCards;
     bool m_member = false;
     CommunityFailure m_failure;
 };

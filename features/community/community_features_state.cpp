@@ -153,16 +153,10 @@ QCoro::Task<> CommunityFeaturesState::doLoad()
     if (!repositories)
         co_return;
     // A later load (a tab or page change) supersedes this one: its answer is dropped.
-    const Guard alive = guard();
     const std::optional<FeatureRequestsPage> result
         = co_await PageState::load(m_failure.noting(repositories->community.features(page(), m_sort, sentStatus(m_status)), guard()), communityFailureText());
-    if (!result) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession())
-            setLoading(true); // the page stays as it was while the session ends
+    if (!result)
         co_return;
-    }
     m_cards->replaceBuilt([requests = result->features] {
         QVariantList cards;
         for (const FeatureRequest& request : requests)
@@ -226,11 +220,7 @@ CommunityFeatureShowState::CommunityFeatureShowState(QObject* parent)
 
 void CommunityFeatureShowState::setRouteId(const QString& routeId)
 {
-    if (!m_route.take(routeId))
-        return;
-    Q_EMIT routeIdChanged();
-    if (context())
-        load();
+    m_route.take(this, routeId, started());
 }
 
 void CommunityFeatureShowState::contextReady()
@@ -308,16 +298,10 @@ QCoro::Task<> CommunityFeatureShowState::doLoad(bool silent)
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard alive = guard();
     std::optional<FeatureRequestDetail> detail = co_await PageState::load(
         m_failure.noting(featureOfRoute(&repositories->community, routeId()), guard()), communityFailureText(), { .silent = silent });
-    if (!detail) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession() && !silent)
-            setLoading(true); // the page stays as it was while the session ends
+    if (!detail)
         co_return;
-    }
     m_votes = detail->feature.votesCount;
     m_myVote = detail->feature.myVote;
     m_detail = std::move(*detail);

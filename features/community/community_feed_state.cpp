@@ -199,16 +199,10 @@ QCoro::Task<> CommunityFeedState::doLoad(bool silent)
         co_return;
     readStatus();
     // A later load (a page change, a publication) supersedes this one: its answer is dropped.
-    const Guard alive = guard();
     std::optional<CommunityFeedPage> feed
         = co_await PageState::load(m_failure.noting(repositories->community.feed(page()), guard()), communityFailureText(), { .silent = silent });
-    if (!feed) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession() && !silent)
-            setLoading(true); // the page stays as it was while the session ends
+    if (!feed)
         co_return;
-    }
     m_feed = std::move(*feed);
     ++m_loadCounter;
     // The backend may give another page than asked, and counts pages rather than rows.
@@ -334,11 +328,7 @@ CommunityFeedPostState::CommunityFeedPostState(QObject* parent)
 
 void CommunityFeedPostState::setRouteId(const QString& routeId)
 {
-    if (!m_route.take(routeId))
-        return;
-    Q_EMIT routeIdChanged();
-    if (context())
-        load();
+    m_route.take(this, routeId, started());
 }
 
 void CommunityFeedPostState::contextReady()
@@ -377,16 +367,10 @@ QCoro::Task<> CommunityFeedPostState::doLoad(bool silent)
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard alive = guard();
     std::optional<std::pair<CommunityFeedPost, QList<CommunityComment>>> post
         = co_await PageState::load(m_failure.noting(postOfRoute(&repositories->community, routeId()), guard()), communityFailureText(), { .silent = silent });
-    if (!post) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession() && !silent)
-            setLoading(true); // the page stays as it was while the session ends
+    if (!post)
         co_return;
-    }
     m_post = std::move(post->first);
     m_comments = std::move(post->second);
     Q_EMIT postChanged();

@@ -182,9 +182,7 @@ QCoro::Task<> CommunityForumIndexState::doLoad()
         if (!alive)
             co_return; // the state went with its page
         // A failed tree leaves the recent topics empty; a newer load shows its own.
-        if (m_failure.endedSession())
-            setLoading(true); // the page stays as it was while the session ends
-        else if (hasError())
+        if (hasError())
             setLoadingRecent(false);
         co_return;
     }
@@ -268,12 +266,7 @@ CommunityForumCategoryState::CommunityForumCategoryState(QObject* parent)
 
 void CommunityForumCategoryState::setRouteId(const QString& routeId)
 {
-    if (!m_route.take(routeId))
-        return;
-    resetPage();
-    Q_EMIT routeIdChanged();
-    if (context())
-        load();
+    m_route.take(this, routeId, started(), [this] { resetPage(); });
 }
 
 QString CommunityForumCategoryState::title() const
@@ -330,16 +323,10 @@ QCoro::Task<> CommunityForumCategoryState::doLoad()
     if (!context())
         co_return;
     communityFollowMember(this, guard(), m_member, &CommunityForumCategoryState::memberChanged);
-    const Guard alive = guard();
     std::optional<CategoryTopics> answer
         = co_await PageState::load(m_failure.noting(fetchTopics(m_categories, routeId(), page()), guard()), communityFailureText());
-    if (!answer) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession())
-            setLoading(true); // the page stays as it was while the session ends
+    if (!answer)
         co_return;
-    }
     m_categories = std::move(answer->categories);
     m_found = std::move(answer->found);
     m_topics = std::move(answer->topics);
@@ -400,12 +387,7 @@ CommunityForumTopicState::CommunityForumTopicState(QObject* parent)
 
 void CommunityForumTopicState::setRouteId(const QString& routeId)
 {
-    if (!m_route.take(routeId))
-        return;
-    resetPage();
-    Q_EMIT routeIdChanged();
-    if (context())
-        load();
+    m_route.take(this, routeId, started(), [this] { resetPage(); });
 }
 
 bool CommunityForumTopicState::author() const
@@ -505,16 +487,10 @@ QCoro::Task<> CommunityForumTopicState::doLoad(bool silent)
     if (!context())
         co_return;
     // A load started later supersedes this one: its answer is dropped.
-    const Guard alive = guard();
     std::optional<std::pair<ForumTopicDetail, std::optional<CommunityStatus>>> answer = co_await PageState::load(
         m_failure.noting(topicOfRoute(QPointer<PageContext>(context()), routeId(), page()), guard()), communityFailureText(), { .silent = silent });
-    if (!answer) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession() && !silent)
-            setLoading(true); // the page stays as it was while the session ends
+    if (!answer)
         co_return;
-    }
     m_detail = std::move(answer->first);
     m_status = std::move(answer->second);
     // The backend may give another page than asked, and counts pages rather than rows.
@@ -621,16 +597,10 @@ QCoro::Task<> CommunityTopicCreateState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard alive = guard();
     std::optional<QList<ForumCategory>> categories
         = co_await PageState::load(m_failure.noting(repositories->community.forumCategories(), guard()), communityFailureText());
-    if (!categories) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession())
-            setLoading(true); // the page stays as it was while the session ends
+    if (!categories)
         co_return;
-    }
     m_categories = std::move(*categories);
     Q_EMIT optionsChanged();
     // A preselected id the tree does not hold names no category: the select shows its placeholder and asks for one.

@@ -197,9 +197,7 @@ QCoro::Task<> CommunityHubPageState::doLoad()
     if (!answer) {
         if (!alive)
             co_return; // the state went with its page
-        if (m_failure.endedSession()) {
-            setLoading(true); // the skeleton stays while the session ends
-        } else if (hasError()) {
+        if (hasError()) {
             // Nothing of an earlier load is shown with the error.
             m_hub.reset();
             refreshPosts();

@@ -125,16 +125,10 @@ QCoro::Task<> CommunityLeaderboardState::doLoad()
     if (!repositories)
         co_return;
     // Only the newest page asked for is shown: an older answer that arrives later is dropped.
-    const Guard alive = guard();
     std::optional<Paginated<CommunityMember>> answer
         = co_await PageState::load(m_failure.noting(repositories->community.leaderboard(page()), guard()), communityFailureText());
-    if (!answer) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession())
-            setLoading(true); // the page stays as it was while the session ends
+    if (!answer)
         co_return;
-    }
     m_answer = std::move(answer);
     // The backend may give another page than asked, and counts pages rather than rows.
     resetPage(int(std::max<qint64>(1, m_answer->page)));
@@ -224,11 +218,7 @@ CommunityProfileState::CommunityProfileState(QObject* parent)
 
 void CommunityProfileState::setRouteId(const QString& routeId)
 {
-    if (!m_route.take(routeId))
-        return;
-    Q_EMIT routeIdChanged();
-    if (context())
-        load();
+    m_route.take(this, routeId, started());
 }
 
 bool CommunityProfileState::own() const
@@ -309,16 +299,10 @@ QCoro::Task<> CommunityProfileState::doLoad()
 {
     if (!context())
         co_return;
-    const Guard alive = guard();
     std::optional<std::pair<CommunityProfile, std::optional<CommunityStatus>>> answer
         = co_await PageState::load(m_failure.noting(profileOfRoute(QPointer<PageContext>(context()), routeId()), guard()), communityFailureText());
-    if (!answer) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession())
-            setLoading(true); // the page stays as it was while the session ends
+    if (!answer)
         co_return;
-    }
     const std::optional<CommunityStatus>& status = answer->second;
     m_ownId = status && status->member ? std::optional<qint64>(status->member->id) : std::nullopt;
     m_profile = std::move(answer->first);
@@ -380,16 +364,10 @@ QCoro::Task<> CommunityProfileEditState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard alive = guard();
     const std::optional<CommunityProfile> profile
         = co_await PageState::load(m_failure.noting(repositories->community.myProfile(), guard()), communityFailureText());
-    if (!profile) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession())
-            setLoading(true); // the page stays as it was while the session ends
+    if (!profile)
         co_return;
-    }
     m_member = profile->member;
     Q_EMIT memberChanged();
     setName(profile->member.displayName);
@@ -442,16 +420,10 @@ QCoro::Task<> CommunityBadgesState::doLoad()
 {
     if (!context())
         co_return;
-    const Guard alive = guard();
     std::optional<std::pair<CommunityBadgesFeed, std::optional<CommunityStatus>>> answer
         = co_await PageState::load(m_failure.noting(badgesWithStatus(QPointer<PageContext>(context())), guard()), communityFailureText());
-    if (!answer) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession())
-            setLoading(true); // the page stays as it was while the session ends
+    if (!answer)
         co_return;
-    }
     const std::optional<CommunityStatus>& status = answer->second;
     m_member = status ? status->member : std::nullopt;
     m_feed = std::move(answer->first);
@@ -467,11 +439,7 @@ CommunityBadgeShowState::CommunityBadgeShowState(QObject* parent)
 
 void CommunityBadgeShowState::setRouteId(const QString& routeId)
 {
-    if (!m_route.take(routeId))
-        return;
-    Q_EMIT routeIdChanged();
-    if (context())
-        load();
+    m_route.take(this, routeId, started());
 }
 
 QVariantMap CommunityBadgeShowState::badgeCard() const
@@ -499,16 +467,10 @@ QCoro::Task<> CommunityBadgeShowState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard alive = guard();
     std::optional<CommunityBadge> badge
         = co_await PageState::load(m_failure.noting(badgeOfRoute(&repositories->community, routeId()), guard()), communityFailureText());
-    if (!badge) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession())
-            setLoading(true); // the page stays as it was while the session ends
+    if (!badge)
         co_return;
-    }
     m_badge = std::move(*badge);
     Q_EMIT badgeChanged();
 }

@@ -13,14 +13,6 @@ QCoro::Task<> communityReadIsMember(QPointer<PageContext> context, PageState::Gu
         apply(status->isMember);
 }
 
-bool CommunityRoute::take(const QString& id)
-{
-    if (m_id == id)
-        return false;
-    m_id = id;
-    return true;
-}
-
 qint64 CommunityRoute::number(const QString& id)
 {
     bool isNumber = false;

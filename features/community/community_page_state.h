@@ -31,8 +31,7 @@ template <class State> void communityFollowMember(State* state, PageState::Guard
 /**
  * What a community page keeps of its last failed load beside the base's error message: the block its error card shows
  * for it, the invitation to join (the backend keeps the page for members, 403) or the way back (nothing found, 404),
- * else the message with a retry; and whether the failure ended the session (401), for a page that stays as it was
- * while the session ends. Its state reads it as `failure`, notified with the base's error.
+ * else the message with a retry. Its state reads it as `failure`, notified with the base's error.
  */
 class CommunityFailure {
     Q_GADGET
@@ -43,7 +42,6 @@ class CommunityFailure {
 public:
     [[nodiscard]] bool membersOnly() const { return m_status == 403; }
     [[nodiscard]] bool notFound() const { return m_status == 404; }
-    [[nodiscard]] bool endedSession() const { return m_status == 401; }
 
     /**
      * The call of a load through the state's `load`: the status of its failure is kept (while `alive`, and only for
@@ -75,8 +73,22 @@ private:
 class CommunityRoute {
 public:
     [[nodiscard]] const QString& id() const { return m_id; }
-    /** Takes a new identifier: whether it changed. */
-    bool take(const QString& id);
+    /**
+     * Takes the identifier the page's route gives to the state whose record it names: when it changed, `moved` runs
+     * (a state that goes back to its first page), the state announces it (`routeIdChanged`) and, once it has started
+     * (before, its contextReady loads), loads its record again.
+     */
+    template <class State> void take(State* state, const QString& id, bool started, const std::function<void()>& moved = {})
+    {
+        if (m_id == id)
+            return;
+        m_id = id;
+        if (moved)
+            moved();
+        Q_EMIT state->routeIdChanged();
+        if (started)
+            state->load();
+    }
     /** The identifier as a decimal number; throws the "Aucun résultat trouvé." failure (404) when it is not one. */
     [[nodiscard]] qint64 number() const { return number(m_id); }
     [[nodiscard]] static qint64 number(const QString& id);

@@ -1,5 +1,6 @@
 #include "community_polls_state.h"
 
+#include "app/pages/settled_call.h"
 #include "app/shell/shell_links.h"
 #include "community_membership.h"
 #include "core/i18n.h"
@@ -73,13 +74,10 @@ QList<qint64> communityPollSelect(const QList<qint64>& selection, qint64 optionI
 
 namespace {
 
-/** The active and the closed polls, both asked for at once. */
+/** The active and the closed polls, both asked for at once: either failure fails the read, once both have ended. */
 QCoro::Task<std::pair<QList<CommunityPoll>, QList<CommunityPoll>>> activeAndClosed(CommunityRepository* community)
 {
-    auto activeRequest = community->polls(u"active"_s);
-    auto closedRequest = community->polls(u"closed"_s);
-    QList<CommunityPoll> active = co_await std::move(activeRequest);
-    QList<CommunityPoll> closed = co_await std::move(closedRequest);
+    auto [active, closed] = co_await allOf(community->polls(u"active"_s), community->polls(u"closed"_s));
     co_return std::pair { std::move(active), std::move(closed) };
 }
 
@@ -130,16 +128,10 @@ QCoro::Task<> CommunityPollsState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard alive = guard();
     std::optional<std::pair<QList<CommunityPoll>, QList<CommunityPoll>>> polls
         = co_await PageState::load(m_failure.noting(activeAndClosed(&repositories->community), guard()), communityFailureText());
-    if (!polls) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession())
-            setLoading(true); // the page stays as it was while the session ends
+    if (!polls)
         co_return;
-    }
     m_active = std::move(polls->first);
     m_closed = std::move(polls->second);
     Q_EMIT pollsChanged();
@@ -154,11 +146,7 @@ CommunityPollShowState::CommunityPollShowState(QObject* parent)
 
 void CommunityPollShowState::setRouteId(const QString& routeId)
 {
-    if (!m_route.take(routeId))
-        return;
-    Q_EMIT routeIdChanged();
-    if (context())
-        load();
+    m_route.take(this, routeId, started());
 }
 
 void CommunityPollShowState::contextReady()
@@ -232,16 +220,10 @@ QCoro::Task<> CommunityPollShowState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard alive = guard();
     std::optional<CommunityPoll> poll
         = co_await PageState::load(m_failure.noting(pollOfRoute(&repositories->community, routeId()), guard()), communityFailureText());
-    if (!poll) {
-        if (!alive)
-            co_return; // the state went with its page
-        if (m_failure.endedSession())
-            setLoading(true); // the page stays as it was while the session ends
+    if (!poll)
         co_return;
-    }
     showPoll(std::move(*poll));
 }
 

@@ -1,5 +1,6 @@
 #include "customer_groups_page_state.h"
 
+#include "core/api_missing.h"
 #include "core/i18n.h"
 #include "customer_groups_ui.h"
 #include "data/repositories/repositories.h"
@@ -16,8 +17,7 @@ using namespace Qt::StringLiterals;
 CustomerGroupsPageState::CustomerGroupsPageState(QObject* parent)
     : PagedListState(25, { 25 }, parent)
 {
-    // Nothing loaded yet: the skeleton shows until the first answer.
-    setLoading(true);
+    showLoadingIn(m_rows);
 }
 
 void CustomerGroupsPageState::setShopKey(const QVariant& key)
@@ -56,46 +56,33 @@ QCoro::Task<> CustomerGroupsPageState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard guard = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
-    m_rows->setLoading(true);
-    Q_EMIT stateChanged();
     const QVariant shop = m_shopKey;
-    std::exception_ptr failure;
-    try {
-        Paginated<CustomerGroup> answer = co_await repositories->customerGroups.list(page(), m_search);
-        if (!guard)
-            co_return;
+    // A 404 or 405: the groups are not published yet, a banner rather than an error.
+    QCoro::Task<std::optional<std::optional<Paginated<CustomerGroup>>>> loading = PageState::load(
+        nothingWhen(repositories->customerGroups.list(page(), m_search), customerGroupsUnavailable), zvTr(u"Impossible de charger les groupes de clients."_s));
+    const Guard current = currentGeneration();
+    Q_EMIT stateChanged();
+    std::optional<std::optional<Paginated<CustomerGroup>>> answer = co_await std::move(loading);
+    if (!current)
+        co_return;
+    if (!answer && !hasError()) {
+        Q_EMIT loaded(); // a 401 ended the session: the page stays as it is while the router leaves
+        co_return;
+    }
+    if (answer && *answer) {
         CustomerGroupsCache::useShop(shop);
-        CustomerGroupsCache::putAll(answer.items);
-        m_result = std::move(answer);
+        CustomerGroupsCache::putAll((*answer)->items);
+        m_result = std::move(*answer);
         setTotal(int(m_result->total));
-        setLoading(false);
         m_unavailable = false;
         ++m_revealKey;
-        m_rows->setLoading(false);
         m_rows->replaceWith(m_result->items);
-        Q_EMIT stateChanged();
-        Q_EMIT loaded();
-        co_return;
-    } catch (...) {
-        failure = std::current_exception();
+    } else {
+        m_unavailable = answer.has_value();
+        m_result.reset();
+        setTotal(0);
+        m_rows->clear();
     }
-    if (!guard)
-        co_return;
-    const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les groupes de clients."_s), PageContext::Report::Quiet);
-    if (!message) {
-        Q_EMIT loaded();
-        co_return;
-    }
-    setLoading(false);
-    m_unavailable = customerGroupsUnavailable(failure);
-    m_result.reset();
-    setTotal(0);
-    m_rows->setLoading(false);
-    m_rows->clear();
-    setError(m_unavailable ? std::nullopt : message);
     Q_EMIT stateChanged();
     Q_EMIT loaded();
 }

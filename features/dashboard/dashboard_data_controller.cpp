@@ -141,7 +141,6 @@ DashboardController::DashboardController(QObject* parent)
 {
     m_end = QDate::currentDate();
     m_start = m_end.addDays(-29);
-    setLoading(true); // the cards show their skeletons until the first load ends
 }
 
 DashboardController::~DashboardController()

@@ -36,7 +36,6 @@ std::optional<qint64> depDetailPercent(double part, double base)
 DepreciationDetailState::DepreciationDetailState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true);
 }
 
 void DepreciationDetailState::contextReady()

@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 DepreciationDetectState::DepreciationDetectState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true); // one load per opening, from the start
 }
 
 void DepreciationDetectState::contextReady()

@@ -24,9 +24,7 @@ DepreciationsPageState::DepreciationsPageState(QObject* parent)
     : PagedListState(25, { 25, 50, 100 }, parent)
     , m_model(ZvRowsModel::forGadget<Depreciation>("id", this))
 {
-    m_model->setLoading(true);
-    setLoading(true); // the skeletons show until the first answer
-    connect(this, &PageState::loadingChanged, this, [this] { m_model->setLoading(loading()); });
+    showLoadingIn(m_model);
 }
 
 DepreciationsPageState::~DepreciationsPageState() = default;

@@ -18,7 +18,6 @@ using namespace Qt::StringLiterals;
 FixedChargeDetectState::FixedChargeDetectState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true); // one load per opening, from the start
 }
 
 void FixedChargeDetectState::contextReady()
@@ -31,7 +30,7 @@ QCoro::Task<> FixedChargeDetectState::loadTask()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const Guard g = guard();
+    const Guard g = newGeneration(); // the page's load: an older one's answer is dropped
     std::exception_ptr failure;
     QList<FixedChargeSuggestion> rows;
     try {

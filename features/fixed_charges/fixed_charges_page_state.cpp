@@ -33,8 +33,7 @@ FixedChargesPageState::FixedChargesPageState(QObject* parent)
 {
     m_sort.key = u"created_at"_s;
     m_sort.ascending = false;
-    m_rows->setLoading(true);
-    setLoading(true); // the skeletons show until the first answer
+    showLoadingIn(m_rows);
 }
 
 FixedChargesPageState::~FixedChargesPageState() = default;
@@ -101,17 +100,12 @@ QCoro::Task<> FixedChargesPageState::loadTask(bool initial)
     QCoro::Task<std::optional<std::optional<FixedChargesFeed>>> pending = PageState::load(
         nothingWhenMissing(repos->fixedCharges.feed(perPage(), m_status, filter)), zvTr(u"Impossible de charger les charges fixes."_s), { .silent = !initial });
     const Guard current = currentGeneration();
-    m_rows->setLoading(loading());
     Q_EMIT changed();
     const std::optional<std::optional<FixedChargesFeed>> answer = co_await std::move(pending);
     if (!current)
         co_return;
-    if (!answer && !hasError()) {
-        // A 401 ended the session: the page stays as it is while the router leaves.
-        if (initial)
-            setLoading(true);
-        co_return;
-    }
+    if (!answer && !hasError())
+        co_return; // a 401 ended the session: the page stays as it is while the router leaves
     if (answer && *answer) {
         const FixedChargesFeed& feed = **answer;
         // A page past the last one (its only row was deleted): the last page instead, else the user stays on an empty
@@ -136,7 +130,6 @@ QCoro::Task<> FixedChargesPageState::loadTask(bool initial)
         setTotal(int(m_feed.total));
         m_rows->replaceWith(m_feed.charges);
     }
-    m_rows->setLoading(false);
     Q_EMIT changed();
     Q_EMIT loaded();
 }

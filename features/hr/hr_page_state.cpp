@@ -47,8 +47,7 @@ HrPageState::HrPageState(QObject* parent)
     : PageState(parent)
     , m_rows(new ZvRowsModel({ "id", "fullName", "initial", "avatar", "linked", "details", "busy" }, "id", this))
 {
-    m_rows->setLoading(true);
-    setLoading(true);
+    showLoadingIn(m_rows);
     connect(this, &PageState::actingChanged, this, &HrPageState::rebuildRows);
 }
 
@@ -165,7 +164,6 @@ QCoro::Task<> HrPageState::loadTask(bool silent)
         co_return;
     if (!silent) {
         setLoading(true);
-        m_rows->setLoading(true);
         Q_EMIT changed();
     }
     std::exception_ptr failure;
@@ -198,7 +196,6 @@ QCoro::Task<> HrPageState::loadTask(bool silent)
             setError(message);
         }
     }
-    m_rows->setLoading(false);
     rebuildRows();
     setLoading(false);
     Q_EMIT changed();

@@ -47,7 +47,6 @@ HrPrestationsState::HrPrestationsState(QObject* parent)
     , m_year(QDate::currentDate().year())
     , m_rows(new ZvRowsModel({ "day", "dayLabel", "weekend", "code", "hours", "statusColor", "statusLabel" }, "day", this))
 {
-    setLoading(true);
 }
 
 HrPrestationsState::~HrPrestationsState()

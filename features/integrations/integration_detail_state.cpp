@@ -13,7 +13,6 @@ using namespace Qt::StringLiterals;
 IntegrationDetailState::IntegrationDetailState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true); // until the integration is known
 }
 
 void IntegrationDetailState::setSlug(const QString& slug)
@@ -140,10 +139,8 @@ QCoro::Task<> IntegrationDetailState::doLoad()
     std::optional<IntegrationsCatalogView> answer = co_await std::move(loading);
     if (!current)
         co_return;
-    if (!answer && !hasError()) {
-        setLoading(true); // a 401 ended the session: the page stays as it is while the router leaves
-        co_return;
-    }
+    if (!answer && !hasError())
+        co_return; // a 401 ended the session: the page stays as it is while the router leaves
     if (answer) {
         std::optional<CatalogIntegration> found;
         for (const CatalogIntegration& entry : answer->catalog.integrations) {

@@ -55,7 +55,6 @@ IntegrationsPageState::IntegrationsPageState(QObject* parent)
     m_demoHandle->selectSlot = [this](const QString& slug) { setCategory(slug); };
     connect(this, &IntegrationsPageState::rowsChanged, this, &IntegrationsPageState::refreshSections);
     connect(this, &PageState::actingChanged, this, &IntegrationsPageState::rowsChanged);
-    setLoading(true); // the skeletons show until the first answer
 }
 
 IntegrationsPageState::~IntegrationsPageState()
@@ -240,10 +239,8 @@ QCoro::Task<> IntegrationsPageState::doLoad()
     std::optional<IntegrationsCatalogView> answer = co_await std::move(loading);
     if (!current)
         co_return;
-    if (!answer && !hasError()) {
-        setLoading(true); // a 401 ended the session: the page stays as it is while the router leaves
-        co_return;
-    }
+    if (!answer && !hasError())
+        co_return; // a 401 ended the session: the page stays as it is while the router leaves
     if (answer) {
         m_entries = ordered(answer->catalog.integrations);
         m_states = std::move(answer->states);

@@ -32,7 +32,6 @@ QString storeHost(const char* site)
 InvoiceInboxState::InvoiceInboxState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true); // until the shop's token is known
 }
 
 void InvoiceInboxState::setSlug(const QString& slug)
@@ -105,7 +104,7 @@ QCoro::Task<> InvoiceInboxState::doLoad()
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const Guard guard = this->guard();
+    const Guard guard = newGeneration(); // the page's load: an older one's answer is dropped
     std::exception_ptr failure;
     QString token;
     try {

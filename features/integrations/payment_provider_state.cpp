@@ -250,10 +250,8 @@ QCoro::Task<> PaymentProviderState::doLoad()
     std::optional<ProviderRead> answer = co_await std::move(loading);
     if (!current)
         co_return;
-    if (!answer && !hasError()) {
-        setLoading(true); // a 401 ended the session: the view stays as it is while the router leaves
-        co_return;
-    }
+    if (!answer && !hasError())
+        co_return; // a 401 ended the session: the view stays as it is while the router leaves
     if (answer) {
         const QJsonValue inner = answer->summary.value("summary"_L1);
         m_summary = inner.isObject() ? inner.toObject() : answer->summary;

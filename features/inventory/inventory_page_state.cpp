@@ -47,8 +47,7 @@ InventoryPageState::InventoryPageState(QObject* parent)
     , m_sort { u"name"_s, true }
     , m_date(QDate::currentDate())
 {
-    // Nothing loaded yet: the page shows its placeholders until the first answer.
-    setLoading(true);
+    showLoadingIn(m_products);
 }
 
 InventoryPageState::~InventoryPageState() = default;
@@ -64,7 +63,6 @@ QList<StockProduct> InventoryPageState::productList() const
 
 void InventoryPageState::refreshProducts()
 {
-    m_products->setLoading(loading());
     m_products->replaceWith(productList());
 }
 
@@ -163,7 +161,6 @@ QCoro::Task<> InventoryPageState::loadTask()
     QCoro::Task<std::optional<std::optional<StockOverview>>> loading = PageState::load(nothingWhenMissing(repositories->stock.overview(std::move(options))),
         zvTr(u"Impossible de charger l'inventaire."_s), { .how = m_shownFor.failureReport(asked) });
     const Guard current = currentGeneration();
-    m_products->setLoading(true);
     Q_EMIT changed();
     const std::optional<std::optional<StockOverview>> answer = co_await std::move(loading);
     // A 401 ended the session and the router leaves for the sign-in page: nothing more here.

@@ -28,7 +28,6 @@ LegalPageState::LegalPageState(QObject* parent)
     : PageState(parent)
     , m_info(legalPageInfo(QString()))
 {
-    setLoading(true);
     connect(LegalAcceptanceGate::instance(), &LegalAcceptanceGate::changesChanged, this, [this] {
         if (m_started && isTerms())
             (void)loadTerms();

@@ -18,8 +18,7 @@ MessengerPageState::MessengerPageState(QObject* parent)
     : PageState(parent)
     , m_rows(new ZvRowsModel({ "key", "id", "conversation", "title", "fiduciary", "ticket", "preview", "unread", "age" }, "key", this))
 {
-    m_rows->setLoading(true);
-    setLoading(true);
+    showLoadingIn(m_rows);
     m_refresh.setInterval(kRefreshMs);
     connect(&m_refresh, &QTimer::timeout, this, &MessengerPageState::refresh);
 }
@@ -77,7 +76,6 @@ QCoro::Task<> MessengerPageState::doLoad(bool silent)
     if (!silent) {
         setError(std::nullopt);
         setLoading(true);
-        m_rows->setLoading(true);
         Q_EMIT stateChanged();
     }
     ++m_running;
@@ -98,7 +96,6 @@ QCoro::Task<> MessengerPageState::doLoad(bool silent)
         m_conversations = std::move(answer);
         m_everLoaded = true;
         m_unreadTotal = int(unread);
-        m_rows->setLoading(false);
         setLoading(false);
         rebuildRows();
         Q_EMIT stateChanged();
@@ -117,7 +114,6 @@ QCoro::Task<> MessengerPageState::doLoad(bool silent)
     const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger la messagerie."_s), PageContext::Report::Quiet);
     // A silent load keeps what is shown, but a page that never loaded has nothing to keep: it shows the failure.
     if (message && (!silent || !m_everLoaded)) {
-        m_rows->setLoading(false);
         setError(message);
         setLoading(false);
         Q_EMIT stateChanged();

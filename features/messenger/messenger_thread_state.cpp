@@ -54,7 +54,6 @@ MessengerThreadState::MessengerThreadState(QObject* parent)
     m_timer.setInterval(kPollMs);
     connect(&m_timer, &QTimer::timeout, this, &MessengerThreadState::poll);
     connect(this, &PageState::actingChanged, this, &MessengerThreadState::stateChanged);
-    setLoading(true);
 }
 
 MessengerThreadState::~MessengerThreadState() = default;

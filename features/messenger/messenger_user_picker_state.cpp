@@ -3,13 +3,14 @@
 #include "data/repositories/repositories.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
 MessengerUserPickerState::MessengerUserPickerState(QObject* parent)
     : PageState(parent)
     , m_people(ZvRowsModel::forGadget<MessengerContact>("id", this))
 {
-    setLoading(true);
 }
 
 void MessengerUserPickerState::contextReady()
@@ -23,17 +24,20 @@ QCoro::Task<> MessengerUserPickerState::doLoadContacts()
     if (!repositories)
         co_return;
     const Guard guard = this->guard();
-    try {
-        QList<MessengerContact> answer = co_await repositories->messenger.contacts();
-        if (guard)
-            m_contacts = std::move(answer);
-    } catch (...) {
-        // Without contacts the picker still searches.
-    }
+    // The contacts are the picker's first load; a search started meanwhile does not drop them.
+    auto contacts = std::make_shared<QList<MessengerContact>>();
+    auto read = [](MessengerRepository* messenger, std::shared_ptr<QList<MessengerContact>> out) -> QCoro::Task<> {
+        try {
+            *out = co_await messenger->contacts();
+        } catch (...) {
+            // Without contacts the picker still searches.
+        }
+    };
+    co_await load(read(&repositories->messenger, contacts), QString(), { .how = PageContext::Report::Quiet });
     if (!guard)
         co_return;
+    m_contacts = *contacts;
     rebuild();
-    setLoading(false);
     Q_EMIT stateChanged();
     Q_EMIT contactsLoaded();
 }

@@ -188,8 +188,7 @@ SupportPageState::SupportPageState(QObject* parent)
           { "id", "ticket", "title", "number", "status", "typeName", "messages", "priority", "priorityDanger", "date", "unread", "icon", "iconBg", "iconFg" },
           "id", this))
 {
-    m_rows->setLoading(true);
-    setLoading(true);
+    showLoadingIn(m_rows);
 }
 
 void SupportPageState::contextReady()
@@ -284,13 +283,12 @@ QCoro::Task<> SupportPageState::loadTask()
     QCoro::Task<std::optional<QList<SupportTicket>>> pending
         = PageState::load(repositories->messenger.tickets(), zvTr(u"Impossible de charger les tickets."_s));
     const Guard current = currentGeneration();
-    m_rows->setLoading(true);
     Q_EMIT stateChanged();
     std::optional<QList<SupportTicket>> tickets = co_await std::move(pending);
     if (!current)
         co_return;
     if (!tickets && !hasError()) {
-        setLoading(true); // an expired session leaves the page loading while the router leaves
+        // An expired session leaves the page loading while the router leaves.
         Q_EMIT loaded();
         co_return;
     }
@@ -301,7 +299,6 @@ QCoro::Task<> SupportPageState::loadTask()
     }
     // A failure shows its error over the kept list, whose counts are not read any more.
     m_figuresRead = tickets.has_value();
-    m_rows->setLoading(false);
     if (tickets)
         rebuildRows();
     Q_EMIT stateChanged();

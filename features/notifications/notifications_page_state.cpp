@@ -38,8 +38,7 @@ NotificationsPageState::NotificationsPageState(QObject* parent)
     : PageState(parent)
     , m_rows(new ZvRowsModel({ "id", "unread", "title", "body", "chips", "ago", "actionLabel", "icon", "iconBg", "iconFg" }, "id", this))
 {
-    m_rows->setLoading(true);
-    setLoading(true);
+    showLoadingIn(m_rows);
 }
 
 void NotificationsPageState::contextReady()
@@ -185,7 +184,6 @@ QCoro::Task<> NotificationsPageState::doLoad(bool append)
         m_loadingMore = true;
     } else {
         m_page = 1;
-        m_rows->setLoading(true);
     }
     QCoro::Task<std::optional<NotificationsPage>> pending
         = PageState::load(repositories->notifications.list(m_page, kPerPage), zvTr(u"Impossible de charger les notifications"_s), { .silent = append });
@@ -196,8 +194,6 @@ QCoro::Task<> NotificationsPageState::doLoad(bool append)
         co_return;
     if (!answer && !hasError()) {
         // A 401 ended the session: the page stays as it is while the router leaves.
-        if (!append)
-            setLoading(true);
         Q_EMIT loaded();
         co_return;
     }
@@ -219,7 +215,6 @@ QCoro::Task<> NotificationsPageState::doLoad(bool append)
         m_hasMore = answer->data.size() >= kPerPage && m_items.size() < answer->total;
     }
     m_loadingMore = false;
-    m_rows->setLoading(false);
     if (answer)
         rebuild();
     Q_EMIT stateChanged();

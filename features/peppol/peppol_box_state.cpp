@@ -98,8 +98,7 @@ PeppolBoxPageState::PeppolBoxPageState(QObject* parent)
     , m_listTimer(new QTimer(this))
     , m_flashTimer(new QTimer(this))
 {
-    setLoading(true);
-    m_pageRows->setLoading(true);
+    showLoadingIn(m_pageRows);
     m_flashTimer->setSingleShot(true);
     connect(m_statsTimer, &QTimer::timeout, this, [this] {
         if (canPoll())
@@ -256,7 +255,6 @@ void PeppolBoxPageState::loadDemo()
     m_stats = stats;
     setLoading(false);
     m_loaded = true;
-    m_pageRows->setLoading(false);
     Q_EMIT changed();
     refilter();
     Q_EMIT replayRows();
@@ -276,7 +274,6 @@ QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
     if (!silent) {
         setLoading(true);
         setError(std::nullopt);
-        m_pageRows->setLoading(true);
         Q_EMIT changed();
     }
     PeppolRepository* repository = &repos->peppol;
@@ -314,7 +311,6 @@ QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
             co_return;
         setLoading(false);
         m_loaded = true;
-        m_pageRows->setLoading(false);
         if (!polling && message)
             setError(message);
         Q_EMIT changed();
@@ -348,7 +344,6 @@ QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
         (void)report(statsFailure, zvTr(u"Impossible de charger les statistiques Peppol."_s));
     setLoading(false);
     m_loaded = true;
-    m_pageRows->setLoading(false);
     // The ids of imports still running stay: their buttons stay disabled until each import ends.
     Q_EMIT changed();
     refilter();

@@ -54,7 +54,6 @@ PeppolDetailDrawerState::PeppolDetailDrawerState(QObject* parent)
     , m_eventRows(new ZvRowsModel({ "dateText", "title", "message", "notes" }, QByteArray(), this))
 {
     connect(this, &PeppolDetailDrawerState::changed, this, &PeppolDetailDrawerState::refreshRows);
-    setLoading(true);
 }
 
 void PeppolDetailDrawerState::refreshRows()
@@ -93,7 +92,7 @@ QCoro::Task<> PeppolDetailDrawerState::load()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const Guard alive = guard();
+    const Guard alive = newGeneration(); // the page's load: an older one's answer is dropped
     const qint64 id = m_document.id;
     try {
         PeppolDocument fresh = m_incoming ? co_await repos->peppol.inboxItem(id) : co_await repos->peppol.outboxItem(id);

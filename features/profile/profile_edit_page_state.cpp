@@ -57,7 +57,6 @@ ProfileEditPageState::ProfileEditPageState(QObject* parent)
     , m_demoHandle(new ProfileDemoHandle(this))
 {
     m_demoHandle->showTabSlot = [this](const QString& id) { showTabFromTour(id); };
-    setLoading(true);
     connect(this, &PageState::actingChanged, this, &ProfileEditPageState::changed);
     // The page shows the tab while it is ready (`mode`, notified by `changed`) and the tab is chosen.
     connect(this, &ProfileEditPageState::changed, this, &ProfileEditPageState::followPreferencesTab);

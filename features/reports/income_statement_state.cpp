@@ -16,7 +16,6 @@ IncomeStatementPageState::IncomeStatementPageState(QObject* parent)
     const int year = QDate::currentDate().year();
     m_from = QDate(year, 1, 1);
     m_to = QDate(year, 12, 31);
-    setLoading(true); // until the shop's country is known
 }
 
 void IncomeStatementPageState::contextReady()
@@ -37,7 +36,7 @@ QCoro::Task<> IncomeStatementPageState::loadGates()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const Guard self = guard();
+    const Guard self = newGeneration(); // the page's load: an older one's answer is dropped
     std::optional<QString> country;
     try {
         const Shop shop = co_await repos->settings.shop();

@@ -53,7 +53,6 @@ ReportsPageState::ReportsPageState(QObject* parent)
     const auto [from, to] = defaultRange(QDate::currentDate());
     m_from = from;
     m_to = to;
-    setLoading(true); // the skeletons show until the first snapshot
 }
 
 std::pair<QDate, QDate> ReportsPageState::defaultRange(const QDate& today)

@@ -26,8 +26,7 @@ RouteSheetsPageState::RouteSheetsPageState(QObject* parent)
     , m_trips(ZvRowsModel::forGadget<RouteSheetEntry>("id", this))
     , m_documents(ZvRowsModel::forGadget<LinkedDocumentEntry>("id", this))
 {
-    m_trips->setLoading(true);
-    setLoading(true);
+    showLoadingIn(m_trips);
     // The trips' total comes with every answer.
     connect(this, &RouteSheetsPageState::changed, this, &PagedListState::pagingChanged);
 }
@@ -117,7 +116,6 @@ QCoro::Task<> RouteSheetsPageState::loadTask(bool initial)
         = PageState::load(service().index(asked), zvTr(u"Impossible de charger le cahier de route."_s), { .silent = !initial });
     const Guard current = currentGeneration();
     m_busy = true;
-    m_trips->setLoading(loading());
     Q_EMIT changed();
     if (initial)
         (void)rateTask(guard());
@@ -126,7 +124,6 @@ QCoro::Task<> RouteSheetsPageState::loadTask(bool initial)
     if (!current)
         co_return;
     m_busy = false;
-    m_trips->setLoading(false);
     if (answer) {
         m_index = std::move(answer);
         m_shownFor.set(asked);

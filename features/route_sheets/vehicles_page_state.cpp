@@ -15,8 +15,7 @@ VehiclesPageState::VehiclesPageState(QObject* parent)
     , m_fleet(new VehicleFleet(this))
     , m_rows(ZvRowsModel::forGadget<VehicleView>("id", this))
 {
-    m_rows->setLoading(true);
-    setLoading(true);
+    showLoadingIn(m_rows);
 }
 
 VehiclesPageState::~VehiclesPageState() = default;
@@ -48,12 +47,10 @@ QCoro::Task<> VehiclesPageState::loadTask()
     QCoro::Task<std::optional<bool>> reading
         = PageState::load(m_fleet->load(), zvTr(u"Impossible de charger les véhicules."_s), { .silent = m_fleet->vehicles().has_value() });
     const Guard current = currentGeneration();
-    m_rows->setLoading(loading());
     Q_EMIT changed();
     const std::optional<bool> read = co_await std::move(reading);
     if (!current || (read && !*read))
         co_return;
-    m_rows->setLoading(false);
     if (read) {
         ++m_loadCount;
         m_rows->replaceWith(m_fleet->list());

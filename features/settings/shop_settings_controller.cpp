@@ -55,7 +55,6 @@ ShopSettingsController::ShopSettingsController(QObject* parent)
     , m_debouncer(new OpsDebouncer(std::chrono::milliseconds(kSaveDelayMs), this))
     , m_lanes(std::make_shared<ShopSaveLanes>())
 {
-    setLoading(true);
 }
 
 ShopSettingsController::~ShopSettingsController()

@@ -46,7 +46,6 @@ QCoro::Task<QByteArray> readFileBytes(QString path)
 SocialContributionDetailState::SocialContributionDetailState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true); // the modal opens on its placeholders
 }
 
 SocialContributionDetailState::~SocialContributionDetailState() = default;

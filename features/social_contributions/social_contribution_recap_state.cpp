@@ -15,7 +15,6 @@ SocialContributionRecapState::SocialContributionRecapState(QObject* parent)
     : PageState(parent)
     , m_year(QDate::currentDate().year())
 {
-    setLoading(true); // the recap opens on its placeholders
 }
 
 QVariantList SocialContributionRecapState::years() const

@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "core/api_exception.h"
+#include "core/api_missing.h"
 #include "core/i18n.h"
 #include "core/web_base.h"
 #include "data/repositories/repositories.h"
@@ -18,7 +19,6 @@ SocialContributionsPageState::SocialContributionsPageState(QObject* parent)
     : PagedListState(25, { 25, 50, 100 }, parent)
     , m_rows(ZvRowsModel::forGadget<SocialContribution>("id", this))
 {
-    setLoading(true); // the page opens on its skeletons
 }
 
 SocialContributionsPageState::~SocialContributionsPageState() = default;
@@ -71,11 +71,6 @@ void SocialContributionsPageState::load(bool initial)
 
 QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
 {
-    const Guard g = newGeneration();
-    setError(std::nullopt);
-    if (initial)
-        setLoading(true);
-    Q_EMIT changed();
     Repositories* repos = repositories();
     if (!repos)
         co_return;
@@ -89,43 +84,30 @@ QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
     query.type = m_type;
     if (m_year)
         query.year = *m_year;
-    std::exception_ptr failure;
-    SocialContributionsFeed feed;
-    try {
-        feed = co_await repos->socialContributions.feed(query);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!g)
+    // A 404: the list is not in the application yet, the web-only notice instead of an error.
+    QCoro::Task<std::optional<std::optional<SocialContributionsFeed>>> loading = PageState::load(
+        nothingWhenMissing(repos->socialContributions.feed(query)), zvTr(u"Impossible de charger les cotisations sociales."_s), { .silent = !initial });
+    const Guard current = currentGeneration();
+    Q_EMIT changed();
+    const std::optional<std::optional<SocialContributionsFeed>> answer = co_await std::move(loading);
+    if (!current)
         co_return;
-    if (failure) {
+    if (!answer && !hasError())
+        co_return; // a 401 ended the session: the page stays as it is while the router leaves
+    if (!answer || !*answer) {
         m_statsRead = false;
-        bool notFound = false;
-        try {
-            std::rethrow_exception(failure);
-        } catch (const ApiException& e) {
-            notFound = e.statusCode() == 404;
-        } catch (...) {
-        }
-        if (notFound) {
-            setLoading(false);
+        if (answer) {
             m_webOnly = true;
             m_contributions.clear();
             m_stats = {};
             setTotal(0);
             m_rows->replaceWith(m_contributions);
-        } else {
-            // A 401 ends the session and gives no message: the page stays as it is.
-            const std::optional<QString> message = report(failure, zvTr(u"Impossible de charger les cotisations sociales."_s), PageContext::Report::Quiet);
-            if (!message)
-                co_return;
-            setLoading(false);
-            setError(message);
         }
         Q_EMIT changed();
         Q_EMIT loaded();
         co_return;
     }
+    const SocialContributionsFeed& feed = **answer;
     // A page past the last one (its only row was deleted, or the rows per page grew): the last page instead.
     if (feed.contributions.isEmpty() && page() > 1 && feed.lastPage >= 1 && page() > feed.lastPage) {
         resetPage(int(feed.lastPage));
@@ -136,7 +118,6 @@ QCoro::Task<> SocialContributionsPageState::loadTask(bool initial)
     m_stats = feed.stats;
     m_statsRead = true;
     setTotal(int(feed.total));
-    setLoading(false);
     m_webOnly = false;
     ++m_revision;
     m_rows->replaceWith(m_contributions);

@@ -22,9 +22,7 @@ SupportingDocumentsPageState::SupportingDocumentsPageState(QObject* parent)
                                       "hasFile", "linked", "links" },
           "id", this))
 {
-    setLoading(true); // the skeletons show until the first answer
-    m_documents->setLoading(true);
-    connect(this, &PageState::loadingChanged, this, [this] { m_documents->setLoading(loading()); });
+    showLoadingIn(m_documents);
     connect(this, &PageState::actingChanged, this, &SupportingDocumentsPageState::changed); // a pending line shows its assignment
 }
 

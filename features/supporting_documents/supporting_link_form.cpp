@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 SupportingTxPickerState::SupportingTxPickerState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true); // the skeletons show until the first search answers
 }
 
 void SupportingTxPickerState::setAmountValue(const QVariant& amount)

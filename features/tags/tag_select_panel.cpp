@@ -94,7 +94,6 @@ void TagsAvailabilityWatch::settle()
 TagSelectPanelState::TagSelectPanelState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true);
     connect(this, &PageState::actingChanged, this, &TagSelectPanelState::changed);
     // The rows follow every change before the view hears of it.
     connect(this, &TagSelectPanelState::changed, this, [this] {

@@ -123,8 +123,6 @@ void TaggedItems::showModal(PageContext* context, const QVariant& tag)
 TaggedItemsState::TaggedItemsState(QObject* parent)
     : PageState(parent)
 {
-    // Nothing loaded yet and no error: the placeholder lines.
-    setLoading(true);
 }
 
 void TaggedItemsState::setTagValue(const QVariant& tag)
@@ -186,7 +184,7 @@ void TaggedItemsState::fail(const QString& message)
 
 QCoro::Task<> TaggedItemsState::load()
 {
-    const Guard guard = this->guard();
+    const Guard guard = newGeneration(); // the page's load: an older one's answer is dropped
     QPointer<TagsRepository> repository = repositories() ? &repositories()->tags : nullptr;
     if (!repository || !repository->apiAvailable()) {
         fail(zvTr(u"Disponible prochainement"_s));

@@ -92,12 +92,8 @@ TagsPageState::TagsPageState(QObject* parent)
     : PagedListState(defaultPerPage, { 25, 50, 100, 500 }, parent)
     , m_openers(TagsPageOpeners::defaults())
 {
-    connect(this, &PageState::loadingChanged, this, [this] {
-        m_rows->setLoading(loading());
-        m_groups->setLoading(loading());
-    });
-    // Nothing loaded yet: the table shows its placeholder until the first answer.
-    setLoading(true);
+    showLoadingIn(m_rows);
+    showLoadingIn(m_groups);
 }
 
 TagsPageState::~TagsPageState() = default;
@@ -417,48 +413,39 @@ void TagsPageState::load(bool initial)
 
 QCoro::Task<> TagsPageState::doLoad(bool initial)
 {
-    // Not PageState::load: a failure shows the page's own text, never the backend's message.
-    const Guard current = newGeneration();
-    setError(std::nullopt);
-    if (initial)
-        setLoading(true);
     TagsRepository* tags = tagsRepository();
     if (!tags) {
         qCWarning(lcTagsPage) << "the tags page has no repositories";
         co_return;
     }
-    try {
-        QList<Tag> answer = co_await tags->all(true);
-        if (!current)
-            co_return;
-        m_tags = std::move(answer);
-        setLoading(false);
-        ++m_revealGeneration;
-        QList<qint64> kept;
-        for (qint64 id : selectionOrder()) {
-            if (std::any_of(m_tags.cbegin(), m_tags.cend(), [id](const Tag& tag) { return tag.id == id; }))
-                kept.append(id);
-        }
-        setSelection(kept);
-        // The page is kept as the user set it, brought back within what is now shown.
-        clampPage();
-        Q_EMIT loadStateChanged();
-        Q_EMIT pagingChanged();
-        showView();
+    // A failure shows the page's own text, never the backend's message.
+    QCoro::Task<std::optional<QList<Tag>>> loading
+        = PageState::load(tags->all(true), zvTr(u"Impossible de charger les tags."_s), { .silent = !initial, .fixedMessage = true });
+    const Guard current = currentGeneration();
+    std::optional<QList<Tag>> answer = co_await std::move(loading);
+    if (!current)
+        co_return;
+    if (!answer) {
+        // A 401 ended the session: the page stays as it is while the router leaves.
+        if (hasError())
+            showView();
         Q_EMIT loaded();
-    } catch (const std::exception& error) {
-        if (!current)
-            co_return;
-        if (!report(std::current_exception(), QString(), PageContext::Report::Quiet)) {
-            Q_EMIT loaded();
-            co_return;
-        }
-        qCInfo(lcTagsPage) << "tags load failed:" << error.what();
-        setLoading(false);
-        setError(zvTr(u"Impossible de charger les tags."_s));
-        showView();
-        Q_EMIT loaded();
+        co_return;
     }
+    m_tags = std::move(*answer);
+    ++m_revealGeneration;
+    QList<qint64> kept;
+    for (qint64 id : selectionOrder()) {
+        if (std::any_of(m_tags.cbegin(), m_tags.cend(), [id](const Tag& tag) { return tag.id == id; }))
+            kept.append(id);
+    }
+    setSelection(kept);
+    // The page is kept as the user set it, brought back within what is now shown.
+    clampPage();
+    Q_EMIT loadStateChanged();
+    Q_EMIT pagingChanged();
+    showView();
+    Q_EMIT loaded();
 }
 
 // ---- the writes ----

@@ -8,7 +8,6 @@ using namespace Qt::StringLiterals;
 TaxRecordModalState::TaxRecordModalState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true); // the modal opens on its placeholders
 }
 
 void TaxRecordModalState::load()

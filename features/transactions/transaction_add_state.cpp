@@ -31,7 +31,6 @@ std::optional<qint64> txAddId(const QVariant& id)
 TransactionAddState::TransactionAddState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true); // until the choices have answered
 }
 
 void TransactionAddState::contextReady()
@@ -109,7 +108,7 @@ QCoro::Task<> TransactionAddState::loadTask()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    const Guard alive = guard();
+    const Guard alive = newGeneration(); // the page's load: an older one's answer is dropped
     QList<ShopBankAccount> accounts;
     QList<ShopBankCard> cards;
     try {

@@ -101,8 +101,7 @@ TransactionsListingPageState::TransactionsListingPageState(QObject* parent)
           "id", this))
     , m_justifier(new BankLineJustifier(this))
 {
-    connect(this, &PageState::loadingChanged, this, [this] { m_rows->setLoading(loading()); });
-    setLoading(true); // the skeletons show until the first answer
+    showLoadingIn(m_rows);
 }
 
 void TransactionsListingPageState::contextReady()

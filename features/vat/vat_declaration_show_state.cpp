@@ -25,7 +25,6 @@ VatDeclarationShowState::VatDeclarationShowState(QObject* parent)
     m_salesRows->setLoading(true);
     m_purchaseRows->setLoading(true);
     rebuildRows();
-    setLoading(true); // the page opens on its loading state
 }
 
 // Once the state is gone its guards are no longer alive: every load still on its way drops its answer, and the totals

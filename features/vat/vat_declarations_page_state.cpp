@@ -13,9 +13,13 @@ using namespace Qt::StringLiterals;
 
 VatDeclarationsPageState::VatDeclarationsPageState(QObject* parent)
     : PageState(parent)
+    , m_cards(new ZvRowsModel({ "token", "status", "label", "path", "busy" }, "token", this))
 {
-    setLoading(true); // the page opens on its placeholders
-    connect(this, &PageState::actingChanged, this, &VatDeclarationsPageState::changed); // a card shows its period's write
+    // A card shows its period's write.
+    connect(this, &PageState::actingChanged, this, [this] {
+        rebuildCards();
+        Q_EMIT changed();
+    });
 }
 
 void VatDeclarationsPageState::contextReady()
@@ -81,16 +85,18 @@ QList<VatDeclaration> VatDeclarationsPageState::visible() const
     return out;
 }
 
-QVariantList VatDeclarationsPageState::cards() const
+void VatDeclarationsPageState::rebuildCards()
 {
-    QVariantList out;
-    const QString language = zvCurrentDateLanguage();
-    for (const VatDeclaration& period : visible()) {
-        QVariantMap card = VatPeriodFormat::cardOf(period, language);
-        card.insert(u"busy"_s, isActing(period.token));
-        out.append(card);
-    }
-    return out;
+    m_cards->replaceBuilt([this] {
+        QVariantList out;
+        const QString language = zvCurrentDateLanguage();
+        for (const VatDeclaration& period : visible()) {
+            QVariantMap card = VatPeriodFormat::cardOf(period, language);
+            card.insert(u"busy"_s, isActing(period.token));
+            out.append(card);
+        }
+        return out;
+    });
 }
 
 QString VatDeclarationsPageState::emptyKind() const
@@ -120,6 +126,7 @@ QCoro::Task<> VatDeclarationsPageState::loadFeed(bool initial)
         co_return;
     if (feed) {
         m_feed = feed;
+        rebuildCards();
         Q_EMIT changed();
     }
     Q_EMIT loaded();
@@ -131,6 +138,7 @@ void VatDeclarationsPageState::setStatusFilter(const QString& status)
     if (m_status == next)
         return;
     m_status = next;
+    rebuildCards();
     Q_EMIT changed();
 }
 
@@ -140,6 +148,7 @@ void VatDeclarationsPageState::setYearFilter(int year)
     if (m_year == next)
         return;
     m_year = next;
+    rebuildCards();
     Q_EMIT changed();
 }
 
@@ -147,6 +156,7 @@ void VatDeclarationsPageState::resetFilters()
 {
     m_status = u"all"_s;
     m_year.reset();
+    rebuildCards();
     Q_EMIT changed();
 }
 

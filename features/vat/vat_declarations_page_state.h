@@ -2,6 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "data/models/vat_declaration.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QList>
 #include <QObject>
@@ -33,8 +34,11 @@ class VatDeclarationsPageState : public PageState {
     Q_PROPERTY(int notSubmittedCount READ notSubmittedCount NOTIFY changed)
     Q_PROPERTY(int submittedCount READ submittedCount NOTIFY changed)
     Q_PROPERTY(int paidCount READ paidCount NOTIFY changed)
-    /** The cards of the periods that pass the filters (VatPeriodFormat.card maps with busy and period). */
-    Q_PROPERTY(QVariantList cards READ cards NOTIFY changed)
+    /**
+     * The cards of the periods that pass the filters (VatPeriodFormat.card maps with busy), built as the periods come, the
+     * filters change or a period's write starts or ends.
+     */
+    Q_PROPERTY(ZvRowsModel* cards READ cardModel CONSTANT)
     /** "" with cards to show, "noPeriods" without any period loaded, "noResults" when the filters leave none. */
     Q_PROPERTY(QString emptyKind READ emptyKind NOTIFY changed)
 
@@ -53,7 +57,8 @@ public:
     [[nodiscard]] QList<int> years() const;
     [[nodiscard]] QVariantList yearsValue() const;
     [[nodiscard]] QList<VatDeclaration> visible() const;
-    [[nodiscard]] QVariantList cards() const;
+    [[nodiscard]] ZvRowsModel* cardModel() const { return m_cards; }
+    [[nodiscard]] const QVariantList& cards() const { return m_cards->values(); }
     [[nodiscard]] QString emptyKind() const;
     /** The period's write runs (the action of its token). */
     [[nodiscard]] bool isBusy(const QString& token) const { return isActing(token); }
@@ -88,8 +93,11 @@ private:
     QCoro::Task<> markPaidTask(VatDeclaration period);
     QCoro::Task<> guarded(QString token, Action action);
     [[nodiscard]] std::optional<VatDeclaration> find(const QString& token) const;
+    /** The cards again, from the periods, the filters and the writes in flight (and at each switch of language). */
+    void rebuildCards();
 
     std::optional<VatDeclarationsFeed> m_feed;
     QString m_status = QStringLiteral("all");
     std::optional<int> m_year;
+    ZvRowsModel* const m_cards;
 };

@@ -19,7 +19,6 @@ VatDeductionPageState::VatDeductionPageState(QObject* parent)
     : PageState(parent)
     , m_rowModel(new ZvRowsModel({ "name", "line", "icon", "rateText", "custom", "locked", "children" }, QByteArray(), this))
 {
-    setLoading(true); // the page opens on its skeletons
 }
 
 QString VatDeductionPageState::webHost()

@@ -123,6 +123,35 @@ class CheckPagesTest(unittest.TestCase):
         code, out = run({**BASE, "features/tags/tags_page_state.h": clean, "features/calendar/agenda_store.h": "    Q_PROPERTY(bool loading READ loading NOTIFY changed)\n"})
         self.assertEqual(code, 0, out)
 
+    def test_a_hand_load_is_named_by_its_line(self):
+        # A named line passes where it stands (here, in a file also named for its own load shape).
+        named = "void f()\n{\n    m_salesRows->setLoading(true);\n    m_purchaseRows->setLoading(true);\n}\n"
+        code, out = run({**BASE, "features/vat/vat_declaration_show_state.cpp": named * 2})
+        self.assertEqual(code, 0, out)
+        cases = {
+            "another line of a named file": (
+                {"features/hr/hr_page_state.cpp": "    setLoading(true);\n    m_rows->setLoading(true);\n"},
+                "hr_page_state.cpp:2: sets a load's course by hand",
+            ),
+            "a named line once more than named": (
+                {"features/hr/hr_page_state.cpp": "    setLoading(true);\n    setLoading(false);\n        setLoading(true);\n"},
+                "hr_page_state.cpp:3: sets a load's course by hand",
+            ),
+            "a file named for another rule": (
+                {"features/vat/vat_period_documents.cpp": "    setLoading(true);\n"},
+                "vat_period_documents.cpp:1: sets a load's course by hand",
+            ),
+            "a named line gone from its file": (
+                {"features/hr/hr_page_state.cpp": "    setLoading(false);\n"},
+                "hr_page_state.cpp: names 1 line(s) `setLoading(true);` as a hand load, the file holds 0",
+            ),
+        }
+        for what, (files, fault) in cases.items():
+            with self.subTest(what):
+                code, out = run({**BASE, **files})
+                self.assertEqual(code, 1, out)
+                self.assertIn(fault, out)
+
     def test_a_view_binds_the_global_context_and_uses_none_of_it(self):
         page = "features/customers/CustomersListPage.qml"
         cases = {

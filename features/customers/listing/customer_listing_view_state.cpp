@@ -52,8 +52,7 @@ CustomerListingViewState::CustomerListingViewState(QObject* parent)
     : PageState(parent)
     , m_year(QDate::currentDate().year())
 {
-    // Nothing loaded yet: the placeholder until the first answer.
-    setLoading(true);
+    showLoadingIn(m_rows);
 }
 
 CustomerListingViewState::~CustomerListingViewState() = default;
@@ -96,14 +95,6 @@ void CustomerListingViewState::setSearch(const QString& search)
     refreshRows();
     Q_EMIT searchChanged();
     Q_EMIT rowsChanged();
-}
-
-void CustomerListingViewState::showLoading(bool loading)
-{
-    if (loading == this->loading())
-        return;
-    m_rows->setLoading(loading);
-    setLoading(loading);
 }
 
 CustomerListingSection CustomerListingViewState::section() const
@@ -216,11 +207,6 @@ QVariantList CustomerListingViewState::stats() const
         card(u"TVA"_s, opsMoney(s.totalTva), u"fa-solid fa-percent"_s), card(zvTr(u"Total HTVA"_s), opsMoney(s.totalHt), u"fa-solid fa-calculator"_s) };
 }
 
-void CustomerListingViewState::expireOn401(const std::exception_ptr& failure)
-{
-    (void)report(failure, QString(), PageContext::Report::Quiet);
-}
-
 void CustomerListingViewState::load()
 {
     loadTask();
@@ -228,31 +214,17 @@ void CustomerListingViewState::load()
 
 QCoro::Task<> CustomerListingViewState::loadTask()
 {
-    const Guard current = newGeneration();
-    showLoading(true);
-    setError(std::nullopt);
     if (!m_customers)
         co_return;
-    std::exception_ptr failure;
-    try {
-        CustomerListing listing = co_await m_customers->listing(m_year);
-        // An answer for a year no longer shown (or after the page left) is dropped.
-        if (!current)
-            co_return;
-        m_listing = std::move(listing);
-        refreshRows();
-        showLoading(false);
-        Q_EMIT listingChanged();
-        Q_EMIT rowsChanged();
+    // An answer for a year no longer shown (or after the page left) is dropped; a failure shows the page's own text.
+    std::optional<CustomerListing> listing
+        = co_await PageState::load(m_customers->listing(m_year), zvTr(u"Impossible de charger le listing."_s), { .fixedMessage = true });
+    if (!listing)
         co_return;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!current)
-        co_return;
-    showLoading(false);
-    setError(zvTr(u"Impossible de charger le listing."_s));
-    expireOn401(failure);
+    m_listing = std::move(*listing);
+    refreshRows();
+    Q_EMIT listingChanged();
+    Q_EMIT rowsChanged();
 }
 
 void CustomerListingViewState::chooseYear(int year)

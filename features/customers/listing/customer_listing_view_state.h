@@ -115,12 +115,8 @@ private:
     [[nodiscard]] QVariantList buildRows() const;
     /** The model takes the rows of the current listing, search and opened rows. */
     void refreshRows();
-    /** The base's loading flag, with the rows model's. */
-    void showLoading(bool loading);
     /** The repositories of the context, then the first load. */
     void contextReady() override;
-    /** A 401 ends the session through the context's report; the page shows its own message for any failure. */
-    void expireOn401(const std::exception_ptr& failure);
 
     CustomersRepository* m_customers = nullptr;
     SettingsRepository* m_settings = nullptr;

@@ -51,8 +51,6 @@ PartyFormState::PartyFormState(PartyKind kind, QLatin1StringView handleId, QObje
             controller->confirm();
     };
     m_demoHandle->saveSlot = [this] { return doSave(); };
-    // Nothing loaded yet: the form waits for its first answer.
-    setLoading(true);
 }
 
 PartyFormState::~PartyFormState()
@@ -206,33 +204,39 @@ void PartyFormState::load()
     doLoad();
 }
 
+QCoro::Task<std::pair<PartyFormRefs, std::function<void()>>> PartyFormState::readForm(Repositories& repositories)
+{
+    // The references first, then the record, while the form is there (its load drops what a gone form read).
+    const Guard alive = guard();
+    PartyFormRefs refs = co_await PartyFormRefs::load(repositories, m_kind == PartyKind::supplier);
+    if (!alive || m_disposed)
+        co_return {};
+    std::function<void()> showRecord = co_await fetchRecord(repositories);
+    co_return std::pair(std::move(refs), std::move(showRecord));
+}
+
 QCoro::Task<> PartyFormState::doLoad()
 {
     if (!repositories() || m_disposed)
         co_return;
-    const Guard latest = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    // After a 401 the router shows the sign-in page; the form stays as it is meanwhile.
+    QCoro::Task<std::optional<std::pair<PartyFormRefs, std::function<void()>>>> loading
+        = PageState::load(readForm(*repositories()), partyFormConnectionMessage());
+    const Guard latest = currentGeneration();
     Q_EMIT changed();
+    std::optional<std::pair<PartyFormRefs, std::function<void()>>> read = co_await std::move(loading);
     // Only the latest load of a form still shown counts.
-    const auto current = [&] { return latest && !m_disposed; };
-    try {
-        Repositories& repositories = *this->repositories();
-        PartyFormRefs refs = co_await PartyFormRefs::load(repositories, m_kind == PartyKind::supplier);
-        if (!current())
-            co_return;
-        const std::function<void()> showRecord = co_await fetchRecord(repositories);
-        if (!current())
-            co_return;
-        m_refs = std::move(refs);
-        showRecord();
-        setLoading(false);
-        Q_EMIT refsChanged();
-        Q_EMIT changed();
-    } catch (const std::exception&) {
-        if (current())
-            handleLoadFailure();
+    if (!latest || m_disposed)
+        co_return;
+    if (!read) {
+        if (hasError())
+            Q_EMIT changed();
+        co_return;
     }
+    m_refs = std::move(read->first);
+    read->second();
+    Q_EMIT refsChanged();
+    Q_EMIT changed();
 }
 
 TaggableType PartyFormState::taggableType() const
@@ -244,18 +248,6 @@ void PartyFormState::showTags(const QJsonObject& raw, qint64 id)
 {
     m_tags->reset(Tag::ofRaw(raw));
     (void)m_tags->loadFrom(&repositories()->tags, taggableType(), id);
-}
-
-void PartyFormState::handleLoadFailure()
-{
-    // Called while the failure is handled. After a 401 the router shows the sign-in page; the form stays as it is meanwhile.
-    const std::optional<QString> message = report(std::current_exception(), partyFormConnectionMessage(), PageContext::Report::Quiet);
-    if (!message)
-        return;
-    const ApiFailure read = readApiFailure(std::current_exception());
-    setError(read.status ? read.message : *message);
-    setLoading(false);
-    Q_EMIT changed();
 }
 
 // ---- VIES ----------------------------------------------------------------------------------------

@@ -121,6 +121,8 @@ public:
     /** "Réessayer" after a failed load. */
     Q_INVOKABLE void load();
     QCoro::Task<> doLoad();
+    /** The form's one load: its references, then its record (what shows it once both are read). */
+    QCoro::Task<std::pair<PartyFormRefs, std::function<void()>>> readForm(Repositories& repositories);
     Q_INVOKABLE void checkVies();
     QCoro::Task<> doCheckVies();
     Q_INVOKABLE void save();
@@ -205,8 +207,6 @@ protected:
 private:
     void scheduleVies();
     void reregisterHandle();
-    /** The first load failed (called while its failure is handled): its message is the page's error. */
-    void handleLoadFailure();
     /** The duplicate search at once, then the write when nothing stops it, then the tags; the saved party's id. */
     QCoro::Task<std::optional<qint64>> sendUnlessDuplicate();
     /** What a failed save says: the backend's message or the refusal's text, else a server error with its status, else no connection. */

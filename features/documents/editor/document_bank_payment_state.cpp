@@ -47,8 +47,6 @@ DocumentBankPaymentState::DocumentBankPaymentState(QObject* parent)
 {
     connect(this, &DocumentBankPaymentState::changed, this, &DocumentBankPaymentState::refreshRows);
     connect(this, &PageState::actingChanged, this, &DocumentBankPaymentState::changed); // busy, idle
-    // Nothing loaded yet: the card shows loading until the first answer.
-    setLoading(true);
 }
 
 void DocumentBankPaymentState::setDocumentId(qint64 id)

@@ -118,8 +118,6 @@ DocumentFormController::DocumentFormController(QObject* parent)
     m_autosave.setInterval(kAutosaveMs);
     connect(&m_autosave, &QTimer::timeout, this, &DocumentFormController::autosaveTick);
     connect(this, &PageState::actingChanged, this, &DocumentFormController::changed); // saving
-    // Nothing loaded yet: the form shows loading until its first load ends.
-    setLoading(true);
 }
 
 void DocumentFormController::contextReady()

@@ -13,8 +13,6 @@ using namespace Qt::StringLiterals;
 DocumentFxCardState::DocumentFxCardState(QObject* parent)
     : PageState(parent)
 {
-    // Nothing loaded yet: the card shows its skeleton until the first answer.
-    setLoading(true);
     connect(this, &PageState::actingChanged, this, &DocumentFxCardState::changed); // busy
 }
 

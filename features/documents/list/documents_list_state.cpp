@@ -53,8 +53,6 @@ DocumentsListPageState::DocumentsListPageState(QObject* parent)
 {
     // The rows shown carry their box: the model follows the selection.
     connect(this, &PagedListState::selectionChanged, this, [this] { m_rows->markSelected(selected()); });
-    // Nothing loaded yet: the skeleton until the first answer.
-    setLoading(true);
 }
 
 DocumentsListPageState::~DocumentsListPageState() = default;

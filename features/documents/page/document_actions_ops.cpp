@@ -321,8 +321,6 @@ DocumentCreditLinkState::DocumentCreditLinkState(DocumentActionsContext context,
 
 void DocumentCreditLinkState::followRows()
 {
-    // Nothing loaded yet: the rows show loading until the first answer.
-    setLoading(true);
     connect(this, &DocumentCreditLinkState::stateChanged, this, &DocumentCreditLinkState::refreshRows);
     connect(this, &PageState::actingChanged, this, &DocumentCreditLinkState::stateChanged); // busy
     refreshRows();
@@ -390,7 +388,7 @@ static std::optional<QString> opsSearchOf(const QString& text)
 
 QCoro::Task<> DocumentCreditLinkState::reloadTask()
 {
-    const Guard self = guard();
+    const Guard self = newGeneration(); // the panel's load: an older one's answer is dropped
     if (!m_context.documents)
         co_return;
     DocumentsRepository* documents = m_context.documents;

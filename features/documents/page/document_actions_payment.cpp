@@ -49,8 +49,6 @@ DocumentPaymentState::DocumentPaymentState(QObject* parent)
     : PageState(parent)
     , m_existing(new ZvRowsModel({ "offset", "title", "badge", "subtitle", "amount", "icon", "color" }, {}, this))
 {
-    // Nothing loaded yet: the form shows loading until the first answer.
-    setLoading(true);
     m_existing->setLoading(loading());
     connect(this, &PageState::actingChanged, this, &DocumentPaymentState::changed); // saving
 }
@@ -182,7 +180,7 @@ void DocumentPaymentState::load()
 
 QCoro::Task<> DocumentPaymentState::loadTask()
 {
-    const Guard self = guard();
+    const Guard self = newGeneration(); // the form's load: an older one's answer is dropped
     if (!repositories())
         co_return;
     DocumentsRepository* documents = &repositories()->documents;

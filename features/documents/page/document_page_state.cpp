@@ -150,8 +150,6 @@ DocumentPageState::DocumentPageState(QObject* parent)
     , m_emailRows(new ZvRowsModel({ "to", "status", "moment" }, {}, this))
 {
     connect(this, &DocumentPageState::detailChanged, this, &DocumentPageState::refreshRows);
-    // Nothing loaded yet: the skeleton until the first answer.
-    setLoading(true);
     connect(this, &DocumentPageState::loadStateChanged, this, [this] {
         m_transactionRows->setLoading(loading());
         m_emailRows->setLoading(loading());

@@ -122,8 +122,6 @@ DocumentReviewDrawerState::DocumentReviewDrawerState(QObject* parent)
     , m_loader(new PdfBytesLoader([this] { return fetchSource(); }, this))
 {
     connect(m_zoomState, &PdfPagesController::changed, this, &DocumentReviewDrawerState::changed);
-    // Nothing read yet: the drawer shows its spinner until the first answer.
-    setLoading(true);
 }
 
 void DocumentReviewDrawerState::contextReady()

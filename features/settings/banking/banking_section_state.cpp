@@ -45,7 +45,6 @@ BankingSectionState::BankingSectionState(QObject* parent)
           { "id", "brand", "title", "typeLabel", "masked", "holder", "linked", "linkedInList", "isDefault", "isActive", "canDelete" }, "id", this))
 {
     connect(this, &BankingSectionState::changed, this, &BankingSectionState::refreshRows);
-    setLoading(true);
 }
 
 void BankingSectionState::contextReady()

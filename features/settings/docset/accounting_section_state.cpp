@@ -38,7 +38,6 @@ AccountingSectionState::AccountingSectionState(QObject* parent)
     , m_contactRows(new ZvRowsModel({ "userId", "name", "email", "avatarUrl", "management", "isContact" }, "userId", this))
 {
     connect(this, &AccountingSectionState::changed, this, &AccountingSectionState::refreshRows);
-    setLoading(true);
 }
 
 void AccountingSectionState::refreshRows()

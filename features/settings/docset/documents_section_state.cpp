@@ -45,7 +45,6 @@ DocumentsSectionState::DocumentsSectionState(QObject* parent)
     , m_templateRows(new ZvRowsModel({ "id", "name", "thumbnailUrl", "previewPdfPath" }, "id", this))
 {
     connect(this, &DocumentsSectionState::changed, this, &DocumentsSectionState::refreshRows);
-    setLoading(true);
 }
 
 DocumentsSectionState::~DocumentsSectionState()

@@ -96,7 +96,6 @@ BeneficiariesSectionState::BeneficiariesSectionState(QObject* parent)
     , m_rowModel(new ZvRowsModel({ "userId", "name", "email", "avatar", "percentage", "percentText", "founder" }, "userId", this))
 {
     connect(this, &BeneficiariesSectionState::changed, this, &BeneficiariesSectionState::refreshRows);
-    setLoading(true);
 }
 
 BeneficiariesSectionState::~BeneficiariesSectionState()
@@ -358,7 +357,6 @@ BeneficiaryUserSearchState::BeneficiaryUserSearchState(PageContext* context, QSe
     , m_excluded(std::move(excluded))
 {
     // The first search starts with the context: the dialog shows loading until its answer.
-    setLoading(true);
     setContext(context);
 }
 

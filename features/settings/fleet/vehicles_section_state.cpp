@@ -17,7 +17,6 @@ VehiclesSectionState::VehiclesSectionState(QObject* parent)
     , m_cards(new ZvRowsModel({ "id", "title", "plate", "logo", "isDefault", "isActive", "busy", "tags" }, "id", this))
 {
     connect(this, &VehiclesSectionState::changed, this, &VehiclesSectionState::refreshCards);
-    setLoading(true);
 }
 
 VehiclesSectionState::~VehiclesSectionState() = default;
@@ -112,27 +111,19 @@ void VehiclesSectionState::load()
 
 QCoro::Task<> VehiclesSectionState::loadTask()
 {
+    // The loading state shows until the first list has been read; a reload keeps the cards meanwhile.
+    QCoro::Task<std::optional<bool>> reading
+        = PageState::load(m_fleet->load(), zvTr(u"Impossible de charger les véhicules."_s), { .silent = !m_fleet->list().isEmpty() });
     const Guard alive = guard();
-    setLoading(m_fleet->list().isEmpty());
-    setError(std::nullopt);
+    const Guard current = currentGeneration();
     Q_EMIT changed();
-    try {
-        const bool current = co_await m_fleet->load();
-        if (alive)
-            Q_EMIT answered();
-        if (!alive || !current)
-            co_return;
-        setLoading(false);
-    } catch (...) {
-        if (!alive)
-            co_return;
-        Q_EMIT answered();
-        const auto message = report(std::current_exception(), zvTr(u"Impossible de charger les véhicules."_s), PageContext::Report::Quiet);
-        if (!message)
-            co_return; // the session ended
-        setLoading(false);
-        setError(*message);
-    }
+    const std::optional<bool> read = co_await std::move(reading);
+    if (!alive)
+        co_return;
+    Q_EMIT answered();
+    // A newer load's answer counts; after a 401 the section stays as it is while the session ends.
+    if (!current || (read && !*read) || (!read && !hasError()))
+        co_return;
     Q_EMIT changed();
     Q_EMIT loaded();
 }

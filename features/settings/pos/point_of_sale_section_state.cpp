@@ -1,5 +1,6 @@
 #include "point_of_sale_section_state.h"
 
+#include "core/api_missing.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 
@@ -11,7 +12,6 @@ PointOfSaleSectionState::PointOfSaleSectionState(QObject* parent)
     : PageState(parent)
     , m_selection(new StoreHoursSelection(this))
 {
-    setLoading(true);
 }
 
 void PointOfSaleSectionState::maybeStart()
@@ -31,34 +31,27 @@ QCoro::Task<> PointOfSaleSectionState::loadNow()
 {
     if (!repositories())
         co_return;
-    const Guard alive = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    // The three reads go one after the other, the list first; a service not offered means it comes soon, not an error.
+    QCoro::Task<std::optional<std::optional<StoreLocationList>>> loading
+        = load(nothingWhen(repositories()->storeLocations.list(), &StoreSections::notOffered), zvTr(u"Impossible de charger les points de vente."_s));
+    const Guard alive = currentGeneration();
     Q_EMIT changed();
-
-    // The three reads go one after the other, the list first.
-    std::exception_ptr failure;
-    StoreLocationList list;
-    try {
-        list = co_await repositories()->storeLocations.list();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<std::optional<StoreLocationList>> answer = co_await std::move(loading);
     if (!alive)
         co_return;
-    setLoading(false);
-    if (!failure) {
-        m_list = list;
+    if (!answer && !hasError()) {
+        Q_EMIT loaded(); // a 401 ended the session: the section stays as it is while the router leaves
+        co_return;
+    }
+    if (answer && *answer) {
+        m_list = **answer;
         m_soon = false;
         if (m_openPanel && !std::any_of(m_list.locations.cbegin(), m_list.locations.cend(), [&](const StoreLocation& l) { return l.id == *m_openPanel; })) {
             m_openPanel.reset();
             m_editor.reset();
         }
-    } else if (StoreSections::notOffered(failure)) {
+    } else if (answer) {
         m_soon = true;
-    } else {
-        const QString fallback = zvTr(u"Impossible de charger les points de vente."_s);
-        setError(report(failure, fallback, PageContext::Report::Quiet).value_or(fallback));
     }
     Q_EMIT changed();
 

@@ -1,5 +1,6 @@
 #include "store_hours_section_state.h"
 
+#include "core/api_missing.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/format/ops_format.h"
@@ -11,7 +12,6 @@ using namespace Qt::StringLiterals;
 StoreHoursSectionState::StoreHoursSectionState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true);
 }
 
 void StoreHoursSectionState::setEmbedded(bool embedded)
@@ -65,32 +65,23 @@ QCoro::Task<> StoreHoursSectionState::loadNow()
 {
     if (!repositories())
         co_return;
-    const Guard alive = newGeneration();
-    setLoading(true);
-    setError(std::nullopt);
+    // A service not offered: the section says it comes soon, not an error.
+    QCoro::Task<std::optional<std::optional<StoreLocationList>>> loading
+        = load(nothingWhen(repositories()->storeLocations.list(), &StoreSections::notOffered), zvTr(u"Impossible de charger les horaires."_s));
+    const Guard alive = currentGeneration();
     Q_EMIT changed();
-
-    std::exception_ptr failure;
-    StoreLocationList list;
-    try {
-        list = co_await repositories()->storeLocations.list();
-    } catch (...) {
-        failure = std::current_exception();
-    }
+    const std::optional<std::optional<StoreLocationList>> answer = co_await std::move(loading);
     if (!alive)
         co_return;
-    if (failure) {
-        setLoading(false);
-        if (StoreSections::notOffered(failure)) {
+    if (!answer || !*answer) {
+        if (answer) {
             m_soon = true;
             m_hours = LocationHours();
-        } else {
-            const QString fallback = zvTr(u"Impossible de charger les horaires."_s);
-            setError(report(failure, fallback, PageContext::Report::Quiet).value_or(fallback));
         }
         Q_EMIT changed();
         co_return;
     }
+    const StoreLocationList& list = **answer;
     QList<StoreLocation> offered = list.active();
     if (offered.isEmpty())
         offered = list.locations;
@@ -101,7 +92,6 @@ QCoro::Task<> StoreHoursSectionState::loadNow()
     }
     m_locations = offered;
     m_soon = false;
-    setLoading(false);
     Q_EMIT changed();
     if (m_selectedId)
         co_await loadHours();
@@ -132,17 +122,21 @@ QCoro::Task<> StoreHoursSectionState::loadHours()
     Q_EMIT hoursAnswered(id, current);
     if (!current)
         co_return;
+    std::optional<QString> message;
+    if (failure && !StoreSections::notOffered(failure)) {
+        message = report(failure, zvTr(u"Impossible de charger les horaires."_s), PageContext::Report::Quiet);
+        if (!message)
+            co_return; // a 401 ended the session: the section stays as it is while the router leaves
+    }
     m_hoursLoading = false;
     if (!failure) {
         m_hours = hours;
     } else {
         m_hours = LocationHours();
-        if (StoreSections::notOffered(failure)) {
+        if (message)
+            setError(message);
+        else
             m_soon = true;
-        } else {
-            const QString fallback = zvTr(u"Impossible de charger les horaires."_s);
-            setError(report(failure, fallback, PageContext::Report::Quiet).value_or(fallback));
-        }
     }
     Q_EMIT changed();
 }

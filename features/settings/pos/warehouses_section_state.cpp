@@ -11,7 +11,6 @@ WarehousesSectionState::WarehousesSectionState(QObject* parent)
     , m_rows(new ZvRowsModel({ "id", "name", "code", "addressLine", "isDefault", "locationName" }, "id", this))
 {
     connect(this, &WarehousesSectionState::changed, this, &WarehousesSectionState::refreshRows);
-    setLoading(true);
 }
 
 void WarehousesSectionState::maybeStart()
@@ -49,8 +48,9 @@ QCoro::Task<> WarehousesSectionState::loadNow()
         if (StoreSections::notOffered(failure)) {
             soon = true;
         } else {
-            const QString fallback = zvTr(u"Erreur lors du chargement de l'entrepôt"_s);
-            error = report(failure, fallback, PageContext::Report::Quiet).value_or(fallback);
+            error = report(failure, zvTr(u"Erreur lors du chargement de l'entrepôt"_s), PageContext::Report::Quiet);
+            if (!error)
+                co_return; // a 401 ended the session: the section stays as it is while the router leaves
         }
     }
     if (!alive)

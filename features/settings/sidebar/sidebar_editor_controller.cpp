@@ -26,7 +26,6 @@ SidebarEditorController::SidebarEditorController(SidebarTreeController* tree, QO
     : PageState(parent)
     , m_tree(tree)
 {
-    setLoading(true);
 }
 
 SidebarEditorController::~SidebarEditorController()

@@ -45,7 +45,6 @@ QString fallback()
 SignatureSectionState::SignatureSectionState(QObject* parent)
     : PageState(parent)
 {
-    setLoading(true);
     m_quick.setSingleShot(true);
     m_quick.setInterval(kQuickDelayMs);
     connect(&m_quick, &QTimer::timeout, this, &SignatureSectionState::sendQuick);

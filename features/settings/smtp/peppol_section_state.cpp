@@ -49,8 +49,6 @@ QVariantMap info(const QString& label, const QString& value, bool mono = false, 
 PeppolSectionState::PeppolSectionState(QObject* parent)
     : PageState(parent)
 {
-    // Nothing loaded yet: the section shows its loading until the first answer.
-    setLoading(true);
     connect(this, &PageState::actingChanged, this, &PeppolSectionState::changed);
 }
 

@@ -17,7 +17,6 @@ SocialSectionState::SocialSectionState(QObject* parent)
 {
     connect(this, &SocialSectionState::changed, this, &SocialSectionState::refreshLinks);
     connect(this, &PageState::actingChanged, this, &SocialSectionState::refreshLinks);
-    setLoading(true);
 }
 
 qint64 SocialSectionState::networkId(const QJsonObject& entry)

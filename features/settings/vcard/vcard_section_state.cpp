@@ -29,7 +29,6 @@ VCardSectionState::VCardSectionState(QObject* parent)
     : PageState(parent)
     , m_copiedTimer(new QTimer(this))
 {
-    setLoading(true);
     connect(this, &PageState::actingChanged, this, &VCardSectionState::changed);
     m_copiedTimer->setSingleShot(true);
     m_copiedTimer->setInterval(1600);

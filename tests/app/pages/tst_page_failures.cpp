@@ -10,6 +10,7 @@
 
 #include <QAbstractItemModel>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QJSValue>
 #include <QJsonObject>
@@ -82,6 +83,18 @@ const QList<Exception>& withoutFirstLoad()
         { whole(u"/community/directory(/category/:slug|/shop/:id)?"_s), whole(u".*"_s), webOnly },
         { whole(u"/community/(events|polls|features)/create"_s), whole(u".*"_s), blankForm },
         { whole(u"/(customers|customer-groups)/create"_s), whole(u".*"_s), blankForm },
+    };
+    return pages;
+}
+
+/** The pages that show what they already hold while their first answers come, in place of a loading view, with why. */
+const QList<Exception>& shownWhileHeld()
+{
+    static const QList<Exception> pages {
+        { whole(u"(/app/legal/terms_of_(sale|service)|(/(fr|en|nl|de))?/(conditions-generales|terms-and-conditions|algemene-voorwaarden))"_s), whole(u".*"_s),
+            u"the terms show the build's copy of their text until the backend's comes"_s },
+        { whole(u"/reports/income-statement"_s), whole(u".*"_s),
+            u"the statement is on the web front end only: the page is the build's notice, the shop only names it"_s },
     };
     return pages;
 }
@@ -507,6 +520,7 @@ class TestPageFailures : public QObject {
             return;
         }
         const QSet<QString> normalEmpty = emptyViews();
+        heldFirstLoad(pattern, calls);
 
         // Each call failing in turn, a page of one call twice (with two kinds). A call that a fresh page does not send
         // again was none of its own (the shell's poll, say, landing meanwhile): it leaves the walk.
@@ -616,6 +630,52 @@ class TestPageFailures : public QObject {
         }
         backend.clearFaults();
         QVERIFY2(m_problems.isEmpty(), qPrintable(u"\n  "_s + m_problems.join(u"\n  "_s)));
+    }
+
+    /**
+     * A fresh page whose first answers are held shows that it loads from its making: a loading view, and nothing of
+     * what it has not read (no empty view, no error, no figure). Looked at only while every answer is still held, so a
+     * slow machine that builds the page past the hold checks nothing rather than fails.
+     */
+    void heldFirstLoad(const QString& pattern, const QList<Call>& calls)
+    {
+        if (!reasonFor(shownWhileHeld(), pattern, {}).isEmpty())
+            return;
+        constexpr int heldMs = 1500;
+        const QString when = u"its first answers held"_s;
+        StandInBackend& backend = m_rig.backend();
+        backend.clearFaults();
+        for (const Call& call : calls)
+            backend.setFault(u"GET"_s, call.path, Fault::delay(heldMs));
+        backend.clearRequests();
+        QElapsedTimer held;
+        held.start();
+        const auto allArrived
+            = [&] { return std::all_of(calls.cbegin(), calls.cend(), [&](const Call& call) { return !backend.requestsTo(u"GET"_s, call.path).isEmpty(); }); };
+        const auto withinHold = [&] { return held.elapsed() < heldMs - 300; };
+        if (!m_rig.rebuild()) {
+            problem(when + u": no page built afresh"_s);
+        } else if (waitForLook(allArrived, heldMs - 600) && withinHold()) {
+            const bool loading = waitForLook([&] { return ShellPages::loading(m_rig.page()); }, 200);
+            QQuickItem* page = m_rig.page();
+            QStringList empty;
+            for (QQuickItem* item : shownOfTypes(page, { "ZvEmptyState"_L1 }))
+                empty.append(labelOf(item, page));
+            const QList<QQuickItem*> errors = shownOfTypes(page, { "OpsErrorState"_L1, "ListErrorState"_L1 });
+            const QStringList shown = withDigits(figuresOf(page), pattern);
+            if (withinHold()) {
+                if (!loading)
+                    problem(when + u": no loading view: name the page in shownWhileHeld() with why if it shows what it holds"_s);
+                if (!empty.isEmpty())
+                    problem(when + u": an empty view shows before anything was read: "_s + empty.join(u", "_s));
+                if (!errors.isEmpty())
+                    problem(when + u": an error shows before anything failed: "_s + describe(errors));
+                if (!shown.isEmpty())
+                    problem(when + u": figures shown before they were read: "_s + shown.join(u", "_s));
+            }
+        }
+        backend.clearFaults();
+        [[maybe_unused]] const bool settled = settleWithin(when + u", then answered"_s);
     }
 
     /** Builds the page afresh and waits until it settles; false (and a problem) when it keeps loading. */

@@ -1,6 +1,7 @@
 #include "answered_dialogs.h"
 #include "app/pages/page_state.h"
 #include "app/pages/paged_list_state.h"
+#include "app/pages/settled_call.h"
 #include "await.h"
 #include "core/api_exception.h"
 #include "core/app_session.h"
@@ -8,6 +9,7 @@
 #include "core/zv_i18n.h"
 #include "data/models/auth_result.h"
 #include "test_page_context.h"
+#include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -43,6 +45,7 @@ public:
     using PageState::report;
     using PageState::repositories;
     using PageState::session;
+    using PageState::showLoadingIn;
     int readyCalls = 0;
 
 protected:
@@ -164,6 +167,35 @@ QCoro::Task<ApiAck> gatedAck(std::shared_ptr<Gate> gate, bool success, QString m
 void openGate(const std::shared_ptr<Gate>& gate)
 {
     gate->open();
+}
+
+/** A kind whose contextReady starts its first load over the gate when it has one, and starts none without. */
+class FirstLoadProbeState : public PageState {
+public:
+    FirstLoadProbeState(std::shared_ptr<Gate> gate, std::exception_ptr failure)
+        : m_gate(std::move(gate))
+        , m_failure(std::move(failure))
+    {
+    }
+    bool ended = false;
+
+protected:
+    void contextReady() override
+    {
+        if (m_gate)
+            firstLoad();
+    }
+
+private:
+    QCoro::Task<> firstLoad();
+    std::shared_ptr<Gate> m_gate;
+    std::exception_ptr m_failure;
+};
+
+QCoro::Task<> FirstLoadProbeState::firstLoad()
+{
+    co_await load(gatedCall(m_gate, 1, m_failure), u"Impossible de charger."_s);
+    ended = true;
 }
 
 QStringList pageToastMessages()
@@ -569,21 +601,27 @@ private Q_SLOTS:
     }
 
     // One load of a page: loading while the call is awaited, then its value, or the failure's message as the error (the
-    // backend's, else the fallback), or for a 401 the end of the session and no message.
+    // backend's, else the fallback), or for a 401 the end of the session and no message, the page left loading as it
+    // was while the router leaves it. A page whose text for a failed load is its own keeps the fallback, whatever the
+    // backend said.
     void loadShowsItsCourse_data()
     {
         QTest::addColumn<PageFailureKind>("failure");
+        QTest::addColumn<bool>("fixedMessage");
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("expires");
-        QTest::newRow("answer") << PageFailureKind::none << QString() << false;
-        QTest::newRow("backend message") << PageFailureKind::apiWithMessage << u"Le code est déjà utilisé."_s << false;
-        QTest::newRow("backend without message") << PageFailureKind::apiWithoutMessage << u"Impossible de charger."_s << false;
-        QTest::newRow("unreadable answer") << PageFailureKind::other << u"Impossible de charger."_s << false;
-        QTest::newRow("401") << PageFailureKind::unauthorized << QString() << true;
+        QTest::newRow("answer") << PageFailureKind::none << false << QString() << false;
+        QTest::newRow("backend message") << PageFailureKind::apiWithMessage << false << u"Le code est déjà utilisé."_s << false;
+        QTest::newRow("backend without message") << PageFailureKind::apiWithoutMessage << false << u"Impossible de charger."_s << false;
+        QTest::newRow("unreadable answer") << PageFailureKind::other << false << u"Impossible de charger."_s << false;
+        QTest::newRow("401") << PageFailureKind::unauthorized << false << QString() << true;
+        QTest::newRow("backend message, the page's own text") << PageFailureKind::apiWithMessage << true << u"Impossible de charger."_s << false;
+        QTest::newRow("401, the page's own text") << PageFailureKind::unauthorized << true << QString() << true;
     }
     void loadShowsItsCourse()
     {
         QFETCH(PageFailureKind, failure);
+        QFETCH(bool, fixedMessage);
         QFETCH(QString, error);
         QFETCH(bool, expires);
         auto page = fixture();
@@ -592,14 +630,16 @@ private Q_SLOTS:
         QSignalSpy loading(&state, &PageState::loadingChanged);
         auto gate = std::make_shared<Gate>();
         std::optional<std::optional<int>> result;
-        auto run = [&]() -> QCoro::Task<> { result = co_await state.load(gatedCall(gate, 7, pageFailureOf(failure)), u"Impossible de charger."_s); };
+        auto run = [&]() -> QCoro::Task<> {
+            result = co_await state.load(gatedCall(gate, 7, pageFailureOf(failure)), u"Impossible de charger."_s, { .fixedMessage = fixedMessage });
+        };
         run();
         QVERIFY(state.loading());
         QVERIFY(!state.hasError());
         openGate(gate);
         QTRY_VERIFY(result.has_value());
-        QVERIFY(!state.loading());
-        QCOMPARE(loading.count(), 2);
+        QCOMPARE(state.loading(), expires);
+        QCOMPARE(loading.count(), expires ? 1 : 2);
         QCOMPARE(*result, failure == PageFailureKind::none ? std::optional<int>(7) : std::nullopt);
         QCOMPARE(state.error(), error);
         QCOMPARE(state.hasError(), !error.isEmpty());
@@ -647,6 +687,167 @@ private Q_SLOTS:
         openGate(gone);
         QTRY_VERIFY(ended);
         QTRY_COMPARE(page->session.state(), SessionState::signedOut);
+        QVERIFY(pageToastMessages().isEmpty());
+    }
+
+    // A page shows loading from its state's making, before its context comes, until its first load ends; a kind that
+    // starts no load as its context comes has no first load and shows none, nor does one whose first load a 401 ended
+    // stop showing it.
+    void theFirstLoadShowsFromTheMaking_data()
+    {
+        QTest::addColumn<bool>("loadsFirst");
+        QTest::addColumn<PageFailureKind>("failure");
+        QTest::addColumn<bool>("loadingAfter");
+        QTest::newRow("no first load") << false << PageFailureKind::none << false;
+        QTest::newRow("first load answers") << true << PageFailureKind::none << false;
+        QTest::newRow("first load fails") << true << PageFailureKind::apiWithMessage << false;
+        QTest::newRow("first load ends the session") << true << PageFailureKind::unauthorized << true;
+    }
+    void theFirstLoadShowsFromTheMaking()
+    {
+        QFETCH(bool, loadsFirst);
+        QFETCH(PageFailureKind, failure);
+        QFETCH(bool, loadingAfter);
+        auto page = fixture();
+        auto gate = std::make_shared<Gate>();
+        FirstLoadProbeState state(loadsFirst ? gate : nullptr, pageFailureOf(failure));
+        QVERIFY(state.loading()); // the skeletons show before the context comes
+        state.setContext(&page->context);
+        QCOMPARE(state.loading(), loadsFirst);
+        QVERIFY(!state.hasError());
+        if (!loadsFirst)
+            return;
+        openGate(gate);
+        QTRY_VERIFY(state.ended);
+        QCOMPARE(state.loading(), loadingAfter);
+        QCOMPARE(state.hasError(), failure == PageFailureKind::apiWithMessage);
+    }
+
+    // A rows model that shows the page's loading follows it from the start and at each change.
+    void rowsShowThePageLoading()
+    {
+        auto page = fixture();
+        PageProbeState state;
+        ZvRowsModel rows;
+        state.showLoadingIn(&rows);
+        QVERIFY(rows.loading());
+        state.setContext(&page->context); // no first load
+        QVERIFY(!rows.loading());
+        auto gate = std::make_shared<Gate>();
+        bool ended = false;
+        auto run = [&]() -> QCoro::Task<> {
+            co_await state.load(gatedCall(gate, 1, nullptr), u"x"_s);
+            ended = true;
+        };
+        run();
+        QVERIFY(rows.loading());
+        openGate(gate);
+        QTRY_VERIFY(ended);
+        QVERIFY(!rows.loading());
+    }
+
+    // A silent reload over a loaded page that a 401 ends leaves the page as it was: not loading, and the values and the
+    // error it showed; the session ends.
+    void aSilentReloadEndedBy401KeepsThePage()
+    {
+        auto page = fixture();
+        PageProbeState state;
+        state.setContext(&page->context);
+        auto first = std::make_shared<Gate>();
+        auto second = std::make_shared<Gate>();
+        std::optional<std::optional<int>> older;
+        std::optional<std::optional<int>> newer;
+        auto runFirst = [&]() -> QCoro::Task<> { older = co_await state.load(gatedCall(first, 1, pageFailureOf(PageFailureKind::apiWithMessage)), u"x"_s); };
+        auto runSecond = [&]() -> QCoro::Task<> {
+            newer = co_await state.load(gatedCall(second, 2, pageFailureOf(PageFailureKind::unauthorized)), u"x"_s, { .silent = true });
+        };
+        runFirst();
+        openGate(first);
+        QTRY_VERIFY(older.has_value());
+        QCOMPARE(state.error(), u"Le code est déjà utilisé."_s);
+        QSignalSpy loading(&state, &PageState::loadingChanged);
+        QSignalSpy errors(&state, &PageState::errorChanged);
+        runSecond();
+        openGate(second);
+        QTRY_VERIFY(newer.has_value());
+        QCOMPARE(*newer, std::nullopt);
+        QTRY_COMPARE(page->session.state(), SessionState::signedOut);
+        QVERIFY(!state.loading());
+        QCOMPARE(state.error(), u"Le code est déjà utilisé."_s);
+        QCOMPARE(loading.count(), 0);
+        QCOMPARE(errors.count(), 0);
+    }
+
+    // One load of several calls: the calls run together and the load ends once every one has; one failure (or two)
+    // fails it once with one message, a 401 among the failures ends the session and leaves the page loading, and the
+    // answers of a load that a newer one replaced are dropped.
+    void oneLoadOfSeveralCalls_data()
+    {
+        QTest::addColumn<PageFailureKind>("firstFailure");
+        QTest::addColumn<PageFailureKind>("secondFailure");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("expires");
+        QTest::newRow("both answer") << PageFailureKind::none << PageFailureKind::none << QString() << false;
+        QTest::newRow("the first fails") << PageFailureKind::apiWithMessage << PageFailureKind::none << u"Le code est déjà utilisé."_s << false;
+        QTest::newRow("the second fails") << PageFailureKind::none << PageFailureKind::other << u"Impossible de charger."_s << false;
+        QTest::newRow("both fail") << PageFailureKind::apiWithMessage << PageFailureKind::apiWithoutMessage << u"Le code est déjà utilisé."_s << false;
+        QTest::newRow("a 401 after another failure") << PageFailureKind::apiWithMessage << PageFailureKind::unauthorized << QString() << true;
+    }
+    void oneLoadOfSeveralCalls()
+    {
+        QFETCH(PageFailureKind, firstFailure);
+        QFETCH(PageFailureKind, secondFailure);
+        QFETCH(QString, error);
+        QFETCH(bool, expires);
+        clearToasts();
+        auto page = fixture();
+        PageProbeState state;
+        state.setContext(&page->context);
+        auto first = std::make_shared<Gate>();
+        auto second = std::make_shared<Gate>();
+        std::optional<std::optional<std::tuple<int, int>>> result;
+        auto run = [&]() -> QCoro::Task<> {
+            result = co_await state.load(allOf(gatedCall(first, 1, pageFailureOf(firstFailure)), gatedCall(second, 2, pageFailureOf(secondFailure))),
+                u"Impossible de charger."_s, { .how = PageContext::Report::Toast });
+        };
+        run();
+        openGate(first);
+        QCoreApplication::processEvents();
+        QVERIFY(!result.has_value()); // the second call is still awaited
+        QVERIFY(state.loading());
+        openGate(second);
+        QTRY_VERIFY(result.has_value());
+        if (error.isEmpty() && !expires)
+            QCOMPARE(*result, std::optional(std::tuple(1, 2)));
+        else
+            QCOMPARE(*result, std::nullopt);
+        QCOMPARE(state.error(), error);
+        QCOMPARE(state.loading(), expires);
+        QCOMPARE(pageToastMessages(), error.isEmpty() ? QStringList() : QStringList { error });
+        if (expires)
+            QTRY_COMPARE(page->session.state(), SessionState::signedOut);
+
+        // A newer load replaces one of several calls still awaited: its answers, failed or not, touch nothing.
+        clearToasts();
+        auto late = std::make_shared<Gate>();
+        auto newer = std::make_shared<Gate>();
+        std::optional<std::optional<std::tuple<int, int>>> dropped;
+        std::optional<std::optional<int>> kept;
+        auto runLate = [&]() -> QCoro::Task<> {
+            dropped = co_await state.load(allOf(gatedCall(late, 3, pageFailureOf(firstFailure)), gatedCall(late, 4, nullptr)), u"Impossible de charger."_s,
+                { .how = PageContext::Report::Toast });
+        };
+        auto runNewer = [&]() -> QCoro::Task<> { kept = co_await state.load(gatedCall(newer, 5, nullptr), u"x"_s); };
+        runLate();
+        runNewer();
+        openGate(newer);
+        QTRY_VERIFY(kept.has_value());
+        QCOMPARE(*kept, std::optional<int>(5));
+        openGate(late);
+        QTRY_VERIFY(dropped.has_value());
+        QCOMPARE(*dropped, std::nullopt);
+        QVERIFY(!state.loading());
+        QVERIFY(!state.hasError());
         QVERIFY(pageToastMessages().isEmpty());
     }
 

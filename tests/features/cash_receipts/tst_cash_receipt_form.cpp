@@ -195,7 +195,8 @@ private Q_SLOTS:
         TestPageContext f(*m_backend, prefsPath());
         const auto form = opened(f, 40001);
         QVERIFY(form);
-        QVERIFY(!form->loading());
+        // An ended session leaves the form as it is (loading) while the router leaves it.
+        QCOMPARE(form->loading(), error.isEmpty());
         QVERIFY(form->amountText().isEmpty());
         if (error.isEmpty()) {
             QVERIFY(!form->hasError());

@@ -343,18 +343,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("membersOnly");
         QTest::addColumn<bool>("notFound");
-        QTest::addColumn<bool>("endedSession");
-        QTest::newRow("403 invites to join") << 403 << true << false << false;
-        QTest::newRow("404 shows the way back") << 404 << false << true << false;
-        QTest::newRow("500 offers a retry") << 500 << false << false << false;
-        QTest::newRow("401 ends the session") << 401 << false << false << true;
+        QTest::newRow("403 invites to join") << 403 << true << false;
+        QTest::newRow("404 shows the way back") << 404 << false << true;
+        QTest::newRow("500 offers a retry") << 500 << false << false;
     }
     void failureOfTheNewestCall()
     {
         QFETCH(int, status);
         QFETCH(bool, membersOnly);
         QFETCH(bool, notFound);
-        QFETCH(bool, endedSession);
         CommunitySharedHost host;
         CommunityFailure failure;
         // An older call that fails after a newer one started names nothing.
@@ -365,11 +362,10 @@ private Q_SLOTS:
         QTRY_VERIFY(*older && *newer);
         QCOMPARE(failure.membersOnly(), membersOnly);
         QCOMPARE(failure.notFound(), notFound);
-        QCOMPARE(failure.endedSession(), endedSession);
         const auto succeeded = std::make_shared<bool>(false);
         communitySharedSettle(failure.noting(communitySharedCall(200, 0ms), host.alive()), succeeded);
         QTRY_VERIFY(*succeeded);
-        QVERIFY(!failure.membersOnly() && !failure.notFound() && !failure.endedSession());
+        QVERIFY(!failure.membersOnly() && !failure.notFound());
     }
 
     // ---- the membership cache ----

@@ -461,9 +461,11 @@ private Q_SLOTS:
     {
         auto state = makeState();
         m_backend.setFault(u"GET"_s, listingViewPath, Fault::unauthorized());
-        loaded(*state);
-        QCOMPARE(state->error(), u"Impossible de charger le listing."_s);
+        state->setContext(&m_services->pageContext());
         QTRY_VERIFY_WITH_TIMEOUT(m_services->session().state() != SessionState::signedIn, 5000);
+        // The page stays as it is (loading, no error) while the router leaves it.
+        QVERIFY(state->loading());
+        QVERIFY(!state->hasError());
     }
 };
 

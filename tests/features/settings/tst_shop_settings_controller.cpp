@@ -87,10 +87,12 @@ private Q_SLOTS:
     void loadReadsTheShopThenTheLists()
     {
         ControllerFixture f(m_backend, prefsPath());
-        QVERIFY(f.state->loading());
         QCOMPARE(f.state->saveState(), int(ShopSettingsController::Idle));
         QSignalSpy changed(f.state.get(), &ShopSettingsController::changed);
-        QVERIFY(f.load());
+        QSignalSpy loaded(f.state.get(), &ShopSettingsController::loaded);
+        f.state->load(); // its page starts it
+        QVERIFY(f.state->loading());
+        QVERIFY(loaded.wait(5000));
         QVERIFY(!f.state->loading());
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->text(u"name"_s), u"Studio Dubois"_s);
@@ -144,11 +146,13 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kShow, Fault::raw(status, body));
         ControllerFixture f(m_backend, prefsPath());
         QVERIFY(f.load());
-        QVERIFY(!f.state->loading());
+        // An ended session leaves the page as it is (loading) while the router leaves it.
+        QCOMPARE(f.state->loading(), signedOut);
         for (const QString& list : kLists)
             QCOMPARE(m_backend.requestsTo(u"GET"_s, list).size(), 0);
         if (signedOut) {
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+            QVERIFY(!f.state->hasError());
         } else {
             QVERIFY(f.state->hasError());
             QCOMPARE(f.state->error(), error);

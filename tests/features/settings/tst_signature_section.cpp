@@ -285,8 +285,11 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, kSignaturePath, Fault::unauthorized());
         SignatureFixture f(m_backend, prefsPath());
         QVERIFY((f.session.state() == SessionState::signedIn));
-        QVERIFY(f.open());
+        f.state->setController(&f.controller);
         QTRY_VERIFY(!(f.session.state() == SessionState::signedIn));
+        // The section stays as it is while the router leaves it.
+        QVERIFY(f.state->loading());
+        QVERIFY(!f.state->hasError());
     }
 
     void threeQuickEditsOneQuietPost()

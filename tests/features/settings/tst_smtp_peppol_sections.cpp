@@ -485,8 +485,11 @@ private Q_SLOTS:
     {
         Fixture f(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, u"/api/mobile/peppol/settings"_s, Fault::unauthorized());
-        QVERIFY(f.openPeppol());
+        f.peppol.setContext(&f.context);
         QTRY_VERIFY(!(f.session.state() == SessionState::signedIn));
+        // The section stays as it is while the router leaves it.
+        QVERIFY(f.peppol.loading());
+        QVERIFY(!f.peppol.hasError());
     }
 
     void autoImport()

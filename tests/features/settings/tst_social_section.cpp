@@ -95,12 +95,16 @@ private Q_SLOTS:
         QFETCH(QString, error);
         SocialFixture f(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, kSocialCardPath, Fault::json(status, QJsonObject { { u"message"_s, status == 401 ? u"Unauthenticated."_s : error } }));
-        QVERIFY(f.open());
-        QVERIFY(!f.state->hasCard());
         if (error.isEmpty()) {
+            // The card stays as it is (loading) while the session ends and the router leaves it.
+            f.state->setContext(&f.context);
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+            QVERIFY(f.state->loading());
+            QVERIFY(!f.state->hasCard() && !f.state->hasError());
             return;
         }
+        QVERIFY(f.open());
+        QVERIFY(!f.state->hasCard());
         QCOMPARE(f.state->error(), error);
         m_backend.clearFaults();
         f.state->load();

@@ -223,7 +223,6 @@ private Q_SLOTS:
         QTest::newRow("405") << u"405"_s << true << QString();
         QTest::newRow("500") << u"500"_s << false << u"Panne du serveur"_s;
         QTest::newRow("success false") << u"refused"_s << false << u"Impossible de charger les points de vente."_s;
-        QTest::newRow("401") << u"401"_s << false << u"Impossible de charger les points de vente."_s;
     }
     void posListFailures()
     {
@@ -244,8 +243,6 @@ private Q_SLOTS:
             QCOMPARE(f.state->bankAccounts().size(), 2);
             QCOMPARE(f.state->warehouses().size(), 3);
         }
-        if (fault == "401"_L1)
-            QTRY_COMPARE(f.session.state(), SessionState::signedOut);
         QCOMPARE(writes(), 0);
     }
 
@@ -523,8 +520,6 @@ private Q_SLOTS:
         QTest::newRow("hours 405") << hoursPath(81) << u"405"_s << true << QString();
         QTest::newRow("list 500") << kLocations << u"500"_s << false << u"Panne du serveur"_s;
         QTest::newRow("hours success false") << hoursPath(81) << u"refused"_s << false << u"Impossible de charger les horaires."_s;
-        QTest::newRow("list 401") << kLocations << u"401"_s << false << u"Impossible de charger les horaires."_s;
-        QTest::newRow("hours 401") << hoursPath(81) << u"401"_s << false << u"Impossible de charger les horaires."_s;
     }
     void hoursFailures()
     {
@@ -601,7 +596,6 @@ private Q_SLOTS:
         QTest::newRow("error over 404") << u"500"_s << u"404"_s << true << u"Panne du serveur"_s << QStringList {};
         QTest::newRow("success false") << u"refused"_s << QString() << false << u"Erreur lors du chargement de l'entrepôt"_s << QStringList {};
         QTest::newRow("list fails silently") << QString() << u"500"_s << false << QString() << QStringList { QString(), QString(), QString() };
-        QTest::newRow("401") << u"401"_s << QString() << false << u"Erreur lors du chargement de l'entrepôt"_s << QStringList {};
     }
     void warehousesFailures()
     {
@@ -619,8 +613,43 @@ private Q_SLOTS:
         QCOMPARE(f.state->error(), error);
         QTEST(namesOf(f.state->rows(), u"locationName"_s), "locationNames");
         QCOMPARE(backend().requestsTo(u"GET"_s, kLocations).size(), 1);
-        if (warehousesFault == "401"_L1)
+    }
+
+    // A 401 of a section's first read ends the session and leaves the section as it is (loading, no error) while the
+    // router leaves it.
+    void firstReadEndedBy401_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("points of sale") << u"pos"_s << kLocations;
+        QTest::newRow("hours") << u"hours"_s << kLocations;
+        QTest::newRow("hours of the point of sale") << u"hours"_s << hoursPath(81);
+        QTest::newRow("warehouses") << u"warehouses"_s << kWarehouses;
+    }
+    void firstReadEndedBy401()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, path);
+        backend().setFault(u"GET"_s, path, faultNamed(u"401"_s));
+        const auto check = [](auto& f) {
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+            bool loading = f.state->loading();
+            if constexpr (requires { f.state->hoursLoading(); })
+                loading = loading || f.state->hoursLoading(); // the chosen point's hours, read after the list
+            QVERIFY(loading);
+            QVERIFY(!f.state->hasError());
+        };
+        if (section == "pos"_L1) {
+            StateFixture<PointOfSaleSectionState> f(backend(), prefsPath());
+            check(f);
+        } else if (section == "hours"_L1) {
+            StateFixture<StoreHoursSectionState> f(backend(), prefsPath());
+            check(f);
+        } else {
+            StateFixture<WarehousesSectionState> f(backend(), prefsPath());
+            check(f);
+        }
+        QCOMPARE(writes(), 0);
     }
 
     // ---- start rules of the panels and forms ----

@@ -126,12 +126,16 @@ private Q_SLOTS:
         QFETCH(QString, error);
         CardFixture f(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, kVcardPath, Fault::raw(status, body));
-        QVERIFY(f.open());
-        QVERIFY(!f.state->hasCard());
         if (error.isEmpty()) {
+            // The card stays as it is (loading) while the session ends and the router leaves it.
+            f.state->setContext(&f.context);
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+            QVERIFY(f.state->loading());
+            QVERIFY(!f.state->hasCard() && !f.state->hasError());
             return;
         }
+        QVERIFY(f.open());
+        QVERIFY(!f.state->hasCard());
         QCOMPARE(f.state->error(), error);
         m_backend.clearFaults();
         f.state->load();

@@ -393,7 +393,8 @@ private Q_SLOTS:
         picker.search(u"x"_s);
         QVERIFY(searched.wait(10000));
         QCOMPARE(picker.error(), error);
-        QVERIFY(!picker.loading());
+        // An ended session leaves the picker as it is (loading) while the router leaves it.
+        QCOMPARE(picker.loading(), signedOut);
         QCOMPARE(c.session.state() == SessionState::signedOut, signedOut);
     }
 

@@ -183,7 +183,8 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QCOMPARE(f.state->hasError(), !signedOut);
         QCOMPARE(f.state->error(), error);
-        QVERIFY(!f.state->loading());
+        // An ended session leaves the page as it is (loading) while the router leaves it.
+        QCOMPARE(f.state->loading(), signedOut);
         if (signedOut)
             QTRY_VERIFY(f.session.state() != SessionState::signedIn);
     }

@@ -16,6 +16,7 @@
 #include "ui/components/overlays/zv_toasts.h"
 #include "vat_test_toasts.h"
 
+#include <QAbstractItemModelTester>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QSignalSpy>
@@ -214,9 +215,16 @@ private Q_SLOTS:
         const QString submitPath = kVatPath + u"/"_s + kVatQ4 + u"/submit"_s;
         backend().setFault(u"GET"_s, kVatPath, Fault::delay(400));
         QSignalSpy finished(f.state.get(), &VatDeclarationsPageState::actionFinished);
+        // The cards are built as the periods come: the write's start changes its card in place, the others stay.
+        QAbstractItemModelTester tester(f.state->cardModel(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(f.state->cardModel(), &QAbstractItemModel::modelReset);
+        QSignalSpy changedCards(f.state->cardModel(), &QAbstractItemModel::dataChanged);
         f.state->submit(kVatQ4);
         QTRY_VERIFY(f.state->isBusy(kVatQ4));
         QVERIFY(f.state->cards().first().toMap().value(u"busy"_s).toBool());
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(changedCards.count(), 1);
+        QCOMPARE(changedCards.first().at(0).toModelIndex().row(), 0);
         // While it runs, a second request for the same period is dropped, not queued.
         f.state->unmarkPaid(kVatQ4);
         QVERIFY(finished.wait(10000));

@@ -43,8 +43,6 @@ const PartyDetail& emptyPartyDetail()
 PartyShowState::PartyShowState(QObject* parent)
     : PageState(parent)
 {
-    // Nothing loaded yet: the skeleton until the first answer.
-    setLoading(true);
     m_transactionRows->setLoading(transactionsLoading());
 }
 
