@@ -275,18 +275,20 @@ QList<ParameterControl> parameterControls(QQuickItem* page)
     if (!page)
         return found;
     QList<QQuickItem*> queue { page };
+    QSet<const QQuickItem*> rows;
     while (!queue.isEmpty()) {
         QQuickItem* item = queue.takeFirst();
-        if (!drawn(item) || item->opacity() <= 0.0)
+        if (!drawn(item) || item->opacity() <= 0.0 || rows.contains(item))
             continue;
         const QList<ParameterControl::Kind> kinds = kindsOf(item);
-        // A control's own items are no controls of the page (a select's search box, a pager's size select, a table's
-        // cells, whose choices write).
-        if (kinds.isEmpty()) {
+        // A control's own items are no controls of the page (a select's search box, a pager's size select), and nor
+        // are a table's rows (their cells' choices write); a table's footer may hold the page's pager.
+        if (kinds.isEmpty() || kinds.first() == ParameterControl::sort) {
+            if (!kinds.isEmpty())
+                rows.insert(item->property("rowsView").value<QQuickItem*>());
             queue.append(item->childItems());
-            continue;
         }
-        if (!shown(item))
+        if (kinds.isEmpty() || !shown(item))
             continue;
         for (const ParameterControl::Kind kind : kinds) {
             const ParameterControl control { kind, kindName(kind) + u' ' + placeOf(item, page), item };
