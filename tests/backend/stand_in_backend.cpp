@@ -465,22 +465,34 @@ DemoData& StandInBackend::data()
 
 std::optional<Fault> StandInBackend::takeFault(const RecordedRequest& request)
 {
-    // Called with the mutex held. A fault for the exact method wins over one for any method.
+    // Called with the mutex held. A fault for the exact path wins over one for a prefix ("/api/mobile/*"), and then one
+    // for the exact method over one for any method.
     const QString decoded = request.decodedPath();
-    qsizetype found = -1;
-    for (qsizetype i = 0; i < m_faults.size(); ++i) {
-        const FaultEntry& entry = m_faults.at(i);
-        if (entry.path != request.path && entry.path != decoded)
-            continue;
-        if (!entry.fault.queryKey.isEmpty() && request.queryValue(entry.fault.queryKey) != entry.fault.queryValue)
-            continue;
-        if (entry.method == request.method) {
-            found = i;
-            break;
+    const auto find = [&](bool prefix) {
+        qsizetype found = -1;
+        for (qsizetype i = 0; i < m_faults.size(); ++i) {
+            const FaultEntry& entry = m_faults.at(i);
+            if (prefix) {
+                if (!entry.path.endsWith(u'*'))
+                    continue;
+                const QStringView start = QStringView(entry.path).chopped(1);
+                if (!request.path.startsWith(start) && !decoded.startsWith(start))
+                    continue;
+            } else if (entry.path != request.path && entry.path != decoded) {
+                continue;
+            }
+            if (!entry.fault.queryKey.isEmpty() && request.queryValue(entry.fault.queryKey) != entry.fault.queryValue)
+                continue;
+            if (entry.method == request.method)
+                return i;
+            if (entry.method == "*"_L1 && found < 0)
+                found = i;
         }
-        if (entry.method == "*"_L1 && found < 0)
-            found = i;
-    }
+        return found;
+    };
+    qsizetype found = find(false);
+    if (found < 0)
+        found = find(true);
     if (found < 0)
         return std::nullopt;
     Fault fault = m_faults.at(found).fault;

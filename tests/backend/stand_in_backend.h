@@ -62,6 +62,7 @@ public:
     [[nodiscard]] QString apiBaseUrl() const; // origin + "/api/mobile"
 
     // Method "*" for any; path exact, without query (as sent, or decoded), e.g. "/api/mobile/me"; any path, routed or not.
+    // A path ending in "*" is every path it begins ("/api/mobile/*"); a fault on an exact path wins over it.
     // A second fault on the same method and path replaces the first.
     void setFault(const QString& method, const QString& path, Fault fault);
     void clearFaults();

@@ -251,6 +251,15 @@ private Q_SLOTS:
         QCOMPARE(client().Get("/api/mobile/tags/a%2Fb")->body, std::string("\"encoded\""));
         QCOMPARE(client().Get("/api/mobile/tags/%C3%A9")->body, std::string("null"));
 
+        // A path ending in "*" is every path below it; an exact path's fault (a pass-through here) wins over it.
+        m_backend.setFault(u"GET"_s, u"/api/mobile/m*"_s, Fault::json(500, QJsonObject { { u"message"_s, u"Panne"_s } }));
+        m_backend.setFault(u"GET"_s, u"/api/mobile/me"_s, Fault::delay(0));
+        QCOMPARE(client().Get("/api/mobile/messenger/tickets", bearer(token))->status, 500);
+        QCOMPARE(client().Get("/api/mobile/m", bearer(token))->status, 500);
+        QCOMPARE(client().Get("/api/mobile/me", bearer(token))->status, 200);
+        QCOMPARE(client().Get("/api/mobile/tags", bearer(token))->status, 200);
+        m_backend.clearFaults();
+
         // `times` counts the requests served, then the route answers again.
         Fault twice = Fault::unauthorized();
         twice.times = 2;

@@ -13,6 +13,9 @@
 #include "signed_in_services.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/data_table/zv_sort.h"
+#include "ui/components/dates/zv_dates.h"
+#include "ui/components/navigation/zv_chip_group.h"
 #include "ui/theme/zv_theme_controller.h"
 #include "wait_for.h"
 
@@ -25,16 +28,20 @@
 #undef emit
 #include <private/qquickitem_p.h>
 
+#include <QJSValue>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStringList>
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -45,6 +52,18 @@ bool isOfType(const QObject* object, QLatin1StringView type)
     // Looked at for every item of a window at every look of a walk: nothing is copied.
     const QLatin1StringView name(object->metaObject()->className());
     return name.startsWith(type) && (name.size() == type.size() || name.sliced(type.size()).startsWith("_QML"_L1));
+}
+
+bool madeOf(const QObject* object, QLatin1StringView type)
+{
+    for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {
+        const QLatin1StringView name(meta->className());
+        if (name.startsWith(type) && (name.size() == type.size() || name.sliced(type.size()).startsWith("_QML"_L1)))
+            return true;
+        if (!name.contains("_QML"_L1))
+            return false;
+    }
+    return false;
 }
 
 bool drawn(const QQuickItem* item)
@@ -91,6 +110,323 @@ QString describe(const QList<QQuickItem*>& items)
         names.append(QString::fromLatin1(item->metaObject()->className()).section(u'_', 0, 0) + u" in "_s + (name.isEmpty() ? u"?"_s : name));
     }
     return names.join(u", "_s);
+}
+
+namespace {
+
+/** Where the item sits below the page by its ancestors' object names (its own type when it has none). */
+QString placeOf(const QQuickItem* item, const QQuickItem* page)
+{
+    QStringList parts;
+    for (const QQuickItem* at = item; at && at != page; at = at->parentItem()) {
+        if (const QString name = at->objectName(); !name.isEmpty() || at == item)
+            parts.prepend(name.isEmpty() ? ShellPages::typeOf(at) : name);
+    }
+    return parts.join(u'/');
+}
+
+/** A QML list (a var property) as a list of variants. */
+QVariantList listOf(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant().toList();
+    return value.toList();
+}
+
+/** A flag of a choice that tells it is the current one: its "selected", else its "active". */
+std::optional<bool> currentFlag(const QQuickItem* item)
+{
+    for (const char* name : { "selected", "active" }) {
+        const QVariant value = item->property(name);
+        if (value.metaType() == QMetaType::fromType<bool>())
+            return value.toBool();
+    }
+    return std::nullopt;
+}
+
+/** The first sortable column's key of a data table. */
+QString sortableKey(const QQuickItem* table)
+{
+    for (const QObject* column : table->property("shownColumns").value<QList<QObject*>>()) {
+        if (column->property("sortable").toBool() && !column->property("sortKey").toString().isEmpty())
+            return column->property("sortKey").toString();
+    }
+    return {};
+}
+
+/** The period preset of the button's list whose range is not the button's. */
+std::optional<int> otherPreset(const QQuickItem* button)
+{
+    const ZvDateRange current = button->property("range").value<ZvDateRange>();
+    for (const QVariant& preset : listOf(button->property("presets"))) {
+        const int value = preset.toInt();
+        if (value != ZvDatePreset::Custom && zvPresetRange(ZvDatePreset::Value(value)) != current)
+            return value;
+    }
+    return std::nullopt;
+}
+
+/** The chip group's first value that is not its selected one. */
+std::optional<QVariant> otherChip(const QQuickItem* group)
+{
+    const QVariant selected = group->property("selected");
+    for (const QVariant& option : listOf(group->property("items"))) {
+        const QVariant value = option.canConvert<ZvChipOption>() ? option.value<ZvChipOption>().value : option.toMap().value(u"value"_s);
+        if (!ZvChipGroupStyle::isSelected(value, selected))
+            return value;
+    }
+    return std::nullopt;
+}
+
+/** The select's first item whose value is not its own. */
+std::optional<QVariant> otherItem(const QQuickItem* select)
+{
+    const QVariant current = select->property("value");
+    for (const QVariant& item : listOf(select->property("items"))) {
+        const QVariant value = item.toMap().value(u"value"_s);
+        if (value.isValid() && !value.isNull() && value != current)
+            return value;
+    }
+    return std::nullopt;
+}
+
+/** The page the pager offers besides its own: the next one, else the one before. */
+std::optional<int> otherPage(const QQuickItem* pager)
+{
+    const int page = pager->property("page").toInt();
+    const int count = pager->property("pageCount").toInt();
+    if (count < 2)
+        return std::nullopt;
+    return page < count ? page + 1 : page - 1;
+}
+
+/** The pager's first size of a page that is not its own. */
+std::optional<int> otherPageSize(const QQuickItem* pager)
+{
+    const int size = pager->property("pageSize").toInt();
+    for (const QVariant& choice : listOf(pager->property("pageSizeChoices"))) {
+        if (choice.toInt() > 0 && choice.toInt() != size)
+            return choice.toInt();
+    }
+    return std::nullopt;
+}
+
+bool usable(const ParameterControl& control)
+{
+    const QQuickItem* item = control.item;
+    switch (control.kind) {
+    case ParameterControl::tabs:
+        return tabsOf(item).first >= 2;
+    case ParameterControl::chips:
+        return otherChip(item).has_value();
+    case ParameterControl::choice:
+        return currentFlag(item) == false;
+    case ParameterControl::select:
+        return item->isEnabled() && otherItem(item).has_value();
+    case ParameterControl::sort:
+        return item->property("sortTappable").toBool() && !sortableKey(item).isEmpty();
+    case ParameterControl::search:
+        return item->isEnabled();
+    case ParameterControl::pager:
+        return otherPage(item).has_value();
+    case ParameterControl::pageSize:
+        return otherPageSize(item).has_value();
+    case ParameterControl::period:
+        return otherPreset(item).has_value();
+    }
+    return false;
+}
+
+/** The kinds of parameter control the item is made as: none for an item that is none of the kit's controls. */
+QList<ParameterControl::Kind> kindsOf(const QQuickItem* item)
+{
+    static const QList<std::pair<QLatin1StringView, QList<ParameterControl::Kind>>> kinds {
+        { "ZvTabs"_L1, { ParameterControl::tabs } },
+        { "ZvUnderlineTabs"_L1, { ParameterControl::tabs } },
+        { "ZvChipGroup"_L1, { ParameterControl::chips } },
+        { "ZvSelect"_L1, { ParameterControl::select } },
+        { "ZvDataTable"_L1, { ParameterControl::sort } },
+        { "ZvSearchBar"_L1, { ParameterControl::search } },
+        { "ZvPagination"_L1, { ParameterControl::pager, ParameterControl::pageSize } },
+        { "ZvDateRangeButton"_L1, { ParameterControl::period } },
+    };
+    for (const auto& [kitType, itsKinds] : kinds) {
+        if (madeOf(item, kitType))
+            return itsKinds;
+    }
+    // A row of choices of the page's own (an account's tab, a range's segment): chosen() and a current flag.
+    if (item->metaObject()->indexOfSignal("chosen()") >= 0 && currentFlag(item).has_value())
+        return { ParameterControl::choice };
+    return {};
+}
+
+} // namespace
+
+QString kindName(ParameterControl::Kind kind)
+{
+    static const char* const names[] { "tabs", "chips", "choice", "select", "sort", "search", "pager", "page size", "period" };
+    return QString::fromLatin1(names[kind]);
+}
+
+QList<ParameterControl> parameterControls(QQuickItem* page)
+{
+    QList<ParameterControl> found;
+    QSet<QString> keys;
+    if (!page)
+        return found;
+    QList<QQuickItem*> queue { page };
+    QSet<const QQuickItem*> rows;
+    while (!queue.isEmpty()) {
+        QQuickItem* item = queue.takeFirst();
+        if (!drawn(item) || item->opacity() <= 0.0 || rows.contains(item))
+            continue;
+        const QList<ParameterControl::Kind> kinds = kindsOf(item);
+        // A control's own items are no controls of the page (a select's search box, a pager's size select), and nor
+        // are a table's rows (their cells' choices write); a table's footer may hold the page's pager.
+        if (kinds.isEmpty() || kinds.first() == ParameterControl::sort) {
+            if (!kinds.isEmpty())
+                rows.insert(item->property("rowsView").value<QQuickItem*>());
+            queue.append(item->childItems());
+        }
+        if (kinds.isEmpty() || !shown(item))
+            continue;
+        for (const ParameterControl::Kind kind : kinds) {
+            const ParameterControl control { kind, kindName(kind) + u' ' + placeOf(item, page), item };
+            if (keys.contains(control.key) || !usable(control))
+                continue;
+            keys.insert(control.key);
+            found.append(control);
+        }
+    }
+    return found;
+}
+
+bool useParameterControl(const ParameterControl& control)
+{
+    QQuickItem* item = control.item;
+    if (!item || !usable(control))
+        return false;
+    switch (control.kind) {
+    case ParameterControl::tabs: {
+        const auto [count, selected] = tabsOf(item);
+        selectTab(item, (selected + 1) % count);
+        return true;
+    }
+    case ParameterControl::chips:
+        return QMetaObject::invokeMethod(item, "changed", Q_ARG(QVariant, *otherChip(item)));
+    case ParameterControl::choice:
+        return QMetaObject::invokeMethod(item, "chosen");
+    case ParameterControl::select:
+        return QMetaObject::invokeMethod(item, "changed", Q_ARG(QVariant, *otherItem(item)));
+    case ParameterControl::sort: {
+        const ZvSort next = item->property("sort").value<ZvSort>().tapped(sortableKey(item));
+        return QMetaObject::invokeMethod(item, "sortRequested", Q_ARG(ZvSort, next));
+    }
+    case ParameterControl::search:
+        // What a user types, once the field's pause has passed.
+        item->setProperty("text", u"a"_s);
+        return QMetaObject::invokeMethod(item, "changed", Q_ARG(QString, u"a"_s));
+    case ParameterControl::pager:
+        return QMetaObject::invokeMethod(item, "pageRequested", Q_ARG(int, *otherPage(item)));
+    case ParameterControl::pageSize:
+        return QMetaObject::invokeMethod(item, "pageSizeRequested", Q_ARG(int, *otherPageSize(item)));
+    case ParameterControl::period: {
+        const int preset = *otherPreset(item);
+        return QMetaObject::invokeMethod(item, "changed", Q_ARG(ZvDateRange, zvPresetRange(ZvDatePreset::Value(preset))), Q_ARG(int, preset));
+    }
+    }
+    return false;
+}
+
+std::function<void()> parameterPutBack(const ParameterControl& control)
+{
+    QPointer<QQuickItem> item = control.item;
+    if (!item)
+        return [] {};
+    switch (control.kind) {
+    case ParameterControl::tabs:
+        return [item, selected = tabsOf(item).second] {
+            if (item && tabsOf(item).second != selected)
+                selectTab(item, selected);
+        };
+    case ParameterControl::chips:
+        return [item, selected = item->property("selected")] {
+            if (item && !ZvChipGroupStyle::isSelected(selected, item->property("selected")))
+                QMetaObject::invokeMethod(item, "changed", Q_ARG(QVariant, selected));
+        };
+    case ParameterControl::choice: {
+        // The choice of the row that is the current one now.
+        QPointer<QQuickItem> current;
+        for (QQuickItem* sibling : item->parentItem() ? item->parentItem()->childItems() : QList<QQuickItem*> {}) {
+            if (sibling->metaObject()->indexOfSignal("chosen()") >= 0 && currentFlag(sibling) == true)
+                current = sibling;
+        }
+        return [current] {
+            if (current && currentFlag(current) == false)
+                QMetaObject::invokeMethod(current, "chosen");
+        };
+    }
+    case ParameterControl::select:
+        return [item, value = item->property("value")] {
+            if (item && item->property("value") != value)
+                QMetaObject::invokeMethod(item, "changed", Q_ARG(QVariant, value));
+        };
+    case ParameterControl::sort:
+        return [item, sort = item->property("sort").value<ZvSort>()] {
+            if (item && !(item->property("sort").value<ZvSort>() == sort))
+                QMetaObject::invokeMethod(item, "sortRequested", Q_ARG(ZvSort, sort));
+        };
+    case ParameterControl::search:
+        return [item, text = item->property("text").toString()] {
+            if (item && item->property("text").toString() != text) {
+                item->setProperty("text", text);
+                QMetaObject::invokeMethod(item, "changed", Q_ARG(QString, text));
+            }
+        };
+    case ParameterControl::pager:
+        return [item, page = item->property("page").toInt()] {
+            if (item && item->property("page").toInt() != page)
+                QMetaObject::invokeMethod(item, "pageRequested", Q_ARG(int, page));
+        };
+    case ParameterControl::pageSize:
+        return [item, size = item->property("pageSize").toInt()] {
+            if (item && item->property("pageSize").toInt() != size)
+                QMetaObject::invokeMethod(item, "pageSizeRequested", Q_ARG(int, size));
+        };
+    case ParameterControl::period: {
+        const ZvDateRange range = item->property("range").value<ZvDateRange>();
+        int preset = ZvDatePreset::Custom;
+        for (const QVariant& value : listOf(item->property("presets"))) {
+            if (value.toInt() != ZvDatePreset::Custom && zvPresetRange(ZvDatePreset::Value(value.toInt())) == range)
+                preset = value.toInt();
+        }
+        return [item, range, preset] {
+            if (item && item->property("range").value<ZvDateRange>() != range)
+                QMetaObject::invokeMethod(item, "changed", Q_ARG(ZvDateRange, range), Q_ARG(int, preset));
+        };
+    }
+    }
+    return [] {};
+}
+
+QList<ParameterControl> tabBars(QQuickItem* page)
+{
+    QList<ParameterControl> bars;
+    for (const ParameterControl& control : parameterControls(page)) {
+        if (control.kind == ParameterControl::tabs)
+            bars.append(control);
+    }
+    return bars;
+}
+
+std::pair<int, int> tabsOf(const QQuickItem* bar)
+{
+    return { int(listOf(bar->property("items")).size()), bar->property("selectedIndex").toInt() };
+}
+
+void selectTab(QQuickItem* bar, int index)
+{
+    QMetaObject::invokeMethod(bar, "changed", Q_ARG(int, index));
 }
 
 QList<TablePage> table(bool demo)

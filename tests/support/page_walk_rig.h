@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -24,6 +25,8 @@ namespace PageWalk {
 
 /** Whether the object is of the QML type, by its name ("ZvStatValue" for "ZvStatValue_QMLTYPE_12" too). */
 [[nodiscard]] bool isOfType(const QObject* object, QLatin1StringView type);
+/** Whether the object is of the QML type or of a type made of it (a page's table made of "ZvDataTable"). */
+[[nodiscard]] bool madeOf(const QObject* object, QLatin1StringView type);
 /**
  * Whether the item is drawn as far as its own flags go: visible and not culled. A list that reuses its delegates
  * (reuseItems) culls those it puts in its pool: they stay visible items and keep the row they held when pooled (a pooled
@@ -43,6 +46,40 @@ inline constexpr std::initializer_list<QLatin1StringView> kLoadingViews { QLatin
     QLatin1StringView("CommunityLoading") };
 /** The items as "<type> in <the nearest object name>", for a failure's message. */
 [[nodiscard]] QString describe(const QList<QQuickItem*>& items);
+
+/**
+ * A control of a page that loads it again with other parameters, as the kit makes them (or a type of the page made of
+ * them): tabs (and segmented tabs), a chip group, a choice of a row of choices (an item with a chosen() signal and a
+ * selected or active flag: an account's or a range's tab), a select, a data table's sortable titles, a search field, a
+ * pager's pages and its size of a page, and a period's button.
+ */
+struct ParameterControl {
+    enum Kind { tabs, chips, choice, select, sort, search, pager, pageSize, period };
+    Kind kind;
+    QString key; // the kind and where it sits, by object names: the same on a page built afresh
+    QQuickItem* item;
+};
+/** The kind's name, for a failure's message. */
+[[nodiscard]] QString kindName(ParameterControl::Kind kind);
+/**
+ * The parameter controls shown below the page, one a key: the controls of one row of choices (a repeater's) are one
+ * control, taken by its first choice not selected; controls that offer no other parameter are left out, and so are
+ * the controls inside another (a table's cells, a pager's size select).
+ */
+[[nodiscard]] QList<ParameterControl> parameterControls(QQuickItem* page);
+/** Uses the control once, as a user's tap or typing does, for a parameter other than the current one; false when none. */
+bool useParameterControl(const ParameterControl& control);
+/**
+ * What puts the control's parameter back as it is now, as a user's tap does (a choice the application keeps for the
+ * pages built after): to call on the same page once the control has been used.
+ */
+[[nodiscard]] std::function<void()> parameterPutBack(const ParameterControl& control);
+/** The tab bars shown below the page (ZvTabs, ZvUnderlineTabs) with at least two tabs, by key as parameterControls(). */
+[[nodiscard]] QList<ParameterControl> tabBars(QQuickItem* page);
+/** The tab bar's number of tabs and the tab selected. */
+[[nodiscard]] std::pair<int, int> tabsOf(const QQuickItem* bar);
+/** Selects the tab of the bar as a tap on it does. */
+void selectTab(QQuickItem* bar, int index);
 
 /** A page of the table: its pattern and the path it is opened at. */
 struct TablePage {

@@ -1,10 +1,12 @@
 #include "app/pages/page_state.h"
+#include "demo_data.h"
 #include "page_walk_rig.h"
 #include "qml_scene.h"
 #include "shell_pages.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_motion.h"
+#include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "wait_for.h"
 
@@ -13,7 +15,10 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QJSValue>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QJsonValue>
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
@@ -21,6 +26,8 @@
 
 #include <algorithm>
 #include <array>
+#include <ctime>
+#include <numeric>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -109,12 +116,17 @@ const QList<Exception>& secondaryCalls()
     static const QList<Exception> calls {
         { whole(u".*"_s), whole(u"/api/mobile/legal/status"_s), u"the text is the build's own; the status only tells what the user accepted"_s },
         { whole(u".*"_s), whole(u"/api/mobile/tags/map"_s), u"the names and colours of a record's tag chips: the record shows without them"_s },
-        { whole(u".*"_s),
-            whole(u"/api/mobile/(product-categories|purchase-categories/dropdown|document-line-attributes|document-templates|document-settings|"
-                  u"shop/bank-accounts|documents/next-number/\\d+|user/profile/options|shop/options|vehicle-brands|messenger/ticket-types|"
-                  u"messenger/support-info)"_s),
-            u"the choices of a form's or a filter's fields: the page opens with those it has"_s },
-        { whole(u"/documents/:type/(create|:id/edit)"_s), whole(u"/api/mobile/(products|customers)"_s), u"the choices of the editor's pickers"_s },
+        { whole(u"/documents/:type/(create|:id/edit)"_s),
+            whole(u"/api/mobile/(document-line-attributes|document-templates|document-settings|shop/bank-accounts|purchase-categories/dropdown|"
+                  u"products|customers|suppliers|documents/next-number/\\d+)"_s),
+            u"the editor's reference lists and the next number: the editor works with those that came"_s },
+        { whole(u"/products(/create|/:id/edit)?"_s), whole(u"/api/mobile/product-categories"_s), u"the category choices of the filter and of the form"_s },
+        { whole(u"/suppliers/(create|:id/edit)"_s), whole(u"/api/mobile/purchase-categories/dropdown"_s), u"the purchase category choices of the form"_s },
+        { whole(u"/(support|tickets)"_s), whole(u"/api/mobile/messenger/(ticket-types|support-info)"_s),
+            u"the request types and the response time beside the tickets"_s },
+        { whole(u"/vehicles"_s), whole(u"/api/mobile/vehicle-brands"_s), u"the brands of the vehicle form, asked again when it opens"_s },
+        { whole(u"/settings/shop/edit"_s), whole(u"/api/mobile/shop/options"_s), u"the choices of the shop's fields"_s },
+        { whole(u"/profile/edit"_s), whole(u"/api/mobile/user/profile/options"_s), u"the choices of the profile's fields"_s },
         { whole(u"/integrations(/:slug)?"_s), whole(u"/api/mobile/(accounting-integrations|mollie/status|clever-finance/status|bank-sync/status)"_s),
             u"the connection badges of the catalogue's cards: the catalogue is the build's own"_s },
         { whole(u"/reports/income-statement"_s), whole(u"/api/mobile/shop/show"_s), u"the statement is on the web front end only; the shop only names it"_s },
@@ -125,6 +137,13 @@ const QList<Exception>& secondaryCalls()
         { whole(u"/community/feed"_s), whole(u"/api/mobile/community/feed/\\d+/comments"_s), u"a post's first comments, below the post"_s },
         { whole(u"/community/forum"_s), whole(u"/api/mobile/community/forum/categories/\\d+/topics"_s), u"a category card's latest topics"_s },
         { whole(u"/credits"_s), whole(u"/api/mobile/credits/\\d+"_s), u"a credit's schedule, for its row's next instalment"_s },
+        { whole(u"/credits"_s), whole(u"/api/mobile/credits/\\d+/files"_s), u"the files of the credit's detail: the documents of the detail stay"_s },
+        { whole(u"/(social-contributions|cotisations-sociales)"_s), whole(u"/api/mobile/social-contributions/\\d+/files"_s),
+            u"the files of the contribution's detail: the list stays as it was"_s },
+        { whole(u"/fixed-charges"_s), whole(u"/api/mobile/shop/bank-accounts"_s), u"the bank account choices of the charge's form"_s },
+        { whole(u"/peppol/(inbox|outbox)"_s), whole(u"/api/mobile/peppol/documents/\\d+/events"_s), u"the drawer's history, built from the row instead"_s },
+        { whole(u"/peppol/(inbox|outbox)"_s), whole(u"/api/mobile/peppol/(inbox|outbox)/\\d+"_s),
+            u"the drawer's full document: it shows the row handed over, a backend's refusal as a banner"_s },
         { whole(u"/payment-plans"_s), whole(u"/api/mobile/payment-plans/\\d+"_s), u"a plan's schedule, for its row's next instalment"_s },
         { whole(u"/(tax-estimation|estimation-fiscale)"_s), whole(u"/api/mobile/tax-estimations/\\d+"_s), u"an estimation's detail, for its row"_s },
         { whole(u"/(vat|vat-declarations)/:slug"_s), whole(u"/api/mobile/(vat-declarations/[0-9a-f]+|documents/\\d+)"_s),
@@ -133,8 +152,6 @@ const QList<Exception>& secondaryCalls()
         { whole(u"/product_categories"_s), whole(u"/api/mobile/products"_s), u"the categories' product counts"_s },
         { whole(u"/documents/:type"_s), whole(u"/api/mobile/(documents/trash|dashboard/stats|peppol/stats)"_s),
             u"the trash link's count and the key figures over the list (\"—\" when not read)"_s },
-        { whole(u"/peppol/(inbox|outbox)"_s), whole(u"/api/mobile/peppol/stats"_s), u"the key figures over the boxes (\"—\" when not read)"_s },
-        { whole(u"/(customers|suppliers)/:id"_s), whole(u"/api/mobile/(customers|suppliers)/\\d+/detail"_s), u"the party's history beside its record"_s },
         { whole(u"/documents/:type/:id"_s), whole(u"/api/mobile/(documents|customers/\\d+)"_s), u"the related documents and the customer's card"_s },
         { whole(u"/customer-groups/:token/edit"_s), whole(u"/api/mobile/customer-groups/[0-9a-f]+/members"_s),
             u"the members card beside the group's form: a toast tells the failure, the card lists nothing"_s },
@@ -146,8 +163,6 @@ const QList<Exception>& secondaryCalls()
         { whole(u"/cash-receipts/(create|:id/edit)"_s), whole(u"/api/mobile/customers"_s), u"the choices of the receipt's customer select"_s },
         { whole(u"/depreciations/create"_s), whole(u"/api/mobile/documents"_s), u"the purchases the new asset may be linked to"_s },
         { whole(u"/transactions/listing"_s), whole(u"/api/mobile/bank-sync/(status|transactions)"_s), u"the bank synchronisation's banner"_s },
-        { whole(u"/dashboard"_s), whole(u"/api/mobile/(?!dashboard$).*"_s),
-            u"a dashboard card shows no error of its own: it keeps its block or its empty line, its figures \"—\""_s },
     };
     return calls;
 }
@@ -162,6 +177,80 @@ const QList<Exception>& fixedFigures()
         { whole(u"/documents/:type/(create|:id/edit)"_s), whole(u"documentFormSummaryColumn/.*"_s), u"the draft's totals, worked out from its lines"_s },
     };
     return figures;
+}
+
+/**
+ * The empty views that a page shows by its design when a read of secondaryCalls() failed: what they say holds of what
+ * was read, by page and view, with why.
+ */
+const QList<Exception>& designedEmptyViews()
+{
+    static const QList<Exception> views {
+        { whole(u"/settings/vat-deduction"_s), QRegularExpression(u"/vatDeductionNoChildren \"Aucune sous-catégorie\"$"_s),
+            u"the categories read without sub-categories, shown as for a shop outside the franchise when whether it is under it was not read"_s },
+    };
+    return views;
+}
+
+/**
+ * The problems the walk finds on pages whose mends are on another branch, by page and problem (a regular expression
+ * over its message), with why: expected failures until those mends are in, then rows to take out.
+ */
+const QList<Exception>& mendedElsewhere()
+{
+    const auto in = [](const QString& pattern) { return QRegularExpression(pattern); };
+    static const QList<Exception> problems {
+        // The pages' own mends of loads for new parameters and of failed reads.
+        { whole(u"/dashboard"_s),
+            in(u"on GET /api/mobile/(dashboard/financials|transactions|dashboard/unpaid-invoices|agenda/events|todo-tasks|credits|payment-plans|"
+               u"vat-declarations|fixed-charges|documents):"_s),
+            u"a dashboard card whose read failed vanishes, shows its empty line or counts without what failed, untold"_s },
+        { whole(u"/dashboard"_s), in(u"on the reads of period \\S*dashboardPeriodButton:"_s),
+            u"a new period whose reads fail keeps the earlier period's figures under the new period, untold"_s },
+        { whole(u"/reports"_s), in(u"on the reads of period \\S*reportsPeriod:"_s),
+            u"a new period whose reads fail keeps the earlier period's figures and rows, untold"_s },
+        { whole(u"(/integrations)?/bank-sync"_s), in(u"on the reads of choice \\S*bankSyncTab_"_s),
+            u"an account chosen while its lines fail keeps every account's lines, count and totals, with a toast only"_s },
+        { whole(u"/inventory"_s),
+            in(u"on the reads of (sort inventoryTable|search inventorySearch|select \\S*inventoryWarehouse|page size \\S*inventoryPager):"_s),
+            u"a new sort, search, warehouse or size of a page whose overview fails keeps the earlier rows and footer, untold"_s },
+        { whole(u"/route-sheets(/create|/:id/edit)?"_s), in(u"on the reads of (period|search|chips|select|page size) \\S*routeSheets"_s),
+            u"a new period, search, party or size of a page whose read fails keeps the earlier average, linked documents and curve"_s },
+        { whole(u"/route-sheets(/create|/:id/edit)?"_s),
+            in(u"on (GET /api/mobile/route-sheets|every call): numbers not read shown as read: .*(moy\\. : 0 km/mois|€/km)"_s),
+            u"a first load that fails reads \"moy. : 0 km/mois\""_s },
+        { whole(u"/payment-plans"_s), in(u"on the reads of (tabs \\S*paymentPlansKindTabs|select \\S*paymentPlansStatus):"_s),
+            u"a tab or a status whose list fails keeps the earlier next instalment's amount under \"—\""_s },
+        { whole(u"/peppol/(inbox|outbox)"_s),
+            in(u"on GET /api/mobile/peppol/stats: no error shown|every call of a reload .*: the (earlier load's figures|failed reload)"_s),
+            u"the statistics failing alone are untold, and a failed \"Rafraîchir\" keeps the four figures"_s },
+        { whole(u"/(customers|suppliers)/:id"_s), in(u"on GET /api/mobile/(customers|suppliers)/\\d+/detail"_s),
+            u"the party's summary, statistics and documents read 0 when its detail fails, untold"_s },
+        // Failed reads shown as "none" or 0 that the walk found beyond those.
+        { whole(u"/(documents/:type/:id|customers/:id|suppliers/:id)"_s), in(u"on GET /api/mobile/tags/map: an empty view, not its error: .*\"Aucun tag\""_s),
+            u"the tags card says \"Aucun tag\" when the tags were not read"_s },
+        { whole(u"/documents/:type/:id/edit"_s), in(u"on GET /api/mobile/shop/bank-accounts.*\"Aucun compte configuré\""_s),
+            u"the bank account select says \"Aucun compte configuré\" when the accounts were not read"_s },
+        { whole(u"/vehicles"_s), in(u"on (GET /api/mobile/vehicles|every call): numbers not read shown as read: .*\"0 actif\""_s),
+            u"the vehicles' key figure reads \"0 actif\" when the vehicles were not read"_s },
+        { whole(u"/community/forum"_s), in(u"numbers not read shown as read: \\S*communityForumStats"_s),
+            u"the forum's statistics read 0 when its categories were not read"_s },
+        { whole(u"/community/leaderboard"_s), in(u"on GET /api/mobile/community/badges: an empty view, not its error: .*\"Aucun résultat trouvé.\""_s),
+            u"the levels section says \"Aucun résultat trouvé.\" when the levels were not read"_s },
+        { whole(u"/notifications"_s),
+            in(u"on (GET /api/mobile/notifications|every call).*: numbers not read shown as read: \\S*notifications(Tabs|Total|Unread)"_s),
+            u"the tabs' counts and the totals read 0 when the notifications were not read"_s },
+        { whole(u"/(vat|vat-declarations)/:slug"_s), in(u"on GET /api/mobile/documents: numbers not read shown as read: \\S*vatSummarySubtitle"_s),
+            u"the summary cards read \"0 achat · 0 %\" when the period's documents were not read"_s },
+        { whole(u"/products"_s),
+            in(u"(on every call: numbers not read|on the reads of search \\S*: the earlier parameters' numbers) shown as (read|current): \\S*productsView_"_s),
+            u"the view chips' counts read 0 when nothing was read, and keep the earlier counts under a failed search"_s },
+        { whole(u"/community/features"_s), in(u"on the reads of tabs \\S*communityFeature(Sort|Status)Tabs: the earlier parameters' figures"_s),
+            u"a sort or a status whose list fails keeps the earlier list's counters"_s },
+        { whole(u"/supporting-documents"_s), in(u"on the reads of (search|select) \\S*sd(Search|Category): the earlier parameters' numbers"_s),
+            u"a search or a category whose list fails keeps the earlier answer's current accounts"_s },
+    };
+    return problems;
 }
 
 const QRegularExpression& digit()
@@ -185,6 +274,16 @@ bool insideFigure(const QQuickItem* item, const QQuickItem* page)
 {
     for (const QQuickItem* at = item->parentItem(); at && at != page; at = at->parentItem()) {
         if (isOfType(at, "ZvCountedFigure"_L1) || isOfType(at, "ZvCountBadge"_L1) || isOfType(at, "ZvBadge"_L1))
+            return true;
+    }
+    return false;
+}
+
+/** Whether the item is part of a kit's empty view (its title or message). */
+bool insideEmptyView(const QQuickItem* item, const QQuickItem* page)
+{
+    for (const QQuickItem* at = item->parentItem(); at && at != page; at = at->parentItem()) {
+        if (isOfType(at, "ZvEmptyState"_L1) || isOfType(at, "ZvListEmpty"_L1))
             return true;
     }
     return false;
@@ -290,6 +389,17 @@ QQuickItem* retryButton(QQuickItem* root)
     return nullptr;
 }
 
+/** Whether the item is part of an error view: the kit's, or an empty view that offers "Réessayer" (a page's error card). */
+bool insideErrorView(const QQuickItem* item, const QQuickItem* page)
+{
+    for (QQuickItem* at = item->parentItem(); at && at != page; at = at->parentItem()) {
+        if (isOfType(at, "OpsErrorState"_L1) || isOfType(at, "ListErrorState"_L1) || isOfType(at, "CommunityErrorView"_L1)
+            || (isOfType(at, "ZvEmptyState"_L1) && retryButton(at)))
+            return true;
+    }
+    return false;
+}
+
 /** Presses a kit button as its accessibility press does. */
 void press(QQuickItem* button)
 {
@@ -354,6 +464,135 @@ private:
     QStringList m_messages;
 };
 
+/** How many parts the pages are dealt into, each a CTest row of its own (part1 … part6). */
+constexpr int kParts = 6;
+
+/** What a page whose cost measuredCosts() does not name costs, in seconds. */
+constexpr double kUsualCost = 2.0;
+
+/**
+ * What walking a page cost, in seconds, as measured on a run of the six parts side by side: the pages that cost more
+ * than kUsualCost. The parts are dealt by these costs; a page whose cost has changed much is measured again (each
+ * page's cost is in the walk's output, "cost of <page>").
+ */
+const QHash<QString, double>& measuredCosts()
+{
+    static const QHash<QString, double> costs {
+        { u"/vat/:slug"_s, 42.2 },
+        { u"/dashboard"_s, 33.5 },
+        { u"/documents/:type/:id/edit"_s, 27.6 },
+        { u"/fixed-charges"_s, 25.6 },
+        { u"/credits"_s, 22.1 },
+        { u"/documents/:type/create"_s, 21.2 },
+        { u"/reports"_s, 19.5 },
+        { u"/transactions/listing"_s, 18.6 },
+        { u"/route-sheets/:id/edit"_s, 15.7 },
+        { u"/documents/:type"_s, 15.2 },
+        { u"/route-sheets/create"_s, 14.3 },
+        { u"/cotisations-sociales"_s, 13.9 },
+        { u"/social-contributions"_s, 13.9 },
+        { u"/inventory"_s, 13.8 },
+        { u"/payment-plans"_s, 13.4 },
+        { u"/depreciations/create"_s, 13.3 },
+        { u"/estimation-fiscale"_s, 12.9 },
+        { u"/route-sheets"_s, 12.9 },
+        { u"/tax-estimation"_s, 12.8 },
+        { u"/peppol/outbox"_s, 12.5 },
+        { u"/vat-declarations/:slug"_s, 12.1 },
+        { u"/peppol/inbox"_s, 11.8 },
+        { u"/bank-sync"_s, 11.4 },
+        { u"/integrations"_s, 11.4 },
+        { u"/depreciations"_s, 11.3 },
+        { u"/integrations/bank-sync"_s, 11.3 },
+        { u"/integrations/:slug"_s, 9.6 },
+        { u"/app/legal/terms_of_sale"_s, 9.3 },
+        { u"/documents/:type/:id"_s, 9.0 },
+        { u"/community/features"_s, 8.9 },
+        { u"/community/forum"_s, 8.9 },
+        { u"/conditions-generales"_s, 8.6 },
+        { u"/de/conditions-generales"_s, 8.6 },
+        { u"/en/terms-and-conditions"_s, 8.6 },
+        { u"/algemene-voorwaarden"_s, 8.5 },
+        { u"/en/algemene-voorwaarden"_s, 8.5 },
+        { u"/fr/conditions-generales"_s, 8.5 },
+        { u"/fr/terms-and-conditions"_s, 8.5 },
+        { u"/app/legal/terms_of_service"_s, 8.4 },
+        { u"/de/algemene-voorwaarden"_s, 8.4 },
+        { u"/de/terms-and-conditions"_s, 8.4 },
+        { u"/nl/algemene-voorwaarden"_s, 8.4 },
+        { u"/nl/conditions-generales"_s, 8.4 },
+        { u"/terms-and-conditions"_s, 8.4 },
+        { u"/en/conditions-generales"_s, 8.3 },
+        { u"/fr/algemene-voorwaarden"_s, 8.3 },
+        { u"/nl/terms-and-conditions"_s, 8.3 },
+        { u"/customers/:id"_s, 8.2 },
+        { u"/suppliers/create"_s, 8.1 },
+        { u"/suppliers/:id/edit"_s, 8.0 },
+        { u"/suppliers/:id"_s, 7.6 },
+        { u"/settings/shop/edit"_s, 7.4 },
+        { u"/products"_s, 7.2 },
+        { u"/products/create"_s, 7.1 },
+        { u"/messenger/:id"_s, 6.7 },
+        { u"/reports/income-statement"_s, 6.5 },
+        { u"/support"_s, 6.5 },
+        { u"/tickets"_s, 6.5 },
+        { u"/products/:id/edit"_s, 6.4 },
+        { u"/suppliers"_s, 6.4 },
+        { u"/customers/:id/edit"_s, 5.9 },
+        { u"/cash-receipts/:id/edit"_s, 5.6 },
+        { u"/supporting-documents"_s, 5.5 },
+        { u"/messenger"_s, 5.2 },
+        { u"/integrations/bank-sync/treasury"_s, 4.9 },
+        { u"/bank-sync/treasury"_s, 4.8 },
+        { u"/customers"_s, 4.4 },
+        { u"/cash-receipts/create"_s, 4.3 },
+        { u"/customer-groups/:token/edit"_s, 4.2 },
+        { u"/settings/vat-deduction"_s, 4.1 },
+        { u"/tags"_s, 4.1 },
+        { u"/community/feed"_s, 4.0 },
+        { u"/product_categories"_s, 3.9 },
+        { u"/profile/edit"_s, 3.9 },
+        { u"/community/events"_s, 3.7 },
+        { u"/notifications"_s, 3.6 },
+        { u"/vehicles"_s, 3.6 },
+        { u"/community/leaderboard"_s, 3.3 },
+        { u"/customer-groups"_s, 3.1 },
+        { u"/community"_s, 2.8 },
+        { u"/agenda"_s, 2.7 },
+        { u"/cash-receipts"_s, 2.5 },
+        { u"/hr"_s, 2.5 },
+        { u"/vat"_s, 2.4 },
+        { u"/vat-declarations"_s, 2.4 },
+        { u"/community/feed/:id"_s, 2.3 },
+        { u"/community/forum/category/:id"_s, 2.3 },
+        { u"/api-keys"_s, 2.2 },
+        { u"/calendar"_s, 2.2 },
+        { u"/community/forum/topic/create"_s, 2.1 },
+        { u"/community/forum/topic/create/:category"_s, 2.1 },
+    };
+    return costs;
+}
+
+/** The part that walks the page: the costliest pages first, each to the part that costs least so far (the first in a tie). */
+int partOf(const QList<TablePage>& pages, int index)
+{
+    static QList<int> parts;
+    if (parts.size() != pages.size()) {
+        QList<int> order(pages.size());
+        std::iota(order.begin(), order.end(), 0);
+        const auto cost = [&](int page) { return measuredCosts().value(pages.at(page).pattern, kUsualCost); };
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost(a) > cost(b); });
+        std::array<double, kParts> load {};
+        parts = QList<int>(pages.size(), 0);
+        for (const int page : std::as_const(order)) {
+            const auto least = std::min_element(load.begin(), load.end());
+            parts[page] = int(least - load.begin());
+            *least += cost(page);
+        }
+    }
+    return parts.at(index);
+}
+
 /**
  * The failure walk: every page of the page table, opened in the whole application as the everyday user, meets the
  * failure of each call (each path it reads) that its first load sends, one at a time: a 500 with a JSON message, a
@@ -361,17 +600,24 @@ private:
  * (a page of one call meets it twice; a call that a fresh page does not send again is none of its own, a poll of the
  * shell landing meanwhile, and leaves the walk). Built afresh with that call failing, the page
  * - shows its error with a "Réessayer": the page's, or that of the part the call feeds (a card, a banner, a modal);
- *   the calls of secondaryCalls() bring what is beside the page's purpose and may fail untold or with a toast;
- *   no call's failure shows an empty view (one the page does not show when nothing fails) in place of its error;
+ *   only the calls of secondaryCalls(), whose failure the page's design leaves untold, may fail untold or with a toast;
+ *   no call's failure shows an empty view (one the page does not show when nothing fails, a kit's empty view or a text
+ *   that says there is none) in place of its error;
  * - shows no figure that was not read: a figure piece (key figure, counted value, count bubble or badge) shows a digit
  *   only where it shows what the page shows when nothing fails (a reading of a call that answered), never a 0, a
- *   default or a sum that leaves out what failed;
+ *   default or a sum that leaves out what failed; a text beside them shows no number that it does not show when
+ *   nothing fails ("0 actif" for "2 actifs");
  * - lists no row twice (by the "id" of its list models), also where a fallback stands in for the failed call;
  * - leaves nothing loading;
- * and once the call answers again, its "Réessayer" sends the call once per distinct request of a first load (not
- * more) and the page shows its error no more. With every call failing, the page shows its error and no figure with a
- * digit but for fixedFigures(); a loaded page whose reload (its state's own reload, as after a write) fails on every
- * call shows what a fresh page shows whose same calls failed: none of the earlier load's figures.
+ * and each of its tabs, selected in turn, holds to the same as a page of its own. Once the call answers again, its
+ * "Réessayer" sends the call once per distinct request of a first load (not more) and the page shows its error no
+ * more. With every call failing, the page shows its error and no figure with a digit but for fixedFigures(); a loaded
+ * page whose reload (its state's own reload, as after a write) fails on every call says so and shows what a fresh page
+ * shows whose same calls failed: none of the earlier load's figures.
+ * Then the second step (secondStep()): each control of the page that loads it again with other parameters, used with
+ * that load's reads failing; and the page's detail panel (detailPanel()), walked as a page of its own.
+ * The problems found on pages whose mends are on another branch are expected failures (mendedElsewhere()).
+ * The pages are dealt into kParts parts by their measured cost (measuredCosts()).
  * With ORVANTIS_WALK_SHOTS=<folder>, the page is written there under each failing call (WalkShots).
  */
 class TestPageFailures : public QObject {
@@ -380,17 +626,23 @@ class TestPageFailures : public QObject {
     PageWalkRig m_rig;
     PageWalk::WalkShots m_shots;
     QStringList m_problems;
+    DemoData::Snapshot m_data; // the stand-in's data as the walk starts, put back after a control that wrote
+    int m_secondUses = 0; // the second step's failing uses so far, for the rotation of the kinds
+    QPointer<QQuickItem> m_panel; // the panel (a drawer's or a modal's layer) looked at in place of the page
+    QString m_pattern; // the pattern of the page walked
 
     [[nodiscard]] QQuickItem* root() const { return m_rig.scene().root(); }
+    /** What the checks look at: the page, or the panel of it that the walk looks at as a page of its own. */
+    [[nodiscard]] QQuickItem* looked() const { return m_panel ? m_panel.data() : m_rig.page(); }
 
-    static void rows(int part, int parts)
+    static void rows(int part)
     {
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("path");
         const QList<TablePage> pages = table(false);
         for (int i = 0; i < pages.size(); ++i) {
-            if (i % parts == part)
+            if (partOf(pages, i) == part)
                 QTest::newRow(qPrintable(pages.at(i).pattern)) << i << pages.at(i).pattern << pages.at(i).path;
         }
     }
@@ -403,7 +655,7 @@ class TestPageFailures : public QObject {
      */
     [[nodiscard]] QList<Figure> figures() const
     {
-        QQuickItem* page = m_rig.page();
+        QQuickItem* page = looked();
         if (!page)
             return {};
         QList<Figure> last = figuresOf(page);
@@ -450,20 +702,34 @@ class TestPageFailures : public QObject {
 
     void checkListedOnce(const QString& when)
     {
-        if (QQuickItem* page = m_rig.page()) {
+        if (QQuickItem* page = looked()) {
             const QStringList twice = listedTwice(page);
             if (!twice.isEmpty())
                 problem(when + u": listed twice: "_s + twice.join(u", "_s));
         }
     }
 
-    /** The empty views the page shows, by where they are. */
+    /**
+     * The empty views the page shows, by where they are: the kit's empty states and lists' empty lines, and a text that
+     * says there is nothing ("Aucun …", "Aucune …", "Rien …") where a card words its own.
+     */
     [[nodiscard]] QSet<QString> emptyViews() const
     {
+        static const QRegularExpression none(u"^(Aucun|Aucune|Rien)\\b"_s);
         QSet<QString> out;
-        if (QQuickItem* page = m_rig.page()) {
-            for (QQuickItem* item : shownOfTypes(page, { "ZvEmptyState"_L1 }))
-                out.insert(labelOf(item, page));
+        if (QQuickItem* page = looked()) {
+            for (QQuickItem* item : shownOfTypes(page, { "ZvEmptyState"_L1, "ZvListEmpty"_L1 })) {
+                // A page's error card is made of an empty view with its "Réessayer".
+                if (!retryButton(item) && !insideErrorView(item, page))
+                    out.insert(labelOf(item, page));
+            }
+            for (QQuickItem* item : shownOfTypes(page, { "ZvLabel"_L1 })) {
+                const QString text = item->property("text").toString();
+                const QString view = labelOf(item, page) + u" \""_s + text + u'"';
+                if (none.match(text).hasMatch() && !insideEmptyView(item, page) && !insideErrorView(item, page)
+                    && reasonFor(designedEmptyViews(), m_pattern, view).isEmpty())
+                    out.insert(view);
+            }
         }
         return out;
     }
@@ -474,10 +740,12 @@ class TestPageFailures : public QObject {
      */
     bool retryShown(const QString& when, const QStringList& toasts, bool secondary, const QSet<QString>& normalEmpty)
     {
-        // An error view comes in with its entrance: its button may still be transparent as the page settles.
-        if (waitForLook([&] { return retryButton(root()) != nullptr; }, 1500))
+        // An error view comes in with its entrance: its button may still be transparent as the page settles. A page's
+        // error may show in a layer it opened; a panel's shows in the panel.
+        QQuickItem* in = m_panel ? m_panel.data() : root();
+        if (waitForLook([&] { return retryButton(in) != nullptr; }, 1500))
             return true;
-        const QList<QQuickItem*> views = shownOfTypes(root(), { "OpsErrorState"_L1, "ListErrorState"_L1 });
+        const QList<QQuickItem*> views = shownOfTypes(in, { "OpsErrorState"_L1, "ListErrorState"_L1, "CommunityErrorView"_L1 });
         QStringList empty;
         for (const QString& key : emptyViews()) {
             if (!normalEmpty.contains(key))
@@ -500,6 +768,7 @@ class TestPageFailures : public QObject {
     {
         QVERIFY2(!path.isEmpty(), qPrintable(u"no sample path for "_s + pattern + u": add one to ShellPages::samplePath()"_s));
         m_problems.clear();
+        m_pattern = pattern;
         StandInBackend& backend = m_rig.backend();
         backend.clearFaults();
         m_rig.open(path);
@@ -520,6 +789,8 @@ class TestPageFailures : public QObject {
             return;
         }
         const QSet<QString> normalEmpty = emptyViews();
+        const QSet<QString> normalTexts = numberTexts();
+        const QHash<QString, Look> normalTabs = tabLooks();
         heldFirstLoad(pattern, calls);
 
         // Each call failing in turn, a page of one call twice (with two kinds). A call that a fresh page does not send
@@ -553,7 +824,12 @@ class TestPageFailures : public QObject {
                 m_shots.add(u"fail"_s, path + u" ("_s + QLatin1StringView(kind.name) + u' ' + call.section(u'/', 3) + u')', m_rig.stillPicture());
             if (const QStringList wrong = unread(figures(), normal, pattern); !wrong.isEmpty())
                 problem(when + u": figures not read shown as read: "_s + wrong.join(u", "_s));
+            // What a page does without a read whose failure its design leaves untold is its design's.
+            const bool secondary = !reasonFor(secondaryCalls(), pattern, call).isEmpty();
+            if (const QStringList wrong = unreadNumbers(numberTexts(), normalTexts); !wrong.isEmpty() && !secondary)
+                problem(when + u": numbers not read shown as read: "_s + wrong.join(u", "_s));
             checkListedOnce(when);
+            checkTabs(when, pattern, normalTabs, secondary);
             backend.clearFaults();
             if (!retry)
                 continue;
@@ -594,6 +870,8 @@ class TestPageFailures : public QObject {
                 nothingRead = figures();
                 if (const QStringList wrong = withDigits(nothingRead, pattern); !wrong.isEmpty())
                     problem(allFailing + u": figures not read shown as read: "_s + wrong.join(u", "_s));
+                if (const QStringList wrong = unreadNumbers(numberTexts(), normalTexts); !wrong.isEmpty() && !allSecondary)
+                    problem(allFailing + u": numbers not read shown as read: "_s + wrong.join(u", "_s));
                 checkListedOnce(allFailing);
             }
         }
@@ -608,9 +886,13 @@ class TestPageFailures : public QObject {
                     = u"%1 on every call of a reload (%2 of %3)"_s.arg(QLatin1StringView(kind.name), QString::fromLatin1(method), ShellPages::typeOf(state));
                 failAll();
                 backend.clearRequests();
+                ErrorToasts errorToasts;
                 QMetaObject::invokeMethod(state, method.constData());
                 const QList<Call> resent = callsOf(backend.requests());
                 if (settleWithin(reloadFailing) && !resent.isEmpty()) {
+                    // A reload may keep what it showed, but it says that it failed.
+                    if (!allSecondary && errorToasts.messages().isEmpty() && !waitForLook([&] { return retryButton(root()) != nullptr; }, 1500))
+                        problem(reloadFailing + u": the failed reload is untold"_s);
                     const QList<Figure> afterReload = figures();
                     checkListedOnce(reloadFailing);
                     QList<Figure> fresh = nothingRead;
@@ -628,8 +910,568 @@ class TestPageFailures : public QObject {
                 }
             }
         }
+        secondStep(index, pattern);
+        detailPanel(index, pattern);
         backend.clearFaults();
-        QVERIFY2(m_problems.isEmpty(), qPrintable(u"\n  "_s + m_problems.join(u"\n  "_s)));
+        verdict(pattern);
+    }
+
+    /**
+     * The verdict on the problems found: those that mendedElsewhere() names are expected failures until those mends
+     * come in (the rows that find nothing any more are told, to leave the table); a page whose rows all find nothing
+     * passes unexpectedly, which fails it.
+     */
+    void verdict(const QString& pattern)
+    {
+        QStringList known;
+        QStringList unknown;
+        QSet<QString> reasons;
+        for (const QString& found : std::as_const(m_problems)) {
+            const QString reason = reasonFor(mendedElsewhere(), pattern, found);
+            (reason.isEmpty() ? unknown : known).append(found);
+            if (!reason.isEmpty())
+                reasons.insert(reason);
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(u"\n  "_s + unknown.join(u"\n  "_s)));
+        bool listed = false;
+        for (const Exception& entry : mendedElsewhere()) {
+            if (!entry.page.match(pattern).hasMatch())
+                continue;
+            listed = true;
+            if (!reasons.contains(entry.reason))
+                qInfo().noquote() << u"mended: \"%1\" is found no more on %2: its row of the expected failures goes"_s.arg(entry.reason, pattern);
+        }
+        if (!listed)
+            return;
+        QStringList why = reasons.values();
+        why.sort();
+        QEXPECT_FAIL("", qPrintable(why.isEmpty() ? u"mended on another branch"_s : why.join(u"; "_s)), Continue);
+        QVERIFY2(known.isEmpty(), qPrintable(u"\n  "_s + known.join(u"\n  "_s)));
+    }
+
+    /** What a tab of the page shows: its figures, its empty views and its texts with a number. */
+    struct Look {
+        QList<Figure> figures;
+        QSet<QString> empty;
+        QSet<QString> texts;
+    };
+
+    /**
+     * Each tab of the page's tab bars but the one selected, selected in turn, as a page of its own: what it shows once
+     * settled, by "<bar> #<tab>". The bars' selections are put back.
+     */
+    QHash<QString, Look> tabLooks()
+    {
+        QHash<QString, Look> looks;
+        QQuickItem* page = m_rig.page();
+        for (const ParameterControl& bar : tabBars(page)) {
+            const auto [count, selected] = tabsOf(bar.item);
+            for (int tab = 0; tab < count; ++tab) {
+                if (tab == selected)
+                    continue;
+                const QString key = bar.key + u" #"_s + QString::number(tab);
+                selectTab(bar.item, tab);
+                if (!settleWithin(key) || m_rig.page() != page)
+                    return looks;
+                looks.insert(key, Look { figures(), emptyViews(), numberTexts() });
+            }
+            selectTab(bar.item, selected);
+            if (!settleWithin(bar.key))
+                return looks;
+        }
+        return looks;
+    }
+
+    /** The tabs of the page with a call failing: none shows a figure not read, nor an empty view it does not show when nothing fails. */
+    void checkTabs(const QString& when, const QString& pattern, const QHash<QString, Look>& normal, bool secondary)
+    {
+        const QHash<QString, Look> looks = tabLooks();
+        for (auto at = looks.cbegin(); at != looks.cend(); ++at) {
+            const auto expected = normal.constFind(at.key());
+            if (expected == normal.cend())
+                continue;
+            if (const QStringList wrong = unread(at->figures, expected->figures, pattern); !wrong.isEmpty())
+                problem(when + u", on "_s + at.key() + u": figures not read shown as read: "_s + wrong.join(u", "_s));
+            QStringList empty;
+            for (const QString& view : at->empty) {
+                if (!expected->empty.contains(view))
+                    empty.append(view);
+            }
+            if (!empty.isEmpty())
+                problem(when + u", on "_s + at.key() + u": an empty view, not its error: "_s + empty.join(u", "_s));
+            if (const QStringList wrong = unreadNumbers(at->texts, expected->texts); !wrong.isEmpty() && !secondary)
+                problem(when + u", on "_s + at.key() + u": numbers not read shown as read: "_s + wrong.join(u", "_s));
+        }
+    }
+
+    /**
+     * The lists shown with rows, by where they are: their number of rows, with a table's first and last rows (what a
+     * sort or a filter changes).
+     */
+    [[nodiscard]] QHash<QString, QString> rowsShown() const
+    {
+        QHash<QString, QString> out;
+        QQuickItem* page = looked();
+        if (!page)
+            return out;
+        QList<QQuickItem*> queue { page };
+        while (!queue.isEmpty()) {
+            QQuickItem* item = queue.takeFirst();
+            if (!drawn(item))
+                continue;
+            const bool table = madeOf(item, "ZvDataTable"_L1);
+            if (!table && !madeOf(item, "ZvListView"_L1)) {
+                queue.append(item->childItems());
+                continue;
+            }
+            const int rows = table ? item->property("rowCount").toInt() : item->property("count").toInt();
+            if (rows <= 0 || !shown(item))
+                continue;
+            QString signature = QString::number(rows);
+            if (table) {
+                for (const int row : { 0, rows - 1 }) {
+                    QVariant at;
+                    QMetaObject::invokeMethod(item, "rowAt", Q_RETURN_ARG(QVariant, at), Q_ARG(int, row));
+                    signature += u' ' + QString::fromUtf8(QJsonDocument(QJsonValue::fromVariant(at).toObject()).toJson(QJsonDocument::Compact));
+                }
+            }
+            out.insert(labelOf(item, page), signature);
+        }
+        return out;
+    }
+
+    /**
+     * The texts with a digit the page shows outside its figure pieces, its lists' rows (their rows are looked at as
+     * rows), its error views and its banners (whose message may name a status), as "<where> \"<text>\"".
+     */
+    [[nodiscard]] QSet<QString> numberTexts() const
+    {
+        QSet<QString> out;
+        QQuickItem* page = looked();
+        if (!page)
+            return out;
+        const auto aside = [page](const QQuickItem* item) {
+            for (const QQuickItem* at = item; at && at != page; at = at->parentItem()) {
+                const QString name = at->objectName();
+                if (madeOf(at, "ZvDataTable"_L1) || madeOf(at, "ZvListView"_L1) || madeOf(at, "ZvSelect"_L1) || name.contains("rror"_L1)
+                    || name.contains("anner"_L1))
+                    return true;
+            }
+            return false;
+        };
+        for (QQuickItem* item : shownOfTypes(page, { "ZvLabel"_L1, "Text"_L1, "QQuickText"_L1 })) {
+            const QString text = item->property("text").toString().simplified();
+            if (!text.contains(digit()) || insideFigure(item, page) || insideErrorView(item, page) || aside(item))
+                continue;
+            out.insert(labelOf(item, page) + u" \""_s + text + u'"');
+        }
+        return out;
+    }
+
+    /** The texts of `shown` that `normal` does not hold, sorted. */
+    static QStringList besides(const QSet<QString>& shown, const QSet<QString>& normal)
+    {
+        QStringList out;
+        for (const QString& text : shown) {
+            if (!normal.contains(text))
+                out.append(text);
+        }
+        out.sort();
+        return out;
+    }
+
+    /**
+     * The texts of `shown` with a number that no text at the same place shows in `normal`: a count or an amount that was
+     * not read (a "0 actif" for "2 actifs"), not a text that only leaves out what was not read.
+     */
+    static QStringList unreadNumbers(const QSet<QString>& shown, const QSet<QString>& normal)
+    {
+        static const QRegularExpression number(u"\\d(?:[\\d\\s.,/:\\x{202F}\\x{00A0}-]*\\d)?"_s);
+        const auto split = [](const QString& entry) { return std::pair { entry.section(u" \""_s, 0, 0), entry.section(u" \""_s, 1) }; };
+        QHash<QString, QSet<QString>> numbersAt;
+        for (const QString& entry : normal) {
+            const auto [where, text] = split(entry);
+            for (const QRegularExpressionMatch& match : number.globalMatch(text))
+                numbersAt[where].insert(match.captured());
+        }
+        QStringList out;
+        for (const QString& entry : besides(shown, normal)) {
+            const auto [where, text] = split(entry);
+            for (const QRegularExpressionMatch& match : number.globalMatch(text)) {
+                if (!numbersAt.value(where).contains(match.captured())) {
+                    out.append(entry);
+                    break;
+                }
+            }
+        }
+        return out;
+    }
+
+    /** The GET calls to the API among the recorded requests, but the shell's bell's poll. */
+    [[nodiscard]] QList<Call> pageCalls()
+    {
+        QList<Call> calls = callsOf(m_rig.backend().requests());
+        calls.removeIf([](const Call& call) { return call.path == "/api/mobile/notifications"_L1; });
+        return calls;
+    }
+
+    /**
+     * The control of the key on the page as it is now; for a choice that the page keeps as the user left it (an
+     * account's tab remembered for the pages built after), another choice of its row that is not the current one.
+     */
+    [[nodiscard]] std::optional<ParameterControl> controlOf(const QString& key) const
+    {
+        const QList<ParameterControl> controls = parameterControls(m_rig.page());
+        for (const ParameterControl& control : controls) {
+            if (control.key == key)
+                return control;
+        }
+        const QString row = key.section(u'/', 0, -2);
+        for (const ParameterControl& control : controls) {
+            if (control.kind == ParameterControl::choice && key.startsWith(kindName(ParameterControl::choice)) && control.key.section(u'/', 0, -2) == row)
+                return control;
+        }
+        return std::nullopt;
+    }
+
+    /** What the page shows that a load's parameters own: its figures, its lists' rows and its texts with a number. */
+    struct Owned {
+        QList<Figure> figures;
+        QHash<QString, QString> rows;
+        QSet<QString> texts;
+    };
+    [[nodiscard]] Owned owned() const { return { figures(), rowsShown(), numberTexts() }; }
+
+    /**
+     * The second step: on a page loaded well, each of its parameter controls (tabs, chips, choices, selects, sort,
+     * search, pager, size of a page, period) is used once with nothing failing, to learn the reads its load sends and
+     * what of the page the parameters own (what the use changes; a control whose use sends no read only redraws, one
+     * whose use writes is no parameter and is left out, the data put back); then once on the page built afresh with
+     * every read failing, in rotation of the kinds. The page then shows none of what the earlier parameters owned (a
+     * figure, a list's rows, a number) as it showed it, no empty view, and offers "Réessayer", which asks each read of
+     * the load once, for the new parameters.
+     */
+    void secondStep(int index, const QString& pattern)
+    {
+        StandInBackend& backend = m_rig.backend();
+        backend.clearFaults();
+        if (!reopenWithin(u"the second step"_s))
+            return;
+        QStringList keys;
+        for (const ParameterControl& control : parameterControls(m_rig.page()))
+            keys.append(control.key);
+        int turn = 0;
+        for (const QString& key : std::as_const(keys)) {
+            backend.clearFaults();
+            if (turn > 0 && !reopenWithin(key))
+                continue;
+            // A control the page keeps as the user left it (a choice it remembers) is not offered again.
+            std::optional<ParameterControl> control = controlOf(key);
+            if (!control) {
+                qInfo().noquote() << key + u": not offered again on the page built afresh"_s;
+                continue;
+            }
+            // The good use: the reads of the control's load, and what it changes on the page (what the parameters own).
+            const Owned before = owned();
+            backend.clearRequests();
+            std::function<void()> putBack = parameterPutBack(*control);
+            useParameterControl(*control);
+            if (!settleWithin(key))
+                continue;
+            const Owned changed = owned();
+            const bool writes = std::any_of(backend.requests().cbegin(), backend.requests().cend(),
+                [](const RecordedRequest& request) { return request.method != "GET"_L1 && request.path.startsWith("/api/mobile/"_L1); });
+            const QList<Call> good = pageCalls();
+            turn = 1;
+            // The application may keep the choice for the pages built after (an account's tab): it is put back.
+            putBack();
+            (void)settleWithin(key + u", put back"_s);
+            if (writes) {
+                qInfo().noquote() << key + u" writes: no parameter of a load"_s;
+                backend.data().restore(m_data);
+                continue;
+            }
+            if (good.isEmpty())
+                continue;
+
+            const FailureKind& kind = kKinds.at((index + 1 + m_secondUses++) % kKinds.size());
+            const QString when = u"%1 on the reads of %2"_s.arg(QLatin1StringView(kind.name), key);
+            if (!reopenWithin(when))
+                continue;
+            if (!(control = controlOf(key))) {
+                qInfo().noquote() << key + u": not offered again on the page built afresh"_s;
+                continue;
+            }
+            const QSet<QString> emptyBefore = emptyViews();
+            backend.clearRequests();
+            putBack = parameterPutBack(*control);
+            // Every read fails but the shell's own (its bell's poll).
+            backend.setFault(u"GET"_s, u"/api/mobile/*"_s, kind.make());
+            backend.setFault(u"GET"_s, u"/api/mobile/notifications"_s, Fault::delay(0));
+            QStringList toasts;
+            bool settled = false;
+            {
+                ErrorToasts errorToasts;
+                useParameterControl(*control);
+                settled = settleWithin(when);
+                toasts = errorToasts.messages();
+            }
+            const QList<Call> calls = pageCalls();
+            if (!settled || calls.isEmpty()) {
+                backend.clearFaults();
+                putBack();
+                (void)settleWithin(when + u", put back"_s);
+                continue;
+            }
+            QStringList sent;
+            for (const Call& call : calls)
+                sent.append(call.path.mid(QStringLiteral("/api/mobile").size()));
+            qInfo().noquote() << u"%1 reads %2"_s.arg(key, sent.join(u", "_s));
+            const bool allSecondary
+                = std::all_of(calls.cbegin(), calls.cend(), [&](const Call& call) { return !reasonFor(secondaryCalls(), pattern, call.path).isEmpty(); });
+            const bool retry = retryShown(when, toasts, allSecondary, emptyBefore);
+            if (m_shots.wanted())
+                m_shots.add(u"fail"_s, pattern + u" ("_s + QLatin1StringView(kind.name) + u' ' + key.section(u' ', 0, 0) + u')', m_rig.stillPicture());
+            if (retry) {
+                if (const QStringList empty = besides(emptyViews(), emptyBefore); !empty.isEmpty())
+                    problem(when + u": an empty view beside its error: "_s + empty.join(u", "_s));
+            }
+            checkListedOnce(when);
+            const Owned after = owned();
+
+            backend.clearFaults();
+            if (retry)
+                checkRetry(when, pattern, good, calls);
+            putBack();
+            (void)settleWithin(when + u", put back"_s);
+
+            // What the earlier parameters showed and the page still shows after the failed use, of what they own: what
+            // the new ones show otherwise (as the good use showed), or what a fresh page whose same reads fail does not
+            // show (a figure of the earlier load beside a figure "not read").
+            QHash<QString, QString> beforeByKey;
+            QHash<QString, QString> changedByKey;
+            for (const Figure& figure : before.figures)
+                beforeByKey.insert(figure.key, figure.text);
+            for (const Figure& figure : changed.figures)
+                changedByKey.insert(figure.key, figure.text);
+            QList<Figure> keptFigures;
+            for (const Figure& figure : after.figures) {
+                if (figure.text.contains(digit()) && beforeByKey.value(figure.key) == figure.text && reasonFor(fixedFigures(), pattern, figure.label).isEmpty())
+                    keptFigures.append(figure);
+            }
+            QStringList keptRows;
+            for (auto at = after.rows.cbegin(); at != after.rows.cend(); ++at) {
+                if (before.rows.value(at.key()) == at.value())
+                    keptRows.append(at.key());
+            }
+            QSet<QString> keptTexts = after.texts;
+            keptTexts.intersect(before.texts);
+            if (keptFigures.isEmpty() && keptRows.isEmpty() && keptTexts.isEmpty())
+                continue;
+            Owned fresh;
+            const bool unchangedKept
+                = std::any_of(keptFigures.cbegin(), keptFigures.cend(), [&](const Figure& figure) { return changedByKey.value(figure.key) == figure.text; })
+                || std::any_of(keptRows.cbegin(), keptRows.cend(), [&](const QString& list) { return changed.rows.value(list) == after.rows.value(list); })
+                || std::any_of(keptTexts.cbegin(), keptTexts.cend(), [&](const QString& text) { return changed.texts.contains(text); });
+            if (unchangedKept) {
+                for (const Call& call : calls)
+                    backend.setFault(u"GET"_s, call.path, kind.make());
+                if (!reopenWithin(when + u", as a fresh page"_s)) {
+                    backend.clearFaults();
+                    continue;
+                }
+                fresh = owned();
+            }
+            QHash<QString, QString> freshByKey;
+            for (const Figure& figure : fresh.figures)
+                freshByKey.insert(figure.key, figure.text);
+            QStringList stale;
+            for (const Figure& figure : std::as_const(keptFigures)) {
+                if (changedByKey.value(figure.key) != figure.text || freshByKey.value(figure.key) != figure.text)
+                    stale.append(u"%1 \"%2\""_s.arg(figure.label, figure.text));
+            }
+            if (!stale.isEmpty())
+                problem(when + u": the earlier parameters' figures shown as current: "_s + stale.join(u", "_s));
+            QStringList staleRows;
+            for (const QString& list : std::as_const(keptRows)) {
+                if (changed.rows.value(list) != after.rows.value(list) || !fresh.rows.contains(list))
+                    staleRows.append(u"%1 (%2 rows)"_s.arg(list, after.rows.value(list).section(u' ', 0, 0)));
+            }
+            if (!staleRows.isEmpty())
+                problem(when + u": the earlier parameters' rows listed as current: "_s + staleRows.join(u", "_s));
+            QStringList staleTexts;
+            for (const QString& text : std::as_const(keptTexts)) {
+                if (!changed.texts.contains(text) || !fresh.texts.contains(text))
+                    staleTexts.append(text);
+            }
+            staleTexts.sort();
+            if (!staleTexts.isEmpty())
+                problem(when + u": the earlier parameters' numbers shown as current: "_s + staleTexts.join(u", "_s));
+            backend.clearFaults();
+        }
+    }
+
+    /**
+     * "Réessayer" pressed once the reads answer again: it asks each read of the load (as the control's use sends them
+     * with nothing failing) at least once and no read more often than the failed use did, for the parameters that
+     * failed, and the error goes. A read that only the failed use sent (a fallback after a failure) need not come again.
+     */
+    void checkRetry(const QString& when, const QString& pattern, const QList<Call>& good, const QList<Call>& failed)
+    {
+        StandInBackend& backend = m_rig.backend();
+        backend.clearRequests();
+        press(retryButton(root()));
+        if (!settleWithin(when + u", then \"Réessayer\""_s))
+            return;
+        for (const Call& call : failed) {
+            if (!reasonFor(secondaryCalls(), pattern, call.path).isEmpty())
+                continue;
+            const QList<RecordedRequest> again = backend.requestsTo(u"GET"_s, call.path);
+            const bool ofTheLoad = std::any_of(good.cbegin(), good.cend(), [&](const Call& at) { return at.path == call.path; });
+            if ((again.isEmpty() && ofTheLoad) || again.size() > call.queries.size())
+                problem(when
+                    + u": \"Réessayer\" sent GET %1 %2 time(s), the failed use %3 distinct time(s)"_s.arg(call.path)
+                          .arg(again.size())
+                          .arg(call.queries.size()));
+            else if (!again.isEmpty()
+                && std::none_of(again.cbegin(), again.cend(), [&](const RecordedRequest& request) { return call.queries.contains(request.rawQuery); }))
+                problem(when + u": \"Réessayer\" asked GET %1 for other parameters (%2) than those that failed"_s.arg(call.path, again.first().rawQuery));
+        }
+        if (retryButton(root()))
+            problem(when + u": the error still shows after \"Réessayer\" with the reads answering"_s);
+    }
+
+    /** The overlay layers open now (a drawer's, a modal's), oldest first. */
+    [[nodiscard]] QList<QQuickItem*> openLayers() const
+    {
+        QList<QQuickItem*> open;
+        QQuickItem* layers = findItem(root(), u"overlayLayers"_s);
+        for (QQuickItem* layer : layers ? layers->childItems() : QList<QQuickItem*> {}) {
+            const auto* request = layer->property("overlayRequest").value<ZvOverlayRequest*>();
+            if (request && !request->isDone())
+                open.append(layer);
+        }
+        return open;
+    }
+
+    /** The page's first table shown with rows that a tap opens. */
+    [[nodiscard]] QQuickItem* tappableTable() const
+    {
+        QList<QQuickItem*> queue { m_rig.page() };
+        while (!queue.isEmpty()) {
+            QQuickItem* item = queue.takeFirst();
+            if (!item || !drawn(item))
+                continue;
+            if (madeOf(item, "ZvDataTable"_L1) && shown(item) && item->property("rowsTappable").toBool() && item->property("rowCount").toInt() > 0)
+                return item;
+            queue.append(item->childItems());
+        }
+        return nullptr;
+    }
+
+    /**
+     * Taps the first row of the page's first table whose rows open something and waits for the panel it opens (a
+     * drawer, a modal) to settle: the panel's layer, or null when the tap opened none (it went to a page of its own).
+     */
+    QQuickItem* openPanel(const QString& when)
+    {
+        QQuickItem* page = m_rig.page();
+        QQuickItem* table = tappableTable();
+        if (!table)
+            return nullptr;
+        const qsizetype before = openLayers().size();
+        QMetaObject::invokeMethod(table, "tapRow", Q_ARG(int, 0));
+        if (!waitForLook([&] { return openLayers().size() > before || m_rig.page() != page; }, 3000) || m_rig.page() != page)
+            return nullptr;
+        QQuickItem* layer = openLayers().last();
+        if (!waitForLook([&] { return m_rig.repliesInFlight() == 0 && shownOfTypes(layer, kLoadingViews).isEmpty(); }, 20000))
+            problem(when + u": the panel still loading: "_s + describe(shownOfTypes(layer, kLoadingViews)));
+        m_rig.waitStill();
+        return layer;
+    }
+
+    /** Closes the panels open, as their close button does, and waits until they have gone. */
+    void closePanels()
+    {
+        m_panel = nullptr;
+        for (QQuickItem* layer : openLayers()) {
+            if (auto* request = layer->property("overlayRequest").value<ZvOverlayRequest*>())
+                request->dismiss();
+        }
+        (void)waitForLook([&] { return openLayers().isEmpty(); }, 5000);
+    }
+
+    /**
+     * The detail panel of the page, walked as a page of its own: the first row of the page's first table whose rows
+     * open a panel (a drawer, a modal) rather than a page, tapped, opens it; when it reads, each of its reads fails in
+     * turn (the kinds in rotation) on the page built afresh, and the panel shows its error with "Réessayer" (but for
+     * secondaryCalls()), no empty view it does not show when nothing fails, no figure or number that was not read; its
+     * "Réessayer" asks the read again once per distinct request.
+     */
+    void detailPanel(int index, const QString& pattern)
+    {
+        StandInBackend& backend = m_rig.backend();
+        backend.clearFaults();
+        if (!reopenWithin(u"the detail panel"_s) || !tappableTable())
+            return;
+        backend.clearRequests();
+        QQuickItem* layer = openPanel(u"the detail panel"_s);
+        const QList<Call> calls = pageCalls();
+        if (!layer || calls.isEmpty()) {
+            closePanels();
+            return;
+        }
+        QStringList sent;
+        for (const Call& call : calls)
+            sent.append(call.path.mid(QStringLiteral("/api/mobile").size()));
+        qInfo().noquote() << u"the detail panel of %1 reads %2"_s.arg(pattern, sent.join(u", "_s));
+        m_panel = layer;
+        const QList<Figure> normal = figures();
+        const QSet<QString> normalEmpty = emptyViews();
+        const QSet<QString> normalTexts = numberTexts();
+        closePanels();
+        for (qsizetype round = 0; round < calls.size(); ++round) {
+            const Call& call = calls.at(round);
+            const FailureKind& kind = kKinds.at((index + round) % kKinds.size());
+            const QString when = u"%1 on GET %2 of the detail panel"_s.arg(QLatin1StringView(kind.name), call.path);
+            const bool secondary = !reasonFor(secondaryCalls(), pattern, call.path).isEmpty();
+            backend.clearFaults();
+            if (!reopenWithin(when))
+                continue;
+            backend.setFault(u"GET"_s, call.path, kind.make());
+            backend.clearRequests();
+            QStringList toasts;
+            {
+                ErrorToasts errorToasts;
+                layer = openPanel(when);
+                toasts = errorToasts.messages();
+            }
+            if (!layer || backend.requestsTo(u"GET"_s, call.path).isEmpty()) {
+                closePanels();
+                continue;
+            }
+            m_panel = layer;
+            const bool retry = retryShown(when, toasts, secondary, normalEmpty);
+            if (m_shots.wanted())
+                m_shots.add(
+                    u"fail"_s, pattern + u" (panel, "_s + QLatin1StringView(kind.name) + u' ' + call.path.section(u'/', 3) + u')', m_rig.stillPicture());
+            if (const QStringList wrong = unread(figures(), normal, pattern); !wrong.isEmpty())
+                problem(when + u": figures not read shown as read: "_s + wrong.join(u", "_s));
+            if (const QStringList wrong = unreadNumbers(numberTexts(), normalTexts); !wrong.isEmpty() && !secondary)
+                problem(when + u": numbers not read shown as read: "_s + wrong.join(u", "_s));
+            checkListedOnce(when);
+            backend.clearFaults();
+            if (retry) {
+                backend.clearRequests();
+                press(retryButton(layer));
+                (void)waitForLook([&] { return m_rig.repliesInFlight() == 0 && shownOfTypes(layer, kLoadingViews).isEmpty(); }, 20000);
+                if (const qsizetype again = backend.requestsTo(u"GET"_s, call.path).size(); again < 1 || again > call.queries.size())
+                    problem(when + u": \"Réessayer\" sent it %1 time(s), the panel's first load %2 distinct time(s)"_s.arg(again).arg(call.queries.size()));
+                if (retryButton(layer))
+                    problem(when + u": the error still shows after \"Réessayer\" with the call answering"_s);
+            }
+            closePanels();
+        }
     }
 
     /**
@@ -710,6 +1552,7 @@ private Q_SLOTS:
         // A sale of today, so that today's sales read a figure that the walk tells from a 0.
         m_rig.backend().data().update(u"documents"_s, 1, QJsonObject { { u"date"_s, QDate::currentDate().toString(Qt::ISODate) } });
         m_rig.start();
+        m_data = m_rig.backend().data().snapshot();
     }
     void cleanupTestCase()
     {
@@ -717,14 +1560,18 @@ private Q_SLOTS:
         m_rig.stop();
     }
 
-    void part1_data() { rows(0, 4); }
+    void part1_data() { rows(0); }
     void part1() { run(); }
-    void part2_data() { rows(1, 4); }
+    void part2_data() { rows(1); }
     void part2() { run(); }
-    void part3_data() { rows(2, 4); }
+    void part3_data() { rows(2); }
     void part3() { run(); }
-    void part4_data() { rows(3, 4); }
+    void part4_data() { rows(3); }
     void part4() { run(); }
+    void part5_data() { rows(4); }
+    void part5() { run(); }
+    void part6_data() { rows(5); }
+    void part6() { run(); }
 
 private:
     void run()
@@ -732,7 +1579,14 @@ private:
         QFETCH(int, index);
         QFETCH(QString, pattern);
         QFETCH(QString, path);
+        const std::clock_t start = std::clock();
+        QElapsedTimer clock;
+        clock.start();
         walk(index, pattern, path);
+        // What the page cost: the time it took, and the processor's time (the stand-in's threads included).
+        qInfo().noquote() << u"cost of %1: %2 s, %3 s of the processor"_s.arg(pattern)
+                                 .arg(double(clock.elapsed()) / 1000.0, 0, 'f', 1)
+                                 .arg(double(std::clock() - start) / CLOCKS_PER_SEC, 0, 'f', 1);
     }
 };
 
