@@ -233,18 +233,24 @@ Item {
                 width: root.stacked ? bodyArea.width : DocumentReviewDrawerLayout.editorWidth(root.width)
                 height: root.stacked ? bodyArea.height - source.height - 1 : bodyArea.height
                 // The document editor in its review mode, built afresh for another document (its key: "review-" and the id).
-                Repeater {
-                    model: root.documentId > 0 ? ["review-" + root.documentId] : []
-                    delegate: DocumentFormPage {
+                Loader {
+                    id: editorLoader
+                    readonly property string key: root.documentId > 0 ? "review-" + root.documentId : ""
+                    anchors.fill: parent
+                    active: false
+                    sourceComponent: DocumentFormPage {
                         objectName: "reviewEditor"
-                        width: editorPanel.width
-                        height: editorPanel.height
                         typeSlug: root.typeSlug
                         documentIdText: String(root.documentId)
                         reviewMode: true
                         onSaved: validated => root.saved(validated)
                         onCloseRequested: root.close()
                     }
+                    onKeyChanged: {
+                        active = false;
+                        active = key.length > 0;
+                    }
+                    Component.onCompleted: active = key.length > 0
                 }
             }
         }
