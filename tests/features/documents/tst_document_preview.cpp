@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -101,6 +102,31 @@ private:
                 && m_backend.requestsTo(u"GET"_s, review).size() >= 2;
         };
         return editor && QTest::qWaitFor(settled, 10000) ? editor : nullptr;
+    }
+    /**
+     * The visible item of that name below root, its views scrolled until it lies inside the window and stands still (the
+     * editor's cards above it may still be filling in, and its summary's buttons be made again); null when it does not
+     * within 10 s. Looked for afresh at each look: the item found first may be gone.
+     */
+    [[nodiscard]] static QQuickItem* inViewAtRest(QQuickWindow& window, QQuickItem* root, const QString& name)
+    {
+        QPointF centre;
+        QPointer<QQuickItem> item;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                QQuickItem* now = findVisibleItem(root, name);
+                if (now != item)
+                    centre = {};
+                item = now;
+                if (!item)
+                    return false;
+                ZvFocusFollower::bringIntoView(item);
+                layOut(window);
+                const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                return QRectF(0, 0, window.width(), window.height()).contains(box) && itemAtRest(item, centre);
+            },
+            10000);
+        return shown ? item.data() : nullptr;
     }
     [[nodiscard]] static DocumentPreviewModalState* openState(QmlScene& scene)
     {
@@ -538,11 +564,8 @@ private Q_SLOTS:
         const QString updated = u"/api/mobile/documents/%1"_s.arg(kReviewed);
         const QString reviewed = u"/api/mobile/documents/%1/review-done"_s.arg(kReviewed);
         const auto press = [&](const QString& name) {
-            QQuickItem* button = findVisibleItem(editor, name);
+            QQuickItem* button = inViewAtRest(scene.window(), editor, name);
             QVERIFY2(button, qPrintable(name));
-            ZvFocusFollower::bringIntoView(button);
-            QPointF centre;
-            QTRY_VERIFY(itemAtRest(button, centre));
             QVERIFY(tapItem(scene.window(), button));
         };
         if (flow == u"close"_s) {
@@ -614,12 +637,9 @@ private Q_SLOTS:
         QVERIFY(!findVisibleItem(editor, u"documentFormSaveAndSend"_s));
         for (const auto& [name, label] : { std::pair { u"documentFormValidateReview"_s, u"Valider le document"_s },
                  std::pair { u"documentFormSaveOutline"_s, u"Enregistrer les modifications"_s }, std::pair { u"documentFormCancel"_s, u"Fermer"_s } }) {
-            QQuickItem* button = findVisibleItem(editor, name);
+            QQuickItem* button = inViewAtRest(scene.window(), editor, name);
             QVERIFY2(button, qPrintable(name));
             QCOMPARE(button->property("label").toString(), label);
-            ZvFocusFollower::bringIntoView(button);
-            QPointF centre;
-            QTRY_VERIFY(itemAtRest(button, centre));
             const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
             QVERIFY2(panelBox.contains(box), qPrintable(u"%1 lies outside the editor panel"_s.arg(name)));
         }
@@ -671,14 +691,11 @@ private Q_SLOTS:
         if (list) {
             QTRY_VERIFY_WITH_TIMEOUT(row(), 10000);
             QVERIFY(findVisibleItem(row(), u"rowBadge_review"_s));
-            press = findVisibleItem(row(), u"actionReview"_s);
+            press = inViewAtRest(scene.window(), row(), u"actionReview"_s);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT((press = findVisibleItem(scene.root(), u"documentReviewButton"_s)), 10000);
-            ZvFocusFollower::bringIntoView(press);
+            press = inViewAtRest(scene.window(), scene.root(), u"documentReviewButton"_s);
         }
         QVERIFY(press);
-        QPointF centre;
-        QTRY_VERIFY(itemAtRest(press, centre));
         QVERIFY(tapItem(scene.window(), press));
         QQuickItem* drawer = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((drawer = findItem(scene.root(), u"documentReviewDrawer"_s)), 5000);
@@ -687,15 +704,13 @@ private Q_SLOTS:
         QQuickItem* editor = reviewEditorOf(drawer);
         QVERIFY(editor);
 
-        QQuickItem* reference = findVisibleItem(editor, u"documentFormObject"_s);
-        ZvFocusFollower::bringIntoView(reference);
-        QTRY_VERIFY(itemAtRest(reference, centre));
+        QQuickItem* reference = inViewAtRest(scene.window(), editor, u"documentFormObject"_s);
+        QVERIFY(reference);
         QVERIFY(typeInto(scene.window(), reference, u"Hebergement 2027"_s));
         // Watched from here: the quiet reload never shows the skeleton.
         QSignalSpy loadings(opened, SIGNAL(loadingChanged()));
-        QQuickItem* validate = findVisibleItem(editor, u"documentFormValidateReview"_s);
-        ZvFocusFollower::bringIntoView(validate);
-        QTRY_VERIFY(itemAtRest(validate, centre));
+        QQuickItem* validate = inViewAtRest(scene.window(), editor, u"documentFormValidateReview"_s);
+        QVERIFY(validate);
         m_backend.clearRequests();
         QVERIFY(tapItem(scene.window(), validate));
 
