@@ -171,6 +171,8 @@ QJsonObject summaryJson(const RouteContext& context, const QJsonObject& document
             u"potential_duplicate_of"_s, u"peppol"_s, u"files"_s, u"activity"_s, u"tag_ids"_s, u"currency"_s, u"object"_s, u"notes"_s, u"created_at"_s }) {
         out.insert(key, document.value(key));
     }
+    // An imported document waiting for its review reads "is_check" 0 (checked: 1), as the list's rows carry it.
+    out.insert(u"is_check"_s, document.value(u"is_pending_review"_s).toBool() ? 0 : 1);
     out.insert(u"status_color"_s, colour);
     out.insert(u"status_background"_s, background);
     out.insert(u"total"_s, amounts.total);

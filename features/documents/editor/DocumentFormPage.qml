@@ -42,6 +42,8 @@ Rectangle {
     readonly property bool failed: form.hasError || unreadableId
 
     signal saved(bool validated)
+    // Review mode: "Fermer" asks the drawer around the editor to close.
+    signal closeRequested()
 
     objectName: "documentFormPage"
     color: ZvTheme.pageBg
@@ -87,6 +89,7 @@ Rectangle {
         context: AppServices.pageContext
         reviewMode: root.reviewMode
         onReviewSaved: validated => root.saved(validated)
+        onCloseRequested: root.closeRequested()
     }
 
     // In review mode the backend's suggestions fill the empty accounting codes once the form is there.

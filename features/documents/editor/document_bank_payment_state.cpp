@@ -55,6 +55,9 @@ void DocumentBankPaymentState::setDocumentId(qint64 id)
         return;
     m_documentId = id;
     Q_EMIT inputsChanged();
+    // The editor names its document once its card is made: the card reads it then.
+    if (started() && m_documentId > 0)
+        reload();
 }
 
 QList<QJsonObject> DocumentBankPaymentState::linkObjects() const
@@ -194,7 +197,9 @@ std::optional<qint64> DocumentBankPaymentState::busy() const
 
 void DocumentBankPaymentState::contextReady()
 {
-    reload();
+    // No document named yet: nothing to read until its id comes.
+    if (m_documentId > 0)
+        reload();
 }
 
 void DocumentBankPaymentState::reload()

@@ -138,6 +138,10 @@ void DocumentFormPageState::startOver()
 
 void DocumentFormPageState::leave()
 {
+    if (m_reviewMode) {
+        Q_EMIT closeRequested();
+        return;
+    }
     if (m_controller)
         go(m_controller->type().listPath());
 }

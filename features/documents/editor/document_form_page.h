@@ -58,7 +58,10 @@ public:
     Q_INVOKABLE void reload();
     /** Drops the restored draft and loads the form afresh. */
     Q_INVOKABLE void startOver();
-    /** "Annuler" / "Fermer" and "Retour": back to where the user came from, the type's list otherwise. */
+    /**
+     * "Annuler" and "Retour": back to where the user came from, the type's list otherwise; in review mode "Fermer" asks
+     * the drawer around the editor to close (closeRequested).
+     */
     Q_INVOKABLE void leave();
     /** The locked banner's "Dupliquer": a new document of the type copied from this one. */
     Q_INVOKABLE void duplicate();
@@ -89,6 +92,8 @@ Q_SIGNALS:
     void viewChanged();
     /** Review mode: a save ended (validated: the review was marked done). */
     void reviewSaved(bool validated);
+    /** Review mode: "Fermer" was pressed; the drawer that holds the editor closes. */
+    void closeRequested();
 
 private:
     [[nodiscard]] DocumentActionsContext actionsContext();

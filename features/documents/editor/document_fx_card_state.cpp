@@ -22,6 +22,9 @@ void DocumentFxCardState::setDocumentId(qint64 id)
         return;
     m_documentId = id;
     Q_EMIT inputsChanged();
+    // The editor names its document once its card is made: the card reads it then.
+    if (started() && m_documentId > 0)
+        load();
 }
 
 QVariant DocumentFxCardState::selectedCode() const
@@ -35,7 +38,9 @@ QVariant DocumentFxCardState::selectedCode() const
 
 void DocumentFxCardState::contextReady()
 {
-    load();
+    // No document named yet: nothing to read until its id comes.
+    if (m_documentId > 0)
+        load();
 }
 
 void DocumentFxCardState::load()

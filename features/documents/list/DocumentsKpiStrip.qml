@@ -30,6 +30,8 @@ Item {
     property bool peppolFailed: false
     // The VAT cannot be told (and is not being read): "—" and "Indisponible" instead of waiting for good.
     property bool vatUnavailable: false
+    // The rows summed carry no amount excluding VAT (the trash's): the first card says so instead of a figure.
+    property bool htUnknown: false
     // The width the breakpoint is read from (the window's).
     property real layoutWidth: width
 
@@ -91,7 +93,7 @@ Item {
             gradient: root.gradients[0]
             icon: ZvIcons.solid(0xF571)
             label: qsTr(root.revenueLabel)
-            subtitle: root.figuresFailed ? qsTr("Indisponible") : qsTr("{ht} Total HT").replace("{ht}", DocStatuses.webMoney(root.htFigure))
+            subtitle: root.figuresFailed || root.htUnknown ? qsTr("Indisponible") : qsTr("{ht} Total HT").replace("{ht}", DocStatuses.webMoney(root.htFigure))
             valueText: root.figuresFailed ? "—" : ""
             numericValue: root.figuresFailed ? undefined : root.ttcSum
             formatter: (v) => DocStatuses.money(v)

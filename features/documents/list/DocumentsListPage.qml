@@ -137,17 +137,19 @@ Rectangle {
                     width: parent.width
                     layoutWidth: root.windowWidth
                     revenueLabel: listState.type.revenueLabel
-                    ttcSum: listState.ttcSum
+                    // The trash's figures while it is shown: its count beside its own total, never the list's sums.
+                    ttcSum: listState.trash ? listState.trashTtcSum : listState.ttcSum
                     htFigure: listState.htSum !== undefined && listState.htSum !== null ? listState.htSum : listState.htYear
-                    vat: listState.vatAmount === undefined ? null : listState.vatAmount
+                    htUnknown: listState.trash
+                    vat: listState.trash || listState.vatAmount === undefined ? null : listState.vatAmount
                     documentCount: listState.total
-                    overdueCount: listState.overdueCount
+                    overdueCount: listState.trash ? 0 : listState.overdueCount
                     ready: listState.ready
                     peppolYear: listState.peppolYear > 0 ? listState.peppolYear : null
                     peppolIncoming: listState.peppolIncoming
                     peppolOutgoing: listState.peppolOutgoing
                     figuresFailed: listState.figuresFailed
-                    vatUnavailable: listState.vatUnavailable
+                    vatUnavailable: listState.trash || listState.vatUnavailable
                     peppolFailed: listState.peppolFailed
                 }
             }

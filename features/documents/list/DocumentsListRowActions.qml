@@ -16,12 +16,18 @@ Row {
     property bool first: false
     // A function (row) → list of ZvMenuEntry, or null: the row's options menu.
     property var menuEntries: null
+    // The width the buttons have (the actions column's): with every button shown (an imported invoice's review and
+    // e-mail) they narrow from 32 px so that the menu stays inside it.
+    property real available: 212
 
     readonly property var summary: document ? document.summary : null
     readonly property bool review: summary !== null && DocRows.needsReview(summary)
     readonly property bool hasParty: summary !== null && DocRows.hasParty(summary)
     readonly property bool submitted: summary !== null && summary.submittedToFiduciary
     readonly property var peppol: summary !== null && type ? DocRows.peppolUi(summary, type.flow, type.documentTypeId) : ({ kind: "unavailable", label: "", color: "#D1D5DB" })
+    // Preview, download, accountant, Peppol and the menu always show; the review and the e-mail when they apply.
+    readonly property int shownButtons: 5 + (review ? 1 : 0) + (type !== null && type.expectsCustomer ? 1 : 0)
+    readonly property real buttonSize: Math.max(24, Math.min(32, Math.floor((available - spacing * (shownButtons - 1)) / shownButtons)))
 
     signal actionRequested(string name)
 
@@ -38,7 +44,7 @@ Row {
     ZvIconButton {
         objectName: "actionReview"
         visible: root.review
-        size: 32
+        size: root.buttonSize
         iconSize: 14
         icon: ZvIcons.solid(0xF071)
         iconColor: "#D97706"
@@ -48,7 +54,7 @@ Row {
     ZvIconButton {
         objectName: "actionEmail"
         visible: root.type !== null && root.type.expectsCustomer
-        size: 32
+        size: root.buttonSize
         iconSize: 14
         icon: ZvIcons.regular(0xF0E0)
         iconColor: root.hasParty ? ZvTheme.textMuted : "#D1D5DB"
@@ -58,7 +64,7 @@ Row {
     }
     ZvIconButton {
         objectName: "actionPreview"
-        size: 32
+        size: root.buttonSize
         iconSize: 14
         icon: ZvIcons.regular(0xF06E)
         tooltip: qsTr("Aperçu")
@@ -66,7 +72,7 @@ Row {
     }
     ZvIconButton {
         objectName: "actionDownload"
-        size: 32
+        size: root.buttonSize
         iconSize: 14
         icon: ZvIcons.solid(0xF019)
         tooltip: qsTr("Télécharger")
@@ -74,7 +80,7 @@ Row {
     }
     ZvIconButton {
         objectName: "actionSubmit"
-        size: 32
+        size: root.buttonSize
         iconSize: 14
         icon: root.submitted ? ZvIcons.solid(0xF560) : ZvIcons.solid(0xF00C)
         filled: root.submitted
@@ -87,6 +93,7 @@ Row {
     }
     PeppolActionButton {
         objectName: "actionPeppol"
+        size: root.buttonSize
         ui: root.peppol
         active: root.peppol.kind === "sendable"
         onClicked: root.actionRequested("peppol")
@@ -100,7 +107,7 @@ Row {
             targetId: root.first ? "documents.row.menu" : ""
             ZvIconButton {
                 objectName: "actionMenuButton"
-                size: 32
+                size: root.buttonSize
                 iconSize: 18
                 icon: ZvIcons.solid(0xF142)
                 tooltip: qsTr("Options")

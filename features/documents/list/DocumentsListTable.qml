@@ -129,54 +129,78 @@ ZvDataTable {
         sortable: true
         sortKey: "document_number"
         cell: Component {
-            Column {
+            // The number, then the Stripe chip and the badges, flowing onto a second line when the column is too narrow
+            // for them all: nothing runs past the column over the party's avatar, and the pill is never cut.
+            Item {
+                id: numberCell
                 objectName: "numberCell"
+                readonly property real lineHeight: 18
                 opacity: table.fade(row.fadeIndex)
-                spacing: 3
-                Row {
+                // The whole column (less the cell's padding): the first lines wrap in it.
+                implicitWidth: table.numberColumn.width
+                implicitHeight: firstLines.height + 3 + idLabel.implicitHeight
+                Flow {
+                    id: firstLines
+                    width: numberCell.width
                     spacing: 6
                     ZvLabel {
+                        id: number
                         objectName: "documentNumber"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Math.min(implicitWidth, 130)
+                        width: Math.min(implicitWidth, firstLines.width)
+                        height: numberCell.lineHeight
+                        verticalAlignment: Text.AlignVCenter
                         text: row.documentNumber
                         textStyle: ZvText.s13(ZvTheme.textPrimary, 600)
                         elide: Text.ElideRight
                         maximumLineCount: 1
                     }
-                    Rectangle {
-                        objectName: "stripeChip"
+                    Item {
                         visible: row.summary.paymentProvider === "stripe"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: stripeRow.implicitWidth + 8
-                        height: 16
-                        radius: 4
-                        color: ZvTheme.accentSoft
-                        Row {
-                            id: stripeRow
-                            anchors.centerIn: parent
-                            spacing: 3
-                            ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.regular(0xF09D); size: 9; color: "#7C3AED" }
-                            ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Stripe"); textStyle: ZvText.tiny("#7C3AED", 600) }
+                        width: stripeChip.width
+                        height: numberCell.lineHeight
+                        Rectangle {
+                            id: stripeChip
+                            objectName: "stripeChip"
+                            y: 1
+                            width: stripeRow.implicitWidth + 8
+                            height: 16
+                            radius: 4
+                            color: ZvTheme.accentSoft
+                            Row {
+                                id: stripeRow
+                                anchors.centerIn: parent
+                                spacing: 3
+                                ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.regular(0xF09D); size: 9; color: "#7C3AED" }
+                                ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Stripe"); textStyle: ZvText.tiny("#7C3AED", 600) }
+                            }
                         }
                     }
+                    // Each badge centred on its line by its own box: no binding of a delegate reads its parent, which it
+                    // loses for a moment when the cell goes.
                     Repeater {
                         model: DocRows.badges(row.summary)
-                        delegate: DocumentsListBadge {
+                        delegate: Item {
                             required property var modelData
-                            anchors.verticalCenter: parent.verticalCenter
-                            badge: modelData
-                            onTapped: (b) => {
-                                if (b.pill)
-                                    table.actionRequested("review", row, null);
-                                else if (b.location.length > 0)
-                                    table.pageState.go(b.location);
+                            width: badge.width
+                            height: numberCell.lineHeight
+                            DocumentsListBadge {
+                                id: badge
+                                y: (numberCell.lineHeight - height) / 2
+                                badge: modelData
+                                onTapped: (b) => {
+                                    if (b.pill)
+                                        table.actionRequested("review", row, null);
+                                    else if (b.location.length > 0)
+                                        table.pageState.go(b.location);
+                                }
                             }
                         }
                     }
                 }
                 ZvLabel {
+                    id: idLabel
                     objectName: "documentId"
+                    y: firstLines.height + 3
                     text: qsTr("ID: {id}").replace("{id}", row.documentId)
                     textStyle: ZvText.xs(ZvTheme.textMuted)
                 }
@@ -230,11 +254,8 @@ ZvDataTable {
     }
 
     readonly property ZvColumn dateColumn: ZvColumn {
-        label: "Date d'émission"
+        label: qsTr("Date d'émission")
         width: 116
-        // The dates leave a narrow table first (the due date before the issue date: the status pill shows an overdue
-        // document); number, party, amount and status always stay.
-        priority: 1
         sortable: true
         sortKey: "issue_date"
         cell: Component {
@@ -247,9 +268,8 @@ ZvDataTable {
     }
 
     readonly property ZvColumn dueColumn: ZvColumn {
-        label: "Date d'échéance"
+        label: qsTr("Date d'échéance")
         width: 116
-        priority: 2
         sortable: true
         sortKey: "due_date"
         cell: Component {
@@ -262,7 +282,7 @@ ZvDataTable {
     }
 
     readonly property ZvColumn amountColumn: ZvColumn {
-        label: "Montant"
+        label: qsTr("Montant")
         width: 134
         sortable: true
         sortKey: "amount"
@@ -288,7 +308,7 @@ ZvDataTable {
     }
 
     readonly property ZvColumn statusColumn: ZvColumn {
-        label: table.exitFlow ? "Statut" : ""
+        label: table.exitFlow ? qsTr("Statut") : ""
         width: 136
         sortable: table.exitFlow
         sortKey: "status"
@@ -314,6 +334,7 @@ ZvDataTable {
             targetId: rowIndex === 0 ? "documents.row.actions" : ""
             DocumentsListRowActions {
                 opacity: table.fade(row.fadeIndex)
+                available: table.shownActionsWidth
                 document: row
                 type: table.type
                 first: rowIndex === 0

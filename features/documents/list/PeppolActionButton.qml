@@ -1,7 +1,7 @@
 import QtQuick
 import Orvantis.Ui
 
-// The Peppol button of a list row: the network's mark in a 32 px rounded square, with the verdict's
+// The Peppol button of a list row: the network's mark in a rounded square (32 px unless the row narrows its buttons), with the verdict's
 // label as tooltip. Active, a tap emits clicked(), it takes the hand cursor and the hover background,
 // and the mark turns indigo on hover when the document can be sent; inactive, it only shows its
 // tooltip.
@@ -12,14 +12,15 @@ Item {
     property var ui: ({ kind: "unavailable", label: "", color: "#D1D5DB" })
     // False for a button that does nothing but show its tooltip.
     property bool active: true
+    property real size: 32
     readonly property bool sendable: ui && ui.kind === "sendable"
     readonly property bool hovered: active && hover.hovered
 
     signal clicked()
 
     objectName: "peppolActionButton"
-    implicitWidth: 32
-    implicitHeight: 32
+    implicitWidth: size
+    implicitHeight: size
 
     Rectangle {
         objectName: "peppolActionBox"

@@ -519,6 +519,14 @@ QVariantList DocumentsListPageState::selectedTrashed() const
     return out;
 }
 
+double DocumentsListPageState::trashTtcSum() const
+{
+    double sum = 0;
+    for (const TrashedDocument& row : m_trashed)
+        sum += row.total;
+    return sum;
+}
+
 QVariantList DocumentsListPageState::trashedRows() const
 {
     QVariantList out;

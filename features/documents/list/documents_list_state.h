@@ -74,6 +74,8 @@ class DocumentsListPageState : public PagedListState {
     /** The trashed documents of the type (TrashedDocument values), in the backend's order. */
     Q_PROPERTY(QVariantList trashedRows READ trashedRows NOTIFY trashedChanged)
     Q_PROPERTY(int trashCount READ trashCount NOTIFY trashedChanged)
+    /** The sum of the trashed documents' totals: the key figures' total while the trash is shown. */
+    Q_PROPERTY(double trashTtcSum READ trashTtcSum NOTIFY trashedChanged)
     /** 1-based position of the first and last row of the page shown; 0 when empty. */
     Q_PROPERTY(int pageFirst READ pageFirst NOTIFY rowsChanged)
     Q_PROPERTY(int pageLast READ pageLast NOTIFY rowsChanged)
@@ -159,6 +161,7 @@ public:
     [[nodiscard]] QVariantList trashedRows() const;
     [[nodiscard]] const QList<TrashedDocument>& trashed() const { return m_trashed; }
     [[nodiscard]] int trashCount() const { return m_trashCount; }
+    [[nodiscard]] double trashTtcSum() const;
     /** The number of visible rows, or of trashed documents in the trash view. */
     [[nodiscard]] int total() const override;
     [[nodiscard]] int pageFirst() const;

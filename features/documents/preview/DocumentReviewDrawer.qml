@@ -13,8 +13,6 @@ Item {
 
     property int documentId: 0
     property string typeSlug: "purchases"
-    // The document editor in its review mode; it calls saved(validated) after each save.
-    property Component editor: null
     readonly property alias drawerState: drawer
     readonly property ZvOverlayRequest request: parent && parent.overlayRequest !== undefined ? parent.overlayRequest : null
     readonly property real drawerWidth: DocumentReviewDrawerLayout.drawerWidth(width)
@@ -33,7 +31,7 @@ Item {
         if (request)
             request.close(drawer.changedFlag);
     }
-    // The editor's save notification.
+    // The editor's save notification: validated, the review was marked done.
     function saved(validated) {
         drawer.changedFlag = true;
         if (validated && request)
@@ -234,10 +232,25 @@ Item {
                 y: root.stacked ? source.height + 1 : 0
                 width: root.stacked ? bodyArea.width : DocumentReviewDrawerLayout.editorWidth(root.width)
                 height: root.stacked ? bodyArea.height - source.height - 1 : bodyArea.height
+                // The document editor in its review mode, built afresh for another document (its key: "review-" and the id).
                 Loader {
+                    id: editorLoader
+                    readonly property string key: root.documentId > 0 ? "review-" + root.documentId : ""
                     anchors.fill: parent
-                    active: root.editor !== null
-                    sourceComponent: root.editor
+                    active: false
+                    sourceComponent: DocumentFormPage {
+                        objectName: "reviewEditor"
+                        typeSlug: root.typeSlug
+                        documentIdText: String(root.documentId)
+                        reviewMode: true
+                        onSaved: validated => root.saved(validated)
+                        onCloseRequested: root.close()
+                    }
+                    onKeyChanged: {
+                        active = false;
+                        active = key.length > 0;
+                    }
+                    Component.onCompleted: active = key.length > 0
                 }
             }
         }

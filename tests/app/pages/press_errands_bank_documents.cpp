@@ -1,5 +1,7 @@
 #include "press_errands.h"
 
+#include "demo_data.h"
+
 using namespace Qt::StringLiterals;
 
 namespace page_presses {
@@ -14,6 +16,7 @@ QList<Errand> bankAndDocumentsErrands()
     const QString stripe = u"DocumentsSourceTabs «sourceTab_stripe» in documentsSourceTabs"_s;
     const QString credits = u"ZvMenuRow «Lier des notes de crédit» in menuPanel"_s;
     const QString bankLineMenu = u"ZvIconButton «Options» in rowActions"_s;
+    const QString review = u"ZvIconButton «Réviser le document» in rowActions"_s;
     const QString docSettings = u"/settings/shop/edit?section=documents"_s;
     const QString uploadPiece = u"ZvButton «Importer une pièce» in pageHeaderActions"_s;
     const QString uploadFile = u"ZvButton «Choisir un fichier» in sdUploadForm"_s;
@@ -31,6 +34,19 @@ QList<Errand> bankAndDocumentsErrands()
         // A purchase's credit notes: the first purchase has none linked, the third one (HY/2026/1187) has one.
         { u"/documents/purchases"_s, { pressed(rowMenu), pressed(credits) }, u"ZvButton «Lier» in creditLinkCandidate"_s },
         { u"/documents/purchases"_s, { pressed(rowMenu, 2), pressed(credits) }, u"ZvIconButton «Retirer le lien» in creditLinkLinked"_s },
+        // The imported purchase under review (WH-2026-5521, the newest purchase), in the drawer its row's button opens: the
+        // review validated, its amounts brought back to euros, a bank line the backend suggests linked, and a link undone.
+        { u"/documents/purchases"_s, { pressed(review) }, u"ZvButton «Valider le document» in documentFormSummaryActions"_s },
+        { u"/documents/purchases"_s, { pressed(review) }, u"ZvButton «Ramener les montants en euros» in cardBody"_s },
+        { u"/documents/purchases"_s, { pressed(review) }, u"ZvButton «Lier» in bankSuggestionRow"_s, 0,
+            [](DemoData& data) {
+                data.update(u"bank_sync_transactions"_s, 9011, { { u"suggested_document_id"_s, 24 } });
+            } },
+        { u"/documents/purchases"_s, { pressed(review) }, u"ZvIconButton «Délier» in bankLinkRow"_s, 0,
+            [](DemoData& data) {
+                data.insert(u"bank_links"_s, { { u"shop_id"_s, 1 }, { u"tx_id"_s, 9011 }, { u"document_id"_s, 24 }, { u"amount"_s, 35.0 } });
+                data.update(u"bank_sync_transactions"_s, 9011, { { u"document_id"_s, 24 }, { u"document_number"_s, u"WH-2026-5521"_s } });
+            } },
         // The bulk actions: one row ticked (the e-mails go one request a document, to the same address).
         { u"/documents/invoices"_s, { pressed(rowBox), pressed(bulkMenu) }, u"ZvMenuRow «Envoyer par e-mail» in menuPanel"_s },
         { u"/documents/invoices"_s, { pressed(u"ZvCheckbox «selectAll» in header"_s), pressed(bulkMenu) }, u"ZvMenuRow «Envoyer au comptable» in menuPanel"_s },

@@ -109,10 +109,6 @@ const QList<Unreached>& exceptions()
         { { u"POST /credits"_s },
             u"no control of the client sends it: the credit wizard always sends the credit's direction, which the credits repository "
             u"posts to /credits-ext; a credit without a direction (/credits) is sent only by the repository's own test"_s },
-        { { u"DELETE /bank-links/(\\d+)"_s, u"POST /documents/(\\d+)/bank-link"_s, u"POST /documents/(\\d+)/review-done"_s,
-              u"POST /documents/(\\d+)/review-fx"_s },
-            u"sent by the document form's review mode only (its currency and bank payment cards, its \"Valider le document\"): no "
-            u"page, menu or dialog opens the form in that mode, only the form's own tests do"_s },
     };
     return groups;
 }

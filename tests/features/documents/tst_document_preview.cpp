@@ -4,6 +4,7 @@
 #include "core/api_exception.h"
 #include "core/platform/prefs.h"
 #include "data/repositories/repositories.h"
+#include "demo_data.h"
 #include "features/documents/list/documents_bulk_state.h"
 #include "features/documents/page/document_actions_payment.h"
 #include "features/documents/preview/document_file_preview.h"
@@ -15,11 +16,14 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/forms/zv_focus_follower.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -56,6 +60,9 @@ template <class T> std::optional<T> finish(QCoro::Task<std::optional<T>>& task)
     return await(std::move(task));
 }
 
+/** An imported purchase of the stand-in that waits for its review (WH-2026-5521). */
+constexpr qint64 kReviewed = 24;
+
 const char* const kOverlayScene = "import QtQuick\nimport Orvantis.Ui\nItem { ZvOverlayHost { anchors.fill: parent } }";
 
 } // namespace
@@ -69,6 +76,7 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<AppServices> m_services;
     QObject m_page;
+    DemoData::Snapshot m_data; // the stand-in's data once signed in: a review validated by one test is pending again for the next
     bool m_keepModals = false; // the modals a flow opens beside what a test awaits are set aside unless a test keeps them
 
     [[nodiscard]] DocumentActionsContext context()
@@ -78,6 +86,47 @@ private:
         context.pageContext = &m_services->pageContext();
         context.page = &m_page;
         return context;
+    }
+    /**
+     * The editor of the open review drawer once its form, its review hints and its currency and bank payment cards
+     * have answered (the cards' contents then stand still); null when it does not come within 10 s.
+     */
+    [[nodiscard]] QQuickItem* reviewEditorOf(QQuickItem* drawer)
+    {
+        QQuickItem* editor = findItem(drawer, u"reviewEditor"_s);
+        const QString review = u"/api/mobile/documents/%1/review"_s.arg(kReviewed);
+        const auto settled = [&] {
+            QObject* fx = editor ? editor->findChild<QObject*>(u"documentFxState"_s) : nullptr;
+            QObject* bank = editor ? editor->findChild<QObject*>(u"documentBankState"_s) : nullptr;
+            return findVisibleItem(editor, u"documentFormMain"_s) && fx && bank && !fx->property("loading").toBool() && !bank->property("loading").toBool()
+                && m_backend.requestsTo(u"GET"_s, review).size() >= 2;
+        };
+        return editor && QTest::qWaitFor(settled, 10000) ? editor : nullptr;
+    }
+    /**
+     * The visible item of that name below root, its views scrolled until it lies inside the window and stands still (the
+     * editor's cards above it may still be filling in, and its summary's buttons be made again); null when it does not
+     * within 10 s. Looked for afresh at each look: the item found first may be gone.
+     */
+    [[nodiscard]] static QQuickItem* inViewAtRest(QQuickWindow& window, QQuickItem* root, const QString& name)
+    {
+        QPointF centre;
+        QPointer<QQuickItem> item;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                QQuickItem* now = findVisibleItem(root, name);
+                if (now != item)
+                    centre = {};
+                item = now;
+                if (!item)
+                    return false;
+                ZvFocusFollower::bringIntoView(item);
+                layOut(window);
+                const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+                return QRectF(0, 0, window.width(), window.height()).contains(box) && itemAtRest(item, centre);
+            },
+            10000);
+        return shown ? item.data() : nullptr;
     }
     [[nodiscard]] static DocumentPreviewModalState* openState(QmlScene& scene)
     {
@@ -96,6 +145,7 @@ private Q_SLOTS:
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s), m_backend.issueToken()));
         m_services->start();
         QTRY_COMPARE_WITH_TIMEOUT(m_services->session().state(), SessionState::signedIn, 10000);
+        m_data = m_backend.data().snapshot();
         // The modals the flows open beside what a test awaits are set aside.
         connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
             if (request->kind() != ZvOverlayRequest::Layer && !m_keepModals)
@@ -104,6 +154,7 @@ private Q_SLOTS:
     }
     void init()
     {
+        m_backend.data().restore(m_data);
         m_backend.clearFaults();
         m_backend.clearRequests();
     }
@@ -489,11 +540,14 @@ private Q_SLOTS:
         QCOMPARE(DocumentReviewDrawerLayout::pageCountText(2), u"2 pages"_s);
     }
 
+    // The drawer's result comes from its editor: closed (the header's button, or the editor's "Fermer") without a save,
+    // a plain save then a close, and "Valider le document", which marks the review done and closes at once.
     void reviewDrawerResults_data()
     {
         QTest::addColumn<QString>("flow");
         QTest::addColumn<bool>("expected");
         QTest::newRow("closed without saving") << u"close"_s << false;
+        QTest::newRow("the editor's Fermer") << u"editor-close"_s << false;
         QTest::newRow("saved, then closed") << u"save-close"_s << true;
         QTest::newRow("validated") << u"validate"_s << true;
     }
@@ -503,7 +557,7 @@ private Q_SLOTS:
         QFETCH(bool, expected);
         QmlScene scene(1000, 800);
         QVERIFY(scene.load(kOverlayScene));
-        auto task = DocumentActions::showDocumentReviewDrawer(context(), 1, DocumentTypeMeta::of(u"purchases"_s));
+        auto task = DocumentActions::showDocumentReviewDrawer(context(), kReviewed, DocumentTypeMeta::of(u"purchases"_s));
         QQuickItem* drawer = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((drawer = findItem(scene.root(), u"documentReviewDrawer"_s)), 5000);
         auto* state = qobject_cast<DocumentReviewDrawerState*>(drawer->findChild<QObject*>(u"reviewDrawerState"_s));
@@ -514,13 +568,177 @@ private Q_SLOTS:
         // 1000 wide: side by side, the editor at 48 %.
         QCOMPARE(findItem(drawer, u"reviewEditorPanel"_s)->width(), 480.0);
         QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(drawer, u"reviewPageCount"_s), 10000);
-        if (flow != u"close"_s)
-            QMetaObject::invokeMethod(drawer, "saved", Q_ARG(QVariant, flow == u"validate"_s));
-        if (flow == u"close"_s)
+        QQuickItem* editor = reviewEditorOf(drawer);
+        QVERIFY(editor);
+        const QString updated = u"/api/mobile/documents/%1"_s.arg(kReviewed);
+        const QString reviewed = u"/api/mobile/documents/%1/review-done"_s.arg(kReviewed);
+        const auto press = [&](const QString& name) {
+            QQuickItem* button = inViewAtRest(scene.window(), editor, name);
+            QVERIFY2(button, qPrintable(name));
+            QVERIFY(tapItem(scene.window(), button));
+        };
+        if (flow == u"close"_s) {
             QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(findVisibleItem(drawer, u"reviewDrawerClose"_s)));
-        else if (flow == u"save-close"_s)
+        } else if (flow == u"editor-close"_s) {
+            press(u"documentFormCancel"_s);
+        } else if (flow == u"save-close"_s) {
+            press(u"documentFormSaveOutline"_s);
+            QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"PUT"_s, updated).size(), 1, 10000);
+            // The drawer stays open after a plain save, until it is closed.
+            QTRY_VERIFY(state->changedFlag());
+            QVERIFY(!task.isReady());
             QTest::keyClick(&scene.window(), Qt::Key_Escape);
+        } else {
+            press(u"documentFormValidateReview"_s);
+        }
         QCOMPARE(finish(task), std::optional<bool>(expected));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, reviewed).size(), flow == u"validate"_s ? 1 : 0);
+    }
+
+    /**
+     * The open drawer's editor panel, beside the source at 1280 and under it at 390: the purchase's form in its review
+     * mode (its number as title, "À revoir", no "Retour"), its fields, the currency and bank payment cards read for this
+     * document (not for an id they did not have yet), and the summary's "Valider le document", "Enregistrer les
+     * modifications" and "Fermer" (no "Enregistrer et envoyer" for a purchase), each shown inside the panel once scrolled to.
+     */
+    void reviewDrawerPanel_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("desktop 1280") << 1280 << 860;
+        QTest::newRow("phone 390") << 390 << 844;
+    }
+    void reviewDrawerPanel()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        WarningCollector warnings;
+        QmlScene scene(width, height);
+        QVERIFY(scene.load(kOverlayScene));
+        auto task = DocumentActions::showDocumentReviewDrawer(context(), kReviewed, DocumentTypeMeta::of(u"purchases"_s));
+        QQuickItem* drawer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((drawer = findItem(scene.root(), u"documentReviewDrawer"_s)), 5000);
+        QTRY_COMPARE(drawer->property("progress").toReal(), 1.0);
+        QQuickItem* editor = reviewEditorOf(drawer);
+        QVERIFY(editor);
+        QQuickItem* panel = findItem(drawer, u"reviewEditorPanel"_s);
+        QQuickItem* source = findItem(drawer, u"reviewSourcePanel"_s);
+        const QRectF panelBox = panel->mapRectToScene(QRectF(0, 0, panel->width(), panel->height()));
+        const QRectF sourceBox = source->mapRectToScene(QRectF(0, 0, source->width(), source->height()));
+        QCOMPARE(editor->mapRectToScene(QRectF(0, 0, editor->width(), editor->height())), panelBox);
+        QVERIFY(panelBox.width() > 300 && panelBox.height() > 300);
+        if (DocumentReviewDrawerLayout::stacked(width))
+            QVERIFY(panelBox.top() > sourceBox.bottom() && panelBox.width() == width);
+        else
+            QVERIFY(panelBox.left() > sourceBox.right() && panelBox.right() == width);
+
+        QCOMPARE(findVisibleItem(editor, u"documentFormHeader"_s)->property("title").toString(), u"WH-2026-5521"_s);
+        QCOMPARE(findVisibleItem(editor, u"documentFormBadge"_s)->property("text").toString(), u"À revoir"_s);
+        QVERIFY(!findVisibleItem(editor, u"documentFormBack"_s));
+        QCOMPARE(findVisibleItem(editor, u"documentFormParty"_s)->property("value").toLongLong(), 204);
+        QCOMPARE(fieldText(findVisibleItem(editor, u"documentFormNumber"_s)), u"WH-2026-5521"_s);
+        QCOMPARE(fieldText(findVisibleItem(editor, u"documentFormDate"_s)), u"01-12-2026"_s);
+        QCOMPARE(findVisibleItem(editor, u"fxRateText"_s)->property("text").toString(), u"Document en euros : aucune conversion."_s);
+        QCOMPARE(findVisibleItem(editor, u"bankRemaining"_s)->property("text").toString(), u"Reste 174,24 €"_s);
+        QVERIFY(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/0/bank-suggestions"_s).isEmpty());
+        QVERIFY(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/0/review"_s).isEmpty());
+
+        QVERIFY(!findVisibleItem(editor, u"documentFormSaveAndSend"_s));
+        for (const auto& [name, label] : { std::pair { u"documentFormValidateReview"_s, u"Valider le document"_s },
+                 std::pair { u"documentFormSaveOutline"_s, u"Enregistrer les modifications"_s }, std::pair { u"documentFormCancel"_s, u"Fermer"_s } }) {
+            QQuickItem* button = inViewAtRest(scene.window(), editor, name);
+            QVERIFY2(button, qPrintable(name));
+            QCOMPARE(button->property("label").toString(), label);
+            const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            QVERIFY2(panelBox.contains(box), qPrintable(u"%1 lies outside the editor panel"_s.arg(name)));
+        }
+        QTest::keyClick(&scene.window(), Qt::Key_Escape);
+        QCOMPARE(finish(task), std::optional<bool>(false));
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    /**
+     * As a hand does it: the imported purchase is opened for review from the purchases list (its row's "Réviser le
+     * document", at 1280) or from its page ("Édition rapide", at 390), its reference corrected in the drawer's editor and
+     * "Valider le document" pressed. The correction is saved, the review marked done once, the drawer closes and what
+     * opened it reloads without its skeleton: the list's row has neither "À revoir" nor its review button any more.
+     */
+    void reviewCorrectsAndValidates_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("width");
+        QTest::newRow("the list at 1280") << u"list"_s << 1280;
+        QTest::newRow("the document page at 390") << u"page"_s << 390;
+    }
+    void reviewCorrectsAndValidates()
+    {
+        QFETCH(QString, from);
+        QFETCH(int, width);
+        const bool list = from == u"list"_s;
+        QmlScene scene(width, list ? 900 : 844);
+        const QByteArray opener = list ? "DocumentsListPage { anchors.fill: parent; typeSlug: \"purchases\" }"
+                                       : "DocumentPage { anchors.fill: parent; typeSlug: \"purchases\"; documentId: \"24\" }";
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Documents\nItem {\n    " + opener
+                     + "\n    ZvOverlayHost { anchors.fill: parent }\n}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        QObject* opened = scene.find(list ? u"documentsListPageState"_s : u"documentPageState"_s);
+        QVERIFY(opened);
+        QTRY_VERIFY_WITH_TIMEOUT(!opened->property("loading").toBool() && (!list || opened->property("ready").toBool()), 10000);
+        // The imported purchase's row, found by its number.
+        const auto row = [&]() -> QQuickItem* {
+            for (QQuickItem* number : findVisibleItems(scene.root(), u"documentNumber"_s)) {
+                if (number->property("text").toString() != u"WH-2026-5521"_s)
+                    continue;
+                for (QQuickItem* at = number; at; at = at->parentItem()) {
+                    if (at->objectName().startsWith(u"row"_s) && at->objectName().size() > 3 && at->objectName().at(3).isDigit())
+                        return at;
+                }
+            }
+            return nullptr;
+        };
+        QQuickItem* press = nullptr;
+        if (list) {
+            QTRY_VERIFY_WITH_TIMEOUT(row(), 10000);
+            QVERIFY(findVisibleItem(row(), u"rowBadge_review"_s));
+            press = inViewAtRest(scene.window(), row(), u"actionReview"_s);
+        } else {
+            press = inViewAtRest(scene.window(), scene.root(), u"documentReviewButton"_s);
+        }
+        QVERIFY(press);
+        QVERIFY(tapItem(scene.window(), press));
+        QQuickItem* drawer = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((drawer = findItem(scene.root(), u"documentReviewDrawer"_s)), 5000);
+        QTRY_COMPARE(drawer->property("progress").toReal(), 1.0);
+        QCOMPARE(drawer->property("stacked").toBool(), !list);
+        QQuickItem* editor = reviewEditorOf(drawer);
+        QVERIFY(editor);
+
+        QQuickItem* reference = inViewAtRest(scene.window(), editor, u"documentFormObject"_s);
+        QVERIFY(reference);
+        QVERIFY(typeInto(scene.window(), reference, u"Hebergement 2027"_s));
+        // Watched from here: the quiet reload never shows the skeleton.
+        QSignalSpy loadings(opened, SIGNAL(loadingChanged()));
+        QQuickItem* validate = inViewAtRest(scene.window(), editor, u"documentFormValidateReview"_s);
+        QVERIFY(validate);
+        m_backend.clearRequests();
+        QVERIFY(tapItem(scene.window(), validate));
+
+        const QString document = u"/api/mobile/documents/24"_s;
+        QTRY_VERIFY_WITH_TIMEOUT(!findItem(scene.root(), u"documentReviewDrawer"_s), 10000);
+        const QList<RecordedRequest> saves = m_backend.requestsTo(u"PUT"_s, document);
+        QCOMPARE(saves.size(), 1);
+        QCOMPARE(QJsonDocument::fromJson(saves.first().body).object().value(u"object"_s).toString(), u"Hebergement 2027"_s);
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, document + u"/review-done"_s).size(), 1);
+        if (list) {
+            QTRY_VERIFY_WITH_TIMEOUT(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents"_s).size() >= 1, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(row() && !findVisibleItem(row(), u"rowBadge_review"_s), 10000);
+            QVERIFY(!findVisibleItem(row(), u"actionReview"_s));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(m_backend.requestsTo(u"GET"_s, document).size() >= 1, 10000);
+            QTRY_VERIFY(!opened->property("loading").toBool());
+            QVERIFY(findVisibleItem(scene.root(), u"documentPageContent"_s));
+        }
+        QVERIFY2(loadings.isEmpty(), "the reload after the review showed the skeleton");
     }
 
     void reviewDrawerWithoutItsDocument()

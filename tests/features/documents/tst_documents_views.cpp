@@ -4,6 +4,7 @@
 #include "app/router/app_router.h"
 #include "await.h"
 #include "core/app_session.h"
+#include "core/zv_i18n.h"
 #include "features/documents/list/documents_bulk_state.h"
 #include "features/documents/list/documents_list_state.h"
 #include "features/documents/preview/document_preview_modal.h"
@@ -52,7 +53,9 @@ QJsonObject invoices(int n)
 
 QByteArray pageScene(const QByteArray& type)
 {
-    return "import QtQuick\nimport Orvantis.Documents\nItem {\n    DocumentsListPage {\n        objectName: \"page\"\n        anchors.fill: parent\n        "
+    // The application's language scope: a change of language retranslates the page as in the application.
+    return "import QtQuick\nimport Orvantis.App\nimport Orvantis.Documents\nItem {\n    ZvI18nScope {}\n    DocumentsListPage {\n        objectName: "
+           "\"page\"\n        anchors.fill: parent\n        "
            "typeSlug: \""
         + type + "\"\n    }\n}\n";
 }
@@ -71,6 +74,43 @@ void click(QmlScene& s, QQuickItem* item)
 {
     QVERIFY(item);
     QTest::mouseClick(&s.window(), Qt::LeftButton, {}, windowPoint(item));
+}
+
+/**
+ * The invoices of invoices(n) with a crowded first row (the newest, shown first): an imported invoice paid by card with a
+ * long number, an internal note, a VAT lock and a signature: the "À revoir" pill, the Stripe chip and three badges
+ * after its number, and the seven action buttons of an imported invoice with a customer.
+ */
+QJsonObject crowdedInvoices(int n)
+{
+    QJsonObject answer = invoices(n);
+    QJsonArray rows = answer.value(u"data"_s).toArray();
+    QJsonObject crowded = rows.last().toObject();
+    crowded.insert(u"document_number"_s, u"F-2026-000123"_s);
+    crowded.insert(u"is_check"_s, 0);
+    crowded.insert(u"payment_provider"_s, u"stripe"_s);
+    crowded.insert(u"badges"_s, QJsonObject { { u"internal_note"_s, u"À rappeler"_s }, { u"vat_locked"_s, true }, { u"is_signed"_s, true } });
+    rows.replace(rows.size() - 1, crowded);
+    answer.insert(u"data"_s, rows);
+    return answer;
+}
+
+/** Every item below root (root included) whose object name starts with the prefix, in tree order. */
+QList<QQuickItem*> itemsNamedLike(QQuickItem* root, const QString& prefix)
+{
+    QList<QQuickItem*> out;
+    if (!root)
+        return out;
+    if (root->objectName().startsWith(prefix))
+        out.append(root);
+    for (QQuickItem* child : root->childItems())
+        out.append(itemsNamedLike(child, prefix));
+    return out;
+}
+
+QRectF sceneBox(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 } // namespace DocumentsViewsTest
@@ -340,6 +380,143 @@ private Q_SLOTS:
         QCOMPARE(findItem(qobject_cast<QQuickItem*>(panel.get()), u"fallbackParty"_s)->property("text").toString(), u"Client 3"_s);
         QCOMPARE(findItem(qobject_cast<QQuickItem*>(panel.get()), u"fallbackDates"_s)->property("text").toString(), u"Émis le 04-01-2025"_s);
         QVERIFY(findItem(qobject_cast<QQuickItem*>(panel.get()), u"fallbackTotal"_s)->property("text").toString().startsWith(u"Total TTC 103"_s));
+    }
+
+    /**
+     * A crowded row keeps to its columns at a desktop and a tablet width: the number gives way to the "À revoir" pill,
+     * the Stripe chip and the badges after it, which stay inside the number's column (none over the party's avatar, the
+     * pill whole), and the seven buttons of an imported invoice stay inside the actions column, its menu included.
+     */
+    void crowdedRowKeepsToItsColumns_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop 1280") << 1280;
+        QTest::newRow("tablet 900") << 900;
+    }
+    void crowdedRowKeepsToItsColumns()
+    {
+        using namespace DocumentsViewsTest;
+        QFETCH(int, width);
+        m_backend.setFault(u"GET"_s, kList, Fault::json(200, crowdedInvoices(3)));
+        auto s = open("invoices", width);
+        waitLoaded(*s);
+        QTRY_VERIFY(findVisibleItem(s->root(), u"rowBadge_review"_s));
+        layOut(s->window());
+        QQuickItem* row = findVisibleItem(s->root(), u"row0"_s);
+        QVERIFY(row && findVisibleItem(row, u"rowBadge_review"_s));
+        const QRectF numberColumn = sceneBox(findItem(row, u"cell0"_s));
+        const QRectF party = sceneBox(findItem(row, u"partyCell"_s));
+        QList<QQuickItem*> firstLine = itemsNamedLike(row, u"rowBadge_"_s);
+        QCOMPARE(firstLine.size(), 4);
+        firstLine << findVisibleItem(row, u"stripeChip"_s) << findVisibleItem(row, u"documentNumber"_s);
+        for (QQuickItem* item : firstLine) {
+            QVERIFY(item && item->isVisible());
+            const QRectF box = sceneBox(item);
+            QVERIFY2(box.left() >= numberColumn.left() && box.right() <= numberColumn.right() && box.right() <= party.left(),
+                qPrintable(u"%1 spans %2 to %3: the number's column ends at %4, the party starts at %5"_s.arg(item->objectName())
+                               .arg(box.left())
+                               .arg(box.right())
+                               .arg(numberColumn.right())
+                               .arg(party.left())));
+        }
+        QQuickItem* actionsColumn = nullptr;
+        for (QQuickItem* cell : findItems(row, u"rowActions"_s)) {
+            if (cell->inherits("ZvTableCell"))
+                actionsColumn = cell;
+        }
+        QVERIFY(actionsColumn);
+        const QRectF actions = sceneBox(actionsColumn);
+        for (const QString& name :
+            { u"actionReview"_s, u"actionEmail"_s, u"actionPreview"_s, u"actionDownload"_s, u"actionSubmit"_s, u"actionPeppol"_s, u"actionMenuButton"_s }) {
+            QQuickItem* button = findVisibleItem(row, name);
+            QVERIFY2(button, qPrintable(name));
+            const QRectF box = sceneBox(button);
+            QVERIFY2(box.left() >= actions.left() && box.right() <= actions.right(),
+                qPrintable(
+                    u"%1 spans %2 to %3 of the actions' %4 to %5"_s.arg(name).arg(box.left()).arg(box.right()).arg(actions.left()).arg(actions.right())));
+        }
+    }
+
+    /**
+     * A table narrower than its columns (a 1280 window less the sidebar) keeps an invoice's two dates and scrolls
+     * sideways; its titles follow the language.
+     */
+    void narrowTableScrollsAndFollowsTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("fr") << u"fr"_s << QStringList { u"DATE D'ÉMISSION"_s, u"DATE D'ÉCHÉANCE"_s, u"MONTANT"_s, u"STATUT"_s };
+        QTest::newRow("en") << u"en"_s << QStringList { u"ISSUE DATE"_s, u"DUE DATE"_s, u"AMOUNT"_s, u"STATUS"_s };
+        QTest::newRow("nl") << u"nl"_s << QStringList { u"UITGIFTEDATUM"_s, u"VERVALDATUM"_s, u"BEDRAG"_s, u"STATUS"_s };
+    }
+    void narrowTableScrollsAndFollowsTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, titles);
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        auto s = open("invoices", 1000);
+        waitLoaded(*s);
+        await(ZvI18n::instance()->setLanguage(language));
+        QQuickItem* table = findItem(s->root(), u"documentsTable"_s);
+        QTRY_COMPARE(DocumentsViewsTest::texts(table, u"columnTitle"_s).mid(2), titles);
+        QQuickItem* scroll = findItem(table, u"horizontalScroll"_s);
+        QVERIFY(scroll);
+        QVERIFY2(scroll->property("contentWidth").toReal() > scroll->width(),
+            qPrintable(u"%1 of columns in %2"_s.arg(scroll->property("contentWidth").toReal()).arg(scroll->width())));
+    }
+
+    /**
+     * The window's width changed through every layout (desktop, tablet, phone and back) over crowded rows: no warning,
+     * no badge reading a parent it has lost while the rows are handed on again.
+     */
+    void widthChangesLeaveNoWarning()
+    {
+        m_backend.setFault(u"GET"_s, DocumentsViewsTest::kList, Fault::json(200, DocumentsViewsTest::crowdedInvoices(30)));
+        WarningCollector warnings;
+        auto s = open("invoices");
+        waitLoaded(*s);
+        QTRY_VERIFY(findVisibleItem(s->root(), u"rowBadge_review"_s));
+        for (const int width : { 1100, 900, 780, 390, 820, 1280, 700, 1280 }) {
+            s->window().resize(width, s->window().height());
+            s->root()->setWidth(width);
+            layOut(s->window());
+            QTRY_VERIFY(findVisibleItem(s->root(), width >= 768 ? u"documentsTable"_s : u"documentsMobileList"_s));
+            (void)s->grab();
+            // The cells the table no longer shows go now, as the event loop would take them.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            // The rows handed on to other records: the crowded row's badges leave the row that showed them.
+            stateOf(*s)->setSort(u"amount"_s, width % 2 == 0);
+            layOut(s->window());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
+    /**
+     * The key figures in the trash view tell of the trash: its count beside its own total, no VAT and no amount excluding
+     * VAT (the trash carries none) and no overdue badge, never the list's sums beside the trash's count.
+     */
+    void trashFiguresAreTheTrashs()
+    {
+        serveTwoTrashed();
+        auto s = open("invoices");
+        waitLoaded(*s);
+        QTRY_VERIFY(findVisibleItem(s->root(), u"kpiRevenue"_s));
+        QVERIFY(stateOf(*s)->ttcSum() > 50);
+        stateOf(*s)->setTrash(true);
+        QTRY_COMPARE(stateOf(*s)->trashed().size(), 2);
+        QTRY_VERIFY(findVisibleItem(s->root(), u"kpiRevenue"_s));
+        QQuickItem* revenue = findVisibleItem(s->root(), u"kpiRevenue"_s);
+        QTRY_COMPARE(revenue->property("numericValue").toDouble(), 50.0);
+        QCOMPARE(revenue->property("subtitle").toString(), u"Indisponible"_s);
+        QQuickItem* vat = findVisibleItem(s->root(), u"kpiVat"_s);
+        QCOMPARE(vat->property("valueText").toString(), u"—"_s);
+        QQuickItem* count = findVisibleItem(s->root(), u"kpiCount"_s);
+        QCOMPARE(count->property("numericValue").toInt(), 2);
+        QCOMPARE(count->property("alert").toString(), QString());
+        // Back from the trash, the list's figures again.
+        stateOf(*s)->setTrash(false);
+        QTRY_COMPARE(findVisibleItem(s->root(), u"kpiRevenue"_s)->property("numericValue").toDouble(), stateOf(*s)->ttcSum());
     }
 
     /** The trash on a phone: one card per trashed document with its number, party and deletion time, and "Restaurer". */
