@@ -9,6 +9,7 @@
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 #include "wait_for.h"
+#include "walk_costs.h"
 
 #include <QAbstractItemModel>
 #include <QDate>
@@ -207,27 +208,18 @@ const QList<Exception>& mendedElsewhere()
             u"a dashboard card whose read failed vanishes, shows its empty line or counts without what failed, untold"_s },
         { whole(u"/dashboard"_s), in(u"on the reads of period \\S*dashboardPeriodButton:"_s),
             u"a new period whose reads fail keeps the earlier period's figures under the new period, untold"_s },
-        { whole(u"/reports"_s), in(u"on the reads of period \\S*reportsPeriod:"_s),
-            u"a new period whose reads fail keeps the earlier period's figures and rows, untold"_s },
         { whole(u"(/integrations)?/bank-sync"_s), in(u"on the reads of choice \\S*bankSyncTab_"_s),
             u"an account chosen while its lines fail keeps every account's lines, count and totals, with a toast only"_s },
-        { whole(u"/inventory"_s),
-            in(u"on the reads of (sort inventoryTable|search inventorySearch|select \\S*inventoryWarehouse|page size \\S*inventoryPager):"_s),
-            u"a new sort, search, warehouse or size of a page whose overview fails keeps the earlier rows and footer, untold"_s },
-        { whole(u"/route-sheets(/create|/:id/edit)?"_s), in(u"on the reads of (period|search|chips|select|page size) \\S*routeSheets"_s),
-            u"a new period, search, party or size of a page whose read fails keeps the earlier average, linked documents and curve"_s },
         { whole(u"/route-sheets(/create|/:id/edit)?"_s),
             in(u"on (GET /api/mobile/route-sheets|every call): numbers not read shown as read: .*(moy\\. : 0 km/mois|€/km)"_s),
             u"a first load that fails reads \"moy. : 0 km/mois\""_s },
-        { whole(u"/payment-plans"_s), in(u"on the reads of (tabs \\S*paymentPlansKindTabs|select \\S*paymentPlansStatus):"_s),
-            u"a tab or a status whose list fails keeps the earlier next instalment's amount under \"—\""_s },
         { whole(u"/peppol/(inbox|outbox)"_s),
             in(u"on GET /api/mobile/peppol/stats: no error shown|every call of a reload .*: the (earlier load's figures|failed reload)"_s),
             u"the statistics failing alone are untold, and a failed \"Rafraîchir\" keeps the four figures"_s },
         { whole(u"/(customers|suppliers)/:id"_s), in(u"on GET /api/mobile/(customers|suppliers)/\\d+/detail"_s),
             u"the party's summary, statistics and documents read 0 when its detail fails, untold"_s },
         // Failed reads shown as "none" or 0 that the walk found beyond those.
-        { whole(u"/(documents/:type/:id|customers/:id|suppliers/:id)"_s), in(u"on GET /api/mobile/tags/map: an empty view, not its error: .*\"Aucun tag\""_s),
+        { whole(u"/(documents/:type/:id|customers/:id)"_s), in(u"on GET /api/mobile/tags/map: an empty view, not its error: .*\"Aucun tag\""_s),
             u"the tags card says \"Aucun tag\" when the tags were not read"_s },
         { whole(u"/documents/:type/:id/edit"_s), in(u"on GET /api/mobile/shop/bank-accounts.*\"Aucun compte configuré\""_s),
             u"the bank account select says \"Aucun compte configuré\" when the accounts were not read"_s },
@@ -467,130 +459,16 @@ private:
 /** How many parts the pages are dealt into, each a CTest row of its own (part1 … part6). */
 constexpr int kParts = 6;
 
-/** What a page whose cost measuredCosts() does not name costs, in seconds. */
-constexpr double kUsualCost = 2.0;
-
-/**
- * What walking a page cost, in seconds, as measured on a run of the six parts side by side: the pages that cost more
- * than kUsualCost. The parts are dealt by these costs; a page whose cost has changed much is measured again (each
- * page's cost is in the walk's output, "cost of <page>").
- */
-const QHash<QString, double>& measuredCosts()
-{
-    static const QHash<QString, double> costs {
-        { u"/vat/:slug"_s, 42.2 },
-        { u"/dashboard"_s, 33.5 },
-        { u"/documents/:type/:id/edit"_s, 27.6 },
-        { u"/fixed-charges"_s, 25.6 },
-        { u"/credits"_s, 22.1 },
-        { u"/documents/:type/create"_s, 21.2 },
-        { u"/reports"_s, 19.5 },
-        { u"/transactions/listing"_s, 18.6 },
-        { u"/route-sheets/:id/edit"_s, 15.7 },
-        { u"/documents/:type"_s, 15.2 },
-        { u"/route-sheets/create"_s, 14.3 },
-        { u"/cotisations-sociales"_s, 13.9 },
-        { u"/social-contributions"_s, 13.9 },
-        { u"/inventory"_s, 13.8 },
-        { u"/payment-plans"_s, 13.4 },
-        { u"/depreciations/create"_s, 13.3 },
-        { u"/estimation-fiscale"_s, 12.9 },
-        { u"/route-sheets"_s, 12.9 },
-        { u"/tax-estimation"_s, 12.8 },
-        { u"/peppol/outbox"_s, 12.5 },
-        { u"/vat-declarations/:slug"_s, 12.1 },
-        { u"/peppol/inbox"_s, 11.8 },
-        { u"/bank-sync"_s, 11.4 },
-        { u"/integrations"_s, 11.4 },
-        { u"/depreciations"_s, 11.3 },
-        { u"/integrations/bank-sync"_s, 11.3 },
-        { u"/integrations/:slug"_s, 9.6 },
-        { u"/app/legal/terms_of_sale"_s, 9.3 },
-        { u"/documents/:type/:id"_s, 9.0 },
-        { u"/community/features"_s, 8.9 },
-        { u"/community/forum"_s, 8.9 },
-        { u"/conditions-generales"_s, 8.6 },
-        { u"/de/conditions-generales"_s, 8.6 },
-        { u"/en/terms-and-conditions"_s, 8.6 },
-        { u"/algemene-voorwaarden"_s, 8.5 },
-        { u"/en/algemene-voorwaarden"_s, 8.5 },
-        { u"/fr/conditions-generales"_s, 8.5 },
-        { u"/fr/terms-and-conditions"_s, 8.5 },
-        { u"/app/legal/terms_of_service"_s, 8.4 },
-        { u"/de/algemene-voorwaarden"_s, 8.4 },
-        { u"/de/terms-and-conditions"_s, 8.4 },
-        { u"/nl/algemene-voorwaarden"_s, 8.4 },
-        { u"/nl/conditions-generales"_s, 8.4 },
-        { u"/terms-and-conditions"_s, 8.4 },
-        { u"/en/conditions-generales"_s, 8.3 },
-        { u"/fr/algemene-voorwaarden"_s, 8.3 },
-        { u"/nl/terms-and-conditions"_s, 8.3 },
-        { u"/customers/:id"_s, 8.2 },
-        { u"/suppliers/create"_s, 8.1 },
-        { u"/suppliers/:id/edit"_s, 8.0 },
-        { u"/suppliers/:id"_s, 7.6 },
-        { u"/settings/shop/edit"_s, 7.4 },
-        { u"/products"_s, 7.2 },
-        { u"/products/create"_s, 7.1 },
-        { u"/messenger/:id"_s, 6.7 },
-        { u"/reports/income-statement"_s, 6.5 },
-        { u"/support"_s, 6.5 },
-        { u"/tickets"_s, 6.5 },
-        { u"/products/:id/edit"_s, 6.4 },
-        { u"/suppliers"_s, 6.4 },
-        { u"/customers/:id/edit"_s, 5.9 },
-        { u"/cash-receipts/:id/edit"_s, 5.6 },
-        { u"/supporting-documents"_s, 5.5 },
-        { u"/messenger"_s, 5.2 },
-        { u"/integrations/bank-sync/treasury"_s, 4.9 },
-        { u"/bank-sync/treasury"_s, 4.8 },
-        { u"/customers"_s, 4.4 },
-        { u"/cash-receipts/create"_s, 4.3 },
-        { u"/customer-groups/:token/edit"_s, 4.2 },
-        { u"/settings/vat-deduction"_s, 4.1 },
-        { u"/tags"_s, 4.1 },
-        { u"/community/feed"_s, 4.0 },
-        { u"/product_categories"_s, 3.9 },
-        { u"/profile/edit"_s, 3.9 },
-        { u"/community/events"_s, 3.7 },
-        { u"/notifications"_s, 3.6 },
-        { u"/vehicles"_s, 3.6 },
-        { u"/community/leaderboard"_s, 3.3 },
-        { u"/customer-groups"_s, 3.1 },
-        { u"/community"_s, 2.8 },
-        { u"/agenda"_s, 2.7 },
-        { u"/cash-receipts"_s, 2.5 },
-        { u"/hr"_s, 2.5 },
-        { u"/vat"_s, 2.4 },
-        { u"/vat-declarations"_s, 2.4 },
-        { u"/community/feed/:id"_s, 2.3 },
-        { u"/community/forum/category/:id"_s, 2.3 },
-        { u"/api-keys"_s, 2.2 },
-        { u"/calendar"_s, 2.2 },
-        { u"/community/forum/topic/create"_s, 2.1 },
-        { u"/community/forum/topic/create/:category"_s, 2.1 },
-    };
-    return costs;
-}
-
-/** The part that walks the page: the costliest pages first, each to the part that costs least so far (the first in a tie). */
+/** The part that walks the page: the pages dealt by their measured cost (tests/data/walks/failure_costs.tsv). */
 int partOf(const QList<TablePage>& pages, int index)
 {
-    static QList<int> parts;
-    if (parts.size() != pages.size()) {
-        QList<int> order(pages.size());
-        std::iota(order.begin(), order.end(), 0);
-        const auto cost = [&](int page) { return measuredCosts().value(pages.at(page).pattern, kUsualCost); };
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return cost(a) > cost(b); });
-        std::array<double, kParts> load {};
-        parts = QList<int>(pages.size(), 0);
-        for (const int page : std::as_const(order)) {
-            const auto least = std::min_element(load.begin(), load.end());
-            parts[page] = int(least - load.begin());
-            *least += cost(page);
-        }
-    }
-    return parts.at(index);
+    static const QHash<QString, int> parts = [&pages] {
+        QStringList patterns;
+        for (const TablePage& page : pages)
+            patterns.append(page.pattern);
+        return WalkCosts::deal(patterns, WalkCosts::read(u"walks/failure_costs.tsv"_s), kParts);
+    }();
+    return parts.value(pages.at(index).pattern);
 }
 
 /**
@@ -617,7 +495,7 @@ int partOf(const QList<TablePage>& pages, int index)
  * Then the second step (secondStep()): each control of the page that loads it again with other parameters, used with
  * that load's reads failing; and the page's detail panel (detailPanel()), walked as a page of its own.
  * The problems found on pages whose mends are on another branch are expected failures (mendedElsewhere()).
- * The pages are dealt into kParts parts by their measured cost (measuredCosts()).
+ * The pages are dealt into kParts parts by their measured cost.
  * With ORVANTIS_WALK_SHOTS=<folder>, the page is written there under each failing call (WalkShots).
  */
 class TestPageFailures : public QObject {
@@ -943,6 +821,8 @@ class TestPageFailures : public QObject {
         }
         if (!listed)
             return;
+        for (const QString& found : std::as_const(known))
+            qInfo().noquote() << u"expected: "_s + found;
         QStringList why = reasons.values();
         why.sort();
         QEXPECT_FAIL("", qPrintable(why.isEmpty() ? u"mended on another branch"_s : why.join(u"; "_s)), Continue);
@@ -1582,6 +1462,7 @@ private:
         const std::clock_t start = std::clock();
         QElapsedTimer clock;
         clock.start();
+        const WalkCosts::Timed timed(pattern);
         walk(index, pattern, path);
         // What the page cost: the time it took, and the processor's time (the stand-in's threads included).
         qInfo().noquote() << u"cost of %1: %2 s, %3 s of the processor"_s.arg(pattern)
