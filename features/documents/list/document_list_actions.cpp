@@ -226,8 +226,8 @@ QCoro::Task<bool> forceDelete(DocumentActionsContext context, QList<DocumentList
     if (targets.isEmpty() || tooMany(context, int(targets.size())))
         co_return false;
     ZvConfirmOptions confirm;
-    confirm.title = zvTr(u"Supprimer définitivement"_s);
-    confirm.confirmLabel = zvTr(u"Supprimer définitivement"_s);
+    confirm.title = u"Supprimer définitivement"_s;
+    confirm.confirmLabel = u"Supprimer définitivement"_s;
     confirm.danger = true;
     confirm.icon = u"fa-solid fa-triangle-exclamation"_s;
     confirm.message = targets.size() == 1
