@@ -276,7 +276,8 @@ QCoro::Task<std::optional<IncomeFolderAction>> showIncomeFolderModal(QPointer<Pa
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeFolderContent.qml"_s);
     options.title = folder.name;
-    options.subtitle = zvTr(u"{filesCount} fichier(s)"_s, { { u"filesCount"_s, folder.filesCount } });
+    options.subtitle = u"{filesCount} fichier(s)"_s;
+    options.textValues = { { u"filesCount"_s, folder.filesCount } };
     const TaxKit::FolderIcon icon = TaxKit::folderIcon(folder.icon);
     options.icon = QVariant::fromValue(ZvGlyph::fa(icon.regular ? ZvGlyph::FaRegular : ZvGlyph::FaSolid, icon.code));
     // The folder's colour square, as on its tile.

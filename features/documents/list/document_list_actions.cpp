@@ -296,7 +296,8 @@ QCoro::Task<bool> sendEmails(DocumentActionsContext context, QList<DocumentListT
     modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentsBulkEmailPreview.qml"_s);
     modal.properties = { { u"items"_s, items }, { u"sendableCount"_s, sendable.size() } };
     modal.title = u"Confirmer l'envoi par e-mail"_s;
-    modal.subtitle = zvTr(u"{count} e-mail(s) seront envoyés immédiatement aux destinataires."_s, { { u"count"_s, sendable.size() } });
+    modal.subtitle = u"{count} e-mail(s) seront envoyés immédiatement aux destinataires."_s;
+    modal.textValues = { { u"count"_s, sendable.size() } };
     modal.icon = u"fa-solid fa-envelope"_s;
     modal.size = ZvModalSize::Lg;
     const QVariant confirmed = co_await context.modal(modal);
