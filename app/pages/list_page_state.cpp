@@ -271,8 +271,8 @@ QCoro::Task<bool> ListPageState::confirmDeletion(QString title, QString message)
     ZvConfirmOptions options;
     options.title = std::move(title);
     options.message = std::move(message);
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     co_return co_await confirm(std::move(options));
 }
@@ -332,7 +332,7 @@ QCoro::Task<> ListPageState::openFilterDialog(QVariantList sections)
     QPointer<ListPageState> self(this);
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/App/FilterDialogBody.qml"_s);
-    options.title = zvTr(u"Filtres avancés"_s);
+    options.title = u"Filtres avancés"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0B0));
     options.size = ZvModalSize::Lg;
     options.scrollable = false;

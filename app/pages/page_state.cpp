@@ -38,6 +38,8 @@ void PageState::followLanguage()
         raised.insert(signal.methodIndex());
         signal.invoke(this, Qt::DirectConnection);
     }
+    if (!raised.contains(QMetaMethod::fromSignal(&PageState::languageChanged).methodIndex()))
+        Q_EMIT languageChanged();
     retranslate();
 }
 

@@ -141,6 +141,11 @@ Q_SIGNALS:
     void loadingChanged();
     void errorChanged();
     void actingChanged();
+    /**
+     * The interface's language changed: the notifying signal of a kind's properties that change with nothing else (a
+     * list of labels, a notice), which are read again as their language's texts.
+     */
+    void languageChanged();
 
 protected:
     /**

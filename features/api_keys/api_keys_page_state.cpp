@@ -395,11 +395,11 @@ QCoro::Task<> ApiKeysPageState::regenerateTask(ApiKey key)
 {
     const Guard g = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Régénérer la clé ?"_s);
+    options.title = u"Régénérer la clé ?"_s;
     options.message
         = zvTr(u"Une nouvelle clé remplacera « {name} ». L'ancienne cessera immédiatement de fonctionner : pensez à mettre à jour vos intégrations."_s)
               .replace(u"{name}"_s, key.name);
-    options.confirmLabel = zvTr(u"Régénérer"_s);
+    options.confirmLabel = u"Régénérer"_s;
     options.type = ZvConfirmType::Warning;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF2F9));
     const bool confirmed = co_await confirm(options);
@@ -437,8 +437,8 @@ QCoro::Task<> ApiKeysPageState::removeTask(ApiKey key)
     const Guard g = guard();
     ZvConfirmOptions options;
     options.title = zvTr(u"Supprimer « {name} » ?"_s).replace(u"{name}"_s, key.name);
-    options.message = zvTr(u"Supprimer cette clé API ? Cette action est irréversible."_s);
-    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.message = u"Supprimer cette clé API ? Cette action est irréversible."_s;
+    options.confirmLabel = u"Supprimer"_s;
     options.type = ZvConfirmType::Danger;
     const bool confirmed = co_await confirm(options);
     Repositories* repositories = this->repositories();

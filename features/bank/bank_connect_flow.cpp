@@ -276,10 +276,10 @@ QCoro::Task<QVariant> showBankConnectModal(QPointer<PageContext> context, QStrin
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Bank/BankConnectBody.qml"_s);
     if (aspsp.isEmpty())
-        options.title = zvTr(u"Connecter une banque"_s);
+        options.title = u"Connecter une banque"_s;
     else
         options.title = (reconnect ? zvTr(u"Reconnecter %1"_s) : zvTr(u"Connecter %1"_s)).arg(aspsp);
-    options.subtitle = zvTr(u"Où voulez-vous vous authentifier ?"_s);
+    options.subtitle = u"Où voulez-vous vous authentifier ?"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF19C));
     options.size = ZvModalSize::Sm;
     options.properties = { { u"aspsp"_s, aspsp }, { u"country"_s, country }, { u"psuTypes"_s, psuTypes } };

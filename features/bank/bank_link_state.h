@@ -61,9 +61,9 @@ class BankLinkState : public PageState {
     /** Whether the document type pills show: groups "all" and "documents". */
     Q_PROPERTY(bool showsDocTypes READ showsDocTypes NOTIFY changed)
     /** Maps of key and label. */
-    Q_PROPERTY(QVariantList groups READ groups CONSTANT)
+    Q_PROPERTY(QVariantList groups READ groups NOTIFY languageChanged)
     /** Maps of value and label. */
-    Q_PROPERTY(QVariantList docTypes READ docTypes CONSTANT)
+    Q_PROPERTY(QVariantList docTypes READ docTypes NOTIFY languageChanged)
     /** Maps of key, title and items (maps of key, group, id, label, meta, total, remaining, match, settled, linking, bg, fg, icon). */
     Q_PROPERTY(QVariantList sections READ sections NOTIFY changed)
     /** Maps of name and state ("running", "done", "failed"), in the order picked. */

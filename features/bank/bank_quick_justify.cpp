@@ -51,7 +51,7 @@ QCoro::Task<std::optional<bool>> showJustifyModal(
         co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Bank/BankJustifyBody.qml"_s);
-    options.title = zvTr(u"Justifier la ligne"_s);
+    options.title = u"Justifier la ligne"_s;
     options.subtitle = bankJustifySubtitle(label, amount);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF02E));
     options.size = ZvModalSize::Md;
@@ -77,7 +77,7 @@ QCoro::Task<bool> showBankLinkModal(QPointer<PageContext> context, qint64 lineId
     auto flag = std::make_unique<BankLinkFlag>();
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Bank/BankLinkBody.qml"_s);
-    options.title = zvTr(u"Lier une pièce"_s);
+    options.title = u"Lier une pièce"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0C6));
     options.size = ZvModalSize::Lg;
     options.padding = QMarginsF();
@@ -101,8 +101,8 @@ QCoro::Task<std::optional<bool>> showBsReviewModal(QPointer<PageContext> context
         list.append(item.toVariantMap());
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Bank/BankReviewBody.qml"_s);
-    options.title = zvTr(u"Pièces détectées"_s);
-    options.subtitle = zvTr(u"Liez rapidement les transactions à leurs documents"_s);
+    options.title = u"Pièces détectées"_s;
+    options.subtitle = u"Liez rapidement les transactions à leurs documents"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0D0));
     options.size = ZvModalSize::Lg;
     options.padding = QMarginsF();

@@ -41,7 +41,7 @@ class BankReviewItem : public QObject {
     Q_PROPERTY(QString details READ details CONSTANT)
     Q_PROPERTY(QString amountText READ amountText CONSTANT)
     Q_PROPERTY(bool amountPositive READ amountPositive CONSTANT)
-    Q_PROPERTY(QString placeholder READ placeholder CONSTANT)
+    Q_PROPERTY(QString placeholder READ placeholder NOTIFY changed)
     /** Maps of key, number, meta, reasons, label. */
     Q_PROPERTY(QVariantList suggestions READ suggestions NOTIFY changed)
     Q_PROPERTY(bool searched READ searched NOTIFY changed)

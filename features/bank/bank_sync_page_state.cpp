@@ -683,10 +683,10 @@ QCoro::Task<> BankSyncPageState::unlinkTask(qint64 lineId)
 {
     const Guard self = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Délier les pièces"_s);
-    options.message = zvTr(u"Supprimer toutes les liaisons de cette transaction ?"_s);
-    options.confirmLabel = zvTr(u"Délier"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.title = u"Délier les pièces"_s;
+    options.message = u"Supprimer toutes les liaisons de cette transaction ?"_s;
+    options.confirmLabel = u"Délier"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);
     if (!self || !confirmed)

@@ -29,7 +29,7 @@ ZvPopoverPanel {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - 24
                 elide: Text.ElideRight
-                text: root.tabState ? root.tabState.dayTitle(root.day) : ""
+                text: root.tabState ? (root.tabState.revision, root.tabState.dayTitle(root.day)) : ""
                 textStyle: ZvText.sm(ZvTheme.isDark ? "#C7D2FE" : "#4338CA", Font.Bold)
             }
         }

@@ -35,7 +35,7 @@ Rectangle {
         id: weekdays
         width: parent.width
         Repeater {
-            model: root.tabState ? root.tabState.weekdayNames(true) : []
+            model: root.tabState ? (root.tabState.revision, root.tabState.weekdayNames(true)) : []
             delegate: Rectangle {
                 required property string modelData
                 required property int index

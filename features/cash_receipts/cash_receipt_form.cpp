@@ -295,7 +295,7 @@ QCoro::Task<> showCashReceiptFormModal(PageContext* context, std::optional<qint6
         co_return;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/CashReceipts/CashReceiptForm.qml"_s);
-    options.title = documentId ? zvTr(u"Modifier le reçu"_s) : zvTr(u"Créer un reçu"_s);
+    options.title = documentId ? u"Modifier le reçu"_s : u"Créer un reçu"_s;
     if (documentId && !number.isEmpty())
         options.subtitle = number;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, char32_t(0xF543)));

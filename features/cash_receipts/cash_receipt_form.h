@@ -38,14 +38,14 @@ class CashReceiptFormState : public PageState {
     Q_PROPERTY(QString notes READ notes WRITE setNotes NOTIFY changed)
     /** Bumped when a loaded receipt replaces the fields' texts, so the fields show them. */
     Q_PROPERTY(int fieldsVersion READ fieldsVersion NOTIFY changed)
-    Q_PROPERTY(QVariantList operationItems READ operationItems CONSTANT)
+    Q_PROPERTY(QVariantList operationItems READ operationItems NOTIFY languageChanged)
     Q_PROPERTY(QVariantList rateItems READ rateItems NOTIFY changed)
     Q_PROPERTY(QVariantList customerItems READ customerItems NOTIFY changed)
     Q_PROPERTY(QString excludingText READ excludingText NOTIFY changed)
     Q_PROPERTY(QString vatText READ vatText NOTIFY changed)
     Q_PROPERTY(QString includingText READ includingText NOTIFY changed)
     Q_PROPERTY(QString saveLabel READ saveLabel NOTIFY inputsChanged)
-    Q_PROPERTY(QString writeNotice READ writeNotice CONSTANT)
+    Q_PROPERTY(QString writeNotice READ writeNotice NOTIFY languageChanged)
 
 public:
     explicit CashReceiptFormState(QObject* parent = nullptr);

@@ -41,8 +41,8 @@ class CashReceiptsPageState : public PagedListState {
     /** {value, label} of the loaded payment types. */
     Q_PROPERTY(QVariantList paymentTypes READ paymentTypesValue NOTIFY changed)
     /** {value, label} of the operation types, in menu order. */
-    Q_PROPERTY(QVariantList operationTypes READ operationTypes CONSTANT)
-    Q_PROPERTY(QString writeNotice READ writeNotice CONSTANT)
+    Q_PROPERTY(QVariantList operationTypes READ operationTypes NOTIFY languageChanged)
+    Q_PROPERTY(QString writeNotice READ writeNotice NOTIFY languageChanged)
     /** The filters being edited: the dates (null for none) and the payment type (0 for none). */
     Q_PROPERTY(QVariant pendingStart READ pendingStartValue NOTIFY changed)
     Q_PROPERTY(QVariant pendingEnd READ pendingEndValue NOTIFY changed)
@@ -98,6 +98,8 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    /** The rows' operation labels are written as they are built. */
+    void retranslate() override { refreshRows(); }
     /** Another page of the same filters; the totals stay. */
     void pageMoved() override;
 

@@ -350,7 +350,7 @@ QCoro::Task<> CategoriesPageState::editTask(qint64 categoryId, qint64 parentId)
 
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Catalog/ProductCategoriesForm.qml"_s);
-    options.title = edited ? zvTr(u"Modifier la catégorie"_s) : zvTr(u"Nouvelle catégorie"_s);
+    options.title = edited ? u"Modifier la catégorie"_s : u"Nouvelle catégorie"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF07B));
     options.size = ZvModalSize::Md;
     options.properties = {
@@ -392,10 +392,10 @@ QCoro::Task<> CategoriesPageState::removeTask(qint64 id)
     if (!category)
         co_return;
     ZvConfirmOptions question;
-    question.title = zvTr(u"Supprimer la catégorie ?"_s);
+    question.title = u"Supprimer la catégorie ?"_s;
     question.message = deleteMessage(*category, countOf(*category, m_counts));
-    question.confirmLabel = zvTr(u"Supprimer"_s);
-    question.cancelLabel = zvTr(u"Annuler"_s);
+    question.confirmLabel = u"Supprimer"_s;
+    question.cancelLabel = u"Annuler"_s;
     question.danger = true;
     const bool confirmed = co_await confirm(std::move(question));
     if (!alive || !confirmed || !repos())

@@ -176,12 +176,28 @@ OpsPage {
                     }
                     Flow {
                         id: statsFlow
+                        // The stats side by side, from their own widths: the flow's implicit width is that of the lines it
+                        // laid out at its width, so longer texts after a switch of language would keep them wrapped.
+                        property int statsBuilt: 0
+                        readonly property real lineWidth: {
+                            statsBuilt // read again whenever the repeater builds or drops a stat
+                            let sum = 0
+                            for (let i = 0; i < statsRepeater.count; ++i) {
+                                const stat = statsRepeater.itemAt(i)
+                                if (stat)
+                                    sum += stat.implicitWidth + (i > 0 ? spacing : 0)
+                            }
+                            return sum
+                        }
                         visible: root.current !== null && root.current.stats.length > 0
-                        width: card.wide ? Math.min(implicitWidth, parent.width / 2) : parent.width
+                        width: card.wide ? Math.min(lineWidth, parent.width / 2) : parent.width
                         spacing: 12
                         layoutDirection: card.wide ? Qt.RightToLeft : Qt.LeftToRight
                         // Right to left, the flow puts its first item at the right: reversed, they still read features, improvements, fixes.
                         Repeater {
+                            id: statsRepeater
+                            onItemAdded: statsFlow.statsBuilt++
+                            onItemRemoved: statsFlow.statsBuilt++
                             model: root.current ? (card.wide ? root.current.stats.slice().reverse() : root.current.stats) : []
                             Row {
                                 required property var modelData

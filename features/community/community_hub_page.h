@@ -77,6 +77,8 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override { load(); }
+    /** The posts' lines tell their age in words as they are built. */
+    void retranslate() override { refreshPosts(); }
 
 private:
     /** The latest posts of the hub (the model keeps the rows that did not change). */

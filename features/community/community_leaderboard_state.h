@@ -49,6 +49,8 @@ protected:
     void contextReady() override;
     /** Shows another page of the ranking. */
     void pageMoved() override { load(); }
+    /** The rows' figures are grouped in the language's way as they are built. */
+    void retranslate() override { refreshRows(); }
 
 private:
     /** The page's members, the user's own row marked (the model keeps the rows that did not change). */

@@ -54,7 +54,7 @@ Column {
             ZvLabel {
                 id: typeLabel
                 anchors.verticalCenter: parent.verticalCenter
-                text: root.record && root.record.creditTypeLabel ? CreditTypes.labelOf(root.record.creditType, root.record.creditTypeLabel) : ""
+                text: root.record && root.record.creditTypeLabel ? (CreditTypes.language, CreditTypes.labelOf(root.record.creditType, root.record.creditTypeLabel)) : ""
                 textStyle: ZvText.xs(ZvTheme.textMuted)
             }
             ZvSelect {

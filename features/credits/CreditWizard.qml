@@ -108,7 +108,7 @@ Column {
                     width: parent.width
                     spacing: 8
                     Repeater {
-                        model: CreditTypes.all()
+                        model: (CreditTypes.language, CreditTypes.all())
                         CreditTypeCard {
                             required property var modelData
                             width: (parent.width - 16) / 3

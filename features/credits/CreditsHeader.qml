@@ -12,7 +12,7 @@ ZvPageHeader {
     property bool mobile: false
     readonly property var typeTabs: {
         const tabs = [{ label: "Tous", icon: ZvIcons.regular(0xF07B) }];
-        const types = CreditTypes.all();
+        const types = (CreditTypes.language, CreditTypes.all());
         for (let i = 0; i < types.length; ++i)
             tabs.push({ label: types[i].label, icon: types[i].icon });
         return tabs;

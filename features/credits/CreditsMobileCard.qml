@@ -28,7 +28,7 @@ ZvScheduleMobileCard {
             }
             ZvSchedulePill {
                 anchors.verticalCenter: parent.verticalCenter
-                label: CreditTypes.labelOf(root.credit.creditType, root.credit.creditTypeLabel)
+                label: (CreditTypes.language, CreditTypes.labelOf(root.credit.creditType, root.credit.creditTypeLabel))
                 tone: root.info.tone
             }
         }

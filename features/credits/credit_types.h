@@ -8,6 +8,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include "ui/theme/zv_tr.h"
+
 #include <optional>
 
 /** One kind of credit: its backend key, French label (translated when read), icon, pill tone and wizard card colour. */
@@ -29,14 +31,14 @@ struct CreditTypeInfo {
 /** The entry with exactly that key; any other key, and none, gives the last entry ("autre"). */
 [[nodiscard]] CreditTypeInfo creditTypeInfo(const std::optional<QString>& key);
 
-/** QML's face of the credit types: CreditTypes.all(), CreditTypes.info(key). */
-class CreditTypes : public QObject {
+/** QML's face of the credit types: (CreditTypes.language, CreditTypes.all()), CreditTypes.info(key). */
+class CreditTypes : public ZvTextTable {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    using QObject::QObject;
+    using ZvTextTable::ZvTextTable;
     Q_INVOKABLE static QVariantList all();
     /** The entry of a key (text, null or undefined). */
     Q_INVOKABLE static QVariantMap info(const QVariant& key);

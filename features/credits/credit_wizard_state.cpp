@@ -185,7 +185,7 @@ QCoro::Task<std::optional<bool>> showCreditCreateModal(QPointer<PageContext> con
         co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Credits/CreditWizard.qml"_s);
-    options.title = direction == "granted"_L1 ? zvTr(u"Nouveau prêt accordé"_s) : zvTr(u"Nouveau crédit"_s);
+    options.title = direction == "granted"_L1 ? u"Nouveau prêt accordé"_s : u"Nouveau crédit"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF4C0));
     options.size = ZvModalSize::Lg;
     options.properties = { { u"direction"_s, direction } };

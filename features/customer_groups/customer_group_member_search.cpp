@@ -151,7 +151,7 @@ QCoro::Task<> showCustomerGroupMemberModal(QPointer<PageContext> context, Custom
     search->setContext(context);
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/CustomerGroups/CustomerGroupMemberSearchBody.qml"_s);
-    options.title = zvTr(u"Ajouter un client"_s);
+    options.title = u"Ajouter un client"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF234));
     options.size = ZvModalSize::Md;
     options.scrollable = false;
@@ -169,7 +169,7 @@ QCoro::Task<std::optional<QString>> showCustomerGroupIconPicker(QPointer<PageCon
         co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/CustomerGroups/CustomerGroupIconPicker.qml"_s);
-    options.title = zvTr(u"Choisir une icône"_s);
+    options.title = u"Choisir une icône"_s;
     options.icon = QVariant::fromValue(CustomerGroupIcons::pickerGlyph());
     options.size = ZvModalSize::Lg;
     options.scrollable = false;

@@ -646,10 +646,10 @@ QCoro::Task<bool> DashboardLayoutController::doConfirmReset()
 {
     const Guard guard = this->guard();
     ZvConfirmOptions question;
-    question.title = zvTr(u"Réinitialiser"_s);
-    question.message = zvTr(u"Réinitialiser la disposition par défaut ?"_s);
-    question.confirmLabel = zvTr(u"Réinitialiser"_s);
-    question.cancelLabel = zvTr(u"Annuler"_s);
+    question.title = u"Réinitialiser"_s;
+    question.message = u"Réinitialiser la disposition par défaut ?"_s;
+    question.confirmLabel = u"Réinitialiser"_s;
+    question.cancelLabel = u"Annuler"_s;
     const bool confirmed = co_await confirm(question);
     if (!guard || m_disposed || !confirmed)
         co_return false;

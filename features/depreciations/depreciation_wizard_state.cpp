@@ -452,7 +452,7 @@ QCoro::Task<std::optional<bool>> showDepreciationCreateModal(
         co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Depreciations/DepreciationWizard.qml"_s);
-    options.title = zvTr(u"Créer un amortissement"_s);
+    options.title = u"Créer un amortissement"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF201));
     options.size = ZvModalSize::Lg;
     QVariantList excluded;

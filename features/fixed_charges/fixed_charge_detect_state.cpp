@@ -169,8 +169,8 @@ QCoro::Task<std::optional<FixedChargeSuggestion>> showFixedChargeDetectModal(QPo
         co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/FixedCharges/FixedChargeDetect.qml"_s);
-    options.title = zvTr(u"Détection intelligente"_s);
-    options.subtitle = zvTr(u"Débits bancaires et factures fournisseurs analysés sur 18 mois"_s);
+    options.title = u"Détection intelligente"_s;
+    options.subtitle = u"Débits bancaires et factures fournisseurs analysés sur 18 mois"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xE2CA));
     options.size = ZvModalSize::Md;
     QVariant closed = co_await context->modal(options);

@@ -360,7 +360,7 @@ QCoro::Task<std::optional<bool>> showFixedChargeFormModal(
         co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/FixedCharges/FixedChargeForm.qml"_s);
-    options.title = charge ? zvTr(u"Modifier la charge fixe"_s) : zvTr(u"Nouvelle charge fixe"_s);
+    options.title = charge ? u"Modifier la charge fixe"_s : u"Nouvelle charge fixe"_s;
     options.icon = QVariant::fromValue(charge ? ZvGlyph::fa(ZvGlyph::FaSolid, 0xF304) : ZvGlyph::fa(ZvGlyph::FaSolid, 0x2B));
     options.size = ZvModalSize::Md;
     QVariantList supplierValues;

@@ -746,7 +746,7 @@ QCoro::Task<bool> showHrEmployeeFormModal(QPointer<PageContext> context, bool be
         co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Hr/HrEmployeeForm.qml"_s);
-    options.title = employee ? zvTr(u"Modifier l'employé"_s) : zvTr(u"Nouvel employé"_s);
+    options.title = employee ? u"Modifier l'employé"_s : u"Nouvel employé"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF234));
     options.size = ZvModalSize::Lg;
     options.properties = { { u"belgium"_s, belgium }, { u"employee"_s, employee ? QVariant::fromValue(*employee) : QVariant() } };

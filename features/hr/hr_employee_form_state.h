@@ -53,7 +53,7 @@ class HrEmployeeFormState : public PageState {
     Q_PROPERTY(QVariantMap scale READ scale NOTIFY lookupsChanged)
     Q_PROPERTY(bool scaleMissing READ scaleMissing NOTIFY lookupsChanged)
     Q_PROPERTY(double monthlyEquivalent READ monthlyEquivalent NOTIFY fieldsChanged)
-    Q_PROPERTY(QVariantList programmes READ programmes CONSTANT)
+    Q_PROPERTY(QVariantList programmes READ programmes NOTIFY languageChanged)
 
 public:
     /** The lookups' quiet times. */

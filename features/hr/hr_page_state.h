@@ -81,6 +81,8 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    /** The rows' pay ("€/mois", "€/h") is written as they are built. */
+    void retranslate() override { rebuildRows(); }
 
 private:
     QCoro::Task<> openFormTask(qint64 employeeId);

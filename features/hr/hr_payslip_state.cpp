@@ -138,7 +138,7 @@ QCoro::Task<> openHrPayslip(QPointer<PageContext> context, HrEmployee employee, 
     const QString fullName = employee.fullName();
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Hr/HrPayslipBody.qml"_s);
-    options.title = zvTr(u"Fiche de paie"_s);
+    options.title = u"Fiche de paie"_s;
     options.subtitle = fullName + u" · "_s + QString::number(month).rightJustified(2, u'0') + u'/' + QString::number(year);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF571));
     options.size = ZvModalSize::Xl;

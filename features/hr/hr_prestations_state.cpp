@@ -307,7 +307,7 @@ QCoro::Task<> HrPrestationsState::saveTask(int day, QString code, QString hoursT
                     if (m_closed || !context())
                         return;
                     ZvToastOptions options;
-                    options.title = zvTr(u"Enregistrement impossible"_s);
+                    options.title = u"Enregistrement impossible"_s;
                     context()->toasts().show(hrToolsErrorText(failure), ZvToasts::Error, options);
                 } });
     if (!alive || m_closed)
@@ -346,7 +346,7 @@ QCoro::Task<> showHrPrestationsModal(QPointer<PageContext> context, HrEmployee e
         co_return;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Hr/HrPrestationsBody.qml"_s);
-    options.title = zvTr(u"Prestations"_s);
+    options.title = u"Prestations"_s;
     options.subtitle = employee.fullName();
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF073));
     options.size = ZvModalSize::Md;

@@ -431,10 +431,10 @@ QCoro::Task<> AccountingViewState::doBatchSend(qint64 id)
         co_return;
     const Guard guard = this->guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Envoi groupé"_s);
-    options.message = zvTr(u"Cela enverra les documents non-envoyés à toutes les adresses configurées selon leurs règles."_s);
-    options.confirmLabel = zvTr(u"Procéder"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.title = u"Envoi groupé"_s;
+    options.message = u"Cela enverra les documents non-envoyés à toutes les adresses configurées selon leurs règles."_s;
+    options.confirmLabel = u"Procéder"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.type = ZvConfirmType::Info;
     const bool confirmed = co_await confirm(std::move(options));
     if (!confirmed || !guard) {

@@ -22,9 +22,9 @@ QCoro::Task<> integrationsWebOnly(QPointer<PageContext> context, QString title, 
         co_return;
     ZvConfirmOptions options;
     options.title = zvTr(title);
-    options.message = zvTr(u"Cette action n'est pas encore disponible dans l'application. Ouvrir la page sur le web ?"_s);
-    options.confirmLabel = zvTr(u"Ouvrir sur le web"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.message = u"Cette action n'est pas encore disponible dans l'application. Ouvrir la page sur le web ?"_s;
+    options.confirmLabel = u"Ouvrir sur le web"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.type = ZvConfirmType::Info;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF08E));
     const bool confirmed = co_await context->confirm(std::move(options));

@@ -112,6 +112,8 @@ Q_SIGNALS:
 
 protected:
     void contextReady() override;
+    /** The catalogue's names and descriptions come in the language asked for: asked again in the new one. */
+    void retranslate() override { load(); }
 
 private:
     /** The name of the integration's pin toggle, an action of its own. */

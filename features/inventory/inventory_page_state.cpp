@@ -245,7 +245,7 @@ QCoro::Task<> InventoryPageState::openFiltersTask()
     const Guard guard = this->guard();
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Inventory/InventoryFiltersDialog.qml"_s);
-    options.title = zvTr(u"Filtres"_s);
+    options.title = u"Filtres"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0B0));
     options.size = ZvModalSize::Sm;
     options.properties = {

@@ -217,7 +217,8 @@ QCoro::Task<std::optional<LegalAcceptance>> showLegalAcceptanceModal(PageContext
         { u"sheetHeight"_s, height },
     };
     options.title = u"Conditions générales"_s;
-    options.subtitle = zvTr(u"Version du {date}"_s, { { u"date"_s, legalDate(status.version.date) } });
+    options.subtitle = u"Version du {date}"_s;
+    options.textValues = { { u"date"_s, legalDate(status.version.date) } };
     options.icon = u"fa-solid fa-file-signature"_s;
     options.size = ZvModalSize::Xl;
     options.padding = QMarginsF();

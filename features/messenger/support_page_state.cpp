@@ -507,7 +507,7 @@ QCoro::Task<std::optional<SupportTicket>> showNewTicketModal(QPointer<PageContex
     QPointer<NewTicketFormState> guard(form);
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Messenger/NewTicketForm.qml"_s);
-    options.title = zvTr(u"Nouveau ticket"_s);
+    options.title = u"Nouveau ticket"_s;
     options.subtitle = subtitle;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF590));
     options.size = ZvModalSize::Lg;

@@ -174,10 +174,10 @@ class NewTicketFormState : public PageState {
     QML_ELEMENT
     QML_UNCREATABLE("Opened by showNewTicketModal.")
     /** The kinds as cards: value (the id), title, description, icon, iconBg, iconFg. */
-    Q_PROPERTY(QVariantList typeCards READ typeCards CONSTANT)
+    Q_PROPERTY(QVariantList typeCards READ typeCards NOTIFY languageChanged)
     Q_PROPERTY(QVariant chosenTypeId READ chosenTypeIdValue NOTIFY changed)
     Q_PROPERTY(QString priority READ priority WRITE setPriority NOTIFY changed)
-    Q_PROPERTY(QVariantList priorityItems READ priorityItems CONSTANT)
+    Q_PROPERTY(QVariantList priorityItems READ priorityItems NOTIFY languageChanged)
     Q_PROPERTY(QString subject READ subject WRITE setSubject NOTIFY changed)
     Q_PROPERTY(QString message READ message WRITE setMessage NOTIFY changed)
     Q_PROPERTY(bool submitting READ submitting NOTIFY changed)

@@ -71,7 +71,7 @@ class QuizController : public PageState {
     /** [{ value, label, description }] of the VAT regimes. */
     Q_PROPERTY(QVariantList vatRegimes READ vatRegimesList NOTIFY changed)
     /** [{ value, label }] of the headcount choices ("1" to "4"). */
-    Q_PROPERTY(QVariantList teamSizes READ teamSizesList CONSTANT)
+    Q_PROPERTY(QVariantList teamSizes READ teamSizesList NOTIFY languageChanged)
 
     // ---- navigation ----
     /** Every step identifier, in order ("welcome" … "recap"). */

@@ -207,7 +207,7 @@ QCoro::Task<std::optional<bool>> showPaymentPlanCreateModal(QPointer<PageContext
         co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/PaymentPlans/PaymentPlanWizard.qml"_s);
-    options.title = zvTr(u"Nouveau plan de paiement"_s);
+    options.title = u"Nouveau plan de paiement"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF073));
     options.size = ZvModalSize::Lg;
     QVariant closed = co_await context->modal(options);

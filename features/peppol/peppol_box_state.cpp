@@ -870,7 +870,7 @@ QCoro::Task<> PeppolBoxPageState::importOne(qint64 id, bool askFirst)
         const PeppolRow row(doc, true);
         ZvModalOptions options;
         options.content = QUrl(u"qrc:/Orvantis/Peppol/PeppolImportConfirm.qml"_s);
-        options.title = zvTr(u"Confirmer l'import"_s);
+        options.title = u"Confirmer l'import"_s;
         options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0ED));
         options.size = ZvModalSize::Sm;
         options.properties = {
@@ -981,9 +981,9 @@ QCoro::Task<> PeppolBoxPageState::importSelectionTask()
     if (ids.isEmpty())
         co_return;
     ZvConfirmOptions options;
-    options.title = zvTr(u"Importer la sélection"_s);
+    options.title = u"Importer la sélection"_s;
     options.message = zvTr(u"{rowsCount} document(s) seront importés comme achats."_s, { { u"rowsCount"_s, ids.size() } });
-    options.confirmLabel = zvTr(u"Importer"_s);
+    options.confirmLabel = u"Importer"_s;
     options.type = ZvConfirmType::Info;
     const bool accepted = co_await confirm(options);
     if (!alive || !accepted)

@@ -471,10 +471,10 @@ QCoro::Task<> RouteSheetsPageState::removeTask(qint64 id)
         co_return;
     const Guard self = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer ce déplacement ?"_s);
+    options.title = u"Supprimer ce déplacement ?"_s;
     options.message
         = (entry->party ? entry->party->name : zvTr(u"Déplacement"_s)) + u'\n' + opsDateSlash(entry->dateValue()) + u" • "_s + fmtKm(entry->distanceKm);
-    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     const bool yes = co_await confirm(options);
     if (!yes || !self)

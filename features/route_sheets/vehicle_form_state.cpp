@@ -282,7 +282,7 @@ QCoro::Task<std::optional<bool>> showVehicleModal(
     QPointer<VehicleFormState> guard(form);
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/RouteSheets/VehicleForm.qml"_s);
-    options.title = vehicle ? zvTr(u"Modifier le véhicule"_s) : zvTr(u"Ajouter un véhicule"_s);
+    options.title = vehicle ? u"Modifier le véhicule"_s : u"Ajouter un véhicule"_s;
     options.subtitle = vehicle ? vehicle->title() + u" · "_s + vehicle->registrationPlate() : zvTr(u"Véhicule de l'entreprise"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1B9));
     options.size = ZvModalSize::Lg;

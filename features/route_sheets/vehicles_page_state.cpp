@@ -170,10 +170,10 @@ QCoro::Task<> VehiclesPageState::removeTask(qint64 id)
         co_return;
     const Guard self = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer ce véhicule ?"_s);
+    options.title = u"Supprimer ce véhicule ?"_s;
     options.message = zvTr(u"{title} · {registrationPlate}"_s, { { u"title"_s, view->title() }, { u"registrationPlate"_s, view->registrationPlate() } }) + u'\n'
         + zvTr(u"Les déplacements déjà enregistrés sont conservés."_s);
-    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     const bool yes = co_await confirm(options);
     if (!yes || !self)

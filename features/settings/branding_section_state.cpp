@@ -229,9 +229,9 @@ QCoro::Task<> BrandingSectionState::removeNow(QString key)
         co_return;
     Guard alive = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer l'image ?"_s);
+    options.title = u"Supprimer l'image ?"_s;
     options.message = QString();
-    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);
     if (!alive || !confirmed)

@@ -214,8 +214,8 @@ QCoro::Task<> GeneralSectionState::autofillNow()
             proposed.append(QVariantMap { { u"key"_s, change.key }, { u"label"_s, change.label }, { u"value"_s, change.value } });
         ZvModalOptions options;
         options.content = QUrl(u"qrc:/Orvantis/Settings/ViesConfirmBody.qml"_s);
-        options.title = zvTr(u"Confirmer les changements"_s);
-        options.subtitle = zvTr(u"VIES a trouvé ces informations. Coche celles à appliquer."_s);
+        options.title = u"Confirmer les changements"_s;
+        options.subtitle = u"VIES a trouvé ces informations. Coche celles à appliquer."_s;
         options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF002));
         options.size = ZvModalSize::Md;
         options.properties = { { u"changes"_s, proposed } };

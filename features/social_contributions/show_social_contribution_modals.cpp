@@ -19,7 +19,7 @@ QCoro::Task<bool> showSocialContributionCreateModal(QPointer<PageContext> contex
         co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SocialContributions/CreationWizard.qml"_s);
-    options.title = zvTr(u"Nouvelle cotisation"_s);
+    options.title = u"Nouvelle cotisation"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF3ED));
     options.size = ZvModalSize::Md;
     QVariant closed = co_await context->modal(options);
@@ -35,7 +35,7 @@ QCoro::Task<> showSocialContributionRecapModal(QPointer<PageContext> context)
         co_return;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SocialContributions/YearlyRecap.qml"_s);
-    options.title = zvTr(u"Récapitulatif annuel"_s);
+    options.title = u"Récapitulatif annuel"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xE0E3));
     options.size = ZvModalSize::Md;
     (void)co_await context->modal(options);
@@ -68,7 +68,7 @@ QCoro::Task<std::optional<QJsonObject>> showSocialContributionMarkPaidModal(
         co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SocialContributions/InstallmentPaymentForm.qml"_s);
-    options.title = zvTr(u"Payer"_s);
+    options.title = u"Payer"_s;
     options.subtitle = u"#"_s + QString::number(installment.installmentNumber) + u" · "_s + (installment.dueDate ? opsDateSlash(*installment.dueDate) : u"-"_s);
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF560));
     options.size = ZvModalSize::Sm;
@@ -90,7 +90,7 @@ QCoro::Task<bool> showSocialContributionLinkModal(QPointer<PageContext> context,
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SocialContributions/InstallmentLinkForm.qml"_s);
     const bool document = kind == "document"_L1;
-    options.title = document ? zvTr(u"Lier un document"_s) : zvTr(u"Lier transaction"_s);
+    options.title = document ? u"Lier un document"_s : u"Lier transaction"_s;
     if (document) {
         options.subtitle = zvTr(u"Échéance"_s) + u" #"_s + QString::number(installment.installmentNumber);
         options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xE494));

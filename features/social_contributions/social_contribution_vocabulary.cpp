@@ -254,12 +254,12 @@ QCoro::Task<bool> confirmSocialContributionDeletion(PageContext* context, Social
     if (!alive)
         co_return false;
     ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer cette cotisation ?"_s);
+    options.title = u"Supprimer cette cotisation ?"_s;
     options.message = scDisplayName(contribution) + u"\n"_s + zvTr(u"Cette action est irréversible. Les échéances non payées seront perdues."_s);
     options.danger = true;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF2ED));
     options.confirmLabel = options.title;
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.cancelLabel = u"Annuler"_s;
     const bool yes = co_await alive->confirm(options);
     co_return yes&& alive;
 }

@@ -83,7 +83,7 @@ QCoro::Task<bool> showCurrentAccountModal(QPointer<PageContext> context)
         co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/CurrentAccountForm.qml"_s);
-    options.title = zvTr(u"Nouveau compte courant"_s);
+    options.title = u"Nouveau compte courant"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, char32_t(0xF234)));
     options.size = ZvModalSize::Sm;
     options.properties = { { u"context"_s, QVariant::fromValue(context.data()) } };

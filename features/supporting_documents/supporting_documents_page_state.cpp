@@ -322,10 +322,10 @@ QCoro::Task<> SupportingDocumentsPageState::deleteTask(SupportingDocument docume
 {
     const Guard g = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer ?"_s);
+    options.title = u"Supprimer ?"_s;
     options.message = document.label;
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);
     if (!g)
@@ -385,10 +385,10 @@ QCoro::Task<> SupportingDocumentsPageState::deleteAccountTask(CurrentAccount acc
 {
     const Guard g = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer ?"_s);
+    options.title = u"Supprimer ?"_s;
     options.message = account.label + u" · "_s + account.counterpartyName;
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);
     if (!g)

@@ -171,7 +171,7 @@ QCoro::Task<bool> showSupportingLinkModal(QPointer<PageContext> context, QList<C
         co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/LinkForm.qml"_s);
-    options.title = zvTr(u"Lier une transaction"_s);
+    options.title = u"Lier une transaction"_s;
     options.subtitle = document.label;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, char32_t(0xF0C1)));
     options.size = ZvModalSize::Md;

@@ -337,7 +337,7 @@ QCoro::Task<bool> showSupportingUploadModal(QPointer<PageContext> context, bool 
         co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SupportingDocuments/UploadForm.qml"_s);
-    options.title = zvTr(u"Importer une pièce"_s);
+    options.title = u"Importer une pièce"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, char32_t(0xF0EE)));
     options.size = ZvModalSize::Md;
     options.properties = {

@@ -535,7 +535,7 @@ QCoro::Task<> showGlobalSearch(QPointer<PageContext> context)
         co_return;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Tags/GlobalSearchModalBody.qml"_s);
-    options.title = zvTr(u"Recherche globale"_s);
+    options.title = u"Recherche globale"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF002));
     options.size = ZvModalSize::Lg;
     // The application's search, opened by the shell as well as by pages: a change of page leaves it open.

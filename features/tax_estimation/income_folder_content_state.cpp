@@ -217,10 +217,10 @@ QCoro::Task<> IncomeFolderContentState::deleteFolderTask()
     const Guard g = guard();
     const IncomeCategory folder = current();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer le dossier"_s);
+    options.title = u"Supprimer le dossier"_s;
     options.message = zvTr(u"Supprimer le dossier « {name} » ? Ses fichiers seront déplacés vers Autres revenus."_s, { { u"name"_s, folder.name } });
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);
     Repositories* repos = repositories();
@@ -276,7 +276,8 @@ QCoro::Task<std::optional<IncomeFolderAction>> showIncomeFolderModal(QPointer<Pa
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeFolderContent.qml"_s);
     options.title = folder.name;
-    options.subtitle = zvTr(u"{filesCount} fichier(s)"_s, { { u"filesCount"_s, folder.filesCount } });
+    options.subtitle = u"{filesCount} fichier(s)"_s;
+    options.textValues = { { u"filesCount"_s, folder.filesCount } };
     const TaxKit::FolderIcon icon = TaxKit::folderIcon(folder.icon);
     options.icon = QVariant::fromValue(ZvGlyph::fa(icon.regular ? ZvGlyph::FaRegular : ZvGlyph::FaSolid, icon.code));
     // The folder's colour square, as on its tile.
@@ -413,7 +414,7 @@ QCoro::Task<bool> showIncomeCategoryModal(QPointer<PageContext> context, std::op
         co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeCategoryForm.qml"_s);
-    options.title = folder ? zvTr(u"Modifier le dossier"_s) : zvTr(u"Nouveau dossier"_s);
+    options.title = folder ? u"Modifier le dossier"_s : u"Nouveau dossier"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF65E));
     options.size = ZvModalSize::Sm;
     if (folder)

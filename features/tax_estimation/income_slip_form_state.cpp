@@ -248,9 +248,9 @@ QCoro::Task<bool> showIncomeSlipModal(QPointer<PageContext> context, qint64 year
         co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeSlipForm.qml"_s);
-    options.title = indemnity ? zvTr(u"Fiche d'indemnité"_s) : zvTr(u"Fiche de salaire"_s);
+    options.title = indemnity ? u"Fiche d'indemnité"_s : u"Fiche de salaire"_s;
     if (prefill)
-        options.subtitle = zvTr(u"Champs préremplis, vérifiez avant d'enregistrer"_s);
+        options.subtitle = u"Champs préremplis, vérifiez avant d'enregistrer"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, indemnity ? 0xF21E : 0xF0B1));
     options.size = ZvModalSize::Sm;
     QVariantMap properties { { u"estimationId"_s, estimationId }, { u"estimationYear"_s, year }, { u"indemnity"_s, indemnity } };

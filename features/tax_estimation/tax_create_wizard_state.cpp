@@ -121,7 +121,7 @@ QCoro::Task<std::optional<TaxEstimation>> showTaxEstimationCreateModal(QPointer<
         co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/TaxCreateWizard.qml"_s);
-    options.title = zvTr(u"Nouvelle estimation fiscale"_s);
+    options.title = u"Nouvelle estimation fiscale"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1EC));
     options.size = ZvModalSize::Md;
     QVariant closed = co_await context->modal(options);

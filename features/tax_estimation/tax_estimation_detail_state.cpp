@@ -351,10 +351,10 @@ QCoro::Task<> TaxEstimationDetailState::deleteSlipTask(IncomeSlip slip)
     const Guard g = guard();
     const bool indemnity = slip.kind == "indemnity"_L1;
     ZvConfirmOptions options;
-    options.title = indemnity ? zvTr(u"Supprimer cette fiche d'indemnité ?"_s) : zvTr(u"Supprimer cette fiche de salaire ?"_s);
+    options.title = indemnity ? u"Supprimer cette fiche d'indemnité ?"_s : u"Supprimer cette fiche de salaire ?"_s;
     options.message = TaxKit::month(slip.month) + u" "_s + (slip.year ? QString::number(*slip.year) : QString());
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);
     if (!g)
@@ -393,8 +393,8 @@ ZvModalOptions ocrPanelOptions(const QByteArray& bytes, const QString& name, con
 {
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/IncomeOcrPanel.qml"_s);
-    options.title = zvTr(u"Détection intelligente"_s);
-    options.subtitle = zvTr(u"Relevé d'indemnités, fiche de paie…"_s);
+    options.title = u"Détection intelligente"_s;
+    options.subtitle = u"Relevé d'indemnités, fiche de paie…"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xE2CA));
     options.size = ZvModalSize::Sm;
     options.dismissible = false;

@@ -303,10 +303,10 @@ QCoro::Task<bool> confirmTaxEstimationDeletion(QPointer<PageContext> context, Ta
     if (!context)
         co_return false;
     ZvConfirmOptions options;
-    options.title = zvTr(u"Êtes-vous sûr de vouloir supprimer cette estimation ?"_s);
+    options.title = u"Êtes-vous sûr de vouloir supprimer cette estimation ?"_s;
     options.message = zvTr(u"Estimation fiscale "_s) + QString::number(estimation.year);
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     const bool confirmed = co_await context->confirm(options);
     co_return confirmed&& context;

@@ -193,7 +193,7 @@ QCoro::Task<std::optional<bool>> showTransactionAddModal(QPointer<PageContext> c
         co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Transactions/AddBody.qml"_s);
-    options.title = zvTr(u"Nouveau mouvement de caisse"_s);
+    options.title = u"Nouveau mouvement de caisse"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF055));
     options.size = ZvModalSize::Lg;
     const QVariant result = co_await context->modal(options);

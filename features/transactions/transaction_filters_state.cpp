@@ -181,7 +181,7 @@ QCoro::Task<std::optional<TxFilters>> showTxFiltersModal(QPointer<PageContext> c
     holder->value = filters;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Transactions/FiltersBody.qml"_s);
-    options.title = zvTr(u"Filtres avancés"_s);
+    options.title = u"Filtres avancés"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1DE));
     options.size = ZvModalSize::Lg;
     options.padding = QMarginsF();

@@ -675,9 +675,9 @@ QCoro::Task<> TransactionsListingPageState::deleteTask(qint64 id)
         co_return;
     const Guard alive = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer cette transaction ?"_s);
-    options.message = zvTr(u"Cette action est irréversible."_s);
-    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.title = u"Supprimer cette transaction ?"_s;
+    options.message = u"Cette action est irréversible."_s;
+    options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);
     if (!alive || !confirmed)
@@ -709,7 +709,7 @@ QCoro::Task<> TransactionsListingPageState::noteTask(qint64 id, std::optional<QS
     if (!text) {
         ZvModalOptions options;
         options.content = QUrl(u"qrc:/Orvantis/Transactions/NoteBody.qml"_s);
-        options.title = zvTr(u"Remarque"_s);
+        options.title = u"Remarque"_s;
         options.subtitle = noteSubtitle(*row);
         options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF249));
         options.size = ZvModalSize::Md;
@@ -748,9 +748,9 @@ QCoro::Task<> TransactionsListingPageState::unlinkTask(qint64 id, QString label)
         co_return;
     const Guard alive = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Retirer cette pièce ?"_s);
+    options.title = u"Retirer cette pièce ?"_s;
     options.message = unlinkMessage(label, attachments(*row).size());
-    options.confirmLabel = zvTr(u"Retirer"_s);
+    options.confirmLabel = u"Retirer"_s;
     options.type = ZvConfirmType::Warning;
     const bool confirmed = co_await confirm(options);
     if (!alive || !confirmed)

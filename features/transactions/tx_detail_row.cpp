@@ -65,9 +65,10 @@ QCoro::Task<> showTransactionDetailModal(QPointer<PageContext> context, Transact
 
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Transactions/DetailBody.qml"_s);
-    options.title = zvTr(u"Transaction #{id}"_s).replace(u"{id}"_s, QString::number(transaction.id));
+    options.title = u"Transaction #{id}"_s;
     if (!number.isEmpty())
-        options.subtitle = zvTr(u"Pièce jointe {documentNumber}"_s).replace(u"{documentNumber}"_s, number);
+        options.subtitle = u"Pièce jointe {documentNumber}"_s;
+    options.textValues = { { u"id"_s, QString::number(transaction.id) }, { u"documentNumber"_s, number } };
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xE528));
     options.size = ZvModalSize::Md;
     options.padding = QMarginsF();

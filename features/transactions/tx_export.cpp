@@ -64,8 +64,8 @@ QCoro::Task<std::optional<QString>> showExportEmailModal(QPointer<PageContext> c
         co_return std::nullopt;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Transactions/ExportEmailBody.qml"_s);
-    options.title = zvTr(u"Relevé des transactions (PDF)"_s);
-    options.subtitle = zvTr(u"Le relevé PDF des transactions filtrées est généré sur le serveur et envoyé par e-mail."_s);
+    options.title = u"Relevé des transactions (PDF)"_s;
+    options.subtitle = u"Le relevé PDF des transactions filtrées est généré sur le serveur et envoyé par e-mail."_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF1C1));
     options.size = ZvModalSize::Sm;
     options.padding = QMarginsF();

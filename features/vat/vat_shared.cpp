@@ -164,7 +164,7 @@ QCoro::Task<bool> showVatSubmitConfirm(QPointer<PageContext> context)
         co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Vat/VatSubmitNotice.qml"_s);
-    options.title = zvTr(u"Confirmer la soumission"_s);
+    options.title = u"Confirmer la soumission"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF05A));
     options.size = ZvModalSize::Md;
     options.properties = { { u"context"_s, QVariant::fromValue(context.data()) } };

@@ -6,7 +6,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
+#include <QPoint>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QRectF>
 
 #include <algorithm>
 
@@ -208,6 +211,71 @@ QList<Shown> collect(QQuickItem* root)
                 found.append({ item, text, describeWhere(item) });
         }
         queue.append(item->childItems());
+    }
+    return found;
+}
+
+QList<Placed> inReadingOrder(const QList<Shown>& shown)
+{
+    QList<Placed> placed;
+    placed.reserve(shown.size());
+    for (const Shown& one : shown) {
+        // What a scroller holds beyond its edge, or the window below its bottom, is not on screen: which rows a list
+        // builds there depends on where it stands, not on the language.
+        QRectF seen = one.item->mapRectToScene(QRectF(0, 0, one.item->width(), one.item->height()));
+        if (const QQuickWindow* window = one.item->window())
+            seen &= QRectF(0, 0, window->width(), window->height());
+        for (const QQuickItem* up = one.item->parentItem(); up && !seen.isEmpty(); up = up->parentItem()) {
+            if (up->clip())
+                seen &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+        }
+        if (!seen.isEmpty())
+            placed.append({ one.text, one.where, one.item->mapToScene(QPointF(0, 0)).toPoint() });
+    }
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return a.at.y() != b.at.y() ? a.at.y() < b.at.y() : a.at.x() != b.at.x() ? a.at.x() < b.at.x() : a.text < b.text;
+    });
+    return placed;
+}
+
+QStringList differences(const QList<Placed>& switched, const QList<Placed>& fresh)
+{
+    // What a text reads with its figures put aside: a moment between the two readings changes a count of minutes or a
+    // clock, never a separator or a word.
+    const auto figuresAside = [](const QString& text) {
+        static const QRegularExpression digits(u"[0-9]+"_s);
+        return QString(text).replace(digits, u"#"_s);
+    };
+    const auto describe = [](const Placed& one) { return u"\"%1\" (%2 at %3,%4)"_s.arg(one.text, one.where).arg(one.at.x()).arg(one.at.y()); };
+    QHash<QString, QList<const Placed*>> left;
+    for (const Placed& one : switched)
+        left[figuresAside(one.text)].append(&one);
+    QStringList onlyFresh;
+    for (const Placed& one : fresh) {
+        QList<const Placed*>& same = left[figuresAside(one.text)];
+        if (same.isEmpty())
+            onlyFresh.append(describe(one));
+        else
+            same.removeFirst();
+    }
+    QStringList onlySwitched;
+    for (const Placed& one : switched) {
+        const QList<const Placed*>& same = left.value(figuresAside(one.text));
+        if (same.contains(&one))
+            onlySwitched.append(describe(one));
+    }
+    QStringList found;
+    if (!onlySwitched.isEmpty())
+        found.append(u"shown after the switch only: "_s + onlySwitched.join(u", "_s));
+    if (!onlyFresh.isEmpty())
+        found.append(u"shown built in the language only: "_s + onlyFresh.join(u", "_s));
+    if (!found.isEmpty())
+        return found;
+    for (qsizetype i = 0; i < switched.size(); ++i) {
+        if (figuresAside(switched.at(i).text) != figuresAside(fresh.at(i).text)) {
+            found.append(u"in another order: after the switch "_s + describe(switched.at(i)) + u" where built in the language "_s + describe(fresh.at(i)));
+            break;
+        }
     }
     return found;
 }

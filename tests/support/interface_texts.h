@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QPoint>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -69,6 +70,25 @@ struct Shown {
 };
 /** The texts (Text items, read-only or not) drawn below the item, visible and not faded out. */
 [[nodiscard]] QList<Shown> collect(QQuickItem* root);
+
+/** A text as a window draws it, kept once its item may be gone: what it reads, where it is named, and its place. */
+struct Placed {
+    QString text;
+    QString where;
+    QPoint at; // the item's top left corner in the window, in whole pixels
+};
+/**
+ * What `collect` finds on screen (inside the window and inside every clipping item above it), in reading order: top to
+ * bottom, then left to right, by the items' places in the window.
+ */
+[[nodiscard]] QList<Placed> inReadingOrder(const QList<Shown>& shown);
+/**
+ * What a window showing `switched` (a page switched into a language while open) shows otherwise than one showing
+ * `fresh` (the same page built in that language): the texts only one of them shows, and the first text that comes in
+ * another order. Two texts that differ in their digits alone are the same (a relative time or a clock read a moment
+ * apart); a number's separators, and every word, count. Empty when they show alike.
+ */
+[[nodiscard]] QStringList differences(const QList<Placed>& switched, const QList<Placed>& fresh);
 
 /**
  * Whether a one-line or wrapped text is drawn cut: elided, past its line count, running out of its own box, or partly

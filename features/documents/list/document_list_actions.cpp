@@ -226,8 +226,8 @@ QCoro::Task<bool> forceDelete(DocumentActionsContext context, QList<DocumentList
     if (targets.isEmpty() || tooMany(context, int(targets.size())))
         co_return false;
     ZvConfirmOptions confirm;
-    confirm.title = zvTr(u"Supprimer définitivement"_s);
-    confirm.confirmLabel = zvTr(u"Supprimer définitivement"_s);
+    confirm.title = u"Supprimer définitivement"_s;
+    confirm.confirmLabel = u"Supprimer définitivement"_s;
     confirm.danger = true;
     confirm.icon = u"fa-solid fa-triangle-exclamation"_s;
     confirm.message = targets.size() == 1
@@ -296,7 +296,8 @@ QCoro::Task<bool> sendEmails(DocumentActionsContext context, QList<DocumentListT
     modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentsBulkEmailPreview.qml"_s);
     modal.properties = { { u"items"_s, items }, { u"sendableCount"_s, sendable.size() } };
     modal.title = u"Confirmer l'envoi par e-mail"_s;
-    modal.subtitle = zvTr(u"{count} e-mail(s) seront envoyés immédiatement aux destinataires."_s, { { u"count"_s, sendable.size() } });
+    modal.subtitle = u"{count} e-mail(s) seront envoyés immédiatement aux destinataires."_s;
+    modal.textValues = { { u"count"_s, sendable.size() } };
     modal.icon = u"fa-solid fa-envelope"_s;
     modal.size = ZvModalSize::Lg;
     const QVariant confirmed = co_await context.modal(modal);

@@ -118,7 +118,7 @@ class DocumentsListPageState : public PagedListState {
 
     // ---- tables for the views and the filter modal ----
     /** The status keys: maps of "key", "label" (translated) and "color". */
-    Q_PROPERTY(QVariantList statusPills READ statusPillList CONSTANT)
+    Q_PROPERTY(QVariantList statusPills READ statusPillList NOTIFY languageChanged)
 
 public:
     /** The whole list of a type is fetched at once, up to this many rows. */

@@ -182,7 +182,7 @@ QCoro::Task<bool> requestSignature(DocumentActionsContext context, DocumentActio
     form->email = target.recipientEmail.value_or(QString());
     ZvModalOptions modal;
     modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentActionsSignature.qml"_s);
-    modal.title = zvTr(u"Demander signature"_s);
+    modal.title = u"Demander signature"_s;
     modal.subtitle = target.number;
     modal.size = ZvModalSize::Md;
     modal.properties = { { u"form"_s, QVariant::fromValue(static_cast<QObject*>(form)) } };
@@ -263,8 +263,8 @@ QCoro::Task<bool> linkPurchase(DocumentActionsContext context, DocumentActionTar
     auto* panel = new DocumentCreditLinkState(context, target.id, target.total);
     ZvModalOptions modal;
     modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentCreditLinkPanel.qml"_s);
-    modal.title = isCredit ? zvTr(u"Lier à des factures d'achat"_s) : zvTr(u"Lier des notes de crédit"_s);
-    modal.subtitle = zvTr(u"La note de crédit vient en déduction du reste dû des achats liés. Aucun mouvement d'argent n'est créé."_s);
+    modal.title = isCredit ? u"Lier à des factures d'achat"_s : u"Lier des notes de crédit"_s;
+    modal.subtitle = u"La note de crédit vient en déduction du reste dû des achats liés. Aucun mouvement d'argent n'est créé."_s;
     modal.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF362));
     modal.size = ZvModalSize::Lg;
     modal.properties = { { u"panel"_s, QVariant::fromValue(static_cast<QObject*>(panel)) } };

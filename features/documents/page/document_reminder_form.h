@@ -50,10 +50,10 @@ class DocumentReminderState : public PageState {
     Q_PROPERTY(QString smsMessage READ smsMessage WRITE setSmsMessage NOTIFY changed)
     Q_PROPERTY(bool sendSms READ sendSms WRITE setSendSms NOTIFY changed)
     Q_PROPERTY(bool smsEnabled READ smsEnabled CONSTANT)
-    Q_PROPERTY(QString smsLabel READ smsLabel CONSTANT)
+    Q_PROPERTY(QString smsLabel READ smsLabel NOTIFY languageChanged)
     Q_PROPERTY(QString recipient READ recipient CONSTANT)
     /** { caption, value, color } of the summary band. */
-    Q_PROPERTY(QVariantList stats READ stats CONSTANT)
+    Q_PROPERTY(QVariantList stats READ stats NOTIFY languageChanged)
 
 public:
     explicit DocumentReminderState(DocumentReminderData data, QObject* parent = nullptr);

@@ -223,10 +223,10 @@ QCoro::Task<> BankAccountFormState::removeNow()
     const Guard alive = guard();
     ZvConfirmOptions options;
     options.danger = true;
-    options.title = zvTr(u"Confirmer la suppression"_s);
-    options.message = zvTr(u"Voulez-vous vraiment supprimer ce compte bancaire ?"_s);
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.title = u"Confirmer la suppression"_s;
+    options.message = u"Voulez-vous vraiment supprimer ce compte bancaire ?"_s;
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     const bool yes = co_await confirm(options);
     Repositories* repos = repositories();
     if (!yes || !alive || !repos)

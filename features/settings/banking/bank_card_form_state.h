@@ -28,7 +28,7 @@ class BankCardFormState : public PageState {
     Q_PROPERTY(QString cardNumber READ cardNumber WRITE setCardNumber NOTIFY changed)
     /** The chosen account's id, or null for none. */
     Q_PROPERTY(QVariant accountId READ accountIdValue WRITE setAccountIdValue NOTIFY changed)
-    Q_PROPERTY(QVariantList accountChoices READ accountChoices CONSTANT)
+    Q_PROPERTY(QVariantList accountChoices READ accountChoices NOTIFY languageChanged)
     Q_PROPERTY(QString detectedType READ detectedType NOTIFY changed)
     Q_PROPERTY(QString numberError READ numberError NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)

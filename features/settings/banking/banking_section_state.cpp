@@ -305,16 +305,16 @@ QCoro::Task<> BankingSectionState::toggleAccountNow(qint64 id)
     ZvConfirmOptions options;
     if (account->isActive) {
         options.type = ZvConfirmType::Warning;
-        options.title = zvTr(u"Archiver ce compte ?"_s);
-        options.message = zvTr(u"Le compte sera désactivé et apparaîtra en grisé. Vous pourrez le réactiver à tout moment."_s);
-        options.confirmLabel = zvTr(u"Archiver"_s);
+        options.title = u"Archiver ce compte ?"_s;
+        options.message = u"Le compte sera désactivé et apparaîtra en grisé. Vous pourrez le réactiver à tout moment."_s;
+        options.confirmLabel = u"Archiver"_s;
     } else {
         options.type = ZvConfirmType::Info;
-        options.title = zvTr(u"Réactiver ce compte ?"_s);
-        options.message = zvTr(u"Le compte sera de nouveau actif et disponible pour les transactions et factures."_s);
-        options.confirmLabel = zvTr(u"Réactiver"_s);
+        options.title = u"Réactiver ce compte ?"_s;
+        options.message = u"Le compte sera de nouveau actif et disponible pour les transactions et factures."_s;
+        options.confirmLabel = u"Réactiver"_s;
     }
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.cancelLabel = u"Annuler"_s;
     const bool yes = co_await confirm(options);
     Repositories* repos = repositories();
     if (!yes || !alive || !repos)
@@ -334,10 +334,10 @@ QCoro::Task<> BankingSectionState::deleteAccountNow(qint64 id)
     const Guard alive = guard();
     ZvConfirmOptions options;
     options.danger = true;
-    options.title = zvTr(u"Confirmer la suppression"_s);
-    options.message = zvTr(u"Voulez-vous vraiment supprimer ce compte bancaire ?"_s);
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.title = u"Confirmer la suppression"_s;
+    options.message = u"Voulez-vous vraiment supprimer ce compte bancaire ?"_s;
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     const bool yes = co_await confirm(options);
     Repositories* repos = repositories();
     if (!yes || !alive || !repos)
@@ -391,7 +391,7 @@ QCoro::Task<> BankingSectionState::openAccountNow(std::optional<qint64> id)
     form->setup(m_accounts, account);
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Settings/BankAccountForm.qml"_s);
-    options.title = account ? zvTr(u"Modifier le compte bancaire"_s) : zvTr(u"Ajouter un compte bancaire"_s);
+    options.title = account ? u"Modifier le compte bancaire"_s : u"Ajouter un compte bancaire"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF09D));
     options.size = ZvModalSize::Md;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };
@@ -419,8 +419,8 @@ QCoro::Task<> BankingSectionState::openCardNow(std::optional<qint64> id)
     form->setup(m_accounts, card);
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Settings/BankCardForm.qml"_s);
-    options.title = card ? zvTr(u"Modifier la carte"_s) : zvTr(u"Ajouter une carte"_s);
-    options.subtitle = zvTr(u"Renseignez les informations de votre carte"_s);
+    options.title = card ? u"Modifier la carte"_s : u"Ajouter une carte"_s;
+    options.subtitle = u"Renseignez les informations de votre carte"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF09D));
     options.size = ZvModalSize::Md;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };
@@ -456,10 +456,10 @@ QCoro::Task<> BankingSectionState::deleteCardNow(qint64 id)
     const Guard alive = guard();
     ZvConfirmOptions options;
     options.danger = true;
-    options.title = zvTr(u"Supprimer la carte"_s);
-    options.message = zvTr(u"Voulez-vous vraiment supprimer cette carte bancaire ?"_s);
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.title = u"Supprimer la carte"_s;
+    options.message = u"Voulez-vous vraiment supprimer cette carte bancaire ?"_s;
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     const bool yes = co_await confirm(options);
     Repositories* repos = repositories();
     if (!yes || !alive || !repos)

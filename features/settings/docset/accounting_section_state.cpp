@@ -196,8 +196,8 @@ QCoro::Task<> AccountingSectionState::linkOfficeNow()
     Guard alive = guard();
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Settings/FiduciarySearch.qml"_s);
-    options.title = zvTr(u"Lier une fiduciaire"_s);
-    options.subtitle = zvTr(u"Recherchez votre comptable dans l'annuaire Orvantis."_s);
+    options.title = u"Lier une fiduciaire"_s;
+    options.subtitle = u"Recherchez votre comptable dans l'annuaire Orvantis."_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1EC));
     options.size = ZvModalSize::Md;
     options.properties = { { u"shopId"_s, shopId() } };

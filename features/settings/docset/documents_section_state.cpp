@@ -463,7 +463,7 @@ void DocumentsSectionState::previewTemplate(qint64 templateId)
         ZvModalOptions options;
         options.content = QUrl(u"qrc:/Orvantis/Settings/DocTemplatePreview.qml"_s);
         options.title = tpl.name;
-        options.subtitle = zvTr(u"Aperçu du modèle."_s);
+        options.subtitle = u"Aperçu du modèle."_s;
         options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF15B));
         options.size = ZvModalSize::Lg;
         options.scrollable = false;

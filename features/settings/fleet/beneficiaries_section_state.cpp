@@ -447,8 +447,8 @@ QCoro::Task<std::optional<AccountantContact>> showBeneficiaryPicker(QPointer<Pag
     QPointer<BeneficiaryUserSearchState> owned(search);
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Settings/BeneficiaryUserSearch.qml"_s);
-    options.title = zvTr(u"Ajouter un bénéficiaire"_s);
-    options.subtitle = zvTr(u"Parmi les utilisateurs de votre entreprise."_s);
+    options.title = u"Ajouter un bénéficiaire"_s;
+    options.subtitle = u"Parmi les utilisateurs de votre entreprise."_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF234));
     options.size = ZvModalSize::Md;
     options.properties = { { u"search"_s, QVariant::fromValue(search) } };

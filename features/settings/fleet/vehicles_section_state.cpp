@@ -185,10 +185,10 @@ QCoro::Task<> VehiclesSectionState::removeTask(qint64 id)
         co_return;
     const Guard alive = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer ce véhicule ?"_s);
+    options.title = u"Supprimer ce véhicule ?"_s;
     options.message = zvTr(u"{title} · {registrationPlate}\nLes déplacements déjà enregistrés sont conservés."_s,
         { { u"title"_s, view->title() }, { u"registrationPlate"_s, view->registrationPlate() } });
-    options.confirmLabel = zvTr(u"Supprimer"_s);
+    options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     const bool yes = co_await confirm(options);
     if (!alive)

@@ -66,7 +66,7 @@ QCoro::Task<> SidebarSectionState::editColorNow(QString slug)
     QPointer<SidebarEditorController> editor(m_controller);
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Settings/SidebarColorPickerBody.qml"_s);
-    options.title = zvTr(u"Choisir une couleur"_s);
+    options.title = u"Choisir une couleur"_s;
     options.size = ZvModalSize::Sm;
     options.properties
         = { { u"initial"_s, item->color ? QVariant(*item->color) : QVariant() }, { u"editor"_s, QVariant::fromValue(editor.data()) }, { u"slug"_s, slug } };
@@ -100,7 +100,7 @@ QCoro::Task<> SidebarSectionState::editIconNow(QString slug)
     QPointer<SidebarEditorController> editor(m_controller);
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Settings/SidebarIconPickerBody.qml"_s);
-    options.title = zvTr(u"Choisir une icône"_s);
+    options.title = u"Choisir une icône"_s;
     options.size = ZvModalSize::Lg;
     const QVariant chosen = co_await modal(options);
     if (!editor || !chosen.isValid() || chosen.toString().isEmpty())
@@ -120,7 +120,7 @@ QCoro::Task<> SidebarSectionState::newSectionNow()
     QPointer<SidebarEditorController> editor(m_controller);
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Settings/SidebarNewSectionBody.qml"_s);
-    options.title = zvTr(u"Nouvelle section"_s);
+    options.title = u"Nouvelle section"_s;
     options.size = ZvModalSize::Sm;
     const QVariant name = co_await modal(options);
     if (!editor || !name.isValid())
@@ -141,10 +141,10 @@ QCoro::Task<> SidebarSectionState::deleteSectionNow(QString key)
         co_return;
     QPointer<SidebarEditorController> editor(m_controller);
     ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer la section"_s);
-    options.message = zvTr(u"Supprimer cette section custom ? Les items reviendront dans leur section par défaut."_s);
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.title = u"Supprimer la section"_s;
+    options.message = u"Supprimer cette section custom ? Les items reviendront dans leur section par défaut."_s;
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);
     if (confirmed && editor)
@@ -162,10 +162,10 @@ QCoro::Task<> SidebarSectionState::resetNow()
         co_return;
     QPointer<SidebarEditorController> editor(m_controller);
     ZvConfirmOptions options;
-    options.title = zvTr(u"Réinitialiser"_s);
-    options.message = zvTr(u"Réinitialiser toutes tes personnalisations du sidebar ?"_s);
-    options.confirmLabel = zvTr(u"Réinitialiser"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.title = u"Réinitialiser"_s;
+    options.message = u"Réinitialiser toutes tes personnalisations du sidebar ?"_s;
+    options.confirmLabel = u"Réinitialiser"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);
     if (confirmed && editor)

@@ -318,8 +318,8 @@ QCoro::Task<> PeppolSectionState::generateNow()
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Settings/PeppolGenerateForm.qml"_s);
     options.properties = { { u"section"_s, QVariant::fromValue(this) } };
-    options.title = zvTr(u"Génération de l’identifiant Peppol"_s);
-    options.subtitle = zvTr(u"Activez la facturation électronique"_s);
+    options.title = u"Génération de l’identifiant Peppol"_s;
+    options.subtitle = u"Activez la facturation électronique"_s;
     options.size = ZvModalSize::Lg;
     const QVariant answer = co_await modal(options);
     if (!alive)
@@ -435,8 +435,8 @@ QCoro::Task<> PeppolSectionState::deleteAccountNow()
     m_deleting = true;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Settings/PeppolDeleteForm.qml"_s);
-    options.title = zvTr(u"Supprimer mon compte Peppol"_s);
-    options.subtitle = zvTr(u"Action définitive"_s);
+    options.title = u"Supprimer mon compte Peppol"_s;
+    options.subtitle = u"Action définitive"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1F8));
     options.size = ZvModalSize::Md;
     const QVariant answer = co_await modal(options);

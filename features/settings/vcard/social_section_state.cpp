@@ -161,10 +161,10 @@ QCoro::Task<> SocialSectionState::removeNow(qint64 id)
         co_return;
     Guard alive = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Confirmer la suppression"_s);
-    options.message = zvTr(u"Voulez-vous vraiment supprimer ce réseau social ?"_s);
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.title = u"Confirmer la suppression"_s;
+    options.message = u"Voulez-vous vraiment supprimer ce réseau social ?"_s;
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     const bool yes = co_await confirm(options);
     if (!yes || !alive)

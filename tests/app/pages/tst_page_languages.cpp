@@ -140,6 +140,10 @@ private Q_SLOTS:
         const QByteArray editor = "DocumentFormPage { typeSlug: \"invoices\"; anchors.fill: parent }";
         QTest::newRow("invoice editor en → de") << QByteArray("Documents") << editor << u"linesKeyboardHints"_s << 1280 << u"en"_s << u"de"_s;
         QTest::newRow("invoice editor fr → nl") << QByteArray("Documents") << editor << u"linesKeyboardHints"_s << 1280 << u"fr"_s << u"nl"_s;
+        // The register's operation type shows in its own column on a wide window.
+        const QByteArray receipts = "CashReceiptsPage { anchors.fill: parent }";
+        QTest::newRow("cash receipts fr → de") << QByteArray("CashReceipts") << receipts << u"cashReceiptTypeBadge"_s << 1920 << u"fr"_s << u"de"_s;
+        QTest::newRow("cash receipts nl → en") << QByteArray("CashReceipts") << receipts << u"cashReceiptTypeBadge"_s << 1920 << u"nl"_s << u"en"_s;
         const QByteArray legal = "LegalPage { slug: \"terms_of_service\"; anchors.fill: parent }";
         QTest::newRow("legal fr → nl") << QByteArray("LegalPages") << legal << u"legalArticle"_s << 1280 << u"fr"_s << u"nl"_s;
         QTest::newRow("legal nl → de") << QByteArray("LegalPages") << legal << u"legalArticle"_s << 1280 << u"nl"_s << u"de"_s;
@@ -179,6 +183,50 @@ private Q_SLOTS:
         await(ZvI18n::instance()->setLanguage(to));
         const Leftovers former(m_tables, from, to);
         QTRY_VERIFY2_WITH_TIMEOUT(left(former).isEmpty(), qPrintable(u"still in "_s + from + u": "_s + left(former).join(u" | "_s)), 10000);
+    }
+
+    /**
+     * The language walk's comparison of a page switched into a language with the page built in it: texts read a moment
+     * apart may differ in their figures only; a separator, a word, a text more or less, or another order is a
+     * difference.
+     */
+    void twoWindowsCompare_data()
+    {
+        QTest::addColumn<QStringList>("switched"); // "text@x,y"
+        QTest::addColumn<QStringList>("fresh");
+        QTest::addColumn<QString>("found"); // the start of the first difference told; empty for none
+        QTest::newRow("alike") << QStringList { u"Salaire@10,10"_s, u"1 200,00 €@90,10"_s } << QStringList { u"Salaire@10,10"_s, u"1 200,00 €@90,10"_s }
+                               << QString();
+        QTest::newRow("a relative time read later") << QStringList { u"il y a 4 min@10,10"_s } << QStringList { u"il y a 5 min@10,10"_s } << QString();
+        QTest::newRow("placed elsewhere, same order") << QStringList { u"A@10,10"_s, u"B@10,40"_s } << QStringList { u"A@10,12"_s, u"B@10,60"_s } << QString();
+        QTest::newRow("another grouping of figures") << QStringList { u"5.320@10,10"_s } << QStringList { u"5 320@10,10"_s }
+                                                     << u"shown after the switch only: \"5.320\""_s;
+        QTest::newRow("a word left in the former language") << QStringList { u"2 850,00 €/Monat@10,10"_s } << QStringList { u"2 850,00 €/mois@10,10"_s }
+                                                            << u"shown after the switch only: \"2 850,00 €/Monat\""_s;
+        QTest::newRow("a text the switch did not bring")
+            << QStringList { u"A@10,10"_s } << QStringList { u"A@10,10"_s, u"B@10,40"_s } << u"shown built in the language only: \"B\""_s;
+        QTest::newRow("wrapped in reverse order") << QStringList { u"1 amélioration@10,10"_s, u"1 nouveauté@10,40"_s }
+                                                  << QStringList { u"1 nouveauté@10,10"_s, u"1 amélioration@10,40"_s }
+                                                  << u"in another order: after the switch \"1 amélioration\""_s;
+    }
+    void twoWindowsCompare()
+    {
+        QFETCH(QStringList, switched);
+        QFETCH(QStringList, fresh);
+        QFETCH(QString, found);
+        const auto placed = [](const QStringList& texts) {
+            QList<InterfaceTexts::Placed> out;
+            for (const QString& one : texts) {
+                const QStringList at = one.section(u'@', 1).split(u',');
+                out.append({ one.section(u'@', 0, 0), u"row"_s, QPoint(at.at(0).toInt(), at.at(1).toInt()) });
+            }
+            return out;
+        };
+        const QStringList told = InterfaceTexts::differences(placed(switched), placed(fresh));
+        if (found.isEmpty())
+            QVERIFY2(told.isEmpty(), qPrintable(told.join(u'\n')));
+        else
+            QVERIFY2(!told.isEmpty() && told.first().startsWith(found), qPrintable(told.join(u'\n')));
     }
 
     /**

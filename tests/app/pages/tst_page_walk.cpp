@@ -365,18 +365,43 @@ private Q_SLOTS:
         QCOMPARE(done.states, before.states);
     }
 
-    /** Every page of the table and every section of the company settings. */
-    void languages_data()
+private:
+    /** Every page of the table and every section of the company settings, dealt into two parts (row i to part i % 2). */
+    static void languageRows(int part)
     {
-        rows(false);
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("path");
+        struct Row {
+            QString tag, pattern, path;
+        };
+        QList<Row> all;
+        for (const PageWalk::TablePage& page : PageWalk::table(false))
+            all.append({ page.pattern, page.pattern, page.path });
         for (const QString& section : ShopSettingsPageState::sectionIds())
-            QTest::newRow(qPrintable(u"settings "_s + section)) << u"/settings/shop/edit"_s << u"/settings/shop/edit?section="_s + section;
+            all.append({ u"settings "_s + section, u"/settings/shop/edit"_s, u"/settings/shop/edit?section="_s + section });
+        for (qsizetype i = part; i < all.size(); i += kLanguageParts)
+            QTest::newRow(qPrintable(all.at(i).tag)) << all.at(i).pattern << all.at(i).path;
     }
+    static constexpr int kLanguageParts = 2;
+
+    /** The page's texts now on screen, once what the language's change built again has come in. */
+    QList<InterfaceTexts::Placed> settledTexts(const QString& path, const QString& when)
+    {
+        if (!m_rig.waitSettled())
+            QTest::qFail(qPrintable(path + u" still loading "_s + when + u": "_s + m_rig.stillLoading()), __FILE__, __LINE__);
+        m_rig.waitStill();
+        layOut(scene().window());
+        return InterfaceTexts::inReadingOrder(InterfaceTexts::collect(scene().root()));
+    }
+
     /**
      * Every page of the table and every section of the company settings, opened once and shown in each language in
      * turn (French, English, Dutch, German), as a user who switches while it is open: no label of the interface (a text
      * of the translation tables, not the user's data) is drawn cut (elided, running out of its box, or partly hidden
-     * sideways), and no text is left in French, whether a text of the tables or a date in French words.
+     * sideways), and no text is left in French, whether a text of the tables or a date in French words. Then the page
+     * built in German is switched back to French and shows on screen what the same page built afresh in French shows:
+     * every text, the backend's words and what the application writes in C++ (numbers' formats, dates, a row's labels)
+     * alike, in the same reading order, figures aside (a relative time read a moment later).
      */
     void languages()
     {
@@ -412,13 +437,14 @@ private Q_SLOTS:
                     faults.append(finding.line);
             }
         }
+        // Built afresh in the last language: what it still shows in French is the page's own fault; what went with the
+        // new build is a switch the page did not follow.
+        QVERIFY(m_rig.rebuild());
+        QVERIFY2(m_rig.waitSettled(), qPrintable(path + u" still loading once built again: "_s + m_rig.stillLoading()));
+        m_rig.waitStill();
         QStringList unfollowed; // texts a switch left in French that the page built afresh in the language writes in it
         if (!leftovers.isEmpty()) {
-            // Built afresh in the last language: what it still shows in French is the page's own fault; what went with the
-            // new build is a switch the page did not follow.
-            QVERIFY(m_rig.rebuild());
-            QVERIFY2(m_rig.waitSettled(), qPrintable(path + u" still loading once built again: "_s + m_rig.stillLoading()));
-            m_rig.waitStill();
+            layOut(scene().window());
             QSet<QString> stillFrench;
             for (const Finding& finding : look(m_languages.last(), false)) {
                 if (finding.leftover)
@@ -429,7 +455,26 @@ private Q_SLOTS:
         }
         QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
         QVERIFY2(unfollowed.isEmpty(), qPrintable(u"left in the language before after a switch:\n"_s + unfollowed.join(u'\n')));
+
+        // The page of this second build, whose first load finds what the first visit left in the backend (messages read,
+        // lines seen), switched to French and then built afresh in it: the same data both times.
+        await(ZvI18n::instance()->setLanguage(u"fr"_s));
+        const QList<InterfaceTexts::Placed> switched = settledTexts(path, u"switched to fr"_s);
+        QVERIFY(m_rig.rebuild());
+        const QList<InterfaceTexts::Placed> fresh = settledTexts(path, u"built in fr"_s);
+        if (QTest::currentTestFailed())
+            return;
+        const QStringList unlike = InterfaceTexts::differences(switched, fresh);
+        for (const QString& line : unlike)
+            qInfo().noquote() << path << u"switched from de to fr:"_s << line;
+        QVERIFY2(unlike.isEmpty(), qPrintable(u"switched from de to fr, not as built in fr (in full above): "_s + unlike.join(u'\n').left(600)));
     }
+
+private Q_SLOTS:
+    void languages1_data() { languageRows(0); }
+    void languages1() { languages(); }
+    void languages2_data() { languageRows(1); }
+    void languages2() { languages(); }
 
     void demoAccount_data() { rows(true); }
     void demoAccount()

@@ -6,6 +6,7 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
+#include "core/i18n.h"
 #include "features/transactions/transactions_listing_state.h"
 #include "features/transactions/tx_detail_row.h"
 #include "features/transactions/tx_export.h"
@@ -17,6 +18,7 @@
 #include "ui/components/format/ops_format.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
+#include "ui/theme/zv_tr.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -70,7 +72,7 @@ QJsonObject txListingRow(qint64 id, const QString& date, double amount, const QJ
     return row;
 }
 
-/** The title and subtitle of the modals opened while it lives. */
+/** The title and subtitle of the modals opened while it lives, as they show (translated, their placeholders filled). */
 struct TxModalTitles : QObject {
     QStringList titles;
     QStringList subtitles;
@@ -78,8 +80,8 @@ struct TxModalTitles : QObject {
     {
         connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
             if (const auto* modal = qobject_cast<ZvModalRequest*>(request)) {
-                titles.append(modal->title());
-                subtitles.append(modal->subtitle());
+                titles.append(ZvTr::fill(zvTr(modal->title()), modal->textValues()));
+                subtitles.append(ZvTr::fill(zvTr(modal->subtitle()), modal->textValues()));
             }
         });
     }

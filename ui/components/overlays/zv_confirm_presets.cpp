@@ -7,10 +7,10 @@ using namespace Qt::StringLiterals;
 ZvConfirmOptions zvDeleteFileConfirm(const QString& fileName)
 {
     ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer ce fichier ?"_s);
+    options.title = u"Supprimer ce fichier ?"_s;
     options.message = fileName;
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     return options;
 }

@@ -33,7 +33,7 @@ QCoro::Task<std::optional<ScheduleMarkPaidResult>> showSchedMarkPaid(double amou
 {
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Ui/ZvScheduleMarkPaidForm.qml"_s);
-    options.title = zvTr(u"Marquer comme payé"_s);
+    options.title = u"Marquer comme payé"_s;
     options.subtitle = subtitle;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF560));
     options.size = ZvModalSize::Sm;

@@ -344,8 +344,8 @@ QCoro::Task<> PartyShowState::doDelete()
     ZvConfirmOptions options;
     options.title = texts.deleteTitle;
     options.message = texts.deleteMessage;
-    options.confirmLabel = zvTr(u"Supprimer"_s);
-    options.cancelLabel = zvTr(u"Annuler"_s);
+    options.confirmLabel = u"Supprimer"_s;
+    options.cancelLabel = u"Annuler"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(std::move(options));
     if (!alive)
