@@ -49,7 +49,7 @@ using namespace Qt::StringLiterals;
 namespace page_presses {
 
 /** How many parts the pages are dealt into (page i goes to part i % kParts), each a CTest row of its own. */
-constexpr int kParts = 6;
+constexpr int kParts = 8;
 
 /** How fast the animations run: many times faster than the page tests' speed. */
 constexpr double kMotionSpeed = 20.0;
@@ -282,6 +282,10 @@ QList<Control> controlsBelow(QQuickItem* root, const QList<const QQuickItem*>& s
             static const QRegularExpression digits(u"\\d+"_s);
             key.replace(digits, u"#"_s);
             found.append({ key, seen[key]++, nullptr, item });
+            continue;
+        } else if (item->inherits("ZvCheckboxBase") || PageWalk::isOfType(item, "OpsDateField"_L1)) {
+            // A check box's region is the box itself: pressed as a box where boxes are asked for, else left. A date
+            // field's region opens its picker: the walk gives it a day as it fills a form.
             continue;
         }
         const QList<QQuickItem*> children = item->childItems();

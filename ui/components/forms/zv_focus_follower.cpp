@@ -5,12 +5,24 @@
 #include <QPointer>
 #include <QQuickItem>
 
+#include <private/qquickitem_p.h>
+
 #include <algorithm>
 
 namespace {
 
 /** The room kept between the item and the edge of the view it was scrolled into. */
 constexpr qreal kMargin = 16;
+
+/** Whether the item lies in a row its list has put aside for reuse (culled: still visible, drawn nowhere). */
+bool pooled(const QQuickItem* item)
+{
+    for (const QQuickItem* at = item; at; at = at->parentItem()) {
+        if (QQuickItemPrivate::get(at)->culled)
+            return true;
+    }
+    return false;
+}
 
 void installFocusFollower()
 {
@@ -34,9 +46,24 @@ ZvFocusFollower* ZvFocusFollower::instance()
 bool ZvFocusFollower::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn && watched->isQuickItemType()) {
+        auto* item = static_cast<QQuickItem*>(watched);
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Qt Quick's chain goes through the rows a list keeps for reuse (Qt 6.4): Tab passes over them to the next
+        // stop shown, as it would had the list destroyed them, instead of scrolling to where the row was last (which
+        // moves the list on and takes the focus from the row, back to the start of the window's chain).
+        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && pooled(item)) {
+            const bool forward = reason == Qt::TabFocusReason;
+            QQuickItem* next = item->nextItemInFocusChain(forward);
+            for (int guard = 0; next && next != item && pooled(next) && guard < 1000; ++guard)
+                next = next->nextItemInFocusChain(forward);
+            if (next && next != item && !pooled(next)) {
+                next->forceActiveFocus(reason);
+                return false;
+            }
+        }
         // A press of the pointer focuses what lies under it, in view already.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
-            bringIntoView(static_cast<QQuickItem*>(watched));
+        if (reason != Qt::MouseFocusReason)
+            bringIntoView(item);
     }
     return false;
 }
