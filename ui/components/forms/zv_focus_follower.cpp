@@ -2,8 +2,10 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 #include <private/qquickitem_p.h>
 
@@ -45,25 +47,31 @@ ZvFocusFollower* ZvFocusFollower::instance()
 
 bool ZvFocusFollower::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && watched->isQuickItemType()) {
-        auto* item = static_cast<QQuickItem*>(watched);
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Qt Quick's chain goes through the rows a list keeps for reuse (Qt 6.4): Tab passes over them to the next
-        // stop shown, as it would had the list destroyed them, instead of scrolling to where the row was last (which
-        // moves the list on and takes the focus from the row, back to the start of the window's chain).
-        if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && pooled(item)) {
-            const bool forward = reason == Qt::TabFocusReason;
-            QQuickItem* next = item->nextItemInFocusChain(forward);
-            for (int guard = 0; next && next != item && pooled(next) && guard < 1000; ++guard)
-                next = next->nextItemInFocusChain(forward);
-            if (next && next != item && !pooled(next)) {
-                next->forceActiveFocus(reason);
-                return false;
+    if (event->type() == QEvent::KeyPress) {
+        // Qt Quick's chain goes through the rows a list keeps for reuse (Qt 6.4): Tab passes over them to the next stop
+        // drawn, as it would had the list destroyed them. Landing on one scrolled to where the row was last, which
+        // moved the list on and took the focus from the row, back to the start of the window's chain.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* window = qobject_cast<QQuickWindow*>(watched);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (window && tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && window->activeFocusItem()) {
+            QQuickItem* from = window->activeFocusItem();
+            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            QQuickItem* next = from->nextItemInFocusChain(forward);
+            if (next && next != from && pooled(next)) {
+                for (int guard = 0; next && next != from && pooled(next) && guard < 1000; ++guard)
+                    next = next->nextItemInFocusChain(forward);
+                if (next && !pooled(next)) {
+                    next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                    return true;
+                }
             }
         }
+    }
+    if (event->type() == QEvent::FocusIn && watched->isQuickItemType()) {
         // A press of the pointer focuses what lies under it, in view already.
-        if (reason != Qt::MouseFocusReason)
-            bringIntoView(item);
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            bringIntoView(static_cast<QQuickItem*>(watched));
     }
     return false;
 }
