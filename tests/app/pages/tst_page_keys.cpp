@@ -52,9 +52,16 @@ bool bareClickArea(const QQuickItem* item)
     });
 }
 
+/** An editor the keyboard types into: Qt's text input or text edit, not read-only. */
+bool editable(const QQuickItem* item)
+{
+    return (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit")) && !item->property("readOnly").toBool();
+}
+
 /**
  * The controls below the root that a press acts on: the kit's tappable regions that say they are Tab stops (a region
- * with tabStop false is pressed through another stop: the box beside its label, a list's arrow keys), and the mouse areas that act on a click (the keyboard
+ * with tabStop false is pressed through another stop: the box beside its label, a list's arrow keys), the editors typed
+ * into, and the mouse areas that act on a click (the keyboard
  * never reaches one: it is a fault, unless a region of the kit over the same box takes the keyboard for it). Each stands for itself, or for the control above
  * it that takes the focus in its place (a button's region).
  */
@@ -67,7 +74,7 @@ QList<QPointer<QQuickItem>> actingControls(QQuickItem* root)
         if (!PageWalk::drawn(item) || item->opacity() <= 0.0)
             continue;
         const auto* hover = qobject_cast<ZvHover*>(item);
-        if (((hover && hover->tappable() && hover->tabStop()) || bareClickArea(item)) && reachable(item))
+        if (((hover && hover->tappable() && hover->tabStop()) || bareClickArea(item) || editable(item)) && reachable(item))
             found.append(item);
         const QList<QQuickItem*> children = item->childItems();
         for (qsizetype i = children.size() - 1; i >= 0; --i)

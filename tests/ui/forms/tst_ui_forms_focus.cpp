@@ -113,6 +113,45 @@ private Q_SLOTS:
         }
         QFAIL("Tab never left the list");
     }
+
+    // A field built on Qt's own text input is a Tab stop, as the kit's fields are: Tab reaches it and goes on from it
+    // (not from the start of the window's chain).
+    void tabReachesTheOwnInputs_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("the sidebar editor's label") << QByteArray("import Orvantis.Settings\nSidebarEditorLabelInput { width: 300; height: 36 }")
+                                                    << u"sidebarLabelInput"_s;
+        QTest::newRow("the legal colour's hexadecimal") << QByteArray("import Orvantis.Settings\nLegalColorPanel { width: 300 }") << u"legalHexField"_s;
+        QTest::newRow("the phone number") << QByteArray("import Orvantis.Auth\nAuthPhoneField { width: 300 }") << u"authPhoneInput"_s;
+        QTest::newRow("the glass menu's search") << QByteArray("GlassMenu { width: 300; searchable: true; items: [] }") << u"glassMenuSearch"_s;
+    }
+    void tabReachesTheOwnInputs()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, input);
+        const qsizetype cut = field.indexOf('\n');
+        const QByteArray imports = cut >= 0 ? field.left(cut + 1) : QByteArray();
+        QmlScene scene(480, 600);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\n" + imports
+                     + "Column {\n width: 480\n"
+                       " ZvHover { objectName: 'before'; width: 100; height: 30; onTapped: {} }\n "
+                     + field.mid(cut + 1)
+                     + "\n"
+                       " ZvHover { objectName: 'after'; width: 100; height: 30; onTapped: {} } }\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&scene.window()));
+        findItem(scene.root(), u"before"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem* editor = findItem(scene.root(), input);
+        QVERIFY(editor);
+        for (int press = 0; press < 10 && scene.window().activeFocusItem() != editor; ++press)
+            QTest::keyClick(&scene.window(), Qt::Key_Tab);
+        QCOMPARE(scene.window().activeFocusItem(), editor);
+        for (int press = 0; press < 10 && scene.window().activeFocusItem()->objectName() != u"after"_s; ++press)
+            QTest::keyClick(&scene.window(), Qt::Key_Tab);
+        QCOMPARE(scene.window().activeFocusItem()->objectName(), u"after"_s);
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestUiFormsFocus)
