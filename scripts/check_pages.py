@@ -26,7 +26,9 @@ Four rules over features/:
 - first loads: no view starts its state's load or what its route asks (a call of `start`, `begin`, `load…`,
   `reload…`, `refresh…`, `search…`, `create…` or `open…` on an id or a typed property of a page state kind) from
   `Component.onCompleted`, `Qt.callLater` or a 0 ms `Timer`: the state starts it in its contextReady(), at the end of
-  its first load, or on a property the page binds. An animation's `start()` is no load.
+  its first load, or on a property the page binds. An animation's `start()` is no load;
+- presses: no bare TapHandler and no bare MouseArea that acts (a click, press, release, double click or long press
+  handled): a press is the kit's ZvHover, which the keyboard reaches; the pointer's own gestures are named with why.
 
 And two over features/, ui/ and app/:
 - QML names: no QML file is named like a Qt class ("Q" and a capital, QLabel.qml), which reads as Qt's own type;
@@ -517,6 +519,55 @@ def check_tap_handlers(faults):
                 )
 
 
+# A MouseArea that acts (a click, a press, a double click, a long press, a release handled) is as much a control as a
+# tap: in a feature it is the kit's ZvHover, which the keyboard reaches. A MouseArea only for a hover, a cursor or to
+# swallow clicks acts on nothing and passes. Kept are the pointer's own gestures, by file under features/ (every acting
+# mouse area of the file) or by "file#objectName" (that one alone), with why.
+BARE_MOUSE = re.compile(r"(?<![\w.])MouseArea\s*\{")
+MOUSE_ACTS = re.compile(r"\bon(?:Clicked|Pressed|Released|DoubleClicked|PressAndHold)\s*:")
+MOUSE_NAME = re.compile(r"\bobjectName\s*:\s*\"([^\"]+)\"")
+POINTER_MENU = "a right click or a long press opens the event's menu (also in the toolbar's list view), over the ZvHover that Tab reaches and Space or Enter opens"
+BARE_MOUSE_EXCEPTIONS: dict[str, str] = {
+    "calendar/AgendaGridBlock.qml#agendaBlockPointer": POINTER_MENU + "; the block is dragged by the pointer alone, its times are edited in the form",
+    "calendar/AgendaMonthLine.qml#agendaMonthLinePointer": POINTER_MENU + "; a drag onto another day is the pointer's, the form changes the date",
+    "calendar/AgendaTimeGridView.qml#agendaAllDayChipPointer": POINTER_MENU,
+    "calendar/AgendaTimeGridView.qml#agendaSlots": "a tap on the time grid creates at the time under the pointer; the keyboard creates with \"Nouveau\"",
+    "calendar/EventsListRow.qml#eventsListRowPointer": POINTER_MENU,
+    "dashboard/DashboardListEditor.qml": "the handle's drag reorders the lists; the pointer's only gesture",
+    "dashboard/DashboardTile.qml": "the edge's drag resizes the tile; its options button (a ZvHover) sets the width too",
+    "documents/editor/DocumentLineRowHandle.qml": "the handle's drag reorders the lines; the pointer's only gesture",
+    "settings/sidebar/SidebarEditorRow.qml": "the handle's drag reorders the sidebar's entries; the pointer's only gesture",
+    "documents/editor/DocumentProductPicker.qml": "a press outside the panel closes it (Escape does by keyboard), a press on the panel is swallowed",
+    "documents/preview/DocumentPreviewModal.qml": "the dimmed backdrop: a click outside the panel closes it, Escape does by keyboard",
+    "peppol/PeppolDetailDrawer.qml": "the dimmed backdrop: a click outside the drawer closes it, Escape does by keyboard",
+    "reports/ReportDonut.qml": "a press on a slice shows its figures as the hover does; the legend gives them in text",
+    "reports/ReportTurnoverChart.qml": "a press on a bar shows its figures as the hover does; the table gives them in text",
+    "route_sheets/RouteSheetsChartCard.qml": "a press on a bar shows its figures as the hover does",
+    "settings/legal/LegalEditablePage.qml": "a double click on the sheet toggles the HTML source, as the toolbar's button does",
+    "settings/vcard/VCardHsvPicker.qml": "the colour square and hue bar follow the pointer; the hexadecimal field beside them takes a colour by keyboard",
+}
+
+
+def check_mouse_areas(faults):
+    for path in sorted(FEATURES.rglob("*.qml")):
+        name = str(path.relative_to(FEATURES))
+        if name in BARE_MOUSE_EXCEPTIONS:
+            continue
+        text = strip_comments(path.read_text(encoding="utf-8"))
+        for found in BARE_MOUSE.finditer(text):
+            end = block_end(text, found.end() - 1)
+            if not MOUSE_ACTS.search(text, found.end(), end):
+                continue
+            named = MOUSE_NAME.search(text, found.end(), end)
+            if named and f"{name}#{named.group(1)}" in BARE_MOUSE_EXCEPTIONS:
+                continue
+            number = text.count("\n", 0, found.start()) + 1
+            faults.append(
+                f"{path.relative_to(ROOT)}:{number}: a bare MouseArea that acts; press through the kit's ZvHover (a Tab stop, Space and "
+                "Enter, the focus ring, the press gate), or name it in BARE_MOUSE_EXCEPTIONS with why the gesture is the pointer's only"
+            )
+
+
 def check_list_views(faults):
     for folder in (FEATURES, UI, APP):
         for path in sorted(folder.rglob("*.qml")):
@@ -548,6 +599,7 @@ def main() -> int:
     check_qml_names(faults)
     check_list_views(faults)
     check_tap_handlers(faults)
+    check_mouse_areas(faults)
     for fault in faults:
         print(fault)
     if faults:

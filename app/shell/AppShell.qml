@@ -22,6 +22,9 @@ Rectangle {
     readonly property bool demoActive: ShellUi.demoMode
     readonly property bool bankMissing: controller.bank.bankMissing
     readonly property bool drawerOpen: drawer.open
+    // The panes F6 steps through, in order: the page, the banners above it, the floating actions bar, the sidebar (on a
+    // phone the menu button and the bottom bar).
+    readonly property var panes: [transition, banners, floatingBar.item, sidebar.item, menuFab, bottomNav]
     // A blocking prompt comes first: the legal terms being checked or shown, the bank set-up prompt waiting its turn or
     // open. The bank-missing banner and then the floating notice wait for it, so that one thing asks at a time.
     readonly property bool promptPending: ShellPromptHold.held || bankPromptTimer.running || bankPrompt.request !== null
@@ -210,6 +213,7 @@ Rectangle {
     }
 
     Loader {
+        id: floatingBar
         objectName: "shellFloatingBarHolder"
         active: !shell.mobile && !ShellUi.hidesFloatingBar(shell.location)
         anchors.horizontalCenter: parent.horizontalCenter
@@ -285,6 +289,21 @@ Rectangle {
             shell.closeDrawer();
             menuFab.forceActiveFocus();
         }
+    }
+
+    // F6 steps the focus through the shell's panes, Shift+F6 back: from the sidebar the page's first control is one key
+    // away. An overlay or the drawer holds the focus itself.
+    Shortcut {
+        sequence: "F6"
+        context: Qt.WindowShortcut
+        enabled: !drawer.open && ZvOverlays.openCount === 0
+        onActivated: ShellUi.focusNextPane(shell.panes, false)
+    }
+    Shortcut {
+        sequence: "Shift+F6"
+        context: Qt.WindowShortcut
+        enabled: !drawer.open && ZvOverlays.openCount === 0
+        onActivated: ShellUi.focusNextPane(shell.panes, true)
     }
 
     ShellDrawer {

@@ -9,6 +9,8 @@
 #include "ui/theme/zv_theme.h"
 #include "ui/theme/zv_theme_controller.h"
 
+#include <QQuickItem>
+#include <QQuickWindow>
 #include <QUrlQuery>
 
 using namespace Qt::StringLiterals;
@@ -132,6 +134,43 @@ bool ShellUi::bottomNavActive(const QString& location, int item)
     default:
         return false;
     }
+}
+
+namespace {
+/** The first item of the pane that Tab stops at, or null when the chain leaves the pane at once. */
+QQuickItem* firstStopIn(QQuickItem* pane)
+{
+    QQuickItem* first = pane->nextItemInFocusChain(true);
+    return first && first != pane && pane->isAncestorOf(first) ? first : nullptr;
+}
+}
+
+bool ShellUi::focusNextPane(const QVariantList& panes, bool backward)
+{
+    QList<QQuickItem*> shown;
+    for (const QVariant& pane : panes) {
+        auto* item = qobject_cast<QQuickItem*>(pane.value<QObject*>());
+        if (item && item->isVisible() && item->window())
+            shown.append(item);
+    }
+    if (shown.isEmpty())
+        return false;
+    const QQuickItem* focused = shown.first()->window()->activeFocusItem();
+    qsizetype current = -1;
+    for (qsizetype i = 0; i < shown.size() && current < 0; ++i) {
+        if (focused && (shown.at(i) == focused || shown.at(i)->isAncestorOf(focused)))
+            current = i;
+    }
+    const qsizetype count = shown.size();
+    for (qsizetype step = 0; step < count; ++step) {
+        // From outside every pane the first pane comes first, whichever the direction.
+        const qsizetype at = current < 0 ? (backward ? (count - step) % count : step) : (current + (backward ? -(step + 1) : step + 1) + count * 2) % count;
+        if (QQuickItem* first = firstStopIn(shown.at(at))) {
+            first->forceActiveFocus(Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }
 
 #include "moc_shell_ui.cpp"

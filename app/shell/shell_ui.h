@@ -72,6 +72,12 @@ public:
     Q_INVOKABLE static bool promptsBankSetup(const QString& location);
     /** Whether a bottom-bar item is active: 0 dashboard (equal), 1 documents (prefix), 2 scanner (never). */
     Q_INVOKABLE static bool bottomNavActive(const QString& location, int item);
+    /**
+     * Moves the keyboard focus to the first Tab stop of the pane after the one that holds it (before it when backward),
+     * among the panes given in their order, as desktop applications cycle their panes with F6. A pane that is hidden or has
+     * no stop is passed over; a focus outside every pane goes to the first pane that has one. False when none has.
+     */
+    Q_INVOKABLE static bool focusNextPane(const QVariantList& panes, bool backward = false);
 
 Q_SIGNALS:
     void demoModeChanged();

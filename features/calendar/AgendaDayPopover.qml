@@ -51,7 +51,7 @@ ZvPopoverPanel {
                         width: list.width
                         height: rowContent.implicitHeight + 12
                         radius: 8
-                        color: rowMouse.containsMouse ? (ZvTheme.isDark ? ZvTheme.hover : "#F5F3FF") : "transparent"
+                        color: rowMouse.hovered ? (ZvTheme.isDark ? ZvTheme.hover : "#F5F3FF") : "transparent"
                         Row {
                             id: rowContent
                             x: 8
@@ -72,12 +72,10 @@ ZvPopoverPanel {
                                 textStyle: ZvText.sm(ZvTheme.textPrimary, Font.DemiBold)
                             }
                         }
-                        MouseArea {
+                        ZvHover {
                             id: rowMouse
                             anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: {
+                            onTapped: {
                                 const id = modelData.id;
                                 const page = root.pageState;
                                 ZvOverlay.close();

@@ -93,12 +93,13 @@ ZvDemoTarget {
                             objectName: dateBlock.modelData.start ? "agendaFormStartDate" : "agendaFormEndDate"
                             width: formModel.allDay ? parent.width : (parent.width - 8) * 3 / 5
                             readOnly: true
+                            // Picked, not typed: the region over it is the Tab stop that opens the picker.
+                            tabStop: false
                             prefixIcon: ZvIcons.regular(0xF133)
                             text: dateBlock.modelData.start ? formModel.startDateText : formModel.endDateText
-                            MouseArea {
+                            ZvHover {
                                 anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: root.pickDate(dateField, dateBlock.modelData.start ? formModel.start : formModel.end,
+                                onTapped: root.pickDate(dateField, dateBlock.modelData.start ? formModel.start : formModel.end,
                                                          (d) => dateBlock.modelData.start ? formModel.setStartDate(d) : formModel.setEndDate(d))
                             }
                         }
@@ -108,12 +109,13 @@ ZvDemoTarget {
                             visible: !formModel.allDay
                             width: (parent.width - 8) * 2 / 5
                             readOnly: true
+                            // Picked, not typed: the region over it is the Tab stop that opens the picker.
+                            tabStop: false
                             prefixIcon: ZvIcons.regular(0xF017)
                             text: dateBlock.modelData.start ? formModel.startTimeText : formModel.endTimeText
-                            MouseArea {
+                            ZvHover {
                                 anchors.fill: parent
-                                cursorShape: Qt.PointingHandCursor
-                                onClicked: root.pickTime(timeField, dateBlock.modelData.start ? formModel.start : formModel.end,
+                                onTapped: root.pickTime(timeField, dateBlock.modelData.start ? formModel.start : formModel.end,
                                                          (h, m) => dateBlock.modelData.start ? formModel.setStartTime(h, m) : formModel.setEndTime(h, m))
                             }
                         }
@@ -149,7 +151,7 @@ ZvDemoTarget {
                         color: modelData.color
                         border.width: 2
                         border.color: ZvTheme.surface
-                        scale: dotMouse.containsMouse ? 1.1 : 1
+                        scale: dotMouse.hovered ? 1.1 : 1
                         Behavior on scale { NumberAnimation { duration: 120 } }
                         Rectangle {
                             visible: dot.chosen
@@ -161,12 +163,10 @@ ZvDemoTarget {
                             border.width: 2
                             border.color: ZvTheme.isDark ? "#F8FAFC" : "#111827"
                         }
-                        MouseArea {
+                        ZvHover {
                             id: dotMouse
                             anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: formModel.color = dot.modelData.hex
+                            onTapped: formModel.color = dot.modelData.hex
                         }
                         ZvTooltip { text: dot.modelData.name }
                     }

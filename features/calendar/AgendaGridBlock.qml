@@ -68,7 +68,15 @@ Rectangle {
         textStyle: ZvText.sans(root.item.onColor, 11, Font.DemiBold)
     }
 
+    // Tab reaches the block and Space or Enter opens the event; the pointer's gestures are the mouse area's above it.
+    ZvHover {
+        objectName: "agendaBlockKeys"
+        anchors.fill: parent
+        focusRadius: root.radius
+        onTapped: root.grid.pageState.edit(root.item.id)
+    }
     MouseArea {
+        objectName: "agendaBlockPointer"
         anchors.fill: parent
         acceptedButtons: Qt.LeftButton | Qt.RightButton
         cursorShape: Qt.PointingHandCursor

@@ -109,11 +109,10 @@ Column {
                         anchors.verticalCenter: parent.verticalCenter
                         text: "×"
                         textStyle: ZvText.sm(ZvTheme.isDark ? "#C7D2FE" : "#4338CA", Font.Bold)
-                        MouseArea {
+                        ZvHover {
                             anchors.fill: parent
                             anchors.margins: -4
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: root.form.removeRecipient(modelData.key)
+                            onTapped: root.form.removeRecipient(modelData.key)
                         }
                     }
                 }

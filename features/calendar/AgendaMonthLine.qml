@@ -70,8 +70,16 @@ Item {
     // reads the event's id from it.
     property Item dragLayer: null
 
+    // Tab reaches the event and Space or Enter opens it; the pointer's gestures are the mouse area's above it.
+    ZvHover {
+        objectName: "agendaMonthLineKeys"
+        anchors.fill: parent
+        focusRadius: 6
+        onTapped: root.open()
+    }
     MouseArea {
         id: mouse
+        objectName: "agendaMonthLinePointer"
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton

@@ -78,9 +78,9 @@ Rectangle {
                 Rectangle { width: parent.width; height: 1; color: root.gridColor }
                 Rectangle { visible: cell.index % 7 > 0; width: 1; height: parent.height; color: root.gridColor }
 
-                MouseArea {
+                ZvHover {
                     anchors.fill: parent
-                    onClicked: root.pageState.createAt(cell.modelData.date)
+                    onTapped: root.pageState.createAt(cell.modelData.date)
                 }
                 DropArea {
                     id: drop
@@ -136,19 +136,17 @@ Rectangle {
                         width: moreText.implicitWidth + 12
                         height: moreText.implicitHeight + 2
                         radius: 6
-                        color: ZvTheme.isDark ? (moreMouse.containsMouse ? "#666D28D9" : "#406D28D9") : (moreMouse.containsMouse ? "#EDE9FE" : "#F5F3FF")
+                        color: ZvTheme.isDark ? (moreMouse.hovered ? "#666D28D9" : "#406D28D9") : (moreMouse.hovered ? "#EDE9FE" : "#F5F3FF")
                         ZvLabel {
                             id: moreText
                             anchors.centerIn: parent
                             text: qsTr("+{count} en plus").replace("{count}", cell.modelData.more)
                             textStyle: ZvText.sans(ZvTheme.isDark ? "#EDE9FE" : "#6D28D9", root.compact ? 9.5 : 11.5, Font.Bold)
                         }
-                        MouseArea {
+                        ZvHover {
                             id: moreMouse
                             anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: ZvOverlays.popover(parent, Qt.resolvedUrl("AgendaDayPopover.qml"), {
+                            onTapped: ZvOverlays.popover(parent, Qt.resolvedUrl("AgendaDayPopover.qml"), {
                                 "width": 260,
                                 "properties": { "tabState": root.tabState, "pageState": root.pageState, "day": cell.modelData.date }
                             })

@@ -38,14 +38,14 @@ Rectangle {
                 readonly property string label: root.labels[index] || ""
                 readonly property var glyph: root.icons && root.icons.length > index ? root.icons[index] : null
                 readonly property color fore: selected ? (root.accent ? "white" : "#4F46E5")
-                                                       : (mouse.containsMouse ? (root.accent ? "#7C3AED" : ZvTheme.textPrimary) : ZvTheme.textMuted)
+                                                       : (mouse.hovered ? (root.accent ? "#7C3AED" : ZvTheme.textPrimary) : ZvTheme.textMuted)
 
                 objectName: "agendaSegment" + index
                 width: root.expand ? (root.width - 8 - 2 * (root.labels.length - 1)) / root.labels.length : content.implicitWidth + 2 * root.padH
                 height: content.implicitHeight + 2 * root.padV
                 radius: 9
                 color: selected ? (root.accent ? "#6366F1" : ZvTheme.surface)
-                                : (mouse.containsMouse && root.accent ? ZvTheme.surface : "transparent")
+                                : (mouse.hovered && root.accent ? ZvTheme.surface : "transparent")
                 gradient: selected && root.accent ? accentGradient : null
                 Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 160 } }
 
@@ -74,12 +74,10 @@ Rectangle {
                         textStyle: ZvText.sm(segment.fore, root.accent ? Font.DemiBold : Font.Medium)
                     }
                 }
-                MouseArea {
+                ZvHover {
                     id: mouse
                     anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.changed(segment.index)
+                    onTapped: root.changed(segment.index)
                 }
             }
         }

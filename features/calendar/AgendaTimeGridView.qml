@@ -117,9 +117,9 @@ Rectangle {
                         height: Math.max(30, chipColumn.implicitHeight + 4)
                         color: modelData.today ? (ZvTheme.isDark ? "#40312E81" : "#F5F3FF") : "transparent"
                         Rectangle { width: 1; height: parent.height; color: root.gridColor }
-                        MouseArea {
+                        ZvHover {
                             anchors.fill: parent
-                            onClicked: root.pageState.createAt(allDayCell.modelData.date)
+                            onTapped: root.pageState.createAt(allDayCell.modelData.date)
                         }
                         Column {
                             id: chipColumn
@@ -145,7 +145,15 @@ Rectangle {
                                         text: modelData.title
                                         textStyle: ZvText.sans(modelData.onColor, 11.5, Font.DemiBold)
                                     }
+                                    // Tab reaches the chip and Space or Enter opens the event; the pointer's gestures are the mouse area's above it.
+                                    ZvHover {
+                                        objectName: "agendaAllDayChipKeys"
+                                        anchors.fill: parent
+                                        focusRadius: parent.radius
+                                        onTapped: root.pageState.edit(modelData.id)
+                                    }
                                     MouseArea {
+                                        objectName: "agendaAllDayChipPointer"
                                         anchors.fill: parent
                                         acceptedButtons: Qt.LeftButton | Qt.RightButton
                                         cursorShape: Qt.PointingHandCursor

@@ -74,7 +74,7 @@ Item {
                                         width: root.monthWidth / 7
                                         height: 40
                                         color: modelData.today ? (ZvTheme.isDark ? "#59312E81" : "#F5F3FF")
-                                             : dayMouse.containsMouse ? (ZvTheme.isDark ? ZvTheme.hover : "#F5F3FF") : "transparent"
+                                             : dayMouse.hovered ? (ZvTheme.isDark ? ZvTheme.hover : "#F5F3FF") : "transparent"
                                         Rectangle { width: parent.width; height: 1; color: root.gridColor }
                                         Rectangle {
                                             anchors.horizontalCenter: parent.horizontalCenter
@@ -107,12 +107,10 @@ Item {
                                                 delegate: Rectangle { required property var modelData; width: 5; height: 5; radius: 2.5; color: modelData }
                                             }
                                         }
-                                        MouseArea {
+                                        ZvHover {
                                             id: dayMouse
                                             anchors.fill: parent
-                                            hoverEnabled: true
-                                            cursorShape: Qt.PointingHandCursor
-                                            onClicked: root.tabState.openDay(day.modelData.date)
+                                            onTapped: root.tabState.openDay(day.modelData.date)
                                         }
                                         ZvTooltip { text: day.modelData.tooltip }
                                     }

@@ -19,7 +19,7 @@ Rectangle {
     border.width: 1
     border.color: ZvTheme.border
     opacity: enabled ? 1 : 0.5
-    color: enabled && mouse.containsMouse ? (ZvTheme.isDark ? "#332E1065" : "#F5F3FF") : highlighted ? ZvTheme.surfaceAlt : ZvTheme.surface
+    color: enabled && mouse.hovered ? (ZvTheme.isDark ? "#332E1065" : "#F5F3FF") : highlighted ? ZvTheme.surfaceAlt : ZvTheme.surface
 
     ZvLabel {
         id: labelText
@@ -35,13 +35,11 @@ Rectangle {
         size: 11
         color: ZvTheme.textPrimary
     }
-    MouseArea {
+    ZvHover {
         id: mouse
         anchors.fill: parent
-        hoverEnabled: true
         enabled: root.enabled
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.tapped()
+        onTapped: root.tapped()
     }
     ZvTooltip { text: root.tooltip }
 }

@@ -85,6 +85,7 @@ Rectangle {
     }
     MouseArea {
         id: mouse
+        objectName: "eventsListRowPointer"
         anchors.fill: parent
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton

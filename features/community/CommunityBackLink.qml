@@ -7,7 +7,7 @@ Item {
     id: root
 
     property string label
-    readonly property color shownColor: area.containsMouse ? "#FF6366F1" : ZvTheme.textMuted
+    readonly property color shownColor: area.hovered ? "#FF6366F1" : ZvTheme.textMuted
 
     signal clicked()
 
@@ -21,11 +21,9 @@ Item {
         ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF060); size: 12; color: root.shownColor }
         ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: root.label; textStyle: ZvText.sm(root.shownColor, Font.Medium) }
     }
-    MouseArea {
+    ZvHover {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.clicked()
+        onTapped: root.clicked()
     }
 }

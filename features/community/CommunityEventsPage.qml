@@ -92,7 +92,7 @@ OpsPage {
                         GradientStop { position: 0; color: "#FF10B981" }
                         GradientStop { position: 1; color: "#FF0D9488" }
                     }
-                    border.width: featuredHover.containsMouse ? 1 : 0
+                    border.width: featuredHover.hovered ? 1 : 0
                     border.color: Qt.rgba(1, 1, 1, 0.35)
                     Column {
                         id: featuredColumn
@@ -106,12 +106,10 @@ OpsPage {
                         CommunityMeta { opacity: 0.85; color: "white"; metaIcon: ZvIcons.solid(0xF3C5); text: featured.modelData.place; maximumWidth: parent.width }
                         CommunityMeta { opacity: 0.85; color: "white"; metaIcon: ZvIcons.solid(0xF0C0); text: featured.modelData.attendees; maximumWidth: parent.width }
                     }
-                    MouseArea {
+                    ZvHover {
                         id: featuredHover
                         anchors.fill: parent
-                        hoverEnabled: true
-                        cursorShape: Qt.PointingHandCursor
-                        onClicked: eventsState.go(featured.modelData.path)
+                        onTapped: eventsState.go(featured.modelData.path)
                     }
                 }
             }

@@ -46,13 +46,11 @@ Item {
                     ZvLabel {
                         visible: root.post.hasAuthor === true
                         text: root.post.authorName || ""
-                        textStyle: ZvText.sm(authorArea.containsMouse ? "#FF4F46E5" : ZvTheme.textPrimary, Font.Medium)
-                        MouseArea {
+                        textStyle: ZvText.sm(authorArea.hovered ? "#FF4F46E5" : ZvTheme.textPrimary, Font.Medium)
+                        ZvHover {
                             id: authorArea
                             anchors.fill: parent
-                            hoverEnabled: true
-                            cursorShape: Qt.PointingHandCursor
-                            onClicked: root.openRequested(root.post.authorPath)
+                            onTapped: root.openRequested(root.post.authorPath)
                         }
                     }
                     ZvLabel { text: "· " + (root.post.age || ""); textStyle: ZvText.sm(ZvTheme.textMuted) }
@@ -85,15 +83,14 @@ Item {
                             metaIcon: ZvIcons.regular(0xF075)
                             text: String(root.post.comments || 0)
                             size: 13
-                            color: !root.full && commentsArea.containsMouse ? "#FF4F46E5" : ZvTheme.textMuted
+                            color: !root.full && commentsArea.hovered ? "#FF4F46E5" : ZvTheme.textMuted
                         }
-                        MouseArea {
+                        ZvHover {
                             id: commentsArea
                             enabled: !root.full
                             anchors.fill: parent
-                            hoverEnabled: true
                             cursorShape: root.full ? Qt.ArrowCursor : Qt.PointingHandCursor
-                            onClicked: root.openRequested(root.post.path)
+                            onTapped: root.openRequested(root.post.path)
                         }
                     }
                 }

@@ -41,10 +41,9 @@ Flow {
                 asynchronous: true
                 clip: true
             }
-            MouseArea {
+            ZvHover {
                 anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: root.openRequested(media.modelData.address)
+                onTapped: root.openRequested(media.modelData.address)
             }
         }
     }

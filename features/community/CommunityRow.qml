@@ -12,7 +12,7 @@ Rectangle {
     signal tapped()
 
     implicitHeight: inner.childrenRect.height + 2 * padding
-    color: area.containsMouse ? ZvTheme.hover : "transparent"
+    color: area.hovered ? ZvTheme.hover : "transparent"
     radius: 8
 
     Item {
@@ -28,11 +28,9 @@ Rectangle {
         height: 1
         color: ZvTheme.divider
     }
-    MouseArea {
+    ZvHover {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.tapped()
+        onTapped: root.tapped()
     }
 }

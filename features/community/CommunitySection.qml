@@ -56,13 +56,11 @@ ZvCard {
                 anchors.rightMargin: 16
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Voir tout") + " →"
-                textStyle: ZvText.sm(viewAllArea.containsMouse ? "#FF4338CA" : (ZvTheme.isDark ? "#FF818CF8" : "#FF4F46E5"), Font.Medium)
-                MouseArea {
+                textStyle: ZvText.sm(viewAllArea.hovered ? "#FF4338CA" : (ZvTheme.isDark ? "#FF818CF8" : "#FF4F46E5"), Font.Medium)
+                ZvHover {
                     id: viewAllArea
                     anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.viewAllRequested(root.viewAllPath)
+                    onTapped: root.viewAllRequested(root.viewAllPath)
                 }
             }
         }

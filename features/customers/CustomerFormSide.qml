@@ -102,12 +102,13 @@ Column {
                 label: qsTr("Date de naissance")
                 placeholder: qsTr("aaaa-mm-jj")
                 readOnly: true
+                // Picked, not typed: the region over it is the Tab stop that opens the picker.
+                tabStop: false
                 suffixIcon: ZvIcons.regular(0xF133)
                 text: root.f ? root.f.birthDate : ""
-                MouseArea {
+                ZvHover {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.openBirthPicker(birthField)
+                    onTapped: root.openBirthPicker(birthField)
                 }
             }
             CustomerFormCheckTile {

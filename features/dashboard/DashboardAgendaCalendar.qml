@@ -70,7 +70,7 @@ Column {
                 width: root.cellWidth
                 height: Math.round(root.cellWidth * 0.85)
                 radius: 6
-                color: !modelData.inMonth ? "transparent" : modelData.today ? "#2563EB" : selected ? "#DBEAFE" : dayArea.containsMouse ? ZvTheme.hover : "transparent"
+                color: !modelData.inMonth ? "transparent" : modelData.today ? "#2563EB" : selected ? "#DBEAFE" : dayArea.hovered ? ZvTheme.hover : "transparent"
                 ZvLabel {
                     anchors.centerIn: parent
                     text: String(cell.modelData.day)
@@ -88,12 +88,11 @@ Column {
                     radius: 2
                     color: cell.modelData.today && cell.modelData.inMonth ? "white" : "#3B82F6"
                 }
-                MouseArea {
+                ZvHover {
                     id: dayArea
                     anchors.fill: parent
                     enabled: cell.modelData.inMonth
-                    hoverEnabled: true
-                    onClicked: root.feeds.toggleDay(cell.modelData.date)
+                    onTapped: root.feeds.toggleDay(cell.modelData.date)
                 }
             }
         }

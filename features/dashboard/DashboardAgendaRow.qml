@@ -18,7 +18,7 @@ Item {
     readonly property string place: event && event.location ? String(event.location).trim() : ""
     readonly property string customer: event && event.customerName ? String(event.customerName) : ""
     readonly property bool narrow: !ZvBreakpoint.isDesktop(Window.width)
-    readonly property bool showButtons: narrow || area.containsMouse || edit.hovered || remove.hovered || edit.focusShown || remove.focusShown
+    readonly property bool showButtons: narrow || area.hovered || edit.hovered || remove.hovered || edit.focusShown || remove.focusShown
 
     objectName: "agendaRow"
     implicitHeight: Math.max(48, column.implicitHeight + 14)
@@ -26,14 +26,12 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: area.containsMouse ? ZvTheme.hover : "transparent"
+        color: area.hovered ? ZvTheme.hover : "transparent"
     }
-    MouseArea {
+    ZvHover {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.pageState.go("/calendar")
+        onTapped: root.pageState.go("/calendar")
     }
     Rectangle {
         x: 8
@@ -110,10 +108,9 @@ Item {
                 textStyle: ZvText.sans("#3B82F6", 11)
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                MouseArea {
+                ZvHover {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: DashboardCards.openDirections(root.pageState ? root.pageState.context : null, root.place)
+                    onTapped: DashboardCards.openDirections(root.pageState ? root.pageState.context : null, root.place)
                 }
             }
             ZvLabel {

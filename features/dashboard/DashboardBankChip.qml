@@ -21,7 +21,7 @@ Rectangle {
     implicitWidth: Math.min(300, content.implicitWidth + 24)
     implicitHeight: 52
     radius: 14
-    color: cash ? Qt.rgba(0.06, 0.73, 0.51, area.containsMouse ? 0.16 : 0.08) : (area.containsMouse ? Qt.rgba(0.31, 0.27, 0.9, 0.06) : "transparent")
+    color: cash ? Qt.rgba(0.06, 0.73, 0.51, area.hovered ? 0.16 : 0.08) : (area.hovered ? Qt.rgba(0.31, 0.27, 0.9, 0.06) : "transparent")
     border.color: ZvTheme.border
     Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
 
@@ -93,11 +93,9 @@ Rectangle {
             textStyle: ZvText.sans("white", 9, 700)
         }
     }
-    MouseArea {
+    ZvHover {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.tapped()
+        onTapped: root.tapped()
     }
 }

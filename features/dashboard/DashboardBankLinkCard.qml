@@ -131,14 +131,14 @@ ZvCard {
                         ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xf06a); size: 11; color: "#B45309" }
                         ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Connexion à renouveler"); textStyle: ZvText.sans("#B45309", 11, 600) }
                     }
-                    MouseArea { anchors.fill: parent; cursorShape: Qt.PointingHandCursor; onClicked: root.bankSync() }
+                    ZvHover { anchors.fill: parent; onTapped: root.bankSync() }
                 }
                 Item {
                     objectName: "bankTransactionsLink"
                     anchors.verticalCenter: parent.verticalCenter
                     width: linkRow.implicitWidth
                     height: 24
-                    readonly property color tone: linkArea.containsMouse ? "#3730A3" : "#4F46E5"
+                    readonly property color tone: linkArea.hovered ? "#3730A3" : "#4F46E5"
                     Row {
                         id: linkRow
                         anchors.verticalCenter: parent.verticalCenter
@@ -146,7 +146,7 @@ ZvCard {
                         ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: qsTr("Voir les transactions"); textStyle: ZvText.sans(linkRow.parent.tone, 12, 600) }
                         ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xf061); size: 11; color: linkRow.parent.tone }
                     }
-                    MouseArea { id: linkArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: root.bankSync() }
+                    ZvHover { id: linkArea; anchors.fill: parent; onTapped: root.bankSync() }
                 }
             }
         }
@@ -163,7 +163,7 @@ ZvCard {
             visible: !figures.linked && !root.failed
             width: connectRow.implicitWidth
             height: visible ? connectRow.implicitHeight : 0
-            readonly property color tone: connectArea.containsMouse ? "#4F46E5" : ZvTheme.textSecondary
+            readonly property color tone: connectArea.hovered ? "#4F46E5" : ZvTheme.textSecondary
             Row {
                 id: connectRow
                 spacing: 8
@@ -176,7 +176,7 @@ ZvCard {
                     textStyle: ZvText.sans(connectRow.parent.tone, 12)
                 }
             }
-            MouseArea { id: connectArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: root.bankSync() }
+            ZvHover { id: connectArea; anchors.fill: parent; onTapped: root.bankSync() }
         }
 
         // Linked, compact: chips and the total.

@@ -79,7 +79,7 @@ ZvCard {
                     ZvLabel {
                         anchors.verticalCenter: parent.verticalCenter
                         text: root.actionLabel
-                        textStyle: ZvText.sans(linkArea.containsMouse ? Qt.darker(root.actionColor, 1.33) : root.actionColor, 12, 600)
+                        textStyle: ZvText.sans(linkArea.hovered ? Qt.darker(root.actionColor, 1.33) : root.actionColor, 12, 600)
                     }
                     ZvIcon {
                         anchors.verticalCenter: parent.verticalCenter
@@ -88,13 +88,11 @@ ZvCard {
                         color: root.actionColor
                     }
                 }
-                MouseArea {
+                ZvHover {
                     id: linkArea
                     anchors.fill: parent
                     anchors.margins: -6
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.clicked()
+                    onTapped: root.clicked()
                 }
             }
         }

@@ -22,7 +22,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: root.overdue ? (area.containsMouse ? "#FEF2F2" : Qt.alpha("#FEF2F2", ZvTheme.isDark ? 0.08 : 0.6)) : (area.containsMouse ? ZvTheme.hover : "transparent")
+        color: root.overdue ? (area.hovered ? "#FEF2F2" : Qt.alpha("#FEF2F2", ZvTheme.isDark ? 0.08 : 0.6)) : (area.hovered ? ZvTheme.hover : "transparent")
     }
     Rectangle {
         visible: root.overdue
@@ -30,12 +30,10 @@ Item {
         height: parent.height
         color: "#EF4444"
     }
-    MouseArea {
+    ZvHover {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.pageState.go(root.row.path)
+        onTapped: root.pageState.go(root.row.path)
     }
     Row {
         x: 12

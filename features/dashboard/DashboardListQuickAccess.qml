@@ -41,8 +41,8 @@ ZvListCard {
                         width: flow.tileWidth
                         height: 96
                         radius: 20
-                        color: area.containsMouse ? ZvTheme.accentSoft : (ZvTheme.isDark ? ZvTheme.surfaceAlt : "#F9FAFB")
-                        border.color: area.containsMouse ? ZvTheme.accentBorder : ZvTheme.border
+                        color: area.hovered ? ZvTheme.accentSoft : (ZvTheme.isDark ? ZvTheme.surfaceAlt : "#F9FAFB")
+                        border.color: area.hovered ? ZvTheme.accentBorder : ZvTheme.border
                         Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                         Column {
                             anchors.centerIn: parent
@@ -61,18 +61,17 @@ ZvListCard {
                                 width: parent.width
                                 horizontalAlignment: Text.AlignHCenter
                                 text: tile.modelData.label
-                                textStyle: ZvText.sans(area.containsMouse ? ZvTheme.accentText : ZvTheme.textPrimary, 12, 500)
+                                textStyle: ZvText.sans(area.hovered ? ZvTheme.accentText : ZvTheme.textPrimary, 12, 500)
                                 maximumLineCount: 2
                                 wrapMode: Text.WordWrap
                                 elide: Text.ElideRight
                             }
                         }
-                        MouseArea {
+                        ZvHover {
                             id: area
                             anchors.fill: parent
-                            hoverEnabled: true
                             cursorShape: tile.modelData.path ? Qt.PointingHandCursor : Qt.ArrowCursor
-                            onClicked: if (tile.modelData.path) root.controller.go(tile.modelData.path)
+                            onTapped: if (tile.modelData.path) root.controller.go(tile.modelData.path)
                         }
                     }
                 }

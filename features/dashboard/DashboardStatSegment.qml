@@ -52,7 +52,7 @@ Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         icon: option.modelData.icon
                         size: 14
-                        color: option.current ? "#5902A9" : (area.containsMouse ? ZvTheme.textSecondary : ZvTheme.textFaint)
+                        color: option.current ? "#5902A9" : (area.hovered ? ZvTheme.textSecondary : ZvTheme.textFaint)
                         Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
                     }
                     ZvLabel {
@@ -64,12 +64,10 @@ Rectangle {
                         elide: Text.ElideRight
                     }
                 }
-                MouseArea {
+                ZvHover {
                     id: area
                     anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: if (!option.current) root.chosen(option.modelData.value)
+                    onTapped: if (!option.current) root.chosen(option.modelData.value)
                 }
             }
         }

@@ -27,14 +27,12 @@ Item {
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: area.containsMouse ? ZvTheme.hover : "transparent"
+        color: area.hovered ? ZvTheme.hover : "transparent"
     }
-    MouseArea {
+    ZvHover {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.pageState.go("/calendar")
+        onTapped: root.pageState.go("/calendar")
     }
     Rectangle {
         x: 8
@@ -75,10 +73,9 @@ Item {
                 textStyle: ZvText.sans("#3B82F6", 11)
                 maximumLineCount: 1
                 elide: Text.ElideRight
-                MouseArea {
+                ZvHover {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: DashboardCards.openDirections(root.pageState ? root.pageState.context : null, root.place)
+                    onTapped: DashboardCards.openDirections(root.pageState ? root.pageState.context : null, root.place)
                 }
             }
         }

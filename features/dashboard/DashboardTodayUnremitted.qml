@@ -19,7 +19,7 @@ Column {
         width: pillRow.implicitWidth + 16
         height: 22
         radius: 11
-        color: pillArea.containsMouse ? "#FEF3C7" : "#FFFBEB"
+        color: pillArea.hovered ? "#FEF3C7" : "#FFFBEB"
         border.color: "#FEF3C7"
         Row {
             id: pillRow
@@ -45,12 +45,10 @@ Column {
                 Behavior on rotation { NumberAnimation { duration: 150 } }
             }
         }
-        MouseArea {
+        ZvHover {
             id: pillArea
             anchors.fill: parent
-            hoverEnabled: true
-            cursorShape: Qt.PointingHandCursor
-            onClicked: root.expanded = !root.expanded
+            onTapped: root.expanded = !root.expanded
         }
     }
 

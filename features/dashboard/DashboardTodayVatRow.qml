@@ -83,10 +83,9 @@ Item {
                         }
                     }
                 }
-                MouseArea {
+                ZvHover {
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: root.pageState.go(root.item.path)
+                    onTapped: root.pageState.go(root.item.path)
                 }
             }
             Loader {

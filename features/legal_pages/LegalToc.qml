@@ -54,11 +54,10 @@ Rectangle {
                 size: 12
                 color: ZvTheme.textMuted
             }
-            MouseArea {
+            ZvHover {
                 anchors.fill: parent
                 enabled: toc.compact
-                cursorShape: Qt.PointingHandCursor
-                onClicked: toc.open = !toc.open
+                onTapped: toc.open = !toc.open
             }
         }
 
@@ -75,7 +74,7 @@ Rectangle {
                 width: column.width
                 height: entryRow.height + 12
                 radius: 8
-                color: active ? Qt.rgba(0.486, 0.227, 0.929, 0.12) : (hover.containsMouse ? Qt.rgba(0.486, 0.227, 0.929, 0.06) : "transparent")
+                color: active ? Qt.rgba(0.486, 0.227, 0.929, 0.12) : (hover.hovered ? Qt.rgba(0.486, 0.227, 0.929, 0.06) : "transparent")
 
                 Row {
                     id: entryRow
@@ -107,16 +106,14 @@ Rectangle {
                         wrapMode: Text.Wrap
                         maximumLineCount: toc.compact ? 4 : 6
                         elide: Text.ElideRight
-                        textStyle: row.sub ? ZvText.xs(row.active || hover.containsMouse ? ZvTheme.accentText : ZvTheme.textMuted)
-                                           : ZvText.sans(row.active || hover.containsMouse ? ZvTheme.accentText : ZvTheme.textSecondary, 13, row.active ? Font.DemiBold : Font.Normal)
+                        textStyle: row.sub ? ZvText.xs(row.active || hover.hovered ? ZvTheme.accentText : ZvTheme.textMuted)
+                                           : ZvText.sans(row.active || hover.hovered ? ZvTheme.accentText : ZvTheme.textSecondary, 13, row.active ? Font.DemiBold : Font.Normal)
                     }
                 }
-                MouseArea {
+                ZvHover {
                     id: hover
                     anchors.fill: parent
-                    hoverEnabled: true
-                    cursorShape: Qt.PointingHandCursor
-                    onClicked: {
+                    onTapped: {
                         toc.open = false;
                         toc.chosen(row.index);
                     }

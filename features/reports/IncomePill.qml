@@ -16,14 +16,14 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        anchors.topMargin: area.containsMouse ? 3 : 2
-        anchors.bottomMargin: area.containsMouse ? -3 : -2
+        anchors.topMargin: area.hovered ? 3 : 2
+        anchors.bottomMargin: area.hovered ? -3 : -2
         radius: height / 2
-        color: Qt.rgba(0, 0, 0, area.containsMouse ? 0.12 : 0)
+        color: Qt.rgba(0, 0, 0, area.hovered ? 0.12 : 0)
         Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
     }
     Rectangle {
-        y: area.containsMouse ? -1 : 0
+        y: area.hovered ? -1 : 0
         width: parent.width
         height: parent.height
         radius: height / 2
@@ -41,5 +41,5 @@ Item {
             ZvLabel { text: root.label; textStyle: ZvText.sm("white", Font.DemiBold) }
         }
     }
-    MouseArea { id: area; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: root.tapped() }
+    ZvHover { id: area; anchors.fill: parent; onTapped: root.tapped() }
 }

@@ -21,9 +21,9 @@ Row {
             size: 20
             name: root.doc.partyName
             imageUrl: root.doc.partyLogo || ""
-            opacity: avatarArea.containsMouse ? 0.8 : 1
+            opacity: avatarArea.hovered ? 0.8 : 1
         }
-        MouseArea { id: avatarArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: root.page.pageState.go(root.doc.partyPath) }
+        ZvHover { id: avatarArea; anchors.fill: parent; onTapped: root.page.pageState.go(root.doc.partyPath) }
     }
     ZvLabel {
         objectName: "reportDocNumber"
@@ -31,7 +31,7 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         text: root.doc.number
         elide: Text.ElideRight
-        textStyle: ZvText.xs(numberArea.containsMouse ? root.accent : ZvTheme.textSecondary, Font.Medium)
-        MouseArea { id: numberArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: root.page.pageState.go(root.doc.docPath) }
+        textStyle: ZvText.xs(numberArea.hovered ? root.accent : ZvTheme.textSecondary, Font.Medium)
+        ZvHover { id: numberArea; anchors.fill: parent; onTapped: root.page.pageState.go(root.doc.docPath) }
     }
 }

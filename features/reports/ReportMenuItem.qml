@@ -17,7 +17,7 @@ Rectangle {
     implicitWidth: 150
     implicitHeight: 34
     radius: 6
-    color: area.containsMouse && active ? (ZvTheme.isDark ? Qt.rgba(0.39, 0.4, 0.95, 0.15) : "#EEF2FF") : "transparent"
+    color: area.hovered && active ? (ZvTheme.isDark ? Qt.rgba(0.39, 0.4, 0.95, 0.15) : "#EEF2FF") : "transparent"
     opacity: hint.length > 0 ? 0.45 : 1
 
     Row {
@@ -27,12 +27,11 @@ Rectangle {
         ZvIcon { icon: root.icon; size: 13; color: root.iconColor; anchors.verticalCenter: parent.verticalCenter }
         ZvLabel { text: root.label; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Medium); anchors.verticalCenter: parent.verticalCenter }
     }
-    MouseArea {
+    ZvHover {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: root.active ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: if (root.active) root.action()
+        active: root.active
+        onTapped: root.action()
     }
     ZvTooltip { text: root.hint }
 }

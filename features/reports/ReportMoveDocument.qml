@@ -32,7 +32,7 @@ Row {
         objectName: "reportMoveDocLink"
         visible: root.move.docNumber.length > 0
         text: root.move.docNumber
-        textStyle: root.small ? ZvText.tiny(linkArea.containsMouse ? "#3730A3" : "#4F46E5", Font.Medium) : ZvText.xs(linkArea.containsMouse ? "#3730A3" : "#4F46E5", Font.Medium)
-        MouseArea { id: linkArea; anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor; onClicked: root.page.pageState.go(root.move.docPath) }
+        textStyle: root.small ? ZvText.tiny(linkArea.hovered ? "#3730A3" : "#4F46E5", Font.Medium) : ZvText.xs(linkArea.hovered ? "#3730A3" : "#4F46E5", Font.Medium)
+        ZvHover { id: linkArea; anchors.fill: parent; onTapped: root.page.pageState.go(root.move.docPath) }
     }
 }

@@ -14,13 +14,11 @@ ZvLabel {
     elide: Text.ElideRight
     maximumLineCount: 1
     text: name
-    textStyle: ZvText.xs(path.length > 0 && area.containsMouse ? "#4F46E5" : ZvTheme.textPrimary, bold ? Font.DemiBold : Font.Medium)
-    MouseArea {
+    textStyle: ZvText.xs(path.length > 0 && area.hovered ? "#4F46E5" : ZvTheme.textPrimary, bold ? Font.DemiBold : Font.Medium)
+    ZvHover {
         id: area
         anchors.fill: parent
         enabled: root.path.length > 0
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.page.pageState.go(root.path)
+        onTapped: root.page.pageState.go(root.path)
     }
 }

@@ -42,15 +42,15 @@ Rectangle {
                         GradientStop { position: 1; color: "#8B5CF6" }
                     }
                 }
-                Rectangle { anchors.fill: parent; visible: !option.current && area.containsMouse; color: ZvTheme.isDark ? Qt.rgba(0.39, 0.4, 0.95, 0.15) : "#EEF2FF"; Behavior on opacity { NumberAnimation { duration: 150 } } }
+                Rectangle { anchors.fill: parent; visible: !option.current && area.hovered; color: ZvTheme.isDark ? Qt.rgba(0.39, 0.4, 0.95, 0.15) : "#EEF2FF"; Behavior on opacity { NumberAnimation { duration: 150 } } }
                 Rectangle { visible: option.index > 0; width: 1; height: parent.height; color: ZvTheme.border }
                 ZvLabel {
                     id: label
                     anchors.centerIn: parent
                     text: option.modelData.label
-                    textStyle: ZvText.xs(option.current ? "white" : (area.containsMouse ? "#4F46E5" : ZvTheme.textSecondary), Font.DemiBold)
+                    textStyle: ZvText.xs(option.current ? "white" : (area.hovered ? "#4F46E5" : ZvTheme.textSecondary), Font.DemiBold)
                 }
-                MouseArea { id: area; objectName: "reportRange_" + option.modelData.value; anchors.fill: parent; hoverEnabled: true; onClicked: root.chosen(option.modelData.value) }
+                ZvHover { id: area; objectName: "reportRange_" + option.modelData.value; anchors.fill: parent; onTapped: root.chosen(option.modelData.value) }
             }
         }
     }

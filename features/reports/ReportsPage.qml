@@ -159,8 +159,8 @@ OpsPage {
                             radius: 8
                             gradient: Gradient {
                                 orientation: Gradient.Horizontal
-                                GradientStop { position: 0; color: menuArea.containsMouse ? "#4F46E5" : "#6366F1" }
-                                GradientStop { position: 1; color: menuArea.containsMouse ? "#7C3AED" : "#8B5CF6" }
+                                GradientStop { position: 0; color: menuArea.hovered ? "#4F46E5" : "#6366F1" }
+                                GradientStop { position: 1; color: menuArea.hovered ? "#7C3AED" : "#8B5CF6" }
                             }
                             Row {
                                 anchors.centerIn: parent
@@ -168,11 +168,10 @@ OpsPage {
                                 ZvIcon { icon: ZvIcons.solid(0xF019); size: 12; color: "white" }
                                 ZvIcon { icon: ZvIcons.solid(0xF078); size: 8; color: "white"; anchors.verticalCenter: parent.verticalCenter }
                             }
-                            MouseArea {
+                            ZvHover {
                                 id: menuArea
                                 anchors.fill: parent
-                                hoverEnabled: true
-                                onClicked: {
+                                onTapped: {
                                     const request = ZvOverlays.popover(menuButton, turnoverMenu, { alignRight: true, width: 150, gap: 6 });
                                     const finish = result => { if (result === "csv" && root) st.exportCsv("turnover"); };
                                     if (request.done)

@@ -15,6 +15,36 @@ Column {
     width: parent ? parent.width : 640
     spacing: 14
 
+    /** Whether the item lies in the container (or is it). */
+    function holds(container, item) {
+        for (let at = item; at; at = at.parent) {
+            if (at === container)
+                return true
+        }
+        return false
+    }
+    /** Gives the focus to the first Tab stop in the first of the containers that has one shown. */
+    function enter(containers) {
+        for (const container of containers) {
+            if (!container.visible)
+                continue
+            const first = container.nextItemInFocusChain(true)
+            if (first && root.holds(container, first)) {
+                first.forceActiveFocus(Qt.TabFocusReason)
+                return true
+            }
+        }
+        return false
+    }
+    /** Gives the focus to the Tab stop after (or before) the item when it lies in the container, as Tab would. */
+    function step(from, forward, container) {
+        const next = from.nextItemInFocusChain(forward)
+        if (!next || next === from || !root.holds(container, next))
+            return false
+        next.forceActiveFocus(Qt.TabFocusReason)
+        return true
+    }
+
     GlobalSearchPanelState {
         id: searchState
         objectName: "globalSearchState"
@@ -42,6 +72,8 @@ Column {
             debounce: 300
             autofocus: true
             onChanged: text => searchState.changeQuery(text)
+            // Down goes to the suggested tags, else to the found items.
+            Keys.onDownPressed: event => event.accepted = root.enter([tags, results])
         }
     }
 
@@ -67,6 +99,7 @@ Column {
     }
 
     Column {
+        id: tags
         objectName: "globalSearchTags"
         width: root.width
         spacing: 8
@@ -103,10 +136,19 @@ Column {
     }
 
     Column {
+        id: results
         objectName: "globalSearchResults"
         width: root.width
         spacing: 8
         visible: !searchState.loading && searchState.hasResults
+
+        // Down and Up step through the found items; Up from the first goes back to the field.
+        Keys.onDownPressed: event => event.accepted = root.step(Window.activeFocusItem, true, results)
+        Keys.onUpPressed: event => {
+            if (!root.step(Window.activeFocusItem, false, results))
+                field.input.forceActiveFocus(Qt.TabFocusReason)
+            event.accepted = true
+        }
 
         Repeater {
             model: searchState.loading ? [] : searchState.groups

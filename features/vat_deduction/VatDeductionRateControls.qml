@@ -43,10 +43,10 @@ Row {
             text: root.row.rateText + "%"
             textStyle: ZvText.sm(root.locked ? ZvTheme.textMuted : ZvTheme.textPrimary, Font.DemiBold)
         }
-        MouseArea {
+        ZvHover {
             anchors.fill: parent
             cursorShape: root.locked ? Qt.ForbiddenCursor : Qt.PointingHandCursor
-            onClicked: root.pageState.webOnly(root.locked ? "" : qsTr("Modifier le taux"))
+            onTapped: root.pageState.webOnly(root.locked ? "" : qsTr("Modifier le taux"))
         }
         ZvTooltip { text: root.locked ? qsTr("Ce taux est verrouillé par votre comptable.") : qsTr("Disponible uniquement sur la version web") }
     }

@@ -271,6 +271,27 @@ class CheckPagesTest(unittest.TestCase):
         code, out = run({**BASE, view: clean, "ui/components/buttons/ZvChip.qml": kit, "features/documents/ocr/OcrAssistant.qml": named})
         self.assertEqual(code, 0, out)
 
+    def test_a_bare_mouse_area_that_acts_in_a_feature_is_refused(self):
+        view = "features/messenger/Row.qml"
+        for handler in ("onClicked: root.open()", "onPressed: root.open()", "onDoubleClicked: root.edit()", "onPressAndHold: root.menu()"):
+            with self.subTest(handler):
+                code, out = run({**BASE, view: "Item {\n    Item {\n        MouseArea {\n            anchors.fill: parent\n            " + handler + "\n        }\n    }\n}\n"})
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"{view}:3: a bare MouseArea that acts", out)
+        # A hover, a cursor or a click swallowed acts on nothing; the kit's own and a named pointer-only gesture pass.
+        looks = "Item {\n    MouseArea { anchors.fill: parent; hoverEnabled: true; cursorShape: Qt.PointingHandCursor }\n    MouseArea { anchors.fill: parent }\n}\n"
+        kit = "Item {\n    MouseArea { onClicked: root.tapped() }\n}\n"
+        named = "Item {\n    MouseArea { onPressed: (m) => root.pick(m.x) }\n}\n"
+        by_name = "Item {\n    MouseArea { objectName: \"agendaSlots\"; onClicked: (e) => root.createAt(e.y) }\n}\n"
+        code, out = run({**BASE, view: looks, "ui/components/forms/ZvRow.qml": kit, "features/settings/vcard/VCardHsvPicker.qml": named,
+                         "features/calendar/AgendaTimeGridView.qml": by_name})
+        self.assertEqual(code, 0, out)
+        # A name excepts that mouse area alone, not another of its file.
+        other = by_name.replace("}\n}\n", "}\n    MouseArea { onClicked: root.open() }\n}\n")
+        code, out = run({**BASE, "features/calendar/AgendaTimeGridView.qml": other})
+        self.assertEqual(code, 1, out)
+        self.assertIn("features/calendar/AgendaTimeGridView.qml:3: a bare MouseArea that acts", out)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -59,6 +59,7 @@ Column {
             TextInput {
                 id: input
                 objectName: "authPhoneInput"
+                activeFocusOnTab: true
                 anchors.left: dial.right
                 anchors.leftMargin: 8
                 anchors.right: parent.right

@@ -82,11 +82,10 @@ Column {
             opacity: root.fade(fadeIndex)
 
             // Under the card's content: the box and the menu take their own taps, the rest opens the document.
-            MouseArea {
+            ZvHover {
                 objectName: "cardTap"
                 anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: { if (root.type) root.pageState.go(root.type.showPath(card.documentId)); }
+                onTapped: { if (root.type) root.pageState.go(root.type.showPath(card.documentId)); }
             }
 
             ZvCard {

@@ -66,11 +66,11 @@ Rectangle {
             color: root.foreground
         }
     }
-    MouseArea {
+    ZvHover {
         anchors.fill: parent
         enabled: root.actionable
         cursorShape: root.actionable ? Qt.PointingHandCursor : Qt.ArrowCursor
-        onClicked: root.tapped()
+        onTapped: root.tapped()
     }
     ZvTooltip { text: root.tooltip }
 }

@@ -58,6 +58,7 @@ Column {
             TextInput {
                 id: hexField
                 objectName: "legalHexField"
+                activeFocusOnTab: true
                 anchors.fill: parent
                 anchors.leftMargin: 8
                 anchors.rightMargin: 8

@@ -43,6 +43,7 @@ Rectangle {
     TextInput {
         id: input
         objectName: "sidebarLabelInput"
+        activeFocusOnTab: !root.readOnly
         anchors.fill: parent
         anchors.leftMargin: 8
         anchors.rightMargin: 8

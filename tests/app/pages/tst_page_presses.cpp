@@ -280,6 +280,10 @@ QList<Control> controlsBelow(QQuickItem* root, const QList<const QQuickItem*>& s
             key.replace(digits, u"#"_s);
             found.append({ key, seen[key]++, nullptr, item });
             continue;
+        } else if (item->inherits("ZvCheckboxBase") || PageWalk::isOfType(item, "OpsDateField"_L1)) {
+            // A check box's region is the box itself: pressed as a box where boxes are asked for, else left. A date
+            // field's region opens its picker: the walk gives it a day as it fills a form.
+            continue;
         }
         const QList<QQuickItem*> children = item->childItems();
         for (qsizetype i = children.size() - 1; i >= 0; --i)

@@ -12,6 +12,7 @@
 #include "test_env.h"
 #include "test_services.h"
 #include "ui/components/buttons/zv_hover.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QJsonObject>
@@ -285,6 +286,49 @@ private Q_SLOTS:
         QVERIFY(!QTest::qWaitFor([&] { return invites() > 1; }, 1000));
         QCOMPARE(m_backend.requestsTo(u"POST"_s, events).size(), 1);
         QCOMPARE(invites(), 1);
+    }
+
+    // By keyboard alone on the month view: Tab reaches an event and Enter opens its form; Tab reaches "Suivant" and
+    // Space shows the next month; Tab reaches "Semaine" and Enter shows the week.
+    void theKeyboardAloneDrivesTheCalendar()
+    {
+        QVERIFY(openMonth());
+        QVERIFY(m_scene->activate());
+        QObject* tab = nullptr;
+        QVariant found;
+        QMetaObject::invokeMethod(m_scene->root(), "tabState", Q_RETURN_ARG(QVariant, found), Q_ARG(QVariant, QVariant::fromValue(m_scene->root())));
+        tab = found.value<QObject*>();
+        QVERIFY(tab);
+        QQuickWindow& window = m_scene->window();
+        // Tab until the focus lies in an item of the name (at most 300 presses).
+        const auto tabTo = [&](const QString& name) {
+            for (int i = 0; i < 300; ++i) {
+                QTest::keyClick(&window, Qt::Key_Tab);
+                for (const QQuickItem* at = window.activeFocusItem(); at; at = at->parentItem()) {
+                    if (at->objectName() == name)
+                        return true;
+                }
+            }
+            return false;
+        };
+        window.contentItem()->forceActiveFocus();
+        QVERIFY(tabTo(u"agendaMonthLine"_s));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(window.contentItem(), u"agendaEventForm"_s), 20000);
+        for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
+            request->dismiss();
+        QTRY_VERIFY(!findVisibleItem(window.contentItem(), u"agendaEventForm"_s));
+
+        QCOMPARE(tab->property("anchor").toDate().month(), 12);
+        QVERIFY(tabTo(u"calendarNext"_s));
+        // The key that opened the form is past the press gate's interval.
+        QTest::qWait(ZvPressGate::interval() + 20);
+        QTest::keyClick(&window, Qt::Key_Space);
+        QTRY_COMPARE(tab->property("anchor").toDate().month(), 1);
+        QCOMPARE(tab->property("view").toInt(), 1);
+        QVERIFY(tabTo(u"agendaSegment2"_s));
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_COMPARE(tab->property("view").toInt(), 2);
     }
 
     // An event of the list and a result of the invitation's search are Tab stops pressed by Space, as a tap presses

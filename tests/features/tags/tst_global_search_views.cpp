@@ -13,6 +13,7 @@
 #include "test_env.h"
 #include "test_services.h"
 
+#include "app/router/app_router.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include <QElapsedTimer>
 
@@ -190,6 +191,48 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(chips, "tagTapped", Q_ARG(QVariant, tags.first()));
         QCOMPARE(state->query(), u"#"_s + first.name);
         QCOMPARE(shown(u"globalSearchField"_s)->property("text").toString(), u"#"_s + first.name);
+    }
+
+    // By keyboard alone: typed in the field, Down or Tab reaches the first found item (its ring shown), Down the next and
+    // Up back, Enter opens the record's page and closes the modal.
+    void theKeyboardOpensAResult_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::newRow("Tab") << int(Qt::Key_Tab);
+    }
+    void theKeyboardOpensAResult()
+    {
+        QFETCH(int, key);
+        QVERIFY(openSearch());
+        QVERIFY(m_scene->activate());
+        QQuickItem* input = shown(u"globalSearchField"_s)->property("input").value<QQuickItem*>();
+        QTRY_VERIFY(input->hasActiveFocus());
+        for (const char c : QByteArray("Namur"))
+            QTest::keyClick(&m_scene->window(), c);
+        QTRY_VERIFY(shown(u"taggedItemRow"_s));
+        QTRY_VERIFY(!panelState()->loading());
+        const QList<QQuickItem*> rows = findVisibleItems(m_scene->root(), u"taggedItemRowTap"_s);
+        QVERIFY(rows.size() >= 2);
+
+        QTest::keyClick(&m_scene->window(), Qt::Key(key));
+        QQuickItem* focused = m_scene->window().activeFocusItem();
+        QCOMPARE(focused, rows.at(0));
+        QVERIFY(focused->property("focusShown").toBool());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Down);
+        QCOMPARE(m_scene->window().activeFocusItem(), rows.at(1));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Up);
+        QCOMPARE(m_scene->window().activeFocusItem(), rows.at(0));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Up);
+        QCOMPARE(m_scene->window().activeFocusItem(), input);
+        QTest::keyClick(&m_scene->window(), Qt::Key(key));
+        QCOMPARE(m_scene->window().activeFocusItem(), rows.at(0));
+
+        const QString path = rows.at(0)->parentItem()->property("path").toString();
+        QVERIFY(!path.isEmpty());
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+        QTRY_COMPARE(m_services->router().location(), path);
     }
 
     // The tour handle is registered while the modal is open; closing through it closes the modal and unregisters it.

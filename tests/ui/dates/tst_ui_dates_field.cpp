@@ -1,5 +1,6 @@
 #include "overlay_scene.h"
 #include "test_env.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/dates/zv_date_picker_state.h"
 #include "ui/components/overlays/zv_overlays.h"
 
@@ -158,6 +159,27 @@ private Q_SLOTS:
         QTRY_COMPARE(openCount(), 0);
         QCOMPARE(reported(), QStringList { u"2024-03-19"_s });
         QCOMPARE(shownText(), u"19-03-2024"_s);
+    }
+
+    // By keyboard: Tab stops at the field (not at its read-only input) and Space or Enter opens the picker.
+    void theKeyboardOpensThePicker_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+    void theKeyboardOpensThePicker()
+    {
+        QFETCH(int, key);
+        QVERIFY(load("Component.onCompleted: current = new Date(2024, 2, 5)"));
+        QVERIFY(m_scene->activate());
+        m_scene->window().contentItem()->forceActiveFocus();
+        QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
+        QCOMPARE(m_scene->window().activeFocusItem(), find(u"dateFieldTap"_s));
+        // A key that opened a picker in a row before is past the press gate's interval.
+        QTest::qWait(ZvPressGate::interval() + 20);
+        QTest::keyClick(&m_scene->window(), Qt::Key(key));
+        QTRY_VERIFY(find(u"datePicker"_s));
     }
 
     // Dismissing the picker keeps the value and signals nothing.

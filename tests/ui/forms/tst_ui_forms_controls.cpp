@@ -38,15 +38,34 @@ private Q_SLOTS:
         QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
     }
 
-    // The page stores what the box reports and passes it back: false → true → mixed → false.
+    // The page stores what the box reports and passes it back: false → true → mixed → false, by clicks or, once Tab has
+    // reached the box, by Space.
+    void tristateCycleThroughThePage_data()
+    {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("clicks") << false;
+        QTest::newRow("Tab, then Space") << true;
+    }
     void tristateCycleThroughThePage()
     {
+        QFETCH(bool, keyboard);
         QVERIFY(m_ui->load(record()
             + "property var v: false\n ZvCheckbox { objectName: 'c'; value: v; tristate: true; label: 'Trois';"
               " onToggled: n => { reported = reported.concat([n === null ? 'null' : n]); v = n } }"));
         QQuickItem* box = item(u"c"_s);
-        for (int i = 0; i < 3; ++i)
-            click(box);
+        if (keyboard) {
+            QVERIFY(m_ui->scene().activate());
+            m_ui->scene().window().contentItem()->forceActiveFocus();
+            QTest::keyClick(&m_ui->scene().window(), Qt::Key_Tab);
+            QVERIFY(box->isAncestorOf(m_ui->scene().window().activeFocusItem()));
+            QVERIFY(m_ui->scene().window().activeFocusItem()->property("focusShown").toBool());
+        }
+        for (int i = 0; i < 3; ++i) {
+            if (keyboard)
+                QTest::keyClick(&m_ui->scene().window(), Qt::Key_Space);
+            else
+                click(box);
+        }
         QCOMPARE(reported(), (QVariantList { true, u"null"_s, false }));
     }
 

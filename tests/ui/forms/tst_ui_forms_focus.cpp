@@ -1,9 +1,12 @@
+#include "page_walk_rig.h"
 #include "qml_scene.h"
 #include "test_env.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +72,85 @@ private Q_SLOTS:
             QTest::keyClick(&scene.window(), Qt::Key_Backtab, Qt::ShiftModifier);
             QVERIFY2(inView(editors.at(press)), qPrintable(u"field %1 out of view"_s.arg(press + 1)));
         }
+    }
+
+    // A list that reuses its rows keeps those scrolled away in its pool, still in the focus chain: Tab and Shift+Tab
+    // from the rows in view pass over them to a row drawn or to what follows the list, never to a pooled row.
+    void tabPassesOverAListsPooledRows_data()
+    {
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("Tab") << true;
+        QTest::newRow("Shift+Tab") << false;
+    }
+    void tabPassesOverAListsPooledRows()
+    {
+        QFETCH(bool, forward);
+        QmlScene scene(480, 400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nColumn {\n width: 480\n"
+                            " ZvHover { objectName: 'before'; width: 100; height: 30; onTapped: {} }\n"
+                            " ZvListView { objectName: 'list'; width: 480; height: 200; reuseItems: true; cacheBuffer: 0; model: 60\n"
+                            "  delegate: ZvHover { required property int index; objectName: 'row' + index; width: 480; height: 40; onTapped: {} } }\n"
+                            " ZvHover { objectName: 'after'; width: 100; height: 30; onTapped: {} } }\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&scene.window()));
+        QQuickItem* list = findItem(scene.root(), u"list"_s);
+        QTRY_VERIFY(findItem(scene.root(), u"row4"_s));
+        // The list shortened: the rows it no longer shows go to its pool, and lie after the rows shown in the chain.
+        list->setHeight(80);
+        QTRY_VERIFY(!PageWalk::drawn(findItem(scene.root(), u"row4"_s)));
+        const QList<QQuickItem*> rows = list->property("contentItem").value<QQuickItem*>()->childItems();
+        QVERIFY(std::any_of(rows.cbegin(), rows.cend(), [](const QQuickItem* row) { return !PageWalk::drawn(row); }));
+
+        findItem(scene.root(), forward ? u"before"_s : u"after"_s)->forceActiveFocus(Qt::TabFocusReason);
+        for (int press = 0; press < 80; ++press) {
+            QTest::keyClick(&scene.window(), forward ? Qt::Key_Tab : Qt::Key_Backtab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+            QQuickItem* focused = scene.window().activeFocusItem();
+            QVERIFY(focused);
+            QVERIFY2(PageWalk::drawn(focused), qPrintable(u"a pooled row has the focus: "_s + focused->objectName()));
+            if (focused->objectName() == (forward ? u"after"_s : u"before"_s))
+                return;
+        }
+        QFAIL("Tab never left the list");
+    }
+
+    // A field built on Qt's own text input is a Tab stop, as the kit's fields are: Tab reaches it and goes on from it
+    // (not from the start of the window's chain).
+    void tabReachesTheOwnInputs_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("the sidebar editor's label") << QByteArray("import Orvantis.Settings\nSidebarEditorLabelInput { width: 300; height: 36 }")
+                                                    << u"sidebarLabelInput"_s;
+        QTest::newRow("the legal colour's hexadecimal") << QByteArray("import Orvantis.Settings\nLegalColorPanel { width: 300 }") << u"legalHexField"_s;
+        QTest::newRow("the phone number") << QByteArray("import Orvantis.Auth\nAuthPhoneField { width: 300 }") << u"authPhoneInput"_s;
+        QTest::newRow("the glass menu's search") << QByteArray("GlassMenu { width: 300; searchable: true; items: [] }") << u"glassMenuSearch"_s;
+    }
+    void tabReachesTheOwnInputs()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QString, input);
+        const qsizetype cut = field.indexOf('\n');
+        const QByteArray imports = cut >= 0 ? field.left(cut + 1) : QByteArray();
+        QmlScene scene(480, 600);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\n" + imports
+                     + "Column {\n width: 480\n"
+                       " ZvHover { objectName: 'before'; width: 100; height: 30; onTapped: {} }\n "
+                     + field.mid(cut + 1)
+                     + "\n"
+                       " ZvHover { objectName: 'after'; width: 100; height: 30; onTapped: {} } }\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&scene.window()));
+        findItem(scene.root(), u"before"_s)->forceActiveFocus(Qt::TabFocusReason);
+        QQuickItem* editor = findItem(scene.root(), input);
+        QVERIFY(editor);
+        for (int press = 0; press < 10 && scene.window().activeFocusItem() != editor; ++press)
+            QTest::keyClick(&scene.window(), Qt::Key_Tab);
+        QCOMPARE(scene.window().activeFocusItem(), editor);
+        for (int press = 0; press < 10 && scene.window().activeFocusItem()->objectName() != u"after"_s; ++press)
+            QTest::keyClick(&scene.window(), Qt::Key_Tab);
+        QCOMPARE(scene.window().activeFocusItem()->objectName(), u"after"_s);
     }
 };
 

@@ -57,6 +57,7 @@ Rectangle {
                 TextInput {
                     id: searchInput
                     objectName: "glassMenuSearch"
+                    activeFocusOnTab: true
                     anchors.left: searchIcon.right
                     anchors.leftMargin: 8
                     anchors.right: parent.right

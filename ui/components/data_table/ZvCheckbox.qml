@@ -64,10 +64,12 @@ ZvCheckboxBase {
         }
     }
 
-    MouseArea {
+    // The press: a tap, or Space or Enter on the box that Tab reaches.
+    ZvHover {
+        objectName: "checkboxPress"
         anchors.fill: parent
-        enabled: root.enabled
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.tap()
+        active: root.enabled
+        focusRadius: 4
+        onTapped: root.tap()
     }
 }

@@ -75,16 +75,19 @@ Item {
         dense: root.dense
         prefixIcon: "calendar_today_outlined"
         suffix: root.showClear ? clearButton : null
+        // Picked, not typed: the region over it is the Tab stop.
+        tabStop: false
     }
 
-    // Over the whole field but the close icon: a tap opens the picker instead of focusing the input.
-    MouseArea {
+    // Over the whole field but the close icon: a tap, or Space or Enter once Tab has reached it, opens the picker
+    // instead of focusing the input.
+    ZvHover {
         objectName: "dateFieldTap"
         width: field.width - (root.showClear ? root.clearSize + 12 : 0)
         height: field.height
-        enabled: root.enabled
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.openPicker()
+        active: root.enabled
+        focusRadius: ZvRadius.rMd
+        onTapped: root.openPicker()
     }
 
     Component {

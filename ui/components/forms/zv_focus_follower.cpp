@@ -2,8 +2,12 @@
 
 #include <QFocusEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
+
+#include <private/qquickitem_p.h>
 
 #include <algorithm>
 
@@ -11,6 +15,16 @@ namespace {
 
 /** The room kept between the item and the edge of the view it was scrolled into. */
 constexpr qreal kMargin = 16;
+
+/** Whether the item lies in a row its list has put aside for reuse (culled: still visible, drawn nowhere). */
+bool pooled(const QQuickItem* item)
+{
+    for (const QQuickItem* at = item; at; at = at->parentItem()) {
+        if (QQuickItemPrivate::get(at)->culled)
+            return true;
+    }
+    return false;
+}
 
 void installFocusFollower()
 {
@@ -33,6 +47,27 @@ ZvFocusFollower* ZvFocusFollower::instance()
 
 bool ZvFocusFollower::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::KeyPress) {
+        // Qt Quick's chain goes through the rows a list keeps for reuse (Qt 6.4): Tab passes over them to the next stop
+        // drawn, as it would had the list destroyed them. Landing on one scrolled to where the row was last, which
+        // moved the list on and took the focus from the row, back to the start of the window's chain.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        auto* window = qobject_cast<QQuickWindow*>(watched);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (window && tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) && window->activeFocusItem()) {
+            QQuickItem* from = window->activeFocusItem();
+            const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+            QQuickItem* next = from->nextItemInFocusChain(forward);
+            if (next && next != from && pooled(next)) {
+                for (int guard = 0; next && next != from && pooled(next) && guard < 1000; ++guard)
+                    next = next->nextItemInFocusChain(forward);
+                if (next && !pooled(next)) {
+                    next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                    return true;
+                }
+            }
+        }
+    }
     if (event->type() == QEvent::FocusIn && watched->isQuickItemType()) {
         // A press of the pointer focuses what lies under it, in view already.
         if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)

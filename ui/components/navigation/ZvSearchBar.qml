@@ -85,6 +85,8 @@ Item {
         width: Math.max(0, (clearButton.visible ? clearButton.x : root.width - 10) - x)
         clip: true
         focus: root.autofocus
+        // A Tab stop, so that Tab reaches the input and goes on from it to what follows (not from the window's start).
+        activeFocusOnTab: true
         selectByMouse: true
         inputMethodHints: Qt.ImhNoPredictiveText
         readonly property zvTextStyle textStyle: ZvText.sm(ZvTheme.textPrimary)
@@ -127,6 +129,9 @@ Item {
         width: 24
         height: 24
         onTapped: root.clear()
+        // As a desktop line edit's clear button, no Tab stop: Tab goes from the input to what the search shows, and the
+        // keyboard empties the input itself.
+        tabStop: false
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Effacer")
 

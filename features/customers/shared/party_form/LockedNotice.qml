@@ -13,7 +13,7 @@ Rectangle {
     implicitWidth: 320
     implicitHeight: Math.max(46, label.implicitHeight + 20)
     radius: 12
-    color: area.containsMouse ? "#FFFEF3C7" : "#FFFFFBEB"
+    color: area.hovered ? "#FFFEF3C7" : "#FFFFFBEB"
     border.color: "#FFFCD34D"
     border.width: 1
 
@@ -45,11 +45,9 @@ Rectangle {
         color: "#FFB45309"
         icon: ZvIcons.solid(0xF054)
     }
-    MouseArea {
+    ZvHover {
         id: area
         anchors.fill: parent
-        hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
-        onClicked: root.clicked()
+        onTapped: root.clicked()
     }
 }
