@@ -6,7 +6,8 @@ class QQuickItem;
 
 /**
  * The focused field is in view: when an item of a window takes the keyboard focus inside a view that scrolls (a page,
- * a dialog's body, a sheet), every such view above it scrolls the least that shows the item with a small margin. Once
+ * a dialog's body, a sheet), every such view above it scrolls the least that shows the item with a small margin; a
+ * one-line field that Tab or Shift+Tab brings the focus to selects its text, as the platform's line edits do. Once
  * for every window of the application: installed on the application as it starts.
  */
 class ZvFocusFollower : public QObject {

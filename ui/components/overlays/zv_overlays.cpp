@@ -327,6 +327,34 @@ void ZvOverlays::endPage()
             (*it)->dismiss();
 }
 
+namespace {
+/** Whether no stop of the Tab chain from the first one round to it again is a text field. */
+bool fieldless(QQuickItem* first)
+{
+    int steps = 0;
+    for (QQuickItem* at = first; at && steps < 500; ++steps) {
+        if (at->inherits("QQuickTextInput") || at->inherits("QQuickTextEdit"))
+            return false;
+        at = at->nextItemInFocusChain(true);
+        if (at == first)
+            break;
+    }
+    return true;
+}
+
+/** The item of the control that Tab stops at: the control, or the first item below it that takes the focus. */
+QQuickItem* tabStopOf(QQuickItem* control)
+{
+    if (!control || control->activeFocusOnTab())
+        return control;
+    for (QQuickItem* child : control->childItems()) {
+        if (QQuickItem* stop = tabStopOf(child))
+            return stop;
+    }
+    return nullptr;
+}
+} // namespace
+
 void ZvOverlays::holdFocus(QQuickItem* layer)
 {
     if (!layer)
@@ -344,14 +372,46 @@ void ZvOverlays::holdFocus(QQuickItem* layer)
         if (!layer || !layer->hasActiveFocus() || (layer->window() && layer->window()->activeFocusItem() != layer))
             return;
         QQuickItem* first = layer->nextItemInFocusChain(true);
-        if (first && first != layer && layer->isAncestorOf(first))
-            first->forceActiveFocus(reason);
+        if (!first || first == layer || !layer->isAncestorOf(first))
+            return;
+        // A dialog without a field to type into (a confirmation) has its primary button take Enter, as a desktop
+        // dialog's default button does: its first stop would be "Annuler".
+        if (QQuickItem* primary = fieldless(first) ? tabStopOf(primaryButton(layer)) : nullptr)
+            first = primary;
+        first->forceActiveFocus(reason);
     };
     focusFirst();
     QMetaObject::invokeMethod(layer, focusFirst, Qt::QueuedConnection);
 }
 
 namespace {
+/** Whether the item is the kit's text button, or a component built on one. */
+bool isKitButton(const QQuickItem* item)
+{
+    for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass()) {
+        const QByteArrayView type(meta->className());
+        if (type == "ZvButton" || type.startsWith("ZvButton_QML"))
+            return true;
+    }
+    return false;
+}
+
+/** Whether the item is a row of the kit's text buttons: every shown item in it that has a size is one. */
+bool buttonRow(const QQuickItem* item)
+{
+    if (isKitButton(item))
+        return false;
+    int buttons = 0;
+    for (const QQuickItem* child : item->childItems()) {
+        if (!child->isVisible() || child->width() <= 0 || child->height() <= 0)
+            continue;
+        if (!isKitButton(child))
+            return false;
+        ++buttons;
+    }
+    return buttons > 0;
+}
+
 /** Whether the item and everything above it up to the layer is visible (the layer may still be fading in). */
 bool shownUpTo(const QQuickItem* item, const QQuickItem* layer)
 {
@@ -371,8 +431,7 @@ QQuickItem* ZvOverlays::primaryButton(QQuickItem* layer)
     QList<QQuickItem*> queue { layer };
     while (!queue.isEmpty()) {
         QQuickItem* item = queue.takeFirst();
-        const QByteArray type = item->metaObject()->className();
-        if (type == "ZvButton" || type.startsWith("ZvButton_QML")) {
+        if (isKitButton(item)) {
             const int variant = item->property("variant").toInt();
             const bool primary = variant == ZvButtonVariant::Primary || variant == ZvButtonVariant::Gradient;
             if (primary && item->property("size").toInt() != ZvButtonSize::Sm && item->isEnabled() && !item->property("disabled").toBool()
@@ -385,6 +444,42 @@ QQuickItem* ZvOverlays::primaryButton(QQuickItem* layer)
             queue.prepend(children.at(i));
     }
     return found;
+}
+
+void ZvOverlays::pinTrailingButtons(QQuickItem* body, QQuickItem* box)
+{
+    // Once the events pending are handled: the body's first layout is done.
+    QMetaObject::invokeMethod(
+        box,
+        [body = QPointer<QQuickItem>(body), box = QPointer<QQuickItem>(box)] {
+            QQuickItem* row = body && box && !box->property("row").value<QQuickItem*>() ? trailingButtons(body) : nullptr;
+            if (!row)
+                return;
+            // The room the row had above it: its column's spacing.
+            QQuickItem* column = row->parentItem();
+            const QVariant spacing = column->property("spacing");
+            box->setProperty("gap", spacing.isValid() ? spacing.toReal() : 16.0);
+            row->setParentItem(box);
+            row->setY(0); // where its column had put it
+            box->setProperty("row", QVariant::fromValue(row));
+        },
+        Qt::QueuedConnection);
+}
+
+QQuickItem* ZvOverlays::trailingButtons(QQuickItem* body)
+{
+    // The last shown child of the body, or of that child, three levels down at most (a form's buttons below its fields).
+    QQuickItem* at = body;
+    for (int depth = 0; at && depth < 3; ++depth) {
+        const QList<QQuickItem*> children = at->childItems();
+        const auto last = std::find_if(children.crbegin(), children.crend(), [](const QQuickItem* child) { return child->isVisible() && child->height() > 0; });
+        if (last == children.crend() || (*last)->inherits("QQuickFlickable"))
+            return nullptr;
+        if (buttonRow(*last))
+            return *last;
+        at = *last;
+    }
+    return nullptr;
 }
 
 void ZvOverlays::fieldSubmitted(QQuickItem* field)
