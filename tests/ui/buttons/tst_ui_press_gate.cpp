@@ -1,4 +1,5 @@
 #include "../overlays/overlay_scene.h"
+#include "held_key_clock.h"
 #include "qml_scene.h"
 #include "test_env.h"
 #include "ui/components/buttons/zv_press_gate.h"
@@ -104,20 +105,9 @@ class TestUiPressGate : public QObject {
 
     ActionProbe m_probe;
     std::unique_ptr<QmlScene> m_scene;
-    qint64 m_keyTime = 0; // the last time freshKeyTime() gave
 
     [[nodiscard]] QQuickItem* item(const QString& name) const { return findItem(m_scene->root(), name); }
     [[nodiscard]] int count(const char* name) const { return m_scene->root()->property(name).toInt(); }
-
-    /**
-     * A time for the gate's key clock that no key press before is near, held until the test gives the clock back: past
-     * every time a test set before (those ran ahead of the running clock).
-     */
-    qint64 freshKeyTime()
-    {
-        m_keyTime = std::max(m_keyTime, ZvPressGate::instance()->now()) + 10 * ZvPressGate::interval();
-        return m_keyTime;
-    }
 
     /** A click at the point whose press the platform times at `timestamp` (QTest's clock). */
     void clickAt(QPoint point, int timestamp)
@@ -275,11 +265,10 @@ private Q_SLOTS:
         QVERIFY(editor);
         editor->forceActiveFocus(Qt::TabFocusReason);
         QTRY_VERIFY(editor->hasActiveFocus());
-        ZvPressGate* gate = ZvPressGate::instance();
-        const auto clockRuns = qScopeGuard([gate] { gate->setTime(std::nullopt); });
-        const qint64 first = freshKeyTime();
+        HeldKeyClock clock;
+        const qint64 first = HeldKeyClock::fresh();
         for (int delay : delays) {
-            gate->setTime(first + delay);
+            clock.at(first + delay);
             QTest::keyClick(&scene->window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         }
         QCOMPARE(scene->root()->property("sends").toInt(), sends);
@@ -313,14 +302,13 @@ private Q_SLOTS:
         QVERIFY(registerRegion && cancelRegion);
         registerRegion->forceActiveFocus(Qt::TabFocusReason);
         QTRY_VERIFY(registerRegion->hasActiveFocus());
-        ZvPressGate* gate = ZvPressGate::instance();
-        const auto clockRuns = qScopeGuard([gate] { gate->setTime(std::nullopt); });
-        const qint64 first = freshKeyTime();
-        gate->setTime(first);
+        HeldKeyClock clock;
+        const qint64 first = HeldKeyClock::fresh();
+        clock.at(first);
         QTest::keyClick(&m_scene->window(), Qt::Key_Return);
         QCOMPARE(count("registers"), 1);
         QTRY_VERIFY(cancelRegion->hasActiveFocus());
-        gate->setTime(first + delay);
+        clock.at(first + delay);
         QTest::keyClick(&m_scene->window(), Qt::Key(key));
         QCOMPARE(count("registers"), registers);
         QCOMPARE(count("cancels"), cancels);

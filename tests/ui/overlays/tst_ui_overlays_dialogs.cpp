@@ -905,14 +905,17 @@ private Q_SLOTS:
         QCOMPARE(*value, QVariant(u"saved"_s));
     }
 
-    // A dialog without a field to type into (a confirmation of its own) starts with its primary button focused: Enter
-    // presses it, as a desktop dialog's default button; one with a field starts on its first stop.
+    // A dialog of buttons only (a confirmation of its own) starts with its primary button focused: Enter presses it, as
+    // a desktop dialog's default button; one with a field or another control starts on its first stop.
     void aDialogWithoutFieldsStartsOnItsPrimaryButton_data()
     {
         QTest::addColumn<QByteArray>("field");
         QTest::addColumn<QVariant>("result");
         QTest::newRow("a confirmation of its own") << QByteArray() << QVariant(u"imported"_s);
         QTest::newRow("a dialog with a field") << QByteArray("ZvTextField { width: 300; label: \"Note\"; onSubmitted: {} }\n") << QVariant();
+        // A row that unfolds (a list's header) while the form below it still loads: the first stop, not the save.
+        QTest::newRow("a dialog with a row to open") << QByteArray("Item { width: 300; height: 30; ZvHover { anchors.fill: parent; onTapped: {} } }\n")
+                                                     << QVariant();
     }
     void aDialogWithoutFieldsStartsOnItsPrimaryButton()
     {

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -40,6 +41,13 @@ ZvFocusFollower* ZvFocusFollower::instance()
         follower = new ZvFocusFollower(qApp);
         qApp->installEventFilter(follower);
     }
+    return follower;
+}
+
+ZvFocusFollower* ZvFocusFollower::create(QQmlEngine*, QJSEngine*)
+{
+    ZvFocusFollower* follower = instance();
+    QQmlEngine::setObjectOwnership(follower, QQmlEngine::CppOwnership);
     return follower;
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
+class QJSEngine;
+class QQmlEngine;
 class QQuickItem;
 
 /**
@@ -12,12 +15,15 @@ class QQuickItem;
  */
 class ZvFocusFollower : public QObject {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
 
 public:
     /** The application's follower; null without a GUI application. */
     static ZvFocusFollower* instance();
-    /** Scrolls the views above the item so that it shows. */
-    static void bringIntoView(QQuickItem* item);
+    static ZvFocusFollower* create(QQmlEngine* qmlEngine, QJSEngine* jsEngine);
+    /** Scrolls the views above the item so that it shows (QML: a message that came up, brought into view). */
+    Q_INVOKABLE static void bringIntoView(QQuickItem* item);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -182,6 +182,8 @@ Item {
                 // The room above the row in the body: set as it is pinned.
                 property real gap: 16
                 property Item row: null
+                // The item of the body the row was taken from (the part of the dialog its buttons belong to).
+                property Item pinnedFrom: null
                 y: gap
                 width: Math.max(0, parent.width - panel.paddingLeft - panel.paddingRight)
                 height: row ? row.height : 0

@@ -328,12 +328,33 @@ void ZvOverlays::endPage()
 }
 
 namespace {
-/** Whether no stop of the Tab chain from the first one round to it again is a text field. */
-bool fieldless(QQuickItem* first)
+/** Whether the item is of the kit's QML type of that name, or of a component built on it. */
+bool isKitType(const QQuickItem* item, QByteArrayView name)
+{
+    for (const QMetaObject* meta = item ? item->metaObject() : nullptr; meta; meta = meta->superClass()) {
+        const QByteArrayView type(meta->className());
+        if (type == name || (type.startsWith(name) && type.sliced(name.size()).startsWith("_QML")))
+            return true;
+    }
+    return false;
+}
+
+/** Whether the item is the kit's text button, or a component built on one. */
+bool isKitButton(const QQuickItem* item)
+{
+    return isKitType(item, "ZvButton");
+}
+
+/**
+ * Whether every stop of the Tab chain from the first one round to it again is a button's (a question and its answers):
+ * no field, no choice, no row to open.
+ */
+bool onlyButtons(QQuickItem* first)
 {
     int steps = 0;
     for (QQuickItem* at = first; at && steps < 500; ++steps) {
-        if (at->inherits("QQuickTextInput") || at->inherits("QQuickTextEdit"))
+        const QQuickItem* control = at->parentItem();
+        if (!isKitButton(control) && !isKitType(control, "ZvIconButton"))
             return false;
         at = at->nextItemInFocusChain(true);
         if (at == first)
@@ -374,9 +395,9 @@ void ZvOverlays::holdFocus(QQuickItem* layer)
         QQuickItem* first = layer->nextItemInFocusChain(true);
         if (!first || first == layer || !layer->isAncestorOf(first))
             return;
-        // A dialog without a field to type into (a confirmation) has its primary button take Enter, as a desktop
+        // A dialog of buttons only (a question and its answers) has its primary button take Enter, as a desktop
         // dialog's default button does: its first stop would be "Annuler".
-        if (QQuickItem* primary = fieldless(first) ? tabStopOf(primaryButton(layer)) : nullptr)
+        if (QQuickItem* primary = onlyButtons(first) ? tabStopOf(primaryButton(layer)) : nullptr)
             first = primary;
         first->forceActiveFocus(reason);
     };
@@ -385,27 +406,16 @@ void ZvOverlays::holdFocus(QQuickItem* layer)
 }
 
 namespace {
-/** Whether the item is the kit's text button, or a component built on one. */
-bool isKitButton(const QQuickItem* item)
+/** Whether the item is a row of the kit's text buttons: every shown item in it that has a size is one, or such a row. */
+bool buttonRow(const QQuickItem* item, int depth = 0)
 {
-    for (const QMetaObject* meta = item->metaObject(); meta; meta = meta->superClass()) {
-        const QByteArrayView type(meta->className());
-        if (type == "ZvButton" || type.startsWith("ZvButton_QML"))
-            return true;
-    }
-    return false;
-}
-
-/** Whether the item is a row of the kit's text buttons: every shown item in it that has a size is one. */
-bool buttonRow(const QQuickItem* item)
-{
-    if (isKitButton(item))
+    if (isKitButton(item) || depth > 2)
         return false;
     int buttons = 0;
     for (const QQuickItem* child : item->childItems()) {
         if (!child->isVisible() || child->width() <= 0 || child->height() <= 0)
             continue;
-        if (!isKitButton(child))
+        if (!isKitButton(child) && !buttonRow(child, depth + 1))
             return false;
         ++buttons;
     }
@@ -461,6 +471,7 @@ void ZvOverlays::pinTrailingButtons(QQuickItem* body, QQuickItem* box)
             box->setProperty("gap", spacing.isValid() ? spacing.toReal() : 16.0);
             row->setParentItem(box);
             row->setY(0); // where its column had put it
+            box->setProperty("pinnedFrom", QVariant::fromValue(column));
             box->setProperty("row", QVariant::fromValue(row));
         },
         Qt::QueuedConnection);

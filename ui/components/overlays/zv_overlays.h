@@ -412,7 +412,7 @@ public:
     /**
      * A layer the host drew for a request keeps the keyboard: it takes the focus, and Tab and Shift+Tab go round
      * what it holds without reaching the page behind (when it ends, the focus goes back where it was). The focus starts
-     * on its first stop, or on its primary button when it holds no text field (a confirmation: Enter confirms).
+     * on its first stop, or on its primary button when it holds only buttons (a question: Enter answers yes).
      */
     Q_INVOKABLE static void holdFocus(QQuickItem* layer);
     /**
@@ -428,7 +428,8 @@ public:
     [[nodiscard]] static QQuickItem* trailingButtons(QQuickItem* body);
     /**
      * Moves the body's trailing row of buttons into the box below the scrolled body, once the body is laid out: the box's
-     * `row` set to it and its `gap` to the room the row had above it. Nothing moves when the body ends otherwise.
+     * `row` set to it, its `gap` to the room the row had above it and its `pinnedFrom` to the item it was taken from.
+     * Nothing moves when the body ends otherwise.
      */
     Q_INVOKABLE static void pinTrailingButtons(QQuickItem* body, QQuickItem* box);
     /** The primary button of an overlay's layer as fieldSubmitted() finds it; null when it has none. */
