@@ -8,6 +8,7 @@
 #include "backend_router.h"
 #include "core/app_session.h"
 #include "core/zv_i18n.h"
+#include "held_key_clock.h"
 #include "page_walk_rig.h"
 #include "press_errands.h"
 #include "qml_scene.h"
@@ -221,9 +222,15 @@ QString labelOfRegion(ZvHover* hover)
 QString placeOf(QQuickItem* hover, const QQuickItem* root)
 {
     const QObject* control = controlOf(hover);
-    for (const QQuickItem* at = hover->parentItem(); at && at != root; at = at->parentItem()) {
+    for (const QQuickItem* at = hover->parentItem(); at && at != root;) {
+        // A dialog's buttons kept below its scrolled body are in the part of the body they were taken from.
+        if (const auto* from = at->property("pinnedFrom").value<QQuickItem*>()) {
+            at = from;
+            continue;
+        }
         if (at != control && !at->objectName().isEmpty())
             return kindOf(at->objectName());
+        at = at->parentItem();
     }
     return {};
 }
@@ -410,8 +417,10 @@ int stablePart(const QString& key)
 /**
  * Every page of the page table, opened once, its controls pressed twice 40 to 150 ms apart by the platform's clock with
  * the stand-in answering at once (the second press comes once the first one's answers are in): a control that opens a
- * dialog is followed into it (its required fields filled in, its primary button pressed twice), one that opens a menu
- * through each of its rows, and the controls a press brings (a tab's) are pressed after it. Each write the stand-in
+ * dialog is followed into it (its required fields filled in, Return pressed twice in its last field, and its primary
+ * button pressed twice when that sent nothing), one that opens a menu through each of its rows, and the controls a
+ * press brings (a tab's) are pressed after it; a page's form gets Return twice in its last field, and Ctrl+S twice where
+ * it has a save key, the stand-in answering at once or late in rotation. Each write the stand-in
  * receives from one double press is received once. The presses go on on the page as the last one left it; a press that
  * wrote or left the page opens it again over the stand-in's data as the walk began (a snapshot, not a new
  * application). Every write route of the stand-in is reached by a press of the walk or named in exceptions() with why.
@@ -425,6 +434,8 @@ class TestPagePresses : public QObject {
     int m_toastsCleared = 0;
     int m_presses = 0; // hurried presses made: the rotation's place
     int m_keyPresses = 0; // of which by the keyboard
+    int m_keyRows = 0; // a form's keys pressed twice (Return in its last field, Ctrl+S): the rotation's place
+    int m_keyRowsSent = 0; // of which sent a write
     int m_openings = 0;
     QStringList m_faults;
     QHash<QString, QString> m_reached; // the write routes reached, each with its first press
@@ -740,6 +751,116 @@ class TestPagePresses : public QObject {
         return true;
     }
 
+    /** The last shown one-line kit field below the root that takes typing (not a date's, not a multi-line one), or null. */
+    [[nodiscard]] static QQuickItem* lastField(QQuickItem* in)
+    {
+        QQuickItem* last = nullptr;
+        QList<QQuickItem*> stack { in };
+        while (!stack.isEmpty()) {
+            QQuickItem* item = stack.takeLast();
+            if (!item || !item->isVisible() || item->opacity() <= 0.0 || !item->isEnabled())
+                continue;
+            if (isA(item, "ZvTextField"_L1)) {
+                if (!item->property("readOnly").toBool() && !item->property("multiline").toBool() && pressable(item))
+                    last = item;
+                continue;
+            }
+            const QList<QQuickItem*> children = item->childItems();
+            for (qsizetype i = children.size() - 1; i >= 0; --i)
+                stack.append(children.at(i));
+        }
+        return last;
+    }
+
+    /**
+     * A form's key pressed twice as a hurried hand does, with the focus in the form's last field: Return there, or
+     * Ctrl+S. In rotation, the second key 40 to 150 ms after the first by the gate's key clock (held by the walk, so
+     * that the machine's pace plays no part) and the stand-in answering at once (the second key once the first's answers
+     * are in) or 300 ms late (the second while the first's write is in flight). False when the form has no such field.
+     */
+    bool keyTwiceInLastField(QQuickItem* form, const QKeyCombination& key)
+    {
+        QQuickItem* field = form ? lastField(form) : nullptr;
+        QQuickItem* editor = field ? findVisibleItem(field, u"textFieldEditor"_s) : nullptr;
+        if (!editor)
+            return false;
+        bringIntoView(editor);
+        layOut(window());
+        editor->forceActiveFocus(Qt::TabFocusReason);
+        if (!editor->hasActiveFocus())
+            return false;
+        clearToasts();
+        const int turn = m_keyRows++;
+        const bool late = turn % 2 == 1;
+        const int gap = kGaps[turn % std::size(kGaps)];
+        HeldKeyClock clock;
+        const qint64 first = HeldKeyClock::fresh();
+        m_rig.backend().delayWrites(late ? kLateMs : 0);
+        clock.at(first);
+        QTest::keyClick(&window(), key.key(), key.keyboardModifiers());
+        if (!late)
+            settle();
+        clock.at(first + gap);
+        QTest::keyClick(&window(), key.key(), key.keyboardModifiers());
+        settle();
+        m_rig.backend().delayWrites(0);
+        ++m_keyPresses;
+        m_keyRowsSent += writes().isEmpty() ? 0 : 1;
+        return true;
+    }
+
+    /**
+     * The page's form by the keyboard, on the page opened afresh (again between the two when the first changed it):
+     * Return twice in its last field when it has a sending button, and Ctrl+S twice where it has a save key; what each
+     * sent judged. The form is the page, or the dialog the page opened as it came.
+     */
+    void pressFormKeys(const QString& pattern, const QString& path)
+    {
+        const auto formShown = [this]() -> QQuickItem* {
+            const QList<ZvOverlayRequest*> open = overlays();
+            return open.isEmpty() ? m_rig.page() : layerOf(open.last());
+        };
+        const auto sends = [](QQuickItem* form) {
+            const QList<Control> controls = controlsBelow(form);
+            return std::any_of(controls.cbegin(), controls.cend(), [](const Control& control) { return sendingLook(control); });
+        };
+        const auto saveKey = [](QQuickItem* form) {
+            const QList<QObject*> objects = form ? form->findChildren<QObject*>() : QList<QObject*>();
+            return std::any_of(objects.cbegin(), objects.cend(),
+                [](const QObject* object) { return object->inherits("ZvSaveShortcut") && object->property("enabled").toBool(); });
+        };
+        // A page without a form to send (as the walk left it) is not opened again.
+        if (QQuickItem* shown = formShown(); !shown || (!sends(shown) && !saveKey(shown)))
+            return;
+        openPage(path);
+        if (QTest::currentTestFailed())
+            return;
+        const bool hasSaveKey = saveKey(formShown());
+        for (const bool save : { false, true }) {
+            QQuickItem* form = formShown();
+            if (!form || !(save ? hasSaveKey : sends(form)))
+                continue;
+            (void)fillRequired(form, form != m_rig.page());
+            m_rig.backend().clearRequests();
+            const QString what = pattern + (save ? u": Ctrl+S twice in the form's last field"_s : u": Return twice in the form's last field"_s);
+            const QString location = m_rig.services().router().location();
+            const qsizetype open = overlays().size();
+            if (!keyTwiceInLastField(form, save ? QKeyCombination(Qt::ControlModifier, Qt::Key_S) : QKeyCombination(Qt::Key_Return)))
+                continue;
+            judge(what);
+            // What the keys changed is put back before the next row: the page opened again.
+            const bool changed = !writes().isEmpty() || m_rig.services().router().location() != location || overlays().size() != open;
+            restoreApplication();
+            if (!save && hasSaveKey && changed)
+                openPage(path);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        for (ZvOverlayRequest* request : overlays())
+            request->dismiss();
+        m_rig.backend().clearRequests();
+    }
+
     /** The control of the key below the root, the ordinal-th of that key. */
     [[nodiscard]] static ZvHover* find(QQuickItem* in, const QString& key, int ordinal = 0)
     {
@@ -1015,7 +1136,16 @@ class TestPagePresses : public QObject {
             if (verbose)
                 qInfo().noquote() << u"    dialog %1.%2: %3 fields filled, pressing «%4»"_s.arg(depth).arg(stage).arg(filled).arg(labelOfRegion(primary));
             const QString sent = what + u" → "_s + labelOfRegion(primary);
-            if (!pressHurried(primary, sent))
+            // First Return twice in its last field, as a hand that sends from the keyboard; when that started nothing (the
+            // field's Enter is its own, a search's), the primary button by the hand.
+            const QString location = m_rig.services().router().location();
+            const bool byKeys = stage == 0 && keyTwiceInLastField(layer, QKeyCombination(Qt::Key_Return));
+            const bool keysStarted
+                = byKeys && (!writes().isEmpty() || !dialog || dialog->isDone() || overlays() != under || m_rig.services().router().location() != location);
+            if (verbose && byKeys)
+                qInfo().noquote() << u"    dialog %1.%2: Return twice in its last field %3"_s.arg(depth).arg(stage).arg(
+                    keysStarted ? u"sent"_s : u"started nothing"_s);
+            if (!keysStarted && (!layer || !(primary = primaryOf(layer)) || !pressHurried(primary, sent)))
                 return;
             if (!writes().isEmpty())
                 return; // sent: a press after it would send again on purpose
@@ -1239,6 +1369,8 @@ class TestPagePresses : public QObject {
             // control brought by another brought is pressed while it is shown only.
             learn(fresh || !reached || step.path().size() > 1 ? QStringList() : step.path());
         }
+        if (!m_shellPart)
+            pressFormKeys(pattern, path);
         qInfo().noquote() << u"%1: %2 controls pressed"_s.arg(pattern).arg(pressed);
     }
 
@@ -1528,7 +1660,11 @@ private Q_SLOTS:
             if (QTest::currentTestFailed())
                 return;
         }
-        qInfo().noquote() << u"%1 double presses (%2 by the keyboard), %3 openings"_s.arg(m_presses).arg(m_keyPresses).arg(m_openings);
+        qInfo().noquote() << u"%1 double presses (%2 by the keyboard, of which %3 a form's Return or Ctrl+S, %4 of those sending), %5 openings"_s.arg(m_presses)
+                                 .arg(m_keyPresses)
+                                 .arg(m_keyRows)
+                                 .arg(m_keyRowsSent)
+                                 .arg(m_openings);
         m_partsWalked.insert(part);
         writeReached(part);
         QVERIFY2(m_faults.isEmpty(), qPrintable(u"\n"_s + m_faults.join(u'\n')));

@@ -2,6 +2,7 @@
 
 #include "app/app_services.h"
 #include "app/pages/page_context.h"
+#include "held_key_clock.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
@@ -17,6 +18,7 @@
 #include <QJsonObject>
 
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -185,6 +187,51 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(shown(), 10000);
         QVERIFY(!QTest::qWaitFor([&] { return writes() > 1 || m_backend.requestsTo(u"POST"_s, cancelPath).size() > 0; }, 600));
         QVERIFY(shown());
+    }
+
+    // By the keyboard: Return on "S'inscrire" registers once; the key that follows presses what took its place,
+    // "Annuler l'inscription", once the double-click interval has passed (never the hidden "S'inscrire" again), and
+    // nothing within it. The keys are timed by the gate's clock, held by the test.
+    void keysAfterRegisteringPressWhatIsShown_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("delay"); // ms after the first Return
+        QTest::addColumn<int>("cancels");
+        const int past = ZvPressGate::interval() + 60;
+        QTest::newRow("Space past the interval") << int(Qt::Key_Space) << past << 1;
+        QTest::newRow("Return past the interval") << int(Qt::Key_Return) << past << 1;
+        QTest::newRow("Return 150 ms after") << int(Qt::Key_Return) << 150 << 0;
+    }
+    void keysAfterRegisteringPressWhatIsShown()
+    {
+        QFETCH(int, key);
+        QFETCH(int, delay);
+        QFETCH(int, cancels);
+        const QString registerPath = u"/api/mobile/community/events/1/register"_s;
+        const QString cancelPath = u"/api/mobile/community/events/1/cancel"_s;
+        open("CommunityEventShowPage", R"(routeId: "1")", 1280);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(m_scene->root(), u"communityEventRegister"_s), 10000);
+        QObject* state = m_scene->find(u"communityEventShowState"_s);
+        QVERIFY(state);
+        QVERIFY(m_scene->activate());
+        QQuickItem* region = findItem(findVisibleItem(m_scene->root(), u"communityEventRegister"_s), u"zvButtonHover"_s);
+        QVERIFY(region);
+        region->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(region->hasActiveFocus());
+        m_backend.clearRequests();
+        HeldKeyClock clock;
+        const qint64 first = HeldKeyClock::fresh();
+        clock.at(first);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QTRY_COMPARE(m_backend.requestsTo(u"POST"_s, registerPath).size(), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(state->property("event").toMap().value(u"block"_s).toString() == u"cancel"_s, 10000);
+        QTRY_VERIFY(findItem(findVisibleItem(m_scene->root(), u"communityEventCancel"_s), u"zvButtonHover"_s)->hasActiveFocus());
+        clock.at(first + delay);
+        QTest::keyClick(&m_scene->window(), Qt::Key(key));
+        if (cancels > 0)
+            QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"POST"_s, cancelPath).size(), cancels, 10000);
+        QVERIFY(!QTest::qWaitFor([&] { return m_backend.requestsTo(u"POST"_s, cancelPath).size() > cancels; }, 300));
+        QCOMPARE(m_backend.requestsTo(u"POST"_s, registerPath).size(), 1);
     }
 
     // The kit's plain icon button draws its background only under the pointer: the user's own vote must stand out at rest.

@@ -108,7 +108,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s));
         QQuickItem* form = findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s);
         QCOMPARE(fieldText(findItem(form, u"markPaidAmount"_s)), u"530,60"_s);
-        QVERIFY(tapItem(scene.window(), findVisibleItem(form, u"markPaidSubmit"_s)));
+        QVERIFY(tapItem(scene.window(), findVisibleItem(scene.window().contentItem(), u"markPaidSubmit"_s)));
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"POST"_s, u"/api/mobile/credits/installments/102/mark-paid"_s).size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(root, u"creditScheduleMarkPaid"_s).size(), 1, 10000);
         QTRY_VERIFY(!findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s));

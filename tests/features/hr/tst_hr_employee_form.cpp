@@ -404,9 +404,17 @@ private Q_SLOTS:
         QCOMPARE(m_backend.requestsTo(u"POST"_s, path).size(), 1);
     }
 
-    // A refused save, pressed at the foot of a form taller than the window, shows the backend's message in view.
+    // A refused save of a form taller than the window shows the backend's message in view: pressed once scrolled to the
+    // foot of the form, or at once (the dialog's buttons stay in view below its body).
+    void refusalShowsInView_data()
+    {
+        QTest::addColumn<bool>("scrolled");
+        QTest::newRow("scrolled to the foot") << true;
+        QTest::newRow("not scrolled") << false;
+    }
     void refusalShowsInView()
     {
+        QFETCH(bool, scrolled);
         m_backend.setFault(
             u"POST"_s, u"/api/mobile/hr/employees"_s, Fault::json(200, QJsonObject { { u"success"_s, false }, { u"message"_s, u"E-mail déjà utilisé"_s } }));
         HrFormScene shown(m_backend, prefsPath(), 900);
@@ -417,7 +425,8 @@ private Q_SLOTS:
         QVERIFY(body);
         const double contentHeight = body->property("contentHeight").toDouble();
         QVERIFY(contentHeight > body->height());
-        body->setProperty("contentY", contentHeight - body->height());
+        if (scrolled)
+            body->setProperty("contentY", contentHeight - body->height());
         QPointF centre;
         QTRY_VERIFY(itemAtRest(shown.item(u"hrSave"_s), centre));
         QVERIFY(tapItem(shown.scene.window(), shown.item(u"hrSave"_s)));

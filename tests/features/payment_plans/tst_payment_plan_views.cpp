@@ -87,7 +87,7 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s));
         QQuickItem* form = findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s);
         QCOMPARE(fieldText(findItem(form, u"markPaidAmount"_s)), u"600,00"_s);
-        QVERIFY(tapItem(scene.window(), findVisibleItem(form, u"markPaidSubmit"_s)));
+        QVERIFY(tapItem(scene.window(), findVisibleItem(scene.window().contentItem(), u"markPaidSubmit"_s)));
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"POST"_s, u"/api/mobile/payment-plans/installments/12/mark-paid"_s).size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).size(), 4, 10000);
         QTRY_VERIFY(!findVisibleItem(scene.window().contentItem(), u"markPaidForm"_s));
@@ -178,7 +178,8 @@ private Q_SLOTS:
         }
         QQuickItem* button = nullptr;
         QPointF centre;
-        QTRY_VERIFY((button = findVisibleItem(shown, next)) && (layOut(scene.window()), itemAtRest(button, centre)));
+        // The wizard's buttons stay below its scrolled body: looked for in the whole dialog.
+        QTRY_VERIFY((button = findVisibleItem(scene.window().contentItem(), next)) && (layOut(scene.window()), itemAtRest(button, centre)));
         const QPoint point = windowPoint(button);
         QTest::lastMouseTimestamp += 10 * ZvPressGate::interval(); // no earlier press is fresh
         const ulong first = QTest::lastMouseTimestamp + 1;
@@ -213,9 +214,8 @@ private Q_SLOTS:
         QTRY_VERIFY(itemAtRest(findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).first(), centre));
         QVERIFY(tapItem(scene.window(), findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).first()));
         QTRY_VERIFY(findVisibleItem(root, u"markPaidForm"_s));
-        QQuickItem* form = findVisibleItem(root, u"markPaidForm"_s);
-        QTRY_VERIFY(itemAtRest(findVisibleItem(form, u"markPaidSubmit"_s), centre));
-        QVERIFY(tapItem(scene.window(), findVisibleItem(form, u"markPaidSubmit"_s)));
+        QTRY_VERIFY(itemAtRest(findVisibleItem(scene.window().contentItem(), u"markPaidSubmit"_s), centre));
+        QVERIFY(tapItem(scene.window(), findVisibleItem(scene.window().contentItem(), u"markPaidSubmit"_s)));
         QTRY_COMPARE_WITH_TIMEOUT(findVisibleItems(root, u"paymentPlanScheduleMarkPaid"_s).size(), payable - 1, 10000);
         QTRY_VERIFY(!findVisibleItem(root, u"markPaidForm"_s));
 

@@ -99,6 +99,46 @@ private Q_SLOTS:
         QTEST(format.call({ QJSValue(average) }).toString(), "text");
     }
 
+    // The question opens with its "Importer" focused: Return imports, as a desktop dialog's default button; Escape
+    // closes it importing nothing.
+    void keysAnswerTheQuestion_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("imports");
+        QTest::newRow("Return imports") << int(Qt::Key_Return) << 1;
+        QTest::newRow("Escape closes") << int(Qt::Key_Escape) << 0;
+    }
+    void keysAnswerTheQuestion()
+    {
+        QFETCH(int, key);
+        QFETCH(int, imports);
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Peppol\nItem {\n    width: 1280; height: 900\n"
+                            "    PeppolBoxPage { anchors.fill: parent }\n    ZvOverlayHost { anchors.fill: parent }\n}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        QVERIFY(scene.activate());
+        QQuickItem* import = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((import = findVisibleItem(scene.root(), u"peppolRowImport"_s)), 10000);
+        layOut(scene.window());
+        m_backend.clearRequests();
+        QTest::lastMouseTimestamp += 10 * ZvPressGate::interval(); // no earlier press is fresh
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, windowPoint(import));
+        QQuickItem* accept = nullptr;
+        QTRY_VERIFY((accept = findVisibleItem(scene.root(), u"peppolImportConfirmAccept"_s)));
+        QTRY_VERIFY(accept->isAncestorOf(scene.window().activeFocusItem()));
+        QTest::keyClick(&scene.window(), Qt::Key(key));
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+        const auto posted = [&] {
+            qsizetype count = 0;
+            for (const RecordedRequest& request : m_backend.requests())
+                count += request.method == "POST"_L1 && request.path.endsWith(u"/import"_s) ? 1 : 0;
+            return count;
+        };
+        if (imports > 0)
+            QTRY_COMPARE_WITH_TIMEOUT(posted(), imports, 10000);
+        QVERIFY(!QTest::qWaitFor([&] { return posted() > imports; }, 300));
+    }
+
     void senderTextsArePlain()
     {
         QmlScene scene(600, 200);

@@ -11,6 +11,7 @@
 #include "features/route_sheets/route_sheets_page_state.h"
 #include "features/route_sheets/vehicle_form_state.h"
 #include "features/route_sheets/vehicles_page_state.h"
+#include "held_key_clock.h"
 #include "page_fixture.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
@@ -682,26 +683,31 @@ private Q_SLOTS:
         QCOMPARE(routeSheetsLastToast(), u"Véhicule ajouté"_s);
     }
 
-    // The vehicle form on the vehicles page: "Enregistrer" pressed twice in a row, answered between the presses or
-    // after both, sends one save; a save the backend refuses (422) shows its message in view beside the form's
-    // buttons, the form staying open.
+    // The vehicle form on the vehicles page: "Enregistrer" pressed twice in a row, or Return pressed twice in the plate
+    // field, answered between the presses or after both, sends one save; a save the backend refuses (422) shows its
+    // message in view beside the form's buttons, the form staying open.
     void vehicleFormPressed_data()
     {
-        QTest::addColumn<int>("apart"); // ms between the two presses, as the platform times them; 0: one press
+        QTest::addColumn<int>("apart"); // ms between the two presses, as the platform (the gate, for keys) times them; 0: one press
         QTest::addColumn<bool>("answeredBetween");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("twice 40 ms apart, answered at once") << 40 << true << false;
-        QTest::newRow("twice 150 ms apart, answered at once") << 150 << true << false;
-        QTest::newRow("twice 40 ms apart, answered after 300 ms") << 40 << false << false;
-        QTest::newRow("twice 150 ms apart, answered after 300 ms") << 150 << false << false;
-        QTest::newRow("refused with 422") << 0 << true << true;
-        QTest::newRow("refused with 422, pressed twice") << 150 << true << true;
+        QTest::addColumn<bool>("byReturn"); // Return in the plate field, not a click on "Enregistrer"
+        QTest::newRow("twice 40 ms apart, answered at once") << 40 << true << false << false;
+        QTest::newRow("twice 150 ms apart, answered at once") << 150 << true << false << false;
+        QTest::newRow("twice 40 ms apart, answered after 300 ms") << 40 << false << false << false;
+        QTest::newRow("twice 150 ms apart, answered after 300 ms") << 150 << false << false << false;
+        QTest::newRow("refused with 422") << 0 << true << true << false;
+        QTest::newRow("refused with 422, pressed twice") << 150 << true << true << false;
+        QTest::newRow("Return twice 60 ms apart, refused with 422") << 60 << true << true << true;
+        QTest::newRow("Return twice 150 ms apart, refused with 422") << 150 << true << true << true;
+        QTest::newRow("Return twice 60 ms apart, answered after 300 ms") << 60 << false << false << true;
     }
     void vehicleFormPressed()
     {
         QFETCH(int, apart);
         QFETCH(bool, answeredBetween);
         QFETCH(bool, refused);
+        QFETCH(bool, byReturn);
         const QString path = u"/api/mobile/vehicles"_s;
         const QJsonArray vehicles = m_backend.data().list(u"vehicles_vehicles"_s);
         m_dialogs.detach(); // the page's own overlays
@@ -741,10 +747,25 @@ private Q_SLOTS:
         const QPoint point = windowPoint(save);
         QTest::lastMouseTimestamp += 10 * QTest::mouseDoubleClickInterval; // no earlier press is fresh
         const int first = QTest::lastMouseTimestamp;
-        QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+        // Keys are timed by the gate's clock: held here, so that the rows' spacing is theirs and not the machine's.
+        HeldKeyClock clock;
+        const qint64 firstKey = HeldKeyClock::fresh();
+        if (byReturn) {
+            QQuickItem* plate = findVisibleItem(findVisibleItem(scene.root(), u"vehiclePlate"_s), u"textFieldEditor"_s);
+            QVERIFY(plate);
+            plate->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(plate->hasActiveFocus());
+            clock.at(firstKey);
+            QTest::keyClick(&scene.window(), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+        }
         if (answeredBetween)
             QTRY_COMPARE_WITH_TIMEOUT((refused ? failed : closing).size(), 1, 10000);
-        if (apart > 0) {
+        if (apart > 0 && byReturn) {
+            clock.at(firstKey + apart);
+            QTest::keyClick(&scene.window(), Qt::Key_Return);
+        } else if (apart > 0) {
             QTest::lastMouseTimestamp = first + apart - 1; // a press adds one
             QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
         }

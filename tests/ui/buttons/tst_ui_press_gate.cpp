@@ -1,4 +1,5 @@
 #include "../overlays/overlay_scene.h"
+#include "held_key_clock.h"
 #include "qml_scene.h"
 #include "test_env.h"
 #include "ui/components/buttons/zv_press_gate.h"
@@ -7,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -64,6 +66,32 @@ const QByteArray kPressGateScene = R"qml(
     Shortcut {
         sequence: "Ctrl+S"
         onActivated: { root.saves++; root.probe.start() }
+    }
+)qml";
+
+/**
+ * A form that sends on Enter (or Ctrl+Enter) in its one-line field and saves on Ctrl+S, and a multi-line field that
+ * saves what is typed as it changes (an autosave).
+ */
+const QByteArray kKeysScene = R"qml(
+    id: root
+    property var probe
+    property int sends: 0
+    property int saves: 0
+    property string notes
+    Item {
+        anchors.fill: parent
+        ZvSaveShortcut {
+            onActivated: { root.saves++; root.probe.start() }
+        }
+        ZvTextField {
+            objectName: "plate"; x: 20; y: 20; width: 200
+            onSubmitted: { root.sends++; root.probe.start() }
+        }
+        ZvTextField {
+            objectName: "notes"; x: 20; y: 80; width: 200; minLines: 3; maxLines: 3
+            onChanged: text => { root.notes = text; root.probe.start() }
+        }
     }
 )qml";
 
@@ -196,6 +224,94 @@ private Q_SLOTS:
         m_probe.start();
         QTest::keyClick(&m_scene->window(), Qt::Key_Escape);
         QCOMPARE(ZvPressGate::instance()->dropped(), dropped);
+    }
+
+    // The keys that send a form (Enter in a one-line field, Ctrl+Enter, Ctrl+S) go through the gate as a click does: pressed
+    // again within the interval they send nothing, past it they send again; Enter in a multi-line field types a new line
+    // each time, however soon after an autosave. The keys' spacing is the gate's time, set by the test.
+    void formKeysActOnce_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QList<int>>("delays"); // ms from the first press
+        QTest::addColumn<int>("sends");
+        QTest::addColumn<int>("saves");
+        const int past = ZvPressGate::interval() + 60;
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("Enter twice 60 ms apart") << u"plate"_s << int(Qt::Key_Return) << 0 << QList<int> { 0, 60 } << 1 << 0;
+        QTest::newRow("Enter twice 150 ms apart") << u"plate"_s << int(Qt::Key_Return) << 0 << QList<int> { 0, 150 } << 1 << 0;
+        QTest::newRow("Enter three times") << u"plate"_s << int(Qt::Key_Return) << 0 << QList<int> { 0, 60, 120 } << 1 << 0;
+        QTest::newRow("keypad Enter twice") << u"plate"_s << int(Qt::Key_Enter) << 0 << QList<int> { 0, 90 } << 1 << 0;
+        QTest::newRow("Enter twice past the interval") << u"plate"_s << int(Qt::Key_Return) << 0 << QList<int> { 0, past } << 2 << 0;
+        QTest::newRow("Ctrl+Enter twice") << u"plate"_s << int(Qt::Key_Return) << ctrl << QList<int> { 0, 60 } << 1 << 0;
+        QTest::newRow("Ctrl+S twice in a field") << u"plate"_s << int(Qt::Key_S) << ctrl << QList<int> { 0, 60 } << 0 << 1;
+        QTest::newRow("Ctrl+S twice past the interval") << u"plate"_s << int(Qt::Key_S) << ctrl << QList<int> { 0, past } << 0 << 2;
+        QTest::newRow("Enter twice in a multi-line field") << u"notes"_s << int(Qt::Key_Return) << 0 << QList<int> { 0, 60 } << 0 << 0;
+    }
+    void formKeysActOnce()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QList<int>, delays);
+        QFETCH(int, sends);
+        QFETCH(int, saves);
+        auto scene = overlayScene(480, 360, kKeysScene);
+        QVERIFY(scene && scene->root());
+        scene->root()->setProperty("probe", QVariant::fromValue<QObject*>(&m_probe));
+        QVERIFY(scene->activate());
+        QQuickItem* editor = findVisibleItem(findItem(scene->root(), field), u"textFieldEditor"_s);
+        QVERIFY(editor);
+        editor->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(editor->hasActiveFocus());
+        HeldKeyClock clock;
+        const qint64 first = HeldKeyClock::fresh();
+        for (int delay : delays) {
+            clock.at(first + delay);
+            QTest::keyClick(&scene->window(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        }
+        QCOMPARE(scene->root()->property("sends").toInt(), sends);
+        QCOMPARE(scene->root()->property("saves").toInt(), saves);
+        if (field == "notes"_L1)
+            QCOMPARE(scene->root()->property("notes").toString().count(u'\n'), delays.size());
+    }
+
+    // A control hidden while it has the focus (register, replaced by cancel) presses nothing more: the focus goes to the
+    // control that took its place, which a key past the interval presses; one within the interval presses nothing.
+    void keysPressTheControlThatTookThePlaceOfAHiddenOne_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("delay"); // ms after the first press
+        QTest::addColumn<int>("registers");
+        QTest::addColumn<int>("cancels");
+        const int past = ZvPressGate::interval() + 60;
+        QTest::newRow("Space past the interval") << int(Qt::Key_Space) << past << 1 << 1;
+        QTest::newRow("Enter past the interval") << int(Qt::Key_Return) << past << 1 << 1;
+        QTest::newRow("Enter within the interval") << int(Qt::Key_Return) << 90 << 1 << 0;
+    }
+    void keysPressTheControlThatTookThePlaceOfAHiddenOne()
+    {
+        QFETCH(int, key);
+        QFETCH(int, delay);
+        QFETCH(int, registers);
+        QFETCH(int, cancels);
+        QVERIFY(m_scene->activate());
+        QQuickItem* registerRegion = findItem(item(u"register"_s), u"zvButtonHover"_s);
+        QQuickItem* cancelRegion = findItem(item(u"cancel"_s), u"zvButtonHover"_s);
+        QVERIFY(registerRegion && cancelRegion);
+        registerRegion->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(registerRegion->hasActiveFocus());
+        HeldKeyClock clock;
+        const qint64 first = HeldKeyClock::fresh();
+        clock.at(first);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        QCOMPARE(count("registers"), 1);
+        QTRY_VERIFY(cancelRegion->hasActiveFocus());
+        clock.at(first + delay);
+        QTest::keyClick(&m_scene->window(), Qt::Key(key));
+        QCOMPARE(count("registers"), registers);
+        QCOMPARE(count("cancels"), cancels);
     }
 
     // A shortcut pressed twice in a row saves once; pressed again once the interval has passed, it saves again.

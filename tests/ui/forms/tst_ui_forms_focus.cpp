@@ -41,6 +41,54 @@ private Q_SLOTS:
         QVERIFY(before->hasActiveFocus());
         QCOMPARE(notes->property("text").toString(), u"Desc"_s);
     }
+    // Tab or Shift+Tab into a one-line field selects its text, as the platform's line edits do, so that what is typed
+    // replaces it (a number field too: "2" over "1" gives "2", not "21"); a multi-line field keeps its cursor (at the
+    // start of a text it was given), and a click puts the cursor where it lands.
+    void tabIntoAFieldSelectsItsText_data()
+    {
+        QTest::addColumn<QByteArray>("target"); // the field after the first one, holding "1"
+        QTest::addColumn<bool>("backwards"); // reached by Shift+Tab from a field after it
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("typed"); // its text once "2" is typed
+        const QByteArray number
+            = "ZvTextField { objectName: 'target'; width: 300; label: 'Quantité'; text: '1'; inputMethodHints: Qt.ImhFormattedNumbersOnly }";
+        QTest::newRow("a number field") << number << false << false << u"2"_s;
+        QTest::newRow("a number field, by Shift+Tab") << number << true << false << u"2"_s;
+        // Its show/hide button comes before its input in the Tab order: reached from the field after it.
+        QTest::newRow("a password field, by Shift+Tab")
+            << QByteArray("ZvTextField { objectName: 'target'; width: 300; label: 'Code'; text: '1'; password: true }") << true << false << u"2"_s;
+        QTest::newRow("a multi-line field") << QByteArray("ZvTextArea { objectName: 'target'; width: 300; label: 'Notes'; text: '1' }") << false << false
+                                            << u"21"_s;
+        QTest::newRow("a number field, clicked") << number << false << true << u"12"_s;
+    }
+    void tabIntoAFieldSelectsItsText()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(bool, backwards);
+        QFETCH(bool, click);
+        QFETCH(QString, typed);
+        QmlScene scene(480, 400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nColumn {\n width: 480; spacing: 12\n"
+                            " ZvTextField { objectName: 'before'; width: 300; label: 'Nom' }\n "
+                     + target + "\n ZvTextField { objectName: 'after'; width: 300; label: 'Ville' } }\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        QVERIFY(scene.activate());
+        QQuickItem* field = findItem(scene.root(), u"target"_s);
+        QQuickItem* editor = findVisibleItem(field, u"textFieldEditor"_s);
+        QVERIFY(editor);
+        if (click) {
+            // At the end of its text.
+            QTest::mouseClick(&scene.window(), Qt::LeftButton, {}, windowPoint(editor) + QPoint(int(editor->width() / 2) - 4, 0));
+        } else {
+            QQuickItem* from = findVisibleItem(findItem(scene.root(), backwards ? u"after"_s : u"before"_s), u"textFieldEditor"_s);
+            from->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(from->hasActiveFocus());
+            QTest::keyClick(&scene.window(), backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        QTRY_VERIFY(editor->hasActiveFocus());
+        QTest::keyClick(&scene.window(), '2');
+        QCOMPARE(editor->property("text").toString(), typed);
+    }
     void tabKeepsTheFocusedFieldInView()
     {
         QmlScene scene(480, 720);

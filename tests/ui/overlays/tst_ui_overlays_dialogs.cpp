@@ -118,6 +118,18 @@ private:
               "              ZvHeroFeature { icon: \"fa-solid fa-lock\"; title: \"Sécurisé\"; text: \"Lecture seule.\"; color: \"#10B981\" } ] }";
     }
 
+    /** The dialog ends with the result; with none, it stays open (and is dismissed). */
+    static void endsWith(ZvModalRequest* request, const QVariant& result)
+    {
+        if (result.isValid()) {
+            QTRY_VERIFY(request->isDone());
+            QCOMPARE(request->result(), result);
+        } else {
+            QVERIFY(!request->isDone());
+            request->dismiss();
+        }
+    }
+
     /** The kit's file dialog on screen, if one is. */
     static QFileDialog* shownFileDialog()
     {
@@ -563,19 +575,25 @@ private Q_SLOTS:
             request->dismiss();
     }
 
+    // Escape ends the overlay on top, also while a field of its own has the focus (a date's, read-only; a text field).
     void escapeEndsTheTopOverlayAndGivesTheFocusBack_data()
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("dismissible");
-        QTest::newRow("modal") << 1280 << true;
-        QTest::newRow("bottom sheet") << 600 << true;
-        QTest::newRow("modal not dismissible") << 1280 << false;
-        QTest::newRow("bottom sheet not dismissible") << 600 << false;
+        QTest::addColumn<QString>("focused"); // the field of the dialog's body that has the focus, if any
+        QTest::newRow("modal") << 1280 << true << QString();
+        QTest::newRow("bottom sheet") << 600 << true << QString();
+        QTest::newRow("modal not dismissible") << 1280 << false << QString();
+        QTest::newRow("bottom sheet not dismissible") << 600 << false << QString();
+        QTest::newRow("modal, its date field focused") << 1280 << true << u"dateField"_s;
+        QTest::newRow("modal, its text field focused") << 1280 << true << u"textField"_s;
+        QTest::newRow("bottom sheet, its date field focused") << 600 << true << u"dateField"_s;
     }
     void escapeEndsTheTopOverlayAndGivesTheFocusBack()
     {
         QFETCH(int, width);
         QFETCH(bool, dismissible);
+        QFETCH(QString, focused);
         auto scene = overlayScene(width, 800, "TextInput { objectName: \"field\"; width: 200; height: 24; focus: true }");
         QVERIFY(scene->activate());
         QQuickItem* field = findItem(scene->root(), u"field"_s);
@@ -583,10 +601,21 @@ private Q_SLOTS:
         field->forceActiveFocus();
         QTRY_VERIFY(field->hasActiveFocus());
         ZvModalOptions options;
-        options.content = answerBody();
+        options.content = focused.isEmpty() ? answerBody()
+                                            : writeQml(u"DateBody.qml"_s,
+                                                "import QtQuick\nimport Orvantis.Ui\n"
+                                                "Column { width: 300\n"
+                                                " OpsDateField { objectName: \"dateField\"; width: 300; label: \"Date\"; value: new Date(2024, 2, 5) }\n"
+                                                " ZvTextField { objectName: \"textField\"; width: 300; label: \"Trajet\" } }\n");
         options.dismissible = dismissible;
         ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
         QTRY_VERIFY(findItem(scene->root(), width < 768 ? u"bottomSheet"_s : u"modalPanel"_s));
+        if (!focused.isEmpty()) {
+            QQuickItem* editor = nullptr;
+            QTRY_VERIFY((editor = findVisibleItem(findItem(scene->root(), focused), u"textFieldEditor"_s)));
+            editor->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(editor->hasActiveFocus());
+        }
         QTest::keyClick(&scene->window(), Qt::Key_Escape);
         QCOMPARE(request->isDone(), dismissible);
         if (!dismissible)
@@ -674,13 +703,7 @@ private Q_SLOTS:
         editor->forceActiveFocus(Qt::TabFocusReason);
         QTRY_VERIFY(editor->hasActiveFocus());
         QTest::keyClick(&scene->window(), Qt::Key_Return);
-        if (result.isValid()) {
-            QTRY_VERIFY(request->isDone());
-            QCOMPARE(request->result(), result);
-        } else {
-            QVERIFY(!request->isDone());
-            request->dismiss();
-        }
+        endsWith(request, result);
     }
 
     void escapeWithNothingOpenIsNotSpent()
@@ -812,6 +835,109 @@ private Q_SLOTS:
         QTRY_VERIFY(findVisibleItem(scene->root(), u"saveAction"_s));
         QTRY_COMPARE(windowRect(findVisibleItem(scene->root(), u"saveAction"_s)).bottom(), windowRect(panel).bottom() - 24);
         request->dismiss();
+    }
+
+    // A body that ends with its own row of buttons keeps that row below its scrolled part, in view whatever the window's
+    // height, on a panel and on a sheet; a body that ends otherwise (a field, a list of rows with a button and a label)
+    // scrolls whole, and a dialog with actions of its own keeps its body as it is.
+    void aBodysTrailingButtonsStayInView_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QByteArray>("ending"); // the body's last item, after 1 200 px of content
+        QTest::addColumn<bool>("withActions");
+        QTest::addColumn<bool>("pinned");
+        const QByteArray row = "Row { anchors.right: parent.right; spacing: 8\n"
+                               "  ZvButton { label: \"Annuler\"; variant: ZvButtonVariant.Secondary; onClicked: ZvOverlay.close(\"cancelled\") }\n"
+                               "  ZvButton { objectName: \"bodySave\"; label: \"Enregistrer\"; onClicked: ZvOverlay.close(\"saved\") } }\n";
+        const QByteArray nested = "Column { width: parent.width; spacing: 12\n ZvTextField { width: 300; label: \"Nom\" }\n " + row + "}\n";
+        const QByteArray mixed = "Row { spacing: 8\n ZvLabel { text: \"Total\" }\n"
+                                 "  ZvButton { objectName: \"bodySave\"; label: \"Enregistrer\"; onClicked: ZvOverlay.close(\"saved\") } }\n";
+        QTest::newRow("panel at 1280 × 720") << 1280 << 720 << row << false << true;
+        QTest::newRow("panel at 1280 × 480") << 1280 << 480 << row << false << true;
+        QTest::newRow("sheet at 390 × 700") << 390 << 700 << row << false << true;
+        QTest::newRow("the row below a field of the body's last column") << 1280 << 720 << nested << false << true;
+        QTest::newRow("a row of a label and a button") << 1280 << 720 << mixed << false << false;
+        QTest::newRow("a dialog with actions of its own") << 1280 << 720 << row << true << false;
+    }
+    void aBodysTrailingButtonsStayInView()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QByteArray, ending);
+        QFETCH(bool, withActions);
+        QFETCH(bool, pinned);
+        auto scene = overlayScene(width, height);
+        ZvModalOptions options;
+        options.title = u"Paiement"_s;
+        options.content = writeQml(u"LongBody.qml"_s,
+            "import QtQuick\nimport Orvantis.Ui\n"
+            "Column { width: parent ? parent.width : 600; spacing: 18\n"
+            " Rectangle { objectName: \"bodyTop\"; width: parent.width; height: 1200; color: \"#EEF\" }\n "
+                + ending + "}\n");
+        if (withActions)
+            options.actions = { labelAction(u"ownAction"_s, u"Fermer"_s) };
+        std::optional<QVariant> value;
+        modalInto(options, &value);
+        const QString frame = width < 768 ? u"bottomSheet"_s : u"modalPanel"_s;
+        QTRY_VERIFY(findItem(scene->root(), frame));
+        QQuickItem* panel = findItem(scene->root(), frame);
+        QQuickItem* save = nullptr;
+        QTRY_VERIFY((save = findVisibleItem(scene->root(), u"bodySave"_s)));
+        // Within the window and within the panel, once the body is laid out (taller than the room it has: it scrolls).
+        const auto inView = [&] {
+            const QRectF window(QPointF(0, 0), QSizeF(scene->window().size()));
+            return window.contains(windowRect(save)) && windowRect(panel).contains(windowRect(save));
+        };
+        QTRY_VERIFY(findItem(panel, width < 768 ? u"sheetBody"_s : u"modalBody"_s)->property("interactive").toBool());
+        if (!pinned) {
+            QTRY_COMPARE(panel->scale(), 1.0);
+            layOut(scene->window());
+            QVERIFY(!inView());
+            QCOMPARE(ZvOverlays::instance()->openRequests().size(), 1);
+            ZvOverlays::instance()->openRequests().first()->dismiss();
+            return;
+        }
+        // In view once the panel has come in, and it presses as before.
+        QTRY_VERIFY(inView());
+        click(*scene, save);
+        QTRY_VERIFY(value.has_value());
+        QCOMPARE(*value, QVariant(u"saved"_s));
+    }
+
+    // A dialog of buttons only (a confirmation of its own) starts with its primary button focused: Enter presses it, as
+    // a desktop dialog's default button; one with a field or another control starts on its first stop.
+    void aDialogWithoutFieldsStartsOnItsPrimaryButton_data()
+    {
+        QTest::addColumn<QByteArray>("field");
+        QTest::addColumn<QVariant>("result");
+        QTest::newRow("a confirmation of its own") << QByteArray() << QVariant(u"imported"_s);
+        QTest::newRow("a dialog with a field") << QByteArray("ZvTextField { width: 300; label: \"Note\"; onSubmitted: {} }\n") << QVariant();
+        // A row that unfolds (a list's header) while the form below it still loads: the first stop, not the save.
+        QTest::newRow("a dialog with a row to open") << QByteArray("Item { width: 300; height: 30; ZvHover { anchors.fill: parent; onTapped: {} } }\n")
+                                                     << QVariant();
+    }
+    void aDialogWithoutFieldsStartsOnItsPrimaryButton()
+    {
+        QFETCH(QByteArray, field);
+        QFETCH(QVariant, result);
+        auto scene = overlayScene(1280, 800);
+        QVERIFY(scene->activate());
+        ZvModalOptions options;
+        options.content = writeQml(u"ImportBody.qml"_s,
+            "import QtQuick\nimport Orvantis.Ui\n"
+            "Column { width: 400; spacing: 8\n "
+                + field
+                + " ZvLabel { text: \"Importer ce document ?\" }\n"
+                  " Row { spacing: 8\n"
+                  "  ZvButton { label: \"Annuler\"; variant: ZvButtonVariant.Secondary; onClicked: ZvOverlay.close(\"cancelled\") }\n"
+                  "  ZvButton { label: \"Importer\"; onClicked: ZvOverlay.close(\"imported\") } } }\n");
+        options.showClose = false;
+        ZvModalRequest* request = ZvOverlays::instance()->openModal(options);
+        QTRY_VERIFY(findItem(scene->root(), u"modalPanel"_s));
+        QTRY_VERIFY(scene->window().activeFocusItem() && scene->window().activeFocusItem() != findItem(scene->root(), u"modalLayer"_s));
+        QTest::keyClick(&scene->window(), Qt::Key_Return);
+        endsWith(request, result);
     }
 
     void titleIconSquare_data()

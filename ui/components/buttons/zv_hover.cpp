@@ -114,7 +114,8 @@ void ZvHover::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     const bool presses = key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (!presses || !tappable() || (event->modifiers() & ~Qt::KeypadModifier)) {
+    // A region hidden while it had the focus (a button that another took the place of) presses nothing.
+    if (!presses || !tappable() || !isVisible() || (event->modifiers() & ~Qt::KeypadModifier)) {
         event->ignore();
         return;
     }
@@ -383,7 +384,42 @@ void ZvHover::itemChange(ItemChange change, const ItemChangeData& value)
         release();
     if (change == ItemParentHasChanged)
         updateTabStop();
+    if (change == ItemVisibleHasChanged && !value.boolValue && hasActiveFocus()) {
+        // Once the change that hid it is complete (the control that takes its place shown), the focus goes there.
+        const Qt::FocusReason reason = m_focusShown ? Qt::TabFocusReason : Qt::OtherFocusReason;
+        QMetaObject::invokeMethod(
+            this, [this, reason] { passFocus(reason); }, Qt::QueuedConnection);
+    }
     QQuickItem::itemChange(change, value);
+}
+
+void ZvHover::passFocus(Qt::FocusReason reason)
+{
+    if (!hasActiveFocus() || isVisible() || !window())
+        return;
+    // What took its place: of the Tab stops (round the chain, within the dialog it lies in), the smallest whose box holds
+    // the region's centre (not a larger tappable card behind it), else the first stop.
+    const QPointF centre = mapToScene(QPointF(width() / 2, height() / 2));
+    QQuickItem* first = nullptr;
+    QQuickItem* taken = nullptr;
+    qreal takenArea = 0;
+    QQuickItem* start = nextItemInFocusChain(true);
+    QQuickItem* at = start;
+    for (int steps = 0; at && at != this && steps < 500; ++steps) {
+        if (at->activeFocusOnTab() && at->isVisible()) {
+            first = first ? first : at;
+            const qreal area = at->width() * at->height();
+            if (at->contains(at->mapFromScene(centre)) && (!taken || area < takenArea)) {
+                taken = at;
+                takenArea = area;
+            }
+        }
+        at = at->nextItemInFocusChain(true);
+        if (at == start)
+            break;
+    }
+    if (QQuickItem* to = taken ? taken : first)
+        to->forceActiveFocus(reason);
 }
 
 #include "moc_zv_hover.cpp"

@@ -14,7 +14,8 @@ class ZvHoverAttached;
  *
  * A tappable region is also reached with Tab and pressed with Space (on its release, as Qt's buttons do) or Enter,
  * unless a control it lies in takes the focus itself (or `tabStop` is false); given the focus by the keyboard, it draws the focus ring
- * around itself (`focusRadius` rounds it as the control's box).
+ * around itself (`focusRadius` rounds it as the control's box). Hidden while it has the focus, it presses no key and
+ * hands the focus to the control that took its place (else to the next stop).
  */
 class ZvHover : public QQuickItem {
     Q_OBJECT
@@ -113,6 +114,8 @@ private:
     void setFocusShown(bool shown);
     /** The ring's distance and corners, inside the region where a view that clips would cut it outside. */
     void placeRing();
+    /** Hidden with the focus: the focus goes to the stop that took the region's place, else to the next stop. */
+    void passFocus(Qt::FocusReason reason);
 
     QPointF m_pressPos;
     int m_cursorShape = -1;

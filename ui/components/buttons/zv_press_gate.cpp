@@ -17,19 +17,30 @@ bool focusInText(bool multiLine)
 }
 
 /**
- * Whether a key press presses what has the focus rather than edits text: Enter and Return (a new line in a multi-line
- * field), Space outside a text field, and Ctrl or Meta combinations outside a text field (there they select, copy and
- * undo).
+ * Whether Enter and Return type a new line where the focus is: in a multi-line editor, unless it says that they submit
+ * (a one-line field built on one, through its `returnSubmits` property).
+ */
+bool returnTypes()
+{
+    QObject* focus = QGuiApplication::focusObject();
+    return focus && focus->inherits("QQuickTextEdit") && !focus->property("returnSubmits").toBool();
+}
+
+/**
+ * Whether a key press presses what has the focus rather than edits text: Enter and Return (but a new line in a
+ * multi-line field), Space outside a text field, a form's send keys (Ctrl+Enter, Ctrl+S) wherever the focus is, and the
+ * other Ctrl or Meta combinations outside a text field (there they select, copy and undo).
  */
 bool pressingKey(const QKeyEvent* key)
 {
     const int code = key->key();
     if (code == Qt::Key_Control || code == Qt::Key_Meta || code == Qt::Key_Shift || code == Qt::Key_Alt || code == Qt::Key_AltGr)
         return false;
+    const bool enter = code == Qt::Key_Return || code == Qt::Key_Enter;
     if (key->modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
-        return !focusInText(false);
-    if (code == Qt::Key_Return || code == Qt::Key_Enter)
-        return !focusInText(true);
+        return enter || key->matches(QKeySequence::Save) || !focusInText(false);
+    if (enter)
+        return !returnTypes();
     if (code == Qt::Key_Space)
         return !focusInText(false);
     return false;
@@ -70,6 +81,16 @@ ZvPressGate* ZvPressGate::instance()
     return gate;
 }
 
+qint64 ZvPressGate::now() const
+{
+    return m_setTime ? *m_setTime : m_clock.elapsed();
+}
+
+void ZvPressGate::setTime(std::optional<qint64> ms)
+{
+    m_setTime = ms;
+}
+
 void ZvPressGate::actionStarted()
 {
     if (ZvPressGate* gate = instance())
@@ -84,7 +105,8 @@ int ZvPressGate::interval()
 void ZvPressGate::arm()
 {
     // Only a press still fresh started what starts now: an action of a timer long after the last press is nobody's.
-    if (m_lastSource == Source::None || m_clock.elapsed() - m_lastPressWall >= interval())
+    const qint64 since = now() - m_lastPressWall;
+    if (m_lastSource == Source::None || since < 0 || since >= interval())
         return;
     if (m_lastSource == Source::Pointer)
         m_pointerArmed = m_lastPointer;
@@ -106,7 +128,11 @@ bool ZvPressGate::pointerGated(quint64 timestamp) const
 
 bool ZvPressGate::keyGated() const
 {
-    return m_keyArmed && m_clock.elapsed() - *m_keyArmed < interval();
+    if (!m_keyArmed)
+        return false;
+    // A time before the armed press (the clock a test set, given back) is no press within the interval.
+    const qint64 since = now() - *m_keyArmed;
+    return since >= 0 && since < interval();
 }
 
 bool ZvPressGate::drop()
@@ -130,7 +156,7 @@ bool ZvPressGate::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::MouseButtonPress) {
             m_lastSource = Source::Pointer;
             m_lastPointer = mouse->timestamp();
-            m_lastPressWall = m_clock.elapsed();
+            m_lastPressWall = now();
         }
         return false;
     }
@@ -146,7 +172,7 @@ bool ZvPressGate::eventFilter(QObject* watched, QEvent* event)
         }
         m_lastSource = Source::Pointer;
         m_lastPointer = touch->timestamp();
-        m_lastPressWall = m_clock.elapsed();
+        m_lastPressWall = now();
         return false;
     }
     case QEvent::TouchUpdate:
@@ -175,7 +201,7 @@ bool ZvPressGate::eventFilter(QObject* watched, QEvent* event)
             return drop();
         }
         m_lastSource = Source::Key;
-        m_lastKey = m_clock.elapsed();
+        m_lastKey = now();
         m_lastPressWall = m_lastKey;
         return false;
     }
@@ -192,7 +218,7 @@ bool ZvPressGate::eventFilter(QObject* watched, QEvent* event)
         if (keyGated())
             return drop();
         m_lastSource = Source::Key;
-        m_lastKey = m_clock.elapsed();
+        m_lastKey = now();
         m_lastPressWall = m_lastKey;
         return false;
     default:

@@ -19,7 +19,7 @@ class QEvent;
  * What starts an action tells it, through actionStarted(): a page's write, a backend write request, an overlay that
  * opens or ends, a navigation. That marks the last press as one that started an action, and the presses of the same kind (pointer or key)
  * that follow it within the interval are dropped with their release. Pointer presses are timed by the platform's own
- * event times, key presses by the wall clock. Installed on the application as it starts.
+ * event times, key presses by the wall clock (or the time a test sets). Installed on the application as it starts.
  */
 class ZvPressGate : public QObject {
     Q_OBJECT
@@ -36,6 +36,13 @@ public:
     [[nodiscard]] int dropped() const { return m_dropped; }
     /** Whether the last press let through started an action (tests). */
     [[nodiscard]] bool lastPressStarted() const;
+    /**
+     * Tests: the wall clock's time in ms held at `ms` until set again (none: the clock runs), so that the keys' spacing is
+     * the test's and not the machine's pace.
+     */
+    void setTime(std::optional<qint64> ms);
+    /** The wall clock's time in ms, or the time a test set. */
+    [[nodiscard]] qint64 now() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +57,7 @@ private:
     bool drop();
 
     QElapsedTimer m_clock; // the keys' time
+    std::optional<qint64> m_setTime; // a test's time in place of the clock's
     Source m_lastSource = Source::None;
     std::optional<quint64> m_lastPointer; // the platform's time of the last pointer press let through
     qint64 m_lastKey = 0; // the clock's time of the last key press let through

@@ -22,6 +22,25 @@ Item {
 
     signal closeAction()
 
+    property bool _built: false
+    // In a dialog, a danger banner that comes up once built (a refused send's message, above the dialog's buttons that
+    // stay below its body) is brought into view in the views that scroll it.
+    function _inDialog() {
+        for (let p = parent; p; p = p.parent) {
+            if (p.overlayRequest)
+                return true;
+        }
+        return false;
+    }
+    onVisibleChanged: {
+        if (!_built || !visible || variant !== ZvBannerVariant.Danger || !_inDialog())
+            return;
+        if (parent && typeof parent.forceLayout === "function")
+            parent.forceLayout();
+        ZvFocusFollower.bringIntoView(root);
+    }
+    Component.onCompleted: _built = true
+
     readonly property zvBannerColors colors: ZvBannerStyle.colors(variant, ZvTheme.isDark)
     readonly property color titleColor: solid ? "white" : colors.title
     readonly property color messageColor: solid ? Qt.rgba(1, 1, 1, 0.9) : colors.message

@@ -292,6 +292,9 @@ Item {
 
                 TextEdit {
                     id: plain
+                    // A one-line field's Enter submits (the press gate counts it a press, and Tab selects the text as
+                    // in a line edit): the editor takes new lines only in a multi-line field.
+                    readonly property bool returnSubmits: !root.multiline
                     objectName: root.secretInput ? "textFieldPlain" : "textFieldEditor"
                     visible: !root.secretInput
                     enabled: visible

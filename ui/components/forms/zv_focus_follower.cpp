@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -31,6 +32,18 @@ void installFocusFollower()
     (void)ZvFocusFollower::instance();
 }
 
+/**
+ * A one-line field that Tab brings the focus to selects its text, as a line edit does, so that what is typed replaces
+ * it: a text input, or a multi-line editor that a one-line field is built on (it says that Enter submits). A multi-line
+ * field keeps its cursor.
+ */
+void selectOneLine(QObject* item)
+{
+    const bool oneLine = item->inherits("QQuickTextInput") || (item->inherits("QQuickTextEdit") && item->property("returnSubmits").toBool());
+    if (oneLine)
+        QMetaObject::invokeMethod(item, "selectAll");
+}
+
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(installFocusFollower)
@@ -42,6 +55,13 @@ ZvFocusFollower* ZvFocusFollower::instance()
         follower = new ZvFocusFollower(qApp);
         qApp->installEventFilter(follower);
     }
+    return follower;
+}
+
+ZvFocusFollower* ZvFocusFollower::create(QQmlEngine*, QJSEngine*)
+{
+    ZvFocusFollower* follower = instance();
+    QQmlEngine::setObjectOwnership(follower, QQmlEngine::CppOwnership);
     return follower;
 }
 
@@ -69,9 +89,12 @@ bool ZvFocusFollower::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (event->type() == QEvent::FocusIn && watched->isQuickItemType()) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // A press of the pointer focuses what lies under it, in view already.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        if (reason != Qt::MouseFocusReason)
             bringIntoView(static_cast<QQuickItem*>(watched));
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            selectOneLine(watched);
     }
     return false;
 }

@@ -34,6 +34,11 @@ Item {
     readonly property bool hasTitle: !header && title.length > 0
     readonly property var reversedActions: actions ? Array.from(actions).reverse() : []
     readonly property real naturalHeight: top.height + bodyBox.naturalHeight + bottom.height
+    // The row of buttons the body ends with, kept below the scrolled body (as the actions are), with the room that was
+    // above it in the body: so that it is in view whatever the window's height. None with a footer or actions.
+    readonly property Item pinnedRow: pinnedBox.row
+    readonly property bool pinnedShown: pinnedRow !== null && pinnedRow.visible
+
 
     objectName: "bottomSheet"
     height: Math.min(windowHeight * maxHeightFactor, naturalHeight)
@@ -157,7 +162,7 @@ Item {
 
         Item {
             id: bodyBox
-            readonly property real naturalHeight: sheet.paddingTop + bodySlot.implicitHeight + sheet.paddingBottom
+            readonly property real naturalHeight: sheet.paddingTop + bodySlot.implicitHeight + (sheet.pinnedShown ? 0 : sheet.paddingBottom)
             y: top.height
             width: parent.width
             height: Math.max(0, sheet.height - top.height - bottom.height)
@@ -180,6 +185,9 @@ Item {
                     height: implicitHeight
                     component: sheet.body
                     initialProperties: sheet.bodyProperties
+                    // Once it has its width: a column lays out only the items that have a size.
+                    readonly property bool pinnable: item !== null && width > 0 && !sheet.footer && !(sheet.actions && sheet.actions.length > 0)
+                    onPinnableChanged: if (pinnable) ZvOverlays.pinTrailingButtons(item, pinnedBox)
                 }
             }
         }
@@ -188,7 +196,30 @@ Item {
             id: bottom
             y: sheet.height - height
             width: parent.width
-            height: sheet.footer ? footerSlot.implicitHeight : (stacked.visible ? stacked.height + 16 + sheet.bottomInset : sheet.bottomInset)
+            height: sheet.footer ? footerSlot.implicitHeight
+                : stacked.visible ? stacked.height + 16 + sheet.bottomInset
+                : sheet.pinnedShown ? pinnedBox.y + pinnedBox.height + sheet.paddingBottom + sheet.bottomInset : sheet.bottomInset
+
+            // Drawn while the body scrolls under the pinned row.
+            Rectangle {
+                visible: sheet.pinnedShown && flick.interactive
+                width: parent.width
+                height: 1
+                color: ZvTheme.divider
+            }
+            Item {
+                id: pinnedBox
+                objectName: "sheetPinnedActions"
+                x: sheet.paddingLeft
+                // The room above the row in the body: set as it is pinned.
+                property real gap: 16
+                property Item row: null
+                // The item of the body the row was taken from (the part of the dialog its buttons belong to).
+                property Item pinnedFrom: null
+                y: gap
+                width: Math.max(0, parent.width - sheet.paddingLeft - sheet.paddingRight)
+                height: row ? row.height : 0
+            }
 
             ZvComponentSlot {
                 id: footerSlot

@@ -34,6 +34,11 @@ Item {
 
     readonly property bool hasIcon: icon !== null && icon !== undefined && icon !== ""
     readonly property real naturalHeight: top.height + bodyBox.naturalHeight + bottom.height
+    // The row of buttons the body ends with, kept below the scrolled body (as the action row is), with the room that
+    // was above it in the body: so that it is in view whatever the window's height. None with a footer or actions.
+    readonly property Item pinnedRow: pinnedBox.row
+    readonly property bool pinnedShown: pinnedRow !== null && pinnedRow.visible
+
 
     objectName: "modalPanel"
     width: ZvOverlays.modalWidth(size, windowWidth)
@@ -125,7 +130,7 @@ Item {
 
         Item {
             id: bodyBox
-            readonly property real naturalHeight: panel.paddingTop + bodySlot.implicitHeight + panel.paddingBottom
+            readonly property real naturalHeight: panel.paddingTop + bodySlot.implicitHeight + (panel.pinnedShown ? 0 : panel.paddingBottom)
             y: top.height
             width: parent.width
             height: Math.max(0, panel.height - top.height - bottom.height)
@@ -148,6 +153,9 @@ Item {
                     height: implicitHeight
                     component: panel.body
                     initialProperties: panel.bodyProperties
+                    // Once it has its width: a column lays out only the items that have a size.
+                    readonly property bool pinnable: item !== null && width > 0 && !panel.footer && !(panel.actions && panel.actions.length > 0)
+                    onPinnableChanged: if (pinnable) ZvOverlays.pinTrailingButtons(item, pinnedBox)
                 }
             }
         }
@@ -156,7 +164,30 @@ Item {
             id: bottom
             y: panel.height - height
             width: parent.width
-            height: panel.footer ? footerSlot.implicitHeight : (actionsRow.visible ? actionsRow.implicitHeight + 24 : 0)
+            height: panel.footer ? footerSlot.implicitHeight
+                : actionsRow.visible ? actionsRow.implicitHeight + 24
+                : panel.pinnedShown ? pinnedBox.y + pinnedBox.height + panel.paddingBottom : 0
+
+            // Drawn while the body scrolls under the pinned row.
+            Rectangle {
+                visible: panel.pinnedShown && flick.interactive
+                width: parent.width
+                height: 1
+                color: ZvTheme.divider
+            }
+            Item {
+                id: pinnedBox
+                objectName: "modalPinnedActions"
+                x: panel.paddingLeft
+                // The room above the row in the body: set as it is pinned.
+                property real gap: 16
+                property Item row: null
+                // The item of the body the row was taken from (the part of the dialog its buttons belong to).
+                property Item pinnedFrom: null
+                y: gap
+                width: Math.max(0, parent.width - panel.paddingLeft - panel.paddingRight)
+                height: row ? row.height : 0
+            }
 
             ZvComponentSlot {
                 id: footerSlot

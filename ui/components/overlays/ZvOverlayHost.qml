@@ -46,6 +46,11 @@ Item {
         enabled: ZvOverlays.host === host && ZvOverlays.openCount > 0
         onActivated: ZvOverlays.escape()
     }
+    // A text editor takes Escape from the shortcuts (Qt's TextEdit overrides every key without a modifier, 6.4) and
+    // leaves it unused: the key then comes up from the layer's field, and ends the overlay on top all the same.
+    Keys.onEscapePressed: event => {
+        event.accepted = ZvOverlays.host === host && ZvOverlays.openCount > 0 && ZvOverlays.escape();
+    }
 
     Connections {
         target: ZvOverlays

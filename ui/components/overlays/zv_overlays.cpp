@@ -327,6 +327,55 @@ void ZvOverlays::endPage()
             (*it)->dismiss();
 }
 
+namespace {
+/** Whether the item is of the kit's QML type of that name, or of a component built on it. */
+bool isKitType(const QQuickItem* item, QByteArrayView name)
+{
+    for (const QMetaObject* meta = item ? item->metaObject() : nullptr; meta; meta = meta->superClass()) {
+        const QByteArrayView type(meta->className());
+        if (type == name || (type.startsWith(name) && type.sliced(name.size()).startsWith("_QML")))
+            return true;
+    }
+    return false;
+}
+
+/** Whether the item is the kit's text button, or a component built on one. */
+bool isKitButton(const QQuickItem* item)
+{
+    return isKitType(item, "ZvButton");
+}
+
+/**
+ * Whether every stop of the Tab chain from the first one round to it again is a button's (a question and its answers):
+ * no field, no choice, no row to open.
+ */
+bool onlyButtons(QQuickItem* first)
+{
+    int steps = 0;
+    for (QQuickItem* at = first; at && steps < 500; ++steps) {
+        const QQuickItem* control = at->parentItem();
+        if (!isKitButton(control) && !isKitType(control, "ZvIconButton"))
+            return false;
+        at = at->nextItemInFocusChain(true);
+        if (at == first)
+            break;
+    }
+    return true;
+}
+
+/** The item of the control that Tab stops at: the control, or the first item below it that takes the focus. */
+QQuickItem* tabStopOf(QQuickItem* control)
+{
+    if (!control || control->activeFocusOnTab())
+        return control;
+    for (QQuickItem* child : control->childItems()) {
+        if (QQuickItem* stop = tabStopOf(child))
+            return stop;
+    }
+    return nullptr;
+}
+} // namespace
+
 void ZvOverlays::holdFocus(QQuickItem* layer)
 {
     if (!layer)
@@ -344,14 +393,35 @@ void ZvOverlays::holdFocus(QQuickItem* layer)
         if (!layer || !layer->hasActiveFocus() || (layer->window() && layer->window()->activeFocusItem() != layer))
             return;
         QQuickItem* first = layer->nextItemInFocusChain(true);
-        if (first && first != layer && layer->isAncestorOf(first))
-            first->forceActiveFocus(reason);
+        if (!first || first == layer || !layer->isAncestorOf(first))
+            return;
+        // A dialog of buttons only (a question and its answers) has its primary button take Enter, as a desktop
+        // dialog's default button does: its first stop would be "Annuler".
+        if (QQuickItem* primary = onlyButtons(first) ? tabStopOf(primaryButton(layer)) : nullptr)
+            first = primary;
+        first->forceActiveFocus(reason);
     };
     focusFirst();
     QMetaObject::invokeMethod(layer, focusFirst, Qt::QueuedConnection);
 }
 
 namespace {
+/** Whether the item is a row of the kit's text buttons: every shown item in it that has a size is one, or such a row. */
+bool buttonRow(const QQuickItem* item, int depth = 0)
+{
+    if (isKitButton(item) || depth > 2)
+        return false;
+    int buttons = 0;
+    for (const QQuickItem* child : item->childItems()) {
+        if (!child->isVisible() || child->width() <= 0 || child->height() <= 0)
+            continue;
+        if (!isKitButton(child) && !buttonRow(child, depth + 1))
+            return false;
+        ++buttons;
+    }
+    return buttons > 0;
+}
+
 /** Whether the item and everything above it up to the layer is visible (the layer may still be fading in). */
 bool shownUpTo(const QQuickItem* item, const QQuickItem* layer)
 {
@@ -371,8 +441,7 @@ QQuickItem* ZvOverlays::primaryButton(QQuickItem* layer)
     QList<QQuickItem*> queue { layer };
     while (!queue.isEmpty()) {
         QQuickItem* item = queue.takeFirst();
-        const QByteArray type = item->metaObject()->className();
-        if (type == "ZvButton" || type.startsWith("ZvButton_QML")) {
+        if (isKitButton(item)) {
             const int variant = item->property("variant").toInt();
             const bool primary = variant == ZvButtonVariant::Primary || variant == ZvButtonVariant::Gradient;
             if (primary && item->property("size").toInt() != ZvButtonSize::Sm && item->isEnabled() && !item->property("disabled").toBool()
@@ -385,6 +454,43 @@ QQuickItem* ZvOverlays::primaryButton(QQuickItem* layer)
             queue.prepend(children.at(i));
     }
     return found;
+}
+
+void ZvOverlays::pinTrailingButtons(QQuickItem* body, QQuickItem* box)
+{
+    // Once the events pending are handled: the body's first layout is done.
+    QMetaObject::invokeMethod(
+        box,
+        [body = QPointer<QQuickItem>(body), box = QPointer<QQuickItem>(box)] {
+            QQuickItem* row = body && box && !box->property("row").value<QQuickItem*>() ? trailingButtons(body) : nullptr;
+            if (!row)
+                return;
+            // The room the row had above it: its column's spacing.
+            QQuickItem* column = row->parentItem();
+            const QVariant spacing = column->property("spacing");
+            box->setProperty("gap", spacing.isValid() ? spacing.toReal() : 16.0);
+            row->setParentItem(box);
+            row->setY(0); // where its column had put it
+            box->setProperty("pinnedFrom", QVariant::fromValue(column));
+            box->setProperty("row", QVariant::fromValue(row));
+        },
+        Qt::QueuedConnection);
+}
+
+QQuickItem* ZvOverlays::trailingButtons(QQuickItem* body)
+{
+    // The last shown child of the body, or of that child, three levels down at most (a form's buttons below its fields).
+    QQuickItem* at = body;
+    for (int depth = 0; at && depth < 3; ++depth) {
+        const QList<QQuickItem*> children = at->childItems();
+        const auto last = std::find_if(children.crbegin(), children.crend(), [](const QQuickItem* child) { return child->isVisible() && child->height() > 0; });
+        if (last == children.crend() || (*last)->inherits("QQuickFlickable"))
+            return nullptr;
+        if (buttonRow(*last))
+            return *last;
+        at = *last;
+    }
+    return nullptr;
 }
 
 void ZvOverlays::fieldSubmitted(QQuickItem* field)

@@ -411,7 +411,8 @@ public:
     Q_INVOKABLE bool escape();
     /**
      * A layer the host drew for a request keeps the keyboard: it takes the focus, and Tab and Shift+Tab go round
-     * what it holds without reaching the page behind (when it ends, the focus goes back where it was).
+     * what it holds without reaching the page behind (when it ends, the focus goes back where it was). The focus starts
+     * on its first stop, or on its primary button when it holds only buttons (a question: Enter answers yes).
      */
     Q_INVOKABLE static void holdFocus(QQuickItem* layer);
     /**
@@ -419,6 +420,18 @@ public:
      * button is pressed (its last shown and enabled button of the primary or gradient look, not a small one).
      */
     Q_INVOKABLE static void fieldSubmitted(QQuickItem* field);
+    /**
+     * The row of buttons a dialog's body ends with (its own actions): the body's last shown child, or that child's last
+     * shown child (three levels down at most), when every shown item in it is a kit text button; null when the body ends
+     * otherwise. The panels keep it below the scrolled body, in view whatever the window's height.
+     */
+    [[nodiscard]] static QQuickItem* trailingButtons(QQuickItem* body);
+    /**
+     * Moves the body's trailing row of buttons into the box below the scrolled body, once the body is laid out: the box's
+     * `row` set to it, its `gap` to the room the row had above it and its `pinnedFrom` to the item it was taken from.
+     * Nothing moves when the body ends otherwise.
+     */
+    Q_INVOKABLE static void pinTrailingButtons(QQuickItem* body, QQuickItem* box);
     /** The primary button of an overlay's layer as fieldSubmitted() finds it; null when it has none. */
     [[nodiscard]] static QQuickItem* primaryButton(QQuickItem* layer);
 
