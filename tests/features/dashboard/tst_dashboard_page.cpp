@@ -148,6 +148,9 @@ private Q_SLOTS:
         QTRY_VERIFY(failedOnCard());
         QQuickItem* shown = findVisibleItem(m_scene->root(), card);
         QVERIFY(findVisibleItem(shown, u"dashboardCardRetry"_s));
+        // The today card's count is no total without the block that failed.
+        if (QQuickItem* count = findVisibleItem(shown, u"todayCount"_s))
+            QCOMPARE(count->property("text").toString(), u"—"_s);
         if (!emptyText.isEmpty())
             QVERIFY(!findVisibleItem(shown, emptyText));
         // "Réessayer" with the feed back reads it: the card shows its rows.
