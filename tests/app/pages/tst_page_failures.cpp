@@ -202,10 +202,8 @@ const QList<Exception>& mendedElsewhere()
     const auto in = [](const QString& pattern) { return QRegularExpression(pattern); };
     static const QList<Exception> problems {
         // The pages' own mends of loads for new parameters and of failed reads.
-        { whole(u"/dashboard"_s),
-            in(u"on GET /api/mobile/(dashboard/financials|transactions|dashboard/unpaid-invoices|agenda/events|todo-tasks|credits|payment-plans|"
-               u"vat-declarations|fixed-charges|documents):"_s),
-            u"a dashboard card whose read failed vanishes, shows its empty line or counts without what failed, untold"_s },
+        { whole(u"/dashboard"_s), in(u"on GET /api/mobile/documents: no error shown"_s),
+            u"the invoice count the period's documents give reads \"—\" when they were not read, untold"_s },
         { whole(u"/dashboard"_s), in(u"on the reads of period \\S*dashboardPeriodButton:"_s),
             u"a new period whose reads fail keeps the earlier period's figures under the new period, untold"_s },
         { whole(u"(/integrations)?/bank-sync"_s), in(u"on the reads of choice \\S*bankSyncTab_"_s),

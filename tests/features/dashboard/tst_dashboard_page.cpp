@@ -126,6 +126,7 @@ private Q_SLOTS:
         QTest::newRow("credits, 500") << u"/credits"_s << serverError << u"creditsCard"_s << QString();
         QTest::newRow("fixed charges, 500") << u"/fixed-charges"_s << serverError << u"monthlyExpensesCard"_s << QString();
         QTest::newRow("bank status, 500") << u"/bank-sync/status"_s << serverError << u"bankLinkCard"_s << u"bankConnectLine"_s;
+        QTest::newRow("financials, dropped") << u"/dashboard/financials"_s << Fault::drop() << u"dashboardSalesChartCard"_s << QString();
         QTest::newRow("analysed documents, 500") << u"/documents"_s << serverError << u"bestSellersCard"_s << u"bestSellersEmpty"_s;
     }
     void failedFeedsShowOnTheirCards()
