@@ -3,7 +3,7 @@
 #include "features/customers/shared/party_show/party_show_views.h"
 #include "last_toast.h"
 #include "page_fixture.h"
-#include "qml_scene.h"
+#include "party_summary_retry.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -170,20 +170,8 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, customerShowPath(101, u"/detail"_s), Fault::drop());
         CustomerShowFixture f(m_backend, prefsPath(), 101);
         QVERIFY(f.open());
-        QmlScene scene(1280, 1400);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Customers\nCustomerShowInfoTab { width: 1280 }\n"), qPrintable(scene.errors().join(u'\n')));
-        scene.root()->setProperty("pageState", QVariant::fromValue(f.state.get()));
-        QQuickItem* summary = findVisibleItem(scene.root(), u"customerShowSummaryCard"_s);
-        QVERIFY(summary);
-        QQuickItem* retry = nullptr;
-        QTRY_VERIFY((retry = findVisibleItem(summary, u"partyDetailRetryButton"_s)));
-        m_backend.clearFaults();
-        m_backend.clearRequests();
-        layOut(scene.window());
-        QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, windowPoint(retry));
-        QTRY_VERIFY(f.state->hasDetail());
-        QTRY_VERIFY(!findVisibleItem(summary, u"partyDetailRetryButton"_s));
-        QCOMPARE(m_backend.requestsTo(u"GET"_s, customerShowPath(101, u"/detail"_s)).size(), 1);
+        checkSummaryRetry(
+            m_backend, f.state.get(), "Orvantis.Customers", "CustomerShowInfoTab", u"customerShowSummaryCard"_s, customerShowPath(101, u"/detail"_s));
     }
 
     void transactionsTab()

@@ -1,7 +1,7 @@
+#include "../customers/party_summary_retry.h"
 #include "features/suppliers/supplier_show_state.h"
 #include "last_toast.h"
 #include "page_fixture.h"
-#include "qml_scene.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -97,20 +97,8 @@ private Q_SLOTS:
         m_backend.setFault(u"GET"_s, supplierShowPath(203, u"/detail"_s), Fault::drop());
         SupplierShowFixture f(m_backend, prefsPath(), 203);
         QVERIFY(f.open());
-        QmlScene scene(1280, 1400);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Suppliers\nSupplierShowInfoTab { width: 1280 }\n"), qPrintable(scene.errors().join(u'\n')));
-        scene.root()->setProperty("pageState", QVariant::fromValue(f.state.get()));
-        QQuickItem* summary = findVisibleItem(scene.root(), u"supplierShowSummaryCard"_s);
-        QVERIFY(summary);
-        QQuickItem* retry = nullptr;
-        QTRY_VERIFY((retry = findVisibleItem(summary, u"partyDetailRetryButton"_s)));
-        m_backend.clearFaults();
-        m_backend.clearRequests();
-        layOut(scene.window());
-        QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, windowPoint(retry));
-        QTRY_VERIFY(f.state->hasDetail());
-        QTRY_VERIFY(!findVisibleItem(summary, u"partyDetailRetryButton"_s));
-        QCOMPARE(m_backend.requestsTo(u"GET"_s, supplierShowPath(203, u"/detail"_s)).size(), 1);
+        checkSummaryRetry(
+            m_backend, f.state.get(), "Orvantis.Suppliers", "SupplierShowInfoTab", u"supplierShowSummaryCard"_s, supplierShowPath(203, u"/detail"_s));
     }
 
     // A failing detail leaves its figures not read ("—"), never the zeros of an empty detail.
