@@ -144,6 +144,7 @@ TwoColumn {
                 InfoRow { width: parent.width; label: qsTr("Documents"); text: root.info.documentCount || "0" }
                 InfoRow { width: parent.width; label: qsTr("Panier moyen"); text: root.info.averageBasket || "" }
                 InfoRow { width: parent.width; label: qsTr("Dernier achat"); text: root.info.lastPurchase || "-" }
+                PartyDetailRetry { width: parent.width; pageState: root.pageState }
             }
         },
         ZvCard {

@@ -8,6 +8,8 @@ ZvCard {
     id: root
     property DashboardController controller
     readonly property int tab: controller ? controller.chartTab : 0
+    // The period's series could not be read: the evolution says so in place of its curve.
+    readonly property bool financialsFailed: !!controller && controller.failed.indexOf("financials") >= 0
 
     objectName: "dashboardSalesChartCard"
     padding: 0
@@ -164,7 +166,17 @@ ZvCard {
             Loader {
                 anchors.fill: parent
                 anchors.margins: 20
-                sourceComponent: root.tab !== 0 ? distributionComponent : evolutionComponent
+                sourceComponent: root.tab !== 0 ? distributionComponent : root.financialsFailed ? failedComponent : evolutionComponent
+            }
+            Component {
+                id: failedComponent
+                Item {
+                    DashboardCardFailed {
+                        anchors.centerIn: parent
+                        width: Math.min(parent.width, 360)
+                        controller: root.controller
+                    }
+                }
             }
             Component {
                 id: evolutionComponent

@@ -21,14 +21,16 @@ DashboardCardSection {
     icon: ZvIcons.solid(0xf0ae)
     colors: ["#FBBF24", "#F97316"]
     title: qsTr("À faire aujourd'hui")
-    trailing: root.total > 0 ? countBadge : null
+    // The count of rows read is no total while a block failed: it reads "—".
+    readonly property string countText: root.failed ? "—" : String(root.total)
+    trailing: root.total > 0 || root.failed ? countBadge : null
     body: root.total > 0 || root.failed ? blocksBody : null
 
     Component {
         id: countBadge
         Rectangle {
             objectName: "todayCount"
-            property string text: String(root.total)
+            property string text: root.countText
             width: countText.implicitWidth + 14
             height: 20
             radius: 10
@@ -36,7 +38,7 @@ DashboardCardSection {
             ZvLabel {
                 id: countText
                 anchors.centerIn: parent
-                text: String(root.total)
+                text: root.countText
                 textStyle: ZvText.sans("#B45309", 11, 700)
             }
         }

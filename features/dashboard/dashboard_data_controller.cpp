@@ -581,7 +581,7 @@ QCoro::Task<> DashboardController::load()
             s->touch(Block::Summary);
         }
     }));
-    jobs.push_back(run(current, { .period = Block::Financials }, [r, from, to, groupBy](Self s, Guard current) -> QCoro::Task<> {
+    jobs.push_back(run(current, { .period = Block::Financials, .failKey = u"financials"_s }, [r, from, to, groupBy](Self s, Guard current) -> QCoro::Task<> {
         FinancialsReport report = co_await r->dashboard.financials(from, to, groupBy);
         if (current) {
             s->m_financials = std::move(report);

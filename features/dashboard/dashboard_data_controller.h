@@ -93,7 +93,7 @@ class DashboardController : public PageState {
     Q_PROPERTY(QStringList forbidden READ forbiddenList NOTIFY forbiddenChanged)
     /**
      * Block keys whose last request failed otherwise (not a 403): "unpaid", "todo", "agenda", "vat", "credits",
-     * "payment-plans", "fixed-charges", "transactions", "bank", "analytics". A card without its block says it could not
+     * "payment-plans", "fixed-charges", "transactions", "bank", "analytics", "financials". A card without its block says it could not
      * be read rather than "none".
      */
     Q_PROPERTY(QStringList failed READ failedList NOTIFY failedChanged)

@@ -263,6 +263,44 @@ Rectangle {
                 }
             }
 
+            // The key figures whose statistics could not be read read "—"; this says why, with its retry.
+            ZvCard {
+                objectName: "peppolStatsError"
+                visible: boxState.statsError !== "" && !boxState.hasError && !boxState.loading
+                width: column.width
+                padding: 12
+                Item {
+                    width: parent.width
+                    height: 32
+                    Row {
+                        anchors.left: parent.left
+                        anchors.right: statsRetry.left
+                        anchors.rightMargin: 8
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 8
+                        ZvIconBox { anchors.verticalCenter: parent.verticalCenter; size: 28; radius: 8; icon: ZvIcons.solid(0xF071); iconSize: 13; iconColor: "#EF4444" }
+                        ZvLabel {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: parent.width - 36
+                            text: boxState.statsError
+                            elide: Text.ElideRight
+                            textStyle: ZvText.sm(ZvTheme.textPrimary)
+                        }
+                    }
+                    ZvButton {
+                        id: statsRetry
+                        objectName: "peppolStatsRetry"
+                        anchors.right: parent.right
+                        anchors.verticalCenter: parent.verticalCenter
+                        label: qsTr("Réessayer")
+                        variant: ZvButtonVariant.Secondary
+                        size: ZvButtonSize.Sm
+                        icon: ZvIcons.solid(0xF021)
+                        onClicked: boxState.reload()
+                    }
+                }
+            }
+
             ZvCard {
                 objectName: "peppolBulkBar"
                 visible: boxState.selectionCount > 0

@@ -336,12 +336,17 @@ QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
     m_inboxCount = int(std::max<qint64>(inboxAnswer.count, m_inbox.size()));
     m_outboxCount = int(std::max<qint64>(outboxAnswer.count, m_outbox.size()));
     m_boxesRead = true;
-    // Figures the statistics give stay not read ("—") while they could not be read, never 0; a load asked for keeps
-    // those of before and says that they could not be read again (a poll says nothing).
-    if (stats)
+    // Figures the statistics give stay not read ("—") while they could not be read, never 0, and the page says why in
+    // place with its retry; a load asked for keeps those of before and says in a toast that they could not be read
+    // again (a poll says nothing).
+    if (stats) {
         m_stats = stats;
-    else if (!polling)
-        (void)report(statsFailure, zvTr(u"Impossible de charger les statistiques Peppol."_s));
+        m_statsError.clear();
+    } else if (!polling) {
+        const std::optional<QString> message = report(
+            statsFailure, zvTr(u"Impossible de charger les statistiques Peppol."_s), m_stats ? PageContext::Report::Toast : PageContext::Report::Quiet);
+        m_statsError = m_stats ? QString() : message.value_or(QString());
+    }
     setLoading(false);
     m_loaded = true;
     // The ids of imports still running stay: their buttons stay disabled until each import ends.
@@ -368,6 +373,10 @@ QCoro::Task<> PeppolBoxPageState::pollStats()
     }
     if (!alive)
         co_return;
+    if (!m_statsError.isEmpty()) {
+        m_statsError.clear();
+        Q_EMIT changed();
+    }
     const bool had = m_stats.has_value();
     const bool differs = !had || m_stats->pendingImport != fresh.pendingImport || m_stats->incomingThisMonth != fresh.incomingThisMonth
         || m_stats->outgoingThisMonth != fresh.outgoingThisMonth || m_stats->usage.outgoingPending != fresh.usage.outgoingPending;

@@ -39,6 +39,8 @@ class PeppolBoxPageState : public PagedListState {
     Q_PROPERTY(QObject* demoData READ demoDataObject WRITE setDemoDataObject NOTIFY demoDataChanged)
     Q_PROPERTY(bool demoActive READ demoActive NOTIFY changed)
     Q_PROPERTY(bool loaded READ loaded NOTIFY changed)
+    /** Why the statistics behind the key figures could not be read on the last load asked for; empty once read. */
+    Q_PROPERTY(QString statsError READ statsError NOTIFY changed)
     /** The import of the whole box or a PDF's download runs: the page takes no input and the polls wait. */
     Q_PROPERTY(bool busy READ busy NOTIFY actingChanged)
     /** The boxes' counts, undefined until the boxes were read (a tab then shows no count, never 0). */
@@ -98,6 +100,7 @@ public:
     [[nodiscard]] bool demoActive() const;
 
     [[nodiscard]] bool loaded() const { return m_loaded; }
+    [[nodiscard]] const QString& statsError() const { return m_statsError; }
     [[nodiscard]] bool busy() const;
     [[nodiscard]] int inboxCount() const { return m_inboxCount; }
     [[nodiscard]] int outboxCount() const { return m_outboxCount; }
@@ -253,6 +256,7 @@ private:
     int m_inboxCount = 0;
     int m_outboxCount = 0;
     std::optional<PeppolStats> m_stats;
+    QString m_statsError;
     bool m_loaded = false;
     bool m_boxesRead = false;
     QString m_search;

@@ -384,6 +384,12 @@ QString RouteSheetsPageState::distanceSubtitle() const
     return u"km "_s + (m_from ? zvTr(u"sur la période"_s) : zvTr(u"cette année"_s));
 }
 
+QString RouteSheetsPageState::rateLabel() const
+{
+    // The card's amount is not read after a failed load either: its subtitle goes with it.
+    return m_rateRead && !hasError() ? m_rate.rateLabel() : u"— "_s + m_rate.symbol + u"/km"_s;
+}
+
 QString RouteSheetsPageState::tripsSubtitle() const
 {
     // Not read (no index, or its load failed): "—", never an average of 0 nor one of an earlier load.

@@ -107,7 +107,8 @@ public:
     [[nodiscard]] QString distanceSubtitle() const;
     [[nodiscard]] QString tripsSubtitle() const;
     [[nodiscard]] QString documentsSubtitle() const;
-    [[nodiscard]] QString rateLabel() const { return m_rate.rateLabel(); }
+    /** "0,427 €/km"; "— €/km" while the rate or the sheets were not read, never a rate of 0. */
+    [[nodiscard]] QString rateLabel() const;
     [[nodiscard]] const QString& symbol() const { return m_rate.symbol; }
     [[nodiscard]] double rateValue() const { return m_rate.rate; }
     [[nodiscard]] ZvRowsModel* trips() const { return m_trips; }

@@ -202,22 +202,12 @@ const QList<Exception>& mendedElsewhere()
     const auto in = [](const QString& pattern) { return QRegularExpression(pattern); };
     static const QList<Exception> problems {
         // The pages' own mends of loads for new parameters and of failed reads.
-        { whole(u"/dashboard"_s),
-            in(u"on GET /api/mobile/(dashboard/financials|transactions|dashboard/unpaid-invoices|agenda/events|todo-tasks|credits|payment-plans|"
-               u"vat-declarations|fixed-charges|documents):"_s),
-            u"a dashboard card whose read failed vanishes, shows its empty line or counts without what failed, untold"_s },
+        { whole(u"/dashboard"_s), in(u"on GET /api/mobile/documents: no error shown"_s),
+            u"the invoice count the period's documents give reads \"—\" when they were not read, untold"_s },
         { whole(u"/dashboard"_s), in(u"on the reads of period \\S*dashboardPeriodButton:"_s),
             u"a new period whose reads fail keeps the earlier period's figures under the new period, untold"_s },
         { whole(u"(/integrations)?/bank-sync"_s), in(u"on the reads of choice \\S*bankSyncTab_"_s),
             u"an account chosen while its lines fail keeps every account's lines, count and totals, with a toast only"_s },
-        { whole(u"/route-sheets(/create|/:id/edit)?"_s),
-            in(u"on (GET /api/mobile/route-sheets|every call): numbers not read shown as read: .*(moy\\. : 0 km/mois|€/km)"_s),
-            u"a first load that fails reads \"moy. : 0 km/mois\""_s },
-        { whole(u"/peppol/(inbox|outbox)"_s),
-            in(u"on GET /api/mobile/peppol/stats: no error shown|every call of a reload .*: the (earlier load's figures|failed reload)"_s),
-            u"the statistics failing alone are untold, and a failed \"Rafraîchir\" keeps the four figures"_s },
-        { whole(u"/(customers|suppliers)/:id"_s), in(u"on GET /api/mobile/(customers|suppliers)/\\d+/detail"_s),
-            u"the party's summary, statistics and documents read 0 when its detail fails, untold"_s },
         // Failed reads shown as "none" or 0 that the walk found beyond those.
         { whole(u"/(documents/:type/:id|customers/:id)"_s), in(u"on GET /api/mobile/tags/map: an empty view, not its error: .*\"Aucun tag\""_s),
             u"the tags card says \"Aucun tag\" when the tags were not read"_s },

@@ -3,6 +3,7 @@
 #include "features/customers/shared/party_show/party_show_views.h"
 #include "last_toast.h"
 #include "page_fixture.h"
+#include "party_summary_retry.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -163,6 +164,16 @@ private Q_SLOTS:
     }
 
     // Only the payments of the detail's documents are listed; the rows are loaded once; a failure can be retried.
+    // The summary card whose figures the failed detail gives says so with "Réessayer", which reads the detail once.
+    void summarySaysTheDetailFailed()
+    {
+        m_backend.setFault(u"GET"_s, customerShowPath(101, u"/detail"_s), Fault::drop());
+        CustomerShowFixture f(m_backend, prefsPath(), 101);
+        QVERIFY(f.open());
+        checkSummaryRetry(
+            m_backend, f.state.get(), "Orvantis.Customers", "CustomerShowInfoTab", u"customerShowSummaryCard"_s, customerShowPath(101, u"/detail"_s));
+    }
+
     void transactionsTab()
     {
         CustomerShowFixture f(m_backend, prefsPath(), 101);

@@ -126,6 +126,7 @@ private Q_SLOTS:
         QTest::newRow("credits, 500") << u"/credits"_s << serverError << u"creditsCard"_s << QString();
         QTest::newRow("fixed charges, 500") << u"/fixed-charges"_s << serverError << u"monthlyExpensesCard"_s << QString();
         QTest::newRow("bank status, 500") << u"/bank-sync/status"_s << serverError << u"bankLinkCard"_s << u"bankConnectLine"_s;
+        QTest::newRow("financials, dropped") << u"/dashboard/financials"_s << Fault::drop() << u"dashboardSalesChartCard"_s << QString();
         QTest::newRow("analysed documents, 500") << u"/documents"_s << serverError << u"bestSellersCard"_s << u"bestSellersEmpty"_s;
     }
     void failedFeedsShowOnTheirCards()
@@ -148,6 +149,9 @@ private Q_SLOTS:
         QTRY_VERIFY(failedOnCard());
         QQuickItem* shown = findVisibleItem(m_scene->root(), card);
         QVERIFY(findVisibleItem(shown, u"dashboardCardRetry"_s));
+        // The today card's count is no total without the block that failed.
+        if (QQuickItem* count = findVisibleItem(shown, u"todayCount"_s))
+            QCOMPARE(count->property("text").toString(), u"—"_s);
         if (!emptyText.isEmpty())
             QVERIFY(!findVisibleItem(shown, emptyText));
         // "Réessayer" with the feed back reads it: the card shows its rows.

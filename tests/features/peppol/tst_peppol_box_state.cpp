@@ -164,6 +164,7 @@ private Q_SLOTS:
     void statisticsAloneFailing()
     {
         m_backend.setFault(u"GET"_s, kPeppolStatsPath, Fault::json(500, QJsonObject { { u"message"_s, u"stats down"_s } }));
+        const ToastsSince toasts;
         PeppolBoxFixture f(m_backend, prefsPath());
         QVERIFY(f.started());
         QTRY_VERIFY_WITH_TIMEOUT(!f.state->inbox().isEmpty(), 10000);
@@ -172,6 +173,17 @@ private Q_SLOTS:
         for (const char* figure : { "kpiPending", "kpiErrors" })
             QVERIFY2(!f.state->property(figure).isNull(), figure);
         QCOMPARE(f.state->property("inboxCount").toInt(), int(f.state->inbox().size()));
+        // The page says why in place, without a toast, and its retry reads them.
+        QCOMPARE(f.state->statsError(), u"stats down"_s);
+        QCOMPARE(toasts.count(), 0);
+        QVERIFY(!f.state->hasError());
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+        f.state->reload();
+        QVERIFY(f.started());
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, kPeppolStatsPath).size(), 1);
+        QVERIFY(f.state->statsError().isEmpty());
+        QVERIFY(!f.state->property("kpiMonth").isNull());
     }
 
     // "Rafraîchir" while the statistics fail: the figures they gave before stay (the boxes read are shown), and a
@@ -190,6 +202,7 @@ private Q_SLOTS:
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->property("kpiMonth"), month);
         QCOMPARE(toasts.messages(), QStringList { u"stats down"_s });
+        QVERIFY(f.state->statsError().isEmpty()); // the figures shown are those read before, told by the toast
     }
 
     void malformedAnswerIsAnError()

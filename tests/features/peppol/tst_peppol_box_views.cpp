@@ -74,6 +74,36 @@ private Q_SLOTS:
         QCOMPARE(ZvOverlays::instance()->openCount(), 1);
     }
 
+    // The statistics failing alone: the page says so in place, and its "Réessayer" reads them once and goes.
+    void statisticsFailingShowTheirRetry_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("desktop") << 1280;
+        QTest::newRow("phone") << 390;
+    }
+    void statisticsFailingShowTheirRetry()
+    {
+        QFETCH(int, width);
+        const QString stats = u"/api/mobile/peppol/stats"_s;
+        m_backend.setFault(u"GET"_s, stats, Fault::drop());
+        QmlScene scene(width, 1400); // the retry within the window at either width
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Peppol\nItem {\n    width: " + QByteArray::number(width)
+                     + "; height: 1400\n"
+                       "    PeppolBoxPage { anchors.fill: parent }\n    ZvOverlayHost { anchors.fill: parent }\n}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        QQuickItem* retry = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((retry = findVisibleItem(scene.root(), u"peppolStatsRetry"_s)), 10000);
+        QVERIFY(!findVisibleItem(scene.root(), u"peppolError"_s)); // the boxes were read: the list shows
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+        layOut(scene.window());
+        QVERIFY(QRect(QPoint(), scene.window().size()).contains(windowPoint(retry)));
+        QTest::lastMouseTimestamp += 10 * ZvPressGate::interval();
+        QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, windowPoint(retry));
+        QTRY_VERIFY_WITH_TIMEOUT(!findVisibleItem(scene.root(), u"peppolStatsRetry"_s), 10000);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, stats).size(), 1);
+    }
+
     // The six-month average keeps its one decimal, a whole one included.
     void averageCardShowsOneDecimal_data()
     {

@@ -210,11 +210,30 @@ private Q_SLOTS:
         QCOMPARE(f.state->error(), u"Serveur en maintenance"_s);
         QCOMPARE(f.state->tripsSubtitle(), u"moy. : — km/mois"_s);
         QCOMPARE(f.state->documentsSubtitle(), u"—"_s);
+        QCOMPARE(f.state->rateLabel(), u"— €/km"_s); // the cost card's amount is not read: nor its rate
         QVERIFY(!f.state->index());
         QCOMPARE(f.state->trips()->count(), 0);
         QCOMPARE(f.state->documents()->count(), 0);
         for (const QString& range : { u"thisMonth"_s, u"month"_s, u"year"_s })
             QVERIFY(f.state->chartData(range).value(u"keys"_s).toStringList().isEmpty());
+    }
+
+    /** The cost card's rate is not read when the shop's settings fail: "— €/km", never a rate of 0. */
+    void unreadRateIsNoRate_data()
+    {
+        QTest::addColumn<Fault>("failure");
+        QTest::newRow("dropped connection") << Fault::drop();
+        QTest::newRow("500") << Fault::json(500, QJsonObject { { u"message"_s, u"Serveur en maintenance"_s } });
+    }
+    void unreadRateIsNoRate()
+    {
+        QFETCH(Fault, failure);
+        m_backend.setFault(u"GET"_s, u"/api/mobile/shop/show"_s, failure);
+        RouteSheetsFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/shop/show"_s).size(), 1);
+        QTRY_COMPARE(f.state->rateLabel(), u"— €/km"_s);
+        QVERIFY(!f.state->rateRead());
     }
 
     void unauthorizedExpiresTheSession()

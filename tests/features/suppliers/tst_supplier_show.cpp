@@ -1,3 +1,4 @@
+#include "../customers/party_summary_retry.h"
 #include "features/suppliers/supplier_show_state.h"
 #include "last_toast.h"
 #include "page_fixture.h"
@@ -88,6 +89,16 @@ private Q_SLOTS:
         QCOMPARE(info.value(u"documentCount"_s).toString(), QString::number(f.state->documentCount()));
         QVERIFY(f.state->documentCount() > 0);
         QCOMPARE(info.value(u"hasUnpaid"_s).toBool(), f.state->stats().totalUnpaid > 0);
+    }
+
+    // The summary card whose figures the failed detail gives says so with "Réessayer", which reads the detail once.
+    void summarySaysTheDetailFailed()
+    {
+        m_backend.setFault(u"GET"_s, supplierShowPath(203, u"/detail"_s), Fault::drop());
+        SupplierShowFixture f(m_backend, prefsPath(), 203);
+        QVERIFY(f.open());
+        checkSummaryRetry(
+            m_backend, f.state.get(), "Orvantis.Suppliers", "SupplierShowInfoTab", u"supplierShowSummaryCard"_s, supplierShowPath(203, u"/detail"_s));
     }
 
     // A failing detail leaves its figures not read ("—"), never the zeros of an empty detail.
