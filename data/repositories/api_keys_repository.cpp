@@ -9,13 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A 200 answer that says "success": false is a refusal, not data: it fails as one, with its message.
-void apiKeysRequireSuccess(const QJsonObject& answer)
-{
-    if (answer.value("success"_L1) == QJsonValue(false))
-        throw ApiException(200, answer.value("message"_L1).toString());
-}
-
 QString keyPath(qint64 id)
 {
     return u"/api-keys/"_s + pathSegment(id);
@@ -39,7 +32,7 @@ QJsonObject ApiKeysRepository::permissionsJson(const ResourcePermissions& permis
 QCoro::Task<ApiKeysFeed> ApiKeysRepository::feed()
 {
     const QJsonObject answer = co_await client().get(u"/api-keys"_s);
-    apiKeysRequireSuccess(answer);
+    requireSuccess(answer);
     co_return ApiKeysFeed::fromJson(answer);
 }
 
@@ -47,7 +40,7 @@ QCoro::Task<ApiKeySecret> ApiKeysRepository::create(QString name, ResourcePermis
 {
     const QJsonObject body { { u"name"_s, name }, { u"permissions"_s, permissionsJson(permissions) } };
     const QJsonObject answer = co_await client().post(u"/api-keys"_s, body);
-    apiKeysRequireSuccess(answer);
+    requireSuccess(answer);
     co_return ApiKeySecret::fromJson(answer, false);
 }
 
@@ -55,7 +48,7 @@ QCoro::Task<std::optional<ApiKey>> ApiKeysRepository::update(qint64 id, QString 
 {
     const QJsonObject body { { u"name"_s, name }, { u"permissions"_s, permissionsJson(permissions) } };
     const QJsonObject answer = co_await client().put(keyPath(id), body);
-    apiKeysRequireSuccess(answer);
+    requireSuccess(answer);
     const QJsonValue key = answer.value("api_key"_L1);
     if (!key.isObject())
         co_return std::nullopt;
@@ -65,20 +58,20 @@ QCoro::Task<std::optional<ApiKey>> ApiKeysRepository::update(qint64 id, QString 
 QCoro::Task<bool> ApiKeysRepository::toggle(qint64 id)
 {
     const QJsonObject answer = co_await client().post(keyPath(id) + u"/toggle"_s, QJsonObject {});
-    apiKeysRequireSuccess(answer);
+    requireSuccess(answer);
     co_return asBool(answer.value("is_active"_L1));
 }
 
 QCoro::Task<ApiKeySecret> ApiKeysRepository::regenerate(qint64 id)
 {
     const QJsonObject answer = co_await client().post(keyPath(id) + u"/regenerate"_s, QJsonObject {});
-    apiKeysRequireSuccess(answer);
+    requireSuccess(answer);
     co_return ApiKeySecret::fromJson(answer, true);
 }
 
 QCoro::Task<ApiAck> ApiKeysRepository::remove(qint64 id)
 {
     const QJsonObject answer = co_await client().deleteResource(keyPath(id));
-    apiKeysRequireSuccess(answer);
+    requireSuccess(answer);
     co_return ApiAck::fromJson(answer);
 }

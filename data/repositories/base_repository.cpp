@@ -1,5 +1,6 @@
 #include "data/repositories/base_repository.h"
 
+#include "core/api_exception.h"
 #include "data/models/paginated.h"
 
 #include <algorithm>
@@ -57,4 +58,10 @@ QCoro::Task<QList<QJsonObject>> BaseRepository::rowsOfOtherPages(
         out.append(rows(answer, keys));
     }
     co_return out;
+}
+
+void BaseRepository::requireSuccess(const QJsonObject& answer)
+{
+    if (answer.value(QLatin1StringView("success")) == QJsonValue(false))
+        throw ApiException(200, answer.value(QLatin1StringView("message")).toString());
 }

@@ -32,6 +32,8 @@ public:
     }
     /** The nested object that carries the answer's record: the first key holding an object, else the answer itself. */
     [[nodiscard]] static QJsonObject block(const QJsonObject& answer, const QStringList& keys);
+    /** A 200 answer that says "success": false is a refusal, not data: it fails as one (an ApiException), with its message. */
+    static void requireSuccess(const QJsonObject& answer);
 
     /** How many pages rowsOfOtherPages reads at the most. */
     static constexpr qint64 kMaxCountedPages = 20;

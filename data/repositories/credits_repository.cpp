@@ -22,17 +22,6 @@ ApiQuery CreditsRepository::feedQuery(const QString& status, const std::optional
     });
 }
 
-namespace {
-
-// A 200 answer that says "success": false is a refusal, not data: it fails as one, with its message.
-void creditsRequireSuccess(const QJsonObject& answer)
-{
-    if (answer.value("success"_L1) == QJsonValue(false))
-        throw ApiException(200, answer.value("message"_L1).toString());
-}
-
-} // namespace
-
 QCoro::Task<CreditsFeed> CreditsRepository::feed(QString status, std::optional<QString> direction, std::optional<QString> type)
 {
     const QString path = direction ? u"/credits-ext"_s : u"/credits"_s;
@@ -40,7 +29,7 @@ QCoro::Task<CreditsFeed> CreditsRepository::feed(QString status, std::optional<Q
     if (ApiQuery entries = feedQuery(status, direction, type); !entries.isEmpty())
         query = std::move(entries);
     const QJsonObject answer = co_await client().get(path, std::move(query));
-    creditsRequireSuccess(answer);
+    requireSuccess(answer);
     CreditsFeed out;
     out.credits = JsonHelpers::readRows<Credit>(rows(answer, { u"credits"_s, u"data"_s }), Credit::fromJson);
     out.stats = CreditStats::fromJson(asMap(answer.value("stats"_L1)));
@@ -57,14 +46,14 @@ QCoro::Task<ApiAck> CreditsRepository::create(QJsonObject fields)
 QCoro::Task<Credit> CreditsRepository::show(qint64 id)
 {
     const QJsonObject answer = co_await client().get(u"/credits/"_s + pathSegment(id));
-    creditsRequireSuccess(answer);
+    requireSuccess(answer);
     co_return Credit::fromJson(block(answer, { u"credit"_s, u"data"_s }));
 }
 
 QCoro::Task<QList<AttachedFile>> CreditsRepository::files(qint64 id)
 {
     const QJsonObject answer = co_await client().get(u"/credits/"_s + pathSegment(id) + u"/files"_s);
-    creditsRequireSuccess(answer);
+    requireSuccess(answer);
     co_return JsonHelpers::readRows<AttachedFile>(rows(answer, { u"files"_s, u"data"_s }), AttachedFile::fromJson);
 }
 

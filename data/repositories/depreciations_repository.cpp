@@ -6,17 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-/** A 200 answer that says "success": false is a refusal, not data: it fails as one, with its message. */
-void depreciationsRequireSuccess(const QJsonObject& answer)
-{
-    if (answer.value("success"_L1) == QJsonValue(false))
-        throw ApiException(200, answer.value("message"_L1).toString());
-}
-
-} // namespace
-
 DepreciationsRepository::DepreciationsRepository(ApiClient& client)
     : BaseRepository(client)
 {
@@ -38,14 +27,14 @@ QCoro::Task<DepreciationsFeed> DepreciationsRepository::list(std::optional<QStri
     if (ApiQuery entries = listQuery(category, search, status); !entries.isEmpty())
         query = std::move(entries);
     const QJsonObject answer = co_await client().get(u"/depreciations"_s, std::move(query));
-    depreciationsRequireSuccess(answer);
+    requireSuccess(answer);
     co_return DepreciationsFeed::fromJson(answer);
 }
 
 QCoro::Task<DepreciationDetail> DepreciationsRepository::show(qint64 id)
 {
     const QJsonObject answer = co_await client().get(u"/depreciations/"_s + pathSegment(id));
-    depreciationsRequireSuccess(answer);
+    requireSuccess(answer);
     co_return DepreciationDetail::fromJson(answer);
 }
 
@@ -67,6 +56,6 @@ QCoro::Task<ApiAck> DepreciationsRepository::remove(qint64 id)
 QCoro::Task<DepreciationSuggestions> DepreciationsRepository::detect()
 {
     const QJsonObject answer = co_await client().get(u"/depreciations/detect"_s);
-    depreciationsRequireSuccess(answer);
+    requireSuccess(answer);
     co_return DepreciationSuggestions::fromJson(answer);
 }

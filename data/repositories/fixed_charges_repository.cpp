@@ -10,13 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/** A 200 answer that says "success": false is a refusal, not data: it fails as one, with its message. */
-void fixedChargesRequireSuccess(const QJsonObject& answer)
-{
-    if (answer.value("success"_L1) == QJsonValue(false))
-        throw ApiException(200, answer.value("message"_L1).toString());
-}
-
 }
 
 FixedChargesRepository::FixedChargesRepository(ApiClient& client)
@@ -43,7 +36,7 @@ QCoro::Task<FixedChargesFeed> FixedChargesRepository::feed(qint64 perPage, QStri
 {
     std::optional<ApiQuery> query = feedQuery(perPage, status, filter);
     const QJsonObject answer = co_await client().get(u"/fixed-charges"_s, std::move(query));
-    fixedChargesRequireSuccess(answer);
+    requireSuccess(answer);
     FixedChargesFeed out;
     const QStringList keys { u"data"_s, u"charges"_s, u"fixed_charges"_s };
     out.charges = JsonHelpers::readRows<FixedCharge>(rows(answer, keys), FixedCharge::fromJson);
@@ -93,6 +86,6 @@ QCoro::Task<ApiAck> FixedChargesRepository::remove(qint64 id)
 QCoro::Task<QList<FixedChargeSuggestion>> FixedChargesRepository::detect()
 {
     const QJsonObject answer = co_await client().get(u"/fixed-charges/detect"_s);
-    fixedChargesRequireSuccess(answer);
+    requireSuccess(answer);
     co_return JsonHelpers::readRows<FixedChargeSuggestion>(rows(answer, { u"suggestions"_s, u"data"_s }), FixedChargeSuggestion::fromJson);
 }

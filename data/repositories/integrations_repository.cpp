@@ -30,7 +30,6 @@ QCoro::Task<bool> IntegrationsRepository::togglePin(QString slug)
     const QString path = kCatalog + u'/' + pathSegment(slug) + u"/pin"_s;
     const QJsonObject answer = co_await client().post(path, QJsonObject());
     // A refusal inside a 200 answer is no pin change: it fails with its message.
-    if (answer.value("success"_L1) == QJsonValue(false))
-        throw ApiException(200, answer.value("message"_L1).toString());
+    requireSuccess(answer);
     co_return asBool(answer.value("pinned"_L1));
 }

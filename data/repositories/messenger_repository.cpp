@@ -29,13 +29,6 @@ QString ticketPath(qint64 id, QStringView tail = {})
     return path;
 }
 
-// A 200 answer that says "success": false is a refusal, not data: it fails as one, with its message.
-void messengerRequireSuccess(const QJsonObject& answer)
-{
-    if (answer.value("success"_L1) == QJsonValue(false))
-        throw ApiException(200, answer.value("message"_L1).toString());
-}
-
 /** The poll query, or none when it is empty, so that the address carries no "?" at all. */
 std::optional<ApiQuery> optionalQuery(ApiQuery query)
 {
@@ -91,7 +84,7 @@ QCoro::Task<Conversation> MessengerRepository::openConversation(qint64 userId)
 {
     const QJsonObject body { { u"user_id"_s, userId }, { u"recipient_id"_s, userId } };
     const QJsonObject answer = co_await client().post(u"/messenger/conversations"_s, body);
-    messengerRequireSuccess(answer);
+    requireSuccess(answer);
     co_return Conversation::fromJson(block(answer, { u"conversation"_s, u"data"_s }));
 }
 
@@ -159,7 +152,7 @@ QCoro::Task<SupportTicket> MessengerRepository::ticket(qint64 ticketId)
 QCoro::Task<SupportTicket> MessengerRepository::createTicket(QJsonObject fields)
 {
     const QJsonObject answer = co_await client().post(u"/messenger/tickets"_s, fields);
-    messengerRequireSuccess(answer);
+    requireSuccess(answer);
     co_return SupportTicket::fromJson(block(answer, { u"ticket"_s, u"data"_s }));
 }
 

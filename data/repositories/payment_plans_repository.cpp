@@ -7,17 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// A 200 answer that says "success": false is a refusal, not data: it fails as one, with its message.
-void paymentPlansRequireSuccess(const QJsonObject& answer)
-{
-    if (answer.value("success"_L1) == QJsonValue(false))
-        throw ApiException(200, answer.value("message"_L1).toString());
-}
-
-} // namespace
-
 PaymentPlansRepository::PaymentPlansRepository(ApiClient& client)
     : BaseRepository(client)
 {
@@ -35,7 +24,7 @@ QCoro::Task<PaymentPlansFeed> PaymentPlansRepository::feed(QString status, std::
     if (ApiQuery entries = feedQuery(status, type); !entries.isEmpty())
         query = std::move(entries);
     const QJsonObject answer = co_await client().get(u"/payment-plans"_s, std::move(query));
-    paymentPlansRequireSuccess(answer);
+    requireSuccess(answer);
     PaymentPlansFeed out;
     out.plans = JsonHelpers::readRows<PaymentPlan>(rows(answer, { u"plans"_s, u"data"_s }), PaymentPlan::fromJson);
     out.stats = PaymentPlanStats::fromJson(asMap(answer.value("stats"_L1)));
@@ -45,7 +34,7 @@ QCoro::Task<PaymentPlansFeed> PaymentPlansRepository::feed(QString status, std::
 QCoro::Task<PaymentPlan> PaymentPlansRepository::show(qint64 id)
 {
     const QJsonObject answer = co_await client().get(u"/payment-plans/"_s + pathSegment(id));
-    paymentPlansRequireSuccess(answer);
+    requireSuccess(answer);
     co_return PaymentPlan::fromJson(block(answer, { u"plan"_s, u"payment_plan"_s, u"data"_s }));
 }
 

@@ -123,8 +123,7 @@ QCoro::Task<PeppolSettings> PeppolRepository::setAutoImport(bool enabled, bool n
     };
     const QJsonObject answer = co_await client().post(u"/peppol/auto-import"_s, body);
     // A refusal in a successful answer is no save: reading the settings again would report it as one.
-    if (answer.value("success"_L1) == QJsonValue(false))
-        throw ApiException(200, answer.value("message"_L1).toString());
+    requireSuccess(answer);
     if (answer.contains("auto_import"_L1))
         co_return PeppolSettings::fromJson(answer);
     // An acknowledgement only: the settings as they stand now come from a second request.

@@ -32,6 +32,7 @@ SettingsRepository::SettingsRepository(ApiClient& client)
 QCoro::Task<Shop> SettingsRepository::shop()
 {
     const QJsonObject answer = co_await client().get(u"/shop/show"_s);
+    requireSuccess(answer);
     co_return Shop::fromJson(block(answer, { u"shop"_s, u"data"_s }));
 }
 

@@ -13,13 +13,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A read answered 200 that says "success": false is a refusal, not data: it fails as one, with its message.
-void scRequireSuccess(const QJsonObject& answer)
-{
-    if (answer.value("success"_L1) == QJsonValue(false))
-        throw ApiException(200, answer.value("message"_L1).toString());
-}
-
 /** The query of the two link searches: "q" trimmed, none when that is empty. */
 std::optional<ApiQuery> searchQuery(const QString& text)
 {
@@ -88,7 +81,7 @@ QCoro::Task<SocialContributionsFeed> SocialContributionsRepository::feed(SocialC
 {
     std::optional<ApiQuery> query = feedQuery(options);
     const QJsonObject answer = co_await client().get(u"/social-contributions"_s, std::move(query));
-    scRequireSuccess(answer);
+    requireSuccess(answer);
     SocialContributionsFeed out;
     const QStringList keys { u"data"_s, u"contributions"_s };
     out.contributions = JsonHelpers::readRows<SocialContribution>(rows(answer, keys), SocialContribution::fromJson);
@@ -120,7 +113,7 @@ QCoro::Task<SocialContributionsFeed> SocialContributionsRepository::feed(SocialC
 QCoro::Task<SocialContribution> SocialContributionsRepository::show(qint64 id)
 {
     const QJsonObject answer = co_await client().get(u"/social-contributions/"_s + pathSegment(id));
-    scRequireSuccess(answer);
+    requireSuccess(answer);
     co_return readDetail(answer);
 }
 
@@ -145,7 +138,7 @@ QCoro::Task<ApiAck> SocialContributionsRepository::remove(qint64 id)
 QCoro::Task<QList<AttachedFile>> SocialContributionsRepository::files(qint64 id)
 {
     const QJsonObject answer = co_await client().get(u"/social-contributions/"_s + pathSegment(id) + u"/files"_s);
-    scRequireSuccess(answer);
+    requireSuccess(answer);
     co_return JsonHelpers::readRows<AttachedFile>(rows(answer, { u"files"_s, u"data"_s }), AttachedFile::fromJson);
 }
 
@@ -215,7 +208,7 @@ QCoro::Task<QList<SocialTransactionOption>> SocialContributionsRepository::searc
 {
     std::optional<ApiQuery> query = searchQuery(text);
     const QJsonObject answer = co_await client().get(u"/social-contributions/transactions/search"_s, std::move(query));
-    scRequireSuccess(answer);
+    requireSuccess(answer);
     co_return JsonHelpers::readRows<SocialTransactionOption>(rows(answer, { u"transactions"_s, u"data"_s }), SocialTransactionOption::fromJson);
 }
 
@@ -223,7 +216,7 @@ QCoro::Task<QList<SocialDocumentOption>> SocialContributionsRepository::searchDo
 {
     std::optional<ApiQuery> query = searchQuery(text);
     const QJsonObject answer = co_await client().get(u"/social-contributions/documents/search"_s, std::move(query));
-    scRequireSuccess(answer);
+    requireSuccess(answer);
     co_return JsonHelpers::readRows<SocialDocumentOption>(rows(answer, { u"documents"_s, u"data"_s }), SocialDocumentOption::fromJson);
 }
 
@@ -236,6 +229,6 @@ QCoro::Task<ApiAck> SocialContributionsRepository::createTransactionInline(QJson
 QCoro::Task<SocialContributionRecap> SocialContributionsRepository::recap(qint64 year)
 {
     const QJsonObject answer = co_await client().get(u"/social-contributions/recap/"_s + pathSegment(year));
-    scRequireSuccess(answer);
+    requireSuccess(answer);
     co_return SocialContributionRecap::fromJson(answer);
 }

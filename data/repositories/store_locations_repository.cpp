@@ -17,13 +17,6 @@ QString warehousePath(qint64 id)
     return u"/warehouses/"_s + pathSegment(id);
 }
 
-// A 200 answer that says "success": false is a refusal, not an empty list: it fails with its message.
-void storeLocationsRequireSuccess(const QJsonObject& answer)
-{
-    if (answer.value("success"_L1) == QJsonValue(false))
-        throw ApiException(200, answer.value("message"_L1).toString());
-}
-
 }
 
 StoreLocationsRepository::StoreLocationsRepository(ApiClient& client)
@@ -34,7 +27,7 @@ StoreLocationsRepository::StoreLocationsRepository(ApiClient& client)
 QCoro::Task<StoreLocationList> StoreLocationsRepository::list()
 {
     const QJsonObject answer = co_await client().get(u"/store-locations"_s);
-    storeLocationsRequireSuccess(answer);
+    requireSuccess(answer);
     co_return StoreLocationList::fromJson(answer);
 }
 
@@ -47,14 +40,14 @@ QCoro::Task<StoreLocation> StoreLocationsRepository::update(qint64 id, QJsonObje
 QCoro::Task<LocationHours> StoreLocationsRepository::hours(qint64 id)
 {
     const QJsonObject answer = co_await client().get(locationPath(id) + u"/hours"_s);
-    storeLocationsRequireSuccess(answer);
+    requireSuccess(answer);
     co_return LocationHours::fromJson(block(answer, { u"data"_s }));
 }
 
 QCoro::Task<QList<Warehouse>> StoreLocationsRepository::warehouses()
 {
     const QJsonObject answer = co_await client().get(u"/warehouses"_s);
-    storeLocationsRequireSuccess(answer);
+    requireSuccess(answer);
     co_return JsonHelpers::readRows<Warehouse>(rows(answer, { u"warehouses"_s, u"data"_s }), Warehouse::fromJson);
 }
 

@@ -112,8 +112,7 @@ QCoro::Task<SupportingFeed> SupportingDocumentsRepository::feed(QString category
     const ApiQuery query = feedQuery(category, page, perPage, search);
     const QJsonObject answer = co_await client().get(u"/supporting-documents"_s, query);
     // A 200 that says "success": false is a refusal, not an empty feed.
-    if (answer.value("success"_L1) == QJsonValue(false))
-        throw ApiException(200, answer.value("message"_L1).toString());
+    requireSuccess(answer);
     co_return SupportingFeed::fromJson(answer);
 }
 

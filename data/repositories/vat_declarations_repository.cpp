@@ -13,13 +13,6 @@ QString declarationPath(const QString& token)
     return u"/vat-declarations/"_s + pathSegment(token);
 }
 
-// A read answered 200 that says "success": false is a refusal, not data: it fails as one, with its message.
-void vatRequireSuccess(const QJsonObject& answer)
-{
-    if (answer.value("success"_L1) == QJsonValue(false))
-        throw ApiException(200, answer.value("message"_L1).toString());
-}
-
 }
 
 VatDeclarationsRepository::VatDeclarationsRepository(ApiClient& client)
@@ -42,7 +35,7 @@ QJsonObject VatDeclarationsRepository::paymentBody(
 QCoro::Task<VatDeclarationsFeed> VatDeclarationsRepository::list()
 {
     const QJsonObject answer = co_await client().get(u"/vat-declarations"_s);
-    vatRequireSuccess(answer);
+    requireSuccess(answer);
     co_return VatDeclarationsFeed::fromJson(answer);
 }
 
@@ -50,7 +43,7 @@ QCoro::Task<VatDeclaration> VatDeclarationsRepository::show(QString token)
 {
     const QString path = declarationPath(token);
     const QJsonObject answer = co_await client().get(path);
-    vatRequireSuccess(answer);
+    requireSuccess(answer);
     co_return VatDeclaration::fromJson(block(answer, { u"declaration"_s, u"data"_s }));
 }
 

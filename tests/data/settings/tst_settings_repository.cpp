@@ -144,6 +144,18 @@ private Q_SLOTS:
         }
     }
 
+    // A 200 that refuses ("success": false) is a failure with its message, not a shop of defaults.
+    void shopRefusedIsAFailure()
+    {
+        m_harness.answerRaw(u"GET"_s, u"/shop/show"_s, QByteArray("{\"success\":false,\"message\":\"Boutique introuvable\"}"));
+        try {
+            await(repository().shop());
+            QFAIL("a refused read gave a shop");
+        } catch (const ApiException& e) {
+            QCOMPARE(e.message(), u"Boutique introuvable"_s);
+        }
+    }
+
     void shopReadsAndChanges()
     {
         const Shop shop = await(repository().shop());
