@@ -83,8 +83,26 @@ ZvCard {
     }
     ZvLabel {
         objectName: "entityTagsNone"
-        visible: card.selection.count === 0
+        visible: card.selection.count === 0 && !card.failed
         text: card.available ? qsTr("Aucun tag") : qsTr("Aucun tag") + " · " + qsTr("Disponible prochainement")
         textStyle: ZvText.xs(ZvTheme.textFaint)
+    }
+    Row {
+        objectName: "entityTagsFailed"
+        visible: card.failed
+        spacing: 8
+        ZvLabel {
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Impossible de charger les tags.")
+            textStyle: ZvText.xs(ZvTheme.textFaint)
+        }
+        ZvButton {
+            objectName: "entityTagsRetry"
+            label: qsTr("Réessayer")
+            variant: ZvButtonVariant.Secondary
+            size: ZvButtonSize.Sm
+            icon: ZvIcons.solid(0xF021)
+            onClicked: card.retry()
+        }
     }
 }
