@@ -219,11 +219,6 @@ const QList<Exception>& mendedElsewhere()
         { whole(u"/(customers|suppliers)/:id"_s), in(u"on GET /api/mobile/(customers|suppliers)/\\d+/detail"_s),
             u"the party's summary, statistics and documents read 0 when its detail fails, untold"_s },
         // Failed reads shown as "none" or 0 that the walk found beyond those.
-        { whole(u"/community/leaderboard"_s), in(u"on GET /api/mobile/community/badges: an empty view, not its error: .*\"Aucun résultat trouvé.\""_s),
-            u"the levels section says \"Aucun résultat trouvé.\" when the levels were not read"_s },
-        { whole(u"/notifications"_s),
-            in(u"on (GET /api/mobile/notifications|every call).*: numbers not read shown as read: \\S*notifications(Tabs|Total|Unread)"_s),
-            u"the tabs' counts and the totals read 0 when the notifications were not read"_s },
         { whole(u"/(vat|vat-declarations)/:slug"_s), in(u"on GET /api/mobile/documents: numbers not read shown as read: \\S*vatSummarySubtitle"_s),
             u"the summary cards read \"0 achat · 0 %\" when the period's documents were not read"_s },
         { whole(u"/products"_s),
