@@ -219,8 +219,6 @@ const QList<Exception>& mendedElsewhere()
         { whole(u"/(customers|suppliers)/:id"_s), in(u"on GET /api/mobile/(customers|suppliers)/\\d+/detail"_s),
             u"the party's summary, statistics and documents read 0 when its detail fails, untold"_s },
         // Failed reads shown as "none" or 0 that the walk found beyond those.
-        { whole(u"/(vat|vat-declarations)/:slug"_s), in(u"on GET /api/mobile/documents: numbers not read shown as read: \\S*vatSummarySubtitle"_s),
-            u"the summary cards read \"0 achat · 0 %\" when the period's documents were not read"_s },
         { whole(u"/products"_s),
             in(u"(on every call: numbers not read|on the reads of search \\S*: the earlier parameters' numbers) shown as (read|current): \\S*productsView_"_s),
             u"the view chips' counts read 0 when nothing was read, and keep the earlier counts under a failed search"_s },
