@@ -219,9 +219,6 @@ const QList<Exception>& mendedElsewhere()
         { whole(u"/(customers|suppliers)/:id"_s), in(u"on GET /api/mobile/(customers|suppliers)/\\d+/detail"_s),
             u"the party's summary, statistics and documents read 0 when its detail fails, untold"_s },
         // Failed reads shown as "none" or 0 that the walk found beyond those.
-        { whole(u"/products"_s),
-            in(u"(on every call: numbers not read|on the reads of search \\S*: the earlier parameters' numbers) shown as (read|current): \\S*productsView_"_s),
-            u"the view chips' counts read 0 when nothing was read, and keep the earlier counts under a failed search"_s },
         { whole(u"/community/features"_s), in(u"on the reads of tabs \\S*communityFeature(Sort|Status)Tabs: the earlier parameters' figures"_s),
             u"a sort or a status whose list fails keeps the earlier list's counters"_s },
         { whole(u"/supporting-documents"_s), in(u"on the reads of (search|select) \\S*sd(Search|Category): the earlier parameters' numbers"_s),
