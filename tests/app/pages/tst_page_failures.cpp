@@ -221,8 +221,6 @@ const QList<Exception>& mendedElsewhere()
         // Failed reads shown as "none" or 0 that the walk found beyond those.
         { whole(u"/community/features"_s), in(u"on the reads of tabs \\S*communityFeature(Sort|Status)Tabs: the earlier parameters' figures"_s),
             u"a sort or a status whose list fails keeps the earlier list's counters"_s },
-        { whole(u"/supporting-documents"_s), in(u"on the reads of (search|select) \\S*sd(Search|Category): the earlier parameters' numbers"_s),
-            u"a search or a category whose list fails keeps the earlier answer's current accounts"_s },
     };
     return problems;
 }
