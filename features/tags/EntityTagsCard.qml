@@ -87,16 +87,20 @@ ZvCard {
         text: card.available ? qsTr("Aucun tag") : qsTr("Aucun tag") + " · " + qsTr("Disponible prochainement")
         textStyle: ZvText.xs(ZvTheme.textFaint)
     }
-    Row {
+    // A narrow column puts "Réessayer" under the text.
+    Flow {
         objectName: "entityTagsFailed"
         visible: card.failed
+        width: parent ? parent.width : 0
         spacing: 8
         ZvLabel {
-            anchors.verticalCenter: parent.verticalCenter
+            height: tagsRetry.height
+            verticalAlignment: Text.AlignVCenter
             text: qsTr("Impossible de charger les tags.")
             textStyle: ZvText.xs(ZvTheme.textFaint)
         }
         ZvButton {
+            id: tagsRetry
             objectName: "entityTagsRetry"
             label: qsTr("Réessayer")
             variant: ZvButtonVariant.Secondary
