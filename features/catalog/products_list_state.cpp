@@ -249,9 +249,11 @@ QVariantList ProductsListPageState::viewChipList() const
         active += row.isActive ? 1 : 0;
         imported += isImported(row) ? 1 : 0;
     }
-    const auto chip = [](const QString& key, const QString& label, char32_t icon, int count) {
+    // After a failed load the rows are not those of the search and filters shown: their counts are not read ("—").
+    const bool read = !hasError();
+    const auto chip = [read](const QString& key, const QString& label, char32_t icon, int count) {
         return QVariantMap { { u"key"_s, key }, { u"label"_s, label }, { u"icon"_s, QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, icon)) },
-            { u"count"_s, count }, { u"countText"_s, formatIntBe(count) } };
+            { u"count"_s, read ? QVariant(count) : QVariant() }, { u"countText"_s, read ? formatIntBe(count) : u"—"_s } };
     };
     return { chip(u"catalogue"_s, zvTr(u"Catalogue"_s), 0xF02D, active), chip(u"importes"_s, zvTr(u"Produits importés"_s), 0xF56F, imported),
         chip(u"tous"_s, zvTr(u"Tous"_s), 0xF03A, int(rows().size())) };

@@ -42,6 +42,7 @@ OpsPage {
                 sectionIcon: ZvIcons.solid(0xF559)
                 loading: boardState.levels.length === 0 && boardState.loading
                 rows: boardState.levels
+                body: boardState.levelsFailed ? levelsFailed : null
                 rowDelegate: Component {
                     CommunityLevelRow { width: parent ? parent.width : 0; level: modelData }
                 }
@@ -49,6 +50,25 @@ OpsPage {
         }
     }
 
+    Component {
+        id: levelsFailed
+        Column {
+            objectName: "communityLevelsFailed"
+            spacing: 8
+            topPadding: 8
+            bottomPadding: 8
+            ZvLabel { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; text: qsTr("Impossible de charger les niveaux."); textStyle: ZvText.sm(ZvTheme.textFaint) }
+            ZvButton {
+                objectName: "communityLevelsRetry"
+                anchors.horizontalCenter: parent.horizontalCenter
+                label: qsTr("Réessayer")
+                variant: ZvButtonVariant.Secondary
+                size: ZvButtonSize.Sm
+                icon: ZvIcons.solid(0xF021)
+                onClicked: boardState.retryLevels()
+            }
+        }
+    }
     Component {
         id: errorCard
         CommunityErrorView { failure: boardState.failure; message: boardState.error; onRetryRequested: boardState.load(); onCommunityRequested: boardState.go("/community") }

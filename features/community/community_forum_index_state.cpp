@@ -145,11 +145,13 @@ QVariantList CommunityForumIndexState::recentRows() const
 
 QString CommunityForumIndexState::categoriesCount() const
 {
-    return QString::number(m_categories.size());
+    return m_categoriesRead ? QString::number(m_categories.size()) : u"—"_s;
 }
 
 QString CommunityForumIndexState::topicsCount() const
 {
+    if (!m_categoriesRead)
+        return u"—"_s;
     qint64 sum = 0;
     for (const ForumCategory& category : m_categories)
         sum += category.topicsCount;
@@ -181,13 +183,17 @@ QCoro::Task<> CommunityForumIndexState::doLoad()
     if (!categories) {
         if (!alive)
             co_return; // the state went with its page
-        // A failed tree leaves the recent topics empty; a newer load shows its own.
-        if (hasError())
+        // A failed tree leaves the recent topics empty and the statistics not read; a newer load shows its own.
+        if (hasError()) {
             setLoadingRecent(false);
+            if (std::exchange(m_categoriesRead, false))
+                Q_EMIT categoriesChanged();
+        }
         co_return;
     }
     const Guard current = currentGeneration();
     m_categories = *categories;
+    m_categoriesRead = true;
     Q_EMIT categoriesChanged();
 
     std::vector<QCoro::Task<QList<ForumTopic>>> requests;

@@ -86,6 +86,7 @@ private:
     void setLoadingRecent(bool loading);
 
     QList<ForumCategory> m_categories;
+    bool m_categoriesRead = false; // the statistics are "—" until the categories are read, and after a load of them failed
     QList<ForumTopic> m_recent;
     bool m_loadingRecent = true;
     bool m_member = false;

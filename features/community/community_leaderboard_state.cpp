@@ -142,15 +142,29 @@ QCoro::Task<> CommunityLeaderboardState::readLevels()
     if (!context)
         co_return;
     const Guard alive = guard();
+    m_readingLevels = true;
     try {
         const CommunityBadgesFeed feed = co_await context->repositories().community.badgesFeed();
         if (!alive)
             co_return;
         m_levels = feed.levels;
-        Q_EMIT levelsChanged();
+        m_levelsFailed = false;
     } catch (...) {
-        // The ladder stays empty.
+        if (!alive)
+            co_return;
+        // The ladder says it was not read; a 401 ends the session.
+        (void)report(std::current_exception(), QString(), PageContext::Report::Quiet);
+        m_levels.clear();
+        m_levelsFailed = true;
     }
+    m_readingLevels = false;
+    Q_EMIT levelsChanged();
+}
+
+void CommunityLeaderboardState::retryLevels()
+{
+    if (m_levelsFailed && !m_readingLevels)
+        readLevels();
 }
 
 QCoro::Task<> CommunityLeaderboardState::readOwnId()

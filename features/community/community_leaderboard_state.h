@@ -28,6 +28,8 @@ class CommunityLeaderboardState : public PagedListState {
     Q_PROPERTY(ZvRowsModel* rows READ rowModel CONSTANT)
     /** The levels, each { name, level, minimum, glyph, color }. */
     Q_PROPERTY(QVariantList levels READ levelRows NOTIFY levelsChanged)
+    /** The levels could not be read: their card says so, with "Réessayer", rather than that there is none. */
+    Q_PROPERTY(bool levelsFailed READ levelsFailed NOTIFY levelsChanged)
     Q_PROPERTY(CommunityFailure failure READ failure NOTIFY errorChanged)
 
 public:
@@ -38,9 +40,12 @@ public:
     [[nodiscard]] QVariantList levelRows() const;
     [[nodiscard]] const std::optional<qint64>& ownMemberId() const { return m_ownId; }
     [[nodiscard]] const CommunityFailure& failure() const { return m_failure; }
+    [[nodiscard]] bool levelsFailed() const { return m_levelsFailed; }
 
     /** Loads the requested page (the retry loads it again). */
     Q_INVOKABLE void load();
+    /** Reads the levels again after their read failed. */
+    Q_INVOKABLE void retryLevels();
 
 Q_SIGNALS:
     void levelsChanged();
@@ -61,6 +66,8 @@ private:
 
     std::optional<Paginated<CommunityMember>> m_answer;
     QList<CommunityLevel> m_levels;
+    bool m_levelsFailed = false;
+    bool m_readingLevels = false;
     std::optional<qint64> m_ownId;
     ZvRowsModel* const m_rows;
     CommunityFailure m_failure;

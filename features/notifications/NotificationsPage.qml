@@ -68,12 +68,12 @@ OpsPage {
                 spacing: 18
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    ZvLabel { objectName: "notificationsTotal"; text: notifications.total; textStyle: ZvText.xl("white", 700) }
+                    ZvLabel { objectName: "notificationsTotal"; text: notifications.countsRead ? notifications.total : "—"; textStyle: ZvText.xl("white", 700) }
                     ZvLabel { text: qsTr("au total").toUpperCase(); textStyle: ZvText.upper(Qt.rgba(1, 1, 1, 0.8), 10) }
                 }
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
-                    ZvLabel { objectName: "notificationsUnread"; text: notifications.unread; textStyle: ZvText.xl("white", 700) }
+                    ZvLabel { objectName: "notificationsUnread"; text: notifications.countsRead ? notifications.unread : "—"; textStyle: ZvText.xl("white", 700) }
                     ZvLabel { text: qsTr("non lues").toUpperCase(); textStyle: ZvText.upper(Qt.rgba(1, 1, 1, 0.8), 10) }
                 }
                 Rectangle { width: 1; height: 36; color: Qt.rgba(1, 1, 1, 0.3); anchors.verticalCenter: parent.verticalCenter }
@@ -84,7 +84,7 @@ OpsPage {
                     height: 34
                     radius: 17
                     color: Qt.rgba(1, 1, 1, markAllHover.hovered && enabled ? 0.3 : 0.2)
-                    enabled: notifications.unread > 0
+                    enabled: notifications.countsRead && notifications.unread > 0
                     opacity: enabled ? 1 : 0.5
                     ZvHover { id: markAllHover; anchors.fill: parent; focusRadius: parent.radius; onTapped: notifications.markAllRead() }
                     Row {
@@ -108,9 +108,9 @@ OpsPage {
         size: ZvTabsSize.Md
         selectedIndex: notifications.tab
         tabs: [
-            { label: qsTr("Toutes"), count: notifications.total },
-            { label: qsTr("Non lues"), count: notifications.unread },
-            { label: qsTr("Lues"), count: notifications.readCount }
+            { label: qsTr("Toutes"), count: notifications.countsRead ? notifications.total : null },
+            { label: qsTr("Non lues"), count: notifications.countsRead ? notifications.unread : null },
+            { label: qsTr("Lues"), count: notifications.countsRead ? notifications.readCount : null }
         ]
         onChanged: index => notifications.tab = index
     }

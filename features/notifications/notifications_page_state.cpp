@@ -212,9 +212,13 @@ QCoro::Task<> NotificationsPageState::doLoad(bool append)
         }
         m_total = int(answer->total);
         m_unread = int(answer->unread);
+        m_countsRead = true;
         m_hasMore = answer->data.size() >= kPerPage && m_items.size() < answer->total;
     }
     m_loadingMore = false;
+    // A first page not read leaves no count of before shown as current; a next page's failure keeps them.
+    if (!answer && !append)
+        m_countsRead = false;
     if (answer)
         rebuild();
     Q_EMIT stateChanged();

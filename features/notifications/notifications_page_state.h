@@ -25,6 +25,8 @@ class NotificationsPageState : public PageState {
     Q_PROPERTY(int total READ total NOTIFY stateChanged)
     Q_PROPERTY(int unread READ unread NOTIFY stateChanged)
     Q_PROPERTY(int readCount READ readCount NOTIFY stateChanged)
+    /** Whether the counts above are those of the last first page read: after a failed load they are not read ("—"). */
+    Q_PROPERTY(bool countsRead READ countsRead NOTIFY stateChanged)
     Q_PROPERTY(int tab READ tab WRITE setTab NOTIFY tabChanged)
     /** The cards of the tab: maps of id, unread, title, body, chips, ago, actionLabel, icon, iconBg, iconFg. */
     Q_PROPERTY(ZvRowsModel* rows READ rows CONSTANT)
@@ -41,6 +43,7 @@ public:
     [[nodiscard]] int total() const { return m_total; }
     [[nodiscard]] int unread() const { return m_unread; }
     [[nodiscard]] int readCount() const { return qMax(0, m_total - m_unread); }
+    [[nodiscard]] bool countsRead() const { return m_countsRead; }
     [[nodiscard]] int tab() const { return m_tab; }
     void setTab(int tab);
     [[nodiscard]] ZvRowsModel* rows() const { return m_rows; }
@@ -90,6 +93,7 @@ private:
     QList<AppNotification> m_items;
     int m_total = 0;
     int m_unread = 0;
+    bool m_countsRead = false;
     int m_page = 1;
     int m_tab = 0;
     bool m_hasMore = false;

@@ -71,6 +71,9 @@ int VehiclesPageState::electrifiedCount() const
 
 QString VehiclesPageState::activeSubtitle() const
 {
+    // Not read after a failed load: "—", neither "0 actif" nor the fleet of before.
+    if (hasError())
+        return u"—"_s;
     const int count = activeCount();
     return QString::number(count) + zvTr(u" actif"_s) + (count >= 2 ? u"s"_s : QString());
 }
@@ -83,11 +86,13 @@ std::optional<VehicleView> VehiclesPageState::defaultVehicle() const
 QString VehiclesPageState::defaultTitle() const
 {
     const auto vehicle = defaultVehicle();
-    return vehicle ? vehicle->title() : u"—"_s;
+    return vehicle && !hasError() ? vehicle->title() : u"—"_s;
 }
 
 QString VehiclesPageState::defaultSubtitle() const
 {
+    if (hasError())
+        return u"—"_s;
     const auto vehicle = defaultVehicle();
     return vehicle ? vehicle->registrationPlate() : zvTr(u"Aucun véhicule par défaut"_s);
 }

@@ -131,6 +131,9 @@ QVariantList SupportingDocumentsPageState::kpis() const
         };
     }
     const bool available = m_availability == Availability::Available;
+    // A failed load (a search, a category, a page) leaves nothing of the earlier answer's accounts shown as current.
+    if (hasError())
+        accountsSubtitle.clear();
     return {
         card(zvTr(u"Pièces"_s), opsInt(double(stats.documentsCount)), QString()),
         card(zvTr(u"Total des pièces"_s), opsMoney(stats.documentsTotal), QString()),

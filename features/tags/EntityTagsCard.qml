@@ -83,8 +83,30 @@ ZvCard {
     }
     ZvLabel {
         objectName: "entityTagsNone"
-        visible: card.selection.count === 0
+        visible: card.selection.count === 0 && !card.failed
         text: card.available ? qsTr("Aucun tag") : qsTr("Aucun tag") + " · " + qsTr("Disponible prochainement")
         textStyle: ZvText.xs(ZvTheme.textFaint)
+    }
+    // A narrow column puts "Réessayer" under the text.
+    Flow {
+        objectName: "entityTagsFailed"
+        visible: card.failed
+        width: parent ? parent.width : 0
+        spacing: 8
+        ZvLabel {
+            height: tagsRetry.height
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Impossible de charger les tags.")
+            textStyle: ZvText.xs(ZvTheme.textFaint)
+        }
+        ZvButton {
+            id: tagsRetry
+            objectName: "entityTagsRetry"
+            label: qsTr("Réessayer")
+            variant: ZvButtonVariant.Secondary
+            size: ZvButtonSize.Sm
+            icon: ZvIcons.solid(0xF021)
+            onClicked: card.retry()
+        }
     }
 }

@@ -99,8 +99,33 @@ void EntityTagsCardState::restart()
 
 void EntityTagsCardState::loadIfNeeded()
 {
+    ++m_loads;
+    setFailed(false);
     if (m_initial.isEmpty() && m_recordId > 0)
-        m_selection.loadFrom(m_repository, m_type, m_recordId);
+        loadTags();
+}
+
+QCoro::Task<> EntityTagsCardState::loadTags()
+{
+    const quint64 load = m_loads;
+    QPointer<EntityTagsCardState> self(this);
+    const bool read = co_await m_selection.loadFrom(m_repository, m_type, m_recordId);
+    if (self && load == m_loads)
+        setFailed(!read);
+}
+
+void EntityTagsCardState::retry()
+{
+    if (m_started && m_failed)
+        loadIfNeeded();
+}
+
+void EntityTagsCardState::setFailed(bool failed)
+{
+    if (m_failed == failed)
+        return;
+    m_failed = failed;
+    Q_EMIT failedChanged();
 }
 
 void EntityTagsCardState::panelClosed()

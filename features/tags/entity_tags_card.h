@@ -29,6 +29,8 @@ class EntityTagsCardState : public PageState {
     Q_PROPERTY(TagSelection* selection READ selection CONSTANT)
     Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     Q_PROPERTY(bool available READ available NOTIFY availableChanged)
+    /** The record's tags could not be read: the card says so, with "Réessayer", rather than "Aucun tag". */
+    Q_PROPERTY(bool failed READ failed NOTIFY failedChanged)
 
 public:
     explicit EntityTagsCardState(QObject* parent = nullptr);
@@ -42,17 +44,21 @@ public:
     [[nodiscard]] TagSelection* selection() { return &m_selection; }
     [[nodiscard]] bool saving() const { return isActing(QStringLiteral("save")); }
     [[nodiscard]] bool available() const;
+    [[nodiscard]] bool failed() const { return m_failed; }
 
     /** Probes the tags API and, when the record's JSON carried no tags, reads them from the backend. */
     Q_INVOKABLE void start();
     /** The panel closed: saves when the selection changed. */
     Q_INVOKABLE void panelClosed();
+    /** Reads the record's tags again after a failed read. */
+    Q_INVOKABLE void retry();
     QCoro::Task<> save();
 
 Q_SIGNALS:
     void inputsChanged();
     void savingChanged();
     void availableChanged();
+    void failedChanged();
 
 protected:
     void contextReady() override;
@@ -63,6 +69,8 @@ private:
     /** After a change of record or of the number of initial tags: start again from the initial tags. */
     void restart();
     void loadIfNeeded();
+    QCoro::Task<> loadTags();
+    void setFailed(bool failed);
 
     QPointer<TagsRepository> m_repository;
     QMetaObject::Connection m_connection;
@@ -72,4 +80,6 @@ private:
     QList<Tag> m_initial;
     TagSelection m_selection;
     bool m_started = false;
+    bool m_failed = false;
+    quint64 m_loads = 0; // the loads started, so that only the last one's outcome shows
 };

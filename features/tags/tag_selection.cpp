@@ -92,21 +92,22 @@ QVariantList TagSelection::idList() const
     return ids;
 }
 
-QCoro::Task<> TagSelection::loadFrom(QPointer<TagsRepository> repository, TaggableType type, std::optional<qint64> id)
+QCoro::Task<bool> TagSelection::loadFrom(QPointer<TagsRepository> repository, TaggableType type, std::optional<qint64> id)
 {
     if (!id || *id <= 0 || !repository)
-        co_return;
+        co_return true;
     QPointer<TagSelection> self(this);
     QList<Tag> loaded;
     try {
         loaded = co_await repository->tagsFor(type, *id);
     } catch (const std::exception&) {
-        co_return; // the selection keeps what it had
+        co_return false; // the selection keeps what it had
     }
     if (!self || !repository)
-        co_return;
+        co_return true;
     if (!dirty() && repository->hasTagsOf(type, *id))
         reset(loaded);
+    co_return true;
 }
 
 QCoro::Task<bool> TagSelection::save(QPointer<TagsRepository> repository, TaggableType type, std::optional<qint64> id)

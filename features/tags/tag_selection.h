@@ -52,8 +52,11 @@ public:
     /** reset from QML. */
     Q_INVOKABLE void resetTags(const QVariant& tags);
 
-    /** Reads the record's saved tags ("/tags/map") and takes them unless the user changed the selection meanwhile; never fails. */
-    QCoro::Task<> loadFrom(QPointer<TagsRepository> repository, TaggableType type, std::optional<qint64> id);
+    /**
+     * Reads the record's saved tags ("/tags/map") and takes them unless the user changed the selection meanwhile; never
+     * fails: false when the read failed (the selection keeps what it had), true otherwise.
+     */
+    QCoro::Task<bool> loadFrom(QPointer<TagsRepository> repository, TaggableType type, std::optional<qint64> id);
     /**
      * Sends the whole value as the record's tags when it changed and the tags API exists: true when there was nothing to send
      * or the backend took it (the selection then shows the tags it answered), false when the call failed (still dirty). Never fails.

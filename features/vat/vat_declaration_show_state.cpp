@@ -328,17 +328,15 @@ QVariantList VatDeclarationShowState::summaryCardsOf(const VatDeclaration& perio
     const Decimal reclaimed = vatPercent(deductible, purchasesBase);
     const Decimal ratio = vatPercent(deductible, collected);
 
-    const QString ellipsis = u"…"_s;
+    // While the documents load: "…"; when their load failed: "—", no count nor rate of documents not read.
+    const auto documentsLine = [&](const QString& line) { return docsLoading ? u"…"_s : documents ? line : u"—"_s; };
     QVariantMap first = vatSummaryCard(0xFF7C3AED, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF155), zvTr(u"TVA collectée"_s),
-        docsLoading ? ellipsis
-                    : zvTr(u"{salesCount} facture{s} · taux moyen {avgSales} %"_s,
-                        { { u"salesCount"_s, salesCount }, { u"s"_s, salesCount < 2 ? QString() : u"s"_s }, { u"avgSales"_s, percentText(avgSales) } }));
+        documentsLine(zvTr(u"{salesCount} facture{s} · taux moyen {avgSales} %"_s,
+            { { u"salesCount"_s, salesCount }, { u"s"_s, salesCount < 2 ? QString() : u"s"_s }, { u"avgSales"_s, percentText(avgSales) } })));
     first.insert(u"amount"_s, collected.toDouble());
     QVariantMap second = vatSummaryCard(0xFF4F46E5, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF555), zvTr(u"TVA déductible"_s),
-        docsLoading
-            ? ellipsis
-            : zvTr(u"{expensesCount} achat{s} · {avgExpenses} % du HT récupéré"_s,
-                { { u"expensesCount"_s, purchasesCount }, { u"s"_s, purchasesCount < 2 ? QString() : u"s"_s }, { u"avgExpenses"_s, percentText(reclaimed) } }));
+        documentsLine(zvTr(u"{expensesCount} achat{s} · {avgExpenses} % du HT récupéré"_s,
+            { { u"expensesCount"_s, purchasesCount }, { u"s"_s, purchasesCount < 2 ? QString() : u"s"_s }, { u"avgExpenses"_s, percentText(reclaimed) } })));
     second.insert(u"amount"_s, deductible.toDouble());
     if (collected.isPositive()) {
         if (ratio > Decimal(150))

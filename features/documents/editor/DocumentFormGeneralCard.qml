@@ -257,12 +257,24 @@ ZvCard {
                                 objectName: "documentFormBankAccount"
                                 width: parent.width
                                 readonly property var accounts: root.bankItems()
+                                readonly property bool failed: !!root.form && root.form.bankAccountsFailed
                                 enabled: accounts.length > 0
-                                placeholder: accounts.length === 0 ? "Aucun compte configuré" : "Compte affiché sur le document"
+                                placeholder: failed ? "Impossible de charger les comptes bancaires."
+                                                    : accounts.length === 0 ? "Aucun compte configuré" : "Compte affiché sur le document"
                                 clearable: true
                                 items: accounts
                                 value: root.form ? root.form.bankAccountId : null
                                 onChanged: v => root.form.bankAccountId = v
+                            }
+                            ZvButton {
+                                objectName: "documentFormBankAccountRetry"
+                                visible: !!root.form && root.form.bankAccountsFailed
+                                label: qsTr("Réessayer")
+                                variant: ZvButtonVariant.Secondary
+                                size: ZvButtonSize.Sm
+                                icon: ZvIcons.solid(0xF021)
+                                enabled: !!root.form && root.form.actions.indexOf("bankAccounts") < 0
+                                onClicked: root.form.retryBankAccounts()
                             }
                         }
                         ZvFormSpan {

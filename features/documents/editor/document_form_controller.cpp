@@ -735,6 +735,34 @@ QCoro::Task<> DocumentFormController::doSearchParties(QString text)
     }
 }
 
+void DocumentFormController::retryBankAccounts()
+{
+    if (!isActing(u"bankAccounts"_s) && bankAccountsFailed())
+        doRetryBankAccounts();
+}
+
+QCoro::Task<> DocumentFormController::doRetryBankAccounts()
+{
+    const Guard self = guard();
+    if (!repositories())
+        co_return;
+    // A failure keeps the select's error, with a toast; a 401 ends the session.
+    const auto read = co_await act([this] { return DocumentFormRefs::activeBankAccounts(*repositories()); },
+        zvTr(u"Impossible de charger les comptes bancaires."_s), { .name = u"bankAccounts"_s });
+    if (!self || m_disposed || !read)
+        co_return;
+    m_refs.bankAccounts = *read;
+    m_refs.bankAccountsRead = true;
+    // A new document takes the default account it would have had.
+    if (!m_documentId && !m_bankAccountId) {
+        for (const ShopBankAccount& account : std::as_const(m_refs.bankAccounts)) {
+            if (account.isDefault)
+                m_bankAccountId = account.id;
+        }
+    }
+    Q_EMIT changed();
+}
+
 void DocumentFormController::setVatReason(const QVariant& id)
 {
     applyVatReason(formIdOf(id), std::nullopt, std::nullopt, true);

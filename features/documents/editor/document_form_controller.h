@@ -61,6 +61,8 @@ class DocumentFormController : public PageState {
     Q_PROPERTY(QVariantList lineAttributes READ lineAttributesValue NOTIFY changed)
     Q_PROPERTY(QVariantList templates READ templatesValue NOTIFY changed)
     Q_PROPERTY(QVariantList bankAccounts READ bankAccountsValue NOTIFY changed)
+    /** The bank accounts could not be read: the select says so, with "Réessayer", rather than that there is none. */
+    Q_PROPERTY(bool bankAccountsFailed READ bankAccountsFailed NOTIFY changed)
     Q_PROPERTY(QVariantList languages READ languagesValue NOTIFY changed)
     Q_PROPERTY(QVariantList countries READ countriesValue NOTIFY changed)
     Q_PROPERTY(QVariantList paymentTypes READ paymentTypesValue NOTIFY changed)
@@ -218,6 +220,10 @@ public:
     void addParty(const PartyOption& option);
     /** Looks parties up on the backend by text and lists the ones not loaded yet (the first load holds 500). */
     Q_INVOKABLE void searchParties(const QString& text);
+    /** Reads the bank accounts again after their read failed. */
+    Q_INVOKABLE void retryBankAccounts();
+    QCoro::Task<> doRetryBankAccounts();
+    [[nodiscard]] bool bankAccountsFailed() const { return !m_refs.bankAccountsRead; }
     QCoro::Task<> doSearchParties(QString text);
     Q_INVOKABLE void setVatReason(const QVariant& id);
     void applyVatReason(std::optional<qint64> id, std::optional<qint64> articleId, std::optional<QString> mention, bool notify);

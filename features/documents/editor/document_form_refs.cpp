@@ -11,9 +11,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/** Awaits a reference request; any failure gives the empty value of its kind. An expired session (401) is noted so
- *  that the load reports it once every request has ended: the session then ends even where no document is read. */
-template <typename T> QCoro::Task<T> refsOrEmpty(QCoro::Task<T> task, std::shared_ptr<bool> unauthorized)
+/** Awaits a reference request; any failure gives nothing. An expired session (401) is noted so that the load reports
+ *  it once every request has ended: the session then ends even where no document is read. */
+template <typename T> QCoro::Task<std::optional<T>> refsRead(QCoro::Task<T> task, std::shared_ptr<bool> unauthorized)
 {
     try {
         co_return co_await std::move(task);
@@ -22,7 +22,19 @@ template <typename T> QCoro::Task<T> refsOrEmpty(QCoro::Task<T> task, std::share
             *unauthorized = true;
     } catch (...) {
     }
-    co_return T {};
+    co_return std::nullopt;
+}
+
+/** refsRead, a failure giving the empty value of its kind. */
+template <typename T> QCoro::Task<T> refsOrEmpty(QCoro::Task<T> task, std::shared_ptr<bool> unauthorized)
+{
+    std::optional<T> read = co_await refsRead(std::move(task), std::move(unauthorized));
+    co_return read ? std::move(*read) : T {};
+}
+
+bool inactive(const ShopBankAccount& account)
+{
+    return !account.isActive;
 }
 
 QCoro::Task<QList<PaymentType>> refsNoPaymentTypes()
@@ -70,7 +82,7 @@ QCoro::Task<DocumentFormRefs> DocumentFormRefs::load(Repositories& repositories,
     auto attributes = refsOrEmpty(repositories.documents.lineAttributes(), unauthorized);
     auto templates = refsOrEmpty(repositories.documents.templates(), unauthorized);
     auto settings = refsOrEmpty(refsSettingsOf(repositories), unauthorized);
-    auto accounts = refsOrEmpty(repositories.settings.bankAccounts(), unauthorized);
+    auto accounts = refsRead(repositories.settings.bankAccounts(), unauthorized);
     auto languages = refsOrEmpty(repositories.reference.languages(), unauthorized);
     auto countries = refsOrEmpty(repositories.reference.countries(), unauthorized);
     auto paymentTypes = purchase ? refsOrEmpty(repositories.reference.paymentTypes(), unauthorized) : refsNoPaymentTypes();
@@ -86,7 +98,9 @@ QCoro::Task<DocumentFormRefs> DocumentFormRefs::load(Repositories& repositories,
     refs.lineAttributes = co_await std::move(attributes);
     refs.templates = co_await std::move(templates);
     refs.documentSettings = co_await std::move(settings);
-    refs.bankAccounts = co_await std::move(accounts);
+    std::optional<QList<ShopBankAccount>> readAccounts = co_await std::move(accounts);
+    refs.bankAccountsRead = readAccounts.has_value();
+    refs.bankAccounts = readAccounts.value_or(QList<ShopBankAccount> {});
     refs.languages = co_await std::move(languages);
     refs.countries = co_await std::move(countries);
     refs.paymentTypes = co_await std::move(paymentTypes);
@@ -108,10 +122,17 @@ QCoro::Task<QList<PartyOption>> DocumentFormRefs::searchParties(Repositories& re
     co_return co_await refsPartiesOf(repositories, supplier, search, kSearchPage);
 }
 
+QCoro::Task<QList<ShopBankAccount>> DocumentFormRefs::activeBankAccounts(Repositories& repositories)
+{
+    QList<ShopBankAccount> accounts = co_await repositories.settings.bankAccounts();
+    accounts.removeIf(inactive);
+    co_return accounts;
+}
+
 void DocumentFormRefs::normalise()
 {
     std::stable_sort(taxes.begin(), taxes.end(), [](const Tax& a, const Tax& b) { return a.rate < b.rate; });
-    bankAccounts.removeIf([](const ShopBankAccount& account) { return !account.isActive; });
+    bankAccounts.removeIf(inactive);
     defaultTemplateId.reset();
     for (const DocumentTemplate& item : std::as_const(templates)) {
         if (item.isSelected)

@@ -36,6 +36,7 @@ struct DocumentFormRefs {
     std::optional<qint64> defaultTemplateId;
     QList<DocumentSetting> documentSettings;
     QList<ShopBankAccount> bankAccounts; // active ones only
+    bool bankAccountsRead = true; // false when their read failed: the list is then no "none"
     QList<Language> languages;
     QList<Country> countries;
     QList<PaymentType> paymentTypes; // purchases only
@@ -49,6 +50,9 @@ struct DocumentFormRefs {
     [[nodiscard]] static QCoro::Task<DocumentFormRefs> load(Repositories& repositories, DocumentTypeMeta type);
     /** Parties matching the text on the backend (beyond the first 500 the bundle holds). Throws what the request throws. */
     [[nodiscard]] static QCoro::Task<QList<PartyOption>> searchParties(Repositories& repositories, bool supplier, QString text);
+
+    /** The shop's active bank accounts, read again after a failed read. Throws what the request throws. */
+    [[nodiscard]] static QCoro::Task<QList<ShopBankAccount>> activeBankAccounts(Repositories& repositories);
 
     /** Builds the bundle from the answers as `load` does: sorts the taxes, keeps the active accounts, picks the template. */
     void normalise();

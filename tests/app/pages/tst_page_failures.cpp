@@ -209,28 +209,8 @@ const QList<Exception>& mendedElsewhere()
         { whole(u"(/integrations)?/bank-sync"_s), in(u"on the reads of choice \\S*bankSyncTab_"_s),
             u"an account chosen while its lines fail keeps every account's lines, count and totals, with a toast only"_s },
         // Failed reads shown as "none" or 0 that the walk found beyond those.
-        { whole(u"/(documents/:type/:id|customers/:id)"_s), in(u"on GET /api/mobile/tags/map: an empty view, not its error: .*\"Aucun tag\""_s),
-            u"the tags card says \"Aucun tag\" when the tags were not read"_s },
-        { whole(u"/documents/:type/:id/edit"_s), in(u"on GET /api/mobile/shop/bank-accounts.*\"Aucun compte configuré\""_s),
-            u"the bank account select says \"Aucun compte configuré\" when the accounts were not read"_s },
-        { whole(u"/vehicles"_s), in(u"on (GET /api/mobile/vehicles|every call): numbers not read shown as read: .*\"0 actif\""_s),
-            u"the vehicles' key figure reads \"0 actif\" when the vehicles were not read"_s },
-        { whole(u"/community/forum"_s), in(u"numbers not read shown as read: \\S*communityForumStats"_s),
-            u"the forum's statistics read 0 when its categories were not read"_s },
-        { whole(u"/community/leaderboard"_s), in(u"on GET /api/mobile/community/badges: an empty view, not its error: .*\"Aucun résultat trouvé.\""_s),
-            u"the levels section says \"Aucun résultat trouvé.\" when the levels were not read"_s },
-        { whole(u"/notifications"_s),
-            in(u"on (GET /api/mobile/notifications|every call).*: numbers not read shown as read: \\S*notifications(Tabs|Total|Unread)"_s),
-            u"the tabs' counts and the totals read 0 when the notifications were not read"_s },
-        { whole(u"/(vat|vat-declarations)/:slug"_s), in(u"on GET /api/mobile/documents: numbers not read shown as read: \\S*vatSummarySubtitle"_s),
-            u"the summary cards read \"0 achat · 0 %\" when the period's documents were not read"_s },
-        { whole(u"/products"_s),
-            in(u"(on every call: numbers not read|on the reads of search \\S*: the earlier parameters' numbers) shown as (read|current): \\S*productsView_"_s),
-            u"the view chips' counts read 0 when nothing was read, and keep the earlier counts under a failed search"_s },
         { whole(u"/community/features"_s), in(u"on the reads of tabs \\S*communityFeature(Sort|Status)Tabs: the earlier parameters' figures"_s),
             u"a sort or a status whose list fails keeps the earlier list's counters"_s },
-        { whole(u"/supporting-documents"_s), in(u"on the reads of (search|select) \\S*sd(Search|Category): the earlier parameters' numbers"_s),
-            u"a search or a category whose list fails keeps the earlier answer's current accounts"_s },
     };
     return problems;
 }

@@ -365,6 +365,30 @@ private Q_SLOTS:
         QCOMPARE(f.state->error(), u"Liste indisponible."_s);
     }
 
+    // The view chips count the rows read for the search shown: a search whose reads fail shows no count of before.
+    void viewCountsOfAFailedSearchAreNotRead()
+    {
+        ProductsListFixture f(m_backend, prefsPath());
+        QVERIFY(f.start());
+        const auto countTexts = [&] {
+            QStringList out;
+            for (const QVariant& chip : f.state->property("viewChips").toList())
+                out.append(chip.toMap().value(u"countText"_s).toString());
+            return out;
+        };
+        QCOMPARE(countTexts(), (QStringList { u"10"_s, u"0"_s, u"11"_s }));
+        m_backend.setFault(u"GET"_s, kProductsListPath, Fault::drop());
+        for (int id = 1; id <= 6; ++id)
+            m_backend.setFault(u"GET"_s, u"/api/mobile/product-categories/%1/products"_s.arg(id), Fault::drop());
+        QVERIFY(f.settle([&] { f.state->onSearch(u"Papier"_s); }));
+        QVERIFY(f.state->hasError());
+        QCOMPARE(countTexts(), (QStringList { u"—"_s, u"—"_s, u"—"_s }));
+        m_backend.clearFaults();
+        QVERIFY(f.settle([&] { f.state->reload(); }));
+        QVERIFY(!f.state->hasError());
+        QVERIFY(!countTexts().contains(u"—"_s));
+    }
+
     void fallbackListsEachProductOnceAndTellsTheFailure()
     {
         ProductsListFixture f(m_backend, prefsPath());

@@ -163,7 +163,7 @@ private Q_SLOTS:
         CommunityPageFixture<CommunityForumIndexState> f(backend(), prefsPath());
         f.start();
         QCOMPARE(communityShows(*f.state), u"loading"_s);
-        QCOMPARE(f.state->categoriesCount(), u"0"_s);
+        QCOMPARE(f.state->categoriesCount(), u"—"_s); // not read yet
         QTRY_VERIFY(!f.state->loadingRecent());
         QCOMPARE(communityListShows(*f.state, f.state->categories().isEmpty()), u"list"_s);
         QVERIFY(f.state->member());
@@ -208,9 +208,19 @@ private Q_SLOTS:
         QTRY_COMPARE(communityShows(*f.state), u"error"_s);
         QCOMPARE(f.state->error(), u"Forum indisponible."_s);
         QVERIFY(!f.state->loadingRecent());
+        // The statistics of a tree not read are "—", not 0.
+        QCOMPARE(f.state->categoriesCount(), u"—"_s);
+        QCOMPARE(f.state->topicsCount(), u"—"_s);
         backend().clearFaults();
         f.state->load();
         QTRY_COMPARE(communityListShows(*f.state, f.state->categories().isEmpty()), u"list"_s);
+        QCOMPARE(f.state->categoriesCount(), QString::number(f.state->categories().size()));
+        // A reload that fails leaves them not read again.
+        backend().setFault(u"GET"_s, kCommunityForumCategories, Fault::drop());
+        f.state->load();
+        QTRY_COMPARE(communityShows(*f.state), u"error"_s);
+        QCOMPARE(f.state->categoriesCount(), u"—"_s);
+        QCOMPARE(f.state->topicsCount(), u"—"_s);
     }
 
     void unauthorized_data()

@@ -144,6 +144,33 @@ private Q_SLOTS:
         QCOMPARE(f.state->rows().size(), 5);
     }
 
+    // Levels not read are said so, beside a ranking that loaded: "Réessayer" reads them once.
+    void levelsNotRead_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("500") << Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } });
+        QTest::newRow("dropped connection") << Fault::drop();
+    }
+    void levelsNotRead()
+    {
+        QFETCH(Fault, fault);
+        const QString badges = u"/api/mobile/community/badges"_s;
+        backend().setFault(u"GET"_s, badges, fault);
+        CommunityBoardFixture f(backend(), prefsPath());
+        f.start();
+        QTRY_VERIFY(f.state->levelsFailed());
+        QVERIFY(f.state->levelRows().isEmpty());
+        QTRY_VERIFY(!f.state->loading());
+        QVERIFY(communityErrorBlock(*f.state).isEmpty()); // the ranking shows
+        backend().clearFaults();
+        backend().clearRequests();
+        f.state->retryLevels();
+        f.state->retryLevels(); // pressed again while the first read runs
+        QTRY_COMPARE(f.state->levelRows().size(), 5);
+        QVERIFY(!f.state->levelsFailed());
+        QCOMPARE(backend().requestsTo(u"GET"_s, badges).size(), 1);
+    }
+
     void unauthorized()
     {
         backend().setFault(u"GET"_s, kCommunityBoardPath, Fault::unauthorized());

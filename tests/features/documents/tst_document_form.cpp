@@ -91,6 +91,38 @@ private Q_SLOTS:
         QVERIFY(!f.state->bankAccountId());
     }
 
+    // Accounts not read are no "none": the form says they failed, and "Réessayer" reads them once.
+    void bankAccountsNotReadAreReadAgain_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<bool>("againFails");
+        QTest::newRow("500, then read") << Fault::json(500, QJsonObject { { u"message"_s, u"boom"_s } }) << false;
+        QTest::newRow("dropped, then read") << Fault::drop() << false;
+        QTest::newRow("dropped, then failing again") << Fault::drop() << true;
+    }
+    void bankAccountsNotReadAreReadAgain()
+    {
+        QFETCH(Fault, fault);
+        QFETCH(bool, againFails);
+        m_backend.setFault(u"GET"_s, u"/api/mobile/shop/bank-accounts"_s, fault);
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s);
+        f.load();
+        QVERIFY(!f.state->hasError());
+        QVERIFY(f.state->bankAccountsFailed());
+        if (!againFails)
+            m_backend.clearFaults();
+        m_backend.clearRequests();
+        f.state->retryBankAccounts();
+        f.state->retryBankAccounts(); // pressed twice while the first read runs
+        QTRY_VERIFY(!f.state->isActing(u"bankAccounts"_s));
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/shop/bank-accounts"_s).size(), 1);
+        QCOMPARE(f.state->bankAccountsFailed(), againFails);
+        QCOMPARE(f.state->refs().bankAccounts.isEmpty(), againFails);
+        // A new document takes the shop's default account once it is read.
+        QCOMPARE(f.state->bankAccountId().has_value(), !againFails);
+        QVERIFY(!f.state->dirty());
+    }
+
     void editAppliesTheDocumentAndItsLock_data()
     {
         QTest::addColumn<qint64>("id");

@@ -295,6 +295,38 @@ private Q_SLOTS:
         QCOMPARE(scene.root()->property("opens").toInt(), 1);
     }
 
+    // Counts not read are no 0 nor those of before: a failed first page leaves them not read; a failed next page keeps them.
+    void countsNotRead_data()
+    {
+        QTest::addColumn<bool>("readFirst");
+        QTest::addColumn<bool>("nextPage");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("first load, cut-off body") << false << false << Fault::raw(200, "{\"data\": [") << false;
+        QTest::newRow("reload, dropped") << true << false << Fault::drop() << false;
+        QTest::newRow("next page, 500") << true << true << Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } }) << true;
+    }
+    void countsNotRead()
+    {
+        QFETCH(bool, readFirst);
+        QFETCH(bool, nextPage);
+        QFETCH(Fault, fault);
+        QFETCH(bool, read);
+        m_backend.setFault(u"GET"_s, kList, readFirst ? notificationsAnswer(notificationsRun(1, 20), 45, 10) : fault);
+        NotificationsFixture f(m_backend, prefsPath());
+        QVERIFY(f.open());
+        QCOMPARE(f.state->countsRead(), readFirst);
+        if (readFirst) {
+            m_backend.setFault(u"GET"_s, kList, fault);
+            QSignalSpy loaded(f.state.get(), &NotificationsPageState::loaded);
+            nextPage ? f.state->loadMore() : f.state->load();
+            QVERIFY(loaded.wait(5000));
+        }
+        QCOMPARE(f.state->countsRead(), read);
+        if (read)
+            QCOMPARE(f.state->total(), 45);
+    }
+
     void loadFailures()
     {
         m_backend.setFault(u"GET"_s, kList, Fault::raw(200, "oops"));

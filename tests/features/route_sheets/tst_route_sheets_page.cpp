@@ -605,6 +605,41 @@ private Q_SLOTS:
         QCOMPARE(state.defaultSubtitle(), u"1-VDR-725"_s);
     }
 
+    // The key figures of a fleet not read are "—": neither "0 actif" nor "Aucun véhicule par défaut", nor those of before.
+    void vehiclesNotRead_data()
+    {
+        QTest::addColumn<bool>("readFirst");
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("first load, 500") << false << Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } });
+        QTest::newRow("reload, dropped") << true << Fault::drop();
+    }
+    void vehiclesNotRead()
+    {
+        QFETCH(bool, readFirst);
+        QFETCH(Fault, fault);
+        RouteSheetsFixture f(m_backend, prefsPath());
+        VehiclesPageState state;
+        QSignalSpy loaded(&state, &VehiclesPageState::loaded);
+        if (!readFirst)
+            m_backend.setFault(u"GET"_s, u"/api/mobile/vehicles"_s, fault);
+        state.setContext(&f.context);
+        if (readFirst) {
+            QVERIFY(loaded.wait(10000));
+            QCOMPARE(state.activeSubtitle(), u"2 actifs"_s);
+            m_backend.setFault(u"GET"_s, u"/api/mobile/vehicles"_s, fault);
+            state.load();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(state.hasError() && !state.loading(), 10000);
+        QCOMPARE(state.activeSubtitle(), u"—"_s);
+        QCOMPARE(state.defaultTitle(), u"—"_s);
+        QCOMPARE(state.defaultSubtitle(), u"—"_s);
+        m_backend.clearFaults();
+        state.load();
+        QTRY_VERIFY_WITH_TIMEOUT(!state.hasError() && !state.loading() && state.loadCount() >= 1, 10000);
+        QCOMPARE(state.activeSubtitle(), u"2 actifs"_s);
+        QVERIFY(state.defaultSubtitle().contains(u"-"_s) && state.defaultSubtitle() != u"—"_s); // the default's plate, whichever it is
+    }
+
     void vehiclesNewestLoadWins()
     {
         RouteSheetsFixture f(m_backend, prefsPath());

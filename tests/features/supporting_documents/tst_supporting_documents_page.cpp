@@ -287,6 +287,32 @@ private Q_SLOTS:
         QCOMPARE(f.state->availability(), SupportingDocumentsPageState::Availability::Available);
     }
 
+    // A search or a category whose feed fails shows no current accounts of the earlier answer; the next answer brings them back.
+    void aFailedSearchOrCategoryShowsNoAccountsOfBefore_data()
+    {
+        QTest::addColumn<bool>("search");
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("search, dropped") << true << Fault::drop();
+        QTest::newRow("category, cut-off body") << false << Fault::raw(200, "{\"documents\": [");
+    }
+    void aFailedSearchOrCategoryShowsNoAccountsOfBefore()
+    {
+        QFETCH(bool, search);
+        QFETCH(Fault, fault);
+        SdPageFixture f(backend(), prefsPath());
+        QVERIFY(f.start());
+        const QString accounts = f.kpiSubtitles().at(2);
+        QVERIFY(accounts.contains(u"compte"_s));
+        backend().setFault(u"GET"_s, kFeed, fault);
+        QVERIFY(f.reloadAfter([&] { search ? f.state->setSearch(u"parking"_s) : f.state->setCategory(u"fine"_s); }));
+        QVERIFY(f.state->hasError());
+        QCOMPARE(f.kpiSubtitles().at(2), QString());
+        backend().clearFaults();
+        QVERIFY(f.reloadAfter([&] { f.state->reload(false); }));
+        QVERIFY(!f.state->hasError());
+        QCOMPARE(f.kpiSubtitles().at(2), accounts);
+    }
+
     void unauthorizedEndsTheSession()
     {
         backend().setFault(u"GET"_s, kFeed, Fault::unauthorized());

@@ -390,6 +390,39 @@ private Q_SLOTS:
         QCOMPARE(sent.last().json().value(u"taggable_id"_s).toInteger(), 104);
         QVERIFY(!card->selection()->dirty());
     }
+
+    void cardSaysItsTagsWereNotRead_data()
+    {
+        QTest::addColumn<Fault>("fault");
+        QTest::newRow("500") << Fault::json(500, QJsonObject { { u"message"_s, u"Erreur"_s } });
+        QTest::newRow("dropped connection") << Fault::drop();
+        QTest::newRow("cut-off body") << Fault::raw(200, "{\"map\": {\"104\": [");
+    }
+    void cardSaysItsTagsWereNotRead()
+    {
+        QFETCH(Fault, fault);
+        await(tags().all(true));
+        m_backend.setFault(u"GET"_s, u"/api/mobile/tags/map"_s, fault);
+        QmlScene scene(600, 400);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Tags\nItem { EntityTagsCard { width: 500; taggableType: \"customer\"; recordId: 104 } }\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        auto* card = qobject_cast<EntityTagsCardState*>(scene.find(u"entityTagsCardState"_s));
+        QVERIFY(card);
+        // Not read: the failure and "Réessayer", never "Aucun tag".
+        QTRY_VERIFY(card->failed());
+        QVERIFY(findVisibleItem(scene.root(), u"entityTagsFailed"_s));
+        QVERIFY(!findVisibleItem(scene.root(), u"entityTagsNone"_s));
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/tags/map"_s).size(), 1);
+
+        // "Réessayer" reads them once; the record's tag shows.
+        m_backend.clearFaults();
+        m_backend.clearRequests();
+        TagPanelTest::press(findVisibleItem(scene.root(), u"entityTagsRetry"_s));
+        QTRY_COMPARE(card->selection()->count(), 1);
+        QVERIFY(!card->failed());
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/tags/map"_s).size(), 1);
+        QTRY_VERIFY(!findVisibleItem(scene.root(), u"entityTagsFailed"_s));
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestTagComponentsPanel)

@@ -494,6 +494,10 @@ private Q_SLOTS:
         QCOMPARE(cards.at(2).toMap().value(u"amount"_s).toDouble(), std::abs(collected - deductible));
         const QVariantList loading = VatDeclarationShowState::summaryCardsOf(period, &documents, true);
         QCOMPARE(loading.at(0).toMap().value(u"subtitle"_s).toString(), u"…"_s);
+        // Documents whose load failed: neither a count nor a rate.
+        const QVariantList notRead = VatDeclarationShowState::summaryCardsOf(period, nullptr, false);
+        QCOMPARE(notRead.at(0).toMap().value(u"subtitle"_s).toString(), u"—"_s);
+        QCOMPARE(notRead.at(1).toMap().value(u"subtitle"_s).toString(), u"—"_s);
     }
 
     void paymentDeadline_data()
