@@ -181,6 +181,19 @@ const QList<Exception>& fixedFigures()
 }
 
 /**
+ * The figures a page reads once for each opening, whatever its tabs or filters choose, and so keeps under a choice whose
+ * list fails, by page and figure, with why.
+ */
+const QList<Exception>& openingFigures()
+{
+    static const QList<Exception> figures {
+        { whole(u"/community/features"_s), whole(u".*/communityFeatureCounter/.*"_s),
+            u"the requests' counters, counted over every request once for each opening of the page, not over the sort or status shown"_s },
+    };
+    return figures;
+}
+
+/**
  * The empty views that a page shows by its design when a read of secondaryCalls() failed: what they say holds of what
  * was read, by page and view, with why.
  */
@@ -208,9 +221,6 @@ const QList<Exception>& mendedElsewhere()
             u"a new period whose reads fail keeps the earlier period's figures under the new period, untold"_s },
         { whole(u"(/integrations)?/bank-sync"_s), in(u"on the reads of choice \\S*bankSyncTab_"_s),
             u"an account chosen while its lines fail keeps every account's lines, count and totals, with a toast only"_s },
-        // Failed reads shown as "none" or 0 that the walk found beyond those.
-        { whole(u"/community/features"_s), in(u"on the reads of tabs \\S*communityFeature(Sort|Status)Tabs: the earlier parameters' figures"_s),
-            u"a sort or a status whose list fails keeps the earlier list's counters"_s },
     };
     return problems;
 }
@@ -1106,7 +1116,8 @@ class TestPageFailures : public QObject {
                 changedByKey.insert(figure.key, figure.text);
             QList<Figure> keptFigures;
             for (const Figure& figure : after.figures) {
-                if (figure.text.contains(digit()) && beforeByKey.value(figure.key) == figure.text && reasonFor(fixedFigures(), pattern, figure.label).isEmpty())
+                if (figure.text.contains(digit()) && beforeByKey.value(figure.key) == figure.text && reasonFor(fixedFigures(), pattern, figure.label).isEmpty()
+                    && reasonFor(openingFigures(), pattern, figure.label).isEmpty())
                     keptFigures.append(figure);
             }
             QStringList keptRows;
