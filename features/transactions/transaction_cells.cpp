@@ -138,7 +138,7 @@ QVariantMap txSourceBadge(const Transaction& row)
     return badge(0xF044, true, "#FFDCFCE7", "#FF15803D", zvTr(u"Interne"_s));
 }
 
-QVariantList txTreasuryBadges(const QList<BankAccount>& accounts, double total, std::optional<double> cash)
+QVariantList txTreasuryBadges(const QList<BankAccount>& accounts, std::optional<double> total, std::optional<double> cash)
 {
     QVariantList out;
     for (qsizetype i = 0; i < accounts.size(); ++i) {
@@ -170,7 +170,7 @@ QVariantList txTreasuryBadges(const QList<BankAccount>& accounts, double total, 
     out.append(QVariantMap {
         { u"kind"_s, u"total"_s },
         { u"label"_s, zvTr(u"Trésorerie totale"_s) },
-        { u"value"_s, opsMoney(total) },
+        { u"value"_s, total ? opsMoney(*total) : u"—"_s },
         { u"tooltip"_s, zvTr(u"Trésorerie disponible en temps réel : soldes bancaires officiels et caisse espèces"_s) },
     });
     if (cash) {

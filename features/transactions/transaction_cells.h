@@ -34,7 +34,7 @@
 
 /**
  * The treasury badges of the listing's header, in order: one per account with a balance, the total, then the cash
- * balance when given. Each { kind: "account" | "total" | "cash", label, value, tooltip, … }; an account's also its
+ * balance when given. Each { kind: "account" | "total" | "cash", label, value ("—" for a total not read), tooltip, … }; an account's also its
  * chip and index in `accounts`.
  */
-[[nodiscard]] QVariantList txTreasuryBadges(const QList<BankAccount>& accounts, double total, std::optional<double> cash);
+[[nodiscard]] QVariantList txTreasuryBadges(const QList<BankAccount>& accounts, std::optional<double> total, std::optional<double> cash);

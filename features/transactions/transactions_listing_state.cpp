@@ -526,13 +526,19 @@ QVariantMap TransactionsListingPageState::rowValues(const Transaction& row, qsiz
     return out;
 }
 
-double TransactionsListingPageState::treasury() const
+std::optional<double> TransactionsListingPageState::treasury() const
 {
     if (m_meta)
         return m_meta->treasuryTotal;
     if (m_bankStatus && m_bankStatus->balanceTotal)
         return *m_bankStatus->balanceTotal;
-    return 0.0;
+    return std::nullopt;
+}
+
+QVariant TransactionsListingPageState::treasuryValue() const
+{
+    const std::optional<double> total = treasury();
+    return total ? QVariant(*total) : QVariant();
 }
 
 QVariant TransactionsListingPageState::cashBalance() const

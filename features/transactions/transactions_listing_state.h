@@ -55,7 +55,7 @@ class TransactionsListingPageState : public PagedListState {
     Q_PROPERTY(double totalAmount READ totalAmount NOTIFY rowsChanged)
     Q_PROPERTY(int internalCount READ internalCount NOTIFY rowsChanged)
     Q_PROPERTY(int bankCount READ bankCount NOTIFY rowsChanged)
-    Q_PROPERTY(double treasury READ treasury NOTIFY sideChanged)
+    Q_PROPERTY(QVariant treasury READ treasuryValue NOTIFY sideChanged)
     Q_PROPERTY(QVariant cashBalance READ cashBalance NOTIFY sideChanged)
     /** The header's treasury badges (see txTreasuryBadges) over the bank status's accounts, the treasury and the cash. */
     Q_PROPERTY(QVariantList treasuryBadges READ treasuryBadges NOTIFY sideChanged)
@@ -92,8 +92,10 @@ public:
     [[nodiscard]] double totalAmount() const { return m_totalAmount; }
     [[nodiscard]] int internalCount() const { return m_internalCount; }
     [[nodiscard]] int bankCount() const { return m_bankCount; }
-    /** Meta's treasury total, else the bank status's balance total, else 0. */
-    [[nodiscard]] double treasury() const;
+    /** Meta's treasury total, else the bank status's balance total; none while neither was read. */
+    [[nodiscard]] std::optional<double> treasury() const;
+    /** The same for QML: null while not read. */
+    [[nodiscard]] QVariant treasuryValue() const;
     [[nodiscard]] QVariant cashBalance() const;
     [[nodiscard]] QVariantList treasuryBadges() const;
 

@@ -432,9 +432,9 @@ void selectTab(QQuickItem* bar, int index)
 QList<TablePage> table(bool demo)
 {
     QList<TablePage> pages;
-    for (const AppPage& page : AppRoutes::pages()) {
-        if (!demo || !AppRouter::isBarredForDemo(page.path))
-            pages.append({ page.path, ShellPages::samplePath(page.path) });
+    for (const QString& pattern : ShellPages::patterns()) {
+        if (!demo || !AppRouter::isBarredForDemo(pattern))
+            pages.append({ pattern, ShellPages::samplePath(pattern) });
     }
     return pages;
 }

@@ -86,7 +86,7 @@ struct TablePage {
     QString pattern;
     QString path;
 };
-/** Every entry of the page table, with the path it is opened at; on the demo account, none of those it is kept off. */
+/** Every page of the table once (ShellPages::patterns()), with the path it is opened at; on the demo account, none of those it is kept off. */
 [[nodiscard]] QList<TablePage> table(bool demo);
 
 /**

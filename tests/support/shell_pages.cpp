@@ -3,10 +3,13 @@
 #include "app/router/app_routes.h"
 
 #include <QHash>
+#include <QUrl>
+#include <QVariantMap>
 #include <QQuickItem>
 #include <QTest>
 
 #include <algorithm>
+#include <tuple>
 
 using namespace Qt::StringLiterals;
 
@@ -68,11 +71,30 @@ QString typeOf(const QObject* object)
     return QString(typeNameOf(object));
 }
 
+QStringList patterns()
+{
+    // A page is what its location builds: the component, its properties and the title over it.
+    QStringList out;
+    QList<std::tuple<QUrl, QVariantMap, QString>> built;
+    for (const AppPage& page : AppRoutes::pages()) {
+        const QString path = samplePath(page.path);
+        if (!path.isEmpty()) {
+            const RouteMatch match = AppRoutes::resolve(path);
+            std::tuple<QUrl, QVariantMap, QString> what { match.page.component, match.page.properties, match.title };
+            if (built.contains(what))
+                continue;
+            built.append(std::move(what));
+        }
+        out.append(page.path);
+    }
+    return out;
+}
+
 QStringList paths()
 {
     QStringList out;
-    for (const AppPage& page : AppRoutes::pages())
-        out.append(samplePath(page.path));
+    for (const QString& pattern : patterns())
+        out.append(samplePath(pattern));
     return out;
 }
 

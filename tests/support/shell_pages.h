@@ -14,7 +14,13 @@ namespace ShellPages {
  * record of the stand-in's first shop (empty when none is known).
  */
 [[nodiscard]] QString samplePath(const QString& pattern);
-/** Every path of the page table as samplePath() opens it. */
+/**
+ * The page table's patterns, each page once: a pattern whose location builds what an earlier one builds (the same
+ * component with the same properties under the same title, as an alias with its target's arguments does) is left out,
+ * for the routes' own test. A pattern without a sample path is kept, for the walks to name.
+ */
+[[nodiscard]] QStringList patterns();
+/** Every page of patterns() at the path samplePath() opens it. */
 [[nodiscard]] QStringList paths();
 /** The veil's wait after a change of page is for people: the entrance starts with the next frame. */
 void skipWait(QQuickItem* root);

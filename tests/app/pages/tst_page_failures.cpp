@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 
@@ -632,9 +633,9 @@ class TestPageFailures : public QObject {
         m_rig.open(path);
         if (QTest::currentTestFailed())
             return;
-        // The first load of a fresh page, without what the shell asks on a navigation.
+        // The first load of a fresh page, without what the shell asks on a navigation, its answers held a while.
         backend.clearRequests();
-        QVERIFY2(m_rig.rebuild() && settleWithin(path), qPrintable(path + u" built afresh, still loading: "_s + m_rig.stillLoading()));
+        QVERIFY2(heldFirstLoad(pattern) && settleWithin(path), qPrintable(path + u" built afresh, still loading: "_s + m_rig.stillLoading()));
         QList<Call> calls = callsOf(backend.requests());
         const QList<Figure> normal = figures();
         checkListedOnce(u"nothing failing"_s);
@@ -649,7 +650,6 @@ class TestPageFailures : public QObject {
         const QSet<QString> normalEmpty = emptyViews();
         const QSet<QString> normalTexts = numberTexts();
         const QHash<QString, Look> normalTabs = tabLooks();
-        heldFirstLoad(pattern, calls);
 
         // Each call failing in turn, a page of one call twice (with two kinds). A call that a fresh page does not send
         // again was none of its own (the shell's poll, say, landing meanwhile): it leaves the walk.
@@ -1336,49 +1336,60 @@ class TestPageFailures : public QObject {
     }
 
     /**
-     * A fresh page whose first answers are held shows that it loads from its making: a loading view, and nothing of
-     * what it has not read (no empty view, no error, no figure). Looked at only while every answer is still held, so a
-     * slow machine that builds the page past the hold checks nothing rather than fails.
+     * Builds the page afresh with every answer held a while: once its calls have been sent (none more for a moment),
+     * the page, having read nothing yet, shows that it loads from its making: a loading view, and nothing of what it
+     * has not read (no empty view, no error, no figure). Looked at only within the hold, so that a slow machine that
+     * builds the page past it checks nothing rather than fails. False when no page was built.
      */
-    void heldFirstLoad(const QString& pattern, const QList<Call>& calls)
+    bool heldFirstLoad(const QString& pattern)
     {
-        if (!reasonFor(shownWhileHeld(), pattern, {}).isEmpty())
-            return;
         constexpr int heldMs = 1500;
-        const QString when = u"its first answers held"_s;
         StandInBackend& backend = m_rig.backend();
         backend.clearFaults();
-        for (const Call& call : calls)
-            backend.setFault(u"GET"_s, call.path, Fault::delay(heldMs));
-        backend.clearRequests();
+        backend.setFault(u"GET"_s, u"/api/mobile/*"_s, Fault::delay(heldMs));
+        const auto released = qScopeGuard([&] { backend.clearFaults(); });
         QElapsedTimer held;
         held.start();
-        const auto allArrived
-            = [&] { return std::all_of(calls.cbegin(), calls.cend(), [&](const Call& call) { return !backend.requestsTo(u"GET"_s, call.path).isEmpty(); }); };
-        const auto withinHold = [&] { return held.elapsed() < heldMs - 300; };
+        const QString when = u"its first answers held"_s;
         if (!m_rig.rebuild()) {
             problem(when + u": no page built afresh"_s);
-        } else if (waitForLook(allArrived, heldMs - 600) && withinHold()) {
-            const bool loading = waitForLook([&] { return ShellPages::loading(m_rig.page()); }, 200);
-            QQuickItem* page = m_rig.page();
-            QStringList empty;
-            for (QQuickItem* item : shownOfTypes(page, { "ZvEmptyState"_L1 }))
-                empty.append(labelOf(item, page));
-            const QList<QQuickItem*> errors = shownOfTypes(page, { "OpsErrorState"_L1, "ListErrorState"_L1 });
-            const QStringList shown = withDigits(figuresOf(page), pattern);
-            if (withinHold()) {
-                if (!loading)
-                    problem(when + u": no loading view: name the page in shownWhileHeld() with why if it shows what it holds"_s);
-                if (!empty.isEmpty())
-                    problem(when + u": an empty view shows before anything was read: "_s + empty.join(u", "_s));
-                if (!errors.isEmpty())
-                    problem(when + u": an error shows before anything failed: "_s + describe(errors));
-                if (!shown.isEmpty())
-                    problem(when + u": figures shown before they were read: "_s + shown.join(u", "_s));
-            }
+            return false;
         }
-        backend.clearFaults();
-        [[maybe_unused]] const bool settled = settleWithin(when + u", then answered"_s);
+        if (!reasonFor(shownWhileHeld(), pattern, {}).isEmpty())
+            return true;
+        qsizetype sent = callsOf(backend.requests()).size();
+        QElapsedTimer still;
+        still.start();
+        [[maybe_unused]] const bool quiet = waitForLook(
+            [&] {
+                if (const qsizetype now = callsOf(backend.requests()).size(); now != sent) {
+                    sent = now;
+                    still.restart();
+                }
+                return sent > 0 && still.elapsed() >= 100;
+            },
+            heldMs - 400);
+        const auto withinHold = [&] { return held.elapsed() < heldMs - 300; };
+        if (sent == 0 || !withinHold())
+            return true;
+        QQuickItem* page = m_rig.page();
+        const bool loading = ShellPages::loading(page);
+        QStringList empty;
+        for (QQuickItem* item : shownOfTypes(page, { "ZvEmptyState"_L1 }))
+            empty.append(labelOf(item, page));
+        const QList<QQuickItem*> errors = shownOfTypes(page, { "OpsErrorState"_L1, "ListErrorState"_L1 });
+        const QStringList shown = withDigits(figuresOf(page), pattern);
+        if (!withinHold())
+            return true;
+        if (!loading)
+            problem(when + u": no loading view: name the page in shownWhileHeld() with why if it shows what it holds"_s);
+        if (!empty.isEmpty())
+            problem(when + u": an empty view shows before anything was read: "_s + empty.join(u", "_s));
+        if (!errors.isEmpty())
+            problem(when + u": an error shows before anything failed: "_s + describe(errors));
+        if (!shown.isEmpty())
+            problem(when + u": figures shown before they were read: "_s + shown.join(u", "_s));
+        return true;
     }
 
     /** Builds the page afresh and waits until it settles; false (and a problem) when it keeps loading. */

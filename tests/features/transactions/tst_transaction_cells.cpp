@@ -230,6 +230,9 @@ private Q_SLOTS:
         QCOMPARE(noCash.size(), 3);
         QCOMPARE(noCash.last().toMap().value(u"kind"_s).toString(), u"total"_s);
         QCOMPARE(txTreasuryBadges({}, 0, std::nullopt).size(), 1);
+        // A total not read is no 0.
+        QCOMPARE(txTreasuryBadges({}, 0.0, std::nullopt).first().toMap().value(u"value"_s).toString(), u"0,00\u00A0€"_s);
+        QCOMPARE(txTreasuryBadges({}, std::nullopt, std::nullopt).first().toMap().value(u"value"_s).toString(), u"—"_s);
     }
 
     void detailRows_data()

@@ -162,7 +162,7 @@ private Q_SLOTS:
         QVERIFY(f.start());
         QVERIFY(f.state->rows()->empty());
         QCOMPARE(f.state->total(), 0);
-        QCOMPARE(f.state->treasury(), 1500.5);
+        QCOMPARE(f.state->treasury(), std::optional<double>(1500.5));
         QVERIFY(lines.count() > 0 || lines.wait(10000));
         QVERIFY(m_backend.requestsTo(u"GET"_s, kTxBankLines).isEmpty());
     }
