@@ -3,10 +3,10 @@
 #include "app/router/app_routes.h"
 
 #include <QHash>
-#include <QUrl>
-#include <QVariantMap>
 #include <QQuickItem>
 #include <QTest>
+#include <QUrl>
+#include <QVariantMap>
 
 #include <algorithm>
 #include <tuple>
