@@ -4,6 +4,7 @@
 
 #include "app/app_services.h"
 #include "await.h"
+#include "held_key_clock.h"
 #include "core/app_session.h"
 #include "core/zv_i18n.h"
 #include "qml_scene.h"
@@ -104,6 +105,13 @@ class TestCalendarViews : public QObject {
                 return block;
         }
         return nullptr;
+    }
+    /** Whether the week's writes have all been answered: an event's move is one action at a time. */
+    [[nodiscard]] bool writesEnded() const
+    {
+        QQuickItem* grid = item(u"agendaTimeGrid"_s);
+        const QObject* state = grid ? grid->property("pageState").value<QObject*>() : nullptr;
+        return state && !state->property("acting").toBool();
     }
     /** Presses at from, moves there in twenty steps and releases at to. */
     void drag(const QPoint& from, const QPoint& to) const
@@ -321,12 +329,14 @@ private Q_SLOTS:
 
         QCOMPARE(tab->property("anchor").toDate().month(), 12);
         QVERIFY(tabTo(u"calendarNext"_s));
-        // The key that opened the form is past the press gate's interval.
-        QTest::qWait(ZvPressGate::interval() + 20);
+        // Each key past the one before by the press gate's clock, whatever the machine's pace.
+        HeldKeyClock clock;
+        clock.at(HeldKeyClock::fresh());
         QTest::keyClick(&window, Qt::Key_Space);
         QTRY_COMPARE(tab->property("anchor").toDate().month(), 1);
         QCOMPARE(tab->property("view").toInt(), 1);
         QVERIFY(tabTo(u"agendaSegment2"_s));
+        clock.at(HeldKeyClock::fresh());
         QTest::keyClick(&window, Qt::Key_Return);
         QTRY_COMPARE(tab->property("view").toInt(), 2);
     }
@@ -366,6 +376,9 @@ private Q_SLOTS:
     void timeGridMovesAndResizes()
     {
         QVERIFY(openView(2));
+        // Answered late, as on a busy machine: a second move of the same event waits for the first one's answer.
+        m_backend.delayWrites(300);
+        const auto writesOff = qScopeGuard([this] { m_backend.delayWrites(0); });
         QTRY_VERIFY_WITH_TIMEOUT(wholeBlock(), 20000);
         QQuickItem* block = wholeBlock();
         qint64 id = block->property("item").toMap().value(u"id"_s).toLongLong();
@@ -374,6 +387,7 @@ private Q_SLOTS:
         drag(windowPoint(block, 0.5, 0.4), windowPoint(block, 0.5, 0.4) + QPoint(0, 2 * 72));
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"PUT"_s, u"/api/mobile/agenda/events/"_s + QString::number(id)).size(), 1, 20000);
         QCOMPARE(sentTimes(id), std::make_pair(start.addSecs(2 * 3600), end.addSecs(2 * 3600)));
+        QTRY_VERIFY_WITH_TIMEOUT(writesEnded(), 20000);
 
         m_backend.clearRequests();
         QTRY_VERIFY_WITH_TIMEOUT(wholeBlock(), 20000);

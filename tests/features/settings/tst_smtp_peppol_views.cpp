@@ -3,6 +3,7 @@
 // the Peppol cards; no QML warning.
 
 #include "app/app_services.h"
+#include "held_key_clock.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -119,6 +120,9 @@ private Q_SLOTS:
         QTest::keyClick(&scene->window(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
         QTRY_VERIFY(target->hasActiveFocus());
         QVERIFY(target->focusShown());
+        // Past the key of the row before by the press gate's clock, however fast or slow the rows run.
+        HeldKeyClock clock;
+        clock.at(HeldKeyClock::fresh());
         QTest::keyClick(&scene->window(), Qt::Key(key));
         QTRY_COMPARE(state->property("encryption").toString(), chosen);
     }

@@ -1,6 +1,6 @@
 #include "overlay_scene.h"
+#include "held_key_clock.h"
 #include "test_env.h"
-#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/dates/zv_date_picker_state.h"
 #include "ui/components/overlays/zv_overlays.h"
 
@@ -176,8 +176,9 @@ private Q_SLOTS:
         m_scene->window().contentItem()->forceActiveFocus();
         QTest::keyClick(&m_scene->window(), Qt::Key_Tab);
         QCOMPARE(m_scene->window().activeFocusItem(), find(u"dateFieldTap"_s));
-        // A key that opened a picker in a row before is past the press gate's interval.
-        QTest::qWait(ZvPressGate::interval() + 20);
+        // Past the key that opened a picker in a row before, by the press gate's clock.
+        HeldKeyClock clock;
+        clock.at(HeldKeyClock::fresh());
         QTest::keyClick(&m_scene->window(), Qt::Key(key));
         QTRY_VERIFY(find(u"datePicker"_s));
     }
