@@ -61,7 +61,8 @@ OpsPage {
                     sectionIcon: ZvIcons.solid(0xF1DA)
                     loading: forumState.loadingRecent
                     rows: forumState.recent
-                    body: forumState.recent.length === 0 ? noRecent : null
+                    // Not read when the tree failed: "—", never "no topic".
+                    body: forumState.hasError ? notRead : forumState.recent.length === 0 ? noRecent : null
                     rowDelegate: Component {
                         CommunityRow {
                             width: parent ? parent.width : 0
@@ -122,6 +123,10 @@ OpsPage {
             ZvIcon { anchors.horizontalCenter: parent.horizontalCenter; icon: ZvIcons.regular(0xF4AD); size: 22; color: ZvTheme.textFaint }
             ZvLabel { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; text: qsTr("Aucun sujet dans cette catégorie."); textStyle: ZvText.sm(ZvTheme.textFaint) }
         }
+    }
+    Component {
+        id: notRead
+        ZvLabel { width: parent ? parent.width : 0; topPadding: 8; bottomPadding: 8; horizontalAlignment: Text.AlignHCenter; text: "—"; textStyle: ZvText.sm(ZvTheme.textFaint) }
     }
     Component {
         id: loadingCard

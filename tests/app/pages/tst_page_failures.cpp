@@ -362,12 +362,12 @@ QQuickItem* retryButton(QQuickItem* root)
     return nullptr;
 }
 
-/** Whether the item is part of an error view: the kit's, or an empty view that offers "Réessayer" (a page's error card). */
+/** Whether the item is part of an error view: the kit's, a dashboard card's, or an empty view that offers "Réessayer" (a page's error card). */
 bool insideErrorView(const QQuickItem* item, const QQuickItem* page)
 {
     for (QQuickItem* at = item->parentItem(); at && at != page; at = at->parentItem()) {
         if (isOfType(at, "OpsErrorState"_L1) || isOfType(at, "ListErrorState"_L1) || isOfType(at, "CommunityErrorView"_L1)
-            || (isOfType(at, "ZvEmptyState"_L1) && retryButton(at)))
+            || isOfType(at, "DashboardCardFailed"_L1) || (isOfType(at, "ZvEmptyState"_L1) && retryButton(at)))
             return true;
     }
     return false;
@@ -602,14 +602,22 @@ class TestPageFailures : public QObject {
         // An error view comes in with its entrance: its button may still be transparent as the page settles. A page's
         // error may show in a layer it opened; a panel's shows in the panel.
         QQuickItem* in = m_panel ? m_panel.data() : root();
-        if (waitForLook([&] { return retryButton(in) != nullptr; }, 1500))
+        const auto emptyNow = [&] {
+            QStringList empty;
+            for (const QString& key : emptyViews()) {
+                if (!normalEmpty.contains(key))
+                    empty.append(key);
+            }
+            return empty;
+        };
+        if (waitForLook([&] { return retryButton(in) != nullptr; }, 1500)) {
+            // Beside the error, nothing says that what was not read is empty.
+            if (const QStringList empty = emptyNow(); !empty.isEmpty() && !secondary)
+                problem(when + u": an empty view beside the error: "_s + empty.join(u", "_s));
             return true;
-        const QList<QQuickItem*> views = shownOfTypes(in, { "OpsErrorState"_L1, "ListErrorState"_L1, "CommunityErrorView"_L1 });
-        QStringList empty;
-        for (const QString& key : emptyViews()) {
-            if (!normalEmpty.contains(key))
-                empty.append(key);
         }
+        const QList<QQuickItem*> views = shownOfTypes(in, { "OpsErrorState"_L1, "ListErrorState"_L1, "CommunityErrorView"_L1 });
+        const QStringList empty = emptyNow();
         if (!views.isEmpty())
             problem(when + u": an error view without \"Réessayer\": "_s + describe(views));
         else if (!empty.isEmpty())

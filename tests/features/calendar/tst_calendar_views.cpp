@@ -4,9 +4,9 @@
 
 #include "app/app_services.h"
 #include "await.h"
-#include "held_key_clock.h"
 #include "core/app_session.h"
 #include "core/zv_i18n.h"
+#include "held_key_clock.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"

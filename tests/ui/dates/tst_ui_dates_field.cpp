@@ -1,5 +1,5 @@
-#include "overlay_scene.h"
 #include "held_key_clock.h"
+#include "overlay_scene.h"
 #include "test_env.h"
 #include "ui/components/dates/zv_date_picker_state.h"
 #include "ui/components/overlays/zv_overlays.h"
