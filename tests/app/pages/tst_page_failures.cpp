@@ -182,14 +182,18 @@ const QList<Exception>& fixedFigures()
 }
 
 /**
- * The figures a page reads once for each opening, whatever its tabs or filters choose, and so keeps under a choice whose
- * list fails, by page and figure, with why.
+ * The figures and the texts with a number that a page reads once for each opening, whatever its tabs or filters choose,
+ * and so keeps under a choice whose list fails, by page and figure, with why.
  */
 const QList<Exception>& openingFigures()
 {
     static const QList<Exception> figures {
         { whole(u"/community/features"_s), whole(u".*/communityFeatureCounter/.*"_s),
             u"the requests' counters, counted over every request once for each opening of the page, not over the sort or status shown"_s },
+        { whole(u"(/integrations)?/bank-sync"_s),
+            whole(u".*/(bankSyncStat_(accounts|balance|transactions)|bankSyncConnectedBank|bankSyncLastSync|bankSyncReview|bankSyncTab_[^/]+)/.*"_s),
+            u"the bank's status (its accounts and balances, every line's count, the last sync, the lines to review), read once for each opening "
+            u"and again after a sync, not for the account or filters chosen"_s },
     };
     return figures;
 }
@@ -220,8 +224,6 @@ const QList<Exception>& mendedElsewhere()
             u"the invoice count the period's documents give reads \"—\" when they were not read, untold"_s },
         { whole(u"/dashboard"_s), in(u"on the reads of period \\S*dashboardPeriodButton:"_s),
             u"a new period whose reads fail keeps the earlier period's figures under the new period, untold"_s },
-        { whole(u"(/integrations)?/bank-sync"_s), in(u"on the reads of choice \\S*bankSyncTab_"_s),
-            u"an account chosen while its lines fail keeps every account's lines, count and totals, with a toast only"_s },
     };
     return problems;
 }
@@ -1135,6 +1137,7 @@ class TestPageFailures : public QObject {
             }
             QSet<QString> keptTexts = after.texts;
             keptTexts.intersect(before.texts);
+            keptTexts.removeIf([&](const QString& text) { return !reasonFor(openingFigures(), pattern, text).isEmpty(); });
             if (keptFigures.isEmpty() && keptRows.isEmpty() && keptTexts.isEmpty())
                 continue;
             Owned fresh;
