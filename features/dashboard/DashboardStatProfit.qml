@@ -3,7 +3,7 @@ import Orvantis.Ui
 import Orvantis.Dashboard
 
 // The "Bénéfice" key-figure card: profit excluding VAT, its margin, its growth against the
-// previous period (with that period under it), the number of invoices.
+// previous period (with that period under it), the number of invoices (with "Réessayer" when they were not counted).
 DashboardStatCardFrame {
     id: root
 
@@ -64,5 +64,17 @@ DashboardStatCardFrame {
         strong: true
         countedValue: root.sales.invoiceCount
         formatter: v => String(Math.round(v))
+    }
+    // The invoices of the period not counted: "—" above, and the way to read them again.
+    ZvButton {
+        objectName: "statProfitRetry"
+        visible: !!root.controller && root.controller.failed.indexOf("invoiceCount") >= 0
+        x: parent ? parent.width - width : 0
+        label: qsTr("Réessayer")
+        variant: ZvButtonVariant.Secondary
+        size: ZvButtonSize.Sm
+        icon: ZvIcons.solid(0xF021)
+        enabled: !root.controller.loading
+        onClicked: root.controller.reload()
     }
 }

@@ -20,7 +20,7 @@ Item {
     function percent(v) { return DashboardFigureText.percent(v) }
 
     objectName: "statsOverview"
-    implicitHeight: loader.item ? loader.item.implicitHeight : 0
+    implicitHeight: (loader.item ? loader.item.implicitHeight : 0) + (retry.visible ? retry.height + 8 : 0)
 
     DashboardStatFigures {
         id: figures
@@ -31,6 +31,20 @@ Item {
         id: loader
         width: root.width
         sourceComponent: root.hero ? blockComponent : tilesComponent
+    }
+    // The invoices of the period not counted: "—" in their row, and the way to read them again.
+    ZvButton {
+        id: retry
+        objectName: "statsOverviewRetry"
+        visible: !!root.controller && root.controller.failed.indexOf("invoiceCount") >= 0
+        anchors.right: parent.right
+        y: loader.item ? loader.item.implicitHeight + 8 : 0
+        label: qsTr("Réessayer")
+        variant: ZvButtonVariant.Secondary
+        size: ZvButtonSize.Sm
+        icon: ZvIcons.solid(0xF021)
+        enabled: !root.controller.loading
+        onClicked: root.controller.reload()
     }
 
     Component {

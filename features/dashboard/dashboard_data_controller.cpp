@@ -681,28 +681,29 @@ QCoro::Task<> DashboardController::load()
             s->touch(Block::FixedCharges);
         }
     }));
-    jobs.push_back(run(current, { .forget = Block::InvoiceCount, .period = Block::InvoiceCount }, [r, from, to](Self s, Guard current) -> QCoro::Task<> {
-        const std::optional<qint64> typeId = co_await s->invoiceTypeId();
-        // Gone or superseded while the document types were read: its repositories may be gone too.
-        if (!current)
-            co_return;
-        if (!typeId) {
-            // Nothing to count: an earlier period's count does not stand for this one.
-            if (s->m_newPeriod)
-                s->forgetPeriod(Block::InvoiceCount);
-            co_return;
-        }
-        DocumentListOptions options;
-        options.documentTypeId = *typeId;
-        options.from = from;
-        options.to = to;
-        options.limit = 1;
-        const Paginated<DocumentSummary> page = co_await r->documents.list(options);
-        if (current) {
-            s->m_invoiceCount = int(page.total);
-            s->touch(Block::InvoiceCount);
-        }
-    }));
+    jobs.push_back(run(current, { .forget = Block::InvoiceCount, .period = Block::InvoiceCount, .failKey = u"invoiceCount"_s },
+        [r, from, to](Self s, Guard current) -> QCoro::Task<> {
+            const std::optional<qint64> typeId = co_await s->invoiceTypeId();
+            // Gone or superseded while the document types were read: its repositories may be gone too.
+            if (!current)
+                co_return;
+            if (!typeId) {
+                // Nothing to count: an earlier period's count does not stand for this one.
+                if (s->m_newPeriod)
+                    s->forgetPeriod(Block::InvoiceCount);
+                co_return;
+            }
+            DocumentListOptions options;
+            options.documentTypeId = *typeId;
+            options.from = from;
+            options.to = to;
+            options.limit = 1;
+            const Paginated<DocumentSummary> page = co_await r->documents.list(options);
+            if (current) {
+                s->m_invoiceCount = int(page.total);
+                s->touch(Block::InvoiceCount);
+            }
+        }));
 
     for (auto& job : jobs)
         co_await job;

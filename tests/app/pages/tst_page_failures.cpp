@@ -220,8 +220,6 @@ const QList<Exception>& mendedElsewhere()
     const auto in = [](const QString& pattern) { return QRegularExpression(pattern); };
     static const QList<Exception> problems {
         // The pages' own mends of loads for new parameters and of failed reads.
-        { whole(u"/dashboard"_s), in(u"on GET /api/mobile/documents: no error shown"_s),
-            u"the invoice count the period's documents give reads \"—\" when they were not read, untold"_s },
         { whole(u"/dashboard"_s), in(u"on the reads of period \\S*dashboardPeriodButton:"_s),
             u"a new period whose reads fail keeps the earlier period's figures under the new period, untold"_s },
     };
