@@ -581,13 +581,20 @@ QCoro::Task<> DashboardController::load()
             s->touch(Block::Summary);
         }
     }));
-    jobs.push_back(run(current, { .period = Block::Financials, .failKey = u"financials"_s }, [r, from, to, groupBy](Self s, Guard current) -> QCoro::Task<> {
-        FinancialsReport report = co_await r->dashboard.financials(from, to, groupBy);
-        if (current) {
-            s->m_financials = std::move(report);
-            s->touch(Block::Financials);
-        }
-    }));
+    // A period of today alone by the day is today's read: asked once, it gives today's sales too.
+    const bool todayAlone = m_start == today && m_end == today && groupBy == "day"_L1;
+    jobs.push_back(run(current, { .forget = todayAlone ? Blocks(Block::TodaySales) : Blocks {}, .period = Block::Financials, .failKey = u"financials"_s },
+        [r, from, to, groupBy, todayAlone](Self s, Guard current) -> QCoro::Task<> {
+            FinancialsReport report = co_await r->dashboard.financials(from, to, groupBy);
+            if (current) {
+                if (todayAlone) {
+                    s->m_todaySales = report.stats.totalSalesTtc;
+                    s->touch(Block::TodaySales);
+                }
+                s->m_financials = std::move(report);
+                s->touch(Block::Financials);
+            }
+        }));
     jobs.push_back(run(current, { .period = Block::PreviousFinancials }, [r, previous](Self s, Guard current) -> QCoro::Task<> {
         FinancialsReport report = co_await r->dashboard.financials(midnight(previous.first), midnight(previous.last), u"month"_s);
         if (current) {
@@ -595,13 +602,15 @@ QCoro::Task<> DashboardController::load()
             s->touch(Block::PreviousFinancials);
         }
     }));
-    jobs.push_back(run(current, { .forget = Block::TodaySales }, [r, today](Self s, Guard current) -> QCoro::Task<> {
-        const FinancialsReport report = co_await r->dashboard.financials(midnight(today), midnight(today), u"day"_s);
-        if (current) {
-            s->m_todaySales = report.stats.totalSalesTtc;
-            s->touch(Block::TodaySales);
-        }
-    }));
+    if (!todayAlone) {
+        jobs.push_back(run(current, { .forget = Block::TodaySales }, [r, today](Self s, Guard current) -> QCoro::Task<> {
+            const FinancialsReport report = co_await r->dashboard.financials(midnight(today), midnight(today), u"day"_s);
+            if (current) {
+                s->m_todaySales = report.stats.totalSalesTtc;
+                s->touch(Block::TodaySales);
+            }
+        }));
+    }
     jobs.push_back(run(current, { .failKey = u"bank"_s }, [r](Self s, Guard current) -> QCoro::Task<> {
         BankSyncStatus status = co_await r->bank.recentStatus();
         if (current) {

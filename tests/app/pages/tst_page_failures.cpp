@@ -217,12 +217,8 @@ const QList<Exception>& designedEmptyViews()
  */
 const QList<Exception>& mendedElsewhere()
 {
-    const auto in = [](const QString& pattern) { return QRegularExpression(pattern); };
-    static const QList<Exception> problems {
-        // The pages' own mends of loads for new parameters and of failed reads.
-        { whole(u"/dashboard"_s), in(u"on the reads of period \\S*dashboardPeriodButton:"_s),
-            u"a new period whose reads fail keeps the earlier period's figures under the new period, untold"_s },
-    };
+    // A row: the page, the problem's words (a QRegularExpression), and the mend's branch or why it waits.
+    static const QList<Exception> problems {};
     return problems;
 }
 
