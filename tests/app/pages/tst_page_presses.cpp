@@ -633,6 +633,16 @@ class TestPagePresses : public QObject {
             qInfo().noquote() << u"  "_s + what + u" sends "_s + writes().join(u", "_s);
     }
 
+    /** Whether the item or one around it is still coming in by the kit's entrance (which moves and fades it in). */
+    [[nodiscard]] static bool entering(const QQuickItem* item)
+    {
+        for (const QQuickItem* at = item; at; at = at->parentItem()) {
+            if (at->inherits("ZvRevealBase") && at->property("progress").toReal() < 1)
+                return true;
+        }
+        return false;
+    }
+
     /** A time for a press that no press before is near: past the double-click interval. */
     [[nodiscard]] static ulong freshTimestamp() { return QTest::lastMouseTimestamp + 4 * ZvPressGate::interval(); }
 
@@ -649,6 +659,8 @@ class TestPagePresses : public QObject {
         const QRect inside(QPoint(0, 0), window().size());
         bringIntoView(hover);
         layOut(window());
+        // A control that comes in by an entrance moves until the entrance ends, later on a busy machine: pressed in place.
+        (void)QTest::qWaitFor([hover] { return !entering(hover); }, 3000);
         const QPoint point = windowPoint(hover);
         if (!inside.contains(point))
             return false;
