@@ -43,7 +43,7 @@ Item {
         variant: ZvButtonVariant.Secondary
         size: ZvButtonSize.Sm
         icon: ZvIcons.solid(0xF021)
-        enabled: !root.controller.loading
+        enabled: !!root.controller && !root.controller.loading
         onClicked: root.controller.reload()
     }
 
