@@ -20,14 +20,9 @@ Column {
         background: ZvTheme.isDark ? Qt.alpha("#EF4444", 0.15) : "#FEF2F2"
         message: "Chargement impossible"
     }
-    ZvButton {
+    DashboardRetryButton {
         objectName: "dashboardCardRetry"
         anchors.horizontalCenter: parent.horizontalCenter
-        label: qsTr("Réessayer")
-        variant: ZvButtonVariant.Secondary
-        size: ZvButtonSize.Sm
-        icon: ZvIcons.solid(0xF021)
-        enabled: !!root.controller && !root.controller.loading
-        onClicked: root.controller.reload()
+        controller: root.controller
     }
 }

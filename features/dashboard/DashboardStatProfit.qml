@@ -66,15 +66,10 @@ DashboardStatCardFrame {
         formatter: v => String(Math.round(v))
     }
     // The invoices of the period not counted: "—" above, and the way to read them again.
-    ZvButton {
+    DashboardRetryButton {
         objectName: "statProfitRetry"
         visible: !!root.controller && root.controller.failed.indexOf("invoiceCount") >= 0
         x: parent ? parent.width - width : 0
-        label: qsTr("Réessayer")
-        variant: ZvButtonVariant.Secondary
-        size: ZvButtonSize.Sm
-        icon: ZvIcons.solid(0xF021)
-        enabled: !!root.controller && !root.controller.loading
-        onClicked: root.controller.reload()
+        controller: root.controller
     }
 }

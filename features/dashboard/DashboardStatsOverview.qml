@@ -33,18 +33,13 @@ Item {
         sourceComponent: root.hero ? blockComponent : tilesComponent
     }
     // The invoices of the period not counted: "—" in their row, and the way to read them again.
-    ZvButton {
+    DashboardRetryButton {
         id: retry
         objectName: "statsOverviewRetry"
         visible: !!root.controller && root.controller.failed.indexOf("invoiceCount") >= 0
         anchors.right: parent.right
         y: loader.item ? loader.item.implicitHeight + 8 : 0
-        label: qsTr("Réessayer")
-        variant: ZvButtonVariant.Secondary
-        size: ZvButtonSize.Sm
-        icon: ZvIcons.solid(0xF021)
-        enabled: !!root.controller && !root.controller.loading
-        onClicked: root.controller.reload()
+        controller: root.controller
     }
 
     Component {

@@ -590,30 +590,23 @@ class TestPageFailures : public QObject {
     }
 
     /**
-     * Whether the page shows a "Réessayer" for a failure; else the problem of what it shows instead. A secondary call's
-     * failure may show nothing or a toast, but not an empty view that the page does not show when nothing fails.
+     * Whether the page shows a "Réessayer" for a failure (beside it, no empty view that the page does not show when
+     * nothing fails); else the problem of what it shows instead. A secondary call's failure may show nothing or a
+     * toast, but not such an empty view.
      */
     bool retryShown(const QString& when, const QStringList& toasts, bool secondary, const QSet<QString>& normalEmpty)
     {
         // An error view comes in with its entrance: its button may still be transparent as the page settles. A page's
         // error may show in a layer it opened; a panel's shows in the panel.
         QQuickItem* in = m_panel ? m_panel.data() : root();
-        const auto emptyNow = [&] {
-            QStringList empty;
-            for (const QString& key : emptyViews()) {
-                if (!normalEmpty.contains(key))
-                    empty.append(key);
-            }
-            return empty;
-        };
         if (waitForLook([&] { return retryButton(in) != nullptr; }, 1500)) {
             // Beside the error, nothing says that what was not read is empty.
-            if (const QStringList empty = emptyNow(); !empty.isEmpty() && !secondary)
-                problem(when + u": an empty view beside the error: "_s + empty.join(u", "_s));
+            if (const QStringList empty = besides(emptyViews(), normalEmpty); !empty.isEmpty())
+                problem(when + u": an empty view beside its error: "_s + empty.join(u", "_s));
             return true;
         }
         const QList<QQuickItem*> views = shownOfTypes(in, { "OpsErrorState"_L1, "ListErrorState"_L1, "CommunityErrorView"_L1 });
-        const QStringList empty = emptyNow();
+        const QStringList empty = besides(emptyViews(), normalEmpty);
         if (!views.isEmpty())
             problem(when + u": an error view without \"Réessayer\": "_s + describe(views));
         else if (!empty.isEmpty())
@@ -1096,10 +1089,6 @@ class TestPageFailures : public QObject {
             const bool retry = retryShown(when, toasts, allSecondary, emptyBefore);
             if (m_shots.wanted())
                 m_shots.add(u"fail"_s, pattern + u" ("_s + QLatin1StringView(kind.name) + u' ' + key.section(u' ', 0, 0) + u')', m_rig.stillPicture());
-            if (retry) {
-                if (const QStringList empty = besides(emptyViews(), emptyBefore); !empty.isEmpty())
-                    problem(when + u": an empty view beside its error: "_s + empty.join(u", "_s));
-            }
             checkListedOnce(when);
             const Owned after = owned();
 
