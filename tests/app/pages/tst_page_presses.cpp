@@ -421,7 +421,8 @@ int stablePart(const QString& key)
  * button pressed twice when that sent nothing), one that opens a menu through each of its rows, and the controls a
  * press brings (a tab's) are pressed after it; a page's form gets Return twice in its last field, and Ctrl+S twice where
  * it has a save key, the stand-in answering at once or late in rotation. Each write the stand-in
- * receives from one double press is received once. The presses go on on the page as the last one left it; a press that
+ * receives from one double press is received once (the same method, address and content; a batch's writes, one a
+ * document, are several). The presses go on on the page as the last one left it; a press that
  * wrote or left the page opens it again over the stand-in's data as the walk began (a snapshot, not a new
  * application). Every write route of the stand-in is reached by a press of the walk or named in exceptions() with why.
  */
@@ -606,10 +607,25 @@ class TestPagePresses : public QObject {
         return out;
     }
 
+    /**
+     * What tells one write from another: its method, address and content (a multipart form's parts, whose boundary
+     * changes from one request to the next). The same write twice is the same; a batch's writes, one a document, are not.
+     */
+    [[nodiscard]] static QByteArray identityOf(const RecordedRequest& request)
+    {
+        QByteArray identity = (request.method + u' ' + request.path + u'?' + request.rawQuery).toUtf8();
+        if (request.parts.isEmpty())
+            return identity + '\n' + request.body;
+        for (const RecordedPart& part : request.parts)
+            identity += '\n' + (part.name + u'\t' + part.fileName + u'\t' + part.contentType).toUtf8() + '\t' + part.content;
+        return identity;
+    }
+
     /** Records the routes of the writes as reached by the press; a write received twice is a fault of the press. */
     void judge(const QString& what)
     {
-        QHash<QString, int> counts;
+        QHash<QByteArray, int> received; // each write's identity, how many times it came
+        QHash<QString, int> counts; // of the writes that came more than once, by method and address
         for (const RecordedRequest& request : m_rig.backend().requests()) {
             if (request.method == "GET"_L1 || request.method == "HEAD"_L1 || request.method == "OPTIONS"_L1)
                 continue;
@@ -618,8 +634,11 @@ class TestPagePresses : public QObject {
             if (readsOnly(name) || dryRun(request))
                 continue;
             m_reached.insert(name, m_reached.value(name, what));
-            ++counts[request.method + u' ' + request.path];
+            if (++received[identityOf(request)] > 1)
+                ++counts[request.method + u' ' + request.path];
         }
+        for (auto& count : counts)
+            ++count; // the first of the writes received again counts too
         QStringList twice;
         for (auto at = counts.cbegin(); at != counts.cend(); ++at) {
             if (at.value() > 1)
