@@ -10,9 +10,9 @@
 #include "core/platform/url_opener.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/documents_repository.h"
+#include "features/documents/actions/document_actions_ops.h"
+#include "features/documents/document_action_target.h"
 #include "features/documents/documents_common.h"
-#include "features/documents/page/document_action_target.h"
-#include "features/documents/page/document_actions_ops.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 

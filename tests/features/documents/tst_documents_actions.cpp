@@ -5,7 +5,7 @@
 #include "core/files/save_file.h"
 #include "core/files/spreadsheet_reader.h"
 #include "data/repositories/documents_repository.h"
-#include "features/documents/list/document_list_actions.h"
+#include "features/documents/actions/document_list_actions.h"
 #include "features/documents/list/documents_bulk_state.h"
 #include "last_toast.h"
 #include "stand_in_backend.h"
