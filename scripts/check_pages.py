@@ -237,6 +237,8 @@ OWN_LOAD_EXCEPTIONS = {
     "vat/vat_declaration_show_state.cpp": "a 401 fails the whole load where other failures of the detail are ignored",
     "vat_deduction/vat_deduction_page_state.cpp": "a 401 of the franchise read fails the load where other failures are ignored",
     "documents/editor/document_form_refs.cpp": "a 401 is kept and reported once every reference read has ended",
+    "documents/actions/document_list_actions.cpp": "a 401 stops the e-mails' loop before it is reported, where another failure is one e-mail's refusal",
+    "documents/list/documents_bulk_state.cpp": "a 401 stops a batch before it is reported, where another failure is one document's refusal",
     "documents/ocr/ocr_session.cpp": "a 401 stops the reading's retries before it is reported",
 }
 

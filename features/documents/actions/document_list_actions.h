@@ -60,13 +60,23 @@ bool tooMany(const DocumentActionsContext& context, int count, int max = maxBatc
 
 /** The failure report of the document actions: 404/405 "not yet available", else the documents' error report. */
 void fail(const DocumentActionsContext& context, std::exception_ptr error);
+/** What a write of the actions shows beyond its failure. */
+struct DocumentWriteOptions {
+    /** The toast after a success: the answer's message, else this text; none when empty. */
+    QString success;
+    /** The success toast is `success` whatever the answer says. */
+    bool fixedSuccess = false;
+    /** A 404 or 405 shows the notice "not yet available" instead of its message. */
+    bool unavailable = false;
+};
 /**
- * One write of the actions, through the page state's act as the action `name` (a second of that name does not start
- * while it runs): its answer when it succeeded. A refusal shows its message or the fallback, a failure its message
- * or the fallback, or with `unavailable` the notice of a 404 or 405 ("not yet available"); a 401 ends the session.
+ * One write of the actions, the one step between an action and the page state's act: the write runs there as the
+ * action `name` (a second of that name does not start while it runs) and gives its answer when it succeeded, after
+ * the success toast the options ask for. A refusal shows its message or the fallback, a failure its message or the
+ * fallback, or with `unavailable` the notice of a 404 or 405; a 401 ends the session.
  */
 QCoro::Task<std::optional<ApiAck>> send(
-    DocumentActionsContext context, QString name, std::function<QCoro::Task<ApiAck>()> call, QString fallback, bool unavailable = false);
+    DocumentActionsContext context, QString name, std::function<QCoro::Task<ApiAck>()> call, QString fallback, DocumentWriteOptions options = {});
 /** The documents' error report through the page's context: a 401 signs out (no toast), an ApiException shows its message, else the fallback. */
 void reportError(const DocumentActionsContext& context, std::exception_ptr error, const QString& fallback = QString());
 

@@ -127,7 +127,7 @@ QCoro::Task<> DocumentsBulkState::bulkDelete(QList<DocumentSummary> rows)
 QCoro::Task<> DocumentsBulkState::runBatch(QList<qint64> ids, std::function<QCoro::Task<ApiAck>(qint64)> call, BatchTexts texts)
 {
     // The batch is an action of the state: each refusal or failure is counted, not reported on its own; the page's end
-    // stops it.
+    // and a 401 stop it.
     const Guard self = guard();
     const std::optional<int> done = co_await act(
         [=]() -> QCoro::Task<int> {
@@ -136,6 +136,9 @@ QCoro::Task<> DocumentsBulkState::runBatch(QList<qint64> ids, std::function<QCor
                 try {
                     if ((co_await call(id)).success)
                         ++went;
+                } catch (const ApiException& api) {
+                    if (api.statusCode() == 401)
+                        throw; // the session has ended: the batch fails there, and its report ends the session
                 } catch (...) {
                 }
                 if (!self)
