@@ -9,7 +9,8 @@ layer's check library catches a use of a symbol from above; this catches the hea
 Inside an area of features/ (features/<area>/), no two of its sub-folders include each other both ways,
 directly, folder to folder: what two folders both need sits in a folder below them. The area's own root
 folder is left out of that rule: it holds both what the area's folders share and what gathers them (its
-page table, its tours' handles).
+page table, its tours' handles). An include by a bare name counts for the sub-folder that holds the header,
+since the area's QML module finds such a header in any of its folders.
 """
 import pathlib
 import re
