@@ -84,7 +84,7 @@ SHARED = {
     "tags": ["tag_selection.h", "tag_picker", "tag_chips", "entity_tags_card", "tag_filter_button", "tag_colors"],
     # the per-document preview and PDF download, reused by the depreciations page for an asset's source purchase
     "documents": ["document_type_meta.h", "documents_common.h", "preview/pdf_pages_view", "preview/pdf_zoom_state", "preview/document_file_preview",
-                  "page/document_actions_ops.h", "page/document_action_target.h", "preview/document_preview_modal.h", "list/document_list_actions.h"],
+                  "actions/document_actions_ops.h", "document_action_target.h", "preview/document_preview_modal.h", "actions/document_list_actions.h"],
     "customers": ["shared/"],  # the party form parts, duplicate guard, party import and export, spreadsheet codecs
     "settings": ["frame/"],
     # the quick justification menu and link modal, and the bank lines' formats, reused by the transactions listing
@@ -237,6 +237,8 @@ OWN_LOAD_EXCEPTIONS = {
     "vat/vat_declaration_show_state.cpp": "a 401 fails the whole load where other failures of the detail are ignored",
     "vat_deduction/vat_deduction_page_state.cpp": "a 401 of the franchise read fails the load where other failures are ignored",
     "documents/editor/document_form_refs.cpp": "a 401 is kept and reported once every reference read has ended",
+    "documents/actions/document_list_actions.cpp": "a 401 stops the e-mails' loop before it is reported, where another failure is one e-mail's refusal",
+    "documents/list/documents_bulk_state.cpp": "a 401 stops a batch before it is reported, where another failure is one document's refusal",
     "documents/ocr/ocr_session.cpp": "a 401 stops the reading's retries before it is reported",
 }
 

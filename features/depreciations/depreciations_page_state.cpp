@@ -5,10 +5,10 @@
 #include "depreciation_detail_state.h"
 #include "depreciation_detect_state.h"
 #include "depreciation_formats.h"
+#include "features/documents/actions/document_actions_ops.h"
+#include "features/documents/actions/document_list_actions.h"
+#include "features/documents/document_action_target.h"
 #include "features/documents/document_type_meta.h"
-#include "features/documents/list/document_list_actions.h"
-#include "features/documents/page/document_action_target.h"
-#include "features/documents/page/document_actions_ops.h"
 #include "features/documents/preview/document_preview_modal.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 

@@ -4,8 +4,8 @@
 #include "core/json_values.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
+#include "features/documents/actions/document_actions_run.h"
 #include "features/documents/documents_common.h"
-#include "features/documents/page/document_actions_run.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>

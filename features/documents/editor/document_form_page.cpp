@@ -7,10 +7,10 @@
 #include "data/repositories/documents_repository.h"
 #include "data/repositories/repositories.h"
 #include "document_form_controller.h"
+#include "features/documents/actions/document_actions_ops.h"
+#include "features/documents/actions/document_actions_run.h"
+#include "features/documents/document_action_target.h"
 #include "features/documents/documents_common.h"
-#include "features/documents/page/document_action_target.h"
-#include "features/documents/page/document_actions_ops.h"
-#include "features/documents/page/document_actions_run.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 using namespace Qt::StringLiterals;

@@ -3,8 +3,8 @@
 #include "app/demo/demo_handle_registration.h"
 
 // The tours' handles header keeps a QPointer to the list state, which needs the complete type.
+#include "features/documents/actions/document_list_actions.h"
 #include "features/documents/documents_list_demo_handle.h"
-#include "features/documents/list/document_list_actions.h"
 #include "features/documents/list/documents_list_state.h"
 
 #include <QObject>

@@ -10,9 +10,9 @@
 #include "core/platform/url_opener.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/documents_repository.h"
+#include "features/documents/actions/document_actions_ops.h"
+#include "features/documents/document_action_target.h"
 #include "features/documents/documents_common.h"
-#include "features/documents/page/document_action_target.h"
-#include "features/documents/page/document_actions_ops.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -127,7 +127,7 @@ QCoro::Task<> DocumentsBulkState::bulkDelete(QList<DocumentSummary> rows)
 QCoro::Task<> DocumentsBulkState::runBatch(QList<qint64> ids, std::function<QCoro::Task<ApiAck>(qint64)> call, BatchTexts texts)
 {
     // The batch is an action of the state: each refusal or failure is counted, not reported on its own; the page's end
-    // stops it.
+    // and a 401 stop it.
     const Guard self = guard();
     const std::optional<int> done = co_await act(
         [=]() -> QCoro::Task<int> {
@@ -136,6 +136,9 @@ QCoro::Task<> DocumentsBulkState::runBatch(QList<qint64> ids, std::function<QCor
                 try {
                     if ((co_await call(id)).success)
                         ++went;
+                } catch (const ApiException& api) {
+                    if (api.statusCode() == 401)
+                        throw; // the session has ended: the batch fails there, and its report ends the session
                 } catch (...) {
                 }
                 if (!self)

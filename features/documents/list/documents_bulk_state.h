@@ -2,7 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "core/files/save_file.h"
-#include "document_list_actions.h"
+#include "features/documents/actions/document_list_actions.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 
 #include <QDate>

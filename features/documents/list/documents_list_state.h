@@ -7,9 +7,9 @@
 #include "data/models/document_summary.h"
 #include "data/models/peppol_stats.h"
 #include "data/models/trashed_document.h"
-#include "document_list_actions.h"
 #include "document_list_filters.h"
 #include "documents_list_model.h"
+#include "features/documents/actions/document_list_actions.h"
 #include "features/documents/document_type_meta.h"
 #include "features/documents/documents_common.h"
 

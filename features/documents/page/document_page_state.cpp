@@ -4,7 +4,7 @@
 #include "data/models/address_line.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
-#include "document_row_view.h"
+#include "features/documents/document_row_view.h"
 #include "features/documents/documents_common.h"
 
 #include <QJsonArray>

@@ -4,10 +4,7 @@
 #include "core/api_client.h"
 #include "core/api_exception.h"
 #include "core/pdf_files.h"
-#include "data/repositories/repositories.h"
 #include "document_file_preview.h"
-#include "document_review_drawer.h"
-#include "features/documents/page/document_page_state.h"
 #include "pdf_preview_state.h"
 #include "ui/components/overlays/zv_overlays.h"
 
@@ -220,37 +217,5 @@ QCoro::Task<> preview(DocumentActionsContext context, ApiClient* client, Documen
 }
 
 } // namespace DocumentActions
-
-DocumentActionsContext DocumentPreviewActions::actionsContext()
-{
-    DocumentActionsContext context;
-    context.documents = repositories() ? &repositories()->documents : nullptr;
-    context.pageContext = this->context();
-    context.page = this;
-    context.act = [this](auto call, QString fallback, PageActOptions options) { return act(std::move(call), std::move(fallback), std::move(options)); };
-    return context;
-}
-
-void DocumentPreviewActions::preview(DocumentPageState* page, QQmlComponent* fallback, const QVariantMap& fallbackProperties, const QJSValue& onDownload)
-{
-    if (!page || !page->detail())
-        return;
-    DocumentPreviewOptions options;
-    options.fallback = fallback;
-    options.fallbackProperties = fallbackProperties;
-    if (onDownload.isCallable())
-        options.onDownload = [onDownload]() mutable { onDownload.call(); };
-    ApiClient* client = repositories() ? &repositories()->client : nullptr;
-    DocumentActions::preview(actionsContext(), client, DocumentActionTarget::fromDetail(*page->detail(), page->type(), page->shopId()), std::move(options));
-}
-
-void DocumentPreviewActions::review(qint64 documentId, const QString& typeSlug)
-{
-    [](QPointer<DocumentPreviewActions> self, DocumentActionsContext context, qint64 id, DocumentTypeMeta type) -> QCoro::Task<> {
-        const std::optional<bool> changed = co_await DocumentActions::showDocumentReviewDrawer(context, id, type);
-        if (self && changed.value_or(false))
-            Q_EMIT self->documentChanged(id);
-    }(this, actionsContext(), documentId, DocumentTypeMeta::of(typeSlug));
-}
 
 #include "moc_document_preview_modal.cpp"

@@ -2,12 +2,11 @@
 
 #include "app/pages/page_state.h"
 #include "core/app_session.h"
-#include "features/documents/list/document_list_actions.h"
-#include "features/documents/page/document_action_target.h"
+#include "features/documents/document_action_target.h"
+#include "features/documents/document_actions_context.h"
 #include "pdf_pages_view.h"
 #include "pdf_zoom_state.h"
 
-#include <QJSValue>
 #include <QObject>
 #include <QPointer>
 #include <QQmlComponent>
@@ -20,7 +19,6 @@
 #include <optional>
 
 class ApiClient;
-class DocumentPageState;
 
 /** What the large document preview is opened for: a look at the document, or the last look before sending it. */
 namespace DocumentPreview {
@@ -179,27 +177,3 @@ QCoro::Task<std::optional<bool>> showDocumentPreviewModal(
 QCoro::Task<> preview(DocumentActionsContext context, ApiClient* client, DocumentActionTarget target, DocumentPreviewOptions options = {});
 
 } // namespace DocumentActions
-
-/** The preview and review entry points of the documents views: each reports `documentChanged` after a change. */
-class DocumentPreviewActions : public PageState {
-    Q_OBJECT
-    QML_ELEMENT
-
-public:
-    using PageState::PageState;
-
-    /**
-     * The preview of the page's document; the fallback (with its properties) shows when its PDF cannot be displayed and
-     * onDownload (a function) opens the PDF.
-     */
-    Q_INVOKABLE void preview(
-        DocumentPageState* page, QQmlComponent* fallback = nullptr, const QVariantMap& fallbackProperties = {}, const QJSValue& onDownload = QJSValue());
-    /** The review drawer of a document of the given type. */
-    Q_INVOKABLE void review(qint64 documentId, const QString& typeSlug);
-
-Q_SIGNALS:
-    void documentChanged(qint64 documentId);
-
-private:
-    [[nodiscard]] DocumentActionsContext actionsContext();
-};

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "acting_page.h"
-#include "features/documents/list/document_list_actions.h"
+#include "features/documents/actions/document_list_actions.h"
 
 /** The documents actions' context of a test: their writes go through the act of the test's page state, on the same page context. */
 inline DocumentActionsContext actingActionsContext(

@@ -1,7 +1,7 @@
 #include "answered_dialogs.h"
 #include "app/app_services.h"
 #include "core/app_session.h"
-#include "features/documents/page/document_action_target.h"
+#include "features/documents/document_action_target.h"
 #include "features/documents/page/document_page_state.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"

@@ -5,7 +5,7 @@
 #include "core/files/save_file.h"
 #include "core/files/spreadsheet_reader.h"
 #include "data/repositories/documents_repository.h"
-#include "features/documents/list/document_list_actions.h"
+#include "features/documents/actions/document_list_actions.h"
 #include "features/documents/list/documents_bulk_state.h"
 #include "last_toast.h"
 #include "stand_in_backend.h"
@@ -74,6 +74,13 @@ private:
     void fault(const QString& method, const QString& path, Fault f) { m_backend.setFault(method, u"/api/mobile"_s + path, std::move(f)); }
     qsizetype sent(const QString& method, const QString& path) const { return m_backend.requestsTo(method, u"/api/mobile"_s + path).size(); }
     QList<TrashedDocument> trash() { return await(m_documents->trash()); }
+    /** A new signed-in page context, after a test whose 401 ended the session. */
+    void signInAgain()
+    {
+        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"page.ini"_s));
+        m_dialog = &m_page->saveDialog;
+        m_openDialog = &m_page->openDialog;
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -82,9 +89,7 @@ private Q_SLOTS:
         m_client = std::make_unique<ApiClient>(&m_network, m_backend.apiBaseUrl());
         m_client->setToken(m_backend.issueToken());
         m_documents = std::make_unique<DocumentsRepository>(*m_client);
-        m_page = std::make_unique<TestPageContext>(m_backend, m_dir.filePath(u"page.ini"_s));
-        m_dialog = &m_page->saveDialog;
-        m_openDialog = &m_page->openDialog;
+        signInAgain();
         QVERIFY(m_dialogs.attach());
     }
     void cleanupTestCase()
@@ -130,6 +135,20 @@ private Q_SLOTS:
         await(state->bulkDelete({ row(101, u"F-1"_s) }));
         QCOMPARE(lastToast().type, int(ZvToasts::Error));
         QCOMPARE(lastToast().message, u"Aucun document n'a pu être supprimé."_s);
+    }
+
+    void bulkDeleteStopsWhenTheSessionEnds()
+    {
+        auto state = makeState();
+        fault(u"DELETE"_s, u"/documents/101"_s, Fault::json(401, QJsonObject { { u"message"_s, u"Unauthenticated."_s } }));
+        const ToastsSince toasts;
+        await(state->bulkDelete({ row(101, u"F-1"_s), row(102, u"F-2"_s) }));
+        QCOMPARE(sent(u"DELETE"_s, u"/documents/102"_s), 0);
+        QTRY_VERIFY(m_page->session.state() != SessionState::signedIn);
+        QCOMPARE(toasts.count(), 0);
+        QVERIFY(!state->busy());
+        state.reset();
+        signInAgain();
     }
 
     void bulkDeleteLockedOrCancelledSendsNothing()
@@ -261,8 +280,20 @@ private Q_SLOTS:
         QCOMPARE(DocumentListActions::names(ten), u"#1, F-2, F-3, F-4, F-5, F-6, F-7, F-8 et 2 autre(s)"_s);
     }
 
-    void emailLoopStopsOn429()
+    // A failure that concerns every e-mail stops the loop at the first: a 401 ends the session (no toast), a missing
+    // action shows its notice, a throttled server its message.
+    void emailLoopStopsOnAFailureOfAll_data()
     {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("429") << 429 << u"Trop de requêtes"_s;
+        QTest::newRow("404") << 404 << u"Action indisponible pour le moment : le serveur n'a pas encore reçu la mise à jour."_s;
+        QTest::newRow("401 ends the session") << 401 << QString();
+    }
+    void emailLoopStopsOnAFailureOfAll()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, toast);
         QObject page;
         fault(u"GET"_s, u"/document-actions/email-preview"_s,
             Fault::json(200,
@@ -270,11 +301,19 @@ private Q_SLOTS:
                     QJsonObject { { u"documents"_s,
                         QJsonArray {
                             QJsonObject { { u"id"_s, 1 }, { u"can_send"_s, true } }, QJsonObject { { u"id"_s, 3 }, { u"can_send"_s, true } } } } } } }));
-        fault(u"POST"_s, u"/document-actions/send-email"_s, Fault::json(429, QJsonObject { { u"message"_s, u"Trop de requêtes"_s } }));
+        fault(u"POST"_s, u"/document-actions/send-email"_s, Fault::json(status, QJsonObject { { u"message"_s, u"Trop de requêtes"_s } }));
+        const ToastsSince toasts;
         QVERIFY(!await(DocumentListActions::sendEmails(context(&page), { { 1, u"F-1"_s }, { 3, u"F-3"_s } })));
         QCOMPARE(sent(u"POST"_s, u"/document-actions/send-email"_s), 1); // the loop stops at once
+        if (toast.isEmpty()) {
+            QTRY_VERIFY(m_page->session.state() != SessionState::signedIn);
+            QCOMPARE(toasts.count(), 0);
+            signInAgain();
+            return;
+        }
+        QCOMPARE(toasts.count(), 1); // the failure report, no summary
         QCOMPARE(lastToast().type, int(ZvToasts::Error));
-        QCOMPARE(lastToast().message, u"Trop de requêtes"_s); // the failure report, no summary
+        QCOMPARE(lastToast().message, toast);
     }
 
     void emailsWithOneRefusalWarn()

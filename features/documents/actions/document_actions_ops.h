@@ -3,8 +3,8 @@
 #include "app/pages/page_state.h"
 
 #include "core/app_session.h"
-#include "document_action_target.h"
-#include "features/documents/list/document_list_actions.h"
+#include "features/documents/actions/document_list_actions.h"
+#include "features/documents/document_action_target.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
 #include <QJsonObject>

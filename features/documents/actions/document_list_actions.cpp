@@ -14,30 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<std::optional<bool>> DocumentActionsContext::ask(ZvConfirmOptions options) const
-{
-    const QPointer<PageContext> context = pageContext;
-    if (!context || !alive())
-        co_return std::nullopt;
-    co_return co_await context->ask(std::move(options));
-}
-
-QCoro::Task<QVariant> DocumentActionsContext::modal(ZvModalOptions options) const
-{
-    const QPointer<PageContext> context = pageContext;
-    if (!context || !alive())
-        co_return QVariant();
-    co_return co_await context->modal(std::move(options));
-}
-
-QCoro::Task<QVariant> DocumentActionsContext::layer(ZvPanelOptions options) const
-{
-    const QPointer<PageContext> context = pageContext;
-    if (!context || !alive())
-        co_return QVariant();
-    co_return co_await context->layer(std::move(options));
-}
-
 namespace DocumentListActions {
 
 namespace {
@@ -179,17 +155,21 @@ void fail(const DocumentActionsContext& context, std::exception_ptr error)
 }
 
 QCoro::Task<std::optional<ApiAck>> send(
-    DocumentActionsContext context, QString name, std::function<QCoro::Task<ApiAck>()> call, QString fallback, bool unavailable)
+    DocumentActionsContext context, QString name, std::function<QCoro::Task<ApiAck>()> call, QString fallback, DocumentWriteOptions options)
 {
     if (!context.act || !context.alive())
         co_return std::nullopt;
     const DocumentActionsContext shown = context;
-    co_return co_await context.act(std::move(call), fallback,
+    const bool unavailable = options.unavailable;
+    std::optional<ApiAck> ack = co_await context.act(std::move(call), fallback,
         { .name = name, .how = PageContext::Report::Quiet, .failed = [shown, unavailable](const std::optional<QString>& message, std::exception_ptr error) {
              if (!message || !shown.alive())
                  return; // a 401 has ended the session, or the page has gone
              shown.toast(unavailable && unavailableAction(error) ? unavailableText() : *message, ZvToasts::Error);
          } });
+    if (ack && context.alive() && !options.success.isEmpty())
+        context.toast(options.fixedSuccess || ack->message.isEmpty() ? options.success : ack->message, ZvToasts::Success);
+    co_return ack;
 }
 
 QCoro::Task<> save(DocumentActionsContext context, Fetch fetch, QString fileName, QString mimeType)
@@ -318,7 +298,8 @@ QCoro::Task<bool> sendEmails(DocumentActionsContext context, QList<DocumentListT
                 refusalRecorded = true;
             }
         } catch (const ApiException& api) {
-            if (api.statusCode() == 404 || api.statusCode() == 405 || api.statusCode() == 429) {
+            // An ended session, a missing action or a throttled server fails the whole loop; another failure is one refusal.
+            if (api.statusCode() == 401 || api.statusCode() == 404 || api.statusCode() == 405 || api.statusCode() == 429) {
                 stop = std::current_exception();
             } else if (!refusalRecorded) {
                 firstRefusal = api.message();

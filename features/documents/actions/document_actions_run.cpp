@@ -5,7 +5,7 @@
 #include "data/repositories/repositories.h"
 #include "document_actions_payment.h"
 #include "document_reminder_form.h"
-#include "document_row_view.h"
+#include "features/documents/document_row_view.h"
 #include "features/documents/preview/document_preview_modal.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -182,12 +182,9 @@ QCoro::Task<bool> sendReminder(DocumentActionsContext context, DocumentActionTar
     DocumentsRepository* documents = context.documents;
     const qint64 id = target.id;
     const QJsonObject body = QJsonObject::fromVariantMap(result);
-    const std::optional<ApiAck> ack = co_await DocumentListActions::send(
-        context, u"reminder:"_s + QString::number(id), [=] { return documents->sendReminder(id, body); }, zvTr(u"L'envoi a échoué."_s));
-    if (!ack || !context.alive())
-        co_return false;
-    context.toast(ack->message.isEmpty() ? zvTr(u"Rappel envoyé"_s) : ack->message, ZvToasts::Success);
-    co_return true;
+    const std::optional<ApiAck> ack = co_await DocumentListActions::send(context, u"reminder:"_s + QString::number(id),
+        [=] { return documents->sendReminder(id, body); }, zvTr(u"L'envoi a échoué."_s), { .success = zvTr(u"Rappel envoyé"_s) });
+    co_return ack.has_value() && context.alive();
 }
 
 QCoro::Task<bool> sendEmailNow(DocumentActionsContext context, DocumentActionTarget target)
@@ -200,25 +197,19 @@ QCoro::Task<bool> sendEmailNow(DocumentActionsContext context, DocumentActionTar
     const QString slug = target.type.slug();
     const qint64 shopId = *target.shopId;
     const QString token = *target.token;
-    const std::optional<ApiAck> ack = co_await DocumentListActions::send(
-        context, u"email:"_s + QString::number(target.id),
-        [=]() -> QCoro::Task<ApiAck> { co_return ApiAck::fromJson(co_await documents->sendEmailData(slug, shopId, token)); }, zvTr(u"L'envoi a échoué."_s));
-    if (!ack || !context.alive())
-        co_return false;
-    context.toast(ack->message.isEmpty() ? zvTr(u"E-mail envoyé"_s) : ack->message, ZvToasts::Success);
-    co_return true;
+    const std::optional<ApiAck> ack = co_await DocumentListActions::send(context, u"email:"_s + QString::number(target.id),
+        [=]() -> QCoro::Task<ApiAck> { co_return ApiAck::fromJson(co_await documents->sendEmailData(slug, shopId, token)); }, zvTr(u"L'envoi a échoué."_s),
+        { .success = zvTr(u"E-mail envoyé"_s) });
+    co_return ack.has_value() && context.alive();
 }
 
 QCoro::Task<bool> sendPeppolNow(DocumentActionsContext context, DocumentActionTarget target)
 {
     DocumentsRepository* documents = context.documents;
     const qint64 id = target.id;
-    const std::optional<ApiAck> ack = co_await DocumentListActions::send(
-        context, u"peppol:"_s + QString::number(id), [=] { return documents->sendPeppol(id); }, zvTr(u"Envoi Peppol refusé."_s));
-    if (!ack || !context.alive())
-        co_return false;
-    context.toast(zvTr(u"Document envoyé via Peppol avec succès"_s), ZvToasts::Success);
-    co_return true;
+    const std::optional<ApiAck> ack = co_await DocumentListActions::send(context, u"peppol:"_s + QString::number(id), [=] { return documents->sendPeppol(id); },
+        zvTr(u"Envoi Peppol refusé."_s), { .success = zvTr(u"Document envoyé via Peppol avec succès"_s), .fixedSuccess = true });
+    co_return ack.has_value() && context.alive();
 }
 
 } // namespace DocumentActions

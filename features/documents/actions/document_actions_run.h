@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/pages/page_state.h"
-#include "document_action_target.h"
-#include "features/documents/list/document_list_actions.h"
+#include "features/documents/actions/document_list_actions.h"
+#include "features/documents/document_action_target.h"
 
 #include <QObject>
 #include <QVariant>

@@ -34,20 +34,6 @@ QCoro::Task<bool> opsConfirmed(DocumentActionsContext context, QString title, QS
     co_return answer == true && context.alive();
 }
 
-/**
- * Steps (2) to (5) of a confirmed action: the request as the page's action `name`, then its toast; a refusal or failure
- * is reported. The success toast is the fixed text, or the acknowledgement's message with the text as its fallback.
- */
-QCoro::Task<bool> opsAcknowledged(
-    DocumentActionsContext context, QString name, std::function<QCoro::Task<ApiAck>()> request, QString successText, bool fixedSuccess = false)
-{
-    const std::optional<ApiAck> ack = co_await DocumentListActions::send(context, name, std::move(request), zvTr(u"L'action a échoué."_s));
-    if (!ack || !context.alive())
-        co_return false;
-    context.toast(fixedSuccess || ack->message.isEmpty() ? successText : ack->message, ZvToasts::Success);
-    co_return true;
-}
-
 /** The action of a document's write: its kind and the document's id. */
 QString opsAction(const QString& kind, qint64 id)
 {
@@ -91,12 +77,9 @@ QCoro::Task<bool> runById(DocumentActionsContext context, qint64 id, QString act
         co_return false;
     DocumentsRepository* documents = context.documents;
     const QJsonObject body = payload.value_or(QJsonObject());
-    const std::optional<ApiAck> ack = co_await send(
-        context, opsAction(action, id), [=] { return documents->listAction(id, action, body); }, zvTr(u"L'action a échoué."_s), true);
-    if (!ack || !context.alive())
-        co_return false;
-    context.toast(ack->message.isEmpty() ? zvTr(u"Action effectuée."_s) : ack->message, ZvToasts::Success);
-    co_return true;
+    const std::optional<ApiAck> ack = co_await send(context, opsAction(action, id), [=] { return documents->listAction(id, action, body); },
+        zvTr(u"L'action a échoué."_s), { .success = zvTr(u"Action effectuée."_s), .unavailable = true });
+    co_return ack.has_value() && context.alive();
 }
 
 } // namespace DocumentListActions
@@ -110,8 +93,9 @@ QCoro::Task<bool> remove(DocumentActionsContext context, DocumentActionTarget ta
         co_return false;
     DocumentsRepository* documents = context.documents;
     const qint64 id = target.id;
-    co_return co_await opsAcknowledged(
-        context, opsAction(u"remove"_s, id), [=] { return documents->remove(id); }, zvTr(u"Document supprimé avec succès"_s), true);
+    const std::optional<ApiAck> ack = co_await DocumentListActions::send(context, opsAction(u"remove"_s, id), [=] { return documents->remove(id); },
+        zvTr(u"L'action a échoué."_s), { .success = zvTr(u"Document supprimé avec succès"_s), .fixedSuccess = true });
+    co_return ack.has_value() && context.alive();
 }
 
 QCoro::Task<bool> restore(DocumentActionsContext context, DocumentActionTarget target)
@@ -121,8 +105,9 @@ QCoro::Task<bool> restore(DocumentActionsContext context, DocumentActionTarget t
         co_return false;
     DocumentsRepository* documents = context.documents;
     const qint64 id = target.id;
-    co_return co_await opsAcknowledged(
-        context, opsAction(u"restore"_s, id), [=] { return documents->restore(id); }, zvTr(u"Document restauré"_s), true);
+    const std::optional<ApiAck> ack = co_await DocumentListActions::send(context, opsAction(u"restore"_s, id), [=] { return documents->restore(id); },
+        zvTr(u"L'action a échoué."_s), { .success = zvTr(u"Document restauré"_s), .fixedSuccess = true });
+    co_return ack.has_value() && context.alive();
 }
 
 QCoro::Task<bool> toggleSubmitted(DocumentActionsContext context, DocumentActionTarget target)
@@ -193,8 +178,9 @@ QCoro::Task<bool> requestSignature(DocumentActionsContext context, DocumentActio
         co_return false;
     DocumentsRepository* documents = context.documents;
     const qint64 id = target.id;
-    co_return co_await opsAcknowledged(
-        context, opsAction(u"requestSignature"_s, id), [=] { return documents->requestSignature(id, body); }, zvTr(u"Demande de signature envoyée"_s));
+    const std::optional<ApiAck> ack = co_await DocumentListActions::send(context, opsAction(u"requestSignature"_s, id),
+        [=] { return documents->requestSignature(id, body); }, zvTr(u"L'action a échoué."_s), { .success = zvTr(u"Demande de signature envoyée"_s) });
+    co_return ack.has_value() && context.alive();
 }
 
 QCoro::Task<> openSignatureCertificate(DocumentActionsContext context, DocumentActionTarget target)
@@ -242,14 +228,14 @@ QCoro::Task<bool> duplicateDecision(DocumentActionsContext context, DocumentActi
     DocumentsRepository* documents = context.documents;
     const qint64 id = target.id;
     const std::optional<qint64> existing = target.duplicateOfId;
-    co_return co_await opsAcknowledged(
-        context, opsAction(u"duplicate"_s, id),
+    const std::optional<ApiAck> ack = co_await DocumentListActions::send(context, opsAction(u"duplicate"_s, id),
         [=] {
             return decision == "approve"_L1 ? documents->duplicateApprove(id)
                 : decision == "reject"_L1   ? documents->duplicateReject(id)
                                             : documents->duplicateMerge(id, QJsonObject { { u"existing_document_id"_s, *existing } });
         },
-        zvTr(u"Doublon traité"_s));
+        zvTr(u"L'action a échoué."_s), { .success = zvTr(u"Doublon traité"_s) });
+    co_return ack.has_value() && context.alive();
 }
 
 QString duplicatePath(const DocumentActionTarget& target)

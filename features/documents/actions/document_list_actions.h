@@ -1,11 +1,10 @@
 #pragma once
 
-#include "app/pages/page_context.h"
-#include "app/pages/page_state.h"
 #include "core/files/xlsx_writer.h"
 #include "data/models/api_ack.h"
 #include "data/models/document_summary.h"
 #include "data/models/trashed_document.h"
+#include "features/documents/document_actions_context.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -17,34 +16,6 @@
 
 #include <exception>
 #include <functional>
-
-class DocumentsRepository;
-class SaveFileDialog;
-
-/** What the documents actions need of the page that calls them: its services and whether it is still on screen. */
-struct DocumentActionsContext {
-    DocumentsRepository* documents = nullptr;
-    QPointer<PageContext> pageContext; // the page's context: its toasts, opener and report; none shows nothing
-    SaveFileDialog* saveDialog = nullptr;
-    QPointer<QObject> page; // null once the page has left the screen
-    /** The act of the page's state, through which the actions send their writes (DocumentListActions::send); none sends none. */
-    std::function<QCoro::Task<std::optional<ApiAck>>(std::function<QCoro::Task<ApiAck>()> call, QString fallback, PageActOptions options)> act;
-
-    [[nodiscard]] bool alive() const { return !page.isNull(); }
-    /** A toast through the page's context (a ZvToasts type); nothing without one. */
-    void toast(const QString& message, int type) const
-    {
-        if (pageContext)
-            pageContext->toast(message, type);
-    }
-    // The overlays an action opens, through the page's context: none without one, nor once the page has gone.
-    /** A yes/no question: true when confirmed, false when cancelled, absent when dismissed beside it. */
-    QCoro::Task<std::optional<bool>> ask(ZvConfirmOptions options) const;
-    /** A modal: the value it was closed with, invalid when dismissed. */
-    QCoro::Task<QVariant> modal(ZvModalOptions options) const;
-    /** A whole-window layer: the value its content closed it with, invalid when dismissed. */
-    QCoro::Task<QVariant> layer(ZvPanelOptions options) const;
-};
 
 /** The two fields of a document that the list actions read: its id and its number (may be empty). */
 struct DocumentListTarget {
@@ -89,13 +60,23 @@ bool tooMany(const DocumentActionsContext& context, int count, int max = maxBatc
 
 /** The failure report of the document actions: 404/405 "not yet available", else the documents' error report. */
 void fail(const DocumentActionsContext& context, std::exception_ptr error);
+/** What a write of the actions shows beyond its failure. */
+struct DocumentWriteOptions {
+    /** The toast after a success: the answer's message, else this text; none when empty. */
+    QString success;
+    /** The success toast is `success` whatever the answer says. */
+    bool fixedSuccess = false;
+    /** A 404 or 405 shows the notice "not yet available" instead of its message. */
+    bool unavailable = false;
+};
 /**
- * One write of the actions, through the page state's act as the action `name` (a second of that name does not start
- * while it runs): its answer when it succeeded. A refusal shows its message or the fallback, a failure its message
- * or the fallback, or with `unavailable` the notice of a 404 or 405 ("not yet available"); a 401 ends the session.
+ * One write of the actions, the one step between an action and the page state's act: the write runs there as the
+ * action `name` (a second of that name does not start while it runs) and gives its answer when it succeeded, after
+ * the success toast the options ask for. A refusal shows its message or the fallback, a failure its message or the
+ * fallback, or with `unavailable` the notice of a 404 or 405; a 401 ends the session.
  */
 QCoro::Task<std::optional<ApiAck>> send(
-    DocumentActionsContext context, QString name, std::function<QCoro::Task<ApiAck>()> call, QString fallback, bool unavailable = false);
+    DocumentActionsContext context, QString name, std::function<QCoro::Task<ApiAck>()> call, QString fallback, DocumentWriteOptions options = {});
 /** The documents' error report through the page's context: a 401 signs out (no toast), an ApiException shows its message, else the fallback. */
 void reportError(const DocumentActionsContext& context, std::exception_ptr error, const QString& fallback = QString());
 
