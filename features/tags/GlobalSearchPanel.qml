@@ -105,6 +105,13 @@ Column {
         spacing: 8
         visible: searchState.tagSuggestions.length > 0
 
+        // Down from a chip goes to the found items, Up back to the field.
+        Keys.onDownPressed: event => event.accepted = root.enter([results])
+        Keys.onUpPressed: event => {
+            field.input.forceActiveFocus(Qt.TabFocusReason)
+            event.accepted = true
+        }
+
         Row {
             spacing: 6
             ZvIcon {
@@ -142,10 +149,10 @@ Column {
         spacing: 8
         visible: !searchState.loading && searchState.hasResults
 
-        // Down and Up step through the found items; Up from the first goes back to the field.
+        // Down and Up step through the found items; Up from the first goes back to the tags above, else to the field.
         Keys.onDownPressed: event => event.accepted = root.step(Window.activeFocusItem, true, results)
         Keys.onUpPressed: event => {
-            if (!root.step(Window.activeFocusItem, false, results))
+            if (!root.step(Window.activeFocusItem, false, results) && !root.enter([tags]))
                 field.input.forceActiveFocus(Qt.TabFocusReason)
             event.accepted = true
         }

@@ -235,6 +235,43 @@ private Q_SLOTS:
         QTRY_COMPARE(m_services->router().location(), path);
     }
 
+    // With tag chips above the found items (a tag's name typed after "#"), the keys go down from the field to the first
+    // chip, from the chips to the first item, and up the same way back: Up from the first item reaches the chips, not the
+    // field behind them.
+    void theKeysStepThroughTheChipsAndTheItems()
+    {
+        QVERIFY(openSearch());
+        QVERIFY(m_scene->activate());
+        QQuickItem* input = shown(u"globalSearchField"_s)->property("input").value<QQuickItem*>();
+        QTRY_VERIFY(input->hasActiveFocus());
+        QTRY_VERIFY(m_services->repositories().tags.allTags().has_value());
+        for (const QChar c : u"#Prioritaire"_s)
+            QTest::keyClick(&m_scene->window(), c.toLatin1());
+        QTRY_VERIFY(shown(u"taggedItemRow"_s));
+        QTRY_VERIFY(!panelState()->loading());
+        QQuickItem* chips = shown(u"globalSearchTagChips"_s);
+        QVERIFY(chips);
+        const QList<QQuickItem*> rows = findVisibleItems(m_scene->root(), u"taggedItemRowTap"_s);
+        QVERIFY(!rows.isEmpty());
+        const auto inside = [](const QQuickItem* item, const QQuickItem* container) {
+            for (const QQuickItem* at = item; at; at = at->parentItem()) {
+                if (at == container)
+                    return true;
+            }
+            return false;
+        };
+
+        QTest::keyClick(&m_scene->window(), Qt::Key_Down);
+        QQuickItem* chip = m_scene->window().activeFocusItem();
+        QVERIFY2(inside(chip, chips), "Down from the field reaches a chip");
+        QTest::keyClick(&m_scene->window(), Qt::Key_Down);
+        QCOMPARE(m_scene->window().activeFocusItem(), rows.at(0));
+        QTest::keyClick(&m_scene->window(), Qt::Key_Up);
+        QCOMPARE(m_scene->window().activeFocusItem(), chip);
+        QTest::keyClick(&m_scene->window(), Qt::Key_Up);
+        QCOMPARE(m_scene->window().activeFocusItem(), input);
+    }
+
     // The tour handle is registered while the modal is open; closing through it closes the modal and unregisters it.
     void tourHandleClosesTheModal()
     {
