@@ -30,6 +30,7 @@
 #   bash scripts/measure-pages.sh [--build-dir DIR] [--runs N] [--idle-seconds S] [--rounds N] [--heavy N]
 #                                 [--quiet-ms MS] [--still-cap-ms MS] [--pages REGEX] [--jobs N]
 #                                 [--renderers LIST] [--csv FILE] [--editor-lines LIST] [--warm-driver-cache]
+#                                 [--customers N]
 #
 #   --build-dir DIR    measure a build that already has bin/orvantis_page_bench and bin/orvantis_backend (e.g.
 #                      build/, the unoptimised build); without it the Release build of measure-start.sh
@@ -48,6 +49,7 @@
 #   --editor-lines LIST  the editor's measure alone, for these line counts (e.g. 25,1000; each run is a fresh process
 #                      per count, the counts taken in turn), in place of the pages, rounds and idle figures
 #   --warm-driver-cache  the OpenGL runs share the driver's shader cache, filled by a first run not counted
+#   --customers N      the stand-in generates N customers in each shop (default 300), for the long lists' figures
 #
 # On a machine that other work loads, the times are rough; the frame counts and the memory less so.
 set -euo pipefail
@@ -56,7 +58,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/bench-common.sh"
 
 build="" runs=3 idle=30 rounds=6 heavy=20 quiet=500 cap=10000 pages="" jobs=3 renderers="gl,software" csv="$PWD/measure-pages.csv"
-editor_lines="" warm=0
+editor_lines="" warm=0 customers=""
 inner=0
 while (($#)); do
   case "$1" in
@@ -72,6 +74,7 @@ while (($#)); do
     --renderers) renderers="$2"; shift ;;
     --csv) csv="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"; shift ;;
     --editor-lines) editor_lines="$2"; shift ;;
+    --customers) customers="$2"; shift ;;
     --warm-driver-cache) warm=1 ;;
     --inner) inner=1 ;;
     *) echo "measure-pages: unknown option $1" >&2; exit 2 ;;
@@ -98,7 +101,7 @@ if ((inner)); then
       XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb QSG_INFO=1 "${renderer_env[@]}" \
       "$build/bin/orvantis_page_bench" --backend "$build/bin/orvantis_backend" --idle-seconds "$idle" \
       --rounds "$rounds" --heavy "$heavy" --quiet-ms "$quiet" --still-cap-ms "$cap" ${pages:+--pages "$pages"} \
-      ${count:+--editor-lines "$count"} "$@" >"$work/out" 2>"$work/err" || status=$?
+      ${count:+--editor-lines "$count"} ${customers:+--customers "$customers"} "$@" >"$work/out" 2>"$work/err" || status=$?
     rm -rf "$home"
     if [ "$status" -ne 0 ] || ! grep -q '^\(page\|editor\)' "$work/out"; then
       echo "measure-pages: run $run ($renderer${count:+, $count lines}) gave no figure (exit $status):" >&2
@@ -156,7 +159,7 @@ echo "measure-pages: commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null 
 MEASURE_PAGES_WORK="$work" bench_xvfb bash "${BASH_SOURCE[0]}" --inner --build-dir "$build" --runs "$runs" \
   --idle-seconds "$idle" --rounds "$rounds" --heavy "$heavy" --quiet-ms "$quiet" --still-cap-ms "$cap" \
   ${pages:+--pages "$pages"} --renderers "$renderers" ${editor_lines:+--editor-lines "$editor_lines"} \
-  ${warm_flag:+"$warm_flag"}
+  ${customers:+--customers "$customers"} ${warm_flag:+"$warm_flag"}
 
 python3 - "$work/figures" "$csv" <<'EOF'
 import csv, statistics, sys

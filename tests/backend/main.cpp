@@ -71,6 +71,7 @@ int main(int argc, char* argv[])
     bool termsAccepted = false;
     bool reader = true;
     int documentLines = 0;
+    int customers = 0;
     for (int i = 1; i < argc; ++i) {
         const QString argument = QString::fromLocal8Bit(argv[i]);
         bool ok = true;
@@ -87,10 +88,13 @@ int main(int argc, char* argv[])
         else if (argument == "--document-lines"_L1 && i + 1 < argc) {
             documentLines = QString::fromLocal8Bit(argv[++i]).toInt(&ok);
             ok = ok && documentLines >= 0;
+        } else if (argument == "--customers"_L1 && i + 1 < argc) {
+            customers = QString::fromLocal8Bit(argv[++i]).toInt(&ok);
+            ok = ok && customers > 0;
         } else
             ok = false;
         if (!ok) {
-            std::fprintf(stderr, "usage: orvantis_backend [--port N] [--demo-only] [--terms-accepted] [--no-reader] [--document-lines N]\n");
+            std::fprintf(stderr, "usage: orvantis_backend [--port N] [--demo-only] [--terms-accepted] [--no-reader] [--document-lines N] [--customers N]\n");
             return 2;
         }
     }
@@ -109,8 +113,14 @@ int main(int argc, char* argv[])
     StandInBackend backend;
     if (termsAccepted)
         backend.data().acceptCurrentTerms();
-    if (!demoOnly)
+    if (!demoOnly) {
+        // The generated customers of each shop, as many as asked for before the run command's data takes its own count.
+        for (const qint64 shop : { 1, 2 }) {
+            if (customers > 0)
+                backend.data().addGeneratedCustomers(shop, customers);
+        }
         addRunCommandData(backend.data());
+    }
     if (documentLines > 0 && !setDocumentLines(backend.data(), kManyLinesDocument, documentLines)) {
         std::fprintf(stderr, "orvantis_backend: document %lld has no line to copy\n", static_cast<long long>(kManyLinesDocument));
         return 1;

@@ -22,7 +22,7 @@
 // is still, when the line rows built are counted. It fails when the editor does not show the N lines.
 //
 //   orvantis_page_bench --backend PROGRAM [--idle-seconds 30] [--rounds 6] [--heavy 20] [--quiet-ms 500]
-//                       [--still-cap-ms 10000] [--pages REGEX] [--editor-lines N] [--trace]
+//                       [--still-cap-ms 10000] [--pages REGEX] [--editor-lines N] [--customers N] [--trace]
 //
 // --trace writes, for each page, its frames and answers (ms from the navigation) and the navigation step's own time
 // (the page that goes taken down and the next one built, before any frame: wall ms and the GUI thread's processor ms)
@@ -73,6 +73,7 @@ struct Options {
     int stillCapMs = 10000;
     QRegularExpression pages;
     int editorLines = 0;
+    int customers = 0; // the stand-in's generated customers of each shop (0: its own count)
     bool trace = false;
 };
 
@@ -358,12 +359,14 @@ bool parse(const QStringList& arguments, Options& options)
             options.pages.setPattern(value);
         else if (name == "--editor-lines"_L1)
             options.editorLines = value.toInt(&ok);
+        else if (name == "--customers"_L1)
+            options.customers = value.toInt(&ok);
         else
             return false;
         if (!ok)
             return false;
     }
-    return !options.backend.isEmpty() && options.pages.isValid() && options.editorLines >= 0;
+    return !options.backend.isEmpty() && options.pages.isValid() && options.editorLines >= 0 && options.customers >= 0;
 }
 
 } // namespace
@@ -377,7 +380,7 @@ int main(int argc, char* argv[])
     if (!parse(app.arguments(), options)) {
         std::fprintf(stderr,
             "usage: orvantis_page_bench --backend PROGRAM [--idle-seconds N] [--rounds N] [--heavy N] [--quiet-ms N] [--still-cap-ms N] [--pages REGEX]"
-            " [--editor-lines N] [--trace]\n");
+            " [--editor-lines N] [--customers N] [--trace]\n");
         return 2;
     }
 
@@ -385,6 +388,8 @@ int main(int argc, char* argv[])
     QStringList backendArguments { u"--port"_s, u"0"_s, u"--terms-accepted"_s, u"--no-reader"_s };
     if (options.editorLines > 0)
         backendArguments << u"--document-lines"_s << QString::number(options.editorLines);
+    if (options.customers > 0)
+        backendArguments << u"--customers"_s << QString::number(options.customers);
     const QString apiBaseUrl = startStandInProcess(backend, options.backend, backendArguments);
     if (apiBaseUrl.isEmpty()) {
         std::fprintf(stderr, "page bench: the stand-in backend did not start: %s\n", qPrintable(backend.errorString()));
