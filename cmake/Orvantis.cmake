@@ -144,7 +144,9 @@ endfunction()
 # <name>_<suffix> running that one row, so that a long class's rows run side by side. The classes of one folder of tests/ (data, ui, app, …) are
 # linked into one executable, tests/<folder>_tests, which runs the class named first on its
 # command line: `tests/data_tests tst_bank_records [functions]`. Call orvantis_add_test_executables()
-# once every test is added.
+# once every test is added. A QBENCHMARK runs its body once here (-iterations 1): Qt Test would otherwise run the
+# whole test function again, its set-up with it, until the figure steadies, and the suite reads no figure; the
+# figures are the benchmark scripts' own runs.
 function(orvantis_add_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;ROWS" ${ARGN})
   if(NOT ARG_TIMEOUT)
@@ -171,11 +173,11 @@ function(orvantis_add_test name)
     foreach(row IN LISTS ARG_ROWS)
       string(REGEX MATCH "^[^=]+" suffix "${row}")
       string(REGEX REPLACE "^[^=]+=" "" selector "${row}")
-      add_test(NAME ${name}_${suffix} COMMAND ${group}_tests ${name} "${selector}")
+      add_test(NAME ${name}_${suffix} COMMAND ${group}_tests ${name} -iterations 1 "${selector}")
       set_tests_properties(${name}_${suffix} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${ARG_TIMEOUT})
     endforeach()
   else()
-    add_test(NAME ${name} COMMAND ${group}_tests ${name})
+    add_test(NAME ${name} COMMAND ${group}_tests ${name} -iterations 1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${ARG_TIMEOUT})
   endif()
 endfunction()
