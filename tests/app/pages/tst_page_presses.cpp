@@ -420,7 +420,7 @@ int stablePart(const QString& key)
  * dialog is followed into it (its required fields filled in, Return pressed twice in its last field, and its primary
  * button pressed twice when that sent nothing), one that opens a menu through each of its rows, and the controls a
  * press brings (a tab's) are pressed after it; a page's form gets Return twice in its last field, and Ctrl+S twice where
- * it has a save key, the stand-in answering at once or late in rotation. Each write the stand-in
+ * it has a save key, the stand-in answering at once, late or with a refusal in rotation. Each write the stand-in
  * receives from one double press is received once (the same method, address and content; a batch's writes, one a
  * document, are several). The presses go on on the page as the last one left it; a press that
  * wrote or left the page opens it again over the stand-in's data as the walk began (a snapshot, not a new
@@ -807,7 +807,9 @@ class TestPagePresses : public QObject {
      * A form's key pressed twice as a hurried hand does, with the focus in the form's last field: Return there, or
      * Ctrl+S. In rotation, the second key 40 to 150 ms after the first by the gate's key clock (held by the walk, so
      * that the machine's pace plays no part) and the stand-in answering at once (the second key once the first's answers
-     * are in) or 300 ms late (the second while the first's write is in flight). False when the form has no such field.
+     * are in), 300 ms late (the second while the first's write is in flight), or refusing the write with a 422 at once
+     * (the form stays open, as with a value the backend refuses, so that the second key meets it again where a success
+     * would have closed it). False when the form has no such field.
      */
     bool keyTwiceInLastField(QQuickItem* form, const QKeyCombination& key)
     {
@@ -822,11 +824,18 @@ class TestPagePresses : public QObject {
             return false;
         clearToasts();
         const int turn = m_keyRows++;
-        const bool late = turn % 2 == 1;
+        const bool late = turn % 3 == 1;
+        const bool refused = turn % 3 == 2;
         const int gap = kGaps[turn % std::size(kGaps)];
         HeldKeyClock clock;
         const qint64 first = HeldKeyClock::fresh();
         m_rig.backend().delayWrites(late ? kLateMs : 0);
+        if (refused) {
+            const Fault refusal
+                = Fault::json(422, QJsonObject { { u"message"_s, u"Les données fournies ne sont pas valides."_s }, { u"errors"_s, QJsonObject {} } });
+            for (const QString& method : { u"POST"_s, u"PUT"_s, u"PATCH"_s, u"DELETE"_s })
+                m_rig.backend().setFault(method, u"/api/mobile/*"_s, refusal);
+        }
         clock.at(first);
         QTest::keyClick(&window(), key.key(), key.keyboardModifiers());
         if (!late)
@@ -835,6 +844,8 @@ class TestPagePresses : public QObject {
         QTest::keyClick(&window(), key.key(), key.keyboardModifiers());
         settle();
         m_rig.backend().delayWrites(0);
+        if (refused)
+            m_rig.backend().clearFaults();
         ++m_keyPresses;
         m_keyRowsSent += writes().isEmpty() ? 0 : 1;
         return true;
