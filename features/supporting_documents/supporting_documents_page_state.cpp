@@ -389,7 +389,8 @@ QCoro::Task<> SupportingDocumentsPageState::deleteAccountTask(CurrentAccount acc
     const Guard g = guard();
     ZvConfirmOptions options;
     options.title = u"Supprimer ?"_s;
-    options.message = account.label + u" · "_s + account.counterpartyName;
+    options.message = u"{label} · {counterparty}"_s;
+    options.textValues = { { u"label"_s, account.label }, { u"counterparty"_s, account.counterpartyName } };
     options.confirmLabel = u"Supprimer"_s;
     options.cancelLabel = u"Annuler"_s;
     options.danger = true;
