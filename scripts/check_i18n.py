@@ -27,6 +27,11 @@ Three nets for what a table does not show:
 - a number written by hand in QML: toFixed() or toLocaleString() without the application's formatter, and a "%"
   joined to a bare value or to Math.round(…) in a visible text; figures go through Ops (Ops.number, Ops.money,
   Ops.integer) or a state's formatter, which write the locale's decimal comma.
+And one net for the overlays' texts: the kit translates the French texts of a confirmation, a modal or a sheet as it
+draws them (so that an open dialog follows a switch of language), and fills their {placeholders} with the options'
+textValues. A text field of those options (title, subtitle, message, confirmLabel, cancelLabel) given, in C++ of
+features/ or app/, a text already translated (zvTr, I18n::tr, tr, qsTr) or built with its values (+, .arg, .replace)
+would stay in the language it opened in: it gets the French template, and its values go in textValues.
 """
 import json
 import pathlib
@@ -335,6 +340,67 @@ def cpp_outside_tr(tables):
     return found
 
 
+# The overlays' options whose texts the kit translates when it draws them, and their text fields.
+OVERLAY_OPTIONS = re.compile(r"\b(?:ZvConfirmOptions|ZvModalOptions|ZvBottomSheetOptions|ZvPanelOptions)\s+([A-Za-z_]\w*)\s*[;={(]")
+OVERLAY_TEXT = re.compile(r"\b([A-Za-z_]\w*)\.(title|subtitle|message|confirmLabel|cancelLabel)\s*=(?!=)")
+# A text translated already, or built with values, outside a literal.
+BUILT_TEXT = re.compile(r"\b(?:zvTr|I18n::tr|tr|qsTr)\s*\(|\+|\.arg\(|\.replace\(")
+OVERLAY_DIRS = ("features", "app")
+# Callers another change moves at present: they are mended where they land.
+OVERLAY_PENDING = ("features/documents/",)
+
+
+def code_only(source):
+    """The source with its comments and the insides of its literals blanked (lines kept)."""
+    out, i, n = [], 0, len(source)
+    while i < n:
+        if source.startswith("//", i):
+            end = source.find("\n", i)
+            end = n if end < 0 else end
+            out.append(" " * (end - i))
+            i = end
+        elif source.startswith("/*", i):
+            end = source.find("*/", i + 2)
+            end = n if end < 0 else end + 2
+            out.append(re.sub(r"[^\n]", " ", source[i:end]))
+            i = end
+        elif source[i] in "\"'":
+            quote, j = source[i], i + 1
+            while j < n and source[j] != quote and source[j] != "\n":
+                j += 2 if source[j] == "\\" else 1
+            out.append(quote + " " * (j - i - 1) + quote)
+            i = j + 1
+        else:
+            out.append(source[i])
+            i += 1
+    return "".join(out)
+
+
+def overlay_texts_built():
+    """The overlay option texts given a translated or composed text in C++: (where, field)."""
+    found = []
+    for folder in OVERLAY_DIRS:
+        base = ROOT / folder
+        if not base.exists():
+            continue
+        for path in sorted(base.rglob("*")):
+            name = str(path.relative_to(ROOT))
+            if path.suffix not in (".cpp", ".h") or name.startswith(OVERLAY_PENDING):
+                continue
+            code = code_only(path.read_text(encoding="utf-8"))
+            options = set(OVERLAY_OPTIONS.findall(code))
+            if not options:
+                continue
+            for match in OVERLAY_TEXT.finditer(code):
+                if match.group(1) not in options:
+                    continue
+                end = code.find(";", match.end())
+                value = code[match.end():len(code) if end < 0 else end]
+                if BUILT_TEXT.search(value):
+                    found.append((f"{name}:{code.count(chr(10), 0, match.start()) + 1}", f"{match.group(1)}.{match.group(2)}"))
+    return found
+
+
 def unescape(text):
     return text.encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8") if "\\" in text else text
 
@@ -396,6 +462,7 @@ def main(argv):
     english = english_in_french({**shown_literals(), **texts()})
     left = french_left(tables)
     by_hand = numbers_by_hand()
+    overlays = overlay_texts_built()
     if missing:
         print("i18n: texts without a translation:")
         print("\n".join("  " + line for line in missing))
@@ -418,7 +485,10 @@ def main(argv):
     if by_hand:
         print("i18n: numbers written by hand (format them with Ops.number, Ops.money, Ops.integer or the state's formatter):")
         print("\n".join(f"  {where}: {text}" for where, text in by_hand))
-    if missing or untranslated or untranslated_cpp or raw or english or left or by_hand:
+    if overlays:
+        print("i18n: overlay texts translated or built before the kit draws them (give the French template, its values in textValues):")
+        print("\n".join(f"  {where}: {field}" for where, field in overlays))
+    if missing or untranslated or untranslated_cpp or raw or english or left or by_hand or overlays:
         return 1
     print(f"i18n: {len(texts())} texts, all translated")
     return 0

@@ -266,11 +266,12 @@ void ListPageState::handleError(std::exception_ptr error, const QString& fallbac
         report(std::move(error), fallback.isEmpty() ? zvTr(u"Une erreur est survenue."_s) : fallback);
 }
 
-QCoro::Task<bool> ListPageState::confirmDeletion(QString title, QString message)
+QCoro::Task<bool> ListPageState::confirmDeletion(QString title, QString message, QVariantMap values)
 {
     ZvConfirmOptions options;
     options.title = std::move(title);
     options.message = std::move(message);
+    options.textValues = std::move(values);
     options.confirmLabel = u"Supprimer"_s;
     options.cancelLabel = u"Annuler"_s;
     options.danger = true;

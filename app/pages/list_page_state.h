@@ -115,8 +115,11 @@ public:
      * message, else the fallback, else "Une erreur est survenue.").
      */
     void handleError(std::exception_ptr error, const QString& fallback = QString());
-    /** A danger confirmation with "Supprimer" and "Annuler": whether it was confirmed. */
-    QCoro::Task<bool> confirmDeletion(QString title, QString message);
+    /**
+     * A danger confirmation with "Supprimer" and "Annuler": whether it was confirmed. The title and the message are
+     * French templates, translated as they are drawn, their {placeholders} filled with `values`.
+     */
+    QCoro::Task<bool> confirmDeletion(QString title, QString message, QVariantMap values = {});
     /** A refusal in a 200 answer (a record that others name) is a failure, not a done write: throws it as one. */
     static void requireSuccess(const ApiAck& ack);
     /** Deletes the rows one at a time; a failure is reported and the next row follows. The number deleted. */
@@ -181,6 +184,7 @@ protected:
     /**
      * The confirmed deletion of one row: asks, then `remove` on the repositories; a failure is reported, else the row
      * leaves the loaded ones (no reload) and `done` is toasted. Nothing without repositories or once the page is gone.
+     * The title and the message are French, as confirmDeletion takes them.
      */
     QCoro::Task<> removeConfirmed(qint64 id, QString title, QString message, std::function<QCoro::Task<ApiAck>(Repositories*, qint64)> remove, QString done);
 

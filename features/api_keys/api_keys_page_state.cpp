@@ -396,9 +396,8 @@ QCoro::Task<> ApiKeysPageState::regenerateTask(ApiKey key)
     const Guard g = guard();
     ZvConfirmOptions options;
     options.title = u"Régénérer la clé ?"_s;
-    options.message
-        = zvTr(u"Une nouvelle clé remplacera « {name} ». L'ancienne cessera immédiatement de fonctionner : pensez à mettre à jour vos intégrations."_s)
-              .replace(u"{name}"_s, key.name);
+    options.message = u"Une nouvelle clé remplacera « {name} ». L'ancienne cessera immédiatement de fonctionner : pensez à mettre à jour vos intégrations."_s;
+    options.textValues = { { u"name"_s, key.name } };
     options.confirmLabel = u"Régénérer"_s;
     options.type = ZvConfirmType::Warning;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF2F9));
@@ -436,7 +435,8 @@ QCoro::Task<> ApiKeysPageState::removeTask(ApiKey key)
 {
     const Guard g = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Supprimer « {name} » ?"_s).replace(u"{name}"_s, key.name);
+    options.title = u"Supprimer « {name} » ?"_s;
+    options.textValues = { { u"name"_s, key.name } };
     options.message = u"Supprimer cette clé API ? Cette action est irréversible."_s;
     options.confirmLabel = u"Supprimer"_s;
     options.type = ZvConfirmType::Danger;

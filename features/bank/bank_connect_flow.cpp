@@ -275,10 +275,12 @@ QCoro::Task<QVariant> showBankConnectModal(QPointer<PageContext> context, QStrin
         co_return QVariant();
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Bank/BankConnectBody.qml"_s);
-    if (aspsp.isEmpty())
+    if (aspsp.isEmpty()) {
         options.title = u"Connecter une banque"_s;
-    else
-        options.title = (reconnect ? zvTr(u"Reconnecter %1"_s) : zvTr(u"Connecter %1"_s)).arg(aspsp);
+    } else {
+        options.title = reconnect ? u"Reconnecter {name}"_s : u"Connecter {name}"_s;
+        options.textValues = { { u"name"_s, aspsp } };
+    }
     options.subtitle = u"Où voulez-vous vous authentifier ?"_s;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF19C));
     options.size = ZvModalSize::Sm;

@@ -215,14 +215,22 @@ QList<ProductCategoryRow> CategoriesPageState::visibleRows(
     return out;
 }
 
-QString CategoriesPageState::deleteMessage(const ProductCategory& category, qint64 products)
+ZvConfirmOptions CategoriesPageState::deleteQuestion(const ProductCategory& category, qint64 products)
 {
-    QString message = category.children.isEmpty() ? zvTr(u"La catégorie « {name} » sera supprimée."_s, { { u"name"_s, category.name } })
-                                                  : zvTr(u"La catégorie « {name} » et ses {childrenCount} sous-catégorie(s) seront supprimées."_s,
-                                                      { { u"name"_s, category.name }, { u"childrenCount"_s, category.children.size() } });
-    if (products > 0)
-        message += u' ' + zvTr(u"{n} produit(s) resteront sans catégorie."_s, { { u"n"_s, products } });
-    return message;
+    ZvConfirmOptions question;
+    question.title = u"Supprimer la catégorie ?"_s;
+    if (category.children.isEmpty())
+        question.message = products > 0 ? u"La catégorie « {name} » sera supprimée. {n} produit(s) resteront sans catégorie."_s
+                                        : u"La catégorie « {name} » sera supprimée."_s;
+    else
+        question.message = products > 0
+            ? u"La catégorie « {name} » et ses {childrenCount} sous-catégorie(s) seront supprimées. {n} produit(s) resteront sans catégorie."_s
+            : u"La catégorie « {name} » et ses {childrenCount} sous-catégorie(s) seront supprimées."_s;
+    question.textValues = { { u"name"_s, category.name }, { u"childrenCount"_s, category.children.size() }, { u"n"_s, products } };
+    question.confirmLabel = u"Supprimer"_s;
+    question.cancelLabel = u"Annuler"_s;
+    question.danger = true;
+    return question;
 }
 
 std::optional<ProductCategory> CategoriesPageState::find(qint64 id) const
@@ -391,13 +399,7 @@ QCoro::Task<> CategoriesPageState::removeTask(qint64 id)
     const std::optional<ProductCategory> category = find(id);
     if (!category)
         co_return;
-    ZvConfirmOptions question;
-    question.title = u"Supprimer la catégorie ?"_s;
-    question.message = deleteMessage(*category, countOf(*category, m_counts));
-    question.confirmLabel = u"Supprimer"_s;
-    question.cancelLabel = u"Annuler"_s;
-    question.danger = true;
-    const bool confirmed = co_await confirm(std::move(question));
+    const bool confirmed = co_await confirm(deleteQuestion(*category, countOf(*category, m_counts)));
     if (!alive || !confirmed || !repos())
         co_return;
     // A refusal inside a 200 answer is not a deletion: say so rather than announce a success.

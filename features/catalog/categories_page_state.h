@@ -108,8 +108,8 @@ public:
     /** The visible rows of the list at the depth for the query (trimmed, lower-cased): matches and the branches that lead to them. */
     [[nodiscard]] static QList<ProductCategoryRow> visibleRows(
         const QList<ProductCategory>& list, int depth, const QString& query, const QSet<qint64>& collapsed, const QHash<qint64, qint64>& counts);
-    /** The delete confirmation's message for the category with n products in its branch. */
-    [[nodiscard]] static QString deleteMessage(const ProductCategory& category, qint64 products);
+    /** The delete confirmation of the category with n products in its branch. */
+    [[nodiscard]] static ZvConfirmOptions deleteQuestion(const ProductCategory& category, qint64 products);
     /** The category with the id anywhere in the tree. */
     [[nodiscard]] std::optional<ProductCategory> find(qint64 id) const;
 

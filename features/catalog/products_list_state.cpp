@@ -513,7 +513,7 @@ void ProductsListPageState::remove(qint64 id)
 QCoro::Task<> ProductsListPageState::removeTask(qint64 id)
 {
     return removeConfirmed(
-        id, zvTr(u"Confirmer la suppression"_s), zvTr(u"Voulez-vous vraiment supprimer ce produit ?"_s),
+        id, u"Confirmer la suppression"_s, u"Voulez-vous vraiment supprimer ce produit ?"_s,
         [](Repositories* repositories, qint64 row) { return repositories->products.remove(row); }, zvTr(u"Produit supprimé avec succès."_s));
 }
 
@@ -542,8 +542,8 @@ QCoro::Task<> ProductsListPageState::bulkTask(QString action)
     if (!repositories)
         co_return;
     if (action == "delete"_L1) {
-        const bool confirmed = co_await confirmDeletion(zvTr(u"Confirmer la suppression multiple"_s),
-            zvTr(u"Voulez-vous vraiment supprimer les produits sélectionnés ? ({rowsCount})"_s, { { u"rowsCount"_s, chosen.size() } }));
+        const bool confirmed = co_await confirmDeletion(u"Confirmer la suppression multiple"_s,
+            u"Voulez-vous vraiment supprimer les produits sélectionnés ? ({rowsCount})"_s, { { u"rowsCount"_s, chosen.size() } });
         if (!alive || !confirmed)
             co_return;
         QList<int> positions;

@@ -223,7 +223,8 @@ QCoro::Task<bool> showCreditDetailModal(QPointer<PageContext> context, Credit cr
     QString title = credit.name;
     if (credit.reference && !credit.reference->isEmpty())
         title += u" · "_s + *credit.reference;
-    options.title = title.isEmpty() ? zvTr(u"Détail du crédit"_s) : title;
+    options.title = title.isEmpty() ? u"Détail du crédit"_s : u"{title}"_s;
+    options.textValues = { { u"title"_s, title } };
     if (credit.description)
         options.subtitle = *credit.description;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF4C0));

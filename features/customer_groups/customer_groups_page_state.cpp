@@ -111,7 +111,8 @@ QCoro::Task<> CustomerGroupsPageState::doDelete(CustomerGroup group)
     Repositories* repositories = this->repositories();
     ZvConfirmOptions options;
     options.title = u"Supprimer ce groupe ?"_s;
-    options.message = zvTr(u"Êtes-vous sûr de vouloir supprimer le groupe « {name} » ?"_s).replace(u"{name}"_s, group.name);
+    options.message = u"Êtes-vous sûr de vouloir supprimer le groupe « {name} » ?"_s;
+    options.textValues = { { u"name"_s, group.name } };
     options.confirmLabel = u"Oui, supprimer"_s;
     options.cancelLabel = u"Annuler"_s;
     options.danger = true;

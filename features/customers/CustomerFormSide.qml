@@ -69,7 +69,7 @@ Column {
                 anchors.fill: parent
                 cursorShape: Qt.PointingHandCursor
                 onTapped: ZvOverlays.modal(Qt.resolvedUrl("WebOnlyModal.qml"), {
-                    title: qsTr("Accès portail client"),
+                    title: "Accès portail client",
                     size: ZvModalSize.Md,
                     properties: { message: qsTr("La génération d'un mot de passe pour le portail client se fait depuis la version web."), path: "/customers", icon: ZvIcons.solid(0xF023) }
                 })

@@ -99,8 +99,8 @@ CustomerShowPageState::Calls CustomerShowPageState::calls(Repositories& reposito
 
 CustomerShowPageState::Kind CustomerShowPageState::kind() const
 {
-    return { zvTr(u"Ce client n'existe plus."_s), u"customer_id"_s, u"/customers"_s, zvTr(u"Confirmation de suppression"_s),
-        zvTr(u"Êtes-vous sûr de vouloir supprimer ce client ? Cette action est irréversible."_s), zvTr(u"Client supprimé avec succès."_s) };
+    return { zvTr(u"Ce client n'existe plus."_s), u"customer_id"_s, u"/customers"_s, u"Confirmation de suppression"_s,
+        u"Êtes-vous sûr de vouloir supprimer ce client ? Cette action est irréversible."_s, zvTr(u"Client supprimé avec succès."_s) };
 }
 
 void CustomerShowPageState::recordLoaded()

@@ -442,13 +442,14 @@ QCoro::Task<ApiAck> CustomersListPageState::removeOnBackend(Repositories* reposi
 CustomersListPageState::DeletionTexts CustomersListPageState::deletionTexts(qsizetype chosen) const
 {
     DeletionTexts texts;
-    texts.confirmTitle = zvTr(u"Confirmation de suppression"_s);
-    texts.confirmMessage = zvTr(u"Êtes-vous sûr de vouloir supprimer ce client ? Cette action est irréversible."_s);
+    texts.confirmTitle = u"Confirmation de suppression"_s;
+    texts.confirmMessage = u"Êtes-vous sûr de vouloir supprimer ce client ? Cette action est irréversible."_s;
     texts.deleted = zvTr(u"Client supprimé avec succès."_s);
     texts.noneSelected = zvTr(u"Veuillez sélectionner au moins un client."_s);
     texts.noneSelectedType = ZvToasts::Warning;
-    texts.bulkTitle = zvTr(u"Confirmer la suppression"_s);
-    texts.bulkMessage = zvTr(u"Êtes-vous sûr de vouloir supprimer les clients sélectionnés ? ({rowsCount})"_s, { { u"rowsCount"_s, chosen } });
+    texts.bulkTitle = u"Confirmer la suppression"_s;
+    texts.bulkMessage = u"Êtes-vous sûr de vouloir supprimer les clients sélectionnés ? ({rowsCount})"_s;
+    texts.bulkValues = { { u"rowsCount"_s, chosen } };
     return texts;
 }
 

@@ -31,11 +31,13 @@ DashboardCardSection {
     }
 
     function remove(event) {
+        // French texts: the dialog translates them as it draws them, in the language of the moment.
         const request = ZvOverlays.confirm({
-            title: qsTr("Supprimer le rendez-vous"),
-            message: qsTr("Voulez-vous supprimer le rendez-vous « {name} » ?").replace("{name}", event.title),
-            confirmLabel: qsTr("Supprimer"),
-            cancelLabel: qsTr("Annuler"),
+            title: "Supprimer le rendez-vous",
+            message: "Voulez-vous supprimer le rendez-vous « {name} » ?",
+            textValues: { name: event.title },
+            confirmLabel: "Supprimer",
+            cancelLabel: "Annuler",
             type: ZvConfirmType.Danger
         })
         request.completed.connect(result => {

@@ -166,8 +166,8 @@ Rectangle {
     // The narrow-screen layout editor: a bottom sheet with the display modes and the list of tiles.
     function showListEditor() {
         return ZvOverlays.bottomSheet(listEditor, {
-            "title": qsTr("Personnaliser"),
-            "subtitle": qsTr("Glissez, redimensionnez, masquez : la disposition est enregistrée pour ce dossier."),
+            "title": "Personnaliser",
+            "subtitle": "Glissez, redimensionnez, masquez : la disposition est enregistrée pour ce dossier.",
             "icon": ZvIcons.solid(0xF009),
             "actions": [listEditorReset, listEditorDone],
             "properties": { "controller": layout, "reasonFor": root.reasonFor }

@@ -130,7 +130,9 @@ QCoro::Task<> DepreciationDetailState::deleteTask()
     const Guard g = guard();
     ZvConfirmOptions options;
     options.title = u"Confirmer la suppression"_s;
-    options.message = m_row.name;
+    // A name is shown as it is, never looked up as a text to translate.
+    options.message = u"{name}"_s;
+    options.textValues = { { u"name"_s, m_row.name } };
     options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF2ED));

@@ -286,7 +286,8 @@ QCoro::Task<> FixedChargesPageState::deleteTask(FixedCharge charge)
     const Guard g = guard();
     ZvConfirmOptions options;
     options.title = u"Supprimer cette charge fixe ?"_s;
-    options.message = zvTr(u"{name}\nCette action est irréversible."_s, { { u"name"_s, charge.name } });
+    options.message = u"{name}\nCette action est irréversible."_s;
+    options.textValues = { { u"name"_s, charge.name } };
     options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);

@@ -139,7 +139,8 @@ QCoro::Task<> openHrPayslip(QPointer<PageContext> context, HrEmployee employee, 
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/Hr/HrPayslipBody.qml"_s);
     options.title = u"Fiche de paie"_s;
-    options.subtitle = fullName + u" · "_s + QString::number(month).rightJustified(2, u'0') + u'/' + QString::number(year);
+    options.subtitle = u"{name} · {month}/{year}"_s;
+    options.textValues = { { u"name"_s, fullName }, { u"month"_s, QString::number(month).rightJustified(2, u'0') }, { u"year"_s, QString::number(year) } };
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF571));
     options.size = ZvModalSize::Xl;
     options.scrollable = false;

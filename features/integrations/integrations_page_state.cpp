@@ -21,7 +21,7 @@ QCoro::Task<> integrationsWebOnly(QPointer<PageContext> context, QString title, 
     if (!context)
         co_return;
     ZvConfirmOptions options;
-    options.title = zvTr(title);
+    options.title = title;
     options.message = u"Cette action n'est pas encore disponible dans l'application. Ouvrir la page sur le web ?"_s;
     options.confirmLabel = u"Ouvrir sur le web"_s;
     options.cancelLabel = u"Annuler"_s;

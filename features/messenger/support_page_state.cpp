@@ -367,7 +367,7 @@ QCoro::Task<> SupportPageState::createTask()
     }
     const QString subtitle = m_info && m_info->statusMessage && !m_info->statusMessage->isEmpty()
         ? *m_info->statusMessage
-        : zvTr(u"Décrivez votre demande, notre équipe vous répond au plus vite."_s);
+        : u"Décrivez votre demande, notre équipe vous répond au plus vite."_s;
     const QList<TicketType> types = m_types;
     std::optional<SupportTicket> created;
     if (m_formOpener)

@@ -89,7 +89,7 @@ QString paymentPlanDetailTitle(const PaymentPlan& plan)
         parts.append(name);
     if (plan.reference && !plan.reference->isEmpty())
         parts.append(*plan.reference);
-    return parts.isEmpty() ? zvTr(u"Détail du plan"_s) : parts.join(u" · "_s);
+    return parts.isEmpty() ? u"Détail du plan"_s : parts.join(u" · "_s);
 }
 
 QCoro::Task<bool> showPaymentPlanDetailModal(QPointer<PageContext> context, PaymentPlan plan)

@@ -44,7 +44,8 @@ private:
     PaymentPlan m_plan;
 };
 
-/** The detail modal's title: the plan's name and reference, the non-empty ones joined by " · ", else "Détail du plan". */
+/** The detail modal's title: the plan's name and reference, the non-empty ones joined by " · ", else "Détail du plan" (French: the modal translates it as it
+ * draws it). */
 [[nodiscard]] QString paymentPlanDetailTitle(const PaymentPlan& plan);
 
 /** Opens the detail of a plan: true when an instalment was paid while it was open. */

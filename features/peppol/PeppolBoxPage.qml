@@ -46,7 +46,7 @@ Rectangle {
 
     function openFilters() {
         ZvOverlays.modal(Qt.resolvedUrl("PeppolFilterPanel.qml"), {
-            "title": qsTr("Filtres"),
+            "title": "Filtres",
             "icon": ZvIcons.solid(0xF0B0),
             "properties": { "pageState": boxState }
         });

@@ -938,7 +938,8 @@ QCoro::Task<> PeppolBoxPageState::importAllTask()
         co_return;
     ZvConfirmOptions options;
     options.title = u"Tout importer"_s;
-    options.message = zvTr(u"{pending} document(s) Peppol non importés seront importés comme achats."_s, { { u"pending"_s, pending } });
+    options.message = u"{pending} document(s) Peppol non importés seront importés comme achats."_s;
+    options.textValues = { { u"pending"_s, pending } };
     options.confirmLabel = u"Tout importer"_s;
     options.type = ZvConfirmType::Info;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF0ED));
@@ -991,7 +992,8 @@ QCoro::Task<> PeppolBoxPageState::importSelectionTask()
         co_return;
     ZvConfirmOptions options;
     options.title = u"Importer la sélection"_s;
-    options.message = zvTr(u"{rowsCount} document(s) seront importés comme achats."_s, { { u"rowsCount"_s, ids.size() } });
+    options.message = u"{rowsCount} document(s) seront importés comme achats."_s;
+    options.textValues = { { u"rowsCount"_s, ids.size() } };
     options.confirmLabel = u"Importer"_s;
     options.type = ZvConfirmType::Info;
     const bool accepted = co_await confirm(options);
@@ -1030,8 +1032,8 @@ QCoro::Task<> PeppolBoxPageState::changeStateTask(qint64 id, QString key, QStrin
         co_return;
     ZvConfirmOptions options;
     options.title = u"Changer le statut"_s;
-    options.message = zvTr(u"Le document {number} passera au statut « {label} »."_s,
-        { { u"number"_s, PeppolRow(*doc, m_tab == 0).number().value_or(QString()) }, { u"label"_s, label } });
+    options.message = u"Le document {number} passera au statut « {label} »."_s;
+    options.textValues = { { u"number"_s, PeppolRow(*doc, m_tab == 0).number().value_or(QString()) }, { u"label"_s, label } };
     options.confirmLabel = u"Confirmer"_s;
     options.type = key == "refused"_L1 || key == "annulled"_L1 ? ZvConfirmType::Warning : ZvConfirmType::Info;
     const bool accepted = co_await confirm(options);

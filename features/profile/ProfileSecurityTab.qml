@@ -48,7 +48,7 @@ Rectangle {
 
     function openDialog(kind, update) {
         ZvOverlays.modal(Qt.resolvedUrl("ProfileWebOnlyDialog.qml"), {
-            title: kind === "totp" ? qsTr("Configuration de l'authentification à deux facteurs") : update ? qsTr("Mettre à jour votre code PIN") : qsTr("Créer votre code PIN"),
+            title: kind === "totp" ? "Configuration de l'authentification à deux facteurs" : update ? "Mettre à jour votre code PIN" : "Créer votre code PIN",
             icon: kind === "totp" ? ZvIcons.solid(0xF3ED) : ZvIcons.solid(0xF023),
             size: ZvModalSize.Sm,
             properties: { kind: kind, update: update, securityState: security }

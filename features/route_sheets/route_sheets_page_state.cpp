@@ -478,8 +478,9 @@ QCoro::Task<> RouteSheetsPageState::removeTask(qint64 id)
     const Guard self = guard();
     ZvConfirmOptions options;
     options.title = u"Supprimer ce déplacement ?"_s;
-    options.message
-        = (entry->party ? entry->party->name : zvTr(u"Déplacement"_s)) + u'\n' + opsDateSlash(entry->dateValue()) + u" • "_s + fmtKm(entry->distanceKm);
+    options.message = entry->party ? u"{party}\n{date} • {distance}"_s : u"Déplacement\n{date} • {distance}"_s;
+    options.textValues = { { u"party"_s, entry->party ? entry->party->name : QString() }, { u"date"_s, opsDateSlash(entry->dateValue()) },
+        { u"distance"_s, fmtKm(entry->distanceKm) } };
     options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     const bool yes = co_await confirm(options);

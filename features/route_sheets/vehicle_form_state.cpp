@@ -283,7 +283,9 @@ QCoro::Task<std::optional<bool>> showVehicleModal(
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/RouteSheets/VehicleForm.qml"_s);
     options.title = vehicle ? u"Modifier le véhicule"_s : u"Ajouter un véhicule"_s;
-    options.subtitle = vehicle ? vehicle->title() + u" · "_s + vehicle->registrationPlate() : zvTr(u"Véhicule de l'entreprise"_s);
+    options.subtitle = vehicle ? u"{title} · {registrationPlate}"_s : u"Véhicule de l'entreprise"_s;
+    if (vehicle)
+        options.textValues = { { u"title"_s, vehicle->title() }, { u"registrationPlate"_s, vehicle->registrationPlate() } };
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1B9));
     options.size = ZvModalSize::Lg;
     options.properties = { { u"form"_s, QVariant::fromValue(form) } };

@@ -176,8 +176,8 @@ QCoro::Task<> VehiclesPageState::removeTask(qint64 id)
     const Guard self = guard();
     ZvConfirmOptions options;
     options.title = u"Supprimer ce véhicule ?"_s;
-    options.message = zvTr(u"{title} · {registrationPlate}"_s, { { u"title"_s, view->title() }, { u"registrationPlate"_s, view->registrationPlate() } }) + u'\n'
-        + zvTr(u"Les déplacements déjà enregistrés sont conservés."_s);
+    options.message = u"{title} · {registrationPlate}\nLes déplacements déjà enregistrés sont conservés."_s;
+    options.textValues = { { u"title"_s, view->title() }, { u"registrationPlate"_s, view->registrationPlate() } };
     options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     const bool yes = co_await confirm(options);

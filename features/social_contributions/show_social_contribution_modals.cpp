@@ -49,7 +49,8 @@ QCoro::Task<bool> showSocialContributionDetailModal(QPointer<PageContext> contex
     options.content = QUrl(u"qrc:/Orvantis/SocialContributions/ContributionDetail.qml"_s);
     // Computed once, from the record the page listed.
     options.title = scDisplayName(contribution);
-    options.subtitle = contribution.reference + u" · "_s + contribution.period();
+    options.subtitle = u"{reference} · {period}"_s;
+    options.textValues = { { u"reference"_s, contribution.reference }, { u"period"_s, contribution.period() } };
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF3ED));
     options.size = ZvModalSize::Lg;
     // The detail tells its outcome through this holder when the modal ends.
@@ -69,7 +70,9 @@ QCoro::Task<std::optional<QJsonObject>> showSocialContributionMarkPaidModal(
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/SocialContributions/InstallmentPaymentForm.qml"_s);
     options.title = u"Payer"_s;
-    options.subtitle = u"#"_s + QString::number(installment.installmentNumber) + u" · "_s + (installment.dueDate ? opsDateSlash(*installment.dueDate) : u"-"_s);
+    options.subtitle = u"#{number} · {date}"_s;
+    options.textValues
+        = { { u"number"_s, QString::number(installment.installmentNumber) }, { u"date"_s, installment.dueDate ? opsDateSlash(*installment.dueDate) : u"-"_s } };
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF560));
     options.size = ZvModalSize::Sm;
     options.properties = { { u"amount"_s, amount }, { u"paymentTypeId"_s, paymentTypeId ? QVariant(*paymentTypeId) : QVariant() },
@@ -92,13 +95,14 @@ QCoro::Task<bool> showSocialContributionLinkModal(QPointer<PageContext> context,
     const bool document = kind == "document"_L1;
     options.title = document ? u"Lier un document"_s : u"Lier transaction"_s;
     if (document) {
-        options.subtitle = zvTr(u"Échéance"_s) + u" #"_s + QString::number(installment.installmentNumber);
+        options.subtitle = u"Échéance #{number}"_s;
         options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xE494));
     } else {
-        options.subtitle = u"#"_s + QString::number(installment.installmentNumber) + u" · "_s
-            + (installment.dueDate ? opsDateSlash(*installment.dueDate) : u"-"_s) + u" · "_s + opsMoney(installment.amount);
+        options.subtitle = u"#{number} · {date} · {amount}"_s;
         options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF09D));
     }
+    options.textValues = { { u"number"_s, QString::number(installment.installmentNumber) },
+        { u"date"_s, installment.dueDate ? opsDateSlash(*installment.dueDate) : u"-"_s }, { u"amount"_s, opsMoney(installment.amount) } };
     options.size = ZvModalSize::Md;
     options.properties = { { u"kind"_s, kind }, { u"installmentId"_s, installment.id }, { u"amount"_s, installment.amount } };
     QVariant closed = co_await context->modal(options);

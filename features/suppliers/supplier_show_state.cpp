@@ -103,8 +103,8 @@ SupplierShowPageState::Calls SupplierShowPageState::calls(Repositories& reposito
 
 SupplierShowPageState::Kind SupplierShowPageState::kind() const
 {
-    return { zvTr(u"Ce fournisseur n'existe plus."_s), u"supplier_id"_s, u"/suppliers"_s, zvTr(u"Confirmer la suppression"_s),
-        zvTr(u"Êtes-vous sûr de vouloir supprimer ce fournisseur ?"_s), zvTr(u"Fournisseur supprimé avec succès."_s) };
+    return { zvTr(u"Ce fournisseur n'existe plus."_s), u"supplier_id"_s, u"/suppliers"_s, u"Confirmer la suppression"_s,
+        u"Êtes-vous sûr de vouloir supprimer ce fournisseur ?"_s, zvTr(u"Fournisseur supprimé avec succès."_s) };
 }
 
 template <typename T> QCoro::Task<> SupplierShowPageState::lookUp(QCoro::Task<QList<T>> request, qint64 id, std::optional<T> SupplierShowPageState::*slot)

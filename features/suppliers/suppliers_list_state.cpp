@@ -230,13 +230,14 @@ QCoro::Task<ApiAck> SuppliersListPageState::removeOnBackend(Repositories* reposi
 SuppliersListPageState::DeletionTexts SuppliersListPageState::deletionTexts(qsizetype chosen) const
 {
     DeletionTexts texts;
-    texts.confirmTitle = zvTr(u"Confirmer la suppression"_s);
-    texts.confirmMessage = zvTr(u"Êtes-vous sûr de vouloir supprimer ce fournisseur ?"_s);
+    texts.confirmTitle = u"Confirmer la suppression"_s;
+    texts.confirmMessage = u"Êtes-vous sûr de vouloir supprimer ce fournisseur ?"_s;
     texts.deleted = zvTr(u"Fournisseur supprimé avec succès."_s);
     texts.noneSelected = zvTr(u"Veuillez sélectionner au moins un fournisseur."_s);
     texts.noneSelectedType = ZvToasts::Error;
-    texts.bulkTitle = zvTr(u"Confirmer la suppression multiple"_s);
-    texts.bulkMessage = zvTr(u"Êtes-vous sûr de vouloir supprimer les fournisseurs sélectionnés ? ({rowsCount})"_s, { { u"rowsCount"_s, chosen } });
+    texts.bulkTitle = u"Confirmer la suppression multiple"_s;
+    texts.bulkMessage = u"Êtes-vous sûr de vouloir supprimer les fournisseurs sélectionnés ? ({rowsCount})"_s;
+    texts.bulkValues = { { u"rowsCount"_s, chosen } };
     return texts;
 }
 

@@ -326,7 +326,9 @@ QCoro::Task<> SupportingDocumentsPageState::deleteTask(SupportingDocument docume
     const Guard g = guard();
     ZvConfirmOptions options;
     options.title = u"Supprimer ?"_s;
-    options.message = document.label;
+    // A label is shown as it is, never looked up as a text to translate.
+    options.message = u"{label}"_s;
+    options.textValues = { { u"label"_s, document.label } };
     options.confirmLabel = u"Supprimer"_s;
     options.cancelLabel = u"Annuler"_s;
     options.danger = true;
@@ -389,7 +391,8 @@ QCoro::Task<> SupportingDocumentsPageState::deleteAccountTask(CurrentAccount acc
     const Guard g = guard();
     ZvConfirmOptions options;
     options.title = u"Supprimer ?"_s;
-    options.message = account.label + u" · "_s + account.counterpartyName;
+    options.message = u"{label} · {counterparty}"_s;
+    options.textValues = { { u"label"_s, account.label }, { u"counterparty"_s, account.counterpartyName } };
     options.confirmLabel = u"Supprimer"_s;
     options.cancelLabel = u"Annuler"_s;
     options.danger = true;

@@ -506,9 +506,9 @@ QCoro::Task<> TagsPageState::doDelete(Tag tag)
     const Guard guard = this->guard();
     ZvConfirmOptions options;
     options.title = u"Confirmer la suppression"_s;
-    QString question = zvTr(u"Êtes-vous sûr de vouloir supprimer le tag \":name\" ?"_s);
-    question.replace(u":name"_s, tag.name);
-    options.message = question + u'\n' + zvTr(u"La suppression de ce tag le retirera de tous les éléments associés. Cette action est irréversible."_s);
+    options.message
+        = u"Êtes-vous sûr de vouloir supprimer le tag \"{name}\" ?\nLa suppression de ce tag le retirera de tous les éléments associés. Cette action est irréversible."_s;
+    options.textValues = { { u"name"_s, tag.name } };
     options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);
@@ -538,7 +538,8 @@ QCoro::Task<> TagsPageState::doBulkDelete()
     const Guard guard = this->guard();
     ZvConfirmOptions options;
     options.title = u"Confirmer la suppression"_s;
-    options.message = zvTr(u"Êtes-vous sûr de vouloir supprimer :count tag(s) ?"_s).replace(u":count"_s, count);
+    options.message = u"Êtes-vous sûr de vouloir supprimer {count} tag(s) ?"_s;
+    options.textValues = { { u"count"_s, count } };
     options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);

@@ -218,7 +218,8 @@ QCoro::Task<> IncomeFolderContentState::deleteFolderTask()
     const IncomeCategory folder = current();
     ZvConfirmOptions options;
     options.title = u"Supprimer le dossier"_s;
-    options.message = zvTr(u"Supprimer le dossier « {name} » ? Ses fichiers seront déplacés vers Autres revenus."_s, { { u"name"_s, folder.name } });
+    options.message = u"Supprimer le dossier « {name} » ? Ses fichiers seront déplacés vers Autres revenus."_s;
+    options.textValues = { { u"name"_s, folder.name } };
     options.confirmLabel = u"Supprimer"_s;
     options.cancelLabel = u"Annuler"_s;
     options.danger = true;

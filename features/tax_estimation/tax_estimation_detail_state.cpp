@@ -352,7 +352,9 @@ QCoro::Task<> TaxEstimationDetailState::deleteSlipTask(IncomeSlip slip)
     const bool indemnity = slip.kind == "indemnity"_L1;
     ZvConfirmOptions options;
     options.title = indemnity ? u"Supprimer cette fiche d'indemnité ?"_s : u"Supprimer cette fiche de salaire ?"_s;
-    options.message = TaxKit::month(slip.month) + u" "_s + (slip.year ? QString::number(*slip.year) : QString());
+    // The month's name is written in the language of the moment the question opens.
+    options.message = u"{month} {year}"_s;
+    options.textValues = { { u"month"_s, TaxKit::month(slip.month) }, { u"year"_s, slip.year ? QString::number(*slip.year) : QString() } };
     options.confirmLabel = u"Supprimer"_s;
     options.cancelLabel = u"Annuler"_s;
     options.danger = true;
@@ -456,7 +458,8 @@ QCoro::Task<bool> showTaxEstimationDetailModal(QPointer<PageContext> context, Ta
         co_return false;
     ZvModalOptions options;
     options.content = QUrl(u"qrc:/Orvantis/TaxEstimation/TaxEstimationDetail.qml"_s);
-    options.title = estimation.name();
+    options.title = u"Estimation fiscale {year}"_s;
+    options.textValues = { { u"year"_s, QString::number(estimation.year) } };
     if (estimation.reference)
         options.subtitle = *estimation.reference;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaSolid, 0xF1EC));

@@ -304,7 +304,8 @@ QCoro::Task<bool> confirmTaxEstimationDeletion(QPointer<PageContext> context, Ta
         co_return false;
     ZvConfirmOptions options;
     options.title = u"Êtes-vous sûr de vouloir supprimer cette estimation ?"_s;
-    options.message = zvTr(u"Estimation fiscale "_s) + QString::number(estimation.year);
+    options.message = u"Estimation fiscale {year}"_s;
+    options.textValues = { { u"year"_s, QString::number(estimation.year) } };
     options.confirmLabel = u"Supprimer"_s;
     options.cancelLabel = u"Annuler"_s;
     options.danger = true;

@@ -732,13 +732,17 @@ QCoro::Task<> TransactionsListingPageState::noteTask(qint64 id, std::optional<QS
         zvTr(u"Erreur"_s));
 }
 
-QString TransactionsListingPageState::unlinkMessage(const QString& label, qsizetype count)
+ZvConfirmOptions TransactionsListingPageState::unlinkQuestion(const QString& label, qsizetype count)
 {
-    QString message
-        = zvTr(u"Retirer cette pièce de la transaction ? Le document repasse « à payer » et reste disponible pour un nouveau rapprochement."_s) + u'\n' + label;
-    if (count >= 2)
-        message += u"\n\n"_s + zvTr(u"Les %1 pièces liées à cette ligne bancaire seront retirées."_s).arg(count);
-    return message;
+    ZvConfirmOptions options;
+    options.title = u"Retirer cette pièce ?"_s;
+    options.message = count >= 2
+        ? u"Retirer cette pièce de la transaction ? Le document repasse « à payer » et reste disponible pour un nouveau rapprochement.\n{label}\n\nLes {count} pièces liées à cette ligne bancaire seront retirées."_s
+        : u"Retirer cette pièce de la transaction ? Le document repasse « à payer » et reste disponible pour un nouveau rapprochement.\n{label}"_s;
+    options.textValues = { { u"label"_s, label }, { u"count"_s, count } };
+    options.confirmLabel = u"Retirer"_s;
+    options.type = ZvConfirmType::Warning;
+    return options;
 }
 
 void TransactionsListingPageState::unlinkPieces(qint64 id, const QString& label)
@@ -753,12 +757,7 @@ QCoro::Task<> TransactionsListingPageState::unlinkTask(qint64 id, QString label)
     if (!repos || !row || !row->bankTransactionId)
         co_return;
     const Guard alive = guard();
-    ZvConfirmOptions options;
-    options.title = u"Retirer cette pièce ?"_s;
-    options.message = unlinkMessage(label, attachments(*row).size());
-    options.confirmLabel = u"Retirer"_s;
-    options.type = ZvConfirmType::Warning;
-    const bool confirmed = co_await confirm(options);
+    const bool confirmed = co_await confirm(unlinkQuestion(label, attachments(*row).size()));
     if (!alive || !confirmed)
         co_return;
     // The backend's message says what was removed; without one, "Pièce retirée".

@@ -149,8 +149,8 @@ public:
     QCoro::Task<> noteTask(qint64 id, std::optional<QString> typed = std::nullopt);
     QCoro::Task<> unlinkTask(qint64 id, QString label);
     [[nodiscard]] std::optional<Transaction> rowById(qint64 id) const;
-    /** The confirmation text of a piece's removal. */
-    [[nodiscard]] static QString unlinkMessage(const QString& label, qsizetype count);
+    /** The confirmation of a piece's removal from a bank line that holds `count` pieces. */
+    [[nodiscard]] static ZvConfirmOptions unlinkQuestion(const QString& label, qsizetype count);
     /** The note editor's subtitle: the reason, else the contact, cut to 50, then " · " and the amount. */
     [[nodiscard]] static QString noteSubtitle(const Transaction& row);
 

@@ -537,7 +537,8 @@ QCoro::Task<> VatDeclarationShowState::deleteAdvanceTask(qint64 id)
     const Guard g = guard();
     ZvConfirmOptions options;
     options.title = u"Supprimer cet acompte ?"_s;
-    options.message = opsMoney(payment->amount) + u" du "_s + (payment->date ? opsDateSlash(*payment->date) : QString());
+    options.message = u"{amount} du {date}"_s;
+    options.textValues = { { u"amount"_s, opsMoney(payment->amount) }, { u"date"_s, payment->date ? opsDateSlash(*payment->date) : QString() } };
     options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     const bool confirmed = co_await confirm(options);

@@ -118,13 +118,13 @@ QString VatPaymentFormState::titleOf(int mode)
 {
     switch (mode) {
     case VatPaymentMode::Update:
-        return zvTr(u"Modifier le paiement"_s);
+        return u"Modifier le paiement"_s;
     case VatPaymentMode::Advance:
-        return zvTr(u"Ajouter un acompte"_s);
+        return u"Ajouter un acompte"_s;
     default:
         break;
     }
-    return zvTr(u"Marquer payée"_s);
+    return u"Marquer payée"_s;
 }
 
 int VatPaymentFormState::iconOf(int mode)

@@ -90,7 +90,7 @@ public:
     [[nodiscard]] QString accountTitle() const;
     [[nodiscard]] QString accountLine() const;
 
-    /** The modal's title and icon code point (solid) of a mode. */
+    /** The modal's title (French: the modal translates it as it draws it) and icon code point (solid) of a mode. */
     [[nodiscard]] static QString titleOf(int mode);
     [[nodiscard]] static int iconOf(int mode);
     /** The amount the form opens with: two decimals, a comma, no grouping; empty in mode advance. */

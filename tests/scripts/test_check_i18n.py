@@ -187,6 +187,36 @@ class CheckI18nTest(unittest.TestCase):
             '    ZvLabel { text: row.rateText + "%" }\n    ZvLabel { text: "42 %" }\n    ZvLabel { text: Ops.money(total) }\n}\n')})
         self.assertEqual(code, 0, out)
 
+    def test_overlay_texts_translated_or_built_are_refused(self):
+        cases = {
+            "a message translated with its value": 'ZvConfirmOptions options;\noptions.message = zvTr(u"Voir tout"_s, { { u"n"_s, n } });\n',
+            "a title filled in by replace": 'ZvConfirmOptions options;\noptions.title = zvTr(u"Voir tout"_s).replace(u"{n}"_s, n);\n',
+            "a title filled in by arg": 'ZvModalOptions options;\noptions.title = zvTr(u"Voir tout"_s).arg(n);\n',
+            "a message joined to a value": 'ZvConfirmOptions options;\noptions.message = name + u"\\n"_s + zvTr(u"Voir tout"_s);\n',
+            "a subtitle of values": 'ZvBottomSheetOptions sheet;\nsheet.subtitle = opsMoney(x) + u" du "_s + date;\n',
+            "a label translated": 'ZvConfirmOptions ask;\nask.confirmLabel = tr("Voir tout");\n',
+            "a statement over two lines": 'ZvPanelOptions panel;\npanel.title\n    = I18n::tr(u"Voir tout"_s);\n',
+        }
+        for case, source in cases.items():
+            with self.subTest(case):
+                code, out = run({"app/a/state.cpp": source})
+                self.assertEqual(code, 1, out)
+                self.assertIn("overlay texts translated or built", out)
+                self.assertIn("app/a/state.cpp:2", out)
+
+    def test_overlay_templates_with_their_values_pass(self):
+        source = (
+            'ZvConfirmOptions options;\n'
+            'options.title = edited ? u"Voir tout"_s : u"Voir tout"_s;\n'
+            'options.message = u"{name} + {count}"_s; // the kit fills it in\n'
+            'options.textValues = { { u"name"_s, a + b } };\n'
+            'other.title = zvTr(u"Voir tout"_s);\n'
+            'options.danger = x == y;\n'
+        )
+        code, out = run({"features/a/state.cpp": source, "features/documents/list/actions.cpp": 'ZvConfirmOptions o;\no.message = zvTr(u"Voir tout"_s) + n;\n',
+                         "core/a/state.cpp": 'ZvConfirmOptions o;\no.message = zvTr(u"Voir tout"_s) + n;\n'})
+        self.assertEqual(code, 0, out)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/i18n.h"
 #include "qml_scene.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
@@ -19,8 +20,8 @@
 /**
  * The overlays and toasts of a test without a page on screen: a bare scene hosts the dialogs, which close on the
  * next turn of the event loop with `answer` (an invalid answer dismisses them); `opened` counts them,
- * `confirmMessage` keeps the last confirmation's message and `modalProperties` the last modal's body properties. attach in initTestCase, detach in
- * cleanupTestCase, reset in init.
+ * `confirmMessage` keeps the last confirmation's message as it is drawn (translated, its values filled in) and `modalProperties` the last modal's body
+ * properties. attach in initTestCase, detach in cleanupTestCase, reset in init.
  */
 class AnsweredDialogs : public QObject {
 public:
@@ -39,7 +40,7 @@ public:
         connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [this](ZvOverlayRequest* request) {
             ++opened;
             if (const auto* confirm = qobject_cast<ZvConfirmRequest*>(request))
-                confirmMessage = confirm->message();
+                confirmMessage = zvTr(confirm->message(), confirm->textValues());
             if (const auto* modal = qobject_cast<ZvModalRequest*>(request))
                 modalProperties = modal->properties();
             const QVariant next = answer;

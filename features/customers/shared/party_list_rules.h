@@ -135,7 +135,7 @@ public:
             state.toast(texts.noneSelected, texts.noneSelectedType);
             co_return;
         }
-        const bool confirmed = co_await state.confirmDeletion(texts.bulkTitle, texts.bulkMessage);
+        const bool confirmed = co_await state.confirmDeletion(texts.bulkTitle, texts.bulkMessage, texts.bulkValues);
         if (!here || !confirmed || !state.repos())
             co_return;
         Repositories* repositories = state.repos();

@@ -69,7 +69,10 @@ public:
     static void readCreatedBounds(const QStringList& values, QList<qint64>& notBefore, QList<qint64>& notAfter);
 
 protected:
-    /** The texts of the deletions, in the page's language; the bulk ones name how many rows are chosen. */
+    /**
+     * The texts of the deletions: the confirmations' in French (the dialog translates them as it draws them), the toasts'
+     * in the page's language; the bulk message names how many rows are chosen through `bulkValues`.
+     */
     struct DeletionTexts {
         QString confirmTitle;
         QString confirmMessage;
@@ -78,6 +81,7 @@ protected:
         int noneSelectedType = 0; // a ZvToasts type
         QString bulkTitle;
         QString bulkMessage;
+        QVariantMap bulkValues;
     };
 
     /** The import assistant over the loaded parties, opened for the page: whether it wrote (none when closed otherwise). */

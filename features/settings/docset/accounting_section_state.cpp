@@ -252,7 +252,8 @@ QCoro::Task<> AccountingSectionState::unlinkOfficeNow(qint64 officeId)
     }
     Guard alive = guard();
     ZvConfirmOptions options;
-    options.title = zvTr(u"Retirer {name} ?"_s, { { u"name"_s, name } });
+    options.title = u"Retirer {name} ?"_s;
+    options.textValues = { { u"name"_s, name } };
     options.message = u"La fiduciaire perdra l'accès à vos documents."_s;
     options.confirmLabel = u"Retirer"_s;
     options.danger = true;

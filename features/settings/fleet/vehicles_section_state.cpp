@@ -186,8 +186,8 @@ QCoro::Task<> VehiclesSectionState::removeTask(qint64 id)
     const Guard alive = guard();
     ZvConfirmOptions options;
     options.title = u"Supprimer ce véhicule ?"_s;
-    options.message = zvTr(u"{title} · {registrationPlate}\nLes déplacements déjà enregistrés sont conservés."_s,
-        { { u"title"_s, view->title() }, { u"registrationPlate"_s, view->registrationPlate() } });
+    options.message = u"{title} · {registrationPlate}\nLes déplacements déjà enregistrés sont conservés."_s;
+    options.textValues = { { u"title"_s, view->title() }, { u"registrationPlate"_s, view->registrationPlate() } };
     options.confirmLabel = u"Supprimer"_s;
     options.danger = true;
     const bool yes = co_await confirm(options);

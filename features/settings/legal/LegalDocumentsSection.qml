@@ -26,7 +26,7 @@ SettingsSectionShell {
     }
 
     function openUpload() {
-        ZvOverlays.modal(uploadForm, { title: qsTr("Téléverser un document PDF"), icon: ZvIcons.solid(0xF1C1), size: ZvModalSize.Md });
+        ZvOverlays.modal(uploadForm, { title: "Téléverser un document PDF", icon: ZvIcons.solid(0xF1C1), size: ZvModalSize.Md });
     }
     Component { id: uploadForm; LegalTermsUploadForm { notice: legal.webOnlyNotice } }
 

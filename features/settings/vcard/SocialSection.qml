@@ -25,7 +25,7 @@ SettingsSectionShell {
     function openEditor(existing) {
         const adding = existing === undefined || existing === null;
         const request = ZvOverlays.modal(Qt.resolvedUrl("SocialEditorPanel.qml"), {
-            "title": adding ? qsTr("Ajouter un réseau social") : qsTr("Modifier le réseau social"),
+            "title": adding ? "Ajouter un réseau social" : "Modifier le réseau social",
             "icon": ZvIcons.solid(0xF1E0),
             "size": "sm",
             "properties": { "networks": social.offered(adding), "existing": adding ? null : existing }

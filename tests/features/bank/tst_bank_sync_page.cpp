@@ -147,7 +147,7 @@ private Q_SLOTS:
         QStringList titles;
         const QMetaObject::Connection watch = connect(ZvOverlays::instance(), &ZvOverlays::requestOpened, this, [&titles](ZvOverlayRequest* request) {
             if (const auto* modal = qobject_cast<ZvModalRequest*>(request))
-                titles.append(modal->title());
+                titles.append(zvTr(modal->title(), modal->textValues())); // as it is drawn
         });
         const auto unwatch = qScopeGuard([watch] { disconnect(watch); });
         m_dialogs.answer = QVariantMap { { u"name"_s, u"KBC"_s }, { u"country"_s, u"BE"_s }, { u"psuTypes"_s, QStringList { u"personal"_s } } };

@@ -173,7 +173,8 @@ private Q_SLOTS:
         ProductCategory category = productCategoriesNode(1, u"Vins"_s);
         for (int i = 0; i < children; ++i)
             category.children.append(productCategoriesNode(10 + i, u"Sous"_s));
-        QCOMPARE(CategoriesPageState::deleteMessage(category, products), expected);
+        const ZvConfirmOptions question = CategoriesPageState::deleteQuestion(category, products);
+        QCOMPARE(zvTr(question.message, question.textValues), expected);
     }
 
     // ---- the page state on the stand-in ----

@@ -583,7 +583,8 @@ private Q_SLOTS:
         await(f.state->unlinkTask(1, u"A-5"_s));
         QCOMPARE(txLastToast(), u"Pièce retirée"_s);
         QTRY_COMPARE(m_backend.requestsTo(u"GET"_s, kTxList).size(), loads + 1);
-        QVERIFY(!TransactionsListingPageState::unlinkMessage(u"F-1"_s, 1).contains(u"pièces liées"_s));
+        const ZvConfirmOptions one = TransactionsListingPageState::unlinkQuestion(u"F-1"_s, 1);
+        QVERIFY(!zvTr(one.message, one.textValues).contains(u"pièces liées"_s));
     }
 
     // The cell of each case: a document (removable only when its line lists it), pieces (other kinds left out), the

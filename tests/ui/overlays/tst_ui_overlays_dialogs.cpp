@@ -547,6 +547,50 @@ private Q_SLOTS:
         QCOMPARE(subtitle->property("text").toString(), u"Trip of 08/09/2026"_s);
     }
 
+    void confirmationTextsAreTranslatedWithTheirValues_data()
+    {
+        QTest::addColumn<bool>("fromQml");
+        QTest::newRow("opened from C++") << false;
+        QTest::newRow("opened from QML") << true;
+    }
+    /** A confirmation's four French texts are translated as they are drawn, then filled in: an open one follows a switch of language. */
+    void confirmationTextsAreTranslatedWithTheirValues()
+    {
+        QFETCH(bool, fromQml);
+        EnglishTable english(R"({ "Supprimer « {name} » ?": "Delete “{name}”?", "{name}\nCette action est irréversible.": "{name}\nThis cannot be undone.",
+            "Supprimer {count} lignes": "Delete {count} rows", "Garder {name}": "Keep {name}" })");
+        QVERIFY(english.ok());
+        auto scene = overlayScene(1280, 800,
+            "function open() { return ZvOverlays.confirm({ title: \"Supprimer « {name} » ?\", message: \"{name}\\nCette action est irréversible.\", "
+            "confirmLabel: \"Supprimer {count} lignes\", cancelLabel: \"Garder {name}\", textValues: { name: \"Loyer\", count: 3 } }) }");
+        if (fromQml) {
+            QVERIFY(QMetaObject::invokeMethod(scene->root(), "open"));
+        } else {
+            ZvConfirmOptions options;
+            options.title = u"Supprimer « {name} » ?"_s;
+            options.message = u"{name}\nCette action est irréversible."_s;
+            options.confirmLabel = u"Supprimer {count} lignes"_s;
+            options.cancelLabel = u"Garder {name}"_s;
+            options.textValues = { { u"name"_s, u"Loyer"_s }, { u"count"_s, 3 } };
+            ZvOverlays::instance()->openConfirm(options);
+        }
+        QQuickItem* title = nullptr;
+        QTRY_VERIFY((title = findVisibleItem(scene->root(), u"confirmTitle"_s)));
+        QQuickItem* message = findVisibleItem(scene->root(), u"confirmMessage"_s);
+        QQuickItem* accept = findVisibleItem(scene->root(), u"confirmAccept"_s);
+        QQuickItem* cancel = findVisibleItem(scene->root(), u"confirmCancel"_s);
+        QVERIFY(message && accept && cancel);
+        const auto shown = [&] {
+            return QStringList { title->property("text").toString(), message->property("text").toString(), accept->property("label").toString(),
+                cancel->property("label").toString() };
+        };
+        QCOMPARE(shown(), (QStringList { u"Supprimer « Loyer » ?"_s, u"Loyer\nCette action est irréversible."_s, u"Supprimer 3 lignes"_s, u"Garder Loyer"_s }));
+        // What the interface's language scope does on a switch.
+        english.switchToEnglish();
+        scene->engine().retranslate();
+        QCOMPARE(shown(), (QStringList { u"Delete “Loyer”?"_s, u"Loyer\nThis cannot be undone."_s, u"Delete 3 rows"_s, u"Keep Loyer"_s }));
+    }
+
     void closeButtonAndBarrier_data()
     {
         QTest::addColumn<bool>("dismissible");

@@ -44,14 +44,14 @@ ZvModalPanel {
                 ZvLabel {
                     objectName: "confirmTitle"
                     width: parent.width
-                    text: confirm.request ? qsTr(confirm.request.title) : ""
+                    text: confirm.request ? ZvTr.fill(qsTr(confirm.request.title), confirm.request.textValues) : ""
                     textStyle: ZvText.lg(ZvTheme.textPrimary)
                     wrapMode: Text.Wrap
                 }
                 ZvLabel {
                     objectName: "confirmMessage"
                     width: parent.width
-                    text: confirm.request ? qsTr(confirm.request.message) : ""
+                    text: confirm.request ? ZvTr.fill(qsTr(confirm.request.message), confirm.request.textValues) : ""
                     textStyle: ZvText.sm(ZvTheme.textMuted)
                     wrapMode: Text.Wrap
                 }
@@ -82,7 +82,7 @@ ZvModalPanel {
                     objectName: "confirmCancel"
                     variant: ZvButtonVariant.Secondary
                     size: ZvButtonSize.Md
-                    label: confirm.request ? confirm.request.cancelLabel : ""
+                    label: confirm.request ? ZvTr.fill(qsTr(confirm.request.cancelLabel), confirm.request.textValues) : ""
                     onClicked: {
                         confirm.request.close(false);
                     }
@@ -92,7 +92,7 @@ ZvModalPanel {
                     variant: confirm.look.dangerButton ? ZvButtonVariant.Danger : ZvButtonVariant.Primary
                     size: ZvButtonSize.Md
                     color: confirm.look.accent
-                    label: confirm.request ? confirm.request.confirmLabel : ""
+                    label: confirm.request ? ZvTr.fill(qsTr(confirm.request.confirmLabel), confirm.request.textValues) : ""
                     onClicked: {
                         confirm.request.close(true);
                     }

@@ -632,6 +632,7 @@ ZvOverlayRequest* ZvOverlays::confirm(const QJSValue& options)
             confirm.confirmLabel = *v;
         if (const auto v = readString(options, u"cancelLabel"_s))
             confirm.cancelLabel = *v;
+        confirm.textValues = readMap(options, u"textValues"_s);
         confirm.danger = readBool(options, u"danger"_s).value_or(false);
         if (const auto v = readEnum(options, u"type"_s, ZvConfirmType::Danger, ZvConfirmType::Info))
             confirm.type = ZvConfirmType::Value(*v);

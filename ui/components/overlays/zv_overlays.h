@@ -65,6 +65,8 @@ struct ZvConfirmOptions {
     QString message = QStringLiteral("Êtes-vous sûr de vouloir effectuer cette action ?");
     QString confirmLabel = QStringLiteral("Confirmer");
     QString cancelLabel = QStringLiteral("Annuler");
+    /** The values of the {placeholders} of the four texts, filled in once they are translated (names, counts, amounts). */
+    QVariantMap textValues;
     bool danger = false;
     /** Absent: danger when `danger` is set, else info. */
     std::optional<ZvConfirmType::Value> type;
@@ -181,6 +183,7 @@ class ZvConfirmRequest : public ZvOverlayRequest {
     Q_PROPERTY(QString message READ message CONSTANT)
     Q_PROPERTY(QString confirmLabel READ confirmLabel CONSTANT)
     Q_PROPERTY(QString cancelLabel READ cancelLabel CONSTANT)
+    Q_PROPERTY(QVariantMap textValues READ textValues CONSTANT)
     Q_PROPERTY(int type READ type CONSTANT)
     Q_PROPERTY(QVariant icon READ icon CONSTANT)
     Q_PROPERTY(ZvConfirmStyle style READ style CONSTANT)
@@ -192,6 +195,7 @@ public:
     [[nodiscard]] QString message() const { return m_options.message; }
     [[nodiscard]] QString confirmLabel() const { return m_options.confirmLabel; }
     [[nodiscard]] QString cancelLabel() const { return m_options.cancelLabel; }
+    [[nodiscard]] QVariantMap textValues() const { return m_options.textValues; }
     [[nodiscard]] int type() const { return m_type; }
     [[nodiscard]] QVariant icon() const;
     [[nodiscard]] ZvConfirmStyle style() const;

@@ -149,7 +149,7 @@ protected:
         QString idKey;
         /** Where a deletion leaves for. */
         QString listPath;
-        /** The deletion's confirmation and its success toast. */
+        /** The deletion's confirmation (French: the dialog translates it as it draws it) and its success toast. */
         QString deleteTitle;
         QString deleteMessage;
         QString deleted;
