@@ -346,8 +346,6 @@ OVERLAY_TEXT = re.compile(r"\b([A-Za-z_]\w*)\.(title|subtitle|message|confirmLab
 # A text translated already, or built with values, outside a literal.
 BUILT_TEXT = re.compile(r"\b(?:zvTr|I18n::tr|tr|qsTr)\s*\(|\+|\.arg\(|\.replace\(")
 OVERLAY_DIRS = ("features", "app")
-# Callers another change moves at present: they are mended where they land.
-OVERLAY_PENDING = ("features/documents/",)
 
 
 def code_only(source):
@@ -385,7 +383,7 @@ def overlay_texts_built():
             continue
         for path in sorted(base.rglob("*")):
             name = str(path.relative_to(ROOT))
-            if path.suffix not in (".cpp", ".h") or name.startswith(OVERLAY_PENDING):
+            if path.suffix not in (".cpp", ".h"):
                 continue
             code = code_only(path.read_text(encoding="utf-8"))
             options = set(OVERLAY_OPTIONS.findall(code))

@@ -213,8 +213,7 @@ class CheckI18nTest(unittest.TestCase):
             'other.title = zvTr(u"Voir tout"_s);\n'
             'options.danger = x == y;\n'
         )
-        code, out = run({"features/a/state.cpp": source, "features/documents/list/actions.cpp": 'ZvConfirmOptions o;\no.message = zvTr(u"Voir tout"_s) + n;\n',
-                         "core/a/state.cpp": 'ZvConfirmOptions o;\no.message = zvTr(u"Voir tout"_s) + n;\n'})
+        code, out = run({"features/a/state.cpp": source, "core/a/state.cpp": 'ZvConfirmOptions o;\no.message = zvTr(u"Voir tout"_s) + n;\n'})
         self.assertEqual(code, 0, out)
 
 

@@ -21,13 +21,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/** A confirmation; true only for an explicit yes while the page is still there. */
-QCoro::Task<bool> opsConfirmed(DocumentActionsContext context, QString title, QString message, QString confirmLabel, ZvConfirmType::Value type)
+/**
+ * A confirmation of French texts, translated when drawn with the values of their {placeholders}; true only for an
+ * explicit yes while the page is still there.
+ */
+QCoro::Task<bool> opsConfirmed(
+    DocumentActionsContext context, QString title, QString message, QString confirmLabel, ZvConfirmType::Value type, QVariantMap values = {})
 {
     ZvConfirmOptions confirm;
     confirm.title = title;
     confirm.message = message;
     confirm.confirmLabel = confirmLabel;
+    confirm.textValues = values;
     confirm.danger = type == ZvConfirmType::Danger;
     confirm.type = type;
     const std::optional<bool> answer = co_await context.ask(confirm);
@@ -71,9 +76,9 @@ bool opsTruthy(const QJsonValue& value)
 namespace DocumentListActions {
 
 QCoro::Task<bool> runById(DocumentActionsContext context, qint64 id, QString action, QString confirmLabel, QString message, QString title, bool danger,
-    std::optional<QJsonObject> payload)
+    std::optional<QJsonObject> payload, QVariantMap values)
 {
-    if (!co_await opsConfirmed(context, title, message, confirmLabel, danger ? ZvConfirmType::Danger : ZvConfirmType::Info))
+    if (!co_await opsConfirmed(context, title, message, confirmLabel, danger ? ZvConfirmType::Danger : ZvConfirmType::Info, values))
         co_return false;
     DocumentsRepository* documents = context.documents;
     const QJsonObject body = payload.value_or(QJsonObject());
@@ -88,8 +93,8 @@ namespace DocumentActions {
 
 QCoro::Task<bool> remove(DocumentActionsContext context, DocumentActionTarget target)
 {
-    if (!co_await opsConfirmed(context, zvTr(u"Confirmer la suppression du document"_s),
-            zvTr(u"Voulez-vous vraiment supprimer ce document ? Cette action est irréversible."_s), zvTr(u"Supprimer"_s), ZvConfirmType::Danger))
+    if (!co_await opsConfirmed(context, u"Confirmer la suppression du document"_s,
+            u"Voulez-vous vraiment supprimer ce document ? Cette action est irréversible."_s, u"Supprimer"_s, ZvConfirmType::Danger))
         co_return false;
     DocumentsRepository* documents = context.documents;
     const qint64 id = target.id;
@@ -100,8 +105,8 @@ QCoro::Task<bool> remove(DocumentActionsContext context, DocumentActionTarget ta
 
 QCoro::Task<bool> restore(DocumentActionsContext context, DocumentActionTarget target)
 {
-    if (!co_await opsConfirmed(context, zvTr(u"Restaurer le document"_s),
-            zvTr(u"Le document {number} sera restauré dans la liste."_s, { { u"number"_s, target.number } }), zvTr(u"Restaurer"_s), ZvConfirmType::Success))
+    if (!co_await opsConfirmed(context, u"Restaurer le document"_s, u"Le document {number} sera restauré dans la liste."_s, u"Restaurer"_s,
+            ZvConfirmType::Success, { { u"number"_s, target.number } }))
         co_return false;
     DocumentsRepository* documents = context.documents;
     const qint64 id = target.id;
@@ -112,8 +117,8 @@ QCoro::Task<bool> restore(DocumentActionsContext context, DocumentActionTarget t
 
 QCoro::Task<bool> toggleSubmitted(DocumentActionsContext context, DocumentActionTarget target)
 {
-    if (!co_await opsConfirmed(context, zvTr(u"Envoyer au comptable"_s),
-            zvTr(u"Le document {number} sera transmis à votre fiduciaire."_s, { { u"number"_s, target.number } }), zvTr(u"Envoyer"_s), ZvConfirmType::Success))
+    if (!co_await opsConfirmed(context, u"Envoyer au comptable"_s, u"Le document {number} sera transmis à votre fiduciaire."_s, u"Envoyer"_s,
+            ZvConfirmType::Success, { { u"number"_s, target.number } }))
         co_return false;
     // A 409 is a document already with the accountant: it says so, and counts as done.
     DocumentsRepository* documents = context.documents;
@@ -144,8 +149,8 @@ QCoro::Task<bool> toggleSubmitted(DocumentActionsContext context, DocumentAction
 
 QCoro::Task<bool> markAsPaid(DocumentActionsContext context, DocumentActionTarget target)
 {
-    if (!co_await opsConfirmed(context, zvTr(u"Marquer comme payé"_s),
-            zvTr(u"Attention : cette action est irréversible. Une note de crédit devra être générée pour annuler ce paiement."_s), zvTr(u"Confirmer"_s),
+    if (!co_await opsConfirmed(context, u"Marquer comme payé"_s,
+            u"Attention : cette action est irréversible. Une note de crédit devra être générée pour annuler ce paiement."_s, u"Confirmer"_s,
             ZvConfirmType::Success))
         co_return false;
     co_return co_await addPayment(context, target, u"manual"_s);
@@ -205,18 +210,18 @@ QCoro::Task<bool> duplicateDecision(DocumentActionsContext context, DocumentActi
     QString label;
     ZvConfirmType::Value type = ZvConfirmType::Success;
     if (decision == "approve"_L1) {
-        title = zvTr(u"Approuver le doublon"_s);
-        message = zvTr(u"Les deux documents seront conservés."_s);
-        label = zvTr(u"Approuver"_s);
+        title = u"Approuver le doublon"_s;
+        message = u"Les deux documents seront conservés."_s;
+        label = u"Approuver"_s;
     } else if (decision == "merge"_L1) {
-        title = zvTr(u"Fusionner le doublon"_s);
-        message = zvTr(u"Ce document sera fusionné avec le document existant."_s);
-        label = zvTr(u"Fusionner"_s);
+        title = u"Fusionner le doublon"_s;
+        message = u"Ce document sera fusionné avec le document existant."_s;
+        label = u"Fusionner"_s;
         type = ZvConfirmType::Warning;
     } else if (decision == "reject"_L1) {
-        title = zvTr(u"Rejeter le doublon"_s);
-        message = zvTr(u"Ce document sera supprimé."_s);
-        label = zvTr(u"Rejeter"_s);
+        title = u"Rejeter le doublon"_s;
+        message = u"Ce document sera supprimé."_s;
+        label = u"Rejeter"_s;
         type = ZvConfirmType::Danger;
     } else {
         co_return false;

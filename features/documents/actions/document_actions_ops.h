@@ -24,10 +24,11 @@ namespace DocumentListActions {
 /**
  * The backend's generic action on one document ("mark-sent", "cancel", "credit-note", "convert"), after a
  * confirmation: POST "/document-actions/<id>/<action>" with the payload (an empty object without one). True when
- * the backend performed it; a 404 or 405 reads "Action indisponible…".
+ * the backend performed it; a 404 or 405 reads "Action indisponible…". The confirmation's texts are French, translated
+ * when drawn with the values of their {placeholders}.
  */
 QCoro::Task<bool> runById(DocumentActionsContext context, qint64 id, QString action, QString confirmLabel, QString message, QString title, bool danger = false,
-    std::optional<QJsonObject> payload = std::nullopt);
+    std::optional<QJsonObject> payload = std::nullopt, QVariantMap values = {});
 
 } // namespace DocumentListActions
 

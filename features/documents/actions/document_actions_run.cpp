@@ -170,7 +170,8 @@ QCoro::Task<bool> sendReminder(DocumentActionsContext context, DocumentActionTar
     ZvModalOptions modal;
     modal.content = QUrl(u"qrc:/Orvantis/Documents/DocumentReminderModal.qml"_s);
     modal.title = u"Envoyer un rappel"_s;
-    modal.subtitle = data.documentNumber + u" · "_s + data.customerName.value_or(QString());
+    modal.subtitle = u"{number} · {customer}"_s;
+    modal.textValues = { { u"number"_s, data.documentNumber }, { u"customer"_s, data.customerName.value_or(QString()) } };
     modal.size = ZvModalSize::Lg;
     auto* form = new DocumentReminderState(data);
     modal.properties = { { u"form"_s, QVariant::fromValue(static_cast<QObject*>(form)) } };

@@ -211,10 +211,9 @@ QCoro::Task<bool> forceDelete(DocumentActionsContext context, QList<DocumentList
     confirm.danger = true;
     confirm.icon = u"fa-solid fa-triangle-exclamation"_s;
     confirm.message = targets.size() == 1
-        ? zvTr(u"Le document {names} sera supprimé définitivement. Cette action est irréversible : il ne pourra plus être restauré."_s,
-            { { u"names"_s, names(targets) } })
-        : zvTr(u"{count} documents seront supprimés définitivement : {names}. Cette action est irréversible : ils ne pourront plus être restaurés."_s,
-            { { u"count"_s, targets.size() }, { u"names"_s, names(targets) } });
+        ? u"Le document {names} sera supprimé définitivement. Cette action est irréversible : il ne pourra plus être restauré."_s
+        : u"{count} documents seront supprimés définitivement : {names}. Cette action est irréversible : ils ne pourront plus être restaurés."_s;
+    confirm.textValues = { { u"count"_s, targets.size() }, { u"names"_s, names(targets) } };
     const std::optional<bool> answer = co_await context.ask(confirm);
     if (answer != true || !context.alive())
         co_return false;

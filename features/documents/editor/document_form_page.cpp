@@ -159,8 +159,8 @@ void DocumentFormPageState::generateCreditNote()
         return;
     const DocumentActionsContext context = actionsContext();
     [](DocumentActionsContext context, qint64 id) -> QCoro::Task<> {
-        (void)co_await DocumentListActions::runById(context, id, u"credit-note"_s, zvTr(u"Générer"_s),
-            zvTr(u"Générer une note de crédit pour cette facture ?"_s), zvTr(u"Générer la note de crédit"_s));
+        (void)co_await DocumentListActions::runById(
+            context, id, u"credit-note"_s, u"Générer"_s, u"Générer une note de crédit pour cette facture ?"_s, u"Générer la note de crédit"_s);
     }(context, *m_controller->documentId());
 }
 

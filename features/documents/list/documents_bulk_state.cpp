@@ -110,7 +110,8 @@ QCoro::Task<> DocumentsBulkState::bulkDelete(QList<DocumentSummary> rows)
     const Guard self = guard();
     ZvConfirmOptions confirm;
     confirm.title = u"Confirmer la suppression du document"_s;
-    confirm.message = zvTr(u"{rowsCount} document(s) seront déplacés dans la corbeille. Cette action est irréversible."_s, { { u"rowsCount"_s, rows.size() } });
+    confirm.message = u"{rowsCount} document(s) seront déplacés dans la corbeille. Cette action est irréversible."_s;
+    confirm.textValues = { { u"rowsCount"_s, rows.size() } };
     confirm.confirmLabel = u"Supprimer"_s;
     confirm.danger = true;
     const std::optional<bool> answer = co_await ask(confirm);

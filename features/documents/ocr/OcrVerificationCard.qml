@@ -49,8 +49,8 @@ Rectangle {
     }
     function showComparison(comparison) {
         const request = ZvOverlays.modal(Qt.resolvedUrl("OcrCompareDialog.qml"), {
-            title: qsTr("Comparer les documents"),
-            subtitle: qsTr("Nouveau document (à importer) et document existant (déjà enregistré)"),
+            title: "Comparer les documents",
+            subtitle: "Nouveau document (à importer) et document existant (déjà enregistré)",
             icon: "fa-solid fa-copy",
             size: ZvModalSize.Lg,
             properties: { fresh: comparison.fresh, existing: comparison.existing }

@@ -221,13 +221,14 @@ QCoro::Task<bool> DocumentActionsMenu::runEntry(DocumentMenuEntryInfo entryInfo,
     if (action == "addPayment"_L1)
         co_return co_await DocumentActions::addPayment(ctx, target);
     if (action == "markSent"_L1)
-        co_return co_await DocumentListActions::runById(ctx, target.id, u"mark-sent"_s, zvTr(u"Marquer comme envoyé"_s),
-            zvTr(u"Marquer {number} comme envoyé ? Aucun e-mail ne sera envoyé."_s, { { u"number"_s, number } }), zvTr(u"Marquer comme envoyé (manuel)"_s));
+        co_return co_await DocumentListActions::runById(ctx, target.id, u"mark-sent"_s, u"Marquer comme envoyé"_s,
+            u"Marquer {number} comme envoyé ? Aucun e-mail ne sera envoyé."_s, u"Marquer comme envoyé (manuel)"_s, false, std::nullopt,
+            { { u"number"_s, number } });
     if (action == "markPaid"_L1)
         co_return co_await DocumentActions::markAsPaid(ctx, target);
     if (action == "cancel"_L1)
-        co_return co_await DocumentListActions::runById(ctx, target.id, u"cancel"_s, zvTr(u"Marquer comme annulée"_s),
-            zvTr(u"Marquer la facture {number} comme annulée ?"_s, { { u"number"_s, number } }), zvTr(u"Marquer comme annulée"_s), true);
+        co_return co_await DocumentListActions::runById(ctx, target.id, u"cancel"_s, u"Marquer comme annulée"_s,
+            u"Marquer la facture {number} comme annulée ?"_s, u"Marquer comme annulée"_s, true, std::nullopt, { { u"number"_s, number } });
     if (action == "reminder"_L1)
         co_return co_await DocumentActions::sendReminder(ctx, target);
     if (action == "edit"_L1) {
@@ -239,8 +240,8 @@ QCoro::Task<bool> DocumentActionsMenu::runEntry(DocumentMenuEntryInfo entryInfo,
         co_return false;
     }
     if (action == "creditNote"_L1)
-        co_return co_await DocumentListActions::runById(ctx, target.id, u"credit-note"_s, zvTr(u"Générer"_s),
-            zvTr(u"Générer une note de crédit pour la facture {number} ?"_s, { { u"number"_s, number } }), zvTr(u"Générer la note de crédit"_s));
+        co_return co_await DocumentListActions::runById(ctx, target.id, u"credit-note"_s, u"Générer"_s,
+            u"Générer une note de crédit pour la facture {number} ?"_s, u"Générer la note de crédit"_s, false, std::nullopt, { { u"number"_s, number } });
     if (action == "duplicate"_L1) {
         go(DocumentActions::duplicatePath(target));
         co_return false;
@@ -264,9 +265,9 @@ QCoro::Task<bool> DocumentActionsMenu::runEntry(DocumentMenuEntryInfo entryInfo,
     if (action == "convert"_L1) {
         const std::optional<DocumentTypeMeta> into = DocumentTypeMeta::byId(entryInfo.conversionTypeId);
         const QJsonObject payload { { u"target"_s, into ? QJsonValue(into->slug()) : QJsonValue() }, { u"target_type_id"_s, entryInfo.conversionTypeId } };
-        co_return co_await DocumentListActions::runById(ctx, target.id, u"convert"_s, zvTr(u"Convertir"_s),
-            zvTr(u"Convertir {number} en {target} ? Un nouveau document sera créé."_s, { { u"number"_s, number }, { u"target"_s, entryInfo.label } }),
-            zvTr(u"Convertir le document"_s), false, payload);
+        co_return co_await DocumentListActions::runById(ctx, target.id, u"convert"_s, u"Convertir"_s,
+            u"Convertir {number} en {target} ? Un nouveau document sera créé."_s, u"Convertir le document"_s, false, payload,
+            { { u"number"_s, number }, { u"target"_s, entryInfo.label } });
     }
     if (action == "linkPurchase"_L1)
         co_return co_await DocumentActions::linkPurchase(ctx, target);
