@@ -13,6 +13,8 @@ tours, their handles: it includes its sub-folders, none includes it back) or wha
 folder is the first one under the area: features/customers/shared/party_form/ counts as shared/. An include by a
 bare name counts for the folder that holds the header, since the area's QML module finds such a header in any of
 its folders; a header beside the including file is that file's own folder.
+
+Arguments: the layers to check (all by default); `--root DIR` first checks another tree (the check's own test).
 """
 import pathlib
 import re
@@ -87,7 +89,11 @@ def folder_loops() -> list[str]:
 
 
 def main() -> int:
-    layers = sys.argv[1:] or sorted(ALLOWED)
+    global ROOT
+    args = sys.argv[1:]
+    if args[:1] == ["--root"]:
+        ROOT, args = pathlib.Path(args[1]).resolve(), args[2:]
+    layers = args or sorted(ALLOWED)
     faults = []
     for layer in layers:
         allowed = ALLOWED[layer] | {layer}
