@@ -209,8 +209,8 @@ def shown_outside_tr(tables):
 # The tables of status and type labels, by key ({ u"created"_s, u"Créé"_s }, a label begins with a capital): each
 # label is shown through tr, so each needs its entries even where the code looks it up by a variable.
 LABEL_TABLES = (
-    "features/documents/documents_common.cpp",
-    "features/documents/document_status.cpp",
+    "features/documents/shared/documents_common.cpp",
+    "features/documents/shared/document_status.cpp",
 )
 LABEL_PAIR = re.compile(r'\{\s*u"([a-z][a-z0-9_]*)"(?:_s)?\s*,\s*u"([A-Z\u00C0-\u00DD][^"]*)"(?:_s)?')
 

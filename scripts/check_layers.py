@@ -6,11 +6,15 @@ repositories), ui (the component kit), app (composition root, router, shell), fe
 areas). Each may include its own headers and those of the layers it stands on. The link of each
 layer's check library catches a use of a symbol from above; this catches the header-only ones.
 
-Inside an area of features/ (features/<area>/), no two of its sub-folders include each other both ways,
-directly, folder to folder: what two folders both need sits in a folder below them. The area's own root
-folder is left out of that rule: it holds both what the area's folders share and what gathers them (its
-page table, its tours' handles). An include by a bare name counts for the sub-folder that holds the header,
-since the area's QML module finds such a header in any of its folders.
+Inside an area of features/ (features/<area>/), no two of its folders include each other both ways, directly,
+folder to folder: what two folders both need sits in a folder below them (the documents' and the customers' shared/).
+The area's root folder counts as one of its folders, so it is either what gathers the area (its page table, its
+tours, their handles: it includes its sub-folders, none includes it back) or what they all stand on, never both. A
+folder is the first one under the area: features/customers/shared/party_form/ counts as shared/. An include by a
+bare name counts for the folder that holds the header, since the area's QML module finds such a header in any of
+its folders; a header beside the including file is that file's own folder.
+
+Arguments: the layers to check (all by default); `--root DIR` first checks another tree (the check's own test).
 """
 import pathlib
 import re
@@ -26,35 +30,49 @@ ALLOWED = {
     "features": {"core", "data", "ui", "app"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z_]+)/')
-# An include of a header of one area's sub-folder: the area and the sub-folder.
-AREA_INCLUDE = re.compile(r'^\s*#\s*include\s+"features/([a-z_]+)/([a-z_]+)/')
+# An include of a header of one area: the area and the header's path inside it.
+AREA_INCLUDE = re.compile(r'^\s*#\s*include\s+"features/([a-z_]+)/([^"]+)"')
 # An include by a bare name, which an area's QML module finds in any of its folders.
 BARE_INCLUDE = re.compile(r'^\s*#\s*include\s+"([A-Za-z0-9_.]+)"')
 
 
+# The name of an area's root folder in the folder rule and its messages.
+AREA_ROOT = "."
+
+
+def area_folder(rel: pathlib.PurePath) -> str:
+    """The folder of the area a path inside it belongs to: its first folder, or the root's."""
+    return rel.parts[0] if len(rel.parts) > 1 else AREA_ROOT
+
+
 def bare_folder(area: str, here: pathlib.Path, name: str) -> str | None:
-    """The sub-folder of the area a bare include names when it is not beside the file, else None."""
+    """The folder of the area a bare include names when it is not beside the file, else None."""
     if (here / name).exists():
         return None
-    found = sorted(p for p in (ROOT / "features" / area).glob(f"*/{name}"))
-    return found[0].parent.name if found else None
+    found = sorted((ROOT / "features" / area).rglob(name))
+    return area_folder(found[0].relative_to(ROOT / "features" / area)) if found else None
+
+
+def folder_name(folder: str) -> str:
+    return "its root folder" if folder == AREA_ROOT else f"{folder}/"
 
 
 def folder_loops() -> list[str]:
-    """The pairs of sub-folders of one area of features/ that include each other, with one include each way."""
+    """The pairs of folders of one area of features/, its root among them, that include each other, with one include
+    each way."""
     # (area, from, to) -> the first include that makes the edge
     edges: dict[tuple[str, str, str], str] = {}
     for path in sorted((ROOT / "features").rglob("*")):
         if path.suffix not in (".h", ".cpp"):
             continue
         parts = path.relative_to(ROOT / "features").parts
-        if len(parts) < 3:
-            continue  # a file of an area's root folder
-        area, folder = parts[0], parts[1]
+        if len(parts) < 2:
+            continue  # a file of features/ itself, in no area
+        area, folder = parts[0], area_folder(pathlib.PurePath(*parts[1:]))
         for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
             match = AREA_INCLUDE.match(line)
             if match:
-                target = match.group(2) if match.group(1) == area else None
+                target = area_folder(pathlib.PurePath(match.group(2))) if match.group(1) == area else None
             else:
                 bare = BARE_INCLUDE.match(line)
                 target = bare_folder(area, path.parent, bare.group(1)) if bare else None
@@ -64,12 +82,18 @@ def folder_loops() -> list[str]:
     for (area, first, second), where in sorted(edges.items()):
         back = edges.get((area, second, first))
         if back and first < second:
-            faults.append(f"{where}: features/{area}/{first}/ includes {second}/, and {back} includes it back")
+            faults.append(
+                f"{where}: features/{area}/: {folder_name(first)} includes {folder_name(second)}, and {back} includes it back"
+            )
     return faults
 
 
 def main() -> int:
-    layers = sys.argv[1:] or sorted(ALLOWED)
+    global ROOT
+    args = sys.argv[1:]
+    if args[:1] == ["--root"]:
+        ROOT, args = pathlib.Path(args[1]).resolve(), args[2:]
+    layers = args or sorted(ALLOWED)
     faults = []
     for layer in layers:
         allowed = ALLOWED[layer] | {layer}

@@ -83,8 +83,8 @@ SHARED = {
     "auth": ["auth_strings.h", "auth_phone.h"],  # the sign-in screens' texts and phone field, reused by onboarding
     "tags": ["tag_selection.h", "tag_picker", "tag_chips", "entity_tags_card", "tag_filter_button", "tag_colors"],
     # the per-document preview and PDF download, reused by the depreciations page for an asset's source purchase
-    "documents": ["document_type_meta.h", "documents_common.h", "preview/pdf_pages_view", "preview/pdf_zoom_state", "preview/document_file_preview",
-                  "actions/document_actions_ops.h", "document_action_target.h", "preview/document_preview_modal.h", "actions/document_list_actions.h"],
+    "documents": ["shared/document_type_meta.h", "shared/documents_common.h", "preview/pdf_pages_view", "preview/pdf_zoom_state", "preview/document_file_preview",
+                  "actions/document_actions_ops.h", "shared/document_action_target.h", "preview/document_preview_modal.h", "actions/document_list_actions.h"],
     "customers": ["shared/"],  # the party form parts, duplicate guard, party import and export, spreadsheet codecs
     "settings": ["frame/"],
     # the quick justification menu and link modal, and the bank lines' formats, reused by the transactions listing

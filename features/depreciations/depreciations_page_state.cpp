@@ -7,9 +7,9 @@
 #include "depreciation_formats.h"
 #include "features/documents/actions/document_actions_ops.h"
 #include "features/documents/actions/document_list_actions.h"
-#include "features/documents/document_action_target.h"
-#include "features/documents/document_type_meta.h"
 #include "features/documents/preview/document_preview_modal.h"
+#include "features/documents/shared/document_action_target.h"
+#include "features/documents/shared/document_type_meta.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 
 #include <QDate>

@@ -47,27 +47,4 @@ bool DocumentsListDemoHandle::trashShown() const
     return m_pageState && m_pageState->trash();
 }
 
-namespace {
-std::optional<OcrAssistantLauncher>& launcherSlot()
-{
-    static std::optional<OcrAssistantLauncher> slot;
-    return slot;
-}
-}
-
-void OcrAssistantLauncher::install(OcrAssistantLauncher launcher)
-{
-    launcherSlot() = std::move(launcher);
-}
-
-void OcrAssistantLauncher::remove()
-{
-    launcherSlot().reset();
-}
-
-const std::optional<OcrAssistantLauncher>& OcrAssistantLauncher::current()
-{
-    return launcherSlot();
-}
-
 #include "moc_documents_list_demo_handle.cpp"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/router/page_spec.h"
-#include "document_type_meta.h"
+#include "features/documents/shared/document_type_meta.h"
 
 #include <QString>
 

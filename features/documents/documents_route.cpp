@@ -1,6 +1,6 @@
 #include "documents_route.h"
 
-#include "document_type_meta.h"
+#include "features/documents/shared/document_type_meta.h"
 
 #include <QStringList>
 #include <QUrl>

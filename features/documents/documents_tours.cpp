@@ -4,6 +4,7 @@
 #include "app/demo/spotlight_targets.h"
 #include "data/repositories/repositories.h"
 #include "documents_list_demo_handle.h"
+#include "features/documents/shared/documents_demo_handles.h"
 
 #include <QFile>
 #include <QPointer>

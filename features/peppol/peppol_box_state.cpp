@@ -6,7 +6,7 @@
 #include "core/pdf_files.h"
 #include "data/repositories/every_page.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 #include "peppol_status.h"
 #include "ui/components/data_table/zv_rows_model.h"
 #include "ui/components/overlays/zv_overlays.h"

@@ -5,7 +5,7 @@
 #include "core/zv_i18n.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 #include "peppol_status.h"
 
 #include <QJsonArray>

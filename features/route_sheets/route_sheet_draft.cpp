@@ -6,7 +6,7 @@
 #include "data/models/country.h"
 #include "data/models/json_helpers.h"
 #include "data/models/shop.h"
-#include "features/documents/document_type_meta.h"
+#include "features/documents/shared/document_type_meta.h"
 #include "ui/components/format/ops_format.h"
 
 #include <QJsonArray>

@@ -58,7 +58,7 @@ class CheckI18nTest(unittest.TestCase):
 
     def test_a_status_label_of_a_label_table_needs_its_entries(self):
         table = 'static const QHash<QString, QString> labels {\n    { u"paid"_s, u"Voir tout"_s },\n    { u"overdue"_s, u"En retard"_s },\n};\n'
-        code, out = run({"features/documents/documents_common.cpp": table})
+        code, out = run({"features/documents/shared/documents_common.cpp": table})
         self.assertEqual(code, 1, out)
         self.assertIn("En retard", out)
         self.assertNotIn("Voir tout", out)

@@ -6,7 +6,7 @@
 #include "core/platform/url_opener.h"
 #include "data/repositories/documents_repository.h"
 #include "document_actions_run.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"

@@ -4,7 +4,7 @@
 
 #include "core/app_session.h"
 #include "features/documents/actions/document_list_actions.h"
-#include "features/documents/document_action_target.h"
+#include "features/documents/shared/document_action_target.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
 #include <QJsonObject>

@@ -6,7 +6,7 @@
 #include "data/repositories/documents_repository.h"
 #include "data/repositories/reference_repository.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_toasts.h"
 

@@ -5,8 +5,8 @@
 #include "data/repositories/repositories.h"
 #include "document_actions_payment.h"
 #include "document_reminder_form.h"
-#include "features/documents/document_row_view.h"
 #include "features/documents/preview/document_preview_modal.h"
+#include "features/documents/shared/document_row_view.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 

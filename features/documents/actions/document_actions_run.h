@@ -2,7 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "features/documents/actions/document_list_actions.h"
-#include "features/documents/document_action_target.h"
+#include "features/documents/shared/document_action_target.h"
 
 #include <QObject>
 #include <QVariant>

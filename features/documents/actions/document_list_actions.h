@@ -4,7 +4,7 @@
 #include "data/models/api_ack.h"
 #include "data/models/document_summary.h"
 #include "data/models/trashed_document.h"
-#include "features/documents/document_actions_context.h"
+#include "features/documents/shared/document_actions_context.h"
 
 #include <QByteArray>
 #include <QJsonObject>

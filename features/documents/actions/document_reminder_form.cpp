@@ -1,7 +1,7 @@
 #include "document_reminder_form.h"
 
 #include "core/i18n.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 
 #include <QRegularExpression>
 

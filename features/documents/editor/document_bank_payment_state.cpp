@@ -5,7 +5,7 @@
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
 #include "features/documents/actions/document_actions_run.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QJsonArray>

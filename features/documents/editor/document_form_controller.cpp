@@ -7,9 +7,9 @@
 #include "core/zv_i18n.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/documents_common.h"
 #include "features/documents/editor/document_draft_store.h"
 #include "features/documents/editor/document_form_dates.h"
+#include "features/documents/shared/documents_common.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>

@@ -3,9 +3,9 @@
 #include "app/pages/page_state.h"
 #include "core/app_session.h"
 #include "data/models/api_ack.h"
-#include "features/documents/document_type_meta.h"
 #include "features/documents/editor/document_form_refs.h"
 #include "features/documents/editor/document_lines_model.h"
+#include "features/documents/shared/document_type_meta.h"
 #include "features/tags/tag_selection.h"
 
 #include <QDate>

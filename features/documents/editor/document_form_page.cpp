@@ -9,8 +9,8 @@
 #include "document_form_controller.h"
 #include "features/documents/actions/document_actions_ops.h"
 #include "features/documents/actions/document_actions_run.h"
-#include "features/documents/document_action_target.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/document_action_target.h"
+#include "features/documents/shared/documents_common.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 using namespace Qt::StringLiterals;

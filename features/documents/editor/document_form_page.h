@@ -4,8 +4,8 @@
 
 // The tours' handles header keeps a QPointer to the list state, which needs the complete type.
 #include "features/documents/actions/document_list_actions.h"
-#include "features/documents/documents_list_demo_handle.h"
 #include "features/documents/list/documents_list_state.h"
+#include "features/documents/shared/documents_demo_handles.h"
 
 #include <QObject>
 #include <QPointer>

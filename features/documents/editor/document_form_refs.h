@@ -12,8 +12,8 @@
 #include "data/models/transaction.h"
 #include "data/models/vat_exemption_article.h"
 #include "data/models/vat_reason.h"
-#include "features/documents/document_type_meta.h"
 #include "features/documents/editor/document_party_option.h"
+#include "features/documents/shared/document_type_meta.h"
 
 #include <QList>
 #include <QString>

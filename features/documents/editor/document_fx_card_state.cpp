@@ -3,7 +3,7 @@
 #include "core/api_exception.h"
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <stdexcept>

@@ -4,9 +4,9 @@
 #include "core/i18n.h"
 #include "core/json_values.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/documents_common.h"
 #include "features/documents/editor/document_form_controller.h"
 #include "features/documents/editor/document_vat_regime.h"
+#include "features/documents/shared/documents_common.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 using namespace Qt::StringLiterals;

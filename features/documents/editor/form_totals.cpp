@@ -3,7 +3,7 @@
 #include "core/i18n.h"
 #include "data/models/vat_exemption_article.h"
 #include "data/models/vat_reason.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 #include "line_draft.h"
 
 #include <QVariantMap>

@@ -3,7 +3,7 @@
 #include "core/i18n.h"
 #include "data/models/document_line.h"
 #include "data/models/json_helpers.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 
 #include <QJsonValue>
 

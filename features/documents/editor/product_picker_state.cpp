@@ -2,7 +2,7 @@
 
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 
 #include <QSet>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "core/i18n.h"
 #include "data/models/document_summary.h"
 #include "data/models/json_helpers.h"
-#include "features/documents/document_status.h"
-#include "features/documents/document_type_meta.h"
+#include "features/documents/shared/document_status.h"
+#include "features/documents/shared/document_type_meta.h"
 
 #include <QJsonValue>
 

@@ -11,8 +11,8 @@
 #include "data/models/json_helpers.h"
 #include "data/repositories/documents_repository.h"
 #include "features/documents/actions/document_actions_ops.h"
-#include "features/documents/document_action_target.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/document_action_target.h"
+#include "features/documents/shared/documents_common.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_toasts.h"
 

@@ -3,7 +3,7 @@
 #include "core/i18n.h"
 #include "documents_filter_modal_state.h"
 #include "documents_list_state.h"
-#include "features/documents/document_status.h"
+#include "features/documents/shared/document_status.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QColor>

@@ -3,7 +3,7 @@
 #include "core/i18n.h"
 #include "data/models/document_summary.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/document_status.h"
+#include "features/documents/shared/document_status.h"
 
 #include <QVariantMap>
 

@@ -2,7 +2,7 @@
 
 #include "app/pages/page_state.h"
 #include "document_list_filters.h"
-#include "features/documents/document_type_meta.h"
+#include "features/documents/shared/document_type_meta.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDate>

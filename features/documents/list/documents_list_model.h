@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/models/document_summary.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 
 #include <QAbstractListModel>
 #include <QList>

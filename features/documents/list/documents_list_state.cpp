@@ -9,10 +9,10 @@
 #include "documents_ht_cache.h"
 #include "features/documents/actions/document_actions_ops.h"
 #include "features/documents/actions/document_list_actions.h"
-#include "features/documents/document_action_target.h"
-#include "features/documents/document_status.h"
 #include "features/documents/preview/document_preview_modal.h"
 #include "features/documents/preview/document_review_drawer.h"
+#include "features/documents/shared/document_action_target.h"
+#include "features/documents/shared/document_status.h"
 
 #include <QDate>
 #include <QJsonObject>

@@ -10,8 +10,8 @@
 #include "document_list_filters.h"
 #include "documents_list_model.h"
 #include "features/documents/actions/document_list_actions.h"
-#include "features/documents/document_type_meta.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/document_type_meta.h"
+#include "features/documents/shared/documents_common.h"
 
 #include <QList>
 #include <QObject>

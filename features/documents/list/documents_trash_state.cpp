@@ -3,8 +3,8 @@
 #include "core/i18n.h"
 #include "documents_list_state.h"
 #include "features/documents/actions/document_actions_ops.h"
-#include "features/documents/document_action_target.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/document_action_target.h"
+#include "features/documents/shared/documents_common.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/documents/documents_list_demo_handle.h"
 #include "features/documents/ocr/ocr_session.h"
+#include "features/documents/shared/documents_demo_handles.h"
 
 #include <QObject>
 #include <QPointer>

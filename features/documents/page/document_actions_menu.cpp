@@ -6,7 +6,7 @@
 #include "document_page_state.h"
 #include "features/documents/actions/document_actions_ops.h"
 #include "features/documents/actions/document_actions_run.h"
-#include "features/documents/document_row_view.h"
+#include "features/documents/shared/document_row_view.h"
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_file_dialogs.h"
 #include "ui/components/overlays/zv_menu.h"

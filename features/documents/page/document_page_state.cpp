@@ -4,8 +4,8 @@
 #include "data/models/address_line.h"
 #include "data/models/json_helpers.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/document_row_view.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/document_row_view.h"
+#include "features/documents/shared/documents_common.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>

@@ -6,8 +6,8 @@
 #include "data/models/document_detail.h"
 #include "data/models/document_summary.h"
 #include "data/models/supplier.h"
-#include "features/documents/document_type_meta.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/document_type_meta.h"
+#include "features/documents/shared/documents_common.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/pages/page_state.h"
-#include "features/documents/document_actions_context.h"
+#include "features/documents/shared/document_actions_context.h"
 
 #include <QJSValue>
 #include <QObject>

@@ -2,8 +2,8 @@
 
 #include "app/pages/page_state.h"
 #include "core/app_session.h"
-#include "features/documents/document_action_target.h"
-#include "features/documents/document_actions_context.h"
+#include "features/documents/shared/document_action_target.h"
+#include "features/documents/shared/document_actions_context.h"
 #include "pdf_pages_view.h"
 #include "pdf_zoom_state.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/documents/document_actions_context.h"
-#include "features/documents/document_type_meta.h"
+#include "features/documents/shared/document_actions_context.h"
+#include "features/documents/shared/document_type_meta.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -5,7 +5,7 @@
 #include "core/i18n.h"
 #include "core/pdf_files.h"
 #include "data/repositories/repositories.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 
 #include <QUrl>
 #include <qcorosignal.h>

@@ -11,7 +11,7 @@
 #include "features/documents/actions/document_actions_payment.h"
 #include "features/documents/actions/document_actions_run.h"
 #include "features/documents/actions/document_reminder_form.h"
-#include "features/documents/document_action_target.h"
+#include "features/documents/shared/document_action_target.h"
 #include "last_toast.h"
 #include "stand_in_backend.h"
 #include "test_env.h"

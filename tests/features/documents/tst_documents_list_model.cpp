@@ -1,9 +1,9 @@
 #include "data/models/document_summary.h"
 #include "data/models/json_helpers.h"
-#include "features/documents/document_status.h"
-#include "features/documents/document_type_meta.h"
-#include "features/documents/documents_common.h"
 #include "features/documents/list/document_list_filters.h"
+#include "features/documents/shared/document_status.h"
+#include "features/documents/shared/document_type_meta.h"
+#include "features/documents/shared/documents_common.h"
 #include "test_env.h"
 
 #include <QJsonObject>

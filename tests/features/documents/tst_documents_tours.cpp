@@ -3,11 +3,11 @@
 
 #include "app/demo/tour_registry.h"
 #include "await.h"
-#include "features/documents/documents_list_demo_handle.h"
 #include "features/documents/documents_tours.h"
 #include "features/documents/list/documents_list_state.h"
 #include "features/documents/ocr/ocr_assistant.h"
 #include "features/documents/ocr/ocr_session.h"
+#include "features/documents/shared/documents_demo_handles.h"
 #include "test_env.h"
 #include "tour_test_rig.h"
 #include "ui/components/overlays/zv_toasts.h"

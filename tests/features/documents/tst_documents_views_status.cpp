@@ -1,5 +1,5 @@
-#include "features/documents/document_row_view.h"
-#include "features/documents/document_status.h"
+#include "features/documents/shared/document_row_view.h"
+#include "features/documents/shared/document_status.h"
 #include "test_env.h"
 
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #include "app/demo/peppol_demo_data.h"
 #include "await.h"
 #include "core/zv_i18n.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/documents_common.h"
 #include "features/peppol/peppol_box_state.h"
 #include "features/peppol/peppol_detail_drawer.h"
 #include "last_toast.h"

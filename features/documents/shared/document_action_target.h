@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/documents/document_type_meta.h"
+#include "features/documents/shared/document_type_meta.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -5,8 +5,8 @@
 #include "data/models/document_summary.h"
 #include "data/models/json_helpers.h"
 #include "data/models/trashed_document.h"
-#include "features/documents/document_status.h"
-#include "features/documents/documents_common.h"
+#include "features/documents/shared/document_status.h"
+#include "features/documents/shared/documents_common.h"
 
 using namespace Qt::StringLiterals;
 
