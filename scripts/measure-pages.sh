@@ -139,6 +139,9 @@ if [ -z "$build" ]; then
   build="$bench_release_dir"
   echo "measure-pages: building the driver and the stand-in backend in $build (-j$jobs)"
   bench_release_build "$jobs" ON orvantis_page_bench orvantis_backend
+else
+  # The driver is left out of a default build: built here, with the backend, in the build given.
+  cmake --build "$build" -j"$jobs" --target orvantis_page_bench orvantis_backend >/dev/null
 fi
 for program in orvantis_page_bench orvantis_backend; do
   [ -x "$build/bin/$program" ] || { echo "measure-pages: $build/bin/$program is not built" >&2; exit 2; }
@@ -185,7 +188,7 @@ for renderer in dict.fromkeys(r[0] for r in rows):
         if r[0] == renderer and r[2] == "round":
             run_rounds.setdefault(r[1], {})[int(r[3])] = int(r[4])
     runs = len({r[1] for r in rows if r[0] == renderer})
-    pages, idle, rounds, moving, editor = {}, {}, {}, {}, {}
+    pages, idle, idle_running, rounds, moving, editor = {}, {}, {}, {}, {}, {}
     for r in mine:
         if r[0] == "editor":
             editor.setdefault(int(r[1]), []).append([int(v) for v in r[2:10]])
@@ -194,6 +197,8 @@ for renderer in dict.fromkeys(r[0] for r in rows):
             pages.setdefault(r[1], []).append([int(v) for v in r[2:8]] + [int(r[8]) if len(r) > 8 else -1])
         elif r[0] == "idle":
             idle.setdefault(r[1], []).append([int(v) for v in r[2:5]])
+            if len(r) > 5 and r[5]:
+                idle_running.setdefault(r[1], r[5])
         elif r[0] == "round":
             rounds.setdefault(int(r[1]), []).append(int(r[2]))
         elif r[0] == "moving":
@@ -270,7 +275,7 @@ for renderer in dict.fromkeys(r[0] for r in rows):
     if idle:
         print(f"  pages that draw while nothing changes (idle frames per s, processor %): {len(drawing)} of {len(idle)}")
         for rate, path, share in sorted(drawing, reverse=True):
-            print(f"    {path:44} {rate:6.1f} f/s {share:6.1f} %")
+            print(f"    {path:44} {rate:6.1f} f/s {share:6.1f} %  {idle_running.get(path, '(nothing that runs at the end)')}")
     if moving:
         print("  what runs on the pages that never went still:")
         for path, what in moving.items():

@@ -1568,10 +1568,12 @@ class TestPagePresses : public QObject {
             if (qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE"))
                 qInfo().noquote() << u"    after "_s + path.at(i) + u": "_s + m_rig.services().router().location();
         }
-        (void)shown(errand.key, errand.ordinal);
+        QPointer<QQuickItem> target = shown(errand.key, errand.ordinal);
         m_rig.backend().clearRequests();
         QStringList queue;
         const Step step { {}, errand.key, errand.ordinal };
+        const int droppedBefore = ZvPressGate::instance()->dropped();
+        const int turn = m_presses;
         if (!pressStep(step, u"errand "_s + errand.path, overlays(), queue)) {
             m_faults.append(what + u": the control is not shown"_s);
             showKeys(place());
@@ -1582,7 +1584,15 @@ class TestPagePresses : public QObject {
                 settle();
                 judge(u"errand "_s + errand.path + u": "_s + errand.key);
             } else {
-                m_faults.append(what + u": sent nothing"_s);
+                // What the press met, for telling a press that missed from one that was refused.
+                QStringList seen;
+                for (const RecordedRequest& request : m_rig.backend().requests())
+                    seen.append(request.method + u' ' + request.path);
+                m_faults.append(what
+                    + u": sent nothing (turn %1; %2 presses dropped by the gate; the control %3; requests: %4)"_s.arg(turn)
+                          .arg(ZvPressGate::instance()->dropped() - droppedBefore)
+                          .arg(!target ? u"gone"_s : pressable(target) ? u"shown"_s : u"not pressable"_s)
+                          .arg(seen.isEmpty() ? u"none"_s : seen.join(u", "_s)));
             }
         }
         restoreApplication();

@@ -4,7 +4,7 @@
 //
 //   page   <path> <first rows ms> <last answer ms> <still ms> <longest gap ms> <resident kB> <resident growth kB> <first answer ms>
 //   round  <n> <resident kB>
-//   idle   <path> <frames> <processor ms> <seconds>
+//   idle   <path> <frames> <processor ms> <seconds> <what runs, for a page that drew meanwhile>
 //   moving <path> <what runs>    for a page that never went still: its running animations, pulses and repeating timers, by file
 //   editor <lines> <first rows ms> <lines drawn ms> <last answer ms> <still ms> <longest gap ms> <resident kB before> <resident kB after> <rows built>
 //
@@ -26,7 +26,8 @@
 //
 // --trace writes, for each page, its frames and answers (ms from the navigation) and the navigation step's own time
 // (the page that goes taken down and the next one built, before any frame: wall ms and the GUI thread's processor ms)
-// on the standard error.
+// on the standard error; and, for the idle span, each frame's time and the items it drew anew (type, name, QML file and
+// what changed, as the scene graph's dirty bits).
 #include "app/app_services.h"
 #include "app/router/app_router.h"
 #include "await.h"
@@ -53,6 +54,8 @@
 #include <QSGRendererInterface>
 #include <QSet>
 #include <QTemporaryDir>
+#include <private/qquickitem_p.h>
+#include <private/qquickwindow_p.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -163,6 +166,8 @@ private:
     QStringList m_answerPaths;
 };
 
+QStringList runningBelow(QQuickItem* root);
+
 struct PageFigures {
     qint64 firstRows = -1;
     qint64 firstAnswer = -1;
@@ -269,14 +274,45 @@ public:
         return figures;
     }
 
-    /** Leaves the page open for the idle span once it has gone still (or the cap has passed): frames drawn, processor ms. */
-    std::pair<qsizetype, qint64> idle(const QString& path)
+    /**
+     * Leaves the page open for the idle span once it has gone still (or the cap has passed): frames drawn, processor ms,
+     * and for a page that drew meanwhile what runs on it then.
+     */
+    std::tuple<qsizetype, qint64, QStringList> idle(const QString& path)
     {
         open(path);
         const qint64 from = m_timeline.now();
         const qint64 cpu = processCpuMs();
+        // With --trace, what each idle frame draws anew: the items marked for the scene graph's next sync.
+        QMetaObject::Connection dirty;
+        if (m_options.trace) {
+            dirty = QObject::connect(
+                &m_scene.window(), &QQuickWindow::beforeSynchronizing, &m_scene.window(),
+                [this, path] {
+                    QStringList items;
+                    for (QQuickItem* item = QQuickWindowPrivate::get(&m_scene.window())->dirtyItemList; item && items.size() < 12;
+                         item = QQuickItemPrivate::get(item)->nextDirtyItem) {
+                        const QQmlContext* context = qmlContext(item);
+                        items.append(QString::fromLatin1(item->metaObject()->className()).section(u'_', 0, 0)
+                            + (item->objectName().isEmpty() ? QString() : u'(' + item->objectName() + u')') + u" in "_s
+                            + (context ? context->baseUrl().fileName() : u"?"_s) + u" 0x"_s
+                            + QString::number(QQuickItemPrivate::get(item)->dirtyAttributes, 16));
+                    }
+                    std::fprintf(stderr, "idle %s: a frame for %s\n", qPrintable(path), qPrintable(items.join(u", "_s)));
+                },
+                Qt::DirectConnection);
+        }
         waitInEventLoop([] { return false; }, m_options.idleSeconds * 1000);
-        return { m_timeline.framesSince(from).size(), processCpuMs() - cpu };
+        QObject::disconnect(dirty);
+        const auto drawn = m_timeline.framesSince(from);
+        const qsizetype frames = drawn.size();
+        if (m_options.trace && frames > 0) {
+            QStringList at;
+            for (const auto& frame : drawn)
+                at.append(QString::number(frame - from));
+            std::fprintf(stderr, "idle %s: frames at %s ms\n", qPrintable(path), qPrintable(at.join(u' ')));
+        }
+        return { frames, processCpuMs() - cpu, frames > 0 ? runningBelow(m_scene.root()) : QStringList() };
     }
 
 private:
@@ -316,6 +352,12 @@ QStringList runningBelow(QQuickItem* root)
     QStringList out;
     for (auto it = seen.cbegin(); it != seen.cend(); ++it)
         out.append(it.value() > 1 ? it.key() + u" ×"_s + QString::number(it.value()) : it.key());
+    // The text cursor of the field that has the focus blinks, as the platform's fields do: two frames a second.
+    const QQuickItem* focus = root->window() ? root->window()->activeFocusItem() : nullptr;
+    if (focus && (focus->inherits("QQuickTextInput") || focus->inherits("QQuickTextEdit")) && focus->property("cursorVisible").toBool()) {
+        const QQmlContext* context = qmlContext(focus);
+        out.append(u"the blinking text cursor of the focused field in "_s + (context ? context->baseUrl().fileName() : u"?"_s));
+    }
     return out;
 }
 
@@ -479,8 +521,9 @@ int main(int argc, char* argv[])
 
                 if (options.idleSeconds > 0) {
                     for (const QString& path : std::as_const(paths)) {
-                        const auto [frames, cpu] = bench.idle(path);
-                        print({ u"idle"_s, path, QString::number(frames), QString::number(cpu), QString::number(options.idleSeconds) });
+                        const auto [frames, cpu, running] = bench.idle(path);
+                        print({ u"idle"_s, path, QString::number(frames), QString::number(cpu), QString::number(options.idleSeconds),
+                            running.join(u", "_s) });
                     }
                 }
             }
