@@ -1591,7 +1591,9 @@ class TestPagePresses : public QObject {
                 m_faults.append(what
                     + u": sent nothing (turn %1; %2 presses dropped by the gate; the control %3; requests: %4)"_s.arg(turn)
                           .arg(ZvPressGate::instance()->dropped() - droppedBefore)
-                          .arg(!target ? u"gone"_s : pressable(target) ? u"shown"_s : u"not pressable"_s)
+                          .arg(!target                ? u"gone"_s
+                                  : pressable(target) ? u"shown"_s
+                                                      : u"not pressable"_s)
                           .arg(seen.isEmpty() ? u"none"_s : seen.join(u", "_s)));
             }
         }

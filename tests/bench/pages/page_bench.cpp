@@ -522,8 +522,7 @@ int main(int argc, char* argv[])
                 if (options.idleSeconds > 0) {
                     for (const QString& path : std::as_const(paths)) {
                         const auto [frames, cpu, running] = bench.idle(path);
-                        print({ u"idle"_s, path, QString::number(frames), QString::number(cpu), QString::number(options.idleSeconds),
-                            running.join(u", "_s) });
+                        print({ u"idle"_s, path, QString::number(frames), QString::number(cpu), QString::number(options.idleSeconds), running.join(u", "_s) });
                     }
                 }
             }
