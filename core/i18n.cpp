@@ -20,11 +20,21 @@ QString zvFill(const QString& text, const QVariantMap& values)
         if (value == values.cend())
             continue;
         out += QStringView(text).mid(last, match.capturedStart() - last);
-        out += value->isNull() ? QString() : value->toString();
+        if (value->metaType() == QMetaType::fromType<ZvTextLater>()) {
+            const ZvTextLater later = value->value<ZvTextLater>();
+            out += later.write ? later.write() : QString();
+        } else {
+            out += value->isNull() ? QString() : value->toString();
+        }
         last = match.capturedEnd();
     }
     out += QStringView(text).mid(last);
     return out;
+}
+
+QVariant zvLater(std::function<QString()> write)
+{
+    return QVariant::fromValue(ZvTextLater { std::move(write) });
 }
 
 QString zvTr(const QString& source, const QVariantMap& values)

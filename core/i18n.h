@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
+#include <QVariant>
 #include <QVariantMap>
+
+#include <functional>
 
 /**
  * Translation of French source texts. Every visible text of C++ code goes through zvTr; QML uses
@@ -11,8 +15,24 @@
  */
 [[nodiscard]] QString zvTr(const QString& source, const QVariantMap& values = {});
 
-/** Fills the "{name}" placeholders of a text (already translated) with the given values. */
+/**
+ * Fills the "{name}" placeholders of a text (already translated) with the given values; a value made by zvLater is
+ * written now, in the language of now.
+ */
 [[nodiscard]] QString zvFill(const QString& text, const QVariantMap& values);
+
+/** A placeholder's value that is written when its text is filled: see zvLater. */
+struct ZvTextLater {
+    std::function<QString()> write;
+};
+Q_DECLARE_METATYPE(ZvTextLater)
+
+/**
+ * A value for a text filled later (a dialog's texts, drawn again on a switch of language) that is itself a word of the
+ * interface, a month's name or a type's label: `write` gives it in the language of the moment it is filled, so that the
+ * dialog open across a switch shows it in the new language, as its own texts.
+ */
+[[nodiscard]] QVariant zvLater(std::function<QString()> write);
 
 /**
  * A label the backend sends with a key (a type's or a frequency's name), written in French whatever the language: in

@@ -1033,7 +1033,15 @@ QCoro::Task<> PeppolBoxPageState::changeStateTask(qint64 id, QString key, QStrin
     ZvConfirmOptions options;
     options.title = u"Changer le statut"_s;
     options.message = u"Le document {number} passera au statut « {label} »."_s;
-    options.textValues = { { u"number"_s, PeppolRow(*doc, m_tab == 0).number().value_or(QString()) }, { u"label"_s, label } };
+    // The status's name as the menu writes it, in the language of the moment the question is drawn.
+    const auto labelNow = [doc = *doc, incoming = m_tab == 0, key, label] {
+        for (const PeppolStatus::Choice& choice : PeppolStatus::manualStates(doc, incoming)) {
+            if (choice.key == key)
+                return choice.label;
+        }
+        return label;
+    };
+    options.textValues = { { u"number"_s, PeppolRow(*doc, m_tab == 0).number().value_or(QString()) }, { u"label"_s, zvLater(labelNow) } };
     options.confirmLabel = u"Confirmer"_s;
     options.type = key == "refused"_L1 || key == "annulled"_L1 ? ZvConfirmType::Warning : ZvConfirmType::Info;
     const bool accepted = co_await confirm(options);

@@ -256,7 +256,7 @@ QCoro::Task<bool> confirmSocialContributionDeletion(PageContext* context, Social
     ZvConfirmOptions options;
     options.title = u"Supprimer cette cotisation ?"_s;
     options.message = u"{name}\nCette action est irréversible. Les échéances non payées seront perdues."_s;
-    options.textValues = { { u"name"_s, scDisplayName(contribution) } };
+    options.textValues = { { u"name"_s, zvLater([contribution] { return scDisplayName(contribution); }) } };
     options.danger = true;
     options.icon = QVariant::fromValue(ZvGlyph::fa(ZvGlyph::FaRegular, 0xF2ED));
     options.confirmLabel = options.title;

@@ -352,9 +352,10 @@ QCoro::Task<> TaxEstimationDetailState::deleteSlipTask(IncomeSlip slip)
     const bool indemnity = slip.kind == "indemnity"_L1;
     ZvConfirmOptions options;
     options.title = indemnity ? u"Supprimer cette fiche d'indemnité ?"_s : u"Supprimer cette fiche de salaire ?"_s;
-    // The month's name is written in the language of the moment the question opens.
+    // The month's name is written in the language of the moment the question is drawn.
     options.message = u"{month} {year}"_s;
-    options.textValues = { { u"month"_s, TaxKit::month(slip.month) }, { u"year"_s, slip.year ? QString::number(*slip.year) : QString() } };
+    options.textValues = { { u"month"_s, zvLater([month = slip.month] { return TaxKit::month(month); }) },
+        { u"year"_s, slip.year ? QString::number(*slip.year) : QString() } };
     options.confirmLabel = u"Supprimer"_s;
     options.cancelLabel = u"Annuler"_s;
     options.danger = true;

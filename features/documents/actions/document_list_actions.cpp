@@ -56,7 +56,7 @@ QString xmlFileName(const DocumentListTarget& target)
     return safeFileName(target.number + u".xml"_s, fallback);
 }
 
-QString names(const QList<DocumentListTarget>& targets)
+QVariant names(const QList<DocumentListTarget>& targets)
 {
     QStringList labels;
     for (const DocumentListTarget& target : targets.first(std::min<qsizetype>(8, targets.size())))
@@ -64,7 +64,7 @@ QString names(const QList<DocumentListTarget>& targets)
     const QString shown = labels.join(u", "_s);
     if (targets.size() <= 8)
         return shown;
-    return zvTr(u"{shown} et {more} autre(s)"_s, { { u"shown"_s, shown }, { u"more"_s, targets.size() - 8 } });
+    return zvLater([shown, more = targets.size() - 8] { return zvTr(u"{shown} et {more} autre(s)"_s, { { u"shown"_s, shown }, { u"more"_s, more } }); });
 }
 
 QList<QJsonObject> failed(const ApiAck& ack)

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <qcorotask.h>
 
 #include <exception>
@@ -47,8 +48,11 @@ inline constexpr int maxEmails = 10;
 /** The number followed by ".xml", "document-<id>.xml" when the number is empty; cleaned. */
 [[nodiscard]] QString xmlFileName(const DocumentListTarget& target);
 
-/** The documents of a confirmation: the first 8 labels (number, else "#id"), then "… et N autre(s)". */
-[[nodiscard]] QString names(const QList<DocumentListTarget>& targets);
+/**
+ * The documents of a confirmation, as a value of its texts: the first 8 labels (number, else "#id"), then "… et N
+ * autre(s)" written in the language of the moment the confirmation is drawn.
+ */
+[[nodiscard]] QVariant names(const QList<DocumentListTarget>& targets);
 /** The object items of the answer's "data"."failed" list. */
 [[nodiscard]] QList<QJsonObject> failed(const ApiAck& ack);
 /** The length of the answer's "data"."deleted" list, else the fallback. */

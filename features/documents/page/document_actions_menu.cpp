@@ -267,7 +267,8 @@ QCoro::Task<bool> DocumentActionsMenu::runEntry(DocumentMenuEntryInfo entryInfo,
         const QJsonObject payload { { u"target"_s, into ? QJsonValue(into->slug()) : QJsonValue() }, { u"target_type_id"_s, entryInfo.conversionTypeId } };
         co_return co_await DocumentListActions::runById(ctx, target.id, u"convert"_s, u"Convertir"_s,
             u"Convertir {number} en {target} ? Un nouveau document sera créé."_s, u"Convertir le document"_s, false, payload,
-            { { u"number"_s, number }, { u"target"_s, entryInfo.label } });
+            { { u"number"_s, number },
+                { u"target"_s, zvLater([typeId = entryInfo.conversionTypeId] { return DocumentActionTarget::conversionLabel(typeId); }) } });
     }
     if (action == "linkPurchase"_L1)
         co_return co_await DocumentActions::linkPurchase(ctx, target);

@@ -160,10 +160,19 @@ bool DocumentActionTarget::sentViaPeppol() const
 QList<DocumentActionTarget::Conversion> DocumentActionTarget::conversions() const
 {
     if (type.typeId == 6)
-        return { { 2, zvTr(u"Facture"_s), 0xF15C, true }, { 4, zvTr(u"Bon de commande"_s), 0xF07A, false } };
+        return { { 2, conversionLabel(2), 0xF15C, true }, { 4, conversionLabel(4), 0xF07A, false } };
     if (type.typeId == 4)
-        return { { 2, zvTr(u"Facture"_s), 0xF15C, true } };
+        return { { 2, conversionLabel(2), 0xF15C, true } };
     return {};
+}
+
+QString DocumentActionTarget::conversionLabel(qint64 typeId)
+{
+    if (typeId == 2)
+        return zvTr(u"Facture"_s);
+    if (typeId == 4)
+        return zvTr(u"Bon de commande"_s);
+    return u"#"_s + QString::number(typeId);
 }
 
 DocumentPeppolUi DocumentPeppolUi::of(const DocumentActionTarget& target)

@@ -70,6 +70,8 @@ struct DocumentActionTarget {
         bool regular = false;
     };
     [[nodiscard]] QList<Conversion> conversions() const;
+    /** The name of the type a document converts into, in the interface's language of now (the type's id else). */
+    [[nodiscard]] static QString conversionLabel(qint64 typeId);
 };
 
 /** The Peppol sending state of a document with the reason it cannot be sent and the colour of that state. */

@@ -4,6 +4,7 @@
 #include "core/api_client.h"
 #include "core/files/save_file.h"
 #include "core/files/spreadsheet_reader.h"
+#include "core/i18n.h"
 #include "data/repositories/documents_repository.h"
 #include "features/documents/actions/document_list_actions.h"
 #include "features/documents/list/documents_bulk_state.h"
@@ -276,8 +277,9 @@ private Q_SLOTS:
         QList<DocumentListTarget> ten;
         for (int i = 1; i <= 10; ++i)
             ten.append({ i, i == 1 ? QString() : u"F-%1"_s.arg(i) });
-        QCOMPARE(DocumentListActions::names(ten.first(2)), u"#1, F-2"_s);
-        QCOMPARE(DocumentListActions::names(ten), u"#1, F-2, F-3, F-4, F-5, F-6, F-7, F-8 et 2 autre(s)"_s);
+        const auto filled = [](const QVariant& names) { return zvFill(u"{names}"_s, { { u"names"_s, names } }); };
+        QCOMPARE(filled(DocumentListActions::names(ten.first(2))), u"#1, F-2"_s);
+        QCOMPARE(filled(DocumentListActions::names(ten)), u"#1, F-2, F-3, F-4, F-5, F-6, F-7, F-8 et 2 autre(s)"_s);
     }
 
     // A failure that concerns every e-mail stops the loop at the first: a 401 ends the session (no toast), a missing

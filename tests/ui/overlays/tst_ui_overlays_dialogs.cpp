@@ -591,6 +591,27 @@ private Q_SLOTS:
         QCOMPARE(shown(), (QStringList { u"Delete “Loyer”?"_s, u"Loyer\nThis cannot be undone."_s, u"Delete 3 rows"_s, u"Keep Loyer"_s }));
     }
 
+    /**
+     * A value that is itself a word of the interface (a month's name) given for writing later: the open confirmation
+     * writes it in the new language after a switch, as its own texts. A value written at once stays as it was given.
+     */
+    void confirmationValuesGivenForLaterFollowTheSwitch()
+    {
+        EnglishTable english(R"({ "Supprimer la fiche de {month} ({code}) ?": "Delete the slip of {month} ({code})?", "Janvier": "January" })");
+        QVERIFY(english.ok());
+        auto scene = overlayScene(1280, 800, "function open() {}");
+        ZvConfirmOptions options;
+        options.title = u"Supprimer la fiche de {month} ({code}) ?"_s;
+        options.textValues = { { u"month"_s, zvLater([] { return zvTr(u"Janvier"_s); }) }, { u"code"_s, u"Janvier"_s } };
+        ZvOverlays::instance()->openConfirm(options);
+        QQuickItem* title = nullptr;
+        QTRY_VERIFY((title = findVisibleItem(scene->root(), u"confirmTitle"_s)));
+        QCOMPARE(title->property("text").toString(), u"Supprimer la fiche de Janvier (Janvier) ?"_s);
+        english.switchToEnglish();
+        scene->engine().retranslate();
+        QCOMPARE(title->property("text").toString(), u"Delete the slip of January (Janvier)?"_s);
+    }
+
     void closeButtonAndBarrier_data()
     {
         QTest::addColumn<bool>("dismissible");
