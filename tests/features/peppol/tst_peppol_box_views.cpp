@@ -205,8 +205,28 @@ Item {
 import QtQuick
 import Orvantis.Peppol
 Item {
+    id: scene
     width: 300; height: 100
-    PeppolStatusPill { objectName: "pill"; key: "pending"; label: "À importer"; background: "#FEF3C7" }
+    property bool sawFade: false
+    property bool oldShown: false
+    property string oldLabel
+    property color oldBackground
+    PeppolStatusPill {
+        objectName: "pill"; key: "pending"; label: "À importer"; background: "#FEF3C7"
+        onFadingChanged: {
+            if (!fading || scene.sawFade)
+                return;
+            for (let i = 0; i < children.length; ++i) {
+                const child = children[i];
+                if (child.objectName === "peppolStatusPillOld") {
+                    scene.oldShown = child.visible;
+                    scene.oldLabel = child.label;
+                    scene.oldBackground = child.background;
+                }
+            }
+            scene.sawFade = true;
+        }
+    }
 }
 )qml";
         QVERIFY2(scene.load(qml), qPrintable(scene.errors().join(u'\n')));
@@ -224,10 +244,12 @@ Item {
         pill->setProperty("label", u"Importé"_s);
         pill->setProperty("key", u"imported"_s);
         pill->setProperty("background", QColor(u"#DCFCE7"_s));
-        QTRY_VERIFY(pill->property("fading").toBool());
-        QVERIFY(old->isVisible());
-        QCOMPARE(old->property("label").toString(), u"En attente"_s);
-        QCOMPARE(old->property("background").value<QColor>(), QColor(u"#FEF3C7"_s));
+        // The old pill as it was when the fade began (taken then by the scene: a busy machine may run the whole fade
+        // within one wait of the test).
+        QTRY_VERIFY(scene.root()->property("sawFade").toBool());
+        QVERIFY(scene.root()->property("oldShown").toBool());
+        QCOMPARE(scene.root()->property("oldLabel").toString(), u"En attente"_s);
+        QCOMPARE(scene.root()->property("oldBackground").value<QColor>(), QColor(u"#FEF3C7"_s));
         QTRY_VERIFY(!pill->property("fading").toBool());
         QTRY_VERIFY(!old->isVisible());
         QCOMPARE(findItem(pill, u"peppolStatusPill"_s)->opacity(), 1.0);
