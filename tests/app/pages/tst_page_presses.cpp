@@ -1574,6 +1574,8 @@ class TestPagePresses : public QObject {
         const Step step { {}, errand.key, errand.ordinal };
         const int droppedBefore = ZvPressGate::instance()->dropped();
         const int turn = m_presses;
+        const int keyPresses = m_keyPresses;
+        const QString gateBefore = ZvPressGate::instance()->describe() + u", the next mouse time "_s + QString::number(freshTimestamp());
         if (!pressStep(step, u"errand "_s + errand.path, overlays(), queue)) {
             m_faults.append(what + u": the control is not shown"_s);
             showKeys(place());
@@ -1588,13 +1590,13 @@ class TestPagePresses : public QObject {
                 QStringList seen;
                 for (const RecordedRequest& request : m_rig.backend().requests())
                     seen.append(request.method + u' ' + request.path);
+                const QString control = !target ? u"gone"_s : pressable(target) ? u"shown"_s : u"not pressable"_s;
                 m_faults.append(what
-                    + u": sent nothing (turn %1; %2 presses dropped by the gate; the control %3; requests: %4)"_s.arg(turn)
+                    + u": sent nothing (turn %1, by %2; %3 presses dropped by the gate; the control %4; requests: %5; the gate before: %6; after: %7)"_s
+                          .arg(turn)
+                          .arg(m_keyPresses > keyPresses ? u"the keyboard"_s : u"the pointer"_s)
                           .arg(ZvPressGate::instance()->dropped() - droppedBefore)
-                          .arg(!target                ? u"gone"_s
-                                  : pressable(target) ? u"shown"_s
-                                                      : u"not pressable"_s)
-                          .arg(seen.isEmpty() ? u"none"_s : seen.join(u", "_s)));
+                          .arg(control, seen.isEmpty() ? u"none"_s : seen.join(u", "_s), gateBefore, ZvPressGate::instance()->describe()));
             }
         }
         restoreApplication();

@@ -86,6 +86,20 @@ qint64 ZvPressGate::now() const
     return m_setTime ? *m_setTime : m_clock.elapsed();
 }
 
+QString ZvPressGate::describe() const
+{
+    const auto text = [](const auto& value) { return value ? QString::number(*value) : QStringLiteral("none"); };
+    const char* source = m_lastSource == Source::Pointer ? "pointer" : m_lastSource == Source::Key ? "key" : "none";
+    return QStringLiteral("now %1, last %2, pointer %3 (armed %4), key %5 (armed %6), held buttons %7, held keys %8")
+        .arg(now())
+        .arg(QLatin1StringView(source))
+        .arg(text(m_lastPointer), text(m_pointerArmed))
+        .arg(m_lastKey)
+        .arg(text(m_keyArmed))
+        .arg(m_heldButtons.size())
+        .arg(m_heldKeys.size());
+}
+
 void ZvPressGate::setTime(std::optional<qint64> ms)
 {
     m_setTime = ms;

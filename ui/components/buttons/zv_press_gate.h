@@ -43,6 +43,8 @@ public:
     void setTime(std::optional<qint64> ms);
     /** The wall clock's time in ms, or the time a test set. */
     [[nodiscard]] qint64 now() const;
+    /** What the gate holds, as one line (tests: a press it dropped that it should not have). */
+    [[nodiscard]] QString describe() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
