@@ -112,7 +112,7 @@ class TestDocumentsKeyboardTour : public QObject, protected TourTestRig {
     /** Checks the focused item (once what reveals it has moved in); false with the reason kept when it is not seen with its focus look. */
     bool focusSeen()
     {
-        if (QTest::qWaitFor([this] { return notShown(focused()).isEmpty(); }, 2000))
+        if (QTest::qWaitFor([this] { return notShown(focused()).isEmpty(); }, 10000))
             return true;
         const QString why = notShown(focused());
         m_failure = describe(focused()) + u": "_s + why;

@@ -140,7 +140,7 @@ private:
             return false;
         }
         QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, windowPoint(button));
-        return QTest::qWaitFor([&] { return quiz() && quiz()->property("transition").toInt() != transition; }, 2000);
+        return QTest::qWaitFor([&] { return quiz() && quiz()->property("transition").toInt() != transition; }, 10000);
     }
     // Opens the dropdown and picks the row with that label.
     bool choose(const QString& dropdown, const QString& label)

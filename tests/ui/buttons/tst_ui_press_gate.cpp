@@ -314,6 +314,49 @@ private Q_SLOTS:
         QCOMPARE(count("cancels"), cancels);
     }
 
+    // A press of the other kind between two presses is the hand moving on: the press after it goes through, within the
+    // interval too (the keys' spacing is the gate's time, set by the test; the pointer's is the platform's).
+    void aPressOfTheOtherKindEndsTheHeldBackSpan_data()
+    {
+        QTest::addColumn<bool>("keyFirst");
+        QTest::newRow("Enter, a click, Enter") << true;
+        QTest::newRow("a click, Space, a click") << false;
+    }
+    void aPressOfTheOtherKindEndsTheHeldBackSpan()
+    {
+        QFETCH(bool, keyFirst);
+        QVERIFY(m_scene->activate());
+        QQuickItem* registerRegion = findItem(item(u"register"_s), u"zvButtonHover"_s);
+        QQuickItem* cancelRegion = findItem(item(u"cancel"_s), u"zvButtonHover"_s);
+        QQuickItem* plainRegion = findItem(item(u"plain"_s), u"zvButtonHover"_s);
+        QVERIFY(registerRegion && cancelRegion && plainRegion);
+        HeldKeyClock clock;
+        const qint64 firstKey = HeldKeyClock::fresh();
+        const int firstClick = QTest::lastMouseTimestamp + 1;
+        const QPoint registerPoint = windowPoint(registerRegion);
+        if (keyFirst) {
+            registerRegion->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(registerRegion->hasActiveFocus());
+            clock.at(firstKey);
+            QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+            QCOMPARE(count("registers"), 1);
+            QTRY_VERIFY(cancelRegion->hasActiveFocus());
+            clickAt(windowPoint(plainRegion), firstClick);
+            clock.at(firstKey + 90);
+            QTest::keyClick(&m_scene->window(), Qt::Key_Return);
+        } else {
+            clickAt(registerPoint, firstClick);
+            QCOMPARE(count("registers"), 1);
+            plainRegion->forceActiveFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(plainRegion->hasActiveFocus());
+            clock.at(firstKey);
+            QTest::keyClick(&m_scene->window(), Qt::Key_Space);
+            clickAt(registerPoint, firstClick + 90);
+        }
+        QCOMPARE(count("plain"), 1);
+        QCOMPARE(count("cancels"), 1);
+    }
+
     // A shortcut pressed twice in a row saves once; pressed again once the interval has passed, it saves again.
     void aShortcutPressedTwiceActsOnce()
     {

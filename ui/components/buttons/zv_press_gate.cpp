@@ -149,6 +149,20 @@ bool ZvPressGate::keyGated() const
     return since >= 0 && since < interval();
 }
 
+void ZvPressGate::pressedBy(Source source, quint64 timestamp)
+{
+    // A press of the other kind is the hand moving on: what the last one of this kind started holds back no press now.
+    m_lastSource = source;
+    m_lastPressWall = now();
+    if (source == Source::Pointer) {
+        m_lastPointer = timestamp;
+        m_keyArmed.reset();
+    } else {
+        m_lastKey = m_lastPressWall;
+        m_pointerArmed.reset();
+    }
+}
+
 bool ZvPressGate::drop()
 {
     ++m_dropped;
@@ -167,11 +181,8 @@ bool ZvPressGate::eventFilter(QObject* watched, QEvent* event)
             m_heldButtons.insert(int(mouse->button()));
             return drop();
         }
-        if (event->type() == QEvent::MouseButtonPress) {
-            m_lastSource = Source::Pointer;
-            m_lastPointer = mouse->timestamp();
-            m_lastPressWall = now();
-        }
+        if (event->type() == QEvent::MouseButtonPress)
+            pressedBy(Source::Pointer, mouse->timestamp());
         return false;
     }
     case QEvent::MouseButtonRelease:
@@ -184,9 +195,7 @@ bool ZvPressGate::eventFilter(QObject* watched, QEvent* event)
             m_heldTouch = true;
             return drop();
         }
-        m_lastSource = Source::Pointer;
-        m_lastPointer = touch->timestamp();
-        m_lastPressWall = now();
+        pressedBy(Source::Pointer, touch->timestamp());
         return false;
     }
     case QEvent::TouchUpdate:
@@ -214,9 +223,7 @@ bool ZvPressGate::eventFilter(QObject* watched, QEvent* event)
             m_heldKeys.insert(key->key());
             return drop();
         }
-        m_lastSource = Source::Key;
-        m_lastKey = now();
-        m_lastPressWall = m_lastKey;
+        pressedBy(Source::Key);
         return false;
     }
     case QEvent::KeyRelease: {
@@ -231,9 +238,7 @@ bool ZvPressGate::eventFilter(QObject* watched, QEvent* event)
             return false;
         if (keyGated())
             return drop();
-        m_lastSource = Source::Key;
-        m_lastKey = now();
-        m_lastPressWall = m_lastKey;
+        pressedBy(Source::Key);
         return false;
     default:
         return false;

@@ -18,7 +18,7 @@ class QEvent;
  * remembers the last; text typed since forgets it.
  * What starts an action tells it, through actionStarted(): a page's write, a backend write request, an overlay that
  * opens or ends, a navigation. That marks the last press as one that started an action, and the presses of the same kind (pointer or key)
- * that follow it within the interval are dropped with their release. Pointer presses are timed by the platform's own
+ * that follow it within the interval are dropped with their release, until a press of the other kind. Pointer presses are timed by the platform's own
  * event times, key presses by the wall clock (or the time a test sets). Installed on the application as it starts.
  */
 class ZvPressGate : public QObject {
@@ -57,6 +57,8 @@ private:
     [[nodiscard]] bool pointerGated(quint64 timestamp) const;
     [[nodiscard]] bool keyGated() const;
     bool drop();
+    /** A press let through, of that kind (a pointer's at the platform's `timestamp`). */
+    void pressedBy(Source source, quint64 timestamp = 0);
 
     QElapsedTimer m_clock; // the keys' time
     std::optional<qint64> m_setTime; // a test's time in place of the clock's
