@@ -1,4 +1,5 @@
 #include "app/app_services.h"
+#include "features/peppol/peppol_box_state.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
@@ -91,6 +92,10 @@ private Q_SLOTS:
                      + "; height: 1400\n"
                        "    PeppolBoxPage { anchors.fill: parent }\n    ZvOverlayHost { anchors.fill: parent }\n}\n"),
             qPrintable(scene.errors().join(u'\n')));
+        // The statistics' own polling stays out of the count: on a busy machine its first period can end within the test.
+        const QList<PeppolBoxPageState*> states = scene.root()->findChildren<PeppolBoxPageState*>();
+        QCOMPARE(states.size(), 1);
+        states.first()->setTimings({ std::chrono::hours(1), std::chrono::hours(1), std::chrono::milliseconds(1300) });
         QQuickItem* retry = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((retry = findVisibleItem(scene.root(), u"peppolStatsRetry"_s)), 10000);
         QVERIFY(!findVisibleItem(scene.root(), u"peppolError"_s)); // the boxes were read: the list shows
