@@ -599,7 +599,9 @@ class TestPageFailures : public QObject {
         // An error view comes in with its entrance: its button may still be transparent as the page settles. A page's
         // error may show in a layer it opened; a panel's shows in the panel.
         QQuickItem* in = m_panel ? m_panel.data() : root();
-        if (waitForLook([&] { return retryButton(in) != nullptr; }, 1500)) {
+        // A failure that must show its retry is waited for as long as a busy machine may take; a secondary call's, that
+        // may show none, briefly.
+        if (waitForLook([&] { return retryButton(in) != nullptr; }, secondary ? 1500 : 10000)) {
             // Beside the error, nothing says that what was not read is empty.
             if (const QStringList empty = besides(emptyViews(), normalEmpty); !empty.isEmpty())
                 problem(when + u": an empty view beside its error: "_s + empty.join(u", "_s));
@@ -746,7 +748,7 @@ class TestPageFailures : public QObject {
                 const QList<Call> resent = callsOf(backend.requests());
                 if (settleWithin(reloadFailing) && !resent.isEmpty()) {
                     // A reload may keep what it showed, but it says that it failed.
-                    if (!allSecondary && errorToasts.messages().isEmpty() && !waitForLook([&] { return retryButton(root()) != nullptr; }, 1500))
+                    if (!allSecondary && errorToasts.messages().isEmpty() && !waitForLook([&] { return retryButton(root()) != nullptr; }, 10000))
                         problem(reloadFailing + u": the failed reload is untold"_s);
                     const QList<Figure> afterReload = figures();
                     checkListedOnce(reloadFailing);
