@@ -17,9 +17,10 @@ class QEvent;
  * Return, Space and Ctrl or Meta combinations outside a text field, and shortcuts with Ctrl, Meta or Enter) and
  * remembers the last; text typed since forgets it.
  * What starts an action tells it, through actionStarted(): a page's write, a backend write request, an overlay that
- * opens or ends, a navigation. That marks the last press as one that started an action, and the presses of the same kind (pointer or key)
- * that follow it within the interval are dropped with their release, until a press of the other kind. Pointer presses are timed by the platform's own
- * event times, key presses by the wall clock (or the time a test sets). Installed on the application as it starts.
+ * opens or ends, a navigation. That marks the last press as one that started an action, and the presses of the same
+ * kind (pointer or key) that follow it within the interval are dropped with their release, until a press of the other
+ * kind. Pointer presses are timed by the platform's own event times, key presses by the wall clock (or the time a test
+ * sets). Installed on the application as it starts.
  */
 class ZvPressGate : public QObject {
     Q_OBJECT
