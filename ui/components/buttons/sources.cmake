@@ -28,6 +28,7 @@ orvantis_module_files(ui components/buttons
     components/buttons/zv_motion.cpp components/buttons/zv_motion.h
     components/buttons/zv_cached_paint.cpp components/buttons/zv_cached_paint.h
     components/buttons/zv_paint.cpp components/buttons/zv_paint.h
+    components/buttons/zv_blur.cpp
     components/buttons/zv_press_gate.cpp components/buttons/zv_press_gate.h
     components/buttons/zv_gradient_mesh.cpp components/buttons/zv_gradient_mesh.h
 )
