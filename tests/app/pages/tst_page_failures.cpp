@@ -393,6 +393,16 @@ struct Call {
     QSet<QString> queries;
 };
 
+/**
+ * A call's shape: its path with the records' keys (numbers, long hexadecimal keys) as ":id". The reads of one shape
+ * (each document a page lists) run the same code for another record.
+ */
+QString shapeOf(const QString& path)
+{
+    static const QRegularExpression key(u"/(\\d+|[0-9a-f]{12,}|[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12})(?=/|$)"_s);
+    return QString(path).replace(key, u"/:id"_s);
+}
+
 /** The GET requests to the API among the requests, by path, in order of first sending. */
 QList<Call> callsOf(const QList<RecordedRequest>& requests)
 {
@@ -600,8 +610,11 @@ class TestPageFailures : public QObject {
         // error may show in a layer it opened; a panel's shows in the panel.
         QQuickItem* in = m_panel ? m_panel.data() : root();
         // A failure that must show its retry is waited for as long as a busy machine may take; a secondary call's, that
-        // may show none, briefly.
-        if (waitForLook([&] { return retryButton(in) != nullptr; }, secondary ? 1500 : 10000)) {
+        // may show none, is looked for once the window holds still, the entrances of what the failure brought ended.
+        const auto shown = [&] { return retryButton(in) != nullptr; };
+        if (secondary)
+            m_rig.waitStill();
+        if (secondary ? shown() : waitForLook(shown, 10000)) {
             // Beside the error, nothing says that what was not read is empty.
             if (const QStringList empty = besides(emptyViews(), normalEmpty); !empty.isEmpty())
                 problem(when + u": an empty view beside its error: "_s + empty.join(u", "_s));
@@ -651,15 +664,22 @@ class TestPageFailures : public QObject {
         const QHash<QString, Look> normalTabs = tabLooks();
 
         // Each call failing in turn, a page of one call twice (with two kinds). A call that a fresh page does not send
-        // again was none of its own (the shell's poll, say, landing meanwhile): it leaves the walk.
+        // again was none of its own (the shell's poll, say, landing meanwhile): it leaves the walk. The calls of one
+        // shape fail once with each kind: another record's read of a kind already failed walks the same code again.
         QSet<QString> notThePage;
+        QHash<QString, QSet<qsizetype>> kindsOfShape;
         const qsizetype rounds = std::max<qsizetype>(2, calls.size());
         for (qsizetype round = 0; round < rounds; ++round) {
             const QString call = calls.at(round % calls.size()).path;
             const qsizetype distinct = calls.at(round % calls.size()).queries.size();
             if (notThePage.contains(call))
                 continue;
-            const FailureKind& kind = kKinds.at((index + round) % kKinds.size());
+            const qsizetype kindIndex = (index + round) % qsizetype(kKinds.size());
+            QSet<qsizetype>& kindsFailed = kindsOfShape[shapeOf(call)];
+            if (kindsFailed.contains(kindIndex))
+                continue;
+            kindsFailed.insert(kindIndex);
+            const FailureKind& kind = kKinds.at(kindIndex);
             const QString when = u"%1 on GET %2"_s.arg(QLatin1StringView(kind.name), call);
             backend.clearFaults();
             backend.setFault(u"GET"_s, call, kind.make());

@@ -556,11 +556,9 @@ class TestPagePresses : public QObject {
             request->dismiss();
         QQuickItem* before = m_rig.page();
         m_rig.services().router().go(path);
-        // A page whose own route it already shows is built afresh from another.
-        if (m_rig.page() == before && before) {
-            m_rig.services().router().go(u"/settings"_s);
-            m_rig.services().router().go(path);
-        }
+        // A page whose own route it already shows is built afresh.
+        if (m_rig.page() == before && before)
+            QVERIFY(m_rig.rebuild());
         ShellPages::skipWait(root());
         QVERIFY2(QTest::qWaitFor([&] { return m_rig.page() && m_rig.page() != before; }, 10000), qPrintable(path + u" was not built"_s));
         (void)m_rig.waitSettled(10000);
