@@ -590,15 +590,18 @@ QImage PageWalkRig::stillPicture()
 
 void PageWalkRig::waitStill(int maxFrames)
 {
-    // The items, and whether an entrance (the kit's reveal, which waits out its delay first) has still to end.
+    // The items shown, and whether an entrance (the kit's reveal, which waits out its delay first) has still to end. A
+    // hidden branch (a closed menu, the pages of other tabs) is not walked: what it holds is not on screen.
     const auto look = [](QQuickItem* root) {
         int count = 0;
         bool revealing = false;
         QList<QQuickItem*> queue { root };
         while (!queue.isEmpty()) {
             QQuickItem* item = queue.takeLast();
+            if (!item->isVisible())
+                continue;
             ++count;
-            if (item->isVisible() && item->inherits("ZvRevealBase") && item->property("progress").toReal() < 1)
+            if (item->inherits("ZvRevealBase") && item->property("progress").toReal() < 1)
                 revealing = true;
             queue.append(item->childItems());
         }

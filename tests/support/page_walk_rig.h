@@ -157,7 +157,7 @@ public:
      */
     [[nodiscard]] QImage stillPicture();
     /**
-     * Waits until the window is still: no animation runs and three frames in a row hold the same items (a page's tiles
+     * Waits until the window is still: no animation runs and three frames in a row show the same items (a page's tiles
      * and rows come in over a few frames), at most maxFrames frames. Cheaper than stillPicture(): nothing is grabbed.
      */
     void waitStill(int maxFrames = 60);
