@@ -15,7 +15,7 @@
 #   --sanitize      build with AddressSanitizer and UndefinedBehaviorSanitizer
 #   --cpus LIST     run everything on those processors only (taskset -c LIST), e.g. 0,1
 #   --ctest-jobs N  tests run N at a time (default: one per processor)
-#   --keep          keep the clones and logs (they are removed otherwise)
+#   --keep          keep the clones and logs (they are removed otherwise, unless a case failed)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -36,7 +36,7 @@ command -v /usr/bin/time >/dev/null || { echo "measure-build: /usr/bin/time is n
 bash "$root/scripts/setup.sh" >/dev/null
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/orvantis-measure.XXXXXX")"
-((keep)) || trap 'rm -rf "$work"' EXIT
+trap '((keep)) || rm -rf "$work"' EXIT
 echo "measure-build: commit $(git -C "$root" rev-parse --short HEAD), work folder $work"
 
 pin=()
@@ -95,8 +95,9 @@ one_case() {
       | sort -k4 -n -r | head -8
   fi
   if ((status != 0)); then
-    echo "measure-build: $name failed; the last lines of its log:" >&2
+    echo "measure-build: $name failed; its log, kept: $log; its last lines:" >&2
     tail -30 "$log" >&2
+    keep=1
     return $status
   fi
   rm -rf "$dir/build" &
