@@ -105,7 +105,9 @@ private Q_SLOTS:
         QVERIFY(QRect(QPoint(), scene.window().size()).contains(windowPoint(retry)));
         QTest::lastMouseTimestamp += 10 * ZvPressGate::interval();
         QTest::mouseClick(&scene.window(), Qt::LeftButton, Qt::NoModifier, windowPoint(retry));
-        QTRY_VERIFY_WITH_TIMEOUT(!findVisibleItem(scene.root(), u"peppolStatsRetry"_s), 10000);
+        // The retry goes as its load starts, before the read reaches the backend: the verdict waits for the answer.
+        QTRY_VERIFY_WITH_TIMEOUT(!states.first()->loading() && states.first()->statsError().isEmpty(), 10000);
+        QVERIFY(!findVisibleItem(scene.root(), u"peppolStatsRetry"_s));
         QCOMPARE(m_backend.requestsTo(u"GET"_s, stats).size(), 1);
     }
 
