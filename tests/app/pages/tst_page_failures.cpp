@@ -1020,13 +1020,23 @@ class TestPageFailures : public QObject {
         QSet<QString> texts;
     };
     [[nodiscard]] Owned owned() const { return { figures(), rowsShown(), numberTexts() }; }
+    [[nodiscard]] static bool sameLook(const Owned& one, const Owned& other)
+    {
+        return one.figures == other.figures && one.rows == other.rows && one.texts == other.texts;
+    }
+    /**
+     * A page as it was (`look`, of a page loaded well): the page shown if it shows that again, as a used control put
+     * back leaves it, else the page built afresh; false when it did not come in.
+     */
+    bool asItWas(const Owned& look, const QString& when) { return sameLook(owned(), look) || reopenWithin(when); }
 
     /**
      * The second step: on a page loaded well, each of its parameter controls (tabs, chips, choices, selects, sort,
      * search, pager, size of a page, period) is used once with nothing failing, to learn the reads its load sends and
      * what of the page the parameters own (what the use changes; a control whose use sends no read only redraws, one
-     * whose use writes is no parameter and is left out, the data put back); then once on the page built afresh with
-     * every read failing, in rotation of the kinds. The page then shows none of what the earlier parameters owned (a
+     * whose use writes is no parameter and is left out, the data put back); then once more, with every read failing, in
+     * rotation of the kinds, on the page as it was before the use (the control put back shows it so, else it is built
+     * afresh). The page then shows none of what the earlier parameters owned (a
      * figure, a list's rows, a number) as it showed it, no empty view, and offers "Réessayer", which asks each read of
      * the load once, for the new parameters.
      */
@@ -1036,13 +1046,14 @@ class TestPageFailures : public QObject {
         backend.clearFaults();
         if (!reopenWithin(u"the second step"_s))
             return;
+        const Owned loaded = owned();
         QStringList keys;
         for (const ParameterControl& control : parameterControls(m_rig.page()))
             keys.append(control.key);
         int turn = 0;
         for (const QString& key : std::as_const(keys)) {
             backend.clearFaults();
-            if (turn > 0 && !reopenWithin(key))
+            if (turn > 0 && !asItWas(loaded, key))
                 continue;
             // A control the page keeps as the user left it (a choice it remembers) is not offered again.
             std::optional<ParameterControl> control = controlOf(key);
@@ -1075,7 +1086,7 @@ class TestPageFailures : public QObject {
 
             const FailureKind& kind = kKinds.at((index + 1 + m_secondUses++) % kKinds.size());
             const QString when = u"%1 on the reads of %2"_s.arg(QLatin1StringView(kind.name), key);
-            if (!reopenWithin(when))
+            if (!asItWas(before, when))
                 continue;
             if (!(control = controlOf(key))) {
                 qInfo().noquote() << key + u": not offered again on the page built afresh"_s;
