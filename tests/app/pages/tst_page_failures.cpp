@@ -639,6 +639,7 @@ class TestPageFailures : public QObject {
     {
         QVERIFY2(!path.isEmpty(), qPrintable(u"no sample path for "_s + pattern + u": add one to ShellPages::samplePath()"_s));
         m_problems.clear();
+        m_loaded.reset();
         m_pattern = pattern;
         StandInBackend& backend = m_rig.backend();
         backend.clearFaults();
@@ -1020,15 +1021,24 @@ class TestPageFailures : public QObject {
         QSet<QString> texts;
     };
     [[nodiscard]] Owned owned() const { return { figures(), rowsShown(), numberTexts() }; }
-    [[nodiscard]] static bool sameLook(const Owned& one, const Owned& other)
-    {
-        return one.figures == other.figures && one.rows == other.rows && one.texts == other.texts;
-    }
+    /** What a page loaded well shows: what its parameters own, its empty views and the overlays open. */
+    struct PageLook {
+        Owned owned;
+        QSet<QString> empty;
+        int overlays = 0;
+        friend bool operator==(const PageLook& one, const PageLook& other)
+        {
+            return one.owned.figures == other.owned.figures && one.owned.rows == other.owned.rows && one.owned.texts == other.owned.texts
+                && one.empty == other.empty && one.overlays == other.overlays;
+        }
+    };
+    [[nodiscard]] PageLook look() const { return { owned(), emptyViews(), int(ZvOverlays::instance()->openCount()) }; }
+    std::optional<PageLook> m_loaded; // the page as the second step found it built afresh and loaded well
     /**
-     * A page as it was (`look`, of a page loaded well): the page shown if it shows that again, as a used control put
-     * back leaves it, else the page built afresh; false when it did not come in.
+     * The page as it was (`was`, a page loaded well): the page shown if it shows that again with no error, as a control
+     * used and put back or a panel closed leaves it, else the page built afresh; false when that did not come in.
      */
-    bool asItWas(const Owned& look, const QString& when) { return sameLook(owned(), look) || reopenWithin(when); }
+    bool asItWas(const PageLook& was, const QString& when) { return (!retryButton(root()) && look() == was) || reopenWithin(when); }
 
     /**
      * The second step: on a page loaded well, each of its parameter controls (tabs, chips, choices, selects, sort,
@@ -1046,14 +1056,14 @@ class TestPageFailures : public QObject {
         backend.clearFaults();
         if (!reopenWithin(u"the second step"_s))
             return;
-        const Owned loaded = owned();
+        m_loaded = look();
         QStringList keys;
         for (const ParameterControl& control : parameterControls(m_rig.page()))
             keys.append(control.key);
         int turn = 0;
         for (const QString& key : std::as_const(keys)) {
             backend.clearFaults();
-            if (turn > 0 && !asItWas(loaded, key))
+            if (turn > 0 && !asItWas(*m_loaded, key))
                 continue;
             // A control the page keeps as the user left it (a choice it remembers) is not offered again.
             std::optional<ParameterControl> control = controlOf(key);
@@ -1062,7 +1072,8 @@ class TestPageFailures : public QObject {
                 continue;
             }
             // The good use: the reads of the control's load, and what it changes on the page (what the parameters own).
-            const Owned before = owned();
+            const PageLook was = look();
+            const Owned& before = was.owned;
             backend.clearRequests();
             std::function<void()> putBack = parameterPutBack(*control);
             useParameterControl(*control);
@@ -1086,7 +1097,7 @@ class TestPageFailures : public QObject {
 
             const FailureKind& kind = kKinds.at((index + 1 + m_secondUses++) % kKinds.size());
             const QString when = u"%1 on the reads of %2"_s.arg(QLatin1StringView(kind.name), key);
-            if (!asItWas(before, when))
+            if (!asItWas(was, when))
                 continue;
             if (!(control = controlOf(key))) {
                 qInfo().noquote() << key + u": not offered again on the page built afresh"_s;
@@ -1292,7 +1303,7 @@ class TestPageFailures : public QObject {
     /**
      * The detail panel of the page, walked as a page of its own: the first row of the page's first table whose rows
      * open a panel (a drawer, a modal) rather than a page, tapped, opens it; when it reads, each of its reads fails in
-     * turn (the kinds in rotation) on the page built afresh, and the panel shows its error with "Réessayer" (but for
+     * turn (the kinds in rotation) on the page as it was (built afresh unless it shows so), and the panel shows its error with "Réessayer" (but for
      * secondaryCalls()), no empty view it does not show when nothing fails, no figure or number that was not read; its
      * "Réessayer" asks the read again once per distinct request.
      */
@@ -1300,8 +1311,10 @@ class TestPageFailures : public QObject {
     {
         StandInBackend& backend = m_rig.backend();
         backend.clearFaults();
-        if (!reopenWithin(u"the detail panel"_s) || !tappableTable())
+        // After the second step the page may show what it showed once loaded: a page of its own, as a user has it.
+        if (!(m_loaded ? asItWas(*m_loaded, u"the detail panel"_s) : reopenWithin(u"the detail panel"_s)) || !tappableTable())
             return;
+        const PageLook loaded = look();
         backend.clearRequests();
         QQuickItem* layer = openPanel(u"the detail panel"_s);
         const QList<Call> calls = pageCalls();
@@ -1324,7 +1337,7 @@ class TestPageFailures : public QObject {
             const QString when = u"%1 on GET %2 of the detail panel"_s.arg(QLatin1StringView(kind.name), call.path);
             const bool secondary = !reasonFor(secondaryCalls(), pattern, call.path).isEmpty();
             backend.clearFaults();
-            if (!reopenWithin(when))
+            if (!asItWas(loaded, when))
                 continue;
             backend.setFault(u"GET"_s, call.path, kind.make());
             backend.clearRequests();
