@@ -266,6 +266,10 @@ QCoro::Task<> PeppolBoxPageState::load(bool silent, bool polling)
         loadDemo();
         co_return;
     }
+    // A poll that comes while a load asked for is out (the application brought to the front meanwhile) leaves it be:
+    // that load's outcome is the one to show, its failure included, which a quiet poll would otherwise supersede.
+    if (polling && loading())
+        co_return;
     Repositories* repos = repositories();
     if (!repos)
         co_return;

@@ -754,10 +754,13 @@ class TestPageFailures : public QObject {
             }
         }
 
+        secondStep(index, pattern);
+        detailPanel(index, pattern);
         // A reload of a loaded page with every call failing shows what a fresh page shows whose same calls failed: none of
-        // the earlier load's figures.
+        // the earlier load's figures. On the page as the second step and the detail panel leave it, when it shows what it
+        // showed loaded well.
         backend.clearFaults();
-        if (reopenWithin(u"nothing failing again"_s)) {
+        if (m_loaded ? asItWas(*m_loaded, u"nothing failing again"_s) : reopenWithin(u"nothing failing again"_s)) {
             const auto [state, method] = reloaderOf(m_rig.page());
             if (state) {
                 const QString reloadFailing
@@ -788,8 +791,6 @@ class TestPageFailures : public QObject {
                 }
             }
         }
-        secondStep(index, pattern);
-        detailPanel(index, pattern);
         backend.clearFaults();
         verdict(pattern);
     }

@@ -159,6 +159,22 @@ private Q_SLOTS:
         QVERIFY(!f.state->hasError());
     }
 
+    // A poll that comes while the first load is out (the application brought to the front meanwhile) leaves that load
+    // its outcome: its failure shows, not the empty box of a quiet poll that failed too.
+    void pollDuringTheFirstLoadLeavesItsFailure()
+    {
+        Fault failing = Fault::json(500, QJsonObject { { u"message"_s, u"Service Peppol en maintenance."_s } });
+        failing.delayMs = 300;
+        m_backend.setFault(u"GET"_s, kPeppolOutboxPath, failing);
+        PeppolBoxFixture f(m_backend, prefsPath(), true);
+        QTRY_VERIFY(requestCount(kPeppolOutboxPath) == 1 && f.state->loading());
+        QCoro::Task<> poll = f.state->load(true, true);
+        QVERIFY(f.started());
+        await(std::move(poll));
+        QCOMPARE(f.state->error(), u"Service Peppol en maintenance."_s);
+        QCOMPARE(requestCount(kPeppolOutboxPath), 1);
+    }
+
     // The boxes read but not their statistics: the figures the statistics give are not read ("—"), those the boxes
     // give are shown.
     void statisticsAloneFailing()
