@@ -1,4 +1,5 @@
 #include "app/pages/page_state.h"
+#include "backend_router.h"
 #include "demo_data.h"
 #include "page_walk_rig.h"
 #include "qml_scene.h"
@@ -393,16 +394,6 @@ struct Call {
     QSet<QString> queries;
 };
 
-/**
- * A call's shape: its path with the records' keys (numbers, long hexadecimal keys) as ":id". The reads of one shape
- * (each document a page lists) run the same code for another record.
- */
-QString shapeOf(const QString& path)
-{
-    static const QRegularExpression key(u"/(\\d+|[0-9a-f]{12,}|[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12})(?=/|$)"_s);
-    return QString(path).replace(key, u"/:id"_s);
-}
-
 /** The GET requests to the API among the requests, by path, in order of first sending. */
 QList<Call> callsOf(const QList<RecordedRequest>& requests)
 {
@@ -665,10 +656,11 @@ class TestPageFailures : public QObject {
         const QHash<QString, Look> normalTabs = tabLooks();
 
         // Each call failing in turn, a page of one call twice (with two kinds). A call that a fresh page does not send
-        // again was none of its own (the shell's poll, say, landing meanwhile): it leaves the walk. The calls of one
-        // shape fail once with each kind: another record's read of a kind already failed walks the same code again.
+        // again was none of its own (the shell's poll, say, landing meanwhile): it leaves the walk. The calls of one of
+        // the stand-in's routes (each document a page lists) fail once with each kind: another record's read of a kind
+        // already failed walks the same code again.
         QSet<QString> notThePage;
-        QHash<QString, QSet<qsizetype>> kindsOfShape;
+        QHash<QString, QSet<qsizetype>> kindsOfRoute;
         const qsizetype rounds = std::max<qsizetype>(2, calls.size());
         for (qsizetype round = 0; round < rounds; ++round) {
             const QString call = calls.at(round % calls.size()).path;
@@ -676,7 +668,8 @@ class TestPageFailures : public QObject {
             if (notThePage.contains(call))
                 continue;
             const qsizetype kindIndex = (index + round) % qsizetype(kKinds.size());
-            QSet<qsizetype>& kindsFailed = kindsOfShape[shapeOf(call)];
+            const std::optional<BackendRouter::RouteKey> route = backend.router().routeOf(RecordedRequest { .method = u"GET"_s, .path = call });
+            QSet<qsizetype>& kindsFailed = kindsOfRoute[route ? route->pattern : call];
             if (kindsFailed.contains(kindIndex))
                 continue;
             kindsFailed.insert(kindIndex);
