@@ -753,7 +753,7 @@ class TestPageFailures : public QObject {
         // the earlier load's figures. On the page as the second step and the detail panel leave it, when it shows what it
         // showed loaded well.
         backend.clearFaults();
-        if (m_loaded ? asItWas(*m_loaded, u"nothing failing again"_s) : reopenWithin(u"nothing failing again"_s)) {
+        if (asLoaded(u"nothing failing again"_s)) {
             const auto [state, method] = reloaderOf(m_rig.page());
             if (state) {
                 const QString reloadFailing
@@ -1013,6 +1013,7 @@ class TestPageFailures : public QObject {
         QList<Figure> figures;
         QHash<QString, QString> rows;
         QSet<QString> texts;
+        friend bool operator==(const Owned&, const Owned&) = default;
     };
     [[nodiscard]] Owned owned() const { return { figures(), rowsShown(), numberTexts() }; }
     /** What a page loaded well shows: what its parameters own, its empty views and the overlays open. */
@@ -1020,11 +1021,7 @@ class TestPageFailures : public QObject {
         Owned owned;
         QSet<QString> empty;
         int overlays = 0;
-        friend bool operator==(const PageLook& one, const PageLook& other)
-        {
-            return one.owned.figures == other.owned.figures && one.owned.rows == other.owned.rows && one.owned.texts == other.owned.texts
-                && one.empty == other.empty && one.overlays == other.overlays;
-        }
+        friend bool operator==(const PageLook&, const PageLook&) = default;
     };
     [[nodiscard]] PageLook look() const { return { owned(), emptyViews(), int(ZvOverlays::instance()->openCount()) }; }
     std::optional<PageLook> m_loaded; // the page as the second step found it built afresh and loaded well
@@ -1033,6 +1030,8 @@ class TestPageFailures : public QObject {
      * used and put back or a panel closed leaves it, else the page built afresh; false when that did not come in.
      */
     bool asItWas(const PageLook& was, const QString& when) { return (!retryButton(root()) && look() == was) || reopenWithin(when); }
+    /** The page as the second step found it loaded well (asItWas()), or built afresh when the second step did not get that far. */
+    bool asLoaded(const QString& when) { return m_loaded ? asItWas(*m_loaded, when) : reopenWithin(when); }
 
     /**
      * The second step: on a page loaded well, each of its parameter controls (tabs, chips, choices, selects, sort,
@@ -1040,9 +1039,8 @@ class TestPageFailures : public QObject {
      * what of the page the parameters own (what the use changes; a control whose use sends no read only redraws, one
      * whose use writes is no parameter and is left out, the data put back); then once more, with every read failing, in
      * rotation of the kinds, on the page as it was before the use (the control put back shows it so, else it is built
-     * afresh). The page then shows none of what the earlier parameters owned (a
-     * figure, a list's rows, a number) as it showed it, no empty view, and offers "Réessayer", which asks each read of
-     * the load once, for the new parameters.
+     * afresh). The page then shows none of what the earlier parameters owned (a figure, a list's rows, a number) as it
+     * showed it, no empty view, and offers "Réessayer", which asks each read of the load once, for the new parameters.
      */
     void secondStep(int index, const QString& pattern)
     {
@@ -1057,7 +1055,7 @@ class TestPageFailures : public QObject {
         int turn = 0;
         for (const QString& key : std::as_const(keys)) {
             backend.clearFaults();
-            if (turn > 0 && !asItWas(*m_loaded, key))
+            if (turn > 0 && !asLoaded(key))
                 continue;
             // A control the page keeps as the user left it (a choice it remembers) is not offered again.
             std::optional<ParameterControl> control = controlOf(key);
@@ -1297,16 +1295,15 @@ class TestPageFailures : public QObject {
     /**
      * The detail panel of the page, walked as a page of its own: the first row of the page's first table whose rows
      * open a panel (a drawer, a modal) rather than a page, tapped, opens it; when it reads, each of its reads fails in
-     * turn (the kinds in rotation) on the page as it was (built afresh unless it shows so), and the panel shows its error with "Réessayer" (but for
-     * secondaryCalls()), no empty view it does not show when nothing fails, no figure or number that was not read; its
-     * "Réessayer" asks the read again once per distinct request.
+     * turn (the kinds in rotation) on the page as it was (built afresh unless it shows so), and the panel shows its
+     * error with "Réessayer" (but for secondaryCalls()), no empty view it does not show when nothing fails, no figure or
+     * number that was not read; its "Réessayer" asks the read again once per distinct request.
      */
     void detailPanel(int index, const QString& pattern)
     {
         StandInBackend& backend = m_rig.backend();
         backend.clearFaults();
-        // After the second step the page may show what it showed once loaded: a page of its own, as a user has it.
-        if (!(m_loaded ? asItWas(*m_loaded, u"the detail panel"_s) : reopenWithin(u"the detail panel"_s)) || !tappableTable())
+        if (!asLoaded(u"the detail panel"_s) || !tappableTable())
             return;
         const PageLook loaded = look();
         backend.clearRequests();
