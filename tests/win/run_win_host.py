@@ -179,8 +179,11 @@ def main():
     for name in ("GLASS_STAND_IN_LOG", "GLASS_STAND_IN_ACTIONS", "GLASS_STAND_IN_FAIL"):
         env.pop(name, None)
 
+    # Each program's sources in one unit: every file of the host parses <windows.h> and the standard
+    # headers, which is most of what the cross compiler spends (35 s of CPU one file a unit, 24 s so).
     if not (win_build / "build.ninja").exists():
         run(["cmake", "-S", source / "host/win", "-B", win_build, "-G", "Ninja", "-DCMAKE_BUILD_TYPE=Release", "-DGLASS_BUILD_CHECKS=ON",
+             "-DCMAKE_UNITY_BUILD=ON", "-DCMAKE_UNITY_BUILD_BATCH_SIZE=0",
              "-DCMAKE_TOOLCHAIN_FILE=%s" % (source / "cmake/mingw-w64-x86_64.cmake")], env, timeout=120)
     run(["cmake", "--build", win_build, "-j2"], env, timeout=300)
     print("built the Windows host in %.1f s" % (time.monotonic() - started))
