@@ -240,12 +240,21 @@ TRANSLATED_BEFORE = re.compile(r"(zvTr\(\s*(QStringLiteral\(\s*)?|QT_TR_NOOP\(\s
 KEPT_MARK = "i18n-kept"
 
 
+# What the scanners below stop at: the code between is taken whole.
+CPP_STOP = re.compile(r"[\n/'\"]")
+CODE_STOP = re.compile(r"[/'\"]")
+
+
 def cpp_tokens(source):
     """The string literals (line, text, the code before it on its line) and the lines holding an i18n-kept comment."""
     literals, kept = [], set()
     i, line, n = 0, 1, len(source)
     line_start = 0
     while i < n:
+        stop = CPP_STOP.search(source, i)
+        if stop is None:
+            break
+        i = stop.start()
         c = source[i]
         if c == "\n":
             line += 1
@@ -352,6 +361,12 @@ def code_only(source):
     """The source with its comments and the insides of its literals blanked (lines kept)."""
     out, i, n = [], 0, len(source)
     while i < n:
+        stop = CODE_STOP.search(source, i)
+        if stop is None:
+            out.append(source[i:])
+            break
+        out.append(source[i:stop.start()])
+        i = stop.start()
         if source.startswith("//", i):
             end = source.find("\n", i)
             end = n if end < 0 else end

@@ -121,6 +121,24 @@ def views(folder: pathlib.Path):
             yield path
 
 
+def line_hits(text: str, patterns):
+    """(line number, pattern, what) for each line of the text that a pattern finds, line by line and in the patterns'
+    order. What no pattern finds in the whole text, none finds in a line of it: a text is looked at line by line only
+    when one of them finds something in it (the patterns as one, a single pass)."""
+    key = id(patterns)
+    if key not in _ANY_OF:
+        _ANY_OF[key] = re.compile("|".join(f"(?:{pattern.pattern})" for pattern, _ in patterns))
+    if not _ANY_OF[key].search(text):
+        return
+    for number, line in enumerate(text.splitlines(), 1):
+        for pattern, what in patterns:
+            if pattern.search(line):
+                yield number, pattern, what
+
+
+_ANY_OF: dict[int, re.Pattern] = {}
+
+
 def strip_comments(text: str) -> str:
     text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
     return re.sub(r"//[^\n]*", "", text)
@@ -129,10 +147,8 @@ def strip_comments(text: str) -> str:
 def check_requests(faults):
     for path in sources(FEATURES):
         text = strip_comments(path.read_text(encoding="utf-8"))
-        for number, line in enumerate(text.splitlines(), 1):
-            for pattern, what in FORBIDDEN_REQUESTS:
-                if pattern.search(line):
-                    faults.append(f"{path.relative_to(ROOT)}:{number}: makes {what}; the area's repository in data/repositories names the API paths")
+        for number, pattern, what in line_hits(text, FORBIDDEN_REQUESTS):
+            faults.append(f"{path.relative_to(ROOT)}:{number}: makes {what}; the area's repository in data/repositories names the API paths")
 
 
 # What the page state base gives every page: a state declares none of it again, and tests no 401 by hand.
@@ -290,18 +306,15 @@ GLOBAL_OVERLAY_EXCEPTIONS: dict[str, str] = {
 def check_uses(faults):
     for path in sources(FEATURES):
         text = strip_comments(path.read_text(encoding="utf-8"))
-        for number, line in enumerate(text.splitlines(), 1):
-            for pattern, what in FORBIDDEN:
-                if pattern is GLOBAL_OVERLAY and str(path.relative_to(FEATURES)) in GLOBAL_OVERLAY_EXCEPTIONS:
-                    continue
-                if pattern.search(line):
-                    faults.append(f"{path.relative_to(ROOT)}:{number}: uses {what}; a page reaches it through its context")
+        excepted = str(path.relative_to(FEATURES)) in GLOBAL_OVERLAY_EXCEPTIONS
+        for number, pattern, what in line_hits(text, FORBIDDEN):
+            if pattern is GLOBAL_OVERLAY and excepted:
+                continue
+            faults.append(f"{path.relative_to(ROOT)}:{number}: uses {what}; a page reaches it through its context")
     for path in views(FEATURES):
         text = strip_comments(path.read_text(encoding="utf-8"))
-        for number, line in enumerate(text.splitlines(), 1):
-            for pattern, what in FORBIDDEN_QML:
-                if pattern.search(line):
-                    faults.append(f"{path.relative_to(ROOT)}:{number}: uses {what}; a view goes through its page state or the context it binds")
+        for number, pattern, what in line_hits(text, FORBIDDEN_QML):
+            faults.append(f"{path.relative_to(ROOT)}:{number}: uses {what}; a view goes through its page state or the context it binds")
 
 
 def class_table():

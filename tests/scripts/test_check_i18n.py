@@ -3,12 +3,15 @@
 wrong language and numbers written by hand: a small tree per case, checked by scripts/check_i18n.py."""
 import json
 import pathlib
-import subprocess
 import sys
 import tempfile
 import unittest
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import in_process  # noqa: E402
+
 CHECK = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check_i18n.py"
+CHECKER = in_process.load(CHECK)
 
 TABLES = {"Voir tout": {"en": "See all", "nl": "Alles bekijken", "de": "Alle anzeigen"}}
 
@@ -25,8 +28,7 @@ def run(qml, tables=None):
             path = root / name
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text, encoding="utf-8")
-        done = subprocess.run([sys.executable, str(CHECK), "--root", str(root)], capture_output=True, text=True)
-        return done.returncode, done.stdout
+        return in_process.run(CHECKER, ["--root", root], main_takes_argv=True)
 
 
 class CheckI18nTest(unittest.TestCase):

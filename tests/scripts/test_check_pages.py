@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """The page foundation's check refuses each way around it: a small tree per case, checked by scripts/check_pages.py."""
 import pathlib
-import subprocess
 import sys
 import tempfile
 import unittest
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import in_process  # noqa: E402
+
 CHECK = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check_pages.py"
+CHECKER = in_process.load(CHECK)
 
 BASE = {
     "app/pages/page_state.h": "class PageState : public QObject {\n    Q_OBJECT\n};\n",
@@ -27,8 +30,7 @@ def run(files):
             path = root / name
             path.parent.mkdir(parents=True, exist_ok=True)
             path.write_text(text, encoding="utf-8")
-        done = subprocess.run([sys.executable, str(CHECK), "--root", str(root)], capture_output=True, text=True)
-        return done.returncode, done.stdout
+        return in_process.run(CHECKER, ["--root", root])
 
 
 class CheckPagesTest(unittest.TestCase):
