@@ -1,17 +1,19 @@
 """Runs one of the project's check scripts in this process, as its command line would: each run of a test's small
 trees pays for the check's work only, not for a Python's start and the script's compiling."""
 import contextlib
-import importlib.util
+import importlib.machinery
 import io
 import pathlib
 import sys
+import types
 
 
 def load(script: pathlib.Path):
     """The script as a module, its `main` not run."""
-    spec = importlib.util.spec_from_file_location(script.stem, script)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    loader = importlib.machinery.SourceFileLoader(script.stem, str(script))
+    module = types.ModuleType(loader.name)
+    module.__file__ = str(script)
+    loader.exec_module(module)
     return module
 
 
