@@ -225,7 +225,15 @@ QSGNode* ZvCachedPaintItem::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     else if (nine)
         key += "/nine";
 
-    const QSGTexture::Filtering filtering = m_resolution < 1 && !tiled && !nine ? QSGTexture::Linear : cachedFiltering();
+    // A look stretched from fewer pixels is sampled between them. A nine patch's pieces lie one texture pixel to a device
+    // pixel across, and along their stretch the drawing does not change: the nearest pixel is what linear sampling
+    // gives too, and the software renderer draws a nearest stretch as a scaled copy, where linear sampling filters
+    // every pixel covered (the shadows of a page of cards, drawn again at each frame that changes them).
+    QSGTexture::Filtering filtering = cachedFiltering();
+    if (nine)
+        filtering = QSGTexture::Nearest;
+    else if (m_resolution < 1 && !tiled)
+        filtering = QSGTexture::Linear;
     QList<ZvTilePlacement> placements;
     if (tiled) {
         // Whole tiles from the top left corner, the last column and row cut to the item.

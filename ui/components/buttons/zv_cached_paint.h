@@ -68,7 +68,8 @@ protected:
     };
     /**
      * For a look that does not change along its middle row and column: what to draw at the item's size and this pixel
-     * ratio, or none (the default) to draw the whole item. The key then says nothing of the item's size.
+     * ratio, or none (the default) to draw the whole item. The key then says nothing of the item's size. Its pieces are
+     * sampled nearest, whatever cachedFiltering() says.
      */
     [[nodiscard]] virtual std::optional<NinePatch> cachedNinePatch(qreal devicePixelRatio) const
     {
