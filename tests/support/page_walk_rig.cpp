@@ -42,6 +42,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -86,16 +87,19 @@ QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1S
     if (!root)
         return found;
     const bool countFaded = faded == Faded::shown;
-    QList<QQuickItem*> queue { root };
-    while (!queue.isEmpty()) {
-        QQuickItem* item = queue.takeFirst();
+    // Breadth first, through each item's own list of children: childItems() copies it, for every item of the window at
+    // every look.
+    std::vector<QQuickItem*> queue { root };
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        QQuickItem* item = queue[next];
         if (!drawn(item) || (!countFaded && item->opacity() <= 0.0))
             continue;
-        // The item's type read once for all the types (isOfType's match): every item of the window, at every look.
+        // The item's type read once for all the types (isOfType's match).
         const QLatin1StringView type = ShellPages::typeNameOf(item);
         if (std::find(types.begin(), types.end(), type) != types.end() && (countFaded || shown(item)))
             found.append(item);
-        queue.append(item->childItems());
+        const QList<QQuickItem*>& children = QQuickItemPrivate::get(item)->childItems;
+        queue.insert(queue.end(), children.cbegin(), children.cend());
     }
     return found;
 }

@@ -2,6 +2,8 @@
 
 #include "app/router/app_routes.h"
 
+#include <private/qquickitem_p.h>
+
 #include <QHash>
 #include <QQuickItem>
 #include <QTest>
@@ -119,8 +121,9 @@ bool loading(QQuickItem* item)
         if (type.contains(placeholder))
             return true;
     }
-    const auto children = item->childItems();
-    return std::any_of(children.begin(), children.end(), [](QQuickItem* child) { return loading(child); });
+    // The item's own list of children: childItems() copies it, for every item of the page at every look of a wait.
+    const QList<QQuickItem*>& children = QQuickItemPrivate::get(item)->childItems;
+    return std::any_of(children.cbegin(), children.cend(), [](QQuickItem* child) { return loading(child); });
 }
 
 bool settle(QQuickItem* root, int loadingMs)
