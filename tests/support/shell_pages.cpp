@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <cstring>
 #include <tuple>
 
 using namespace Qt::StringLiterals;
@@ -110,18 +111,22 @@ bool loading(QQuickItem* item)
 {
     if (!item)
         return false;
+    // Looked at for every item of a page at every look of a wait: the class name as it is, no copy. A QML type's name
+    // ends in "_QML…", which holds none of the words looked for.
+    const char* name = item->metaObject()->className();
     // The dashboard builds its cards a few a frame, its tiles hidden until placed: a shown tile whose card is not
     // built yet is still coming.
-    const QLatin1StringView type = typeNameOf(item);
-    if (type == "DashboardTile"_L1)
+    if (const QLatin1StringView type(name); type.startsWith("DashboardTile"_L1) && (type.size() == 13 || type.sliced(13).startsWith("_QML"_L1)))
         return item->property("shown").toBool() && !item->property("revealed").toBool();
     if (!item->isVisible())
         return false;
-    for (QLatin1StringView placeholder : { "Skeleton"_L1, "Spinner"_L1, "DotsLoader"_L1, "Shimmer"_L1 }) {
-        if (type.contains(placeholder))
-            return true;
+    for (const char* at = name; (at = std::strpbrk(at, "SD")) != nullptr; ++at) {
+        for (const char* placeholder : { "Skeleton", "Spinner", "DotsLoader", "Shimmer" }) {
+            if (std::strncmp(at, placeholder, std::strlen(placeholder)) == 0)
+                return true;
+        }
     }
-    // The item's own list of children: childItems() copies it, for every item of the page at every look of a wait.
+    // The item's own list of children: childItems() copies it.
     const QList<QQuickItem*>& children = QQuickItemPrivate::get(item)->childItems;
     return std::any_of(children.cbegin(), children.cend(), [](QQuickItem* child) { return loading(child); });
 }
