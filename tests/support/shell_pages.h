@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QQuickItem;
 
 /** Walking the signed-in shell's pages in a whole application window (the host's root item). */
