@@ -48,13 +48,6 @@ using namespace Qt::StringLiterals;
 
 namespace PageWalk {
 
-bool isOfType(const QObject* object, QLatin1StringView type)
-{
-    // Looked at for every item of a window at every look of a walk: nothing is copied.
-    const QLatin1StringView name(object->metaObject()->className());
-    return name.startsWith(type) && (name.size() == type.size() || name.sliced(type.size()).startsWith("_QML"_L1));
-}
-
 bool madeOf(const QObject* object, QLatin1StringView type)
 {
     for (const QMetaObject* meta = object->metaObject(); meta; meta = meta->superClass()) {

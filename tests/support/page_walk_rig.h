@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell_pages.h"
 #include "stand_in_backend.h"
 
 #include <QImage>
@@ -23,8 +24,7 @@ class QQuickItem;
 /** What the walks over the page table look at in the whole application window. */
 namespace PageWalk {
 
-/** Whether the object is of the QML type, by its name ("ZvStatValue" for "ZvStatValue_QMLTYPE_12" too). */
-[[nodiscard]] bool isOfType(const QObject* object, QLatin1StringView type);
+using ShellPages::isOfType;
 /** Whether the object is of the QML type or of a type made of it (a page's table made of "ZvDataTable"). */
 [[nodiscard]] bool madeOf(const QObject* object, QLatin1StringView type);
 /**

@@ -69,6 +69,13 @@ QLatin1StringView typeNameOf(const QObject* object)
     return cut > 0 ? name.first(cut) : name;
 }
 
+bool isOfType(const QObject* object, QLatin1StringView type)
+{
+    // Looked at for every item of a window at every look of a walk: nothing is copied.
+    const QLatin1StringView name(object->metaObject()->className());
+    return name.startsWith(type) && (name.size() == type.size() || name.sliced(type.size()).startsWith("_QML"_L1));
+}
+
 QString typeOf(const QObject* object)
 {
     return QString(typeNameOf(object));
@@ -111,16 +118,15 @@ bool loading(QQuickItem* item)
 {
     if (!item)
         return false;
-    // Looked at for every item of a page at every look of a wait: the class name as it is, no copy. A QML type's name
-    // ends in "_QML…", which holds none of the words looked for.
-    const char* name = item->metaObject()->className();
     // The dashboard builds its cards a few a frame, its tiles hidden until placed: a shown tile whose card is not
     // built yet is still coming.
-    if (const QLatin1StringView type(name); type.startsWith("DashboardTile"_L1) && (type.size() == 13 || type.sliced(13).startsWith("_QML"_L1)))
+    if (isOfType(item, "DashboardTile"_L1))
         return item->property("shown").toBool() && !item->property("revealed").toBool();
     if (!item->isVisible())
         return false;
-    for (const char* at = name; (at = std::strpbrk(at, "SD")) != nullptr; ++at) {
+    // Looked at for every item of a page at every look of a wait: the class name as it is, no copy. A QML type's name
+    // ends in "_QML…", which holds none of the words looked for.
+    for (const char* at = item->metaObject()->className(); (at = std::strpbrk(at, "SD")) != nullptr; ++at) {
         for (const char* placeholder : { "Skeleton", "Spinner", "DotsLoader", "Shimmer" }) {
             if (std::strncmp(at, placeholder, std::strlen(placeholder)) == 0)
                 return true;

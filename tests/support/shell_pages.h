@@ -36,5 +36,7 @@ void skipWait(QQuickItem* root);
 [[nodiscard]] QString typeOf(const QObject* object);
 /** The same as a view of the class name, nothing copied: for the walks' looks at every item of a window. */
 [[nodiscard]] QLatin1StringView typeNameOf(const QObject* object);
+/** Whether the object is of the QML type, by its name ("ZvStatValue" for "ZvStatValue_QMLTYPE_12" too). */
+[[nodiscard]] bool isOfType(const QObject* object, QLatin1StringView type);
 
 } // namespace ShellPages
