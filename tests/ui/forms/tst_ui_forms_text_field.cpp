@@ -141,6 +141,32 @@ private Q_SLOTS:
         QCOMPARE(toggle->property("tooltip").toString(), u"Masquer"_s);
     }
 
+    // A field that hides its text once made (its "obscure" set later) shows the text it holds in the secret input,
+    // reports the edits typed there, and, shown again, holds the page's text in its plain editor.
+    void turnsSecretWithItsText()
+    {
+        QVERIFY(m_ui->load("ZvTextField { objectName: 'f'; width: 300; property string got; text: 'abc'; onChanged: t => got = t }"));
+        QQuickItem* field = item(u"f"_s);
+        QVERIFY(item(u"textFieldEditor"_s)->inherits("QQuickTextEdit"));
+        field->setProperty("obscure", true);
+        QQuickItem* editor = field->property("editor").value<QQuickItem*>();
+        QVERIFY(editor);
+        QVERIFY(editor->inherits("QQuickTextInput"));
+        QCOMPARE(editor->objectName(), u"textFieldEditor"_s);
+        QCOMPARE(editor->property("text").toString(), u"abc"_s);
+        QCOMPARE(field->property("got").toString(), QString()); // shown, not typed
+        editor->forceActiveFocus();
+        QTRY_VERIFY(editor->hasActiveFocus());
+        QTest::keyClick(window(), Qt::Key_End);
+        QTest::keyClick(window(), Qt::Key_D);
+        QCOMPARE(field->property("got").toString(), u"abcd"_s);
+        field->setProperty("text", u"abcd"_s);
+        field->setProperty("obscure", false);
+        editor = field->property("editor").value<QQuickItem*>();
+        QVERIFY(editor->inherits("QQuickTextEdit"));
+        QCOMPARE(editor->property("text").toString(), u"abcd"_s);
+    }
+
     void readOnlyHiddenTextCannotBeSelected_data()
     {
         QTest::addColumn<QByteArray>("props");

@@ -53,7 +53,7 @@ Item {
     property var inputFilters: []
 
     readonly property bool secretInput: password || obscure
-    readonly property Item editor: secretInput ? secret : plain
+    readonly property Item editor: secretInput && secret.item ? secret.item : plain
     readonly property bool focused: editor.activeFocus
     readonly property bool hasError: errorText.length > 0
     readonly property bool textHidden: ZvFormStyle.textHidden(password, obscured, obscure)
@@ -105,8 +105,8 @@ Item {
         _current = value;
         if (plain.text !== value)
             plain.text = value;
-        if (secret.text !== value)
-            secret.text = value;
+        if (secret.item && secret.item.text !== value)
+            secret.item.text = value;
         _seeding = false;
     }
     // Enter in a one-line field: the page's submitted handler, or, in a dialog where none listens, its primary button.
@@ -335,34 +335,46 @@ Item {
                     }
                 }
 
-                TextInput {
+                // A secret field's input, made only for a field that hides its text (the editor above is every field's
+                // measure and a plain field's input).
+                Loader {
                     id: secret
-                    objectName: root.secretInput ? "textFieldEditor" : "textFieldSecret"
-                    visible: root.secretInput
-                    enabled: visible
+                    active: root.secretInput
                     width: flick.width
                     height: flick.height
-                    verticalAlignment: TextInput.AlignVCenter
-                    readOnly: root.readOnly || !root.enabled
-                    echoMode: root.textHidden ? TextInput.Password : TextInput.Normal
-                    passwordCharacter: "•"
-                    horizontalAlignment: root.alignment
-                    font: plain.font
-                    color: root.textStyle.color
-                    cursorDelegate: cursorComponent
-                    selectionColor: ZvTheme.accentSoft
-                    selectedTextColor: ZvTheme.textPrimary
-                    selectByMouse: !(root.readOnly && root.textHidden)
-                    persistentSelection: false
-                    inputMethodHints: root._hints()
-                    activeFocusOnTab: root.tabStop && visible
-                    Keys.onPressed: event => root.keyPressed(event)
-                    onAccepted: root._submit(text)
-                    onTextChanged: if (visible) root._edited(secret)
-                    onReadOnlyChanged: if (readOnly && root.textHidden) deselect()
+                    sourceComponent: TextInput {
+                        id: secretEditor
+                        objectName: "textFieldEditor"
+                        width: flick.width
+                        height: flick.height
+                        verticalAlignment: TextInput.AlignVCenter
+                        readOnly: root.readOnly || !root.enabled
+                        echoMode: root.textHidden ? TextInput.Password : TextInput.Normal
+                        passwordCharacter: "•"
+                        horizontalAlignment: root.alignment
+                        font: plain.font
+                        color: root.textStyle.color
+                        cursorDelegate: cursorComponent
+                        selectionColor: ZvTheme.accentSoft
+                        selectedTextColor: ZvTheme.textPrimary
+                        selectByMouse: !(root.readOnly && root.textHidden)
+                        persistentSelection: false
+                        inputMethodHints: root._hints()
+                        activeFocusOnTab: root.tabStop && visible
+                        Keys.onPressed: event => root.keyPressed(event)
+                        onAccepted: root._submit(text)
+                        onTextChanged: root._edited(secretEditor)
+                        onReadOnlyChanged: if (readOnly && root.textHidden) deselect()
+                        // Made when the field turns secret: it shows what the field shows.
+                        Component.onCompleted: {
+                            root._seeding = true;
+                            text = root._current;
+                            root._seeding = false;
+                        }
 
-                    TapHandler {
-                        onTapped: root.tapped()
+                        TapHandler {
+                            onTapped: root.tapped()
+                        }
                     }
                 }
 
