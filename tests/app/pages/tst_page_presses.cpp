@@ -10,6 +10,7 @@
 #include "core/zv_i18n.h"
 #include "held_key_clock.h"
 #include "page_walk_rig.h"
+#include "press_controls.h"
 #include "press_errands.h"
 #include "qml_scene.h"
 #include "shell_pages.h"
@@ -49,6 +50,8 @@ using namespace Qt::StringLiterals;
 
 /** The press walk's own pieces, in a namespace of its own (the units of a folder build in batches). */
 namespace page_presses {
+
+using namespace PressControls;
 
 /** How many parts the walk is dealt into, by the measured cost of its pages and errands, each a CTest row of its own. */
 constexpr int kParts = 10;
@@ -134,169 +137,6 @@ QString routeName(const BackendRouter::RouteKey& route)
 {
     const QString pattern = route.pattern.startsWith(BackendRouter::apiPrefix) ? route.pattern.mid(BackendRouter::apiPrefix.size()) : route.pattern;
     return route.method + u' ' + pattern;
-}
-
-/** The QML file (its name without ".qml") that declares the object: "ZvButton" for a ZvButton's hover region. */
-QString declaringFile(const QObject* object)
-{
-    const QQmlContext* context = qmlContext(object);
-    if (!context)
-        return ShellPages::typeOf(object);
-    const QString file = context->baseUrl().fileName();
-    return file.endsWith(".qml"_L1) ? file.chopped(4) : file;
-}
-
-/** The control a hover region presses: the root of the component that declares it (a ZvButton for its region). */
-QObject* controlOf(QQuickItem* hover)
-{
-    const QQmlContext* context = qmlContext(hover);
-    QObject* owner = context ? context->contextObject() : nullptr;
-    return owner ? owner : hover;
-}
-
-/** The first text shown below the item, in tree order. */
-QString textBelow(const QQuickItem* item)
-{
-    if (!item || !item->isVisible())
-        return {};
-    if (item->inherits("QQuickText")) {
-        const QString text = item->property("text").toString().simplified();
-        if (!text.isEmpty())
-            return text.left(60);
-    }
-    for (const QQuickItem* child : item->childItems()) {
-        if (QString text = textBelow(child); !text.isEmpty())
-            return text;
-    }
-    return {};
-}
-
-/** What the control shows or is named: its label, text, title or tooltip, else its icon's name, else its object name. */
-QString labelOf(const QObject* control)
-{
-    for (const char* name : { "label", "text", "title", "tooltip", "name" }) {
-        const QVariant value = control->property(name);
-        if (value.metaType().id() == QMetaType::QString && !value.toString().trimmed().isEmpty())
-            return value.toString().simplified().left(60);
-    }
-    // A menu's row shows its item's label.
-    if (const auto* item = control->property("item").value<QObject*>()) {
-        if (const QString label = item->property("label").toString().simplified(); !label.isEmpty())
-            return label.left(60);
-    }
-    const QVariant icon = control->property("icon");
-    if (icon.metaType().id() == QMetaType::QString && !icon.toString().isEmpty())
-        return u"icon "_s + icon.toString();
-    return control->objectName();
-}
-
-/** A name's last "_" part names one record of a kind ("integrationCard_peppol"): the kind is one control. */
-QString kindOf(const QString& name)
-{
-    static const QRegularExpression record(u"_[^_]+$"_s);
-    return QString(name).replace(record, u"_#"_s);
-}
-
-/**
- * What a hover region presses is called: the label of the component it belongs to when that component is the control
- * itself (a ZvButton's region fills the button), else the region's own name, else the first text beside it.
- */
-QString labelOfRegion(ZvHover* hover)
-{
-    const QObject* control = controlOf(hover);
-    int depth = 0;
-    for (const QQuickItem* at = hover->parentItem(); at && at != control && depth < 4; at = at->parentItem())
-        ++depth;
-    if (depth < 3 && control != hover) {
-        if (QString label = labelOf(control); !label.isEmpty())
-            return label;
-    }
-    if (!hover->objectName().isEmpty())
-        return kindOf(hover->objectName());
-    if (QString text = textBelow(hover); !text.isEmpty())
-        return text;
-    return textBelow(hover->parentItem());
-}
-
-/** The object name of the nearest named item around the region, up to the root: the part of the page it is in. */
-QString placeOf(QQuickItem* hover, const QQuickItem* root)
-{
-    const QObject* control = controlOf(hover);
-    for (const QQuickItem* at = hover->parentItem(); at && at != root;) {
-        // A dialog's buttons kept below its scrolled body are in the part of the body they were taken from.
-        if (const auto* from = at->property("pinnedFrom").value<QQuickItem*>()) {
-            at = from;
-            continue;
-        }
-        if (at != control && !at->objectName().isEmpty())
-            return kindOf(at->objectName());
-        at = at->parentItem();
-    }
-    return {};
-}
-
-/** Whether the item and each of its ancestors are visible, enabled and not faded out, and it has a size. */
-bool pressable(const QQuickItem* item)
-{
-    if (!item->isEnabled() || item->width() <= 0 || item->height() <= 0)
-        return false;
-    for (const QQuickItem* at = item; at; at = at->parentItem()) {
-        if (!at->isVisible() || at->opacity() <= 0.0)
-            return false;
-    }
-    return true;
-}
-
-/** A control of a page or of an overlay, found again by its key and its place among those of that key. */
-struct Control {
-    QString key; // "<declaring file> «<label>» in <place>"
-    int ordinal = 0;
-    QPointer<ZvHover> hover; // null for a check box
-    QPointer<QQuickItem> item; // what a press reaches: the hover region, or the check box
-};
-
-/**
- * The shown, tappable hover regions below the root (not below the items skipped), and with `boxes` its shown check
- * boxes (a row's, "select all"), in tree order, each with its key and ordinal.
- */
-QList<Control> controlsBelow(QQuickItem* root, const QList<const QQuickItem*>& skipped = {}, bool boxes = false)
-{
-    QList<Control> found;
-    if (!root)
-        return found;
-    QHash<QString, int> seen;
-    QList<QQuickItem*> stack { root };
-    while (!stack.isEmpty()) {
-        QQuickItem* item = stack.takeLast();
-        if (!item->isVisible() || item->opacity() <= 0.0 || skipped.contains(item))
-            continue;
-        if (auto* hover = qobject_cast<ZvHover*>(item); hover && hover->tappable() && pressable(hover)) {
-            // Digits name one record among others of a kind (row3, day14, "Tout importer (4)"): the kind is one control.
-            static const QRegularExpression digits(u"\\d+"_s);
-            QString key = declaringFile(hover) + u" «"_s + labelOfRegion(hover) + u'»';
-            if (const QString where = placeOf(hover, root); !where.isEmpty())
-                key += u" in "_s + where;
-            key.replace(digits, u"#"_s);
-            found.append({ key, seen[key]++, hover, hover });
-        } else if (boxes && item->inherits("ZvCheckboxBase") && pressable(item)) {
-            const QString label = item->property("label").toString().simplified();
-            QString key = u"ZvCheckbox «"_s + (label.isEmpty() ? item->objectName() : label.left(60)) + u'»';
-            if (const QString where = placeOf(item, root); !where.isEmpty())
-                key += u" in "_s + where;
-            static const QRegularExpression digits(u"\\d+"_s);
-            key.replace(digits, u"#"_s);
-            found.append({ key, seen[key]++, nullptr, item });
-            continue;
-        } else if (item->inherits("ZvCheckboxBase") || PageWalk::isOfType(item, "OpsDateField"_L1)) {
-            // A check box's region is the box itself: pressed as a box where boxes are asked for, else left. A date
-            // field's region opens its picker: the walk gives it a day as it fills a form.
-            continue;
-        }
-        const QList<QQuickItem*> children = item->childItems();
-        for (qsizetype i = children.size() - 1; i >= 0; --i)
-            stack.append(children.at(i));
-    }
-    return found;
 }
 
 /** The Flickables around the item that the hand scrolls, scrolled (innermost first) so that its centre is in each one's view. */
