@@ -6,7 +6,6 @@
 #include <private/qquickitem_p.h>
 
 #include <QHash>
-#include <QMetaProperty>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QUrl>
@@ -18,21 +17,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/**
- * The object's property of the name, as QObject::property() reads it: the walk reads a few names of every control and
- * of every item around one at each look, so the index of a name is looked up once for each class.
- */
-QVariant propertyOf(const QObject* object, const char* name)
-{
-    static QHash<std::pair<const QMetaObject*, const char*>, int> indices;
-    const QMetaObject* type = object->metaObject();
-    const auto key = std::make_pair(type, name);
-    auto at = indices.constFind(key);
-    if (at == indices.cend())
-        at = indices.insert(key, type->indexOfProperty(name));
-    // Not declared: a dynamic property, or none.
-    return *at >= 0 ? type->property(*at).read(object) : object->property(name);
-}
+using ShellPages::propertyOf;
 
 bool isDigit(QChar c)
 {

@@ -5,6 +5,7 @@
 #include <private/qquickitem_p.h>
 
 #include <QHash>
+#include <QMetaProperty>
 #include <QQuickItem>
 #include <QTest>
 #include <QUrl>
@@ -74,6 +75,44 @@ bool isOfType(const QObject* object, QLatin1StringView type)
     // Looked at for every item of a window at every look of a walk: nothing is copied.
     const QLatin1StringView name(object->metaObject()->className());
     return name.startsWith(type) && (name.size() == type.size() || name.sliced(type.size()).startsWith("_QML"_L1));
+}
+
+namespace {
+
+/**
+ * A lookup in a class's meta-object (a property's or a signal's index by its name, a literal), kept for each class and
+ * name. A QML type's meta-object may go with its last object and another class's take its address: a kept lookup holds
+ * for the class it was made for.
+ */
+int indexFor(const QMetaObject* type, const char* name, bool signal)
+{
+    struct Kept {
+        QByteArray className;
+        int index;
+    };
+    static QHash<std::pair<const QMetaObject*, const char*>, Kept> properties;
+    static QHash<std::pair<const QMetaObject*, const char*>, Kept> signalIndices;
+    QHash<std::pair<const QMetaObject*, const char*>, Kept>& kept = signal ? signalIndices : properties;
+    const auto key = std::make_pair(type, name);
+    auto at = kept.find(key);
+    if (at == kept.end() || at->className != type->className())
+        at = kept.insert(key, { QByteArray(type->className()), signal ? type->indexOfSignal(name) : type->indexOfProperty(name) });
+    return at->index;
+}
+
+} // namespace
+
+QVariant propertyOf(const QObject* object, const char* name)
+{
+    const QMetaObject* type = object->metaObject();
+    const int index = indexFor(type, name, false);
+    // Not declared: a dynamic property, or none.
+    return index >= 0 ? type->property(index).read(object) : object->property(name);
+}
+
+bool hasSignal(const QObject* object, const char* signature)
+{
+    return indexFor(object->metaObject(), signature, true) >= 0;
 }
 
 QString typeOf(const QObject* object)

@@ -3,6 +3,7 @@
 #include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 class QObject;
 class QQuickItem;
@@ -38,5 +39,12 @@ void skipWait(QQuickItem* root);
 [[nodiscard]] QLatin1StringView typeNameOf(const QObject* object);
 /** Whether the object is of the QML type, by its name ("ZvStatValue" for "ZvStatValue_QMLTYPE_12" too). */
 [[nodiscard]] bool isOfType(const QObject* object, QLatin1StringView type);
+/**
+ * The object's property of the name (a literal), as QObject::property() reads it, with the property's index looked up
+ * once for each class: for the walks' looks that read a few names of every item of a window.
+ */
+[[nodiscard]] QVariant propertyOf(const QObject* object, const char* name);
+/** Whether the object's class has the signal ("clicked()"), looked up once for each class. */
+[[nodiscard]] bool hasSignal(const QObject* object, const char* signature);
 
 } // namespace ShellPages

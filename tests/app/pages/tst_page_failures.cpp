@@ -350,10 +350,12 @@ QQuickItem* retryButton(QQuickItem* root)
         QQuickItem* item = queue.takeFirst();
         if (!item->isVisible())
             continue;
-        const QString name = item->objectName();
-        if ((name == "opsErrorRetry"_L1 || name == "listRetry"_L1 || item->property("label").toString() == u"Réessayer"_s)
-            && item->metaObject()->indexOfSignal("clicked()") >= 0)
-            return item;
+        // Looked at every 50 ms of a wait, for every item of the window: the cheapest test first.
+        if (ShellPages::hasSignal(item, "clicked()")) {
+            const QString name = item->objectName();
+            if (name == "opsErrorRetry"_L1 || name == "listRetry"_L1 || ShellPages::propertyOf(item, "label").toString() == u"Réessayer"_s)
+                return item;
+        }
         queue.append(item->childItems());
     }
     return nullptr;
