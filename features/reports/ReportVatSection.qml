@@ -44,7 +44,9 @@ ReportSection {
             columns: [
                 { label: qsTr("Date"), flex: 3, footer: qsTr("Total").toUpperCase(), cell: dateCell },
                 { label: qsTr("Document"), flex: 5, cell: docCell },
-                { label: qsTr("HT"), flex: 3, right: true, footer: Ops.money(root.sales ? root.totals.salesHt : root.totals.purchasesHt), cell: htCell },
+                // The HT total adds the documents' details too: a sum of those come so far is no total.
+                { label: qsTr("HT"), flex: 3, right: true, footer: root.st.detailsLoading ? "..." : Ops.money(root.sales ? root.totals.salesHt : root.totals.purchasesHt),
+                    cell: htCell },
                 { label: qsTr("TVA"), flex: 3, right: true, footer: root.st.detailsLoading ? "..." : Ops.money(root.sales ? root.totals.salesTax : root.totals.purchasesTax),
                     footerColor: root.accent, cell: taxCell },
                 { label: qsTr("TTC"), flex: 3, right: true, footer: Ops.money(root.sales ? root.totals.salesTtc : root.totals.purchasesTtc), cell: ttcCell }

@@ -84,10 +84,27 @@ private Q_SLOTS:
         QQuickItem* salesCsv = findItem(item(u"reportsSalesVat"_s), u"reportExportCsv"_s);
         QVERIFY(salesCsv);
         QVERIFY(salesCsv->opacity() < 0.5);
+        // The footer's HT and VAT totals add the details: none is a total before they are all in. The TTC is the list's.
+        const auto footer = [this] {
+            QStringList texts;
+            if (QQuickItem* line = findVisibleItem(item(u"reportsSalesVat"_s), u"reportTableFooter"_s)) {
+                for (QQuickItem* cell : line->childItems()) {
+                    if (cell->inherits("QQuickText"))
+                        texts.append(cell->property("text").toString());
+                }
+            }
+            return texts;
+        };
+        QTRY_COMPARE(footer().size(), 5);
+        QCOMPARE(footer().at(2), u"..."_s); // HT
+        QCOMPARE(footer().at(3), u"..."_s); // TVA
+        QVERIFY(footer().at(4).contains(u'€')); // TTC
         QTRY_VERIFY_WITH_TIMEOUT(!st->detailsLoading(), 30000);
         QTRY_VERIFY(shown(findVisibleItem(item(u"reportsKpiCollected"_s), u"reportKpiValue"_s)));
         QTRY_COMPARE(salesCsv->opacity(), 1.0);
         QVERIFY(shown(findVisibleItem(item(u"reportsSalesVat"_s), u"reportTableFooter"_s)));
+        QVERIFY(footer().at(2).contains(u'€'));
+        QVERIFY(footer().at(3).contains(u'€'));
         QVERIFY(item(u"reportsPurchasesVat"_s)->isVisible());
     }
 
