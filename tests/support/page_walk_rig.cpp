@@ -91,7 +91,7 @@ QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1S
         const QLatin1StringView type = ShellPages::typeNameOf(item);
         if (std::find(types.begin(), types.end(), type) != types.end() && (countFaded || shown(item)))
             found.append(item);
-        const QList<QQuickItem*>& children = QQuickItemPrivate::get(item)->childItems;
+        const QList<QQuickItem*>& children = ShellPages::childrenOf(item);
         queue.insert(queue.end(), children.cbegin(), children.cend());
     }
     return found;

@@ -3,8 +3,6 @@
 #include "shell_pages.h"
 #include "ui/components/buttons/zv_hover.h"
 
-#include <private/qquickitem_p.h>
-
 #include <QHash>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -17,6 +15,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using ShellPages::childrenOf;
 using ShellPages::propertyOf;
 
 bool isDigit(QChar c)
@@ -44,12 +43,6 @@ void digitsAsKind(QString& key)
         }
     }
     key = std::move(out);
-}
-
-const QList<QQuickItem*>& childrenOf(const QQuickItem* item)
-{
-    // The item's own list: childItems() copies it.
-    return QQuickItemPrivate::get(item)->childItems;
 }
 
 } // namespace

@@ -110,6 +110,11 @@ QVariant propertyOf(const QObject* object, const char* name)
     return index >= 0 ? type->property(index).read(object) : object->property(name);
 }
 
+const QList<QQuickItem*>& childrenOf(const QQuickItem* item)
+{
+    return QQuickItemPrivate::get(item)->childItems;
+}
+
 bool hasSignal(const QObject* object, const char* signature)
 {
     return indexFor(object->metaObject(), signature, true) >= 0;
@@ -171,8 +176,7 @@ bool loading(QQuickItem* item)
                 return true;
         }
     }
-    // The item's own list of children: childItems() copies it.
-    const QList<QQuickItem*>& children = QQuickItemPrivate::get(item)->childItems;
+    const QList<QQuickItem*>& children = childrenOf(item);
     return std::any_of(children.cbegin(), children.cend(), [](QQuickItem* child) { return loading(child); });
 }
 

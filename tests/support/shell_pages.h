@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLatin1StringView>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -44,6 +45,8 @@ void skipWait(QQuickItem* root);
  * once for each class: for the walks' looks that read a few names of every item of a window.
  */
 [[nodiscard]] QVariant propertyOf(const QObject* object, const char* name);
+/** The item's own list of children, nothing copied (childItems() copies it): for the looks over every item of a window. */
+[[nodiscard]] const QList<QQuickItem*>& childrenOf(const QQuickItem* item);
 /** Whether the object's class has the signal ("clicked()"), looked up once for each class. */
 [[nodiscard]] bool hasSignal(const QObject* object, const char* signature);
 
