@@ -98,12 +98,12 @@ QCoro::Task<HttpAnswer> performExchange(QNetworkAccessManager* network, HttpExch
         throw ApiTimeoutException(u"the request outlived its time limit"_s);
     }
     const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    // Errors below 200 are of the connection (refused, reset, closed mid-answer, a request that
-    // would have had to be sent again): whatever part of a successful answer came is not trusted.
-    // A failure status that arrived is the backend's answer, whatever Qt's error code says.
-    const bool brokenConnection = raw->error() != QNetworkReply::NoError && raw->error() < QNetworkReply::ContentAccessDenied;
+    // A failure status that arrived is the backend's answer, whatever Qt's error code says. Beside any other status, an
+    // error broke the answer: the connection's (refused, reset, closed mid-answer, a request that would have had to be
+    // sent again) or the protocol's (a body that did not come whole): whatever part of a successful answer came is not
+    // trusted.
     const bool failureStatus = status.isValid() && status.toInt() >= 400;
-    if (!status.isValid() || (brokenConnection && !failureStatus)) {
+    if (!status.isValid() || (raw->error() != QNetworkReply::NoError && !failureStatus)) {
         qCDebug(lcHttp) << exchange.verb << path << "failed:" << raw->error();
         throw ApiNetworkException(raw->error(), raw->errorString());
     }

@@ -10,8 +10,66 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+#include <cstring>
 
 Q_DECLARE_METATYPE(std::optional<ApiQuery>)
+
+namespace {
+
+/** A reply that ends as it is told: a status, the error Qt gives with it, a body. */
+class CannedReply : public QNetworkReply {
+public:
+    CannedReply(const QNetworkRequest& request, int status, NetworkError error, QByteArray body, QObject* parent)
+        : QNetworkReply(parent)
+        , m_body(std::move(body))
+    {
+        setRequest(request);
+        setUrl(request.url());
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
+        open(QIODevice::ReadOnly);
+        QMetaObject::invokeMethod(
+            this,
+            [this, error] {
+                if (error != NoError) {
+                    setError(error, QStringLiteral("canned"));
+                    Q_EMIT errorOccurred(error);
+                }
+                setFinished(true);
+                Q_EMIT finished();
+            },
+            Qt::QueuedConnection);
+    }
+    void abort() override { }
+    qint64 bytesAvailable() const override { return m_body.size() - m_read + QNetworkReply::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 most) override
+    {
+        const qint64 count = std::min<qint64>(most, m_body.size() - m_read);
+        std::memcpy(data, m_body.constData() + m_read, size_t(count));
+        m_read += count;
+        return count;
+    }
+
+private:
+    QByteArray m_body;
+    qint64 m_read = 0;
+};
+
+/** A network whose every request gets the same canned reply. */
+class CannedNetwork : public QNetworkAccessManager {
+public:
+    int status = 200;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QByteArray body;
+
+protected:
+    QNetworkReply* createRequest(Operation, const QNetworkRequest& request, QIODevice*) override { return new CannedReply(request, status, error, body, this); }
+};
+
+} // namespace
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -375,6 +433,47 @@ private Q_SLOTS:
         });
         ApiClient client(&m_network, server.baseUrl() + u"/api/mobile"_s);
         QVERIFY_THROWS_EXCEPTION(ApiNetworkException, await(client.get(u"/notifications"_s)));
+    }
+
+    // However Qt ends an exchange: any error beside a success status is a failed exchange, never an empty success; a
+    // failure status is the backend's answer whatever the error beside it.
+    void errorsBesideASuccessAreFailures_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("200, nothing wrong") << 200 << int(QNetworkReply::NoError) << QByteArray(R"({"data":[]})") << u"answer"_s;
+        QTest::newRow("200, closed mid-answer") << 200 << int(QNetworkReply::RemoteHostClosedError) << QByteArray() << u"network"_s;
+        QTest::newRow("200, protocol failure") << 200 << int(QNetworkReply::ProtocolFailure) << QByteArray() << u"network"_s;
+        QTest::newRow("200, unknown content error") << 200 << int(QNetworkReply::UnknownContentError) << QByteArray() << u"network"_s;
+        QTest::newRow("302, protocol failure") << 302 << int(QNetworkReply::ProtocolFailure) << QByteArray() << u"network"_s;
+        QTest::newRow("500, closed mid-answer") << 500 << int(QNetworkReply::RemoteHostClosedError) << QByteArray(R"({"message":"Panne"})") << u"api"_s;
+        QTest::newRow("404, content not found") << 404 << int(QNetworkReply::ContentNotFoundError) << QByteArray(R"({"message":"Panne"})") << u"api"_s;
+    }
+    void errorsBesideASuccessAreFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(int, error);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, outcome);
+        CannedNetwork network;
+        network.status = status;
+        network.error = QNetworkReply::NetworkError(error);
+        network.body = body;
+        ApiClient client(&network, u"http://127.0.0.1:9/api/mobile"_s);
+        try {
+            const QJsonObject answer = await(client.get(u"/transactions"_s));
+            QCOMPARE(u"answer"_s, outcome);
+            QCOMPARE(answer, QJsonDocument::fromJson(body).object());
+        } catch (const ApiNetworkException& failure) {
+            QCOMPARE(u"network"_s, outcome);
+            QCOMPARE(int(failure.error()), error);
+        } catch (const ApiException& failure) {
+            QCOMPARE(u"api"_s, outcome);
+            QCOMPARE(failure.statusCode(), status);
+            QCOMPARE(failure.message(), u"Panne"_s);
+        }
     }
 
     /** Callers of the same shared read while it is on its way get its answer; what may change the answer starts another.
