@@ -62,6 +62,17 @@ struct ReplyDeleter {
 };
 }
 
+bool answerBroken(const QNetworkReply* reply)
+{
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid())
+        return true;
+    // Beside a status below 400, an error broke the answer: the connection's (refused, reset, closed mid-answer, a
+    // request that would have had to be sent again) or the protocol's (a body that did not come whole): whatever part
+    // of a successful answer came is not trusted.
+    return reply->error() != QNetworkReply::NoError && status.toInt() < 400;
+}
+
 QCoro::Task<HttpAnswer> performExchange(QNetworkAccessManager* network, HttpExchange exchange)
 {
     // A redirect is an answer like any other: following it would carry the request (and its
@@ -97,18 +108,12 @@ QCoro::Task<HttpAnswer> performExchange(QNetworkAccessManager* network, HttpExch
         qCDebug(lcHttp) << exchange.verb << path << "timed out";
         throw ApiTimeoutException(u"the request outlived its time limit"_s);
     }
-    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    // A failure status that arrived is the backend's answer, whatever Qt's error code says. Beside any other status, an
-    // error broke the answer: the connection's (refused, reset, closed mid-answer, a request that would have had to be
-    // sent again) or the protocol's (a body that did not come whole): whatever part of a successful answer came is not
-    // trusted.
-    const bool failureStatus = status.isValid() && status.toInt() >= 400;
-    if (!status.isValid() || (raw->error() != QNetworkReply::NoError && !failureStatus)) {
+    if (answerBroken(raw)) {
         qCDebug(lcHttp) << exchange.verb << path << "failed:" << raw->error();
         throw ApiNetworkException(raw->error(), raw->errorString());
     }
     HttpAnswer answer;
-    answer.status = status.toInt();
+    answer.status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     qCDebug(lcHttp) << exchange.verb << path << answer.status;
     if (answer.status < 400 || exchange.readBodyOnFailure)
         answer.body = raw->readAll();

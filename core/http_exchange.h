@@ -8,6 +8,7 @@
 #include <functional>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 /** What an HTTP exchange brought back: the status and, unless told not to, the body. */
 struct HttpAnswer {
@@ -36,3 +37,9 @@ struct HttpExchange {
  * any HTTP status is returned, not thrown, and no redirect is followed.
  */
 QCoro::Task<HttpAnswer> performExchange(QNetworkAccessManager* network, HttpExchange exchange);
+
+/**
+ * Whether a finished reply brought no whole HTTP answer: no status, or an error beside a status below 400. A failure
+ * status that arrived is the backend's answer, whatever Qt's error code beside it.
+ */
+[[nodiscard]] bool answerBroken(const QNetworkReply* reply);

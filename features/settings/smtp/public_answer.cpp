@@ -1,6 +1,7 @@
 #include "public_answer.h"
 
 #include "core/api_exception.h"
+#include "core/http_exchange.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -64,12 +65,10 @@ QCoro::Task<PublicAnswer> publicGet(QNetworkAccessManager* network, QNetworkRequ
         throw PublicAnswerTooLarge();
     if (timedOut)
         throw ApiTimeoutException(u"the public service did not answer in time"_s);
-    const QVariant status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool broken = raw->error() != QNetworkReply::NoError && raw->error() < QNetworkReply::ContentAccessDenied;
-    if (!status.isValid() || (broken && status.toInt() < 400))
+    if (answerBroken(raw))
         throw ApiNetworkException(raw->error(), raw->errorString());
     PublicAnswer answer;
-    answer.status = status.toInt();
+    answer.status = raw->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.body = raw->read(cap + 1);
     if (answer.body.size() > cap)
         throw PublicAnswerTooLarge();
