@@ -286,11 +286,11 @@ QString keyOf(const QQuickItem* item, const QQuickItem* page)
 QString finalText(const QQuickItem* item)
 {
     if (isOfType(item, "ZvCountedFigure"_L1)) {
-        // Its metrics measure the final text.
-        for (const QObject* child : item->children()) {
-            if (QByteArray(child->metaObject()->className()).contains("TextMetrics"))
-                return child->property("text").toString();
-        }
+        // A number ends on what its count shows last; any other figure shows its text ("—" when not read).
+        if (!item->property("numeric").toBool())
+            return item->property("displayText").toString();
+        if (const auto* count = item->findChild<const QQuickItem*>(u"figureCount"_s, Qt::FindDirectChildrenOnly))
+            return finalText(count);
     }
     if (isOfType(item, "ZvCountUp"_L1)) {
         QJSValue format = item->property("format").value<QJSValue>();
