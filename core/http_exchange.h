@@ -32,9 +32,9 @@ struct HttpExchange {
 
 /**
  * Sends the exchange once and waits for its end. Throws ApiTimeoutException when the limit passes
- * (the request is aborted and a later answer ignored) and ApiNetworkException when no HTTP
- * answer came (a connection broken before the answer is never followed by a second sending);
- * any HTTP status is returned, not thrown, and no redirect is followed.
+ * (the request is aborted and a later answer ignored) and ApiNetworkException when no whole HTTP
+ * answer came (see answerBroken; a connection broken before the answer is never followed by a
+ * second sending); any HTTP status is returned, not thrown, and no redirect is followed.
  */
 QCoro::Task<HttpAnswer> performExchange(QNetworkAccessManager* network, HttpExchange exchange);
 
