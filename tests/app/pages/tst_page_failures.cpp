@@ -935,7 +935,8 @@ class TestPageFailures : public QObject {
             }
             return false;
         };
-        for (QQuickItem* item : shownOfTypes(page, { "ZvLabel"_L1, "Text"_L1, "QQuickText"_L1 })) {
+        // A text fading in is shown, as a figure is (a card revealed a little after its data came).
+        for (QQuickItem* item : shownOfTypes(page, { "ZvLabel"_L1, "Text"_L1, "QQuickText"_L1 }, Faded::shown)) {
             const QString text = item->property("text").toString().simplified();
             if (!text.contains(digit()) || insideFigure(item, page) || insideErrorView(item, page) || aside(item))
                 continue;
