@@ -165,11 +165,14 @@ function(orvantis_add_test name)
   set(environment "QT_QPA_PLATFORM=offscreen;TZ=Europe/Brussels;LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software")
   # The tests run from one fixed day, their clock running on from it: the stand-in's rows and the tests' periods
   # ("this month", "this year") are dated for a day inside its month and year, and the first day of a month or a year
-  # holds none of them. The monotonic clock (timers, waits) stays the machine's. Without libfaketime (scripts/setup.sh
-  # installs it) the tests take the machine's day; beside the sanitizers, which must be loaded first, too.
+  # holds none of them. The monotonic clock (timers, waits) stays the machine's: libfaketime's own fix for the waits
+  # on that clock (its default with this glibc) ends every timed wait at once, so it is turned off; tst_test_clock
+  # checks both. Without libfaketime (scripts/setup.sh installs it) the tests take the machine's day; beside the
+  # sanitizers, which must be loaded first, too.
   find_file(ORVANTIS_FAKETIME libfaketimeMT.so.1 PATHS "/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime" NO_DEFAULT_PATH)
   if(ORVANTIS_FAKETIME AND NOT ORVANTIS_SANITIZE)
-    list(APPEND environment "LD_PRELOAD=${ORVANTIS_FAKETIME}" "FAKETIME=@2026-12-30 12:00:00" "FAKETIME_DONT_FAKE_MONOTONIC=1")
+    list(APPEND environment "LD_PRELOAD=${ORVANTIS_FAKETIME}" "FAKETIME=@2026-12-30 12:00:00" "FAKETIME_DONT_FAKE_MONOTONIC=1"
+      "FAKETIME_FORCE_MONOTONIC_FIX=0")
   endif()
   if(ORVANTIS_SANITIZE)
     # A test ends its process with requests and timers still in flight (their coroutine frames
