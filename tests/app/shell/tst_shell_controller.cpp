@@ -2,6 +2,7 @@
 // reads the parts together (and its failures kept quiet), the refreshes a shop switch shares and
 // the one it does not, and the parts following the session.
 
+#include "closed_port.h"
 #include "shell_rig.h"
 
 #include "app/sidebar/sidebar_tree.h"
@@ -133,7 +134,10 @@ private Q_SLOTS:
         auto shell = m_bench.makeShell();
         shell->signIn(1);
         shell->load();
+        const quint16 port = m_bench.backend().port();
         m_bench.backend().stop();
+        // Until the test ends, no server of a test beside this one takes the stopped backend's port.
+        const ClosedPort gone(port);
         WarningCollector warnings;
         await(shell->shell.refresh());
         QCOMPARE(await(shell->shell.shop()->setSimplifiedMode(true)), false);

@@ -2,6 +2,7 @@
 // request of each operation, the answer read back, the errors, and the reference memo.
 
 #include "build_config.h"
+#include "closed_port.h"
 #include "core/api_client.h"
 #include "core/api_path.h"
 #include "core/platform/prefs.h"
@@ -583,10 +584,8 @@ private Q_SLOTS:
 
     void failedLoadWithoutNetworkIsNotRemembered()
     {
-        StandInBackend closed;
-        const quint16 port = closed.start();
-        closed.stop();
-        ApiClient offline(&m_harness.network(), u"http://127.0.0.1:%1/api/mobile"_s.arg(port));
+        const ClosedPort closed;
+        ApiClient offline(&m_harness.network(), u"http://127.0.0.1:%1/api/mobile"_s.arg(closed.port()));
         ReferenceRepository reference(offline);
         QVERIFY_THROWS_EXCEPTION(ApiNetworkException, await(reference.languages()));
         QVERIFY(!reference.isMemoised(u"languages"_s));

@@ -2,6 +2,7 @@
 // program, the pairing code as a number or a text, a ready result without fields, slow results that still count
 // their ticks, the end of the wait at 45 ticks, a second press that cancels silently, and a 401.
 
+#include "closed_port.h"
 #include "data/repositories/repositories.h"
 #include "features/hr/hr_eid_pairing.h"
 #include "stand_in_backend.h"
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -146,10 +148,9 @@ private Q_SLOTS:
     {
         QFETCH(int, mode);
         quint16 port = m_readerPort;
-        StandInEidReader stopped;
+        std::optional<ClosedPort> noReader;
         if (mode < 0) {
-            port = stopped.start();
-            stopped.stop();
+            port = noReader.emplace().port();
         } else {
             m_reader.setMode(StandInEidReader::Mode(mode));
         }

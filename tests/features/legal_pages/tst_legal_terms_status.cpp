@@ -1,5 +1,6 @@
 // The terms status rule (local record, the backend's view, an unavailable backend) and the terms gate's decisions.
 #include "await.h"
+#include "closed_port.h"
 #include "core/api_client.h"
 #include "core/app_session.h"
 #include "core/platform/prefs.h"
@@ -221,10 +222,8 @@ private Q_SLOTS:
         QFETCH(bool, slow);
         QCOMPARE(m_repos->legal.bestTimeLimit(), 6000ms);
         m_repos->legal.setBestTimeLimit(300ms);
-        StandInBackend closed;
-        const quint16 port = closed.start();
-        closed.stop();
-        ApiClient offline(&m_network, u"http://127.0.0.1:%1/api/mobile"_s.arg(port));
+        const ClosedPort closed;
+        ApiClient offline(&m_network, u"http://127.0.0.1:%1/api/mobile"_s.arg(closed.port()));
         Repositories offlineRepos(offline, *m_prefs);
         offlineRepos.legal.setBestTimeLimit(300ms);
         Repositories& repos = slow ? *m_repos : offlineRepos;
