@@ -245,13 +245,19 @@ struct Step {
     [[nodiscard]] QStringList path() const { return key.isEmpty() ? openers : openers + QStringList { key }; }
 };
 
-/** A number of the key that is the same in every process (QHash's seed is not): which part walks a control of the shell. */
-int stablePart(const QString& key)
+/** A number of the key that is the same in every process (QHash's seed is not). */
+uint stableNumber(const QString& key)
 {
     uint sum = 0;
     for (const QChar c : key)
         sum = sum * 31 + c.unicode();
-    return int(sum % kParts);
+    return sum;
+}
+
+/** Which part walks a control of the shell. */
+int stablePart(const QString& key)
+{
+    return int(stableNumber(key) % kParts);
 }
 
 /**
@@ -273,10 +279,15 @@ class TestPagePresses : public QObject {
     QTemporaryDir m_files;
     DemoData::Snapshot m_data;
     int m_toastsCleared = 0;
-    int m_presses = 0; // hurried presses made: the rotation's place
+    int m_presses = 0; // hurried presses made
     int m_keyPresses = 0; // of which by the keyboard
-    int m_keyRows = 0; // a form's keys pressed twice (Return in its last field, Ctrl+S): the rotation's place
+    int m_keyRows = 0; // a form's keys pressed twice (Return in its last field, Ctrl+S)
     int m_keyRowsSent = 0; // of which sent a write
+    // The rotations' places (how a press is made, how a form's keys are), each unit (a page, an errand) starting from a
+    // number of its own: what a unit's walk does hangs neither on the units walked before it in its part nor on how the
+    // parts are dealt. A toggle pressed twice ends closed and three times open, and what it brings is learned or not.
+    uint m_turn = 0;
+    uint m_keyTurn = 0;
     int m_openings = 0;
     QStringList m_faults;
     QHash<QString, QString> m_reached; // the write routes reached, each with its first press
@@ -554,8 +565,9 @@ class TestPagePresses : public QObject {
      */
     bool pressHurried(QQuickItem* hover, const QString& what)
     {
-        const int turn = m_presses++;
-        const int count = 2 + turn % 2;
+        const uint turn = m_turn++;
+        ++m_presses;
+        const int count = 2 + int(turn % 2);
         const int gap = kGaps[turn % std::size(kGaps)];
         const bool late = turn % 4 >= 2;
         // Every fifth press by the keyboard, where the control is a Tab stop.
@@ -610,8 +622,10 @@ class TestPagePresses : public QObject {
             return false;
         clearToasts();
         m_rig.backend().delayWrites(late ? kLateMs : 0);
-        // One after the other with nothing between: the gate times keys by the wall clock, so no press may wait on the
-        // machine's pace.
+        // One after the other at one time of the gate's key clock, held past every key pressed before (a form's keys
+        // held it ahead of the wall clock): no press may wait on the machine's pace, nor meet an earlier control's key.
+        HeldKeyClock clock;
+        clock.at(HeldKeyClock::fresh());
         for (int i = 0; i < count; ++i)
             QTest::keyClick(&window(), i % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
         settle();
@@ -661,7 +675,8 @@ class TestPagePresses : public QObject {
         if (!editor->hasActiveFocus())
             return false;
         clearToasts();
-        const int turn = m_keyRows++;
+        const uint turn = m_keyTurn++;
+        ++m_keyRows;
         const bool late = turn % 3 == 1;
         const bool refused = turn % 3 == 2;
         const int gap = kGaps[turn % std::size(kGaps)];
@@ -1411,7 +1426,7 @@ class TestPagePresses : public QObject {
         QStringList queue;
         const Step step { {}, errand.key, errand.ordinal };
         const int droppedBefore = ZvPressGate::instance()->dropped();
-        const int turn = m_presses;
+        const uint turn = m_turn;
         const int keyPresses = m_keyPresses;
         const QString gateBefore = ZvPressGate::instance()->describe() + u", the next mouse time "_s + QString::number(freshTimestamp());
         if (!pressStep(step, u"errand "_s + errand.path, overlays(), queue)) {
@@ -1444,6 +1459,9 @@ class TestPagePresses : public QObject {
         if (qEnvironmentVariableIsSet("ORVANTIS_PRESS_VERBOSE"))
             qInfo().noquote() << u"  "_s + what + u" → "_s + m_rig.services().router().location();
     }
+
+    /** The rotations start the unit from its own number. */
+    void beginUnit(const QString& unit) { m_turn = m_keyTurn = stableNumber(unit); }
 
     [[nodiscard]] static QString reachedFile(const QString& folder, int part) { return folder + u"/reached-part-%1.txt"_s.arg(part + 1); }
 
@@ -1529,6 +1547,7 @@ private Q_SLOTS:
         const bool errandsOnly = qEnvironmentVariableIsSet("ORVANTIS_PRESS_ERRANDS_ONLY");
         if (!errandsOnly && only.match(u"shell"_s).hasMatch()) {
             m_shellPart = part;
+            beginUnit(u"shell"_s);
             walkPage(u"shell"_s, u"/dashboard"_s);
             m_shellPart.reset();
             if (QTest::currentTestFailed())
@@ -1540,6 +1559,7 @@ private Q_SLOTS:
             if (partOf(unit) != part || !only.match(table.at(i).path).hasMatch())
                 continue;
             const WalkCosts::Timed timed(unit);
+            beginUnit(unit);
             walkPage(table.at(i).pattern, table.at(i).path);
             if (QTest::currentTestFailed())
                 return;
@@ -1550,6 +1570,7 @@ private Q_SLOTS:
             if (partOf(unit) != part || !only.match(errand.path).hasMatch())
                 continue;
             const WalkCosts::Timed timed(unit);
+            beginUnit(unit);
             runErrand(errand);
             if (QTest::currentTestFailed())
                 return;
