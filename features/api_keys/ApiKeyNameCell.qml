@@ -46,8 +46,10 @@ Item {
             width: parent.width
             text: qsTr("Créée le {date}").replace("{date}", root.row.createdAt || "")
             textStyle: ZvText.xs(ZvTheme.textMuted)
+            // The date and its time go on two lines in the column's least width.
+            wrapMode: Text.WordWrap
             elide: Text.ElideRight
-            maximumLineCount: 1
+            maximumLineCount: 2
         }
     }
 }

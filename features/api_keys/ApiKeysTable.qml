@@ -30,26 +30,24 @@ ZvDataTable {
 
     columns: [nameColumn, keyColumn, permissionsColumn, lastUsedColumn, statusColumn]
 
-    // The name and its creation date take the room the permissions' pills (four methods a row) and the short key and
-    // age columns leave.
     readonly property ZvColumn nameColumn: ZvColumn {
-        label: "Nom de la clé"; flex: 1; minWidth: 220
+        label: "Nom de la clé"; flex: 2; minWidth: 200
         cell: Component { ApiKeyNameCell { } }
     }
     readonly property ZvColumn keyColumn: ZvColumn {
-        label: "Clé"; priority: 1; width: 170
+        label: "Clé"; width: 190
         cell: Component { ApiKeyMaskedKey { pageState: table.pageState } }
     }
     readonly property ZvColumn permissionsColumn: ZvColumn {
-        label: "Permissions"; width: 256
+        label: "Permissions"; flex: 3; minWidth: 260
         cell: Component { ApiKeyPermissionsCell { } }
     }
     readonly property ZvColumn lastUsedColumn: ZvColumn {
-        label: "Dernière utilisation"; priority: 2; width: 115
+        label: "Dernière utilisation"; width: 150
         cell: Component { ApiKeyLastUsed { } }
     }
     readonly property ZvColumn statusColumn: ZvColumn {
-        label: "Statut"; width: 76; align: Qt.AlignHCenter
+        label: "Statut"; width: 96; align: Qt.AlignHCenter
         cell: Component { ApiKeyStatusSwitch { pageState: table.pageState } }
     }
 }

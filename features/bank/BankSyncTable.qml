@@ -51,6 +51,7 @@ Column {
             rowKey: (row) => row.id
             selectable: false
             card: true
+            minTableWidth: 1080
             headerHeight: 40
             actionsLabel: qsTr("Actions")
             actionsWidth: 72
@@ -83,7 +84,7 @@ Column {
                     }
                 },
                 ZvColumn {
-                    label: qsTr("Compte"); priority: 3; width: 150
+                    label: qsTr("Compte"); width: 150
                     cell: Component {
                         Row {
                             spacing: 8
@@ -108,7 +109,7 @@ Column {
                     }
                 },
                 ZvColumn {
-                    label: qsTr("Communication"); priority: 2; flex: 3; minWidth: 220
+                    label: qsTr("Communication"); flex: 3; minWidth: 220
                     cell: Component {
                         Column {
                             id: commCell
@@ -166,7 +167,7 @@ Column {
                     }
                 },
                 ZvColumn {
-                    label: qsTr("Pièce jointe"); priority: 1; flex: 2; minWidth: 190
+                    label: qsTr("Pièce jointe"); flex: 2; minWidth: 190
                     cell: Component {
                         Flow {
                             width: parent ? parent.width : 190

@@ -141,7 +141,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn typeColumn: ZvColumn {
-        label: qsTr("Type d'opération"); priority: 2; width: 150
+        label: qsTr("Type d'opération"); width: 150
         cell: Component {
             OpsRevealCell {
                 revealKey: table.revealKey
@@ -178,7 +178,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn customerColumn: ZvColumn {
-        label: qsTr("Client"); priority: 1; flex: 2; minWidth: 140
+        label: qsTr("Client"); flex: 2; minWidth: 140
         cell: Component {
             OpsRevealCell {
                 revealKey: table.revealKey
@@ -217,7 +217,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn paymentColumn: ZvColumn {
-        label: qsTr("Moyen de paiement"); priority: 3; width: 140; align: Qt.AlignHCenter
+        label: qsTr("Moyen de paiement"); width: 140; align: Qt.AlignHCenter
         cell: Component {
             OpsRevealCell {
                 revealKey: table.revealKey

@@ -112,7 +112,6 @@ ZvDataTable {
         label: qsTr("Code")
         width: 120
         // A narrow table lets the VAT rate go first, then the code, then the category; product, prices and stock stay.
-        priority: 2
         sortable: true
         sortKey: "product_code"
         cell: Component { CodeCell { code: row.productCode || "" } }
@@ -121,7 +120,6 @@ ZvDataTable {
         label: qsTr("Catégorie")
         flex: 2
         minWidth: 120
-        priority: 1
         sortable: true
         sortKey: "category"
         cell: Component {
@@ -143,7 +141,6 @@ ZvDataTable {
     readonly property ZvColumn taxColumn: ZvColumn {
         label: qsTr("TVA")
         width: 80
-        priority: 3
         cell: Component {
             Item {
                 implicitHeight: 24

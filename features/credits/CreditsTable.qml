@@ -44,7 +44,7 @@ ScheduleTable {
 
     readonly property ZvColumn referenceColumn: ZvScheduleReferenceColumn { color: table.teal; cellName: "creditsRowReference" }
     readonly property ZvColumn typeColumn: ZvSchedulePillColumn {
-        label: qsTr("Type"); priority: 2; width: 140
+        label: qsTr("Type"); width: 140
         cellName: "creditsRowType"
         maxWidth: 124
         text: (row) => CreditTypes.labelOf(row.creditType, row.creditTypeLabel)

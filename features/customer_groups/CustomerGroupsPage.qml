@@ -236,7 +236,6 @@ Rectangle {
         flex: 3
         // Left out where the width is short, rather than squeezed to nothing under the others.
         minWidth: 140
-        priority: 1
         cell: Component {
             OpsRevealCell {
                 revealKey: listState.revealKey

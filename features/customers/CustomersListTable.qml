@@ -92,7 +92,6 @@ ZvDataTable {
         label: qsTr("Code client")
         width: 140
         // A narrow table lets the code go first, then the tags, the phone and the e-mail; the name and the status stay.
-        priority: 4
         sortable: true
         sortKey: "code"
         cell: Component { CodeCell { code: row.customerCode || "" } }
@@ -101,14 +100,12 @@ ZvDataTable {
         label: qsTr("Tags")
         flex: 2
         minWidth: 160
-        priority: 3
         cell: Component { TagChips { tags: table.pageState && table.pageState.tagState.revision >= 0 ? table.pageState.tagsOfId(row.id) : []; maximum: 2; dense: true } }
     }
     readonly property ZvColumn emailColumn: ZvColumn {
         label: qsTr("Email")
         flex: 3
         minWidth: 200
-        priority: 1
         sortable: true
         sortKey: "email"
         cell: Component { EmailCell { email: row.defaultEmail || "" } }
@@ -117,7 +114,6 @@ ZvDataTable {
         label: qsTr("Téléphone")
         flex: 2
         minWidth: 150
-        priority: 2
         sortable: true
         sortKey: "phone"
         cell: Component { PhoneCell { phone: row.defaultPhone || ""; fallbackCountry: row.country ? row.country.code : "" } }

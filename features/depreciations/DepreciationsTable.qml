@@ -132,7 +132,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn categoryColumn: ZvColumn {
-        label: qsTr("Catégorie"); priority: 1; width: 140
+        label: qsTr("Catégorie"); width: 140
         cell: Component {
             OpsRevealCell {
                 revealKey: table.revealKey
@@ -160,7 +160,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn lifeColumn: ZvColumn {
-        label: qsTr("Durée"); priority: 3; width: 70; align: Qt.AlignHCenter
+        label: qsTr("Durée"); width: 70; align: Qt.AlignHCenter
         cell: Component {
             OpsRevealCell {
                 revealKey: table.revealKey
@@ -184,7 +184,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn progressColumn: ZvColumn {
-        label: qsTr("Progression"); priority: 2; width: 180
+        label: qsTr("Progression"); width: 180
         cell: Component {
             OpsRevealCell {
                 revealKey: table.revealKey

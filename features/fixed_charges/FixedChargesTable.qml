@@ -119,7 +119,7 @@ ScheduleTable {
         cell: Component { ZvCellText { objectName: "fixedChargesRowAmount"; text: "-" + Ops.money(Math.abs(row.amount)); font.weight: Font.DemiBold; color: "#DC2626" } }
     }
     readonly property ZvColumn monthlyColumn: ZvColumn {
-        label: qsTr("Mensuel"); priority: 1; width: 120
+        label: qsTr("Mensuel"); width: 120
         cell: Component { ZvCellText { text: Ops.money(row.monthlyAmount) + qsTr("/mois"); font.pixelSize: 11; color: ZvTheme.textMuted } }
     }
     readonly property ZvColumn frequencyColumn: ZvSchedulePillColumn {
@@ -128,7 +128,7 @@ ScheduleTable {
         icon: (row) => ZvIcons.solid(0xF363)
     }
     readonly property ZvColumn categoryColumn: ZvColumn {
-        label: qsTr("Catégorie"); priority: 2; width: 180; sortable: true; sortKey: "category"
+        label: qsTr("Catégorie"); width: 180; sortable: true; sortKey: "category"
         cell: Component {
             Item {
                 implicitWidth: row.category ? categoryPill.implicitWidth : dash.implicitWidth
@@ -147,7 +147,7 @@ ScheduleTable {
         }
     }
     readonly property ZvColumn dayColumn: ZvColumn {
-        label: qsTr("Jour"); priority: 3; width: 64; align: Qt.AlignHCenter
+        label: qsTr("Jour"); width: 64; align: Qt.AlignHCenter
         cell: Component {
             Item {
                 implicitWidth: 28

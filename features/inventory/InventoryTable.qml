@@ -74,19 +74,19 @@ ZvDataTable {
         cell: Component { Item { implicitHeight: pill.implicitHeight; implicitWidth: pill.implicitWidth; InventoryStatusPill { id: pill; status: row.stockStatus } } }
     }
     readonly property ZvColumn marginColumn: ZvColumn {
-        label: qsTr("Marge unitaire"); priority: 1; width: 115; sortable: true; sortKey: "unit_margin"
+        label: qsTr("Marge unitaire"); width: 115; sortable: true; sortKey: "unit_margin"
         cell: Component { ZvCellText { text: table.money(row.unitMargin); maximumLineCount: 1 } }
     }
     readonly property ZvColumn buyColumn: ZvColumn {
-        label: qsTr("Prix achat moyen"); priority: 3; width: 125; sortable: true; sortKey: "avg_buy_price"
+        label: qsTr("Prix achat moyen"); width: 125; sortable: true; sortKey: "avg_buy_price"
         cell: Component { ZvCellText { text: table.money(row.averagePurchasePrice); maximumLineCount: 1 } }
     }
     readonly property ZvColumn salesColumn: ZvColumn {
-        label: qsTr("Valeur ventes"); priority: 2; width: 120; sortable: true; sortKey: "sales_value"
+        label: qsTr("Valeur ventes"); width: 120; sortable: true; sortKey: "sales_value"
         cell: Component { ZvCellText { text: table.money(row.totalSalesValue); maximumLineCount: 1 } }
     }
     readonly property ZvColumn saleColumn: ZvColumn {
-        label: qsTr("Prix vente moyen"); priority: 4; width: 125; sortable: true; sortKey: "avg_sale_price"
+        label: qsTr("Prix vente moyen"); width: 125; sortable: true; sortKey: "avg_sale_price"
         cell: Component { ZvCellText { text: table.money(row.averageSalePrice); maximumLineCount: 1 } }
     }
     readonly property ZvColumn profitColumn: ZvColumn {

@@ -44,7 +44,7 @@ ScheduleTable {
 
     readonly property ZvColumn referenceColumn: ZvScheduleReferenceColumn { color: table.indigo; cellName: "paymentPlansRowReference" }
     readonly property ZvColumn typeColumn: ZvColumn {
-        label: qsTr("Type"); priority: 2; width: 120
+        label: qsTr("Type"); width: 120
         cell: Component {
             Item {
                 implicitWidth: badge.implicitWidth

@@ -90,8 +90,7 @@ ZvDataTable {
 
     readonly property ZvColumn numberColumn: ZvColumn {
         label: qsTr("Numéro")
-        // So that the sent box, whose actions are fewer, fits a desktop window without scrolling sideways.
-        width: 156
+        width: 172
         sortable: true
         sortKey: "number"
         cell: Component {

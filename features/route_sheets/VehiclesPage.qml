@@ -331,7 +331,7 @@ ListPageScaffold {
                     }
                 }
                 readonly property ZvColumn typeColumn: ZvColumn {
-                    label: qsTr("Type"); priority: 1; width: 130
+                    label: qsTr("Type"); width: 130
                     cell: Component {
                         OpsRevealCell {
                             revealKey: vehiclesState.loadCount
@@ -343,7 +343,7 @@ ListPageScaffold {
                     }
                 }
                 readonly property ZvColumn fuelColumn: ZvColumn {
-                    label: qsTr("Carburant"); priority: 2; width: 130
+                    label: qsTr("Carburant"); width: 130
                     cell: Component {
                         OpsRevealCell {
                             revealKey: vehiclesState.loadCount

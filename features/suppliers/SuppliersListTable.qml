@@ -75,7 +75,6 @@ ZvDataTable {
         label: qsTr("Code")
         width: 150
         // A narrow table lets the code go first, then the tags, then the phone; company, e-mail and status stay.
-        priority: 3
         sortable: true
         sortKey: "code"
         cell: Component { CodeCell { code: row.supplierCode || ""; highlighted: true } }
@@ -100,7 +99,6 @@ ZvDataTable {
         label: qsTr("Tags")
         flex: 2
         minWidth: 160
-        priority: 2
         cell: Component { TagChips { tags: table.pageState && table.pageState.tagState.revision >= 0 ? table.pageState.tagsOfId(row.id) : []; maximum: 2; dense: true } }
     }
     readonly property ZvColumn emailColumn: ZvColumn {
@@ -115,7 +113,6 @@ ZvDataTable {
         label: qsTr("Téléphone")
         flex: 2
         minWidth: 150
-        priority: 1
         sortable: true
         sortKey: "phone"
         cell: Component { PhoneCell { phone: row.phone || ""; fallbackCountry: row.country ? row.country.code : "" } }

@@ -101,14 +101,13 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn documentColumn: ZvColumn { label: "Documents"; width: 105; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "document" } } }
-    readonly property ZvColumn productColumn: ZvColumn { label: "Produits"; width: 105; priority: 2; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "product" } } }
-    readonly property ZvColumn customerColumn: ZvColumn { label: "Clients"; width: 105; priority: 3; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "customer" } } }
-    readonly property ZvColumn supplierColumn: ZvColumn { label: "Fournisseurs"; width: 125; priority: 5; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "supplier" } } }
-    readonly property ZvColumn fileColumn: ZvColumn { label: "Fichiers importés"; width: 130; priority: 6; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "cloud_file" } } }
+    readonly property ZvColumn productColumn: ZvColumn { label: "Produits"; width: 105; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "product" } } }
+    readonly property ZvColumn customerColumn: ZvColumn { label: "Clients"; width: 105; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "customer" } } }
+    readonly property ZvColumn supplierColumn: ZvColumn { label: "Fournisseurs"; width: 125; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "supplier" } } }
+    readonly property ZvColumn fileColumn: ZvColumn { label: "Fichiers importés"; width: 130; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "cloud_file" } } }
     readonly property ZvColumn createdColumn: ZvColumn {
         label: "Date de création"
         width: 140
-        priority: 4
         cell: Component {
             ZvCellText {
                 objectName: "tagsCreated"

@@ -61,11 +61,11 @@ ScheduleTable {
         cell: Component { ZvCellText { text: Ops.money(row.estimatedTax); font.weight: Font.DemiBold } }
     }
     readonly property ZvColumn rateColumn: ZvColumn {
-        label: qsTr("Taux effectif"); priority: 2; width: 100; sortable: true; sortKey: "effective_tax_rate"
+        label: qsTr("Taux effectif"); width: 100; sortable: true; sortKey: "effective_tax_rate"
         cell: Component { ZvCellText { text: TaxLooks.rate(row.effectiveTaxRate) } }
     }
     readonly property ZvColumn paidColumn: ZvColumn {
-        label: qsTr("Déjà payé"); priority: 1; width: 120
+        label: qsTr("Déjà payé"); width: 120
         cell: Component {
             Column {
                 ZvCellText { text: Ops.money(row.alreadyPaid); color: (row.hasFullDetail ? row.totalAdvancePaid > 0 : row.alreadyPaid > 0) ? "#059669" : ZvTheme.textMuted }

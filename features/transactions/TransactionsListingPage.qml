@@ -317,7 +317,7 @@ ListPageScaffold {
                         }
                     },
                     ZvColumn {
-                        label: qsTr("Type de paiement"); priority: 3; width: 210
+                        label: qsTr("Type de paiement"); width: 210
                         cell: Component {
                             OpsRevealCell {
                                 revealKey: st.dataVersion
@@ -346,7 +346,7 @@ ListPageScaffold {
                         }
                     },
                     ZvColumn {
-                        label: qsTr("Contact"); priority: 1; flex: 2; minWidth: 170
+                        label: qsTr("Contact"); flex: 2; minWidth: 170
                         cell: Component {
                             OpsRevealCell {
                                 revealKey: st.dataVersion
@@ -389,7 +389,7 @@ ListPageScaffold {
                         }
                     },
                     ZvColumn {
-                        label: qsTr("Source"); priority: 2; width: 72
+                        label: qsTr("Source"); width: 72
                         cell: Component {
                             OpsRevealCell {
                                 revealKey: st.dataVersion

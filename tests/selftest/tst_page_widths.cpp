@@ -22,11 +22,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <tuple>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 using ShellPages::typeOf;
+
+/** The minimum width a page asks of each of its tables, by the table's name ("" for any other). */
+using Least = QHash<QString, int>;
 
 /** The kit's cards that show a figure: none of their texts may be cut. */
 bool isFigureCard(const QString& type)
@@ -198,38 +203,81 @@ QList<ZvDataTableBase*> shownTables(QQuickItem* root)
     return found;
 }
 
+/** The visible part of an item in the window: its box clipped by every clipping item above it and by the window. */
+QRectF visiblePart(QQuickItem* item)
+{
+    QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip())
+            shown = shown.intersected(up->mapRectToScene(QRectF(0, 0, up->width(), up->height())));
+    }
+    if (QQuickWindow* window = item->window())
+        shown = shown.intersected(QRectF(0, 0, window->width(), window->height()));
+    return shown;
+}
+
+/** The controls a row offers (buttons, tap areas) below an item, shown. */
+void collectControls(QQuickItem* item, QList<QQuickItem*>& found)
+{
+    if (!item->isVisible() || item->opacity() <= 0.01)
+        return;
+    if (item->width() > 0 && item->height() > 0 && isInteractive(item) && !item->inherits("ZvTableRow"))
+        found.append(item);
+    for (QQuickItem* child : item->childItems())
+        collectControls(child, found);
+}
+
 /**
- * What is wrong with one table at the window's width: a shown column narrower than it needs (its width, its minimum or
- * its title), a column that must stay (no priority) left out, or a table that scrolls sideways: never on a desktop's
- * width (`desktop`), and on a narrower one only once every column that may go (a priority) has gone.
+ * What is wrong with one table in the room it is given: a column left out, a minimum width below the one its page
+ * asks (`least`), content narrower than that minimum, a table narrower than its minimum that does not scroll under a
+ * bar whose thumb shows at rest, or a table that fits (does not scroll) yet is drawn cut: its own box by the card or
+ * page around it, or one of its rows' controls by the table.
  */
-QStringList tableFaults(ZvDataTableBase* table, bool desktop)
+QStringList tableFaults(ZvDataTableBase* table, qreal least)
 {
     QStringList faults;
     const QString name = table->objectName().isEmpty() ? ShellPages::typeOf(table) : table->objectName();
     const QList<QObject*> shown = table->shownColumns();
-    const bool optionalShown = std::any_of(shown.cbegin(), shown.cend(), [](const QObject* column) {
-        const auto* c = qobject_cast<const ZvColumn*>(column);
-        return c && c->priority() > 0;
-    });
-    if (table->scrolls() && (desktop || optionalShown))
-        faults.append(u"%1 scrolls sideways (%2 of %3 px)"_s.arg(name).arg(qRound(table->contentWidth())).arg(qRound(table->width())));
-    const QList<qreal> widths = table->columnWidths();
-    for (qsizetype i = 0; i < shown.size() && i < widths.size(); ++i) {
-        const auto* column = qobject_cast<const ZvColumn*>(shown.at(i));
-        if (!column)
-            continue;
-        const ZvTableLayout::Column need = column->layoutColumn();
-        const qreal least = need.width.value_or(need.minWidth.value_or(0));
-        if (widths.at(i) + 0.5 < least)
-            faults.append(u"%1: column \"%2\" cut (%3 of %4 px)"_s.arg(name, column->label()).arg(qRound(widths.at(i))).arg(qRound(least)));
-    }
     for (const ZvColumn* column : table->columnList()) {
-        if (shown.contains(const_cast<ZvColumn*>(column)))
-            continue;
-        if (column->priority() == 0)
+        if (!shown.contains(const_cast<ZvColumn*>(column)))
             faults.append(u"%1: column \"%2\" left out"_s.arg(name, column->label()));
     }
+    if (table->minWidth() + 0.5 < least)
+        faults.append(u"%1: minimum width %2, not at least %3"_s.arg(name).arg(table->minWidth()).arg(least));
+    const qreal room = table->width();
+    const bool narrower = table->minWidth() > room + 0.5;
+    if (table->contentWidth() + 0.5 < table->minWidth())
+        faults.append(u"%1: content %2 px, narrower than its minimum %3"_s.arg(name).arg(table->contentWidth()).arg(table->minWidth()));
+    if (table->scrolls() != narrower)
+        faults.append(u"%1: scrolls %2 with %3 px of room for a minimum of %4"_s.arg(name).arg(table->scrolls()).arg(room).arg(table->minWidth()));
+    auto* bar = table->findChild<QQuickItem*>(u"horizontalScrollBar"_s);
+    auto* thumb = bar ? bar->findChild<QQuickItem*>(u"zvScrollBarThumb"_s) : nullptr;
+    const bool thumbShown = bar && bar->isVisible() && bar->height() > 0 && thumb && thumb->opacity() > 0.99;
+    if (narrower && !thumbShown)
+        faults.append(u"%1: scrolls sideways without a visible thumb"_s.arg(name));
+    // In view with the table's rows (a row or more shown), not under the page's fold with the bottom of a long table.
+    const bool rowsInView = visiblePart(table).height() > table->headerHeight() + table->uniformRowHeight();
+    if (narrower && thumbShown && rowsInView && visiblePart(thumb).height() + 0.5 < thumb->height())
+        faults.append(u"%1: the scroll bar's thumb lies out of view"_s.arg(name));
+    if (!table->scrolls()) {
+        const QRectF box = table->mapRectToScene(QRectF(0, 0, table->width(), table->height()));
+        const QRectF seen = visiblePart(table);
+        if (seen.width() > 0 && seen.right() + 0.5 < box.right())
+            faults.append(u"%1: %2 px of its %3 cut at the right, with no scroll bar"_s.arg(name).arg(box.right() - seen.right()).arg(box.width()));
+        QList<QQuickItem*> controls;
+        if (auto* rows = table->findChild<QQuickItem*>(u"rows"_s))
+            collectControls(rows, controls);
+        for (QQuickItem* control : std::as_const(controls)) {
+            const QRectF whole = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+            const QRectF part = visiblePart(control);
+            // Rows below the fold are cut by the page, not across: only sideways cuts count.
+            if (part.height() > 0 && part.width() + 1 < whole.width())
+                faults.append(u"%1: a row's %2 drawn in part (%3 of %4 px), with no scroll bar"_s.arg(name, ShellPages::typeOf(control))
+                                  .arg(qRound(part.width()))
+                                  .arg(qRound(whole.width())));
+        }
+    }
+    faults.removeDuplicates();
     return faults;
 }
 
@@ -363,35 +411,54 @@ private Q_SLOTS:
         QVERIFY2(failures.isEmpty(), qPrintable(summary));
     }
 
-    void tablesShowTheirColumns_data()
+    void tablesKeepTheirColumnsAndScroll_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::newRow("bank lines") << u"/integrations/bank-sync"_s;
-        QTest::newRow("transactions") << u"/transactions/listing"_s;
-        QTest::newRow("cash receipts") << u"/cash-receipts"_s;
-        QTest::newRow("supporting documents") << u"/supporting-documents"_s;
-        QTest::newRow("VAT deduction") << u"/settings/vat-deduction"_s;
-        QTest::newRow("route sheets") << u"/route-sheets"_s;
-        QTest::newRow("vehicles") << u"/vehicles"_s;
-        QTest::newRow("API keys") << u"/api-keys"_s;
-        QTest::newRow("fixed charges") << u"/fixed-charges"_s;
-        QTest::newRow("depreciations") << u"/depreciations"_s;
-        QTest::newRow("credits") << u"/credits"_s;
-        QTest::newRow("payment plans") << u"/payment-plans"_s;
-        QTest::newRow("social contributions") << u"/social-contributions"_s;
-        QTest::newRow("tax estimations") << u"/tax-estimation"_s;
-        QTest::newRow("inventory") << u"/inventory"_s;
-        QTest::newRow("integrations") << u"/integrations"_s;
-        QTest::newRow("community") << u"/community"_s;
+        QTest::addColumn<int>("width");
+        // The minimum width the page asks of its table (0: what its columns need).
+        // The minimum width each page asks of its tables, by their name ("" for any other; none: what the columns need).
+        QTest::addColumn<Least>("least");
+        const QList<std::tuple<const char*, QString, Least>> tables {
+            { "bank lines", u"/integrations/bank-sync"_s, { { u""_s, 1080 } } },
+            { "treasury moves", u"/integrations/bank-sync/treasury"_s, {} },
+            { "API keys", u"/api-keys"_s, { { u""_s, 960 } } },
+            { "vehicles", u"/vehicles"_s, { { u""_s, 960 } } },
+            { "route sheets", u"/route-sheets"_s, { { u"routeSheetsTripsTable"_s, 920 }, { u"routeSheetsDocumentsTable"_s, 820 } } },
+            { "cash receipts", u"/cash-receipts"_s, { { u""_s, 1040 } } },
+            { "invoices", u"/documents/invoices"_s, {} },
+            { "purchases", u"/documents/purchases"_s, {} },
+            { "Peppol box", u"/peppol/inbox"_s, { { u""_s, 1080 } } },
+            { "transactions", u"/transactions/listing"_s, {} },
+            { "supporting documents", u"/supporting-documents"_s, { { u""_s, 980 } } },
+            { "VAT period documents", u"/vat-declarations/2026-t3"_s, { { u""_s, 760 } } },
+            { "customers", u"/customers"_s, {} },
+            { "suppliers", u"/suppliers"_s, {} },
+            { "customer groups", u"/customer-groups"_s, {} },
+            { "products", u"/products"_s, {} },
+            { "inventory", u"/inventory"_s, { { u""_s, 1280 } } },
+            { "tags", u"/tags"_s, { { u""_s, 1040 } } },
+            { "credits", u"/credits"_s, { { u""_s, 1080 } } },
+            { "payment plans", u"/payment-plans"_s, { { u""_s, 1080 } } },
+            { "fixed charges", u"/fixed-charges"_s, { { u""_s, 1040 } } },
+            { "depreciations", u"/depreciations"_s, { { u""_s, 1020 } } },
+            { "social contributions", u"/social-contributions"_s, {} },
+            { "tax estimations", u"/tax-estimation"_s, { { u""_s, 1080 } } },
+        };
+        for (const auto& [name, path, least] : tables) {
+            for (const int width : { 1280, 1000, 800 })
+                QTest::addRow("%s %d", name, width) << path << width << least;
+        }
     }
     /**
-     * The tables of the newer areas in the shell: at a desktop's 1280 px and a tablet's 800 px no column is cut and the
-     * columns that must stay (no priority) show; at 1280 nothing scrolls sideways, at 800 only a table left with the
-     * columns that must stay, all the others gone.
+     * Each table of the shell's pages at a desktop's 1280 px (beside the sidebar), 1000 px and a tablet's 800 px: every
+     * column shows, the table keeps the minimum width its page asks, and in less room it scrolls sideways under a bar
+     * whose thumb shows at rest; a table that fits is drawn whole, its rows' controls included.
      */
-    void tablesShowTheirColumns()
+    void tablesKeepTheirColumnsAndScroll()
     {
         QFETCH(QString, path);
+        QFETCH(int, width);
+        QFETCH(Least, least);
         if (!m_tableHost) {
             m_tableHost = std::make_unique<HostWindow>(qmlImportDir());
             QVERIFY2(m_tableHost->load(), qPrintable(m_tableHost->errors().join(u'\n')));
@@ -403,19 +470,36 @@ private Q_SLOTS:
         for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
             request->dismiss();
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+        host.window().resize(width, 900);
+        router.go(u"/dashboard"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(router.path(), u"/dashboard"_s, 10000);
+        router.go(path);
+        QCOMPARE(router.path(), path);
+        ShellPages::skipWait(host.root());
+        QVERIFY2(ShellPages::settle(host.root(), 10000), qPrintable(path + u" did not come in"_s));
+        QTRY_COMPARE(host.window().contentItem()->width(), qreal(width));
+        const QList<ZvDataTableBase*> tables = shownTables(host.root());
+        QVERIFY2(!tables.isEmpty(), qPrintable(path + u" shows no table"_s));
         QStringList faults;
-        for (const int width : { 1280, 800 }) {
-            host.window().resize(width, 900);
-            router.go(u"/dashboard"_s);
-            QTRY_COMPARE_WITH_TIMEOUT(router.path(), u"/dashboard"_s, 10000);
-            router.go(path);
-            QCOMPARE(router.path(), path);
-            ShellPages::skipWait(host.root());
-            QVERIFY2(ShellPages::settle(host.root(), 10000), qPrintable(path + u" did not come in"_s));
-            QTRY_COMPARE(host.window().contentItem()->width(), qreal(width));
-            for (ZvDataTableBase* table : shownTables(host.root()))
-                for (const QString& fault : tableFaults(table, width >= 1280))
-                    faults.append(u"%1 at %2: %3"_s.arg(path).arg(width).arg(fault));
+        for (ZvDataTableBase* table : tables) {
+            // The scroll bar's thumb shows once the bar is laid out for the table's width.
+            static_cast<void>(QTest::qWaitFor([table] {
+                auto* bar = table->findChild<QQuickItem*>(u"horizontalScrollBar"_s);
+                auto* thumb = bar ? bar->findChild<QQuickItem*>(u"zvScrollBarThumb"_s) : nullptr;
+                return !table->scrolls() || (thumb && thumb->opacity() > 0.99);
+            }));
+            faults.append(tableFaults(table, least.value(table->objectName(), least.value(QString()))));
+        }
+        const QString shots = qEnvironmentVariable("ORVANTIS_TABLE_SHOTS");
+        if (!shots.isEmpty()) {
+            QDir().mkpath(shots);
+            QString name = path.mid(1);
+            name.replace(u'/', u'_');
+            for (const bool dark : { false, true }) {
+                setTheme(m_services->themeController(), dark);
+                host.window().grabWindow().save(u"%1/%2-%3-%4.png"_s.arg(shots, name).arg(width).arg(dark ? u"dark"_s : u"light"_s));
+            }
+            setTheme(m_services->themeController(), false);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }

@@ -86,7 +86,7 @@ ScheduleTable {
         }
     }
     readonly property ZvColumn typeColumn: ZvSchedulePillColumn {
-        label: qsTr("Type"); priority: 2; width: 140
+        label: qsTr("Type"); width: 140
         cellName: "scRowType"
         maxWidth: 132
         text: (row) => SocialContributionVocabulary.typeLabelOf(row)
@@ -98,7 +98,7 @@ ScheduleTable {
         cell: Component { TwoLineCell { first: Ops.money(row.totalAmount); second: SocialContributionVocabulary.frequencyLabelOf(row) } }
     }
     readonly property ZvColumn paidColumn: ZvColumn {
-        label: qsTr("Payé"); priority: 1; width: 100
+        label: qsTr("Payé"); width: 100
         cell: Component {
             TwoLineCell {
                 first: Ops.money(row.totalPaid)

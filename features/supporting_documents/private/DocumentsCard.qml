@@ -124,7 +124,7 @@ ZvCard {
                 }
             }
             readonly property ZvColumn categoryColumn: ZvColumn {
-                label: qsTr("Catégorie"); priority: 2; flex: 2; minWidth: 170
+                label: qsTr("Catégorie"); flex: 2; minWidth: 170
                 cell: Component {
                     OpsRevealCell {
                         revealKey: root.pageState.revealCounter
@@ -140,7 +140,7 @@ ZvCard {
                 }
             }
             readonly property ZvColumn counterpartyColumn: ZvColumn {
-                label: qsTr("Contrepartie"); priority: 1; flex: 2; minWidth: 150
+                label: qsTr("Contrepartie"); flex: 2; minWidth: 150
                 cell: Component {
                     OpsRevealCell {
                         revealKey: root.pageState.revealCounter

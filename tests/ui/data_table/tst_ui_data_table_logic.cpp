@@ -139,55 +139,6 @@ private Q_SLOTS:
         QCOMPARE(ZvTableLayout::columnWidths(columns, content, selectable, actions), widths);
     }
 
-    // Which columns a documents-like table keeps: number, party, amount and status stay; the dates (the due date first)
-    // leave a table too narrow for all, before anything scrolls.
-    void shownColumns_data()
-    {
-        QTest::addColumn<QList<Column>>("columns");
-        QTest::addColumn<qreal>("offered");
-        QTest::addColumn<std::optional<qreal>>("minTable");
-        QTest::addColumn<QList<int>>("shown");
-        QTest::addColumn<bool>("scrolls");
-        // N°, party, issue date, due date, amount, status: minimum 72 + 150 + 170 + 116 + 116 + 134 + 136 + 212 actions = 1106.
-        const QList<Column> documents { { 150, 1, {}, 0 }, { {}, 3, 170, 0 }, { 116, 1, {}, 1 }, { 116, 1, {}, 2 }, { 134, 1, {}, 0 }, { 136, 1, {}, 0 } };
-        QTest::newRow("1280 wide page: all fit") << documents << 1232.0 << std::optional<qreal>() << QList<int> { 0, 1, 2, 3, 4, 5 } << false;
-        QTest::newRow("exactly the minimum: all fit") << documents << 1106.0 << std::optional<qreal>() << QList<int> { 0, 1, 2, 3, 4, 5 } << false;
-        QTest::newRow("1000: the due date leaves") << documents << 1000.0 << std::optional<qreal>() << QList<int> { 0, 1, 2, 4, 5 } << false;
-        QTest::newRow("1280 beside the sidebar: both dates leave") << documents << 966.0 << std::optional<qreal>() << QList<int> { 0, 1, 4, 5 } << false;
-        QTest::newRow("800: both dates leave, the rest scrolls") << documents << 768.0 << std::optional<qreal>() << QList<int> { 0, 1, 4, 5 } << true;
-        QTest::newRow("phone width: only columns without a priority are left")
-            << documents << 358.0 << std::optional<qreal>() << QList<int> { 0, 1, 4, 5 } << true;
-        QTest::newRow("unbounded width: all") << documents << qInf() << std::optional<qreal>() << QList<int> { 0, 1, 2, 3, 4, 5 } << false;
-        QTest::newRow("a minimum table width keeps all") << documents << 768.0 << std::optional<qreal>(1106) << QList<int> { 0, 1, 2, 3, 4, 5 } << true;
-        const QList<Column> equal { { 100, 1, {}, 1 }, { 100, 1, {}, 1 }, { 100, 1, {}, 0 } };
-        QTest::newRow("equal priorities: the rightmost leaves first") << equal << 250.0 << std::optional<qreal>() << QList<int> { 0, 2 } << false;
-    }
-    void shownColumns()
-    {
-        QFETCH(QList<Column>, columns);
-        QFETCH(qreal, offered);
-        QFETCH(std::optional<qreal>, minTable);
-        QFETCH(QList<int>, shown);
-        QFETCH(bool, scrolls);
-        const std::optional<qreal> actions = columns.size() == 6 ? std::optional<qreal>(212) : std::nullopt;
-        const bool selectable = columns.size() == 6;
-        const QList<int> got = ZvTableLayout::shownColumns(columns, offered, selectable, actions, minTable);
-        QCOMPARE(got, shown);
-        QList<Column> kept;
-        for (int index : got)
-            kept.append(columns.at(index));
-        const qreal minWidth = ZvTableLayout::minWidth(kept, selectable, actions, minTable);
-        QCOMPARE(ZvTableLayout::scrolls(minWidth, offered), scrolls);
-        if (columns.size() == 6 && !minTable && qIsFinite(offered) && offered >= 600) {
-            // The key figures (amount and status, the last two kept) end inside the offered width, scrolling or not.
-            const QList<qreal> widths = ZvTableLayout::columnWidths(kept, ZvTableLayout::contentWidth(minWidth, offered), selectable, actions);
-            qreal right = ZvTableLayout::rowPadding + ZvTableLayout::checkboxSlot;
-            for (qreal width : widths)
-                right += width;
-            QVERIFY2(right <= offered, qPrintable(QString::number(right)));
-        }
-    }
-
     void columnDefaultsAndAlignment()
     {
         ZvColumn column;

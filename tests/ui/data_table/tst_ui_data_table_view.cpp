@@ -950,20 +950,21 @@ Flickable {
         QTRY_VERIFY(rowInWindow(scene, 199));
     }
 
-    // At a width too narrow for every column, the header and every row drop the same columns (the highest priority
-    // first) and keep the key figures in view.
-    void columnsLeaveByPriority_data()
+    // At a width too narrow for every column, the header and every row keep them all: the table keeps its minimum
+    // width and scrolls sideways under a bar whose thumb shows at rest, and scrolled to its end it shows the last
+    // column whole inside the card.
+    void aNarrowTableKeepsEveryColumnAndScrolls_data()
     {
         QTest::addColumn<int>("width");
-        QTest::addColumn<QStringList>("titles");
-        QTest::newRow("1280") << 1280 << QStringList { u"N°"_s, u"CLIENT"_s, u"ÉMISSION"_s, u"ÉCHÉANCE"_s, u"MONTANT"_s, u"STATUT"_s };
-        QTest::newRow("1046: the due date leaves") << 1046 << QStringList { u"N°"_s, u"CLIENT"_s, u"ÉMISSION"_s, u"MONTANT"_s, u"STATUT"_s };
-        QTest::newRow("800: both dates leave") << 800 << QStringList { u"N°"_s, u"CLIENT"_s, u"MONTANT"_s, u"STATUT"_s };
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("1280: all fit") << 1280 << false;
+        QTest::newRow("1046: scrolls") << 1046 << true;
+        QTest::newRow("800: scrolls") << 800 << true;
     }
-    void columnsLeaveByPriority()
+    void aNarrowTableKeepsEveryColumnAndScrolls()
     {
         QFETCH(int, width);
-        QFETCH(QStringList, titles);
+        QFETCH(bool, scrolls);
         QmlScene scene(width, 0);
         QVERIFY2(scene.load(page(R"qml(
             rows: page.invoices(3)
@@ -973,66 +974,46 @@ Flickable {
             columns: [
                 ZvColumn { label: "N°"; width: 150; cell: Component { ZvCellText { text: row.number } } },
                 ZvColumn { label: "Client"; flex: 3; minWidth: 170; cell: Component { ZvCellText { text: row.name } } },
-                ZvColumn { label: "Émission"; width: 116; priority: 1; cell: Component { ZvCellText { text: "01-03-2026" } } },
-                ZvColumn { label: "Échéance"; width: 116; priority: 2; cell: Component { ZvCellText { text: "01-04-2026" } } },
+                ZvColumn { label: "Émission"; width: 116; cell: Component { ZvCellText { text: "01-03-2026" } } },
+                ZvColumn { label: "Échéance"; width: 116; cell: Component { ZvCellText { text: "01-04-2026" } } },
                 ZvColumn { label: "Montant"; width: 134; numeric: true; cell: Component { ZvCellText { objectName: "amountCell"; text: row.amount } } },
                 ZvColumn { label: "Statut"; width: 136; cell: Component { ZvCellText { objectName: "statusCell"; text: "Payée" } } }
             ]
         )qml")),
             qPrintable(scene.errors().join(u'\n')));
-        QQuickItem* table = findItem(scene.root(), u"table"_s);
+        auto* table = qobject_cast<ZvDataTableBase*>(findItem(scene.root(), u"table"_s));
+        QVERIFY(table);
         QStringList shown;
         for (QQuickItem* title : findVisibleItems(table, u"columnTitle"_s))
             shown.append(title->property("text").toString());
-        QCOMPARE(shown, titles);
+        QCOMPARE(shown, (QStringList { u"N°"_s, u"CLIENT"_s, u"ÉMISSION"_s, u"ÉCHÉANCE"_s, u"MONTANT"_s, u"STATUT"_s }));
+        QCOMPARE(table->minWidth(), 72.0 + 150 + 170 + 116 + 116 + 134 + 136 + 212);
+        QCOMPARE(table->scrolls(), scrolls);
+        QCOMPARE(table->contentWidth(), std::max(table->minWidth(), table->width()));
+        QQuickItem* bar = findItem(table, u"horizontalScrollBar"_s);
+        QVERIFY(bar);
+        QCOMPARE(bar->isVisible(), scrolls);
+        if (scrolls)
+            QTRY_COMPARE(findItem(bar, u"zvScrollBarThumb"_s)->opacity(), 1.0);
         QTRY_VERIFY(rowItem(scene.root(), 2));
+        QQuickItem* scroll = findItem(table, u"horizontalScroll"_s);
+        QVERIFY(scroll);
+        scroll->setProperty("contentX", std::max<qreal>(0, table->contentWidth() - scroll->width()));
+        const qreal cardRight = table->mapToScene(QPointF(table->width(), 0)).x();
         for (int i = 0; i < 3; ++i) {
             QQuickItem* row = rowItem(scene.root(), i);
             int cells = 0;
             for (int c = 0; c < 6; ++c)
                 cells += findVisibleItem(row, u"cell%1"_s.arg(c)) != nullptr;
-            QCOMPARE(cells, titles.size());
+            QCOMPARE(cells, 6);
             QQuickItem* status = findItem(row, u"statusCell"_s);
             QVERIFY(status && status->isVisible());
-            QVERIFY(status->mapToScene(QPointF(status->width(), 0)).x() <= width);
+            QVERIFY(status->mapToScene(QPointF(status->width(), 0)).x() <= cardRight);
         }
     }
 
-    // A column that left comes back only with room to spare, so that a width moving by a scroll bar's breadth around
-    // its threshold (the page's bar coming as the column goes) does not make it come and go; it leaves at once.
-    void aColumnComesBackWithRoomToSpare()
-    {
-        QmlScene scene(800, 0);
-        QVERIFY2(scene.load(page(R"qml(
-            rows: page.invoices(3)
-            columns: [
-                ZvColumn { label: "N°"; width: 150; cell: Component { ZvCellText { text: row.number } } },
-                ZvColumn { label: "Client"; flex: 3; minWidth: 170; cell: Component { ZvCellText { text: row.name } } },
-                ZvColumn { label: "Émission"; width: 116; priority: 1; cell: Component { ZvCellText { text: "01-03-2026" } } },
-                ZvColumn { label: "Échéance"; width: 116; priority: 2; cell: Component { ZvCellText { text: "01-04-2026" } } },
-                ZvColumn { label: "Montant"; width: 134; numeric: true; cell: Component { ZvCellText { text: row.amount } } }
-            ]
-        )qml")),
-            qPrintable(scene.errors().join(u'\n')));
-        auto* table = qobject_cast<ZvDataTableBase*>(findItem(scene.root(), u"table"_s));
-        QVERIFY(table);
-        QTRY_VERIFY(rowItem(scene.root(), 2));
-        const qreal all = table->minWidth();
-        const qreal margin = scene.root()->width() - table->width();
-        const auto shownAt = [&](qreal tableWidth) {
-            scene.window().resize(int(tableWidth + margin), scene.window().height());
-            scene.root()->setWidth(tableWidth + margin);
-            return table->shownColumns().size();
-        };
-        QCOMPARE(shownAt(all - 1), 4);
-        QCOMPARE(shownAt(all + 10), 4); // a scroll bar's breadth more: the due date stays out
-        QCOMPARE(shownAt(all + 30), 5);
-        QCOMPARE(shownAt(all + 10), 5); // and stays while it fits
-        QCOMPARE(shownAt(all - 1), 4);
-    }
-
-    // A title tells its column the width its longest word needs once, when it is made, and again when its column comes
-    // back: not the passing widths of its bindings settling, on which the table dropped and showed columns for ever.
+    // A title tells its column the width its longest word needs once, when it is made: not the passing widths of its
+    // bindings settling while the table narrows and widens.
     void aTitleReportsItsWidthOnceMade()
     {
         QmlScene scene(1280, 0);
@@ -1040,7 +1021,7 @@ Flickable {
             rows: page.invoices(3)
             columns: [
                 ZvColumn { label: "N°"; width: 150; cell: Component { ZvCellText { text: row.number } } },
-                ZvColumn { label: "Zu versteuerndes Einkommen"; width: 40; sortable: true; priority: 1; cell: Component { ZvCellText { text: row.name } } },
+                ZvColumn { label: "Zu versteuerndes Einkommen"; width: 40; sortable: true; cell: Component { ZvCellText { text: row.name } } },
                 ZvColumn { label: "Montant"; width: 134; numeric: true; cell: Component { ZvCellText { text: row.amount } } }
             ]
         )qml")),
@@ -1058,10 +1039,11 @@ Flickable {
             scene.window().resize(width, scene.window().height());
             scene.root()->setWidth(width);
         };
-        resize(300); // the column leaves
-        QTRY_COMPARE(table->shownColumns().size(), 2);
-        resize(1280); // and comes back: its title is made again
-        QTRY_COMPARE(table->shownColumns().size(), 3);
+        resize(300); // the table scrolls
+        QTRY_VERIFY(table->scrolls());
+        QCOMPARE(table->shownColumns().size(), 3);
+        resize(1280);
+        QTRY_VERIFY(!table->scrolls());
         QCOMPARE(column->titleWidth(), needed);
         QCOMPARE(reported.count(), 0);
     }
@@ -1137,10 +1119,10 @@ Flickable {
         checkPlace(amount, 1, u"MONTANT"_s);
     }
 
-    // Cells whose content follows the width of its box (a logo beside a name as wide as the cell) are built when a
-    // column comes back in a widened window: their layout settles, without a pass that feeds the box's width back into
+    // Cells whose content follows the width of its box (a logo beside a name as wide as the cell) settle as the
+    // window narrows and widens (the table scrolling, then not): their layout settles, without a pass that feeds the box's width back into
     // itself (the window froze there for good).
-    void cellsFollowingTheirBoxSettleWhenAColumnReturns()
+    void cellsFollowingTheirBoxSettleAsTheTableResizes()
     {
         QmlScene scene(800, 0);
         QVERIFY2(scene.load(page(R"qml(
@@ -1157,8 +1139,8 @@ Flickable {
                                Rectangle { width: 32; height: 32 }
                                ZvCellText { width: Math.max(0, (parent.parent ? parent.parent.width : 200) - 44); text: row.name; elide: Text.ElideRight }
                            } } },
-                ZvColumn { label: "Émission"; width: 116; priority: 1; cell: Component { ZvCellText { text: "01-03-2026" } } },
-                ZvColumn { label: "Échéance"; width: 116; priority: 2; cell: Component { ZvCellText { text: "01-04-2026" } } },
+                ZvColumn { label: "Émission"; width: 116; cell: Component { ZvCellText { text: "01-03-2026" } } },
+                ZvColumn { label: "Échéance"; width: 116; cell: Component { ZvCellText { text: "01-04-2026" } } },
                 ZvColumn { label: "Montant"; width: 134; numeric: true; cell: Component { ZvCellText { text: row.amount } } }
             ]
         )qml")),
@@ -1183,8 +1165,8 @@ Flickable {
                 QCOMPARE(cell->y(), (box->height() - cell->height()) / 2);
             }
         }
-        // The dates left and came back.
-        QCOMPARE(shown.value(800), 3);
+        // Every column stayed, scrolling at 800.
+        QCOMPARE(shown.value(800), 5);
         QCOMPARE(shown.value(1280), 5);
     }
 
@@ -1437,7 +1419,8 @@ OpsPage {
             return nullptr;
         };
         QQuickItem* pageBar = barOf(pageScroller);
-        QQuickItem* tableBar = barOf(findItem(table, u"horizontalScroll"_s));
+        // The table's bar stands beside its scroll view (the table places it at the bottom of its part in view).
+        QQuickItem* tableBar = findItem(table, u"horizontalScrollBar"_s);
         QVERIFY(pageBar);
         QVERIFY(tableBar);
         QCOMPARE(pageBar->property("orientation").toInt(), int(Qt::Vertical));

@@ -51,6 +51,9 @@ ZvDataTableBase {
     }
     // The horizontal scroll offset of header and rows (0 when the content fits).
     readonly property real scrollX: hscroll.contentX
+    // The bottom of the part of the table's body in view: below the last row in view when the table is as tall as its
+    // rows and what holds it shows part of them, else the body's bottom.
+    readonly property real shownBottom: !loading && rowCount > 0 && !rowsScrollInside ? headerHeight + viewBottom : body.height
 
     rowsView: list
     rowsBoxHeight: Math.max(0, body.height - root.headerHeight)
@@ -148,8 +151,14 @@ ZvDataTableBase {
             interactive: root.scrolls
             clip: true
 
+            // Laid out by the table, not by the scroll view: at the bottom of the part of the table in view, so that a
+            // table running past the page's fold still shows its thumb under the last row in view.
             Controls.ScrollBar.horizontal: ZvScrollBar {
                 objectName: "horizontalScrollBar"
+                parent: body
+                z: 1
+                width: body.width
+                y: Math.max(root.headerHeight, Math.min(body.height, root.shownBottom)) - height
                 policy: root.scrolls ? Controls.ScrollBar.AlwaysOn : Controls.ScrollBar.AlwaysOff
                 visible: root.scrolls
             }

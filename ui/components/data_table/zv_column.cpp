@@ -110,15 +110,6 @@ void ZvColumn::setMinWidth(qreal minWidth)
     Q_EMIT changed();
 }
 
-void ZvColumn::setPriority(int priority)
-{
-    priority = std::max(0, priority);
-    if (m_priority == priority)
-        return;
-    m_priority = priority;
-    Q_EMIT changed();
-}
-
 void ZvColumn::resetMinWidth()
 {
     setMinWidth(qQNaN());
@@ -146,7 +137,7 @@ void ZvColumn::setTitleWidth(qreal width)
 
 ZvTableLayout::Column ZvColumn::layoutColumn() const
 {
-    ZvTableLayout::Column column { m_width, m_flex, m_minWidth, m_priority };
+    ZvTableLayout::Column column { m_width, m_flex, m_minWidth };
     if (m_titleWidth <= 0)
         return column;
     if (column.width)

@@ -34,11 +34,6 @@ class ZvColumn : public QObject {
     /** Counts only in the table's minimum width (NaN, the default, for none). */
     Q_PROPERTY(qreal minWidth READ minWidth WRITE setMinWidth RESET resetMinWidth NOTIFY changed)
     /**
-     * 0 (the default): always shown. 1, 2, …: the column may be left out when the table is narrower than its columns'
-     * minimum: the highest priority goes first, so 1 marks the optional column kept longest.
-     */
-    Q_PROPERTY(int priority READ priority WRITE setPriority NOTIFY changed)
-    /**
      * The width the title needs so that its longest word stays whole at the header's smallest type (set by the table's
      * header; 0 until measured): a fixed or minimum width below it widens to it, so that a title wraps between words
      * and never inside one.
@@ -73,8 +68,6 @@ public:
     [[nodiscard]] qreal minWidth() const;
     void setMinWidth(qreal minWidth);
     void resetMinWidth();
-    [[nodiscard]] int priority() const { return m_priority; }
-    void setPriority(int priority);
     [[nodiscard]] qreal titleWidth() const { return m_titleWidth; }
     void setTitleWidth(qreal width);
 
@@ -99,6 +92,5 @@ private:
     bool m_sortable = false;
     QString m_sortKey;
     std::optional<qreal> m_minWidth;
-    int m_priority = 0;
     qreal m_titleWidth = 0;
 };

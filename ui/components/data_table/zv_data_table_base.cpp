@@ -367,9 +367,6 @@ void ZvDataTableBase::setRowColor(const QJSValue& rowColor)
 
 namespace {
 
-// What a hidden column needs beyond its width to come back: more than a scroll bar's breadth.
-constexpr qreal kShowAgainRoom = 24;
-
 // How many times one layout runs again for what its own changes report (each coming column's title, at most).
 constexpr int kRelayoutPasses = 16;
 
@@ -414,34 +411,14 @@ void ZvDataTableBase::relayoutOnce()
     const std::optional<qreal> actions = m_rowActions ? std::optional<qreal>(shownActionsWidth()) : std::nullopt;
     const qreal minWidth = ZvTableLayout::minWidth(columns, m_selectable, actions, m_minTableWidth);
     const qreal offered = width();
-    // The columns that fit: those with a priority leave a table too narrow for all, then the rest scrolls.
-    QList<int> indexes = ZvTableLayout::shownColumns(columns, offered, m_selectable, actions, m_minTableWidth);
-    // A hidden column comes back only with room to spare when the width moved by no more than a scroll bar's breadth
-    // since the columns were chosen (the page's bar showing as the column goes and leaving as it comes back), so that
-    // the column does not come and go for ever.
-    QList<int> showing;
-    for (QObject* column : m_shownColumnModel->columns()) {
-        const auto at = m_columns.indexOf(qobject_cast<ZvColumn*>(column));
-        if (at < 0) {
-            showing.clear();
-            break;
-        }
-        showing.append(int(at));
-    }
-    if (!showing.isEmpty() && indexes.size() > showing.size() && std::abs(offered - m_shownAtWidth) <= kShowAgainRoom) {
-        const QList<int> spared = ZvTableLayout::shownColumns(columns, offered - kShowAgainRoom, m_selectable, actions, m_minTableWidth);
-        indexes = spared.size() >= showing.size() ? spared : showing;
-    }
-    QList<ZvTableLayout::Column> kept;
+    // Every column stays: a table narrower than its columns keeps its minimum width and scrolls sideways.
     QList<QObject*> shown;
-    for (int index : std::as_const(indexes)) {
-        kept.append(columns.at(index));
-        shown.append(m_columns.at(index));
-    }
-    const qreal keptMinWidth = ZvTableLayout::minWidth(kept, m_selectable, actions, m_minTableWidth);
-    const qreal contentWidth = ZvTableLayout::contentWidth(keptMinWidth, offered);
-    const bool scrolls = ZvTableLayout::scrolls(keptMinWidth, offered);
-    const QList<qreal> widths = ZvTableLayout::columnWidths(kept, contentWidth, m_selectable, actions);
+    shown.reserve(m_columns.size());
+    for (ZvColumn* column : std::as_const(m_columns))
+        shown.append(column);
+    const qreal contentWidth = ZvTableLayout::contentWidth(minWidth, offered);
+    const bool scrolls = ZvTableLayout::scrolls(minWidth, offered);
+    const QList<qreal> widths = ZvTableLayout::columnWidths(columns, contentWidth, m_selectable, actions);
     // The minimum width does not depend on the offered width: it notifies on its own, so that
     // an implicit width bound to it does not loop through a resize.
     if (minWidth != m_minWidth) {
@@ -451,8 +428,6 @@ void ZvDataTableBase::relayoutOnce()
     const bool shownChanged = shown != m_shownColumnModel->columns();
     if (!shownChanged && contentWidth == m_contentWidth && scrolls == m_scrolls && widths == m_columnWidths)
         return;
-    if (shownChanged)
-        m_shownAtWidth = offered;
     m_contentWidth = contentWidth;
     m_scrolls = scrolls;
     m_columnWidths = widths;

@@ -66,7 +66,7 @@ class ZvDataTableBase : public QQuickItem {
     Q_PROPERTY(qreal minWidth READ minWidth NOTIFY minWidthChanged)
     Q_PROPERTY(qreal contentWidth READ contentWidth NOTIFY columnLayoutChanged)
     Q_PROPERTY(bool scrolls READ scrolls NOTIFY columnLayoutChanged)
-    /** The columns shown in the table's width (those with a priority leave when it is too narrow for all), in order. */
+    /** The columns shown, in order: all of them (a table too narrow for them scrolls sideways). */
     Q_PROPERTY(QList<QObject*> shownColumns READ shownColumns NOTIFY shownColumnsChanged)
     /** The same columns as a model (role column), for the title and cell repeaters: a column that comes or goes is
      *  inserted or removed, and the others' titles and cells stay. */
@@ -310,8 +310,6 @@ private:
     qreal m_contentWidth = 0;
     bool m_scrolls = false;
     ZvShownColumns* m_shownColumnModel;
-    // The width the shown columns were chosen at.
-    qreal m_shownAtWidth = -1;
     QList<qreal> m_columnWidths;
     QVariant m_headerCheck = false;
     int m_hoveredRow = -1;

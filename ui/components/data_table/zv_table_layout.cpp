@@ -36,30 +36,6 @@ qreal ZvTableLayout::minWidth(const QList<Column>& columns, bool selectable, std
     return total;
 }
 
-QList<int> ZvTableLayout::shownColumns(
-    const QList<Column>& columns, qreal offered, bool selectable, std::optional<qreal> actionsWidth, std::optional<qreal> minTableWidth)
-{
-    QList<int> shown;
-    shown.reserve(columns.size());
-    for (int i = 0; i < columns.size(); ++i)
-        shown.append(i);
-    if (!qIsFinite(offered) || (minTableWidth && qIsFinite(*minTableWidth)))
-        return shown;
-    QList<Column> kept = columns;
-    while (minWidth(kept, selectable, actionsWidth) > offered) {
-        int drop = -1;
-        for (int i = 0; i < kept.size(); ++i) {
-            if (kept.at(i).priority > 0 && (drop < 0 || kept.at(i).priority >= kept.at(drop).priority))
-                drop = i;
-        }
-        if (drop < 0)
-            break;
-        kept.removeAt(drop);
-        shown.removeAt(drop);
-    }
-    return shown;
-}
-
 bool ZvTableLayout::scrolls(qreal minWidth, qreal offered)
 {
     return qIsFinite(offered) && minWidth > offered;

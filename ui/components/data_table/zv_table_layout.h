@@ -14,8 +14,6 @@ struct ZvTableLayout {
         std::optional<qreal> width;
         int flex = 1;
         std::optional<qreal> minWidth;
-        /** 0: always shown; 1, 2, …: hidden when the table is too narrow for it, the highest first. */
-        int priority = 0;
     };
 
     /** Padding left and right of the header and of every row. */
@@ -37,14 +35,6 @@ struct ZvTableLayout {
      */
     [[nodiscard]] static qreal minWidth(
         const QList<Column>& columns, bool selectable, std::optional<qreal> actionsWidth, std::optional<qreal> minTableWidth = std::nullopt);
-    /**
-     * The indexes of the columns shown in the offered width: every column when the table's minimum width fits (or is
-     * given as a minimum table width, or the width is unbounded); else the columns with a priority are left out, the
-     * highest priority first and the rightmost of equal ones first, until the rest fits or only columns without a
-     * priority are left (the table then scrolls).
-     */
-    [[nodiscard]] static QList<int> shownColumns(
-        const QList<Column>& columns, qreal offered, bool selectable, std::optional<qreal> actionsWidth, std::optional<qreal> minTableWidth = std::nullopt);
     /** Whether the content is wider than the offered width and scrolls horizontally (never for an unbounded width). */
     [[nodiscard]] static bool scrolls(qreal minWidth, qreal offered);
     /** The width of the content: the offered width, or the minimum width when that is larger or the offered one is unbounded. */

@@ -11,7 +11,7 @@ ZvColumn {
     // The count's object name.
     property string countName
 
-    label: qsTr("Mensualité"); priority: 1; width: 120
+    label: qsTr("Mensualité"); width: 120
     cell: Component {
         Column {
             ZvCellText { text: column.amount(row) }

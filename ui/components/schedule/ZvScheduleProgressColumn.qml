@@ -11,6 +11,6 @@ ZvColumn {
     property color color: "#14B8A6"
     property real barWidth: 130
 
-    label: qsTr("Progression"); priority: 3; width: 150
+    label: qsTr("Progression"); width: 150
     cell: Component { ZvScheduleProgress { width: column.barWidth; percent: column.percent(row); alert: column.alert(row); color: column.color; barHeight: 8 } }
 }
