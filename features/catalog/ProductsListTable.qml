@@ -77,7 +77,6 @@ ZvDataTable {
     readonly property ZvColumn productColumn: ZvColumn {
         label: qsTr("Produit")
         flex: 4
-        minWidth: 220
         sortable: true
         sortKey: "name"
         cell: Component {
@@ -119,7 +118,6 @@ ZvDataTable {
     readonly property ZvColumn categoryColumn: ZvColumn {
         label: qsTr("Catégorie")
         flex: 2
-        minWidth: 120
         sortable: true
         sortKey: "category"
         cell: Component {

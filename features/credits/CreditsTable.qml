@@ -13,7 +13,6 @@ ScheduleTable {
 
     objectName: "creditsTable"
     listState: pageState
-    // 1080 for the fixed columns, and enough for the lender column to keep its 160.
     actionsWidth: 96
     onRowTapped: (row, index) => { if (pageState) pageState.requestOpen(row.id); }
     overdue: (row) => row.overdueCount >= 1
@@ -52,7 +51,7 @@ ScheduleTable {
         icon: (row) => CreditTypes.info(row.creditType).icon
     }
     readonly property ZvColumn lenderColumn: ZvScheduleNameColumn {
-        label: qsTr("Organisme"); minWidth: 160; sortable: true; sortKey: "lender_name"
+        label: qsTr("Organisme"); sortable: true; sortKey: "lender_name"
         name: (row) => row.name
         detail: (row) => row.contractNumber
     }

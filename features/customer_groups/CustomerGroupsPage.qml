@@ -197,7 +197,7 @@ Rectangle {
         id: nameColumn
         label: qsTr("Nom du groupe")
         flex: 3
-        minWidth: 170
+        minWidth: 200
         cell: Component {
             OpsRevealCell {
                 revealKey: listState.revealKey
@@ -234,8 +234,6 @@ Rectangle {
         id: descriptionColumn
         label: qsTr("Description")
         flex: 3
-        // Left out where the width is short, rather than squeezed to nothing under the others.
-        minWidth: 140
         cell: Component {
             OpsRevealCell {
                 revealKey: listState.revealKey
@@ -262,7 +260,7 @@ Rectangle {
     ZvColumn {
         id: countColumn
         label: qsTr("Clients")
-        width: 90
+        width: 100
         align: Qt.AlignHCenter
         cell: Component {
             OpsRevealCell {
@@ -286,7 +284,7 @@ Rectangle {
     ZvColumn {
         id: statusColumn
         label: qsTr("Statut")
-        width: 100
+        width: 110
         align: Qt.AlignHCenter
         cell: Component {
             OpsRevealCell {

@@ -73,8 +73,7 @@ ZvDataTable {
     readonly property ZvColumn nameColumn: ZvColumn {
         label: qsTr("Nom")
         flex: 3
-        // A tablet's width keeps the status and the row's actions beside the name.
-        minWidth: 200
+        minWidth: 260
         sortable: true
         sortKey: "company"
         cell: Component {

@@ -45,7 +45,7 @@ ZvDataTable {
         }
     }
     readonly property ZvColumn nameColumn: ZvColumn {
-        label: qsTr("Nom"); flex: 1; minWidth: 160; sortable: true; sortKey: "name"
+        label: qsTr("Nom"); flex: 1; sortable: true; sortKey: "name"
         cell: Component {
             ZvCellText {
                 objectName: "inventoryRowName"

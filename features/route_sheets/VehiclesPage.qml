@@ -156,6 +156,8 @@ ListPageScaffold {
             ZvDataTable {
                 objectName: "vehiclesTable"
                 width: parent.width
+                // The card around it frames it.
+                card: false
                 rows: vehiclesState.rows
                 rowKey: (row) => row.id
                 selectable: false

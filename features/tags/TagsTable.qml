@@ -50,7 +50,7 @@ ZvDataTable {
     readonly property ZvColumn nameColumn: ZvColumn {
         label: "Nom"
         flex: 3
-        minWidth: 200
+        minWidth: 220
         cell: Component {
             Row {
                 objectName: "tagsNameCell"
@@ -103,7 +103,7 @@ ZvDataTable {
     readonly property ZvColumn documentColumn: ZvColumn { label: "Documents"; width: 105; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "document" } } }
     readonly property ZvColumn productColumn: ZvColumn { label: "Produits"; width: 105; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "product" } } }
     readonly property ZvColumn customerColumn: ZvColumn { label: "Clients"; width: 105; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "customer" } } }
-    readonly property ZvColumn supplierColumn: ZvColumn { label: "Fournisseurs"; width: 125; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "supplier" } } }
+    readonly property ZvColumn supplierColumn: ZvColumn { label: "Fournisseurs"; width: 105; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "supplier" } } }
     readonly property ZvColumn fileColumn: ZvColumn { label: "Fichiers importés"; width: 130; cell: Component { TagsCountCell { pageState: table.pageState; tag: row; type: "cloud_file" } } }
     readonly property ZvColumn createdColumn: ZvColumn {
         label: "Date de création"

@@ -278,6 +278,7 @@ ListPageScaffold {
                 selectable: false
                 card: true
                 rowHeight: 49
+                minTableWidth: 1100
                 headerHeight: 40
                 loading: st.loading && !st.hasResult
                 skeletonRows: 6

@@ -428,7 +428,7 @@ private Q_SLOTS:
             { "invoices", u"/documents/invoices"_s, {} },
             { "purchases", u"/documents/purchases"_s, {} },
             { "Peppol box", u"/peppol/inbox"_s, { { u""_s, 1080 } } },
-            { "transactions", u"/transactions/listing"_s, {} },
+            { "transactions", u"/transactions/listing"_s, { { u""_s, 1100 } } },
             { "supporting documents", u"/supporting-documents"_s, { { u""_s, 980 } } },
             { "VAT period documents", u"/vat-declarations/2026-t3"_s, { { u""_s, 760 } } },
             { "customers", u"/customers"_s, {} },
@@ -492,6 +492,8 @@ private Q_SLOTS:
         }
         const QString shots = qEnvironmentVariable("ORVANTIS_TABLE_SHOTS");
         if (!shots.isEmpty()) {
+            // For the pictures only: the rows' entrance ends before they are taken.
+            QTest::qWait(1500);
             QDir().mkpath(shots);
             QString name = path.mid(1);
             name.replace(u'/', u'_');
