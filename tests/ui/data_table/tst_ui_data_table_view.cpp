@@ -1436,9 +1436,23 @@ OpsPage {
         QVERIFY(windowPoint(table, 0, 0).y() < 400);
         QCOMPARE(tableBar->property("contentItem").value<QQuickItem*>()->opacity(), 1.0);
         QCOMPARE(pageBar->property("contentItem").value<QQuickItem*>()->opacity(), 0.0);
+        // The table runs past the window's bottom: its bar stands at the bottom of the part in view, over the last row
+        // shown, and follows the page as it scrolls.
+        const auto tableThumbInWindow = [&] {
+            auto* thumbItem = tableBar->property("contentItem").value<QQuickItem*>();
+            const QRectF box = thumbItem->mapRectToScene(QRectF(0, 0, thumbItem->width(), thumbItem->height()));
+            return box.top() >= 0 && box.bottom() <= scene.window().height() && box.bottom() >= scene.window().height() - 12;
+        };
+        QVERIFY(windowPoint(table, 0, 1).y() > scene.window().height());
+        QTRY_VERIFY(tableThumbInWindow());
+        // Moving the bar scrolls the header and the rows.
+        tableBar->setProperty("position", 0.25);
+        QTRY_VERIFY(findItem(table, u"horizontalScroll"_s)->property("contentX").toReal() > 100);
+        tableBar->setProperty("position", 0.0);
         wheel(scene.window(), QPoint(200, 400), -120);
         QTRY_VERIFY(pageScroller->property("contentY").toReal() > 0);
         QTRY_COMPARE(pageBar->property("contentItem").value<QQuickItem*>()->opacity(), 1.0);
+        QTRY_VERIFY(tableThumbInWindow());
         // What is drawn: the light thumb is opaque, so the pixel at its middle is its colour.
         if (!dark) {
             auto* pageThumb = pageBar->property("contentItem").value<QQuickItem*>();
