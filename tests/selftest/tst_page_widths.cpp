@@ -259,11 +259,12 @@ QStringList tableFaults(ZvDataTableBase* table, qreal least)
     const bool rowsInView = visiblePart(table).height() > table->headerHeight() + table->uniformRowHeight();
     if (narrower && thumbShown && rowsInView && visiblePart(thumb).height() + 0.5 < thumb->height())
         faults.append(u"%1: the scroll bar's thumb lies out of view"_s.arg(name));
+    // The table's own box, whether it scrolls or not: what lies past the page's edge has no bar to bring it in.
+    const QRectF box = table->mapRectToScene(QRectF(0, 0, table->width(), table->height()));
+    const QRectF seen = visiblePart(table);
+    if (seen.width() > 0 && seen.right() + 0.5 < box.right())
+        faults.append(u"%1: %2 px of its %3 cut at the right"_s.arg(name).arg(box.right() - seen.right()).arg(box.width()));
     if (!table->scrolls()) {
-        const QRectF box = table->mapRectToScene(QRectF(0, 0, table->width(), table->height()));
-        const QRectF seen = visiblePart(table);
-        if (seen.width() > 0 && seen.right() + 0.5 < box.right())
-            faults.append(u"%1: %2 px of its %3 cut at the right, with no scroll bar"_s.arg(name).arg(box.right() - seen.right()).arg(box.width()));
         QList<QQuickItem*> controls;
         if (auto* rows = table->findChild<QQuickItem*>(u"rows"_s))
             collectControls(rows, controls);
