@@ -444,6 +444,7 @@ private Q_SLOTS:
             { "depreciations", u"/depreciations"_s, { { u""_s, 1020 } } },
             { "social contributions", u"/social-contributions"_s, {} },
             { "tax estimations", u"/tax-estimation"_s, { { u""_s, 1080 } } },
+            { "dashboard's unpaid invoices", u"/dashboard"_s, {} },
         };
         for (const auto& [name, path, least] : tables) {
             for (const int width : { 1280, 1000, 800 })
@@ -481,7 +482,14 @@ private Q_SLOTS:
         QTRY_COMPARE(host.window().contentItem()->width(), qreal(width));
         const QList<ZvDataTableBase*> tables = shownTables(host.root());
         QVERIFY2(!tables.isEmpty(), qPrintable(path + u" shows no table"_s));
-        QStringList faults;
+        // Each table as laid out for the page's last rows and columns (a column that comes with the rows' tags is laid
+        // out at the next frame).
+        const auto faultsNow = [&] {
+            QStringList faults;
+            for (ZvDataTableBase* table : tables)
+                faults.append(tableFaults(table, least.value(table->objectName(), least.value(QString()))));
+            return faults;
+        };
         for (ZvDataTableBase* table : tables) {
             // The scroll bar's thumb shows once the bar is laid out for the table's width.
             static_cast<void>(QTest::qWaitFor([table] {
@@ -489,8 +497,9 @@ private Q_SLOTS:
                 auto* thumb = bar ? bar->findChild<QQuickItem*>(u"zvScrollBarThumb"_s) : nullptr;
                 return !table->scrolls() || (thumb && thumb->opacity() > 0.99);
             }));
-            faults.append(tableFaults(table, least.value(table->objectName(), least.value(QString()))));
         }
+        static_cast<void>(QTest::qWaitFor([&] { return faultsNow().isEmpty(); }));
+        const QStringList faults = faultsNow();
         const QString shots = qEnvironmentVariable("ORVANTIS_TABLE_SHOTS");
         if (!shots.isEmpty()) {
             // For the pictures only: the rows' entrance ends before they are taken.
