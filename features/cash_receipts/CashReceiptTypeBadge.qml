@@ -12,7 +12,9 @@ Item {
     property bool guessed: false
     readonly property var colours: CashReceiptsUi.typeColours(type, ZvTheme.isDark)
 
-    implicitWidth: Math.min(pill.width, width > 0 ? width : pill.width)
+    // Its natural width, never the width it was given: a width read back into it would keep the pill at its first
+    // label's width (the next language's longer label cut for good).
+    implicitWidth: text.implicitWidth + 20
     implicitHeight: 22
 
     Rectangle {

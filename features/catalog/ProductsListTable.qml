@@ -77,6 +77,7 @@ ZvDataTable {
     readonly property ZvColumn productColumn: ZvColumn {
         label: qsTr("Produit")
         flex: 4
+        minWidth: 220
         sortable: true
         sortKey: "name"
         cell: Component {
@@ -118,6 +119,7 @@ ZvDataTable {
     readonly property ZvColumn categoryColumn: ZvColumn {
         label: qsTr("Catégorie")
         flex: 2
+        minWidth: 120
         sortable: true
         sortKey: "category"
         cell: Component {

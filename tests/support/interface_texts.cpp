@@ -300,8 +300,10 @@ bool isCut(QQuickItem* text, qreal windowWidth, qreal* shownWidth)
     qreal shownFrom = std::max(from, 0.0);
     qreal shownTo = std::min(to, windowWidth);
     for (const QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
-        // A row of chips or tiles that scrolls sideways shows its texts in turn; a table does not scroll on a desktop.
+        // A row of chips or tiles that scrolls sideways shows its texts in turn, as does a table narrower than its columns.
         if (up->inherits("QQuickListView") && up->property("orientation").toInt() == Qt::Horizontal)
+            return false;
+        if (up->inherits("QQuickFlickable") && up->property("contentWidth").toReal() > up->width() + 1)
             return false;
         if (!up->clip())
             continue;
