@@ -115,7 +115,7 @@ QString figuresFingerprint(const QJsonObject& object)
 constexpr std::size_t kRemembered = 32;
 using Recorded = std::deque<std::pair<QString, QStringList>>;
 thread_local Recorded recorded;
-thread_local Recorded recordedFigures; // the maps of figures one level down
+thread_local Recorded recordedFigures; // the maps of figures inside an answer
 
 void record(Recorded& into, QString print, QStringList order)
 {
@@ -157,6 +157,40 @@ template <typename Visit> void walkTopLevel(const QByteArray& json, Visit visit)
     }
 }
 
+// Whether a map of figures sits among the object's members or further down through members that are objects (lists
+// are not entered: their rows are records, read by their fields).
+bool holdsFigureMap(const QJsonObject& object)
+{
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        if (!it.value().isObject())
+            continue;
+        const QJsonObject member = it.value().toObject();
+        if (isFigureMap(member) || holdsFigureMap(member))
+            return true;
+    }
+    return false;
+}
+
+// Records the key order of each map of figures among the members of `object` (whose text is `json`), and further down
+// through the members that are objects.
+void rememberFigures(const QJsonObject& object, const QByteArray& json)
+{
+    walkTopLevel(json, [&](const QString& key, qsizetype start, qsizetype end) {
+        const QJsonValue value = object.value(key);
+        if (!value.isObject())
+            return;
+        const QJsonObject member = value.toObject();
+        const QByteArray text = json.mid(start, end - start);
+        if (isFigureMap(member)) {
+            QStringList order = JsonKeyOrder::topLevelKeys(text);
+            if (order.size() == member.size())
+                record(recordedFigures, figuresFingerprint(member), std::move(order));
+        } else if (holdsFigureMap(member)) {
+            rememberFigures(member, text);
+        }
+    });
+}
+
 }
 
 namespace JsonKeyOrder {
@@ -173,19 +207,8 @@ QStringList topLevelKeys(const QByteArray& json)
 
 void remember(const QJsonObject& object, const QByteArray& json)
 {
-    bool figures = false;
-    for (auto it = object.constBegin(); it != object.constEnd() && !figures; ++it)
-        figures = it.value().isObject() && isFigureMap(it.value().toObject());
-    if (figures) {
-        walkTopLevel(json, [&](const QString& key, qsizetype start, qsizetype end) {
-            const QJsonObject member = object.value(key).toObject();
-            if (!isFigureMap(member))
-                return;
-            QStringList order = topLevelKeys(json.mid(start, end - start));
-            if (order.size() == member.size())
-                record(recordedFigures, figuresFingerprint(member), std::move(order));
-        });
-    }
+    if (holdsFigureMap(object))
+        rememberFigures(object, json);
     if (listCount(object) < 2)
         return;
     QStringList order = topLevelKeys(json);

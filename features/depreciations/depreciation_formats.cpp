@@ -1,8 +1,8 @@
 #include "depreciation_formats.h"
 
 #include "app/shell/shell_links.h"
-#include "core/decimal.h"
 #include "core/i18n.h"
+#include "ui/components/format/ops_format.h"
 
 #include <QUrl>
 #include <QVariantMap>
@@ -14,29 +14,8 @@ using namespace Qt::StringLiterals;
 
 QString depNumber(double value)
 {
-    if (!std::isfinite(value))
-        return u"-"_s;
-    const bool negative = value < 0;
-    const double magnitude = std::fabs(value);
-    // The shortest text that reads back as the double, rounded there: 2.675 is "2.675" and gives 2,68, as the
-    // spreadsheet writers round it (the binary value just below would give 2,67).
-    QString fixed;
-    const QString shortest = QString::number(magnitude, 'g', QLocale::FloatingPointShortest);
-    if (const std::optional<Decimal> exact = Decimal::parse(shortest))
-        fixed = exact->toFixed(2, Decimal::Rounding::HalfAwayFromZero);
-    else
-        fixed = QString::number(magnitude, 'f', 2); // beyond the decimal range (10^18 and more)
-    const qsizetype point = fixed.indexOf(u'.');
-    const QString digits = point < 0 ? fixed : fixed.left(point);
-    const QString decimals = point < 0 ? u"00"_s : fixed.mid(point + 1);
-    QString grouped;
-    grouped.reserve(digits.size() + digits.size() / 3);
-    for (qsizetype i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped.append(u' ');
-        grouped.append(digits.at(i));
-    }
-    return (negative ? u"-"_s : QString()) + grouped + u',' + decimals;
+    const QString text = opsPlainAmount(value);
+    return text.isEmpty() ? u"-"_s : text;
 }
 
 QString depMoney(double value, const QString& currency)

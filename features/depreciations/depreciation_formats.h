@@ -20,10 +20,8 @@
 #include <utility>
 
 /**
- * A number as the depreciation screens and the report exports write it: the absolute value's shortest decimal text
- * rounded to two decimals (a tie going up: 0.125 and 2.675 give 0,13 and 2,68), its integer digits grouped by three
- * with a plain space, a decimal comma, and "-" in front of a value below zero (-0.004 gives -0,00). A value that is
- * not finite gives "-".
+ * A number as the depreciation screens write it: opsPlainAmount, the report files' figure (0.125 and 2.675 give 0,13
+ * and 2,68; -0.004 gives -0,00); a value that is not finite gives "-".
  */
 [[nodiscard]] QString depNumber(double value);
 /** depNumber, a plain space and the currency unchanged: 1234.5 with "€" gives "1 234,50 €". */

@@ -29,11 +29,6 @@ PageSpec list(const QString& typeText)
     return { QUrl(u"qrc:/Orvantis/Documents/DocumentsListPage.qml"_s), { { u"typeSlug"_s, type.slug() } }, {} };
 }
 
-QString listKey(const QString& typeText)
-{
-    return u"documents-list-"_s + DocumentTypeMeta::of(typeText).slug();
-}
-
 PageSpec show(const QString& typeText, const QString& idText)
 {
     const DocumentTypeMeta& type = DocumentTypeMeta::of(typeText);

@@ -10,8 +10,6 @@ namespace DocumentsPages {
 
 /** The list page of the type (resolved leniently: an unknown type is invoices). */
 [[nodiscard]] PageSpec list(const QString& typeText);
-/** The list page's key: "documents-list-" and the resolved slug. */
-[[nodiscard]] QString listKey(const QString& typeText);
 /** The page of one document of the type, by its id or its token. */
 [[nodiscard]] PageSpec show(const QString& typeText, const QString& idText);
 

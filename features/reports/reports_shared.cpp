@@ -63,21 +63,8 @@ QString text(const QString& value)
 
 QString amount(double value)
 {
-    if (!std::isfinite(value))
-        return u"0,00"_s;
-    // Whole cents first, so that the sign follows the written figure (-0.001 is "0,00").
-    const double cents = std::floor(std::abs(value) * 100.0 + 0.5);
-    const QString digits = QString::number(cents, 'f', 0);
-    const QString whole = digits.size() > 2 ? digits.left(digits.size() - 2) : u"0"_s;
-    const QString fraction = digits.size() >= 2 ? digits.right(2) : digits.rightJustified(2, QLatin1Char('0'));
-    QString grouped;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            grouped += u' ';
-        grouped += whole.at(i);
-    }
-    const bool negative = value < 0 && cents > 0;
-    return (negative ? u"-"_s : QString()) + grouped + u',' + fraction;
+    const QString text = opsPlainAmount(value);
+    return text.isEmpty() ? u"0,00"_s : text;
 }
 
 QString date(const std::optional<QDate>& value)

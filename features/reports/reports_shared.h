@@ -24,7 +24,7 @@ namespace ReportsShared {
 [[nodiscard]] QString row(const QStringList& cells);
 /** A text cell from outside (a party, a reason, a number): guarded against being run as a formula. */
 [[nodiscard]] QString text(const QString& value);
-/** Two decimals, thousands grouped by a plain space, a decimal comma, "-" in front of a negative amount ("1 234,50"). */
+/** An amount of the files: opsPlainAmount ("1 234,50", 2.675 gives "2,68"); "0,00" for a number that is not finite. */
 [[nodiscard]] QString amount(double value);
 /** "dd/MM/yyyy"; empty without a date. */
 [[nodiscard]] QString date(const std::optional<QDate>& value);

@@ -32,12 +32,15 @@ ListPageScaffold {
         tinted: true
         corner: root.windowWidth < 768 ? createButton : null
         leading: [
-            ZvTabs {
+            SegmentedLinks {
                 objectName: "suppliersTabs"
-                size: ZvTabsSize.Sm
-                tabs: [ { label: qsTr("Tous") }, { label: qsTr("Actifs") }, { label: qsTr("Archivés") } ]
-                selectedIndex: ["all", "active", "archived"].indexOf(listState.tab)
-                onChanged: (index) => listState.tab = ["all", "active", "archived"][index]
+                links: [
+                    { value: "all", label: "Tous", color: "#3A0F65" },
+                    { value: "active", label: "Actifs", color: "#059669" },
+                    { value: "archived", label: "Archivés", color: "#64748B" }
+                ]
+                selected: listState.tab
+                onSelect: (value) => listState.tab = value
             },
             ZvDropdownMenu {
                 id: importMenu

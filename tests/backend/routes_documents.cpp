@@ -891,16 +891,27 @@ Reply reviewData(RouteContext& context)
     // The currency data of the review's foreign-currency card: the document's currency, the rate of its date (units for one
     // euro), the currencies offered and the total in the document's currency.
     const QString currency = document.value(u"currency"_s).toString().isEmpty() ? u"EUR"_s : document.value(u"currency"_s).toString().toUpper();
-    QJsonObject fx { { u"currency"_s, currency }, { u"rate_date"_s, document.value(u"date"_s) },
-        { u"currencies"_s, QJsonObject { { u"EUR"_s, u"€"_s }, { u"USD"_s, u"$"_s }, { u"GBP"_s, u"£"_s }, { u"CHF"_s, u"CHF"_s } } },
+    // The currencies go in the backend's order, which a JSON object of ours would sort: written by hand into the answer.
+    const QList<std::pair<QString, QString>> offered { { u"EUR"_s, u"€"_s }, { u"USD"_s, u"$"_s }, { u"GBP"_s, u"£"_s }, { u"CHF"_s, u"CHF"_s } };
+    QJsonObject sorted;
+    QByteArrayList members;
+    for (const auto& [code, symbol] : offered) {
+        sorted.insert(code, symbol);
+        members.append(jsonBytes(code) + ':' + jsonBytes(symbol));
+    }
+    QJsonObject fx { { u"currency"_s, currency }, { u"rate_date"_s, document.value(u"date"_s) }, { u"currencies"_s, sorted },
         { u"original_total"_s, amounts.total } };
     if (currency != "EUR"_L1 && euroRate(currency) > 0.0)
         fx.insert(u"rate"_s, std::round(10000.0 / euroRate(currency)) / 10000.0);
-    return Reply::json(QJsonObject { { u"success"_s, true }, { u"fx"_s, fx },
+    QByteArray body = jsonBytes(QJsonObject { { u"success"_s, true }, { u"fx"_s, fx },
         { u"data"_s,
             QJsonObject { { u"document"_s, detailJson(context, document) }, { u"is_pending_review"_s, document.value(u"is_pending_review"_s) },
                 { u"checks"_s, checks }, { u"duplicate_of"_s, duplicate }, { u"currency"_s, document.value(u"currency"_s) },
                 { u"total"_s, amounts.total } } } });
+    const QByteArray written = QByteArray("\"currencies\":") + jsonBytes(sorted);
+    const QByteArray ordered = QByteArray("\"currencies\":{") + members.join(',') + '}';
+    body.replace(written, ordered);
+    return Reply::bytes(200, body, "application/json");
 }
 
 Reply reminderData(RouteContext& context)

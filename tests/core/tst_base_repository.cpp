@@ -86,17 +86,28 @@ private Q_SLOTS:
     void memberKeys_data()
     {
         QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<QStringList>("path"); // the members leading to the map
         QTest::addColumn<QStringList>("keys");
-        QTest::newRow("a map of figures, as written") << QByteArray(R"({"total":9,"breakdown":{"z":4,"a":"3","m":null}})")
+        const QStringList breakdown { u"breakdown"_s };
+        QTest::newRow("a map of figures, as written") << QByteArray(R"({"total":9,"breakdown":{"z":4,"a":"3","m":null}})") << breakdown
                                                       << QStringList { u"z"_s, u"a"_s, u"m"_s };
-        QTest::newRow("after a nested list") << QByteArray(R"({"l":[{"x":1}],"breakdown":{"b":1,"a":2}})") << QStringList { u"b"_s, u"a"_s };
-        QTest::newRow("a record is not a map of figures") << QByteArray(R"({"breakdown":{"b":{"n":1},"a":2}})") << QStringList { u"a"_s, u"b"_s };
+        QTest::newRow("after a nested list") << QByteArray(R"({"l":[{"x":1}],"breakdown":{"b":1,"a":2}})") << breakdown << QStringList { u"b"_s, u"a"_s };
+        QTest::newRow("a record is not a map of figures") << QByteArray(R"({"breakdown":{"b":{"n":1},"a":2}})") << breakdown << QStringList { u"a"_s, u"b"_s };
+        QTest::newRow("two levels down, beside a record")
+            << QByteArray(R"({"success":true,"fx":{"currency":"USD","currencies":{"EUR":"€","USD":"$","GBP":"£","CHF":"CHF"},"detected":{"code":"X"}}})")
+            << QStringList { u"fx"_s, u"currencies"_s } << QStringList { u"EUR"_s, u"USD"_s, u"GBP"_s, u"CHF"_s };
+        QTest::newRow("three levels down") << QByteArray(R"({"data":{"stats":{"by_status":{"sent":2,"draft":1,"paid":4}}}})")
+                                           << QStringList { u"data"_s, u"stats"_s, u"by_status"_s } << QStringList { u"sent"_s, u"draft"_s, u"paid"_s };
     }
     void memberKeys()
     {
         QFETCH(QByteArray, answer);
+        QFETCH(QStringList, path);
         QFETCH(QStringList, keys);
-        QCOMPARE(JsonKeyOrder::keys(parse(answer.constData()).value(u"breakdown"_s).toObject()), keys);
+        QJsonObject map = parse(answer.constData());
+        for (const QString& member : path)
+            map = map.value(member).toObject();
+        QCOMPARE(JsonKeyOrder::keys(map), keys);
     }
 
     void block_data()

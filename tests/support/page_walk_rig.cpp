@@ -164,10 +164,23 @@ std::optional<int> otherPreset(const QQuickItem* button)
 }
 
 /** The chip group's first value that is not its selected one. */
+// A list page's status links are a chip group of their own: their "links", picked through select(value).
+bool statusLinks(const QQuickItem* group)
+{
+    return madeOf(group, "SegmentedLinks"_L1);
+}
+
+bool pickChip(QQuickItem* group, const QVariant& value)
+{
+    if (statusLinks(group))
+        return QMetaObject::invokeMethod(group, "select", Q_ARG(QString, value.toString()));
+    return QMetaObject::invokeMethod(group, "changed", Q_ARG(QVariant, value));
+}
+
 std::optional<QVariant> otherChip(const QQuickItem* group)
 {
     const QVariant selected = group->property("selected");
-    for (const QVariant& option : listOf(group->property("items"))) {
+    for (const QVariant& option : listOf(group->property(statusLinks(group) ? "links" : "items"))) {
         const QVariant value = option.canConvert<ZvChipOption>() ? option.value<ZvChipOption>().value : option.toMap().value(u"value"_s);
         if (!ZvChipGroupStyle::isSelected(value, selected))
             return value;
@@ -241,6 +254,7 @@ QList<ParameterControl::Kind> kindsOf(const QQuickItem* item)
         { "ZvTabs"_L1, { ParameterControl::tabs } },
         { "ZvUnderlineTabs"_L1, { ParameterControl::tabs } },
         { "ZvChipGroup"_L1, { ParameterControl::chips } },
+        { "SegmentedLinks"_L1, { ParameterControl::chips } },
         { "ZvSelect"_L1, { ParameterControl::select } },
         { "ZvDataTable"_L1, { ParameterControl::sort } },
         { "ZvSearchBar"_L1, { ParameterControl::search } },
@@ -310,7 +324,7 @@ bool useParameterControl(const ParameterControl& control)
         return true;
     }
     case ParameterControl::chips:
-        return QMetaObject::invokeMethod(item, "changed", Q_ARG(QVariant, *otherChip(item)));
+        return pickChip(item, *otherChip(item));
     case ParameterControl::choice:
         return QMetaObject::invokeMethod(item, "chosen");
     case ParameterControl::select:
@@ -349,7 +363,7 @@ std::function<void()> parameterPutBack(const ParameterControl& control)
     case ParameterControl::chips:
         return [item, selected = item->property("selected")] {
             if (item && !ZvChipGroupStyle::isSelected(selected, item->property("selected")))
-                QMetaObject::invokeMethod(item, "changed", Q_ARG(QVariant, selected));
+                pickChip(item, selected);
         };
     case ParameterControl::choice: {
         // The choice of the row that is the current one now.

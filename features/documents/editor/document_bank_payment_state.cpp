@@ -262,15 +262,18 @@ QCoro::Task<> DocumentBankPaymentState::doUnlink(qint64 linkId)
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return;
-    const std::optional<ApiAck> ack = co_await act(
+    // The drawer is told of every answer, a refusal included (the link may be gone all the same); a failed call tells it nothing.
+    (void)co_await act(
         [=, this]() -> QCoro::Task<ApiAck> {
+            const Guard alive = guard();
             const ApiAck answer = co_await repositories->bank.unlinkBankLink(linkId);
+            if (!alive)
+                co_return answer;
+            Q_EMIT paymentChanged();
             co_await doLoad();
             co_return answer;
         },
         zvTr(u"Déliaison impossible"_s), { .name = u"unlink:"_s + QString::number(linkId) });
-    if (ack)
-        Q_EMIT paymentChanged();
 }
 
 void DocumentBankPaymentState::beginManual()

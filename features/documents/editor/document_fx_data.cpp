@@ -1,6 +1,7 @@
 #include "document_fx_data.h"
 
 #include "core/i18n.h"
+#include "core/json_key_order.h"
 #include "data/models/json_helpers.h"
 
 #include <QVariantMap>
@@ -28,9 +29,10 @@ std::optional<DocumentFxData> DocumentFxData::fromReview(const QJsonObject& revi
     const QJsonValue currencies = fx.value(u"currencies"_s);
     if (currencies.isObject()) {
         data.currencies.clear();
+        // In the order of the answer (a JSON object sorts its keys: the decoder keeps the order the server wrote).
         const QJsonObject map = currencies.toObject();
-        for (auto it = map.begin(); it != map.end(); ++it)
-            data.currencies.append({ it.key(), asText(it.value()) });
+        for (const QString& code : JsonKeyOrder::keys(map))
+            data.currencies.append({ code, asText(map.value(code)) });
     }
     const QJsonObject detected = asMap(fx.value(u"detected"_s));
     if (const std::optional<QString> code = asTextOrNull(detected.value(u"code"_s)))

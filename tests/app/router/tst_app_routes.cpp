@@ -145,6 +145,10 @@ private Q_SLOTS:
         QTest::newRow("text from the query") << u"/community/features?sort=abc"_s << QVariantMap { { u"sort"_s, u"abc"_s } };
         QTest::newRow("bank sync") << u"/integrations/bank-sync?connect=1&account=9"_s << QVariantMap { { u"account"_s, u"9"_s }, { u"connect"_s, true } };
         QTest::newRow("treasury") << u"/bank-sync/treasury?from=2024-01-01"_s << QVariantMap { { u"from"_s, u"2024-01-01"_s } };
+        QTest::newRow("a document, type by its alias")
+            << u"/documents/credit_notes/12"_s << QVariantMap { { u"typeSlug"_s, u"credit-notes"_s }, { u"documentId"_s, u"12"_s } };
+        QTest::newRow("list of an unknown type") << u"/documents/nope"_s << QVariantMap { { u"typeSlug"_s, u"invoices"_s } };
+        QTest::newRow("empty segment skipped") << u"/documents//quotes"_s << QVariantMap { { u"typeSlug"_s, u"estimates"_s } };
         QTest::newRow("inbox") << u"/peppol/inbox"_s << QVariantMap { { u"outbox"_s, false }, { u"componentKey"_s, u"peppol-inbox"_s } };
         QTest::newRow("outbox") << u"/peppol/outbox"_s << QVariantMap { { u"outbox"_s, true }, { u"componentKey"_s, u"peppol-outbox"_s } };
         QTest::newRow("conversation") << u"/messenger/7"_s << QVariantMap { { u"conversationId"_s, u"7"_s } };

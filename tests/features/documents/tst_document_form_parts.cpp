@@ -251,6 +251,36 @@ private Q_SLOTS:
         QVERIFY(card.idle());
     }
 
+    // An unlink that was answered tells the drawer, refused or not, and the card reloads; one that failed tells it nothing.
+    void bankCardUnlinkTellsTheDrawer_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<int>("told");
+        QTest::newRow("accepted") << 200 << QJsonObject { { u"success"_s, true } } << 1;
+        QTest::newRow("refused") << 200 << QJsonObject { { u"success"_s, false }, { u"message"_s, u"Lien verrouillé"_s } } << 1;
+        QTest::newRow("server error") << 500 << QJsonObject { { u"message"_s, u"Panne"_s } } << 0;
+    }
+    void bankCardUnlinkTellsTheDrawer()
+    {
+        QFETCH(int, status);
+        QFETCH(QJsonObject, answer);
+        QFETCH(int, told);
+        Backend backend(m_backend, prefsPath());
+        m_backend.setFault(u"DELETE"_s, u"/api/mobile/bank-links/3"_s, Fault::json(status, answer));
+        DocumentBankPaymentState card;
+        card.setDocumentId(18);
+        card.setContext(&backend.context);
+        QTRY_VERIFY(!card.loading());
+        const qsizetype loads = m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/18/bank-suggestions"_s).size();
+        QSignalSpy changed(&card, &DocumentBankPaymentState::paymentChanged);
+        card.unlink(3);
+        QTRY_VERIFY(card.idle());
+        QCOMPARE(m_backend.requestsTo(u"DELETE"_s, u"/api/mobile/bank-links/3"_s).size(), 1);
+        QCOMPARE(changed.size(), told);
+        QCOMPARE(m_backend.requestsTo(u"GET"_s, u"/api/mobile/documents/18/bank-suggestions"_s).size(), loads + told);
+    }
+
     // ---- party creation ----
 
     void partyPayloads()

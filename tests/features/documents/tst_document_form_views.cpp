@@ -225,6 +225,30 @@ private Q_SLOTS:
         QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 
+    // The select lists the currencies in the order of the answer, which a JSON object does not keep.
+    void currencyCardKeepsTheAnswersOrder_data()
+    {
+        QTest::addColumn<QByteArray>("answer"); // empty: the stand-in's own
+        QTest::addColumn<QStringList>("codes");
+        QTest::newRow("the stand-in's answer") << QByteArray() << QStringList { u"EUR"_s, u"USD"_s, u"GBP"_s, u"CHF"_s };
+        QTest::newRow("another order") << QByteArray(R"({"success":true,"fx":{"currency":"CHF","currencies":{"USD":"$","CHF":"CHF","EUR":"€"}}})")
+                                       << QStringList { u"USD"_s, u"CHF"_s, u"EUR"_s };
+    }
+    void currencyCardKeepsTheAnswersOrder()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(QStringList, codes);
+        if (!answer.isEmpty())
+            m_backend.setFault(u"GET"_s, kFvReview, Fault::raw(200, answer));
+        openScene(fvCardScene("DocumentFormCurrencyCard"));
+        QTRY_VERIFY_WITH_TIMEOUT(!fxState()->loading(), 5000);
+        QVERIFY(!fxState()->hasError());
+        QStringList shown;
+        for (const QVariant& entry : item(u"fxCurrencySelect"_s)->property("items").toList())
+            shown.append(entry.toMap().value(u"value"_s).toString());
+        QCOMPARE(shown, codes);
+    }
+
     void currencyCardPreviewsTheDetectedCurrency()
     {
         m_backend.setFault(u"GET"_s, kFvReview,

@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QTest>
+#include <cmath>
 #include <qcorotask.h>
 
 using namespace Qt::StringLiterals;
@@ -122,7 +123,10 @@ private Q_SLOTS:
         QTest::newRow("negative") << -5.0 << u"-5,00"_s;
         QTest::newRow("half") << 0.5 << u"0,50"_s;
         QTest::newRow("minus zero") << -0.0 << u"0,00"_s;
-        QTest::newRow("rounds to zero") << -0.001 << u"0,00"_s;
+        QTest::newRow("below zero, rounding to zero") << -0.001 << u"-0,00"_s;
+        QTest::newRow("shortest text, as the screens round") << 2.675 << u"2,68"_s;
+        QTest::newRow("1.005") << 1.005 << u"1,01"_s;
+        QTest::newRow("not finite") << std::nan("") << u"0,00"_s;
         QTest::newRow("cent") << 0.01 << u"0,01"_s;
         QTest::newRow("hundreds") << 999.999 << u"1 000,00"_s;
     }

@@ -67,6 +67,36 @@ private Q_SLOTS:
         QVERIFY(findVisibleItem(actions, u"rowMenu"_s));
         QVERIFY(!findVisibleItem(actions, u"rowView"_s));
     }
+
+    // The header's status tabs are the list pages' links: "Tous" selected on its colour at first; a tap on "Archivés"
+    // sets the tab, and the links stay inside the header's band at every width.
+    void statusTabsAreTheListLinks_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("1280 wide") << 1280;
+        QTest::newRow("390 wide") << 390;
+    }
+    void statusTabsAreTheListLinks()
+    {
+        QFETCH(int, width);
+        m_scene = std::make_unique<QmlScene>(width, 1000);
+        QVERIFY2(m_scene->load(suppliersListPageScene(width)), qPrintable(m_scene->errors().join(u'\n')));
+        QTRY_VERIFY_WITH_TIMEOUT(pageState() && !pageState()->loading(), 10000);
+        QQuickItem* links = findVisibleItem(m_scene->root(), u"suppliersTabs"_s);
+        QVERIFY(links);
+        QQuickItem* header = findVisibleItem(m_scene->root(), u"suppliersHeader"_s);
+        QVERIFY(links->mapToItem(header, QPointF(links->width(), 0)).x() <= header->width());
+        QQuickItem* all = findVisibleItem(links, u"segmentedLink0"_s);
+        QQuickItem* archived = findVisibleItem(links, u"segmentedLink2"_s);
+        QVERIFY(all && archived);
+        QTRY_COMPARE(all->property("color").value<QColor>(), QColor(u"#3A0F65"_s));
+        pageState()->setPage(2);
+        QTest::mouseClick(&m_scene->window(), Qt::LeftButton, {}, archived->mapToScene(QPointF(archived->width() / 2, archived->height() / 2)).toPoint());
+        QTRY_COMPARE(pageState()->tab(), u"archived"_s);
+        QCOMPARE(pageState()->page(), 1);
+        QTRY_COMPARE(archived->property("color").value<QColor>(), QColor(u"#64748B"_s));
+        QTRY_COMPARE(all->property("color").value<QColor>().alpha(), 0);
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestSuppliersListPage)

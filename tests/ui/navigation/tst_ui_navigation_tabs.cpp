@@ -1,10 +1,11 @@
 #include "../display/display_scene.h"
 
+#include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-/** ZvTabs, ZvUnderlineTabs, ZvSpinner and ZvPageLoader through real QML. */
+/** ZvTabs, ZvUnderlineTabs, SegmentedLinks, ZvSpinner and ZvPageLoader through real QML. */
 class TestUiNavigationTabs : public QObject {
     Q_OBJECT
 
@@ -188,6 +189,89 @@ private Q_SLOTS:
         click(item(u"utab0"_s));
         click(item(u"utab1"_s));
         QCOMPARE(reported(), (QVariantList { 0, 1 }));
+    }
+
+    // ---- SegmentedLinks ----
+
+    QQuickItem* loadLinks(int width)
+    {
+        return m_ui->load("property var reported: []\n SegmentedLinks { objectName: 'links'; selected: 'active';"
+                          " onSelect: v => reported = reported.concat([v]);"
+                          " links: [{ value: 'all', label: 'Tous', color: '#3A0F65' }, { value: 'active', label: 'Actifs', color: '#059669' },"
+                          " { value: 'archived', label: 'Archivés', color: '#64748B' }] }",
+            width, 200);
+    }
+    QQuickItem* link(int index) const { return item(u"segmentedLink%1"_s.arg(index)); }
+
+    // The selected link on its own colour with a white label; the others transparent (the hover colour under the
+    // pointer) with the body text colour.
+    void segmentedLinksLooks_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("hovered");
+        for (const bool dark : { false, true }) {
+            const char* theme = dark ? "dark theme" : "light theme";
+            QTest::addRow("selected, %s", theme) << dark << 1 << false;
+            QTest::addRow("selected and hovered, %s", theme) << dark << 1 << true;
+            QTest::addRow("idle, %s", theme) << dark << 0 << false;
+            QTest::addRow("hovered, %s", theme) << dark << 2 << true;
+        }
+    }
+    void segmentedLinksLooks()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, index);
+        QFETCH(bool, hovered);
+        m_ui->setDark(dark);
+        QVERIFY(loadLinks(800));
+        QTest::mouseMove(&m_ui->scene().window(), hovered ? centreOf(link(index)) : QPoint(799, 199));
+        const bool selected = index == 1;
+        const QColor fill = selected ? argb(0xFF059669) : hovered ? ZvTheme::instance()->hover() : QColor(Qt::transparent);
+        QTRY_COMPARE(colorOf(link(index)), fill);
+        QCOMPARE(colorOf(DisplayScene::visualChild(link(index), u"segmentedLinkLabel"_s)), selected ? QColor(Qt::white) : ZvTheme::instance()->textSecondary());
+        QCOMPARE(link(index)->height() / 2, link(index)->property("radius").toReal());
+    }
+
+    // One row 6 apart while it fits; in a narrower parent the pills wrap onto further rows, 6 apart too.
+    void segmentedLinksWrap_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("1280 wide") << 1280 << 1;
+        QTest::newRow("390 wide") << 390 << 1;
+        QTest::newRow("too narrow for two") << 100 << 3;
+        QTest::newRow("room for two") << 190 << 2;
+    }
+    void segmentedLinksWrap()
+    {
+        QFETCH(int, width);
+        QFETCH(int, rows);
+        QVERIFY(loadLinks(width));
+        QQuickItem* links = item(u"links"_s);
+        QVERIFY(links->width() <= width);
+        QCOMPARE(links->height(), rows * 30.0 + (rows - 1) * 6.0);
+        QSet<qreal> tops;
+        for (int i = 0; i < 3; ++i)
+            tops.insert(link(i)->y());
+        QCOMPARE(tops.size(), rows);
+        if (rows == 1)
+            QCOMPARE(link(1)->x() - (link(0)->x() + link(0)->width()), 6.0);
+        else
+            QCOMPARE(link(2)->x(), 0.0);
+    }
+
+    // A tap reports the link's value, the selected one's too; the selection stays the page's.
+    void segmentedLinksReportTaps()
+    {
+        QVERIFY(loadLinks(800));
+        click(link(2));
+        click(link(1));
+        QCOMPARE(reported(), (QVariantList { u"archived"_s, u"active"_s }));
+        QCOMPARE(item(u"links"_s)->property("selected").toString(), u"active"_s);
+        item(u"links"_s)->setEnabled(false);
+        click(link(0));
+        QCOMPARE(reported().size(), 2);
     }
 
     void spinnerDefaultColour()

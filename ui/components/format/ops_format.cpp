@@ -135,6 +135,29 @@ QString opsFixed(const Decimal& value, int decimals)
     return negative ? u'-' + out : out;
 }
 
+QString opsPlainAmount(double value)
+{
+    if (!std::isfinite(value))
+        return {};
+    const bool negative = value < 0;
+    const double magnitude = std::fabs(value);
+    // Rounded from the shortest text that reads back as the double, as the document lines round: 2.675 is "2.675" and
+    // gives 2,68 (its binary value, just below, would give 2,67).
+    const std::optional<Decimal> exact = Decimal::fromDouble(magnitude);
+    const QString fixed = exact ? exact->toFixed(2, Decimal::Rounding::HalfAwayFromZero) : QString::number(magnitude, 'f', 2); // past the decimal range
+    const qsizetype point = fixed.indexOf(u'.');
+    const QString digits = point < 0 ? fixed : fixed.left(point);
+    const QString decimals = point < 0 ? u"00"_s : fixed.mid(point + 1);
+    QString grouped;
+    grouped.reserve(digits.size() + digits.size() / 3);
+    for (qsizetype i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped.append(u' ');
+        grouped.append(digits.at(i));
+    }
+    return (negative ? u"-"_s : QString()) + grouped + u',' + decimals;
+}
+
 QString opsInt(double value)
 {
     if (!std::isfinite(value))

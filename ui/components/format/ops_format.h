@@ -36,6 +36,13 @@ class UrlOpener;
  * "1,234.50" in English, "1.234,50" in Dutch and German. A value that rounds to zero is written unsigned.
  */
 [[nodiscard]] QString opsFixed(const Decimal& value, int decimals);
+/**
+ * The fixed two-decimal figure of the depreciation screens and of the report files, the same in every language: the
+ * double's shortest decimal text rounded to hundredths, halves away from zero (2.675 gives "2,68"), thousands grouped
+ * by a plain space (U+0020), a decimal comma, and "-" in front of a value below zero even when it rounds to zero
+ * (-0.004 gives "-0,00"; minus zero gives "0,00"). A number that is not finite gives the empty text.
+ */
+[[nodiscard]] QString opsPlainAmount(double value);
 /** The locale of the numbers shown: the interface language's. Money keeps the fr_BE format in every language. */
 [[nodiscard]] QLocale opsNumberLocale();
 /** The number rounded to the nearest whole number, halves away from zero, without grouping (3 for 2.5, -3 for -2.5). */

@@ -1,7 +1,8 @@
-# Tab bars, the search bar and chip group, the pagination bar and the toolbar, the page loader, the page header, the feature pages' frame, the text link, the key cap and the scroll bar of every scrolling view.
+# Tab bars and the list pages' status links, the search bar and chip group, the pagination bar and the toolbar, the page loader, the page header, the feature pages' frame, the text link, the key cap and the scroll bar of every scrolling view.
 orvantis_module_files(ui components/navigation
   QML
     components/navigation/OpsPage.qml
+    components/navigation/SegmentedLinks.qml
     components/navigation/ZvChipGroup.qml
     components/navigation/ZvFlowRow.qml
     components/navigation/ZvKbd.qml
