@@ -226,6 +226,12 @@ void CashReceiptsPageState::setPendingPaymentType(qint64 id)
 
 void CashReceiptsPageState::applyFilters(const QString& search)
 {
+    // The filters applied already, their rows or totals still on their way (the same Enter heard twice, or Enter then
+    // "Filtrer"): those reads answer it, no second pair is sent.
+    const bool same
+        = search.trimmed() == m_search && m_pendingStart == m_start && m_pendingEnd == m_end && m_pendingPaymentType == m_paymentType && page() == 1;
+    if (same && (loading() || m_totalsLoading))
+        return;
     m_search = search.trimmed();
     m_start = m_pendingStart;
     m_end = m_pendingEnd;

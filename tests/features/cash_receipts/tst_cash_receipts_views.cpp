@@ -94,7 +94,13 @@ private Q_SLOTS:
         QQuickItem* search = findVisibleItem(root, u"cashReceiptsSearch"_s);
         QVERIFY(typeInto(scene.window(), search, u"R-2026-0001"_s));
         m_backend.clearRequests();
+        // The answers held back a moment, so that the presses below come while they are on their way.
+        m_backend.setFault(u"GET"_s, u"/api/mobile/transactions"_s, Fault::delay(800));
         QTest::keyClick(&scene.window(), Qt::Key_Return);
+        // The same search again while it is on its way (Enter heard twice, or Enter then "Filtrer") sends nothing more.
+        QTest::keyClick(&scene.window(), Qt::Key_Return);
+        QVERIFY(QMetaObject::invokeMethod(findVisibleItem(root, u"cashReceiptsApply"_s), "clicked"));
+        m_backend.clearFaults();
         QTRY_VERIFY_WITH_TIMEOUT(!m_backend.requestsTo(u"GET"_s, u"/api/mobile/transactions"_s).isEmpty(), 10000);
         // The rows follow the search; the totals never do.
         QTRY_VERIFY_WITH_TIMEOUT(std::ranges::any_of(m_backend.requestsTo(u"GET"_s, u"/api/mobile/transactions"_s),
