@@ -620,8 +620,6 @@ EMPTY_CATCH_EXCEPTIONS: dict[str, tuple[int, str]] = {
     "messenger/messenger_user_picker_state.cpp": (1, "without contacts the picker still searches; its search is the picker's load"),
     # A fallback the record itself gives: what is shown is the record's own value, not a default for a figure.
     "auth/auth_verify_email_state.cpp": (1, "without the country list the number is read as Belgian, as typed numbers mostly are"),
-    "customers/customer_show_state.cpp": (1, "the row names the language by the record's id"),
-    "suppliers/supplier_show_state.cpp": (1, "the row names the entry by the record's id"),
     "customers/listing/customer_listing_view_state.cpp": (1, "the issuer's country is the shop's, Belgium, without the list"),
     "customers/shared/duplicate_guard/duplicate_guard.cpp": (1, "the shop question only adds a match: a failure adds nothing, the other questions stand"),
     "documents/documents_tours.cpp": (1, "the tour's product line is filled with the defaults when the catalogue is not read"),
@@ -629,7 +627,6 @@ EMPTY_CATCH_EXCEPTIONS: dict[str, tuple[int, str]] = {
         3,
         "looking for an existing party only saves a creation: without it the party is created, and that creation's failure is reported",
     ),
-    "documents/page/document_page_state.cpp": (2, "the navigation bar keeps what it had; the party card shows what the document carries"),
     "catalog/product_form_state.cpp": (1, "the image's failure is said below, once the upload ends, as a warning beside the saved product"),
     "catalog/products_list_state.cpp": (1, "a category that cannot be read is skipped; the load fails when none was read"),
     # The failure is said after the catch, from the empty value it leaves.
@@ -647,7 +644,7 @@ EMPTY_CATCH_EXCEPTIONS: dict[str, tuple[int, str]] = {
     "settings/vcard/vcard_section_state.cpp": (1, "the user's profile only fills what the card leaves empty; the card's own read is the load, which reports"),
     "social_contributions/social_contribution_payment_choice.cpp": (
         1,
-        "the payment lists of the forms' shared choice, not a state: a list not read stays empty while its form's load reports the session's end",
+        "the payment lists of the forms' shared choice, a helper and no state: a list not read leaves its select empty, with nothing to pick",
     ),
     # A 401 is told apart and thrown on: any other failure leaves the record as it was read.
     "documents/list/documents_bulk_state.cpp": (1, "a document's failure is counted as not done; a 401 stops the batch and is reported"),
