@@ -46,7 +46,8 @@ Column {
             placeholder: qsTr("Sélectionnez votre guichet d'entreprise")
             searchable: true
             searchPlaceholder: qsTr("Rechercher une cotisation...")
-            emptyText: "-"
+            // The counters not read are said, never "none".
+            emptyText: wizard.notRead.indexOf("counters") >= 0 ? qsTr("Chargement impossible") : "-"
             clearable: wizard.counterId > 0
             // Each counter shows its logo, 18 px, before its name.
             items: wizard.counterItems.map(c => Object.assign({ leading: counterLogo, leadingProperties: { logo: c.logo, size: 18 } }, c))
