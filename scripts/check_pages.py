@@ -642,10 +642,6 @@ EMPTY_CATCH_EXCEPTIONS: dict[str, tuple[int, str]] = {
         "reports",
     ),
     "settings/vcard/vcard_section_state.cpp": (1, "the user's profile only fills what the card leaves empty; the card's own read is the load, which reports"),
-    "social_contributions/social_contribution_payment_choice.cpp": (
-        1,
-        "the payment lists of the forms' shared choice, a helper and no state: a list not read leaves its select empty, with nothing to pick",
-    ),
     # A 401 is told apart and thrown on: any other failure leaves the record as it was read.
     "documents/list/documents_bulk_state.cpp": (1, "a document's failure is counted as not done; a 401 stops the batch and is reported"),
     "documents/editor/document_form_refs.cpp": (1, "a reference list not read gives nothing; a 401 is reported once every read has ended"),

@@ -39,7 +39,9 @@ void SocialContributionWizardState::contextReady()
     loadCounters();
     loadShop();
     if (Repositories* repos = repositories())
-        m_payment.load(*repos, guard(), { [this] { Q_EMIT changedState(); }, [this] { Q_EMIT referenceLoaded(); } });
+        m_payment.load(*repos, guard(),
+            { [this] { Q_EMIT changedState(); }, [this] { Q_EMIT referenceLoaded(); },
+                [this](QCoro::Task<> call, QString name) { return read(std::move(call), QString(), { .name = std::move(name) }); } });
 }
 
 void SocialContributionWizardState::setNotes(const QString& notes)
