@@ -177,6 +177,12 @@ Column {
                         }
                     }
                 }
+                // The payment types not read are said, never an empty row.
+                ZvLabel {
+                    visible: wizard.notRead.indexOf("paymentTypes") >= 0
+                    text: qsTr("Chargement impossible")
+                    textStyle: ZvText.xs("#EF4444")
+                }
                 ZvLabel {
                     width: parent.width
                     wrapMode: Text.Wrap

@@ -194,6 +194,12 @@ Column {
         width: parent.width
         spacing: 12
         ZvLabel { text: qsTr("Mode de paiement"); textStyle: ZvText.sm(ZvTheme.textSecondary, Font.Medium) }
+        // The payment types not read are said, never an empty picker.
+        ZvLabel {
+            visible: wizard.notRead.indexOf("paymentTypes") >= 0
+            text: qsTr("Chargement impossible")
+            textStyle: ZvText.xs("#EF4444")
+        }
         PaymentTypePicker {
             width: parent.width
             paymentTypes: wizard.paymentTypes
