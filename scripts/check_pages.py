@@ -617,7 +617,6 @@ EMPTY_CATCH_EXCEPTIONS: dict[str, tuple[int, str]] = {
     "tags/global_search.cpp": (1, "only a head start of the tags' cache: the first tag search asks again and reports"),
     "tags/tag_select_panel.cpp": (1, "the tags' availability is what the repository's failure left; the panel's own read reports"),
     "route_sheets/vehicle_fleet.cpp": (1, "the brands are asked again when a form opens"),
-    "messenger/messenger_user_picker_state.cpp": (1, "without contacts the picker still searches; its search is the picker's load"),
     # A fallback the record itself gives: what is shown is the record's own value, not a default for a figure.
     "auth/auth_verify_email_state.cpp": (1, "without the country list the number is read as Belgian, as typed numbers mostly are"),
     "customers/listing/customer_listing_view_state.cpp": (1, "the issuer's country is the shop's, Belgium, without the list"),
