@@ -615,7 +615,7 @@ EMPTY_CATCH_EXCEPTIONS: dict[str, tuple[int, str]] = {
     # Asked again: a poll's next tick, or a warm-up whose first real use asks once more.
     "bank/bank_connect_sheet.cpp": (1, "a failed status call of the poll is ignored: the next tick asks again"),
     "tags/global_search.cpp": (1, "only a head start of the tags' cache: the first tag search asks again and reports"),
-    "tags/tag_select_panel.cpp": (1, "the tags' availability is what the repository's failure left; the panel's own read reports"),
+    "tags/tag_select_panel.cpp": (1, "only settles whether the tags are offered: the repository keeps what the failure says of it, and the controls follow it"),
     "route_sheets/vehicle_fleet.cpp": (1, "the brands are asked again when a form opens"),
     # A fallback the record itself gives: what is shown is the record's own value, not a default for a figure.
     "auth/auth_verify_email_state.cpp": (1, "without the country list the number is read as Belgian, as typed numbers mostly are"),
