@@ -124,11 +124,15 @@ QCoro::Task<> MessengerPageState::doLoad(bool silent)
 QCoro::Task<> MessengerPageState::doCountNotifications()
 {
     Repositories* repositories = this->repositories();
+    const Guard alive = guard();
     // Not read: the bell shows no count (`notRead` holds "notifications") rather than an earlier one.
     const std::optional<NotificationsPage> page
         = co_await read(repositories->notifications.list(std::nullopt, 1), zvTr(u"Impossible de charger les notifications"_s), { .name = u"notifications"_s });
+    // Nothing, and not marked: a newer count is on its way, or the page has gone.
+    if (!alive || (!page && !isNotRead(u"notifications"_s)))
+        co_return;
     const int unread = page ? int(page->unread) : 0;
-    if ((!page && !isNotRead(u"notifications"_s)) || unread == m_notificationsUnread)
+    if (unread == m_notificationsUnread)
         co_return;
     m_notificationsUnread = unread;
     Q_EMIT notificationsUnreadChanged();

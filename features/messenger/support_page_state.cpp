@@ -322,10 +322,11 @@ QCoro::Task<> SupportPageState::loadTypes()
 
 QCoro::Task<> SupportPageState::loadInfo()
 {
+    const Guard alive = guard();
     // Not read: the figure shows "-" and the contact line is absent, not an earlier answer's.
     std::optional<SupportInfo> info
         = co_await read(repositories()->messenger.supportInfo(), zvTr(u"Impossible de charger les informations du support."_s), { .name = u"info"_s });
-    if (!info && !isNotRead(u"info"_s))
+    if (!alive || (!info && !isNotRead(u"info"_s)))
         co_return;
     m_info = std::move(info);
     Q_EMIT infoChanged();

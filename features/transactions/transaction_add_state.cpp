@@ -113,6 +113,8 @@ QCoro::Task<> TransactionAddState::loadTask()
     const QList<ShopBankAccount> accounts
         = (co_await read(repos->settings.bankAccounts(), zvTr(u"Impossible de charger les comptes bancaires."_s), { .name = u"accounts"_s }))
               .value_or(QList<ShopBankAccount> {});
+    if (!alive)
+        co_return;
     const QList<ShopBankCard> cards
         = (co_await read(repos->settings.bankCards(), zvTr(u"Impossible de charger les cartes bancaires."_s), { .name = u"cards"_s }))
               .value_or(QList<ShopBankCard> {});
