@@ -27,6 +27,10 @@ Four rules over features/:
   `reload…`, `refresh…`, `search…`, `create…` or `open…` on an id or a typed property of a page state kind) from
   `Component.onCompleted`, `Qt.callLater` or a 0 ms `Timer`: the state starts it in its contextReady(), at the end of
   its first load, or on a property the page binds. An animation's `start()` is no load;
+- swallowed failures: no empty `catch` (nothing in it but comments): a read beside the page's load is
+  `PageState::read`, whose failure leaves what it feeds not read ("—", the card's error), never a default; a `try`
+  that only rethrows a failure in hand to tell its kinds apart swallows nothing; the others are named below with why
+  their failure changes nothing shown;
 - presses: no bare TapHandler and no bare MouseArea that acts (a click, press, release, double click or long press
   handled): a press is the kit's ZvHover, which the keyboard reaches; the pointer's own gestures are named with why.
 
@@ -583,6 +587,107 @@ def check_mouse_areas(faults):
             )
 
 
+# A failure swallowed by an empty catch: what the read fed shows a default (0, an empty list, a hidden row) with
+# nothing said, and a 401 ends no session. A read beside the page's load goes through PageState::read. Named
+# exceptions: path under features/ -> (how many empty catches the file holds, why their failure changes nothing shown).
+# A file holding more than named fails, as does one holding fewer (name what it holds).
+TRY = re.compile(r"\btry\s*\{")
+CATCH = re.compile(r"\s*catch\s*\([^)]*\)\s*\{")
+RETHROW_ONLY = re.compile(r"^\s*std::rethrow_exception\(\s*[\w:.>-]+\s*\)\s*;\s*$")
+EMPTY_CATCH_EXCEPTIONS: dict[str, tuple[int, str]] = {
+    # Writes whose answer lands nowhere: the page has gone, or the write is a courtesy the page never shows.
+    "bank/bank_sync_page_state.cpp": (1, "marking the lines read is a courtesy once they are shown: its failure changes nothing on the page"),
+    "messenger/messenger_thread_state.cpp": (2, "the read mark is not awaited: the thread is shown either way, the mark is sent again with the next poll"),
+    "settings/fleet/beneficiaries_section_state.cpp": (
+        2,
+        "the lists still waiting are sent once the section has gone, with nothing to show their answers; a search that fails goes on to the "
+        "contacts, whose failure is reported",
+    ),
+    "settings/shop_settings_controller.cpp": (1, "the controller went while the save waited for its keys: it is sent all the same and nothing shows its answer"),
+    "settings/signature/signature_section_state.cpp": (1, "the change made just before leaving is sent all the same; its answer lands nowhere"),
+    "profile/profile_edit_page_state.cpp": (1, "the session's restore after a saved profile only refreshes the header's name; the save is reported"),
+    "onboarding/quiz_submission.cpp": (1, "the shop exists: an accountant that could not be linked is attached later from the settings"),
+    "documents/editor/document_form_controller.cpp": (
+        3,
+        "a line's description sent after the save leaves the others to be sent; a number proposed or a review hint that cannot be read "
+        "leaves the field as the user has it",
+    ),
+    # Asked again: a poll's next tick, or a warm-up whose first real use asks once more.
+    "bank/bank_connect_sheet.cpp": (1, "a failed status call of the poll is ignored: the next tick asks again"),
+    "tags/global_search.cpp": (1, "only a head start of the tags' cache: the first tag search asks again and reports"),
+    "tags/tag_select_panel.cpp": (1, "only settles whether the tags are offered: the repository keeps what the failure says of it, and the controls follow it"),
+    "route_sheets/vehicle_fleet.cpp": (1, "the brands are asked again when a form opens"),
+    # A fallback the record itself gives: what is shown is the record's own value, not a default for a figure.
+    "auth/auth_verify_email_state.cpp": (1, "without the country list the number is read as Belgian, as typed numbers mostly are"),
+    "customers/listing/customer_listing_view_state.cpp": (1, "the issuer's country is the shop's, Belgium, without the list"),
+    "customers/shared/duplicate_guard/duplicate_guard.cpp": (1, "the shop question only adds a match: a failure adds nothing, the other questions stand"),
+    "documents/documents_tours.cpp": (1, "the tour's product line is filled with the defaults when the catalogue is not read"),
+    "documents/ocr/ocr_session_finalize.cpp": (
+        3,
+        "looking for an existing party only saves a creation: without it the party is created, and that creation's failure is reported",
+    ),
+    "catalog/product_form_state.cpp": (1, "the image's failure is said below, once the upload ends, as a warning beside the saved product"),
+    "catalog/products_list_state.cpp": (1, "a category that cannot be read is skipped; the load fails when none was read"),
+    # The failure is said after the catch, from the empty value it leaves.
+    "settings/enterprise_section_state.cpp": (1, "the Peppol network's check, a public lookup: no value means its error text, said below"),
+    "settings/smtp/smtp_section_state.cpp": (1, "the SPF check, a public lookup: no result means its \"Vérification SPF impossible\" text, said below"),
+    "settings/smtp/peppol_participant_lookup.cpp": (1, "the public Directory only adds details: without it the network's answer stands"),
+    "settings/smtp/peppol_section_state.cpp": (1, "a file that cannot be read is said below as unreadable"),
+    "settings/banking/bank_account_form_state.cpp": (1, "the bank's detection from an IBAN only fills empty fields; the user types them otherwise"),
+    "transactions/transactions_listing_state.cpp": (1, "the bank lines' search of the rows shown ends at a failure: the lines found stay, the others show none"),
+    "integrations/integrations_meta.cpp": (
+        3,
+        "a source not read leaves its integrations' state `unknown`, shown as such, never \"not active\"; the catalogue read beside them is the load, which "
+        "reports",
+    ),
+    "settings/vcard/vcard_section_state.cpp": (1, "the user's profile only fills what the card leaves empty; the card's own read is the load, which reports"),
+    # A 401 is told apart and thrown on: any other failure leaves the record as it was read.
+    "documents/list/documents_bulk_state.cpp": (1, "a document's failure is counted as not done; a 401 stops the batch and is reported"),
+    "documents/editor/document_form_refs.cpp": (1, "a reference list not read gives nothing; a 401 is reported once every read has ended"),
+    "vat/vat_declaration_show_state.cpp": (1, "the detail's failure leaves the list's record of the period; a 401 fails the load"),
+    "vat/vat_period_documents.cpp": (1, "a document's amounts not read are its list total incl. VAT; a 401 stops the reads and is reported"),
+    "vat_deduction/vat_deduction_page_state.cpp": (1, "the franchise is \"no\" when the VAT feed is not read; a 401 fails the load"),
+}
+
+
+def empty_catches(text):
+    """The offsets of the empty catches of the text, but those of a try that only rethrows the failure in hand."""
+    found = []
+    for opened in TRY.finditer(text):
+        body_end = block_end(text, opened.end() - 1)
+        rethrows = bool(RETHROW_ONLY.match(text[opened.end() : body_end - 1]))
+        at = body_end
+        while True:
+            handler = CATCH.match(text, at)
+            if not handler:
+                break
+            end = block_end(text, handler.end() - 1)
+            if not text[handler.end() : end - 1].strip() and not rethrows:
+                found.append(handler.start() + len(handler.group(0)) - len(handler.group(0).lstrip()))
+            at = end
+    return found
+
+
+def check_empty_catches(faults):
+    held: dict[str, list[int]] = {}
+    for path in sources(FEATURES):
+        text = strip_comments(path.read_text(encoding="utf-8"))
+        numbers = [text.count("\n", 0, offset) + 1 for offset in empty_catches(text)]
+        if numbers:
+            held[str(path.relative_to(FEATURES))] = numbers
+    for name, numbers in sorted(held.items()):
+        allowed = EMPTY_CATCH_EXCEPTIONS.get(name, (0, ""))[0]
+        for number in numbers[allowed:] if len(numbers) > allowed else []:
+            faults.append(
+                f"features/{name}:{number}: swallows a failure in an empty catch; read it through PageState::read (what it feeds shows "
+                "\"—\" and the error), or name the file in EMPTY_CATCH_EXCEPTIONS with why its failure changes nothing shown"
+            )
+    for name, (count, _why) in sorted(EMPTY_CATCH_EXCEPTIONS.items()):
+        holds = len(held.get(name, []))
+        if (FEATURES / name).is_file() and holds < count:
+            faults.append(f"features/{name}: names {count} empty catch(es), the file holds {holds}: name what it holds")
+
+
 def check_list_views(faults):
     for folder in (FEATURES, UI, APP):
         for path in sorted(folder.rglob("*.qml")):
@@ -615,6 +720,7 @@ def main() -> int:
     check_list_views(faults)
     check_tap_handlers(faults)
     check_mouse_areas(faults)
+    check_empty_catches(faults)
     for fault in faults:
         print(fault)
     if faults:

@@ -206,6 +206,68 @@ QCoro::Task<bool> PageState::load(QCoro::Task<> call, QString fallback, LoadOpti
     co_return false;
 }
 
+PageState::ReadTicket PageState::beginRead(const QString& name)
+{
+    return ReadTicket { this, name, ++m_reads[name] };
+}
+
+bool PageState::ReadTicket::current() const
+{
+    return state && state->m_reads.value(name) == number;
+}
+
+void PageState::noteRead(const QString& name, std::optional<QString> failure)
+{
+    const bool was = m_notRead.contains(name);
+    const QString before = m_readErrors.value(name);
+    if (failure) {
+        if (!was)
+            m_notRead.append(name);
+        m_readErrors.insert(name, *failure);
+    } else {
+        m_notRead.removeOne(name);
+        m_readErrors.remove(name);
+    }
+    if (was != bool(failure) || before != failure.value_or(QString()))
+        Q_EMIT notReadChanged();
+}
+
+void PageState::endRead(const QString& name)
+{
+    noteRead(name, std::nullopt);
+}
+
+void PageState::failRead(
+    const ReadTicket& ticket, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, const ReadOptions& options)
+{
+    // An answer a newer read of the name replaced, or of a page that has gone, shows nothing; a 401 still ends the session.
+    const bool current = ticket.current();
+    const PageContext::Report shown = current && !ticket.state->pageGone() ? options.how : PageContext::Report::Quiet;
+    const std::optional<QString> message = context ? context->report(std::move(failure), fallback, shown) : std::optional<QString>(fallback);
+    // A 401 (no message) leaves what is shown while the session ends.
+    if (!current || !message)
+        return;
+    ticket.state->noteRead(ticket.name, message);
+}
+
+QCoro::Task<bool> PageState::read(QCoro::Task<> call, QString fallback, ReadOptions options)
+{
+    const ReadTicket ticket = beginRead(options.name);
+    const QPointer<PageContext> context = m_context;
+    std::exception_ptr failure;
+    try {
+        co_await std::move(call);
+        if (!ticket.current())
+            co_return false;
+        endRead(options.name);
+        co_return true;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failRead(ticket, context, failure, fallback, options);
+    co_return false;
+}
+
 bool PageState::beginAction(const QString& name)
 {
     if (m_actions.contains(name))

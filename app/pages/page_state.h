@@ -3,6 +3,7 @@
 #include "data/models/api_ack.h"
 #include "page_context.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
@@ -55,6 +56,16 @@ struct PageActOptions {
     bool withoutSession = false;
 };
 
+/**
+ * What a side read is and how it shows: its `name` (a read that starts while one of the same name is in flight drops
+ * the older one's answer; the view asks whether it was read by this name, `notRead`) and how a failure is reported:
+ * quiet unless asked, the figure it feeds saying it instead.
+ */
+struct PageReadOptions {
+    QString name;
+    PageContext::Report how = PageContext::Report::Quiet;
+};
+
 namespace PageStateDetail {
 template <typename> struct TaskValue;
 template <typename T> struct TaskValue<QCoro::Task<T>> {
@@ -90,6 +101,11 @@ class PageState : public QObject, public QQmlParserStatus {
     Q_PROPERTY(bool acting READ acting NOTIFY actingChanged)
     /** The names of the actions in flight (the empty name is the state's one action). */
     Q_PROPERTY(QStringList actions READ actions NOTIFY actingChanged)
+    /**
+     * The names of the side reads (`read`) whose last answer was a failure: what they feed shows "—" and says it could
+     * not be read (with "Réessayer" where its card has one), never a default. A name leaves it when a read of it succeeds.
+     */
+    Q_PROPERTY(QStringList notRead READ notRead NOTIFY notReadChanged)
 
 public:
     explicit PageState(QObject* parent = nullptr);
@@ -114,6 +130,11 @@ public:
     [[nodiscard]] QStringList actions() const { return m_actions; }
     /** Whether the action of that name is in flight. */
     Q_INVOKABLE [[nodiscard]] bool isActing(const QString& name = QString()) const { return m_actions.contains(name); }
+    [[nodiscard]] QStringList notRead() const { return m_notRead; }
+    /** Whether the last side read of that name failed. */
+    Q_INVOKABLE [[nodiscard]] bool isNotRead(const QString& name) const { return m_notRead.contains(name); }
+    /** The message of the last failed side read of that name (the backend's or its fallback); empty when it was read. */
+    Q_INVOKABLE [[nodiscard]] QString readError(const QString& name) const { return m_readErrors.value(name); }
 
     /**
      * What an answer checks before it touches the state: whether the state is still there and, for a guard of a
@@ -141,6 +162,7 @@ Q_SIGNALS:
     void loadingChanged();
     void errorChanged();
     void actingChanged();
+    void notReadChanged();
     /**
      * The interface's language changed: the notifying signal of a kind's properties that change with nothing else (a
      * list of labels, a notice), which are read again as their language's texts.
@@ -222,6 +244,19 @@ protected:
      * state is still there: a caller touches its state after it without another check.
      */
     template <typename F> QCoro::Task<PageStateDetail::ActOutcome<PageStateDetail::CallValue<F>>> act(F call, QString fallback, ActOptions options = {});
+    using ReadOptions = PageReadOptions;
+    /**
+     * A read on the side of the page's load (a card's feed, a count, a list beside the main one): the third verb beside
+     * `load` and `act`. It shows no loading and sets no page error; a read of the same name started since drops its
+     * answer, as does the state's end. On a failure (a throw, an unreadable answer, an answer with `success: false`)
+     * it reports it as the options say (quiet by default; a 401 ends the session, also once the page has gone) and
+     * puts the name in `notRead` with its message; a success takes it out. Gives the value only when it was read and is
+     * still the newest read of its name: nothing (nullopt) is the caller's "not read", kept as such and shown "—",
+     * never replaced by a default (0, an empty list, a hidden row).
+     */
+    template <typename T> QCoro::Task<std::optional<T>> read(QCoro::Task<T> call, QString fallback = QString(), ReadOptions options = {});
+    /** The same for a call without a value: true when it succeeded and is still the newest read of its name. */
+    QCoro::Task<bool> read(QCoro::Task<> call, QString fallback = QString(), ReadOptions options = {});
     /**
      * The refusal of an answer whose success flag is off, thrown as `act` throws it: an ApiException of status 200 with
      * the answer's message (else the fallback), its "code" and the answer itself as its body, for a form that shows the
@@ -256,6 +291,19 @@ private:
     void endAction(const QString& name, const QString& success);
     static void failAction(
         const Guard& alive, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, const ActOptions& options);
+    // The side read's steps: its start (the read's ticket), whether its answer is still the newest of its name, its
+    // success and its failure.
+    struct ReadTicket {
+        QPointer<PageState> state;
+        QString name;
+        quint64 number = 0;
+        [[nodiscard]] bool current() const;
+    };
+    ReadTicket beginRead(const QString& name);
+    void endRead(const QString& name);
+    static void failRead(
+        const ReadTicket& ticket, const QPointer<PageContext>& context, std::exception_ptr failure, const QString& fallback, const ReadOptions& options);
+    void noteRead(const QString& name, std::optional<QString> failure);
     /** Throws a refusal with its message, as an ApiException of status 200. */
     static void throwRefusal(const QString& message);
 
@@ -267,6 +315,9 @@ private:
     bool m_loadingSet = false; // the kind set its loading itself
     std::optional<QString> m_error;
     QStringList m_actions;
+    QHash<QString, quint64> m_reads; // the newest read of each name
+    QStringList m_notRead;
+    QHash<QString, QString> m_readErrors;
 };
 
 template <typename T> QCoro::Task<std::optional<T>> PageState::load(QCoro::Task<T> call, QString fallback, LoadOptions options)
@@ -285,6 +336,26 @@ template <typename T> QCoro::Task<std::optional<T>> PageState::load(QCoro::Task<
         failure = std::current_exception();
     }
     failLoad(alive, context, failure, fallback, options);
+    co_return std::nullopt;
+}
+
+template <typename T> QCoro::Task<std::optional<T>> PageState::read(QCoro::Task<T> call, QString fallback, ReadOptions options)
+{
+    const ReadTicket ticket = beginRead(options.name);
+    const QPointer<PageContext> context = m_context;
+    std::exception_ptr failure;
+    try {
+        T value = co_await std::move(call);
+        if constexpr (std::is_same_v<T, ApiAck>)
+            requireSuccess(value);
+        if (!ticket.current())
+            co_return std::nullopt;
+        endRead(options.name);
+        co_return std::optional<T>(std::move(value));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    failRead(ticket, context, failure, fallback, options);
     co_return std::nullopt;
 }
 

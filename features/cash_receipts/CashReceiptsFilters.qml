@@ -82,7 +82,8 @@ Item {
         clearable: true
         searchable: true
         searchPlaceholder: qsTr("Rechercher...")
-        emptyText: qsTr("Aucun résultat")
+        // The methods not read are said, never "none".
+        emptyText: root.pageState && root.pageState.notRead.indexOf("paymentTypes") >= 0 ? qsTr("Chargement impossible") : qsTr("Aucun résultat")
         items: root.pageState ? root.pageState.paymentTypes : []
         value: root.pageState && root.pageState.pendingPaymentType > 0 ? root.pageState.pendingPaymentType : null
         onChanged: (value) => root.pageState.setPendingPaymentType(value === null || value === undefined ? 0 : value)

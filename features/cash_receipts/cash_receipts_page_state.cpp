@@ -160,16 +160,15 @@ QCoro::Task<> CashReceiptsPageState::loadTotals()
     const Guard alive = guard();
     const std::optional<QDate> start = m_start;
     const std::optional<QDate> end = m_end;
+    const quint64 asked = ++m_totalsAsked;
     m_totalsLoading = true;
     Q_EMIT changed();
-    std::optional<CashReceiptTotals> totals;
-    try {
-        totals = co_await service->totals(start, end);
-    } catch (...) {
-        // Not read: the cards show "—", not the totals of an earlier period or load.
-    }
-    // The totals of a period the filters no longer apply are not shown: the read of the period applied brings its own.
-    if (!alive || start != m_start || end != m_end)
+    // Not read: the cards show "—", not the totals of an earlier period or load.
+    const std::optional<CashReceiptTotals> totals
+        = co_await read(service->totals(start, end), zvTr(u"Impossible de charger les totaux."_s), { .name = u"totals"_s });
+    // The totals of a period the filters no longer apply are not shown, nor those a newer read replaced: the read of
+    // the period applied brings its own.
+    if (!alive || asked != m_totalsAsked || start != m_start || end != m_end)
         co_return;
     m_totals = totals;
     m_totalsLoading = false;
@@ -182,16 +181,13 @@ QCoro::Task<> CashReceiptsPageState::loadPaymentTypes()
     const std::shared_ptr<CashReceiptsService> service = sharedService();
     if (!service)
         co_return;
-    const Guard g = guard();
-    try {
-        const QList<PaymentType> types = co_await service->paymentTypes();
-        if (!g)
-            co_return;
-        m_paymentTypes = types;
-        Q_EMIT changed();
-    } catch (...) {
-        // The payment method lists stay as they are.
-    }
+    // Not read: the payment method lists stay as they are and say so (`notRead` holds "paymentTypes").
+    const std::optional<QList<PaymentType>> types
+        = co_await read(service->paymentTypes(), zvTr(u"Impossible de charger les méthodes de paiement."_s), { .name = u"paymentTypes"_s });
+    if (!types)
+        co_return;
+    m_paymentTypes = *types;
+    Q_EMIT changed();
 }
 
 void CashReceiptsPageState::handleDeepLink()
@@ -230,6 +226,12 @@ void CashReceiptsPageState::setPendingPaymentType(qint64 id)
 
 void CashReceiptsPageState::applyFilters(const QString& search)
 {
+    // The filters applied already, their rows or totals still on their way (the same Enter heard twice, or Enter then
+    // "Filtrer"): those reads answer it, no second pair is sent.
+    const bool same
+        = search.trimmed() == m_search && m_pendingStart == m_start && m_pendingEnd == m_end && m_pendingPaymentType == m_paymentType && page() == 1;
+    if (same && (loading() || m_totalsLoading))
+        return;
     m_search = search.trimmed();
     m_start = m_pendingStart;
     m_end = m_pendingEnd;

@@ -132,6 +132,7 @@ private:
     std::optional<CashReceiptTotals> m_totals;
     QList<PaymentType> m_paymentTypes;
     bool m_totalsLoading = true;
+    quint64 m_totalsAsked = 0; // the totals' newest read
     int m_rowsVersion = 0;
     bool m_deepLinkHandled = false;
     std::optional<QDate> m_pendingStart;

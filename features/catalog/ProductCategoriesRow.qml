@@ -131,11 +131,20 @@ Item {
         height: parent.height
         ZvCountBadge {
             objectName: "categoryCount"
+            visible: row.productCount !== null
             anchors.verticalCenter: parent.verticalCenter
-            count: row.productCount
+            count: row.productCount ?? 0
             color: "#EF4444"
             soft: true
             size: 18
+        }
+        // Products not counted (their read failed): "—", never 0.
+        ZvLabel {
+            objectName: "categoryCountNotRead"
+            visible: row.productCount === null
+            anchors.verticalCenter: parent.verticalCenter
+            text: "—"
+            textStyle: ZvText.sans(ZvTheme.textMuted, 12)
         }
     }
 

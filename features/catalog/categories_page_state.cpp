@@ -93,7 +93,7 @@ QVariant ProductCategoryRowsModel::data(const QModelIndex& index, int role) cons
     case IsDefaultRole:
         return category.isDefault;
     case CountRole:
-        return row.count;
+        return row.count ? QVariant(*row.count) : QVariant::fromValue(nullptr); // null: not read, shown "—"
     case ParentIdRole:
         return category.parentId.value_or(0);
     default:
@@ -170,11 +170,17 @@ QList<ProductCategory> CategoriesPageState::flat(const QList<ProductCategory>& l
     return out;
 }
 
-qint64 CategoriesPageState::countOf(const ProductCategory& category, const QHash<qint64, qint64>& counts)
+std::optional<qint64> CategoriesPageState::countOf(const ProductCategory& category, const std::optional<QHash<qint64, qint64>>& counts)
 {
-    qint64 total = category.productsCount ? *category.productsCount : counts.value(category.id, 0);
-    for (const ProductCategory& child : category.children)
-        total += countOf(child, counts);
+    if (!category.productsCount && !counts)
+        return std::nullopt;
+    qint64 total = category.productsCount ? *category.productsCount : counts->value(category.id, 0);
+    for (const ProductCategory& child : category.children) {
+        const std::optional<qint64> branch = countOf(child, counts);
+        if (!branch)
+            return std::nullopt;
+        total += *branch;
+    }
     return total;
 }
 
@@ -200,7 +206,7 @@ QColor CategoriesPageState::colorOf(const std::optional<QString>& text)
 }
 
 QList<ProductCategoryRow> CategoriesPageState::visibleRows(
-    const QList<ProductCategory>& list, int depth, const QString& query, const QSet<qint64>& collapsed, const QHash<qint64, qint64>& counts)
+    const QList<ProductCategory>& list, int depth, const QString& query, const QSet<qint64>& collapsed, const std::optional<QHash<qint64, qint64>>& counts)
 {
     QList<ProductCategoryRow> out;
     for (const ProductCategory& category : list) {
@@ -277,21 +283,18 @@ QCoro::Task<> CategoriesPageState::load()
 
 QCoro::Task<> CategoriesPageState::loadCounts()
 {
-    const Guard alive = guard();
-    try {
-        const Paginated<Product> page = co_await repos()->products.list();
-        if (!alive)
-            co_return;
-        QHash<qint64, qint64> counts;
-        for (const Product& product : page.items) {
-            if (product.productCategoryId)
-                ++counts[*product.productCategoryId];
-        }
-        m_counts = std::move(counts);
-        rebuild();
-    } catch (...) {
-        // The counts are a help: without them the tree shows the backend's figures or nothing.
+    // Not read: the rows the backend does not count show "—", never 0.
+    const std::optional<Paginated<Product>> page
+        = co_await read(repos()->products.list(), zvTr(u"Impossible de compter les produits."_s), { .name = u"counts"_s });
+    if (!page)
+        co_return;
+    QHash<qint64, qint64> counts;
+    for (const Product& product : page->items) {
+        if (product.productCategoryId)
+            ++counts[*product.productCategoryId];
     }
+    m_counts = std::move(counts);
+    rebuild();
 }
 
 // ---- folding ----
@@ -399,7 +402,7 @@ QCoro::Task<> CategoriesPageState::removeTask(qint64 id)
     const std::optional<ProductCategory> category = find(id);
     if (!category)
         co_return;
-    const bool confirmed = co_await confirm(deleteQuestion(*category, countOf(*category, m_counts)));
+    const bool confirmed = co_await confirm(deleteQuestion(*category, countOf(*category, m_counts).value_or(0)));
     if (!alive || !confirmed || !repos())
         co_return;
     // A refusal inside a 200 answer is not a deletion: say so rather than announce a success.

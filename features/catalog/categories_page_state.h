@@ -25,7 +25,7 @@ class Repositories;
 struct ProductCategoryRow {
     ProductCategory category;
     int depth = 0;
-    qint64 count = 0; // products of the category and its whole sub-tree
+    std::optional<qint64> count; // products of the category and its whole sub-tree; none while a count is not read
     bool expanded = true;
 };
 
@@ -95,19 +95,22 @@ public:
     [[nodiscard]] bool allExpanded() const { return m_collapsed.isEmpty(); }
     [[nodiscard]] ProductCategoryRowsModel* rowsModel() const { return m_rows; }
     [[nodiscard]] const QList<ProductCategory>& categories() const { return m_categories; }
-    [[nodiscard]] const QHash<qint64, qint64>& productCounts() const { return m_counts; }
+    [[nodiscard]] const std::optional<QHash<qint64, qint64>>& productCounts() const { return m_counts; }
     [[nodiscard]] const QSet<qint64>& collapsed() const { return m_collapsed; }
     [[nodiscard]] static QStringList palette();
 
     /** The categories and all their descendants, depth first (a category, its sub-tree, then its next sibling). */
     [[nodiscard]] static QList<ProductCategory> flat(const QList<ProductCategory>& list);
-    /** The backend's count of the category, else the client's count of its id, else 0; plus the counts of its whole sub-tree. */
-    [[nodiscard]] static qint64 countOf(const ProductCategory& category, const QHash<qint64, qint64>& counts);
+    /**
+     * The backend's count of the category, else the client's count of its id (0 when none of the products read is in it);
+     * plus the counts of its whole sub-tree. None when a count it needs is the client's and the products were not read.
+     */
+    [[nodiscard]] static std::optional<qint64> countOf(const ProductCategory& category, const std::optional<QHash<qint64, qint64>>& counts);
     /** The colour of a colour text: "#abc" and "#aabbcc" read as opaque colours; none or anything else gives #6366F1. */
     [[nodiscard]] static QColor colorOf(const std::optional<QString>& text);
     /** The visible rows of the list at the depth for the query (trimmed, lower-cased): matches and the branches that lead to them. */
     [[nodiscard]] static QList<ProductCategoryRow> visibleRows(
-        const QList<ProductCategory>& list, int depth, const QString& query, const QSet<qint64>& collapsed, const QHash<qint64, qint64>& counts);
+        const QList<ProductCategory>& list, int depth, const QString& query, const QSet<qint64>& collapsed, const std::optional<QHash<qint64, qint64>>& counts);
     /** The delete confirmation of the category with n products in its branch. */
     [[nodiscard]] static ZvConfirmOptions deleteQuestion(const ProductCategory& category, qint64 products);
     /** The category with the id anywhere in the tree. */
@@ -147,7 +150,7 @@ private:
     QCoro::Task<> loadCounts();
 
     QList<ProductCategory> m_categories;
-    QHash<qint64, qint64> m_counts;
+    std::optional<QHash<qint64, qint64>> m_counts; // the client's counts: none until the products are read
     QString m_search;
     QSet<qint64> m_collapsed;
     ProductCategoryRowsModel* m_rows;

@@ -172,13 +172,14 @@ QVariantMap CommunityEventShowState::eventCard() const
     QString attendees = QString::number(event.attendeesCount) + u' ' + zvTr(u"Participants"_s);
     if (event.maxAttendees)
         attendees += u" / "_s + QString::number(*event.maxAttendees);
+    const QString shownStatus = eventShownStatus(event.status, event.startsAt, QDateTime::currentDateTime());
     const bool link = event.isOnline && event.isRegistered && event.onlineUrl && !event.onlineUrl->isEmpty();
     return QVariantMap {
         { u"id"_s, event.id },
         { u"title"_s, event.title },
         { u"typeLabel"_s, eventTypeLabel(event.type.value_or(QString())) },
-        { u"status"_s, event.status },
-        { u"statusLabel"_s, eventStatusLabel(event.status) },
+        { u"status"_s, shownStatus },
+        { u"statusLabel"_s, eventStatusLabel(shownStatus) },
         { u"cover"_s, event.coverImageUrl.value_or(QString()) },
         { u"when"_s, when },
         { u"place"_s, communityEventPlace(event) },

@@ -172,16 +172,12 @@ QCoro::Task<> CommunityLeaderboardState::readOwnId()
     PageContext* context = this->context();
     if (!context)
         co_return;
-    const Guard alive = guard();
-    try {
-        const CommunityStatus status = co_await CommunityMembership::of(*context).load();
-        if (!alive)
-            co_return;
-        m_ownId = status.member ? std::optional<qint64>(status.member->id) : std::nullopt;
-        refreshRows();
-    } catch (...) {
-        // No row is marked as the user's.
-    }
+    // Not read: no row is marked as the user's.
+    const std::optional<CommunityStatus> status = co_await read(CommunityMembership::of(*context).load(), QString(), { .name = u"member"_s });
+    if (!status)
+        co_return;
+    m_ownId = status->member ? std::optional<qint64>(status->member->id) : std::nullopt;
+    refreshRows();
 }
 
 namespace {

@@ -318,6 +318,13 @@ QString eventStatusLabel(const QString& status)
     return zvTr(u"À venir"_s);
 }
 
+QString eventShownStatus(const QString& status, const std::optional<QDateTime>& startsAt, const QDateTime& now)
+{
+    if (status == "upcoming"_L1 || status == "ongoing"_L1 || status == "completed"_L1 || status == "cancelled"_L1)
+        return status;
+    return startsAt && startsAt->isValid() && *startsAt > now ? u"upcoming"_s : u"completed"_s;
+}
+
 QString eventTypeLabel(const QString& type)
 {
     if (type == "meetup"_L1)

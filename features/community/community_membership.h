@@ -45,6 +45,11 @@ public:
 [[nodiscard]] CommunityTone featureStatusTone(bool dark, const QString& status);
 [[nodiscard]] CommunityTone feedTypeTone(bool dark, const QString& type);
 [[nodiscard]] QString eventStatusLabel(const QString& status);
+/**
+ * The status an event is shown with: "upcoming", "ongoing", "completed" and "cancelled" as the backend gives them; any
+ * other ("past", none) is upcoming only while the event's start is ahead of `now`, else completed.
+ */
+[[nodiscard]] QString eventShownStatus(const QString& status, const std::optional<QDateTime>& startsAt, const QDateTime& now);
 [[nodiscard]] QString eventTypeLabel(const QString& type);
 [[nodiscard]] QString featureStatusLabel(const QString& status);
 /** A feature request's category: the backend's keys ("invoicing"…) named, a category typed by a member as typed (translated when the tables hold it). */

@@ -143,7 +143,8 @@ Column {
                 searchPlaceholder: "Rechercher par organisme, référence..."
                 icon: ZvIcons.solid(0xF19C)
                 clearable: wizard.bankAccountId !== null && wizard.bankAccountId !== undefined
-                emptyText: qsTr("Aucun compte sélectionné")
+                // The accounts not read are said, never "none".
+                emptyText: wizard.notRead.indexOf("accounts") >= 0 ? qsTr("Chargement impossible") : qsTr("Aucun compte sélectionné")
                 items: wizard.bankAccountItems
                 value: wizard.bankAccountId
                 onChanged: (value) => wizard.bankAccountId = value
@@ -175,6 +176,12 @@ Column {
                             }
                         }
                     }
+                }
+                // The payment types not read are said, never an empty row.
+                ZvLabel {
+                    visible: wizard.notRead.indexOf("paymentTypes") >= 0
+                    text: qsTr("Chargement impossible")
+                    textStyle: ZvText.xs("#EF4444")
                 }
                 ZvLabel {
                     width: parent.width

@@ -26,12 +26,11 @@ QCoro::Task<> CreditWizardState::loadChoicesTask()
     if (!repos)
         co_return;
     const Guard g = guard();
-    try {
-        const QList<ShopBankAccount> accounts = co_await repos->settings.bankAccounts();
-        if (!g)
-            co_return;
+    // Not read: the select stays empty and says so (`notRead` holds "accounts").
+    if (const std::optional<QList<ShopBankAccount>> accounts
+        = co_await read(repos->settings.bankAccounts(), zvTr(u"Impossible de charger les comptes bancaires."_s), { .name = u"accounts"_s })) {
         m_bankItems.clear();
-        for (const ShopBankAccount& account : accounts) {
+        for (const ShopBankAccount& account : *accounts) {
             if (!account.isActive)
                 continue;
             const QString first = account.bankName.value_or(account.label.value_or(account.iban));
@@ -40,17 +39,14 @@ QCoro::Task<> CreditWizardState::loadChoicesTask()
                 { u"searchText"_s, QString(account.bankName.value_or(QString()) + u" "_s + account.iban) } });
         }
         Q_EMIT changed();
-    } catch (...) {
-        // Without accounts the select stays empty.
     }
-    try {
-        const QList<PaymentType> types = co_await repos->reference.paymentTypes();
-        if (!g)
-            co_return;
-        m_paymentTypes = schedPaymentTypeOptions(types);
+    if (!g)
+        co_return;
+    // Not read: the chips stay empty and say so (`notRead` holds "paymentTypes").
+    if (const std::optional<QList<PaymentType>> types
+        = co_await read(repos->reference.paymentTypes(), zvTr(u"Impossible de charger les méthodes de paiement."_s), { .name = u"paymentTypes"_s })) {
+        m_paymentTypes = schedPaymentTypeOptions(*types);
         Q_EMIT changed();
-    } catch (...) {
-        // Without payment types the chips stay empty.
     }
 }
 

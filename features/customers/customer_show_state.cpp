@@ -113,19 +113,14 @@ QCoro::Task<> CustomerShowPageState::doLoadLanguage(qint64 languageId)
 {
     const Guard alive = guard();
     Repositories* repositories = this->repositories();
-    try {
-        const QList<Language> languages = co_await repositories->reference.languages();
-        if (!alive)
-            co_return;
-        for (const Language& language : languages) {
-            if (language.id == languageId) {
-                m_language = language;
-                Q_EMIT infoChanged();
-                break;
-            }
+    // Not read: the row names the language by the record's id.
+    const std::optional<QList<Language>> languages = co_await read(repositories->reference.languages(), QString(), { .name = u"languages"_s });
+    for (const Language& language : languages.value_or(QList<Language> {})) {
+        if (language.id == languageId) {
+            m_language = language;
+            Q_EMIT infoChanged();
+            break;
         }
-    } catch (const std::exception&) {
-        // The row then names the language by its id.
     }
     if (alive)
         Q_EMIT languageLoaded();

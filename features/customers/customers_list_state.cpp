@@ -497,14 +497,13 @@ QCoro::Task<QList<QVariantList>> CustomersListPageState::exportRows(QList<Custom
     const bool needsReasons = std::any_of(
         customers.cbegin(), customers.cend(), [](const Customer& row) { return row.vatReasonId && CustomersList::text(row.vatReasonLabel).isEmpty(); });
     if (m_vatReasonLabels.isEmpty() && needsReasons && repos()) {
-        try {
-            const QList<VatReason> reasons = co_await repos()->reference.vatReasons();
-            if (here) {
-                for (const VatReason& reason : reasons)
-                    m_vatReasonLabels.insert(reason.id, reason.label);
-            }
-        } catch (...) {
-            // The export goes on without the labels; "Régime TVA" stays empty where the record has none.
+        // Not read: the export goes on without the labels ("Régime TVA" stays empty where the record has none), and says so.
+        const std::optional<QList<VatReason>> reasons
+            = co_await read(repos()->reference.vatReasons(), zvTr(u"Les régimes TVA n'ont pas pu être lus : la colonne « Régime TVA » est vide."_s),
+                { .name = u"vatReasons"_s, .how = PageContext::Report::Toast });
+        if (here && reasons) {
+            for (const VatReason& reason : *reasons)
+                m_vatReasonLabels.insert(reason.id, reason.label);
         }
     }
     const QHash<qint64, QString> labels = here ? m_vatReasonLabels : QHash<qint64, QString>();

@@ -26,7 +26,10 @@ DashboardCardSection {
     body: content
     // A share whose feed could not be read (credits, plans, fixed charges) is said under those read.
     readonly property var failedKeys: feeds && feeds.controller ? feeds.controller.failed : []
-    readonly property bool failed: failedKeys.indexOf("credits") >= 0 || failedKeys.indexOf("payment-plans") >= 0 || failedKeys.indexOf("fixed-charges") >= 0
+    readonly property bool creditsFailed: failedKeys.indexOf("credits") >= 0
+    readonly property bool plansFailed: failedKeys.indexOf("payment-plans") >= 0
+    readonly property bool fixedFailed: failedKeys.indexOf("fixed-charges") >= 0
+    readonly property bool failed: creditsFailed || plansFailed || fixedFailed
 
     Component {
         id: content
@@ -43,8 +46,9 @@ DashboardCardSection {
                     icon: ZvIcons.solid(0xf4c0)
                     iconAtEnd: true
                     label: qsTr("Crédits")
-                    value: root.figures.credits ?? 0
-                    sub: (root.figures.creditsCount ?? 0) + " " + qsTr("Actif")
+                    // A feed whose last read failed shows no earlier answer's figure.
+                    value: root.creditsFailed ? null : (root.figures.credits ?? 0)
+                    sub: root.creditsFailed ? "—" : (root.figures.creditsCount ?? 0) + " " + qsTr("Actif")
                 }
                 DashboardFinancingTile {
                     visible: !!root.figures.showPlans
@@ -53,8 +57,9 @@ DashboardCardSection {
                     icon: ZvIcons.regular(0xf073)
                     iconAtEnd: true
                     label: qsTr("Plans de paiement")
-                    value: root.figures.plans ?? 0
-                    sub: (root.figures.plansCount ?? 0) + " " + qsTr("Actif")
+                    // A feed whose last read failed shows no earlier answer's figure.
+                    value: root.plansFailed ? null : (root.figures.plans ?? 0)
+                    sub: root.plansFailed ? "—" : (root.figures.plansCount ?? 0) + " " + qsTr("Actif")
                 }
                 DashboardFinancingTile {
                     visible: !!root.figures.showFixed
@@ -63,8 +68,9 @@ DashboardCardSection {
                     icon: ZvIcons.solid(0xf363)
                     iconAtEnd: true
                     label: qsTr("Charges fixes")
-                    value: root.figures.fixed ?? 0
-                    sub: (root.figures.fixedCount ?? 0) + " " + qsTr("Actif")
+                    // A feed whose last read failed shows no earlier answer's figure.
+                    value: root.fixedFailed ? null : (root.figures.fixed ?? 0)
+                    sub: root.fixedFailed ? "—" : (root.figures.fixedCount ?? 0) + " " + qsTr("Actif")
                 }
                 DashboardFinancingTile {
                     objectName: "monthlyTotal"
@@ -81,7 +87,8 @@ DashboardCardSection {
             Item {
                 id: bar
                 objectName: "monthlyShares"
-                visible: root.shares.length > 0
+                // The shares of a total not read are not read either.
+                visible: root.shares.length > 0 && !root.failed
                 width: parent.width
                 height: 12
                 readonly property real weights: root.shares.reduce((sum, s) => sum + s.weight, 0)
@@ -106,7 +113,7 @@ DashboardCardSection {
                 }
             }
             Flow {
-                visible: root.shares.length > 0
+                visible: root.shares.length > 0 && !root.failed
                 width: parent.width
                 spacing: 14
                 Repeater {

@@ -18,7 +18,9 @@ DashboardStatCardFrame {
         "green": ["#34D399", "#10B981", "#0D9488"]
     })
     readonly property var deadlineColors: ({ "late": "#FECACA", "today": "#FDE68A", "ahead": "#A7F3D0" })
-    readonly property real declarations: vat.declarationsBalance ?? 0
+    // The unsettled declarations' balance; null when their read failed (the row shows "—" and the card its retry).
+    readonly property var declarations: vat.declarationsBalance === undefined ? 0 : vat.declarationsBalance
+    readonly property bool declarationsNotRead: declarations === null
 
     function money(v) { return DashboardFigureText.money(v) }
 
@@ -58,15 +60,22 @@ DashboardStatCardFrame {
         countedValue: root.vat.deductible
         formatter: v => root.money(v)
     }
-    DashboardStatDivider { visible: !root.franchise && Math.abs(root.declarations) > 0.005 }
+    DashboardStatDivider { visible: !root.franchise && (root.declarationsNotRead || Math.abs(root.declarations) > 0.005) }
     DashboardStatKpiRow {
         objectName: "vatDeclarationsRow"
-        visible: !root.franchise && Math.abs(root.declarations) > 0.005
+        visible: !root.franchise && (root.declarationsNotRead || Math.abs(root.declarations) > 0.005)
         width: parent.width
         label: qsTr("Solde restant non réglé")
         labelColor: Qt.rgba(1, 1, 1, 0.7)
-        valueText: root.money(Math.abs(root.declarations))
-        valueColor: root.declarations > 0 ? "#FCD34D" : "#6EE7B7"
+        valueText: root.declarationsNotRead ? "—" : root.money(Math.abs(root.declarations))
+        valueColor: root.declarationsNotRead ? "white" : root.declarations > 0 ? "#FCD34D" : "#6EE7B7"
+    }
+    // The declarations not read: "—" above, and the way to read them again.
+    DashboardRetryButton {
+        objectName: "statVatRetry"
+        visible: !root.franchise && root.declarationsNotRead
+        x: parent ? parent.width - width : 0
+        controller: root.controller
     }
     DashboardStatKpiRow {
         objectName: "vatAdvanceRow"

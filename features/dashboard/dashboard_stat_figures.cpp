@@ -160,7 +160,7 @@ void DashboardStatFigures::follow(DashboardController::Blocks blocks)
         Q_EMIT salesChanged();
         told = true;
     }
-    if (any(Block::Summary | Block::Vat)) {
+    if (any(Block::Summary | Block::Vat | Block::Failed)) {
         Q_EMIT vatChanged();
         told = true;
     }
@@ -205,7 +205,13 @@ QVariantMap DashboardStatFigures::vat() const
     const DashboardVatBalance balance = DashboardVatBalance::of(vat);
     const DashboardFranchise franchise = DashboardFranchise::of(vat.franchiseThreshold, vat.franchiseYearHt);
     const auto deadline = DashboardVatDeadline::of(vat);
-    const double declarations = m_controller && m_controller->vatFeed() ? m_controller->vatFeed()->solde : 0.0;
+    // The declarations' balance comes from an answer of its own: null (shown "—" with the card's retry) when that read
+    // failed, an earlier load's answer included; without declarations to read (none asked yet, or not allowed) none.
+    QVariant declarations(0.0);
+    if (m_controller && m_controller->isFailed(u"vat"_s))
+        declarations = QVariant::fromValue(nullptr);
+    else if (m_controller && m_controller->vatFeed())
+        declarations = m_controller->vatFeed()->solde;
     QVariantMap out {
         { u"franchise"_s, vat.franchise },
         { u"balance"_s, balance.amount() },

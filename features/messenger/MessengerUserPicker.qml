@@ -50,7 +50,8 @@ Column {
             width: parent.width
             compact: true
             icon: "person_search"
-            title: picker.remote ? qsTr("Aucun utilisateur trouvé") : qsTr("Aucun contact")
+            // The contacts not read are said, never "none".
+            title: picker.remote ? qsTr("Aucun utilisateur trouvé") : picker.notRead.indexOf("contacts") >= 0 ? qsTr("Chargement impossible") : qsTr("Aucun contact")
             message: picker.remote ? qsTr("Vérifiez l'orthographe ou invitez la personne par e-mail.") : qsTr("Recherchez un utilisateur Orvantis pour démarrer.")
         }
         ZvListView {

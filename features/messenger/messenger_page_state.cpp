@@ -124,16 +124,18 @@ QCoro::Task<> MessengerPageState::doLoad(bool silent)
 QCoro::Task<> MessengerPageState::doCountNotifications()
 {
     Repositories* repositories = this->repositories();
-    const Guard guard = this->guard();
-    try {
-        const NotificationsPage page = co_await repositories->notifications.list(std::nullopt, 1);
-        if (!guard || page.unread == m_notificationsUnread)
-            co_return;
-        m_notificationsUnread = int(page.unread);
-        Q_EMIT notificationsUnreadChanged();
-    } catch (...) {
-        // The count keeps its previous value.
-    }
+    const Guard alive = guard();
+    // Not read: the bell shows no count (`notRead` holds "notifications") rather than an earlier one.
+    const std::optional<NotificationsPage> page
+        = co_await read(repositories->notifications.list(std::nullopt, 1), zvTr(u"Impossible de charger les notifications"_s), { .name = u"notifications"_s });
+    // Nothing, and not marked: a newer count is on its way, or the page has gone.
+    if (!alive || (!page && !isNotRead(u"notifications"_s)))
+        co_return;
+    const int unread = page ? int(page->unread) : 0;
+    if (unread == m_notificationsUnread)
+        co_return;
+    m_notificationsUnread = unread;
+    Q_EMIT notificationsUnreadChanged();
 }
 
 QList<Conversation> MessengerPageState::visible() const

@@ -1,5 +1,6 @@
 #include "messenger_user_picker_state.h"
 
+#include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/data_table/zv_rows_model.h"
 
@@ -25,21 +26,23 @@ QCoro::Task<> MessengerUserPickerState::doLoadContacts()
         co_return;
     const Guard guard = this->guard();
     // The contacts are the picker's first load; a search started meanwhile does not drop them.
-    auto contacts = std::make_shared<QList<MessengerContact>>();
-    auto read = [](MessengerRepository* messenger, std::shared_ptr<QList<MessengerContact>> out) -> QCoro::Task<> {
-        try {
-            *out = co_await messenger->contacts();
-        } catch (...) {
-            // Without contacts the picker still searches.
-        }
-    };
-    co_await load(read(&repositories->messenger, contacts), QString(), { .how = PageContext::Report::Quiet });
+    // Not read, the picker still searches, and says the contacts could not be read (`notRead` holds "contacts").
+    auto contacts = std::make_shared<std::optional<QList<MessengerContact>>>();
+    co_await load(readContacts(contacts), QString(), { .how = PageContext::Report::Quiet });
     if (!guard)
         co_return;
-    m_contacts = *contacts;
+    m_contacts = contacts->value_or(QList<MessengerContact> {});
     rebuild();
     Q_EMIT stateChanged();
     Q_EMIT contactsLoaded();
+}
+
+QCoro::Task<> MessengerUserPickerState::readContacts(std::shared_ptr<std::optional<QList<MessengerContact>>> out)
+{
+    Repositories* repositories = this->repositories();
+    if (!repositories)
+        co_return;
+    *out = co_await read(repositories->messenger.contacts(), zvTr(u"Impossible de charger les contacts."_s), { .name = u"contacts"_s });
 }
 
 QList<MessengerContact> MessengerUserPickerState::shown() const

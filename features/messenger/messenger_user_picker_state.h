@@ -10,6 +10,9 @@
 #include <QtQml/qqmlregistration.h>
 #include <qcorotask.h>
 
+#include <memory>
+#include <optional>
+
 #include "ui/components/data_table/zv_rows_model.h"
 
 /**
@@ -49,6 +52,8 @@ protected:
 
 private:
     QCoro::Task<> doLoadContacts();
+    /** The contacts, through the side read "contacts"; `out` stays empty when they could not be read. */
+    QCoro::Task<> readContacts(std::shared_ptr<std::optional<QList<MessengerContact>>> out);
     QCoro::Task<> doSearch(QString text);
     void rebuild();
 

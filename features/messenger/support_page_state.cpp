@@ -311,30 +311,25 @@ QCoro::Task<> SupportPageState::loadTask()
 
 QCoro::Task<> SupportPageState::loadTypes()
 {
-    const Guard alive = guard();
-    try {
-        QList<TicketType> types = co_await repositories()->messenger.ticketTypes();
-        if (!alive)
-            co_return;
-        m_types = std::move(types);
-        Q_EMIT typesChanged();
-    } catch (...) {
-        // The kinds stay as they were; the creation flow asks once more.
-    }
+    // Not read: the kinds stay as they were and the creation flow asks once more.
+    std::optional<QList<TicketType>> types
+        = co_await read(repositories()->messenger.ticketTypes(), zvTr(u"Impossible de charger les types de ticket."_s), { .name = u"types"_s });
+    if (!types)
+        co_return;
+    m_types = std::move(*types);
+    Q_EMIT typesChanged();
 }
 
 QCoro::Task<> SupportPageState::loadInfo()
 {
     const Guard alive = guard();
-    try {
-        SupportInfo info = co_await repositories()->messenger.supportInfo();
-        if (!alive)
-            co_return;
-        m_info = std::move(info);
-        Q_EMIT infoChanged();
-    } catch (...) {
-        // Without the desk's information the figure shows "-" and the contact line is absent.
-    }
+    // Not read: the figure shows "-" and the contact line is absent, not an earlier answer's.
+    std::optional<SupportInfo> info
+        = co_await read(repositories()->messenger.supportInfo(), zvTr(u"Impossible de charger les informations du support."_s), { .name = u"info"_s });
+    if (!alive || (!info && !isNotRead(u"info"_s)))
+        co_return;
+    m_info = std::move(info);
+    Q_EMIT infoChanged();
 }
 
 void SupportPageState::open(qint64 id)

@@ -191,7 +191,8 @@ Column {
                         placeholder: qsTr("Sélectionner un pays")
                         searchable: true
                         searchPlaceholder: qsTr("Rechercher...")
-                        emptyText: qsTr("Aucun résultat")
+                        // The countries not read are said, never "none".
+                        emptyText: root.pageState.notRead.indexOf("countries") >= 0 ? qsTr("Chargement impossible") : qsTr("Aucun résultat")
                         items: root.pageState.countries.map((c) => ({ value: c.id, label: c.name, searchText: c.code }))
                         value: (root.working, root.pageState.countryValue() >= 0 ? root.pageState.countryValue() : null)
                         onChanged: (picked) => { if (picked !== null) root.pageState.set("country_id", picked) }

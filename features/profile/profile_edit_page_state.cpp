@@ -314,26 +314,23 @@ QCoro::Task<> ProfileEditPageState::load()
     buildNotifications();
     resetWorking();
     Q_EMIT changed();
-    try {
-        ShopOptions options = co_await repos->auth.profileOptions();
-        if (g) {
-            m_options = std::move(options);
-            Q_EMIT changed();
-        }
-    } catch (...) {
+    // Not read: the choices they give stay empty and say so (`notRead` holds "options", "countries").
+    std::optional<ShopOptions> options
+        = co_await read(repos->auth.profileOptions(), zvTr(u"Impossible de charger les options du profil."_s), { .name = u"options"_s });
+    if (options && g) {
+        m_options = std::move(*options);
+        Q_EMIT changed();
     }
     if (!g) {
         if (alive)
             Q_EMIT loaded();
         co_return;
     }
-    try {
-        QList<Country> countries = co_await repos->reference.countries();
-        if (g) {
-            m_countries = std::move(countries);
-            Q_EMIT changed();
-        }
-    } catch (...) {
+    std::optional<QList<Country>> countries
+        = co_await read(repos->reference.countries(), zvTr(u"Impossible de charger les pays."_s), { .name = u"countries"_s });
+    if (countries && g) {
+        m_countries = std::move(*countries);
+        Q_EMIT changed();
     }
     if (alive)
         Q_EMIT loaded();

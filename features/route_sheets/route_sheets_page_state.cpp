@@ -145,16 +145,13 @@ QCoro::Task<> RouteSheetsPageState::loadTask(bool initial)
 
 QCoro::Task<> RouteSheetsPageState::rateTask(Guard alive)
 {
-    try {
-        const KmRateInfo info = co_await service().rate();
-        if (!alive)
-            co_return;
-        m_rate = info;
-        m_rateRead = true;
-        Q_EMIT changed();
-    } catch (...) {
-        // The allowances are not read ("—") until a later first load reads the rate.
-    }
+    // Not read: the allowances are "—" until a later first load reads the rate.
+    const std::optional<KmRateInfo> info = co_await read(service().rate(), zvTr(u"Impossible de charger le taux kilométrique."_s), { .name = u"rate"_s });
+    if (!info || !alive)
+        co_return;
+    m_rate = *info;
+    m_rateRead = true;
+    Q_EMIT changed();
 }
 
 QCoro::Task<> RouteSheetsPageState::monthCountTask(Guard current, RouteSheetsQuery asked)

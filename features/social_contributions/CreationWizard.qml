@@ -46,7 +46,8 @@ Column {
             placeholder: qsTr("Sélectionnez votre guichet d'entreprise")
             searchable: true
             searchPlaceholder: qsTr("Rechercher une cotisation...")
-            emptyText: "-"
+            // The counters not read are said, never "none".
+            emptyText: wizard.notRead.indexOf("counters") >= 0 ? qsTr("Chargement impossible") : "-"
             clearable: wizard.counterId > 0
             // Each counter shows its logo, 18 px, before its name.
             items: wizard.counterItems.map(c => Object.assign({ leading: counterLogo, leadingProperties: { logo: c.logo, size: 18 } }, c))
@@ -193,6 +194,12 @@ Column {
         width: parent.width
         spacing: 12
         ZvLabel { text: qsTr("Mode de paiement"); textStyle: ZvText.sm(ZvTheme.textSecondary, Font.Medium) }
+        // The payment types not read are said, never an empty picker.
+        ZvLabel {
+            visible: wizard.notRead.indexOf("paymentTypes") >= 0
+            text: qsTr("Chargement impossible")
+            textStyle: ZvText.xs("#EF4444")
+        }
         PaymentTypePicker {
             width: parent.width
             paymentTypes: wizard.paymentTypes

@@ -43,7 +43,9 @@ void SocialContributionMarkPaidFormState::setGiven(const QVariantMap& given)
 void SocialContributionMarkPaidFormState::contextReady()
 {
     if (Repositories* repos = repositories())
-        m_payment.load(*repos, guard(), { [this] { Q_EMIT changedState(); }, [this] { Q_EMIT optionsLoaded(); } });
+        m_payment.load(*repos, guard(),
+            { [this] { Q_EMIT changedState(); }, [this] { Q_EMIT optionsLoaded(); },
+                [this](QCoro::Task<> call, QString name) { return read(std::move(call), QString(), { .name = std::move(name) }); } });
 }
 
 void SocialContributionMarkPaidFormState::setAmountText(const QString& text)

@@ -23,10 +23,15 @@ class Repositories;
  */
 class SocialContributionPaymentChoice {
 public:
-    /** What the loads tell their form: the lists or the type changed; one of the three loads ended (answered or failed). */
+    /**
+     * What the loads tell their form: the lists or the type changed; one of the three loads ended (answered or failed).
+     * Each list is read through the form's `read` (its side read of that name: "paymentTypes", "accounts", "cards"),
+     * which says when one could not be read.
+     */
     struct Hooks {
         std::function<void()> changed;
         std::function<void()> ended;
+        std::function<QCoro::Task<bool>(QCoro::Task<> call, QString name)> read;
     };
 
     [[nodiscard]] const QList<PaymentType>& types() const { return m_types; }

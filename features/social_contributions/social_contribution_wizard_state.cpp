@@ -39,7 +39,9 @@ void SocialContributionWizardState::contextReady()
     loadCounters();
     loadShop();
     if (Repositories* repos = repositories())
-        m_payment.load(*repos, guard(), { [this] { Q_EMIT changedState(); }, [this] { Q_EMIT referenceLoaded(); } });
+        m_payment.load(*repos, guard(),
+            { [this] { Q_EMIT changedState(); }, [this] { Q_EMIT referenceLoaded(); },
+                [this](QCoro::Task<> call, QString name) { return read(std::move(call), QString(), { .name = std::move(name) }); } });
 }
 
 void SocialContributionWizardState::setNotes(const QString& notes)
@@ -398,15 +400,14 @@ QCoro::Task<> SocialContributionWizardState::loadCounters()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    try {
-        QList<EnterpriseCounter> counters = co_await repos->reference.enterpriseCounters();
-        if (!g)
-            co_return;
+    // Not read: the counters' select stays empty and says so (`notRead` holds "counters").
+    std::optional<QList<EnterpriseCounter>> counters
+        = co_await read(repos->reference.enterpriseCounters(), zvTr(u"Impossible de charger les guichets d'entreprise."_s), { .name = u"counters"_s });
+    if (counters && g) {
         std::stable_sort(
-            counters.begin(), counters.end(), [](const EnterpriseCounter& a, const EnterpriseCounter& b) { return a.name.toLower() < b.name.toLower(); });
-        m_counters = counters;
+            counters->begin(), counters->end(), [](const EnterpriseCounter& a, const EnterpriseCounter& b) { return a.name.toLower() < b.name.toLower(); });
+        m_counters = *counters;
         Q_EMIT changedState();
-    } catch (...) {
     }
     if (g)
         Q_EMIT referenceLoaded();
@@ -418,15 +419,11 @@ QCoro::Task<> SocialContributionWizardState::loadShop()
     Repositories* repos = repositories();
     if (!repos)
         co_return;
-    try {
-        const Shop shop = co_await repos->settings.shop();
-        if (!g)
-            co_return;
-        if (!m_counterId && shop.enterpriseCounterId) {
-            m_counterId = shop.enterpriseCounterId;
-            Q_EMIT changedState();
-        }
-    } catch (...) {
+    // Not read: no counter is chosen for the user.
+    const std::optional<Shop> shop = co_await read(repos->settings.shop(), QString(), { .name = u"shop"_s });
+    if (shop && g && !m_counterId && shop->enterpriseCounterId) {
+        m_counterId = shop->enterpriseCounterId;
+        Q_EMIT changedState();
     }
     if (g)
         Q_EMIT referenceLoaded();

@@ -107,31 +107,27 @@ SupplierShowPageState::Kind SupplierShowPageState::kind() const
         u"Êtes-vous sûr de vouloir supprimer ce fournisseur ?"_s, zvTr(u"Fournisseur supprimé avec succès."_s) };
 }
 
-template <typename T> QCoro::Task<> SupplierShowPageState::lookUp(QCoro::Task<QList<T>> request, qint64 id, std::optional<T> SupplierShowPageState::*slot)
+template <typename T>
+QCoro::Task<> SupplierShowPageState::lookUp(QCoro::Task<QList<T>> request, qint64 id, std::optional<T> SupplierShowPageState::*slot, QString name)
 {
-    QPointer<SupplierShowPageState> self(this);
-    try {
-        const QList<T> entries = co_await std::move(request);
-        if (!self)
-            co_return;
-        for (const T& entry : entries) {
-            if (entry.id == id) {
-                this->*slot = entry;
-                Q_EMIT infoChanged();
-                break;
-            }
+    // Not read: the row names the entry by the record's id.
+    const std::optional<QList<T>> entries = co_await read(std::move(request), QString(), { .name = name });
+    for (const T& entry : entries.value_or(QList<T> {})) {
+        if (entry.id == id) {
+            this->*slot = entry;
+            Q_EMIT infoChanged();
+            break;
         }
-    } catch (const std::exception&) {
-        // The row then names the entry by its id.
     }
 }
 
 void SupplierShowPageState::recordLoaded()
 {
     if (m_supplier->defaultPaymentTypeId)
-        lookUp(repositories()->reference.paymentTypes(), *m_supplier->defaultPaymentTypeId, &SupplierShowPageState::m_paymentType);
+        lookUp(repositories()->reference.paymentTypes(), *m_supplier->defaultPaymentTypeId, &SupplierShowPageState::m_paymentType, u"paymentType"_s);
     if (m_supplier->defaultPurchaseCategoryId)
-        lookUp(repositories()->products.purchaseCategoriesDropdown(), *m_supplier->defaultPurchaseCategoryId, &SupplierShowPageState::m_purchaseCategory);
+        lookUp(repositories()->products.purchaseCategoriesDropdown(), *m_supplier->defaultPurchaseCategoryId, &SupplierShowPageState::m_purchaseCategory,
+            u"purchaseCategory"_s);
 }
 
 #include "moc_supplier_show_state.cpp"

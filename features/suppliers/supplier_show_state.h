@@ -82,7 +82,7 @@ protected:
 
 private:
     /** Keeps in `slot` the entry of the answer with the given id, when there is one; a failure keeps nothing. */
-    template <typename T> QCoro::Task<> lookUp(QCoro::Task<QList<T>> request, qint64 id, std::optional<T> SupplierShowPageState::*slot);
+    template <typename T> QCoro::Task<> lookUp(QCoro::Task<QList<T>> request, qint64 id, std::optional<T> SupplierShowPageState::*slot, QString name);
 
     std::optional<Supplier> m_supplier;
     std::optional<PaymentType> m_paymentType;

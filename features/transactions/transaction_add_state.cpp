@@ -109,16 +109,15 @@ QCoro::Task<> TransactionAddState::loadTask()
     if (!repos)
         co_return;
     const Guard alive = newGeneration(); // the page's load: an older one's answer is dropped
-    QList<ShopBankAccount> accounts;
-    QList<ShopBankCard> cards;
-    try {
-        accounts = co_await repos->settings.bankAccounts();
-    } catch (...) {
-    }
-    try {
-        cards = co_await repos->settings.bankCards();
-    } catch (...) {
-    }
+    // Not read: the account and card selects stay empty and say so (`notRead` holds "accounts", "cards").
+    const QList<ShopBankAccount> accounts
+        = (co_await read(repos->settings.bankAccounts(), zvTr(u"Impossible de charger les comptes bancaires."_s), { .name = u"accounts"_s }))
+              .value_or(QList<ShopBankAccount> {});
+    if (!alive)
+        co_return;
+    const QList<ShopBankCard> cards
+        = (co_await read(repos->settings.bankCards(), zvTr(u"Impossible de charger les cartes bancaires."_s), { .name = u"cards"_s }))
+              .value_or(QList<ShopBankCard> {});
     if (!alive)
         co_return;
     for (const ShopBankAccount& account : accounts) {

@@ -261,15 +261,14 @@ QCoro::Task<> TransactionsListingPageState::loadSideTask()
         if (!alive)
             co_return;
     }
-    try {
-        BankSyncStatus status = co_await repos->bank.status();
-        if (!alive)
-            co_return;
-        m_bankStatus = status;
-        rebuildRows();
-        Q_EMIT sideChanged();
-    } catch (...) {
-    }
+    // Not read: the rows carry no sync marks (`notRead` holds "bankStatus").
+    std::optional<BankSyncStatus> status
+        = co_await read(repos->bank.status(), zvTr(u"Impossible de charger l'état de la synchronisation bancaire."_s), { .name = u"bankStatus"_s });
+    if (!status || !alive)
+        co_return;
+    m_bankStatus = std::move(*status);
+    rebuildRows();
+    Q_EMIT sideChanged();
 }
 
 // ---- criteria ----

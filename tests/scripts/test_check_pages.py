@@ -128,7 +128,9 @@ class CheckPagesTest(unittest.TestCase):
     def test_a_hand_load_is_named_by_its_line(self):
         # A named line passes where it stands (here, in a file also named for its own load shape).
         named = "void f()\n{\n    m_salesRows->setLoading(true);\n    m_purchaseRows->setLoading(true);\n}\n"
-        code, out = run({**BASE, "features/vat/vat_declaration_show_state.cpp": named * 2})
+        # (The file also holds the empty catch it is named for.)
+        caught = "void g()\n{\n    try {\n        h();\n    } catch (...) {\n    }\n}\n"
+        code, out = run({**BASE, "features/vat/vat_declaration_show_state.cpp": named * 2 + caught})
         self.assertEqual(code, 0, out)
         cases = {
             "another line of a named file": (
@@ -153,6 +155,43 @@ class CheckPagesTest(unittest.TestCase):
                 code, out = run({**BASE, **files})
                 self.assertEqual(code, 1, out)
                 self.assertIn(fault, out)
+
+    def test_an_empty_catch_is_refused_unless_named(self):
+        state = "features/customers/customers_list_state.cpp"
+        refused = {
+            "a bare catch": "QCoro::Task<> f()\n{\n    try {\n        co_await g();\n    } catch (...) {\n    }\n}\n",
+            "a catch with only a comment": "void f()\n{\n    try {\n        g();\n    } catch (const std::exception&) {\n        // the count keeps its value\n    }\n}\n",
+            "the last of a chain": "void f()\n{\n    try {\n        g();\n    } catch (const ApiException& e) {\n        h(e);\n    } catch (...) {\n    }\n}\n",
+        }
+        for what, text in refused.items():
+            with self.subTest(what):
+                code, out = run({**BASE, state: text})
+                self.assertEqual(code, 1, out)
+                self.assertIn("customers_list_state.cpp:", out)
+                self.assertIn("swallows a failure in an empty catch", out)
+        passes = {
+            "a catch that does something": "void f()\n{\n    try {\n        g();\n    } catch (...) {\n        failure = std::current_exception();\n    }\n}\n",
+            "a failure in hand told apart": (
+                "void f(std::exception_ptr failure)\n{\n    try {\n        std::rethrow_exception(failure);\n    } catch (const ApiException& e) {\n"
+                "        missing = e.statusCode() == 404;\n    } catch (...) {\n    }\n}\n"
+            ),
+            "a side read": "QCoro::Task<> f()\n{\n    const auto count = co_await read(g(), u\"x\"_s, { .name = u\"count\"_s });\n}\n",
+        }
+        for what, text in passes.items():
+            with self.subTest(what):
+                code, out = run({**BASE, state: text})
+                self.assertEqual(code, 0, out)
+        # A named file passes with as many as named, fails with one more or one fewer.
+        named = "features/bank/bank_connect_sheet.cpp"
+        one = "void f()\n{\n    try {\n        g();\n    } catch (...) {\n    }\n}\n"
+        code, out = run({**BASE, named: one})
+        self.assertEqual(code, 0, out)
+        code, out = run({**BASE, named: one + one})
+        self.assertEqual(code, 1, out)
+        self.assertIn("bank_connect_sheet.cpp:12: swallows a failure in an empty catch", out)
+        code, out = run({**BASE, named: "void f() {}\n"})
+        self.assertEqual(code, 1, out)
+        self.assertIn("bank_connect_sheet.cpp: names 1 empty catch(es), the file holds 0", out)
 
     def test_a_view_binds_the_global_context_and_uses_none_of_it(self):
         page = "features/customers/CustomersListPage.qml"

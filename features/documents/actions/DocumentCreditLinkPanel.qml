@@ -106,7 +106,7 @@ Column {
         }
         ZvLabel {
             visible: root.panel !== null && root.panel.candidateRows.empty
-            text: qsTr("Aucun document trouvé")
+            text: root.panel && root.panel.notRead.indexOf("candidates") >= 0 ? qsTr("Chargement impossible") : qsTr("Aucun document trouvé")
             textStyle: ZvText.sm(ZvTheme.textMuted)
         }
         ZvListView {

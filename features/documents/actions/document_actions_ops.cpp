@@ -419,15 +419,13 @@ QCoro::Task<> DocumentCreditLinkState::searchTask(QString text)
     Q_EMIT stateChanged();
     if (!m_context.documents)
         co_return;
-    try {
-        QList<QJsonObject> answer = co_await m_context.documents->purchaseCreditCandidates(m_documentId, opsSearchOf(text));
-        if (!self || !m_context.alive() || m_query != text)
-            co_return;
-        m_candidates = std::move(answer);
-        Q_EMIT stateChanged();
-    } catch (...) {
-        // A failed search keeps the candidates shown.
-    }
+    // Not read: no earlier search's candidates under this one, and the list says it could not be read.
+    std::optional<QList<QJsonObject>> answer = co_await read(m_context.documents->purchaseCreditCandidates(m_documentId, opsSearchOf(text)),
+        zvTr(u"Impossible de charger les documents."_s), { .name = u"candidates"_s });
+    if (!self || !m_context.alive() || m_query != text || (!answer && !isNotRead(u"candidates"_s)))
+        co_return;
+    m_candidates = answer.value_or(QList<QJsonObject> {});
+    Q_EMIT stateChanged();
 }
 
 QCoro::Task<> DocumentCreditLinkState::runTask(qint64 otherId, bool link)

@@ -244,14 +244,12 @@ QCoro::Task<> DocumentPageState::loadAux(DocumentDetail detail, std::optional<QL
     Repositories* repositories = repos();
     const auto stale = [&] { return !current; };
     if (!rows) {
-        try {
-            DocumentListOptions options;
-            options.documentTypeId = m_type.documentTypeId();
-            options.limit = kListLimit;
-            rows = (co_await repositories->documents.list(options)).items;
-        } catch (const std::exception&) {
-            // The navigation bar keeps what it had.
-        }
+        DocumentListOptions options;
+        options.documentTypeId = m_type.documentTypeId();
+        options.limit = kListLimit;
+        // Not read: the navigation bar keeps what it had.
+        if (std::optional<Paginated<DocumentSummary>> page = co_await read(repositories->documents.list(options), QString(), { .name = u"siblings"_s }))
+            rows = std::move(page->items);
         if (stale())
             co_return;
     }
@@ -267,24 +265,25 @@ QCoro::Task<> DocumentPageState::loadAux(DocumentDetail detail, std::optional<QL
         m_shopId = shopId;
         Q_EMIT siblingsChanged();
     }
-    try {
-        if (detail.customer) {
-            Customer customer = co_await repositories->customers.show(detail.customer->id);
-            if (stale())
-                co_return;
-            m_partySince = customer.createdAt;
+    // Not read: the party card shows what the document carries.
+    if (detail.customer) {
+        std::optional<Customer> customer = co_await read(repositories->customers.show(detail.customer->id), QString(), { .name = u"party"_s });
+        if (stale())
+            co_return;
+        if (customer) {
+            m_partySince = customer->createdAt;
             m_customer = std::move(customer);
             Q_EMIT partyChanged();
-        } else if (detail.supplier) {
-            Supplier supplier = co_await repositories->suppliers.show(detail.supplier->id);
-            if (stale())
-                co_return;
-            m_partySince = supplier.createdAt;
+        }
+    } else if (detail.supplier) {
+        std::optional<Supplier> supplier = co_await read(repositories->suppliers.show(detail.supplier->id), QString(), { .name = u"party"_s });
+        if (stale())
+            co_return;
+        if (supplier) {
+            m_partySince = supplier->createdAt;
             m_supplier = std::move(supplier);
             Q_EMIT partyChanged();
         }
-    } catch (const std::exception&) {
-        // The party card shows what the document carries.
     }
     if (!stale())
         Q_EMIT auxLoaded();

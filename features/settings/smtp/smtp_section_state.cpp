@@ -362,7 +362,8 @@ QCoro::Task<> SmtpSectionState::checkSpfNow()
 {
     if (m_checkingSpf)
         co_return;
-    const std::optional<QString> domain = senderDomain(fromEmail());
+    const QString address = fromEmail();
+    const std::optional<QString> domain = senderDomain(address);
     if (!domain) {
         toast(zvTr(u"Renseignez d'abord l'email d'expéditeur."_s), ZvToasts::Error);
         co_return;
@@ -390,6 +391,7 @@ QCoro::Task<> SmtpSectionState::checkSpfNow()
         result->message = zvTr(u"Vérification SPF impossible pour le moment."_s);
     }
     m_spf = result;
+    m_spfAddress = address;
     m_checkingSpf = false;
     Q_EMIT changed();
 }

@@ -92,11 +92,12 @@ public:
     void setShowPassword(bool showPassword);
     [[nodiscard]] QString provider() const { return m_provider; }
     [[nodiscard]] bool checkingSpf() const { return m_checkingSpf; }
-    [[nodiscard]] bool hasSpf() const { return m_spf.has_value(); }
-    [[nodiscard]] QString spfMessage() const { return m_spf ? m_spf->message : QString(); }
-    [[nodiscard]] bool spfOk() const { return m_spf && m_spf->ok; }
-    [[nodiscard]] QString spfRecord() const { return m_spf ? m_spf->record : QString(); }
-    [[nodiscard]] QString spfHint() const { return m_spf ? m_spf->hint : QString(); }
+    // The verdict of the last check, while the sender address is still the one it checked.
+    [[nodiscard]] bool hasSpf() const { return shownSpf() != nullptr; }
+    [[nodiscard]] QString spfMessage() const { return hasSpf() ? m_spf->message : QString(); }
+    [[nodiscard]] bool spfOk() const { return hasSpf() && m_spf->ok; }
+    [[nodiscard]] QString spfRecord() const { return hasSpf() ? m_spf->record : QString(); }
+    [[nodiscard]] QString spfHint() const { return hasSpf() ? m_spf->hint : QString(); }
     [[nodiscard]] QString includeDomain() const { return m_includeDomain; }
     void setIncludeDomain(const QString& includeDomain);
     [[nodiscard]] QString resolverUrl() const { return m_resolverUrl; }
@@ -133,6 +134,8 @@ private:
     QString m_provider;
     bool m_checkingSpf = false;
     std::optional<SpfCheckResult> m_spf;
+    QString m_spfAddress; // the sender address m_spf was checked for
+    [[nodiscard]] const SpfCheckResult* shownSpf() const { return m_spf && m_spfAddress == fromEmail() ? &*m_spf : nullptr; }
     QString m_includeDomain;
     QString m_resolverUrl;
     QNetworkAccessManager* m_network = nullptr;

@@ -43,6 +43,12 @@ Column {
     }
 
     ZvLabel { text: qsTr("Mode de paiement"); textStyle: ZvText.sm(ZvTheme.textSecondary, Font.Medium) }
+    // A list not read is said, never an empty choice.
+    ZvLabel {
+        visible: root.form.notRead.indexOf("paymentTypes") >= 0
+        text: qsTr("Chargement impossible")
+        textStyle: ZvText.xs("#EF4444")
+    }
     PaymentTypePicker {
         width: parent.width
         paymentTypes: root.form.paymentTypes
@@ -56,7 +62,7 @@ Column {
         width: parent.width
         label: qsTr("Carte bancaire")
         placeholder: "-"
-        emptyText: "-"
+        emptyText: root.form.notRead.indexOf("cards") >= 0 ? qsTr("Chargement impossible") : "-"
         items: root.form.cardItems
         value: root.form.bankCardId > 0 ? root.form.bankCardId : null
         onChanged: (value) => root.form.chooseBankCard(value === null || value === undefined ? 0 : Number(value))
@@ -67,7 +73,7 @@ Column {
         width: parent.width
         label: qsTr("Compte bancaire")
         placeholder: "-"
-        emptyText: "-"
+        emptyText: root.form.notRead.indexOf("accounts") >= 0 ? qsTr("Chargement impossible") : "-"
         searchable: true
         items: root.form.accountItems
         value: root.form.bankAccountId > 0 ? root.form.bankAccountId : null

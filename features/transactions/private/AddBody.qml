@@ -126,6 +126,8 @@ Item {
             placeholder: "—"
             searchable: true
             clearable: true
+            // The accounts not read are said, never "none".
+            emptyText: st.notRead.indexOf("accounts") >= 0 ? qsTr("Chargement impossible") : qsTr("Aucun résultat")
             items: st.bankAccountItems
             value: st.bankAccountId === undefined ? null : st.bankAccountId
             onChanged: (value) => st.bankAccountId = value
@@ -136,6 +138,7 @@ Item {
             placeholder: "—"
             searchable: true
             clearable: true
+            emptyText: st.notRead.indexOf("cards") >= 0 ? qsTr("Chargement impossible") : qsTr("Aucun résultat")
             items: st.bankCardItems
             value: st.bankCardId === undefined ? null : st.bankCardId
             onChanged: (value) => st.bankCardId = value

@@ -42,6 +42,7 @@ public:
     using PageState::load;
     using PageState::modal;
     using PageState::newGeneration;
+    using PageState::read;
     using PageState::report;
     using PageState::repositories;
     using PageState::session;
@@ -680,6 +681,117 @@ private Q_SLOTS:
         bool ended = false;
         auto runGone = [&](PageProbeState* target) -> QCoro::Task<> {
             co_await target->load(gatedCall(gone, 3, pageFailureOf(PageFailureKind::unauthorized)), u"x"_s);
+            ended = true;
+        };
+        runGone(state.get());
+        state.reset();
+        openGate(gone);
+        QTRY_VERIFY(ended);
+        QTRY_COMPARE(page->session.state(), SessionState::signedOut);
+        QVERIFY(pageToastMessages().isEmpty());
+    }
+
+    // A side read: no loading and no page error; its value on success, else nothing and its name among those not read
+    // with the failure's message (the backend's, else the fallback), a toast only when asked; a 401 ends the session
+    // and marks nothing. A later success of the name takes it out.
+    void readMarksWhatItCouldNotRead_data()
+    {
+        QTest::addColumn<PageFailureKind>("failure");
+        QTest::addColumn<bool>("toast");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("expires");
+        QTest::newRow("answer") << PageFailureKind::none << false << QString() << false;
+        QTest::newRow("backend message") << PageFailureKind::apiWithMessage << false << u"Le code est déjà utilisé."_s << false;
+        QTest::newRow("500 without message") << PageFailureKind::apiWithoutMessage << false << u"Lecture impossible."_s << false;
+        QTest::newRow("unreadable answer") << PageFailureKind::other << false << u"Lecture impossible."_s << false;
+        QTest::newRow("dropped") << PageFailureKind::dropped << false << u"Lecture impossible."_s << false;
+        QTest::newRow("500, toast asked") << PageFailureKind::apiWithoutMessage << true << u"Lecture impossible."_s << false;
+        QTest::newRow("401") << PageFailureKind::unauthorized << false << QString() << true;
+    }
+    void readMarksWhatItCouldNotRead()
+    {
+        QFETCH(PageFailureKind, failure);
+        QFETCH(bool, toast);
+        QFETCH(QString, error);
+        QFETCH(bool, expires);
+        auto page = fixture();
+        PageProbeState state;
+        state.setContext(&page->context);
+        QSignalSpy loading(&state, &PageState::loadingChanged);
+        QSignalSpy marks(&state, &PageState::notReadChanged);
+        auto gate = std::make_shared<Gate>();
+        std::optional<std::optional<int>> result;
+        auto run = [&]() -> QCoro::Task<> {
+            result = co_await state.read(gatedCall(gate, 7, pageFailureOf(failure)), u"Lecture impossible."_s,
+                { .name = u"totals"_s, .how = toast ? PageContext::Report::Toast : PageContext::Report::Quiet });
+        };
+        run();
+        openGate(gate);
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(*result, failure == PageFailureKind::none ? std::optional<int>(7) : std::nullopt);
+        QCOMPARE(loading.count(), 0);
+        QVERIFY(!state.hasError());
+        QCOMPARE(state.isNotRead(u"totals"_s), !error.isEmpty());
+        QCOMPARE(state.notRead(), error.isEmpty() ? QStringList() : QStringList { u"totals"_s });
+        QCOMPARE(state.readError(u"totals"_s), error);
+        QCOMPARE(marks.count(), error.isEmpty() ? 0 : 1);
+        QCOMPARE(pageToastMessages(), toast ? QStringList { error } : QStringList());
+        if (expires) {
+            QTRY_COMPARE(page->session.state(), SessionState::signedOut);
+            return;
+        }
+        QVERIFY((page->session.state() == SessionState::signedIn));
+        // Read again with an answer: read.
+        auto again = std::make_shared<Gate>();
+        result.reset();
+        auto runAgain = [&]() -> QCoro::Task<> { result = co_await state.read(gatedCall(again, 8, nullptr), QString(), { .name = u"totals"_s }); };
+        runAgain();
+        openGate(again);
+        QTRY_VERIFY(result.has_value());
+        QCOMPARE(*result, std::optional<int>(8));
+        QVERIFY(state.notRead().isEmpty());
+        QCOMPARE(state.readError(u"totals"_s), QString());
+    }
+
+    // A newer read of a name drops the older one's answer, a failure too; reads of other names and the page's load
+    // are their own; a state gone before its answer is left alone, but a 401 still ends the session.
+    void readDropsWhatANewerReadReplaced()
+    {
+        auto page = fixture();
+        auto state = std::make_unique<PageProbeState>();
+        state->setContext(&page->context);
+        auto first = std::make_shared<Gate>();
+        auto second = std::make_shared<Gate>();
+        auto other = std::make_shared<Gate>();
+        std::optional<std::optional<int>> older;
+        std::optional<std::optional<int>> newer;
+        std::optional<std::optional<int>> beside;
+        auto runFirst = [&]() -> QCoro::Task<> {
+            older = co_await state->read(gatedCall(first, 1, pageFailureOf(PageFailureKind::apiWithMessage)), u"x"_s, { .name = u"count"_s });
+        };
+        auto runSecond = [&]() -> QCoro::Task<> { newer = co_await state->read(gatedCall(second, 2, nullptr), u"x"_s, { .name = u"count"_s }); };
+        auto runOther = [&]() -> QCoro::Task<> {
+            beside = co_await state->read(gatedCall(other, 3, pageFailureOf(PageFailureKind::dropped)), u"y"_s, { .name = u"list"_s });
+        };
+        runFirst();
+        runSecond();
+        runOther();
+        openGate(first);
+        QTRY_VERIFY(older.has_value());
+        QCOMPARE(*older, std::nullopt);
+        QVERIFY(state->notRead().isEmpty());
+        openGate(other);
+        QTRY_VERIFY(beside.has_value());
+        QCOMPARE(state->notRead(), QStringList { u"list"_s });
+        openGate(second);
+        QTRY_VERIFY(newer.has_value());
+        QCOMPARE(*newer, std::optional<int>(2));
+        QCOMPARE(state->notRead(), QStringList { u"list"_s });
+
+        auto gone = std::make_shared<Gate>();
+        bool ended = false;
+        auto runGone = [&](PageProbeState* target) -> QCoro::Task<> {
+            co_await target->read(gatedCall(gone, 4, pageFailureOf(PageFailureKind::unauthorized)), u"x"_s, { .name = u"count"_s });
             ended = true;
         };
         runGone(state.get());

@@ -168,6 +168,50 @@ private Q_SLOTS:
         QCOMPARE(f.state->rows().size(), 30);
     }
 
+    // A read beside the rows that fails: its figures or options are not read (named in notRead, the totals "—"),
+    // the rows stay; a 401 of either ends the session, as the rows' own does.
+    void aSideReadThatFailsIsNotRead_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("expires");
+        Fault totals = Fault::json(500, QJsonObject {});
+        totals.queryKey = u"per_page"_s;
+        totals.queryValue = u"500"_s;
+        Fault totalsExpired = Fault::unauthorized();
+        totalsExpired.queryKey = u"per_page"_s;
+        totalsExpired.queryValue = u"500"_s;
+        QTest::newRow("totals, 500") << kReceiptsPath << totals << u"totals"_s << false;
+        QTest::newRow("totals, 401") << kReceiptsPath << totalsExpired << QString() << true;
+        QTest::newRow("payment types, cut body") << u"/api/mobile/payment-types"_s << Fault::raw(200, "{\"data\":[{\"id\":1") << u"paymentTypes"_s << false;
+        QTest::newRow("payment types, 401") << u"/api/mobile/payment-types"_s << Fault::unauthorized() << QString() << true;
+    }
+    void aSideReadThatFailsIsNotRead()
+    {
+        QFETCH(QString, path);
+        QFETCH(Fault, fault);
+        QFETCH(QString, name);
+        QFETCH(bool, expires);
+        backend().setFault(u"GET"_s, path, fault);
+        CashPageFixture f(backend(), prefsPath());
+        if (expires) {
+            f.state->setContext(&f.context);
+            QTRY_VERIFY_WITH_TIMEOUT(f.session.state() == SessionState::signedOut, 10000);
+            return;
+        }
+        QVERIFY(f.start());
+        QVERIFY(!f.state->hasError());
+        QVERIFY(!f.state->rows().isEmpty());
+        QTRY_COMPARE(f.state->notRead(), QStringList { name });
+        QVERIFY(!f.state->readError(name).isEmpty());
+        if (name == u"totals"_s)
+            QVERIFY(!f.state->hasTotals());
+        else
+            QVERIFY(f.state->paymentTypeList().isEmpty());
+        QCOMPARE(f.session.state(), SessionState::signedIn);
+    }
+
     void anExpiredSessionEndsWithoutAnErrorCard()
     {
         Fault fault = Fault::unauthorized();

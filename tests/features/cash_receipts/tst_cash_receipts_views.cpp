@@ -4,6 +4,7 @@
 // register once it closes.
 
 #include "app/router/app_router.h"
+#include "features/cash_receipts/cash_receipts_page_state.h"
 #include "generated_cash_receipts.h"
 #include "last_toast.h"
 #include "qml_scene.h"
@@ -93,7 +94,13 @@ private Q_SLOTS:
         QQuickItem* search = findVisibleItem(root, u"cashReceiptsSearch"_s);
         QVERIFY(typeInto(scene.window(), search, u"R-2026-0001"_s));
         m_backend.clearRequests();
+        // The answers held back a moment, so that the presses below come while they are on their way.
+        m_backend.setFault(u"GET"_s, u"/api/mobile/transactions"_s, Fault::delay(800));
         QTest::keyClick(&scene.window(), Qt::Key_Return);
+        // The same search again while it is on its way (Enter heard twice, or Enter then "Filtrer") sends nothing more.
+        QTest::keyClick(&scene.window(), Qt::Key_Return);
+        QVERIFY(QMetaObject::invokeMethod(findVisibleItem(root, u"cashReceiptsApply"_s), "clicked"));
+        m_backend.clearFaults();
         QTRY_VERIFY_WITH_TIMEOUT(!m_backend.requestsTo(u"GET"_s, u"/api/mobile/transactions"_s).isEmpty(), 10000);
         // The rows follow the search; the totals never do.
         QTRY_VERIFY_WITH_TIMEOUT(std::ranges::any_of(m_backend.requestsTo(u"GET"_s, u"/api/mobile/transactions"_s),
@@ -101,6 +108,14 @@ private Q_SLOTS:
             10000);
         QTRY_COMPARE_WITH_TIMEOUT(findItems(root, u"cashReceiptsRowEdit"_s).size(), 1, 10000);
         QVERIFY(!findVisibleItem(root, u"cashReceiptsEmpty"_s));
+        // One Enter, one of each read: the searched page once, the period's totals (its first page) once.
+        auto* receipts = findItem(root, u"page"_s)->findChild<CashReceiptsPageState*>();
+        QVERIFY(receipts);
+        QTRY_VERIFY_WITH_TIMEOUT(!receipts->loading() && !receipts->totalsLoading(), 10000);
+        const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, u"/api/mobile/transactions"_s);
+        const auto count = [&sent](auto match) { return std::ranges::count_if(sent, match); };
+        QCOMPARE(count([](const RecordedRequest& r) { return r.queryValue(u"search") == "R-2026-0001"_L1; }), 1);
+        QCOMPARE(count([](const RecordedRequest& r) { return r.queryValue(u"search").isEmpty() && r.queryValue(u"page") != "2"_L1; }), 1);
     }
 
     void theCreateLinkOpensTheFormThenTheRegister()

@@ -128,7 +128,10 @@ private Q_SLOTS:
         const QHash<qint64, qint64> client { { 1, 2 }, { 2, 99 }, { 4, 1 } };
         // 2 (client, root) + 3 (backend wins over the client's 99) + 1 (A1, client) + 4 (B).
         QCOMPARE(CategoriesPageState::countOf(tree, client), 10);
-        QCOMPARE(CategoriesPageState::countOf(productCategoriesNode(9, u"Seule"_s), {}), 0);
+        QCOMPARE(CategoriesPageState::countOf(productCategoriesNode(9, u"Seule"_s), QHash<qint64, qint64> {}), 0);
+        // The products not read: a branch the backend counts whole keeps its figure, one that needs the client's is not read.
+        QCOMPARE(CategoriesPageState::countOf(productCategoriesNode(3, u"B"_s, {}, 4), std::nullopt), 4);
+        QCOMPARE(CategoriesPageState::countOf(tree, std::nullopt), std::nullopt);
         QStringList names;
         for (const ProductCategory& category : CategoriesPageState::flat({ tree, productCategoriesNode(5, u"C"_s) }))
             names.append(category.name);

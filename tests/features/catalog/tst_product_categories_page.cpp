@@ -131,6 +131,25 @@ private Q_SLOTS:
         QCOMPARE(sent.value(u"color"_s).toString(), u"#22c55e"_s);
     }
 
+    // A category the backend does not count is counted from the products: when they could not be read its row shows
+    // "—", never 0; read again, its count.
+    void aCountNotReadIsShownNotRead()
+    {
+        const QJsonArray tree { QJsonObject { { u"id"_s, 901 }, { u"name"_s, u"Sans compte"_s } } };
+        m_backend.setFault(u"GET"_s, u"/api/mobile/product-categories"_s, Fault::json(200, QJsonObject { { u"data"_s, tree } }));
+        m_backend.setFault(u"GET"_s, u"/api/mobile/products"_s, Fault::json(500, QJsonObject {}));
+        open(1280);
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"categoryCountNotRead"_s));
+        QVERIFY(!findVisibleItem(m_scene->root(), u"categoryCount"_s));
+        QTRY_COMPARE(pageState()->notRead(), QStringList { u"counts"_s });
+        QVERIFY(findVisibleItem(m_scene->root(), u"categoryCountNotRead"_s));
+        m_backend.setFault(u"GET"_s, u"/api/mobile/products"_s, Fault::json(200, QJsonObject { { u"data"_s, QJsonArray() } }));
+        pageState()->reload();
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), u"categoryCount"_s));
+        QVERIFY(!findVisibleItem(m_scene->root(), u"categoryCountNotRead"_s));
+        QVERIFY(pageState()->notRead().isEmpty());
+    }
+
     void emptyAndFailedStates()
     {
         m_backend.setFault(u"GET"_s, u"/api/mobile/product-categories"_s, Fault::json(200, QJsonObject { { u"data"_s, QJsonArray() } }));

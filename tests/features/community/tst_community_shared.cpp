@@ -215,6 +215,30 @@ private Q_SLOTS:
         QCOMPARE(tone.foreground.rgba(), foreground);
     }
 
+    // An event's shown status: the four the backend lists as they are, whatever the date; any other ("past", none) is
+    // upcoming only while the event starts ahead, else it has ended.
+    void eventShownStatus_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("startsInDays"); // 0: no start
+        QTest::addColumn<QString>("label");
+        QTest::newRow("past, started yesterday") << u"past"_s << -1 << u"Terminé"_s;
+        QTest::newRow("past, starting tomorrow") << u"past"_s << 1 << u"À venir"_s;
+        QTest::newRow("unknown, no start") << u"draft"_s << 0 << u"Terminé"_s;
+        QTest::newRow("upcoming, started yesterday") << u"upcoming"_s << -1 << u"À venir"_s;
+        QTest::newRow("ongoing, starting tomorrow") << u"ongoing"_s << 1 << u"En cours"_s;
+        QTest::newRow("cancelled, started yesterday") << u"cancelled"_s << -1 << u"Annulé"_s;
+    }
+    void eventShownStatus()
+    {
+        QFETCH(QString, status);
+        QFETCH(int, startsInDays);
+        QFETCH(QString, label);
+        const QDateTime now(QDate(2026, 6, 15), QTime(12, 0));
+        const std::optional<QDateTime> start = startsInDays ? std::optional(now.addDays(startsInDays)) : std::nullopt;
+        QCOMPARE(eventStatusLabel(::eventShownStatus(status, start, now)), label);
+    }
+
     void darkTone()
     {
         // The declined red: at 16 % behind, blended 35 % towards white in front.

@@ -160,6 +160,83 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!findVisibleItem(m_scene->root(), u"dashboardCardFailed"_s), 10000);
     }
 
+    // A figure whose read failed, on the first load or on a reload over figures read before, is "—" beside the card's
+    // retry: never a default that hides its row, nor the earlier answer's figure beside a total refused.
+    void aFigureNotReadIsShownNotRead_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<bool>("reload");
+        QTest::addColumn<QString>("card");
+        QTest::addColumn<QStringList>("notRead");
+        QTest::addColumn<QString>("retry");
+        const Fault serverError = Fault::json(500, QJsonObject {});
+        const Fault cut = Fault::raw(200, "{\"success\":true,\"data\":{\"periods\":[{\"id\":1");
+        const QStringList vat { u"vatDeclarationsRow"_s };
+        QTest::newRow("VAT declarations, 500") << u"/vat-declarations"_s << serverError << false << u"statVatCard"_s << vat << u"statVatRetry"_s;
+        QTest::newRow("VAT declarations, cut body") << u"/vat-declarations"_s << cut << false << u"statVatCard"_s << vat << u"statVatRetry"_s;
+        QTest::newRow("VAT declarations, 500 on a reload") << u"/vat-declarations"_s << serverError << true << u"statVatCard"_s << vat << u"statVatRetry"_s;
+        QTest::newRow("fixed charges, 500 on a reload") << u"/fixed-charges"_s << serverError << true << u"monthlyExpensesCard"_s
+                                                        << QStringList { u"Charges fixes"_s, u"Total mensuel"_s } << u"dashboardCardRetry"_s;
+        QTest::newRow("credits, 500 on a reload") << u"/credits"_s << serverError << true << u"monthlyExpensesCard"_s
+                                                  << QStringList { u"Crédits"_s, u"Total mensuel"_s } << u"dashboardCardRetry"_s;
+        QTest::newRow("payment plans, 500 on a reload") << u"/payment-plans"_s << serverError << true << u"monthlyExpensesCard"_s
+                                                        << QStringList { u"Plans de paiement"_s, u"Total mensuel"_s } << u"dashboardCardRetry"_s;
+    }
+    void aFigureNotReadIsShownNotRead()
+    {
+        QFETCH(QString, path);
+        QFETCH(Fault, fault);
+        QFETCH(bool, reload);
+        QFETCH(QString, card);
+        QFETCH(QStringList, notRead);
+        QFETCH(QString, retry);
+        const auto clear = qScopeGuard([this] {
+            m_backend.clearFaults();
+            layout()->reset();
+        });
+        DashboardController::clearCaches();
+        if (!reload)
+            m_backend.setFault(u"GET"_s, u"/api/mobile"_s + path, fault);
+        open(1280, 2400);
+        layout()->setStatsMode(u"cards"_s);
+        auto* controller = page()->property("controller").value<DashboardController*>();
+        if (reload) {
+            QTRY_VERIFY(findVisibleItem(m_scene->root(), card));
+            m_backend.setFault(u"GET"_s, u"/api/mobile"_s + path, fault);
+            controller->reload();
+            QTRY_VERIFY_WITH_TIMEOUT(!controller->loading(), 10000);
+        }
+        QTRY_VERIFY(!controller->failedList().isEmpty());
+        QTRY_VERIFY(findVisibleItem(m_scene->root(), card));
+        QQuickItem* shown = findVisibleItem(m_scene->root(), card);
+        // Each figure of the feed that failed: "—", never its earlier or a default figure.
+        for (const QString& figure : notRead) {
+            if (figure == u"vatDeclarationsRow"_s) {
+                QQuickItem* row = findVisibleItem(shown, figure);
+                QVERIFY2(row, "the row of a figure not read is shown");
+                QCOMPARE(row->property("valueText").toString(), u"—"_s);
+                continue;
+            }
+            QQuickItem* tile = nullptr;
+            for (QQuickItem* label : findItems(shown, u"tileLabel"_s)) {
+                if (label->isVisible() && label->property("text").toString().compare(figure, Qt::CaseInsensitive) == 0)
+                    tile = label->parentItem();
+            }
+            QVERIFY2(tile, qPrintable(figure));
+            while (tile && !findItem(tile, u"tileValue"_s))
+                tile = tile->parentItem();
+            QVERIFY(tile);
+            QVERIFY2(findItem(tile, u"tileValue"_s)->property("notRead").toBool(), qPrintable(figure));
+        }
+        QVERIFY(findVisibleItem(shown, retry));
+        // Read again with the feed back: figures again.
+        m_backend.clearFaults();
+        controller->reload();
+        QTRY_VERIFY_WITH_TIMEOUT(controller->failedList().isEmpty() && !controller->loading(), 10000);
+        QVERIFY(!findVisibleItem(findVisibleItem(m_scene->root(), card), retry));
+    }
+
     // Edit mode's panel: docked beside the grid from 1024 (the pill and the chip move 320 left), over the page's
     // right edge below it, and none on a phone, which leaves edit mode right after the frame.
     void drawerPlacement_data()

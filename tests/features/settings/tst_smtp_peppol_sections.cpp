@@ -282,6 +282,34 @@ private Q_SLOTS:
             QVERIFY2(!request.path.startsWith(u"/api/"_s), qPrintable(request.path));
     }
 
+    // A verdict belongs to the sender address it checked: once the address changes the panel shows none (until a new
+    // check), and it comes back with that address.
+    void spfVerdictFollowsTheSender_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("another domain") << u"a@lesbocauxdecamille.be"_s << false;
+        QTest::newRow("another address of the domain") << u"compta@studio-dubois.be"_s << false;
+        QTest::newRow("emptied") << QString() << false;
+        QTest::newRow("the same address") << u"contact@studio-dubois.be"_s << true;
+    }
+    void spfVerdictFollowsTheSender()
+    {
+        QFETCH(QString, after);
+        QFETCH(bool, shown);
+        Fixture f(m_backend, prefsPath());
+        f.state->setFromEmail(u"contact@studio-dubois.be"_s);
+        await(f.state->checkSpfNow());
+        QVERIFY(f.state->spfOk());
+        f.state->setFromEmail(after);
+        QCOMPARE(f.state->hasSpf(), shown);
+        QCOMPARE(f.state->spfOk(), shown);
+        QCOMPARE(f.state->spfMessage().isEmpty(), !shown);
+        QCOMPARE(f.state->spfRecord().isEmpty(), !shown);
+        f.state->setFromEmail(u"contact@studio-dubois.be"_s);
+        QVERIFY(f.state->spfOk());
+    }
+
     void spfDomainSentEncoded()
     {
         Fixture f(m_backend, prefsPath());
