@@ -34,7 +34,7 @@ Rectangle {
                 + "<div style='padding:16px;border-radius:12px;background:radial-gradient(circle, #fde68a, #f97316);margin:16px 0'>"
                 + "Un dégradé circulaire.</div>"
                 + "<div class='highlight-box'>Un encadré.</div>"
-                + "<ol start='3998' style='list-style-type:upper-roman;padding-left:5rem'><li>Trois mille neuf cent nonante-huit</li><li>Suivant</li><li>Quatre mille</li></ol>"
+                + "<ol start='3998' style='list-style-type:upper-roman;padding-left:8rem'><li>Trois mille neuf cent nonante-huit</li><li>Suivant</li><li>Quatre mille</li></ol>"
             linksEnabled: true
         }
     }
