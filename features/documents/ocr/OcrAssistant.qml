@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Window
 import Orvantis.App
 import Orvantis.Ui
 import Orvantis.Documents
@@ -44,16 +43,11 @@ Item {
 
     // The page behind is blurred where the renderer affords it (ZvRenderCaps: not on one that draws on the processor)
     // and dimmed; both come in with the window.
-    readonly property Item blurSource: parent && parent.blurSource !== undefined ? parent.blurSource : null
-    Loader {
-        objectName: "ocrBackdropBlur"
+    ZvLayerBlur {
         anchors.fill: parent
-        active: root.blurSource !== null && ZvRenderCaps.blurs(Window.window)
+        layerItem: root.parent
+        deviation: 12
         opacity: root.t
-        sourceComponent: ZvBackdropBlur {
-            sourceItem: root.blurSource
-            deviation: 12
-        }
     }
     Rectangle {
         objectName: "ocrBackdrop"
