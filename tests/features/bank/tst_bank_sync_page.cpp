@@ -640,7 +640,8 @@ private Q_SLOTS:
         scene.root()->setProperty("pageState", QVariant::fromValue(f.state.get()));
         const auto entering = [&] {
             QList<QQuickItem*> cells;
-            for (QQuickItem* row : findVisibleItems(scene.root(), u"row"_s + QString::number(0)) + findVisibleItems(scene.root(), u"row"_s + QString::number(3)))
+            for (QQuickItem* row :
+                findVisibleItems(scene.root(), u"row"_s + QString::number(0)) + findVisibleItems(scene.root(), u"row"_s + QString::number(3)))
                 cells += findItems(row, u"opsRevealCell"_s);
             return cells;
         };

@@ -53,17 +53,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("below");
         QTest::addColumn<QColor>("background");
         QTest::addColumn<QColor>("shadow");
-        QTest::newRow("reading assistant, violet button") << QByteArray("OcrGradientButton { objectName: 'target'; label: 'Parcourir' }") << u"target"_s
-                                                          << 0.5 << 8 << QColor(u"#FFFFFF"_s) << QColor(u"#DDD6FE"_s);
+        QTest::newRow("reading assistant, violet button") << QByteArray("OcrGradientButton { objectName: 'target'; label: 'Parcourir' }") << u"target"_s << 0.5
+                                                          << 8 << QColor(u"#FFFFFF"_s) << QColor(u"#DDD6FE"_s);
         QTest::newRow("reading assistant, green import button")
             << QByteArray("OcrGradientButton { objectName: 'target'; label: 'Confirmer'; colors: ['#22C55E', '#16A34A']; shadows: OcrLooks.greenShadow() }")
             << u"target"_s << 0.5 << 8 << QColor(u"#FFFFFF"_s) << QColor(u"#BBF7D0"_s);
-        QTest::newRow("agenda, selected accent segment")
-            << QByteArray("AgendaSegmented { labels: ['Jour', 'Semaine']; accent: true; index: 0 }") << u"agendaSegment0"_s << 0.5 << 2
-            << QColor(u"#F1F5F9"_s) << QColor(u"#6366F1"_s);
-        QTest::newRow("agenda, selected plain segment")
-            << QByteArray("AgendaSegmented { labels: ['Jour', 'Semaine']; index: 0 }") << u"agendaSegment0"_s << 0.5 << 2 << QColor(u"#F1F5F9"_s)
-            << QColor(u"#0F172A"_s);
+        QTest::newRow("agenda, selected accent segment") << QByteArray("AgendaSegmented { labels: ['Jour', 'Semaine']; accent: true; index: 0 }")
+                                                         << u"agendaSegment0"_s << 0.5 << 2 << QColor(u"#F1F5F9"_s) << QColor(u"#6366F1"_s);
+        QTest::newRow("agenda, selected plain segment") << QByteArray("AgendaSegmented { labels: ['Jour', 'Semaine']; index: 0 }") << u"agendaSegment0"_s << 0.5
+                                                        << 2 << QColor(u"#F1F5F9"_s) << QColor(u"#0F172A"_s);
         QTest::newRow("legal text, box with two shadows")
             << QByteArray("LegalArticleView { width: 400; html: \"<div style='height:60px;margin:0 40px;background:#ffffff;"
                           "box-shadow:0 10px 15px rgba(79,70,229,.35), 0 2px 4px rgba(15,23,42,.2)'></div>\" }\n"
@@ -99,7 +97,8 @@ private Q_SLOTS:
                 closest = i;
         }
         const auto moved = [&](int i) { return (pixel[i] - page[i]) * (cast[i] > page[i] ? 1 : -1); };
-        const QByteArray what = qPrintable(u"%1 at %2,%3 on %4, a shadow of %5"_s.arg(text(seen)).arg(at.x()).arg(at.y()).arg(background.name(), shadow.name()));
+        const QByteArray what
+            = qPrintable(u"%1 at %2,%3 on %4, a shadow of %5"_s.arg(text(seen)).arg(at.x()).arg(at.y()).arg(background.name(), shadow.name()));
         QVERIFY2(moved(widest) >= 3, what.constData());
         const bool coloured = std::abs(page[widest] - cast[widest]) - std::abs(page[closest] - cast[closest]) > 60;
         if (coloured)

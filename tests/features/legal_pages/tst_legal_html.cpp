@@ -297,10 +297,10 @@ private Q_SLOTS:
         QVERIFY2(begin.x() < -0.5 && begin.y() > 0.5 && end.x() > 0.5 && end.y() < -0.5,
             qPrintable(u"%1,%2 to %3,%4"_s.arg(begin.x()).arg(begin.y()).arg(end.x()).arg(end.y())));
         QVERIFY(boxOf(u"<div style='padding:8px;background:radial-gradient(circle, red, blue)'>x</div>"_s)
-                .value(u"gradient"_s)
-                .toMap()
-                .value(u"radial"_s)
-                .toBool());
+                    .value(u"gradient"_s)
+                    .toMap()
+                    .value(u"radial"_s)
+                    .toBool());
 
         const QVariantMap badge = boxOf(u"<span style='display:inline-flex;min-width:30px;height:20px;padding:0 2px'>1</span>"_s);
         QVERIFY(!badge.isEmpty());

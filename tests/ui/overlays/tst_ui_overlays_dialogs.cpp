@@ -223,7 +223,8 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QUrl content = writeQmlFile(dir.path(), u"Content.qml"_s,
-            "import QtQuick\nimport Orvantis.Ui\nItem { objectName: 'content'\n ZvLayerBlur { objectName: 'blur'; anchors.fill: parent; layerItem: parent ? parent.parent : null } }");
+            "import QtQuick\nimport Orvantis.Ui\nItem { objectName: 'content'\n ZvLayerBlur { objectName: 'blur'; anchors.fill: parent; layerItem: parent ? "
+            "parent.parent : null } }");
         auto scene = overlayScene(600, 400, "Item { id: page; objectName: 'page'; anchors.fill: parent }");
         QQuickItem* host = findItem(scene->root(), u"host"_s);
         QVERIFY(host);
