@@ -136,6 +136,30 @@ private Q_SLOTS:
         QCOMPARE(findItem(off, u"ocrButtonContent"_s)->opacity(), 0.5);
     }
 
+    // A fill the pieces draw from the top left to the bottom right corner changes down a side as well as across, and is
+    // alike at the other two corners.
+    void diagonalFills_data()
+    {
+        QTest::addColumn<QByteArray>("piece");
+        QTest::newRow("settings gradient icon") << QByteArray("SettingsGradientIcon { objectName: 'target'; size: 80; icon: null }");
+        QTest::newRow("shop avatar") << QByteArray("ShopAvatar { objectName: 'target' }");
+    }
+    void diagonalFills()
+    {
+        QFETCH(QByteArray, piece);
+        QmlScene s(480, 320);
+        QVERIFY2(s.load(kHeader + "import Orvantis.Settings\n" + scene(piece).mid(kHeader.size())), qPrintable(s.errors().join(u'\n')));
+        QQuickItem* item = findItem(s.root(), u"target"_s);
+        QVERIFY(item);
+        const auto at
+            = [&](const QImage& shot, qreal fx, qreal fy) { return shot.pixel(item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint()); };
+        QTRY_VERIFY(at(s.grab(), 0.3, 0.3) != qRgb(255, 255, 255));
+        const QImage shot = s.grab();
+        const QRgb topLeft = at(shot, 0.3, 0.3), bottomLeft = at(shot, 0.3, 0.7), topRight = at(shot, 0.7, 0.3);
+        QVERIFY2(topLeft != bottomLeft && qAbs(qRed(topRight) - qRed(bottomLeft)) <= 2 && qAbs(qBlue(topRight) - qBlue(bottomLeft)) <= 2,
+            qPrintable(u"top left %1, bottom left %2, top right %3"_s.arg(text(topLeft), text(bottomLeft), text(topRight))));
+    }
+
     // An angled gradient changes along both sides of its box; a radial one is alike at the four corners and other at
     // the centre.
     void legalGradientsFollowTheirShape_data()
