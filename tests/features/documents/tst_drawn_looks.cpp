@@ -143,12 +143,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("piece");
         QTest::newRow("settings gradient icon") << QByteArray("SettingsGradientIcon { objectName: 'target'; size: 80; icon: null }");
         QTest::newRow("shop avatar") << QByteArray("ShopAvatar { objectName: 'target' }");
+        QTest::newRow("messenger, ticket avatar") << QByteArray(
+            "ConversationAvatar { objectName: 'target'; conversation: ({ name: 'Support', isTicket: true }); size: 80 }");
     }
     void diagonalFills()
     {
         QFETCH(QByteArray, piece);
         QmlScene s(480, 320);
-        QVERIFY2(s.load(kHeader + "import Orvantis.Settings\n" + scene(piece).mid(kHeader.size())), qPrintable(s.errors().join(u'\n')));
+        QVERIFY2(
+            s.load(kHeader + "import Orvantis.Settings\nimport Orvantis.Messenger\n" + scene(piece).mid(kHeader.size())), qPrintable(s.errors().join(u'\n')));
         QQuickItem* item = findItem(s.root(), u"target"_s);
         QVERIFY(item);
         const auto at
