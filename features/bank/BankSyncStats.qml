@@ -53,26 +53,7 @@ Item {
                     border.width: onGradient ? 0 : 1
                     border.color: ZvTheme.border
                     readonly property bool onGradient: reveal.modelData.gradient !== undefined
-                    // Two soft shadows under the tile.
-                    ZvBoxShadow {
-                        objectName: "bankSyncStatShadow"
-                        z: -1
-                        anchors.fill: parent
-                        anchors.margins: -extent
-                        radius: 12
-                        color: "#0A0F172A"
-                        offsetY: 1
-                        blur: 3
-                    }
-                    ZvBoxShadow {
-                        z: -1
-                        anchors.fill: parent
-                        anchors.margins: -extent
-                        radius: 12
-                        color: "#060F172A"
-                        offsetY: 4
-                        blur: 12
-                    }
+                    BankBoxShadow { anchors.fill: parent }
                     ZvGradientBox {
                         anchors.fill: parent
                         visible: parent.onGradient
