@@ -300,6 +300,7 @@ Column {
 
             rowActions: Component {
                 OpsRevealCell {
+                    objectName: "bankLineActions"
                     revealKey: root.pageState ? root.pageState.linesVersion : 0
                     revealIndex: rowIndex
                     content: Component {

@@ -642,7 +642,7 @@ private Q_SLOTS:
             QList<QQuickItem*> cells;
             for (QQuickItem* row :
                 findVisibleItems(scene.root(), u"row"_s + QString::number(0)) + findVisibleItems(scene.root(), u"row"_s + QString::number(3)))
-                cells += findItems(row, u"opsRevealCell"_s);
+                cells += findItems(row, u"opsRevealCell"_s) + findItems(row, u"bankLineActions"_s);
             return cells;
         };
         const auto keyedBy = [&](int version) {
