@@ -18,11 +18,10 @@ Item {
 
     // Under the content, whose balance and new-lines tooltips take the hover above it.
     ZvHover { id: hover; anchors.fill: parent; focusRadius: 10; onTapped: if (!root.selected) root.chosen() }
-    Rectangle {
+    BankTabFill {
         anchors.fill: parent
-        radius: 10
-        color: root.selected ? ZvTheme.surface : (hover.hovered ? Qt.rgba(ZvTheme.surface.r, ZvTheme.surface.g, ZvTheme.surface.b, 0.5) : "transparent")
-        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+        selected: root.selected
+        hovered: hover.hovered
     }
     Row {
         id: content

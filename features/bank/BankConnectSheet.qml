@@ -66,10 +66,13 @@ Item {
                             radius: parent.radius
                             opacity: segment.selected ? 1 : 0
                             Behavior on opacity { NumberAnimation { duration: 180 } }
-                            gradient: Gradient {
-                                orientation: Gradient.Horizontal
-                                GradientStop { position: 0; color: "#FF4F46E5" }
-                                GradientStop { position: 1; color: "#FF7C3AED" }
+                            color: "transparent"
+                            // Drawn from the top left to the bottom right corner.
+                            ZvGradientBox {
+                                z: -1
+                                anchors.fill: parent
+                                radius: parent.radius
+                                gradient: ZvGradients.linear(["#FF4F46E5", "#FF7C3AED"], [], Qt.point(-1, -1), Qt.point(1, 1))
                             }
                         }
                         ZvLabel { anchors.centerIn: parent; text: segment.modelData.label; textStyle: ZvText.sans(segment.selected ? "white" : ZvTheme.textPrimary, 13, 600) }

@@ -53,6 +53,7 @@ Item {
                     border.width: onGradient ? 0 : 1
                     border.color: ZvTheme.border
                     readonly property bool onGradient: reveal.modelData.gradient !== undefined
+                    BankBoxShadow { anchors.fill: parent }
                     ZvGradientBox {
                         anchors.fill: parent
                         visible: parent.onGradient

@@ -25,6 +25,29 @@ Item {
     implicitWidth: content.implicitWidth + 24
     implicitHeight: 34
 
+    // A faint shadow; a gradient button under the pointer lifts on a deeper pair.
+    readonly property bool raised: root.gradient !== null && root.active && hover.pointerOver
+    ZvBoxShadow {
+        objectName: "bankToolbarButtonShadow"
+        anchors.fill: parent
+        anchors.margins: -extent
+        radius: 12
+        color: root.raised ? "#336366F1" : "#0D0F172A"
+        offsetY: root.raised ? 6 : 1
+        blur: root.raised ? 16 : 2
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+        Behavior on offsetY { NumberAnimation { duration: 150 } }
+        Behavior on blur { NumberAnimation { duration: 150 } }
+    }
+    ZvBoxShadow {
+        anchors.fill: parent
+        anchors.margins: -extent
+        radius: 12
+        color: root.raised ? "#1A0F172A" : "transparent"
+        offsetY: 2
+        blur: 4
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+    }
     ZvGradientBox {
         anchors.fill: parent
         visible: root.gradient !== null

@@ -153,6 +153,7 @@ OpsPage {
                     color: ZvTheme.surface
                     border.width: modelData.teal ? 0 : 1
                     border.color: ZvTheme.border
+                    BankBoxShadow { anchors.fill: parent }
                     ZvGradientBox { anchors.fill: parent; radius: 12; visible: parent.modelData.teal; gradient: ZvGradients.linear(["#FF14B8A6", "#FF059669"]) }
                     Column {
                         anchors.verticalCenter: parent.verticalCenter
@@ -182,6 +183,7 @@ OpsPage {
                     color: ZvTheme.surface
                     border.width: 1
                     border.color: ZvTheme.border
+                    BankBoxShadow { anchors.fill: parent }
                     Column {
                         x: 14; y: 14
                         width: parent.width - 28

@@ -15,11 +15,10 @@ Item {
     implicitWidth: content.implicitWidth + 24
     implicitHeight: 36
 
-    Rectangle {
+    BankTabFill {
         anchors.fill: parent
-        radius: 10
-        color: root.active ? ZvTheme.surface : (hover.hovered ? Qt.rgba(ZvTheme.surface.r, ZvTheme.surface.g, ZvTheme.surface.b, 0.5) : "transparent")
-        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+        selected: root.active
+        hovered: hover.hovered
     }
     Row {
         id: content

@@ -36,6 +36,23 @@ Rectangle {
     z: dragged ? 10 : 0
     clip: true
 
+    // The block's shadow, beside it in the day column (the block clips its own children): light at rest, deeper while
+    // the block is dragged.
+    ZvBoxShadow {
+        parent: root.parent
+        x: root.x - extent
+        y: root.y - extent
+        z: root.z - 0.5
+        width: root.width + 2 * extent
+        height: root.height + 2 * extent
+        visible: root.visible
+        opacity: root.opacity
+        radius: root.radius
+        color: root.dragged ? "#33000000" : "#14000000"
+        offsetY: root.dragged ? 6 : 1
+        blur: root.dragged ? 16 : 2
+    }
+
     Column {
         x: 6
         y: 3

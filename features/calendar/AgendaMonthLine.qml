@@ -19,6 +19,18 @@ Item {
     implicitHeight: compact ? 17 : 22
     opacity: drag.active ? 0.4 : 1
 
+    // A spanning event's bar lies on a light shadow.
+    ZvBoxShadow {
+        visible: root.item.spanning === true
+        x: chip.x - extent
+        y: chip.y - extent
+        width: chip.width + 2 * extent
+        height: chip.height + 2 * extent
+        radius: chip.radius
+        color: "#14000000"
+        offsetY: 1
+        blur: 2
+    }
     Rectangle {
         id: chip
         x: root.side
@@ -109,6 +121,15 @@ Item {
         id: card
         readonly property var eventId: root.item.id
         visible: drag.active
+        ZvBoxShadow {
+            z: -1
+            anchors.fill: parent
+            anchors.margins: -extent
+            radius: parent.radius
+            color: "#29000000"
+            offsetY: 6
+            blur: 16
+        }
         width: Math.min(180, dragTitle.implicitWidth + 16)
         height: dragTitle.implicitHeight + 8
         radius: 8

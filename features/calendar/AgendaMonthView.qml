@@ -89,18 +89,27 @@ Rectangle {
                     onDropped: (d) => root.pageState.dropOnDay(d.source.eventId, cell.modelData.date)
                 }
 
-                Rectangle {
+                // Today's number in a disc, indigo at the top left to violet at the bottom right, with its soft shadow.
+                Item {
+                    objectName: "agendaTodayDisc"
                     visible: cell.isToday
                     anchors.right: parent.right
                     anchors.top: parent.top
                     anchors.margins: 4
                     width: root.compact ? 22 : 26
                     height: width
-                    radius: width / 2
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#6366F1" }
-                        GradientStop { position: 1; color: "#8B5CF6" }
+                    ZvBoxShadow {
+                        anchors.fill: parent
+                        anchors.margins: -extent
+                        radius: parent.width / 2
+                        color: "#666366F1"
+                        offsetY: 2
+                        blur: 8
+                    }
+                    ZvGradientBox {
+                        anchors.fill: parent
+                        radius: width / 2
+                        gradient: ZvGradients.linear(["#6366F1", "#8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
                     }
                     ZvLabel { anchors.centerIn: parent; text: cell.modelData.day; textStyle: ZvText.xs("white", Font.DemiBold) }
                 }

@@ -49,6 +49,20 @@ Rectangle {
                 gradient: selected && root.accent ? accentGradient : null
                 Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 160 } }
 
+                // The selected segment lifts off the track: a soft indigo shadow under the gradient, a light one
+                // under the plain fill.
+                ZvBoxShadow {
+                    objectName: "agendaSegmentShadow"
+                    z: -1
+                    anchors.fill: parent
+                    anchors.margins: -extent
+                    visible: segment.selected
+                    radius: segment.radius
+                    color: root.accent ? "#476366F1" : (ZvTheme.isDark ? "#40000000" : "#1F0F172A")
+                    offsetY: root.accent ? 4 : 1
+                    blur: root.accent ? 12 : 3
+                }
+
                 Gradient {
                     id: accentGradient
                     orientation: Gradient.Horizontal

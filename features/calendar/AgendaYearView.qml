@@ -82,13 +82,16 @@ Item {
                                             width: 20
                                             height: 20
                                             radius: 10
-                                            gradient: day.modelData.today ? todayGradient : null
                                             color: "transparent"
-                                            Gradient {
-                                                id: todayGradient
-                                                orientation: Gradient.Horizontal
-                                                GradientStop { position: 0; color: "#6366F1" }
-                                                GradientStop { position: 1; color: "#8B5CF6" }
+                                            // Today's disc, drawn from the top left to the bottom right corner; made for today only.
+                                            Loader {
+                                                z: -1
+                                                active: day.modelData.today
+                                                anchors.fill: parent
+                                                sourceComponent: ZvGradientBox {
+                                                    radius: 10
+                                                    gradient: ZvGradients.linear(["#6366F1", "#8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
+                                                }
                                             }
                                             ZvLabel {
                                                 anchors.centerIn: parent

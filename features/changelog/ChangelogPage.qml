@@ -355,6 +355,19 @@ OpsPage {
                             border.width: 1
                             border.color: entry.latest ? (ZvTheme.isDark ? Qt.rgba(0.545, 0.361, 0.965, 0.45) : "#DDD6FE") : (ZvTheme.isDark ? ZvTheme.border : "#F3F4F6")
 
+                            // The latest version's box, in the light theme, lies on a soft violet shadow.
+                            ZvBoxShadow {
+                                objectName: "changelogLatestShadow"
+                                z: -1
+                                visible: entry.latest && !ZvTheme.isDark
+                                anchors.fill: parent
+                                anchors.margins: -extent
+                                radius: parent.radius
+                                color: "#CCEDE9FE"
+                                offsetY: 1
+                                blur: 3
+                            }
+
                             Column {
                                 id: changesColumn
                                 width: parent.width

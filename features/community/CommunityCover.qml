@@ -18,10 +18,13 @@ Item {
         objectName: "communityCoverPlaceholder"
         anchors.fill: parent
         visible: root.showsPlaceholder
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#FF34D399" }
-            GradientStop { position: 1; color: "#FF14B8A6" }
+        color: "transparent"
+        // Drawn from the top left to the bottom right corner.
+        ZvGradientBox {
+            z: -1
+            anchors.fill: parent
+            radius: parent.radius
+            gradient: ZvGradients.linear(["#FF34D399", "#FF14B8A6"], [], Qt.point(-1, -1), Qt.point(1, 1))
         }
         ZvIcon { anchors.centerIn: parent; icon: ZvIcons.regular(0xF133); size: root.iconSize; color: Qt.rgba(1, 1, 1, 0.6) }
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic as Basic
+import QtQuick.Shapes
 import Orvantis.Ui
 
 // One laid-out block of a legal document, drawn after its kind; nested blocks draw themselves the
@@ -191,8 +192,35 @@ Item {
                 return h;
             }
             width: block.width
-            implicitWidth: (n.width >= 0 ? n.width : naturalWidth) + n.marginLeft + n.marginRight
+            // The width limits hold for the natural width too: a badge with a minimum width is that wide beside its text.
+            implicitWidth: {
+                let w = n.width >= 0 ? n.width : naturalWidth;
+                if (n.maxWidth >= 0)
+                    w = Math.min(w, n.maxWidth);
+                if (n.minWidth >= 0)
+                    w = Math.max(w, n.minWidth);
+                return w + n.marginLeft + n.marginRight;
+            }
             implicitHeight: frameHeight
+
+            // The box's shadows, the first declared on top, outside its clip.
+            Repeater {
+                model: n.shadows ? n.shadows.slice().reverse() : []
+                ZvBoxShadow {
+                    required property var modelData
+                    objectName: "legalBoxShadow"
+                    x: frame.x - extent
+                    y: -extent
+                    width: frame.width + 2 * extent
+                    height: frame.height + 2 * extent
+                    radius: n.radius
+                    color: modelData.color
+                    offsetX: modelData.dx
+                    offsetY: modelData.dy
+                    blur: modelData.blur
+                    spread: modelData.spread
+                }
+            }
 
             Item {
                 id: frame
@@ -201,27 +229,66 @@ Item {
                 height: box.frameHeight
                 clip: n.clip === true
 
+                // A plain fill and a uniform border; a gradient, in any direction, with the border over it.
                 Rectangle {
                     anchors.fill: parent
-                    visible: n.background !== "" || n.gradient !== undefined || n.uniformBorder > 0
+                    visible: n.gradient === undefined && (n.background !== "" || n.uniformBorder > 0)
                     radius: n.radius
                     color: n.background !== "" ? n.background : "transparent"
                     border.width: n.uniformBorder
                     border.color: n.uniformBorderColor
-                    gradient: n.gradient === undefined ? null : gradientComponent.createObject(this)
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: n.gradient !== undefined && !n.gradient.radial
+                    sourceComponent: ZvGradientBox {
+                        objectName: "legalBoxGradient"
+                        radius: n.radius
+                        gradient: ZvGradients.linear(n.gradient.colors, n.gradient.stops.length === n.gradient.colors.length ? n.gradient.stops : [],
+                                                     n.gradient.begin, n.gradient.end)
+                        borderWidth: n.uniformBorder
+                        borderColor: n.uniformBorderColor
+                    }
+                }
+                Loader {
+                    anchors.fill: parent
+                    active: n.gradient !== undefined && n.gradient.radial
+                    sourceComponent: radialComponent
                 }
                 Component {
-                    id: gradientComponent
-                    Gradient {
-                        orientation: n.gradient.horizontal ? Gradient.Horizontal : Gradient.Vertical
-                        stops: {
-                            const list = [];
-                            const colours = n.gradient.colors;
-                            for (let i = 0; i < colours.length; ++i) {
-                                const at = n.gradient.stops.length === colours.length ? n.gradient.stops[i] : (colours.length > 1 ? i / (colours.length - 1) : 0);
-                                list.push(gradientStop.createObject(this, { position: n.gradient.reversed ? 1 - at : at, color: colours[i] }));
+                    id: radialComponent
+                    // Centred on the box, reaching half its shorter side.
+                    Shape {
+                        id: radial
+                        objectName: "legalBoxRadial"
+                        readonly property real r: Math.min(n.radius, width / 2, height / 2)
+                        ShapePath {
+                            strokeWidth: n.uniformBorder
+                            strokeColor: n.uniformBorder > 0 ? n.uniformBorderColor : "transparent"
+                            fillGradient: RadialGradient {
+                                centerX: radial.width / 2
+                                centerY: radial.height / 2
+                                centerRadius: Math.min(radial.width, radial.height) / 2
+                                focalX: centerX
+                                focalY: centerY
+                                stops: {
+                                    const list = [];
+                                    const colours = n.gradient.colors;
+                                    for (let i = 0; i < colours.length; ++i) {
+                                        const at = n.gradient.stops.length === colours.length ? n.gradient.stops[i] : (colours.length > 1 ? i / (colours.length - 1) : 0);
+                                        list.push(gradientStop.createObject(this, { position: at, color: colours[i] }));
+                                    }
+                                    return list;
+                                }
                             }
-                            return list;
+                            PathSvg {
+                                readonly property real r: radial.r
+                                readonly property real w: radial.width
+                                readonly property real h: radial.height
+                                path: "M " + r + " 0 H " + (w - r) + " A " + r + " " + r + " 0 0 1 " + w + " " + r + " V " + (h - r) + " A " + r + " " + r
+                                      + " 0 0 1 " + (w - r) + " " + h + " H " + r + " A " + r + " " + r + " 0 0 1 0 " + (h - r) + " V " + r + " A " + r + " "
+                                      + r + " 0 0 1 " + r + " 0 Z"
+                            }
                         }
                     }
                 }

@@ -53,8 +53,6 @@ QString roman(int n)
     static const std::pair<int, const char16_t*> numerals[] = { { 1000, u"M" }, { 900, u"CM" }, { 500, u"D" }, { 400, u"CD" }, { 100, u"C" }, { 90, u"XC" },
         { 50, u"L" }, { 40, u"XL" }, { 10, u"X" }, { 9, u"IX" }, { 5, u"V" }, { 4, u"IV" }, { 1, u"I" } };
     QString out;
-    // Numbers beyond any list's length are not spelled out whole.
-    n = std::min(n, 100000);
     for (const auto& [value, text] : numerals) {
         while (n >= value) {
             out += QString::fromUtf16(text);
@@ -546,9 +544,6 @@ public:
             { u"minWidth"_s, minWidth.value_or(-1) }, { u"center"_s, centre }, { u"marginLeft"_s, 0.0 }, { u"marginRight"_s, 0.0 }, { u"halign"_s, u"left"_s },
             { u"fill"_s, !inlineBox } };
         if (gradient) {
-            const qreal dx = gradient->endX - gradient->beginX;
-            const qreal dy = gradient->endY - gradient->beginY;
-            const bool horizontal = std::abs(dx) > std::abs(dy);
             QVariantList colours;
             for (const quint32 c : gradient->colors)
                 colours.append(colourText(c));
@@ -556,8 +551,8 @@ public:
             for (const qreal s : gradient->stops)
                 stops.append(s);
             node.insert(u"gradient"_s,
-                QVariantMap {
-                    { u"horizontal"_s, horizontal }, { u"reversed"_s, horizontal ? dx < 0 : dy < 0 }, { u"colors"_s, colours }, { u"stops"_s, stops } });
+                QVariantMap { { u"radial"_s, gradient->radial }, { u"begin"_s, QPointF(gradient->beginX, gradient->beginY) },
+                    { u"end"_s, QPointF(gradient->endX, gradient->endY) }, { u"colors"_s, colours }, { u"stops"_s, stops } });
         }
         auto sideList = [](const LegalBorderSide& s) { return QVariantList { s.visible ? s.width : 0.0, colourText(s.color) }; };
         const bool uniform = anyBorder && equalBorders;
@@ -569,10 +564,14 @@ public:
         node.insert(u"borderBottom"_s, sideList(uniform ? none : border[2]));
         node.insert(u"borderLeft"_s, sideList(uniform ? none : border[3]));
         node.insert(u"clip"_s, anyBorder && !equalBorders && radius > 0);
-        if (shadows)
-            node.insert(u"shadow"_s,
-                QVariantMap { { u"color"_s, colourText(shadows->first().color) }, { u"dx"_s, shadows->first().dx }, { u"dy"_s, shadows->first().dy },
-                    { u"blur"_s, shadows->first().blur } });
+        if (shadows) {
+            // Every shadow, in the order declared: the first is painted on top of the others.
+            QVariantList list;
+            for (const LegalBoxShadow& shadow : *shadows)
+                list.append(QVariantMap { { u"color"_s, colourText(shadow.color) }, { u"dx"_s, shadow.dx }, { u"dy"_s, shadow.dy }, { u"blur"_s, shadow.blur },
+                    { u"spread"_s, shadow.spread } });
+            node.insert(u"shadows"_s, list);
+        }
 
         if (!inlineBox && !ignoreMargins) {
             QSet<QString> autoSides;
@@ -764,7 +763,11 @@ private:
             type = trimmedLower(css.find(u"list-style")).section(u' ', 0, 0);
         if (type.isEmpty())
             type = listType;
-        const QString mark = marker(type, number);
+        QString mark = marker(type, number);
+        // A marker counts toward the document's text: a list numbered in the millions in roman numerals ends the layout
+        // there rather than drawing a marker of megabytes.
+        if (!m_budget.spend(mark.size()))
+            mark.clear();
         QVariantMap content = fresh().box(li, css, ctx, true);
         if (!mark.isEmpty()) {
             content = { { u"kind"_s, u"item"_s }, { u"marker"_s, mark }, { u"markerColor"_s, colourText(s.color.value_or(0xFF000000)) },

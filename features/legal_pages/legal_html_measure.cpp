@@ -257,7 +257,12 @@ qreal naturalWidth(const QVariantMap& node)
     if (kind == u"box") {
         const QVariantList padding = node.value(u"padding"_s).toList();
         const qreal declared = num(node, u"width"_s, -1);
-        const qreal inner = declared >= 0 ? declared : naturalWidth(node.value(u"child"_s).toMap()) + padding.value(0).toReal() + padding.value(2).toReal();
+        qreal inner = declared >= 0 ? declared : naturalWidth(node.value(u"child"_s).toMap()) + padding.value(0).toReal() + padding.value(2).toReal();
+        // The width limits hold for the natural width too: a badge with a minimum width is that wide beside its text.
+        if (num(node, u"maxWidth"_s, -1) >= 0)
+            inner = std::min(inner, num(node, u"maxWidth"_s));
+        if (num(node, u"minWidth"_s, -1) >= 0)
+            inner = std::max(inner, num(node, u"minWidth"_s));
         return inner + num(node, u"marginLeft"_s) + num(node, u"marginRight"_s);
     }
     if (kind == u"flow") {

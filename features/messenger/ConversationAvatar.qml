@@ -37,14 +37,15 @@ Item {
         width: root.size
         height: root.size
         radius: 0.28 * root.size
-        color: root.kind === 2 ? "#10B981" : root.kind === 3 ? "#E0E7FF" : "#6366F1"
-        gradient: root.kind === 1 ? ticketGradient : null
+        color: root.kind === 1 ? "transparent" : root.kind === 2 ? "#10B981" : root.kind === 3 ? "#E0E7FF" : "#6366F1"
 
-        Gradient {
-            id: ticketGradient
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#6366F1" }
-            GradientStop { position: 1; color: "#8B5CF6" }
+        // Drawn from the top left to the bottom right corner.
+        ZvGradientBox {
+            z: -1
+            visible: root.kind === 1
+            anchors.fill: parent
+            radius: parent.radius
+            gradient: ZvGradients.linear(["#6366F1", "#8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
         }
 
         ZvIcon {

@@ -79,16 +79,17 @@ Column {
             width: Math.min(root.maxBubble, Math.max(contents.implicitWidth, 60) + 28)
             height: contents.implicitHeight + 20
             radius: 18
-            color: root.mine ? "#7C5CF6" : ZvTheme.surface
+            color: root.mine ? "transparent" : ZvTheme.surface
             border.width: root.mine ? 0 : 1
             border.color: ZvTheme.border
-            gradient: root.mine ? mineGradient : null
 
-            Gradient {
-                id: mineGradient
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: "#6366F1" }
-                GradientStop { position: 1; color: "#8B5CF6" }
+            // Drawn from the top left to the bottom right corner.
+            ZvGradientBox {
+                z: -1
+                visible: root.mine
+                anchors.fill: parent
+                radius: parent.radius
+                gradient: ZvGradients.linear(["#6366F1", "#8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
             }
 
             // The sharper corner on the sender's side: a small square of the bubble's colour.

@@ -299,10 +299,13 @@ Rectangle {
                     height: 42
                     radius: 21
                     opacity: thread.sending ? 0.8 : 1
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#6366F1" }
-                        GradientStop { position: 1; color: "#8B5CF6" }
+                    color: "transparent"
+                    // Drawn from the top left to the bottom right corner.
+                    ZvGradientBox {
+                        z: -1
+                        anchors.fill: parent
+                        radius: parent.radius
+                        gradient: ZvGradients.linear(["#6366F1", "#8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
                     }
                     border.width: sendHover.pointerOver ? 2 : 0
                     border.color: "#A5B4FC"

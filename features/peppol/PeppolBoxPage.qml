@@ -83,10 +83,13 @@ Rectangle {
                             width: 40
                             height: 40
                             radius: 20
-                            gradient: Gradient {
-                                orientation: Gradient.Horizontal
-                                GradientStop { position: 0; color: "#6366F1" }
-                                GradientStop { position: 1; color: "#8B5CF6" }
+                            color: "transparent"
+                            // Drawn from the top left to the bottom right corner.
+                            ZvGradientBox {
+                                z: -1
+                                anchors.fill: parent
+                                radius: parent.radius
+                                gradient: ZvGradients.linear(["#6366F1", "#8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
                             }
                             ZvPeppolIcon { anchors.centerIn: parent; size: 20; tint: "#FFFFFF" }
                         }

@@ -15,10 +15,12 @@ Rectangle {
     width: size
     height: size
     radius: size > 32 ? 12 : 8
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: root.from }
-        GradientStop { position: 1; color: root.to }
+    color: "transparent"
+    ZvGradientBox {
+        objectName: "settingsGradientIconFill"
+        anchors.fill: parent
+        radius: parent.radius
+        gradient: ZvGradients.linear([root.from, root.to], [], Qt.point(-1, -1), Qt.point(1, 1))
     }
     ZvIcon {
         visible: root.child === null

@@ -15,12 +15,16 @@ Rectangle {
     height: 56
     radius: 16
     clip: true
-    border.width: source.length > 0 ? 0 : 2
-    border.color: "#FFFFFFFF"
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: root.pageState ? root.pageState.avatarPrimary : "#FF6366F1" }
-        GradientStop { position: 1; color: root.pageState ? root.pageState.avatarSecondary : "#FF8B5CF6" }
+    color: "transparent"
+    // Without a picture: the shop's colours from the top left to the bottom right corner.
+    ZvGradientBox {
+        objectName: "shopAvatarFill"
+        anchors.fill: parent
+        radius: parent.radius
+        gradient: ZvGradients.linear([root.pageState ? root.pageState.avatarPrimary : "#FF6366F1", root.pageState ? root.pageState.avatarSecondary : "#FF8B5CF6"],
+                                     [], Qt.point(-1, -1), Qt.point(1, 1))
+        borderWidth: root.source.length > 0 ? 0 : 2
+        borderColor: "#FFFFFFFF"
     }
 
     ZvLabel {

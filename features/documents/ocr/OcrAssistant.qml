@@ -41,8 +41,16 @@ Item {
         }
     }
 
-    // The page behind is dimmed (the software renderer of the headless runs draws no blur).
+    // The page behind is blurred where the renderer affords it (ZvRenderCaps: not on one that draws on the processor)
+    // and dimmed; both come in with the window.
+    ZvLayerBlur {
+        anchors.fill: parent
+        layerItem: root.parent
+        deviation: 12
+        opacity: root.t
+    }
     Rectangle {
+        objectName: "ocrBackdrop"
         anchors.fill: parent
         color: "#000000"
         opacity: 0.6 * root.t
@@ -80,14 +88,20 @@ Item {
             width: parent.width
             height: panel.height - header.height
             implicitHeight: loader.item ? loader.item.implicitHeight : 200
+            // A new step's body fades in and slides up from 2 % of its height to the top.
             Loader {
                 id: loader
                 width: parent.width
                 height: parent.height
                 sourceComponent: root.session.step === 1 ? typeStep : root.session.step === 2 ? uploadStep : verifyStep
-                onLoaded: { fade.restart(); }
+                transform: Translate { id: rise }
+                onLoaded: { enter.restart(); }
             }
-            NumberAnimation { id: fade; target: loader; property: "opacity"; from: 0; to: 1; duration: 300 }
+            ParallelAnimation {
+                id: enter
+                NumberAnimation { target: loader; property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
+                NumberAnimation { target: rise; property: "y"; from: 0.02 * body.height; to: 0; duration: 300; easing.type: Easing.OutCubic }
+            }
         }
     }
 

@@ -76,11 +76,21 @@ Item {
                         delegate: Row {
                             required property var modelData
                             spacing: 8
+                            // The connector before this pill: grey, and green to violet once the step before is passed.
                             Rectangle {
+                                objectName: "ocrStepConnector" + (modelData.n - 1)
                                 visible: modelData.n > 1
                                 width: root.mobile ? 12 : 24; height: 2; radius: 1
                                 anchors.verticalCenter: parent.verticalCenter
-                                color: root.session.step > modelData.n - 1 ? "#8B5CF6" : "#E5E7EB"
+                                color: "#E5E7EB"
+                                ZvGradientBox {
+                                    anchors.fill: parent
+                                    radius: 1
+                                    gradient: ZvGradients.horizontal(["#4ADE80", "#8B5CF6"])
+                                    opacity: root.session.step > modelData.n - 1 ? 1 : 0
+                                    visible: opacity > 0
+                                    Behavior on opacity { NumberAnimation { duration: 300 } }
+                                }
                             }
                             Rectangle {
                                 readonly property bool current: modelData.n === root.session.step
@@ -88,8 +98,18 @@ Item {
                                 objectName: "ocrStepPill" + modelData.n
                                 height: 30; radius: 15
                                 width: pill.implicitWidth + 24
-                                color: current ? "#6D5AF0" : done ? "#DCFCE7" : "#F3F4F6"
+                                color: done ? "#DCFCE7" : "#F3F4F6"
                                 Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 300 } }
+                                // The current step's violet gradient, faded in over the pill's own colour.
+                                ZvGradientBox {
+                                    objectName: "ocrStepPillGradient"
+                                    anchors.fill: parent
+                                    radius: parent.radius
+                                    gradient: ZvGradients.horizontal(["#8B5CF6", "#4F46E5"])
+                                    opacity: parent.current ? 1 : 0
+                                    visible: opacity > 0
+                                    Behavior on opacity { NumberAnimation { duration: 300 } }
+                                }
                                 Row {
                                     id: pill
                                     anchors.centerIn: parent

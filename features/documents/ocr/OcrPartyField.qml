@@ -109,6 +109,20 @@ Item {
         color: ZvTheme.surface
         border.color: ZvTheme.border
         clip: true
+        // The panel's shadow, outside its clip.
+        ZvBoxShadow {
+            parent: suggestions.parent
+            visible: suggestions.visible
+            z: suggestions.z - 0.5
+            x: suggestions.x - extent
+            y: suggestions.y - extent
+            width: suggestions.width + 2 * extent
+            height: suggestions.height + 2 * extent
+            radius: suggestions.radius
+            color: "#260F172A"
+            offsetY: 4
+            blur: 12
+        }
         Flickable {
             anchors.fill: parent
             contentHeight: list.implicitHeight

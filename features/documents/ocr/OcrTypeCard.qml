@@ -19,6 +19,19 @@ Rectangle {
     border.color: selected ? "#C4B5FD" : hover.hovered ? "#D1D5DB" : ZvTheme.border
     color: selected ? (ZvTheme.isDark ? "#2E1065" : "#F5F3FF") : ZvTheme.surface
 
+    // An unselected card under the pointer lifts on a soft shadow.
+    ZvBoxShadow {
+        objectName: "ocrTypeCardShadow"
+        z: -1
+        anchors.fill: parent
+        anchors.margins: -extent
+        radius: parent.radius
+        color: !root.selected && hover.hovered ? "#1A0F172A" : "transparent"
+        offsetY: 4
+        blur: 12
+        Behavior on color { enabled: !ZvTheme.switching; ColorAnimation { duration: 150 } }
+    }
+
     Rectangle {
         visible: root.selected
         anchors.fill: parent

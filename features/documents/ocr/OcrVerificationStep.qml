@@ -141,6 +141,8 @@ Item {
                 label: root.session.finalizing ? qsTr("Import en cours…") : qsTr("Confirmer l'import")
                 icon: "fa-solid fa-check"
                 colors: ["#22C55E", "#16A34A"]
+                hoverColors: ["#16A34A", "#15803D"]
+                shadows: OcrLooks.greenShadow()
                 busy: root.session.finalizing
                 actionEnabled: root.ready.length > 0 && !root.session.finalizing
                 onClicked: root.session.startFinalizeAll()

@@ -9,8 +9,11 @@
 #include "ui/components/buttons/zv_glyph.h"
 #include "ui/components/overlays/zv_overlays.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QUrl>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -71,6 +74,31 @@ QString OcrLooks::numberText(double value)
 QString OcrLooks::truncate(const QString& text, int max)
 {
     return text.size() <= max ? text : text.left(max) + u"..."_s;
+}
+
+namespace {
+
+// A wide soft shadow under a close one, both of one colour at their own opacities.
+QVariantList shadowPair(QRgb rgb, qreal wide, qreal close)
+{
+    const auto shadow = [rgb](qreal opacity, qreal offsetY, qreal blur) {
+        QColor color = QColor::fromRgb(rgb);
+        color.setAlphaF(float(std::clamp(opacity, 0.0, 1.0)));
+        return QVariantMap { { u"color"_s, color }, { u"offsetX"_s, 0.0 }, { u"offsetY"_s, offsetY }, { u"blur"_s, blur } };
+    };
+    return { shadow(wide, 10, 15), shadow(close, 4, 6) };
+}
+
+} // namespace
+
+QVariantList OcrLooks::greenShadow()
+{
+    return shadowPair(0xBBF7D0, 0.6, 0.35);
+}
+
+QVariantList OcrLooks::violetShadow(qreal opacity)
+{
+    return shadowPair(0xDDD6FE, opacity, 0.6 * opacity);
 }
 
 // ---- the tour's handle ----

@@ -28,6 +28,10 @@ public:
     Q_INVOKABLE static QString numberText(double value);
     /** The text when not longer than max, else its first max characters and "...". */
     Q_INVOKABLE static QString truncate(const QString& text, int max);
+    /** The import button's shadows ({color, offsetX, offsetY, blur}, the first on top): two of pale green. */
+    Q_INVOKABLE static QVariantList greenShadow();
+    /** The violet buttons' shadows: two of pale violet, the wide one at the opacity, the close one at 0.6 × it. */
+    Q_INVOKABLE static QVariantList violetShadow(qreal opacity = 0.5);
 };
 
 /** The reading session as the documents' reading tour drives it. */

@@ -3,7 +3,7 @@ import QtQuick.Controls.Basic
 import Orvantis.Ui
 import Orvantis.Documents
 
-// The large preview of a document over the window: a dimmed backdrop (a tap beside the panel
+// The large preview of a document over the window: a blurred, dimmed backdrop (a tap beside the panel
 // cancels) and the panel with its header (title, number, zoom bar, "Télécharger", close), the
 // pages, and its footer (the message, "Annuler" and the primary button). The keys + = - 0 and
 // Control/Meta + wheel zoom, a pinch zooms, Escape cancels; while a confirmation runs nothing
@@ -45,6 +45,13 @@ Item {
         function onEscapePressed() { root.modalState.handleKey(Qt.Key_Escape); }
     }
 
+    // The page behind is blurred where the renderer affords it, and dimmed.
+    ZvLayerBlur {
+        anchors.fill: parent
+        layerItem: root.parent
+        deviation: 6
+        opacity: Math.min(1, root.progress / 0.75)
+    }
     Rectangle {
         objectName: "previewBackdrop"
         anchors.fill: parent

@@ -94,13 +94,14 @@ SettingsSectionShell {
                     width: 40
                     height: 40
                     radius: 10
-                    color: card.modelData.isDefault ? "#FF6366F1" : Qt.rgba(0.39, 0.4, 0.95, ZvTheme.isDark ? 0.18 : 0.1)
-                    gradient: card.modelData.isDefault ? defaultGradient : null
-                    Gradient {
-                        id: defaultGradient
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#FF6366F1" }
-                        GradientStop { position: 1; color: "#FF8B5CF6" }
+                    color: card.modelData.isDefault ? "transparent" : Qt.rgba(0.39, 0.4, 0.95, ZvTheme.isDark ? 0.18 : 0.1)
+                    // Drawn from the top left to the bottom right corner.
+                    ZvGradientBox {
+                        z: -1
+                        visible: card.modelData.isDefault
+                        anchors.fill: parent
+                        radius: parent.radius
+                        gradient: ZvGradients.linear(["#FF6366F1", "#FF8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
                     }
                     ZvIcon { anchors.centerIn: parent; icon: ZvIcons.solid(0xF494); size: 16; color: card.modelData.isDefault ? "white" : "#FF6366F1" }
                 }

@@ -13,10 +13,13 @@ Rectangle {
     height: heroColumn.implicitHeight + 48
     radius: 20
     clip: true
-    gradient: Gradient {
-        orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: "#FF4F46E5" }
-        GradientStop { position: 1; color: "#FF7C3AED" }
+    color: "transparent"
+    // Drawn from the top left to the bottom right corner.
+    ZvGradientBox {
+        z: -1
+        anchors.fill: parent
+        radius: parent.radius
+        gradient: ZvGradients.linear(["#FF4F46E5", "#FF7C3AED"], [], Qt.point(-1, -1), Qt.point(1, 1))
     }
 
     // Three circles centred on the top-right corner, scaled with the banner's height.

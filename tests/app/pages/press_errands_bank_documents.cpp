@@ -15,7 +15,7 @@ QList<Errand> bankAndDocumentsErrands()
     const QString trash = u"DocumentsTrashLink «documentsTrashLink» in documentsChips"_s;
     const QString stripe = u"DocumentsSourceTabs «sourceTab_stripe» in documentsSourceTabs"_s;
     const QString credits = u"ZvMenuRow «Lier des notes de crédit» in menuPanel"_s;
-    const QString bankLineMenu = u"ZvIconButton «Options» in rowActions"_s;
+    const QString bankLineMenu = u"ZvIconButton «Options» in bankLineActions"_s;
     const QString review = u"ZvIconButton «Réviser le document» in rowActions"_s;
     const QString docSettings = u"/settings/shop/edit?section=documents"_s;
     const QString uploadPiece = u"ZvButton «Importer une pièce» in pageHeaderActions"_s;
@@ -86,9 +86,9 @@ QList<Errand> bankAndDocumentsErrands()
         // The reading assistant, opened by the phone layout's bottom bar only: a type, a file read, its import confirmed.
         { u"/documents/invoices"_s,
             { widened(390), pressed(u"ShellBottomNav «Scanner» in shellBottomNav"_s), widened(1280), pressed(u"OcrTypeCard «ocrTypeCard#» in ocrTypeGrid"_s, 3),
-                pressed(u"ZvButton «Continuer» in ocrBody"_s), pressed(u"ZvButton «Parcourir» in ocrDropZone"_s),
-                pressed(u"ZvButton «Continuer» in ocrBody"_s) },
-            u"ZvButton «Confirmer l'import» in ocrBody"_s },
+                pressed(u"OcrGradientButton «Continuer» in ocrBody"_s), pressed(u"OcrGradientButton «Parcourir» in ocrDropZone"_s),
+                pressed(u"OcrGradientButton «Continuer» in ocrBody"_s) },
+            u"OcrGradientButton «Confirmer l'import» in ocrBody"_s },
         // The tags, every one selected.
         { u"/tags"_s,
             { pressed(u"ZvButton «Sélection multiple» in tagsBulkMenu"_s), pressed(u"ZvMenuRow «Tout sélectionner» in menuPanel"_s),

@@ -626,6 +626,51 @@ private Q_SLOTS:
         QCOMPARE(f.state->page(), 1);
     }
 
+    // Every cell of a row takes part in the rows' staggered entrance, keyed by the lines' version and the row's place on
+    // the page: another page, another page size or new lines play it again.
+    void linesEnterStaggered()
+    {
+        useGeneratedLines();
+        BankPageFixture f(m_backend, prefsPath());
+        QVERIFY(f.settle([&] { f.state->start(); }));
+        QmlScene scene(1280, 900);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Bank\nItem {\n  width: 1280; height: 900\n"
+                            "  property alias pageState: table.pageState\n  BankSyncTable { id: table; width: 1200 }\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        scene.root()->setProperty("pageState", QVariant::fromValue(f.state.get()));
+        const auto entering = [&] {
+            QList<QQuickItem*> cells;
+            for (QQuickItem* row :
+                findVisibleItems(scene.root(), u"row"_s + QString::number(0)) + findVisibleItems(scene.root(), u"row"_s + QString::number(3)))
+                cells += findItems(row, u"opsRevealCell"_s) + findItems(row, u"bankLineActions"_s);
+            return cells;
+        };
+        const auto keyedBy = [&](int version) {
+            const QList<QQuickItem*> cells = entering();
+            if (cells.size() < 12) // two rows of six cells and the options
+                return false;
+            for (QQuickItem* cell : cells) {
+                if (cell->property("revealKey").toInt() != version)
+                    return false;
+            }
+            return true;
+        };
+        QTRY_VERIFY(keyedBy(f.state->linesVersion()));
+        // The fourth row's cells wait three rows' steps.
+        for (QQuickItem* row : findVisibleItems(scene.root(), u"row3"_s)) {
+            for (QQuickItem* cell : findItems(row, u"opsRevealCell"_s))
+                QCOMPARE(cell->property("revealIndex").toInt(), 3);
+        }
+        const int before = f.state->linesVersion();
+        f.state->setPage(2);
+        QVERIFY(f.state->linesVersion() > before);
+        QTRY_VERIFY(keyedBy(f.state->linesVersion()));
+        const int paged = f.state->linesVersion();
+        f.state->setPerPage(50);
+        QVERIFY(f.state->linesVersion() > paged);
+        QTRY_VERIFY(keyedBy(f.state->linesVersion()));
+    }
+
     void filteringFiveThousandLines()
     {
         useGeneratedLines();

@@ -1,5 +1,6 @@
 #include "features/legal_pages/legal_css.h"
 #include "features/legal_pages/legal_html_layout.h"
+#include "features/legal_pages/legal_html_measure.h"
 #include "features/legal_pages/legal_html_node.h"
 #include "qml_scene.h"
 #include "test_env.h"
@@ -259,6 +260,53 @@ private Q_SLOTS:
         QVERIFY(!LegalCss::gradient(u"linear-gradient(to right, foo)"_s));
     }
 
+    // What a box declares reaches its drawing: every shadow with its spread, the gradient's own line, and a minimum width
+    // that holds beside the box's neighbours.
+    void boxLooks()
+    {
+        const std::function<QVariantMap(const QVariantMap&)> firstBox = [&](const QVariantMap& node) -> QVariantMap {
+            if (node.value(u"kind"_s) == u"box"_s)
+                return node;
+            for (const QString& key : { u"child"_s, u"children"_s, u"items"_s }) {
+                const QVariant value = node.value(key);
+                if (!value.isValid())
+                    continue;
+                const QVariantList list = value.typeId() == QMetaType::QVariantList ? value.toList() : QVariantList { value };
+                for (const QVariant& entry : list) {
+                    const QVariantMap map = entry.toMap();
+                    const QVariantMap found = firstBox(map.contains(u"node"_s) ? map.value(u"node"_s).toMap() : map);
+                    if (!found.isEmpty())
+                        return found;
+                }
+            }
+            return {};
+        };
+        const auto boxOf = [&](const QString& html) { return firstBox(buildLegalHtmlLayout(*parseLegalHtml(html), {}, {}).root); };
+
+        const QVariantMap shadowed = boxOf(u"<div style='padding:8px;box-shadow:0 10px 15px 2px rgba(0,0,0,.3), 0 4px 6px #ff0000'>x</div>"_s);
+        const QVariantList shadows = shadowed.value(u"shadows"_s).toList();
+        QCOMPARE(shadows.size(), 2);
+        QCOMPARE(shadows.at(0).toMap().value(u"dy"_s).toReal(), 10.0);
+        QCOMPARE(shadows.at(0).toMap().value(u"spread"_s).toReal(), 2.0);
+        QCOMPARE(shadows.at(1).toMap().value(u"color"_s).toString(), u"#ffff0000"_s);
+
+        // 45deg runs from the lower left corner's side to the upper right one's: both coordinates change.
+        const QVariantMap angled = boxOf(u"<div style='padding:8px;background:linear-gradient(45deg, red, blue)'>x</div>"_s).value(u"gradient"_s).toMap();
+        const QPointF begin = angled.value(u"begin"_s).toPointF();
+        const QPointF end = angled.value(u"end"_s).toPointF();
+        QVERIFY2(begin.x() < -0.5 && begin.y() > 0.5 && end.x() > 0.5 && end.y() < -0.5,
+            qPrintable(u"%1,%2 to %3,%4"_s.arg(begin.x()).arg(begin.y()).arg(end.x()).arg(end.y())));
+        QVERIFY(boxOf(u"<div style='padding:8px;background:radial-gradient(circle, red, blue)'>x</div>"_s)
+                    .value(u"gradient"_s)
+                    .toMap()
+                    .value(u"radial"_s)
+                    .toBool());
+
+        const QVariantMap badge = boxOf(u"<span style='display:inline-flex;min-width:30px;height:20px;padding:0 2px'>1</span>"_s);
+        QVERIFY(!badge.isEmpty());
+        QCOMPARE(LegalHtmlMeasure::naturalWidth(badge), 30.0);
+    }
+
     void cssOfOrder()
     {
         LegalHtmlRenderOptions options;
@@ -298,6 +346,7 @@ private Q_SLOTS:
         QTest::newRow("lower-roman 4") << u"lower-roman"_s << 4 << u"iv."_s;
         QTest::newRow("upper-alpha 27") << u"upper-alpha"_s << 27 << u"A."_s;
         QTest::newRow("upper-roman 4000") << u"upper-roman"_s << 4000 << u"MMMM."_s;
+        QTest::newRow("upper-roman 123456, past any cap") << u"upper-roman"_s << 123456 << QString(u"M"_s).repeated(123) + u"CDLVI."_s;
         QTest::newRow("none") << u"none"_s << 1 << QString();
     }
     void markers()

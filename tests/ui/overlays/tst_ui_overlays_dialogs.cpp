@@ -217,6 +217,28 @@ private Q_SLOTS:
         QCOMPARE(ZvRenderCaps::isProcessorRasterizer(deviceName), processor);
     }
 
+    // A whole-window layer's content reaches the page it may blur, as a modal does; on the processor's renderer of the
+    // tests the blur is not made and the content draws its backdrop alone.
+    void layerContentReachesThePageToBlur()
+    {
+        QTemporaryDir dir;
+        const QUrl content = writeQmlFile(dir.path(), u"Content.qml"_s,
+            "import QtQuick\nimport Orvantis.Ui\nItem { objectName: 'content'\n ZvLayerBlur { objectName: 'blur'; anchors.fill: parent; layerItem: parent ? "
+            "parent.parent : null } }");
+        auto scene = overlayScene(600, 400, "Item { id: page; objectName: 'page'; anchors.fill: parent }");
+        QQuickItem* host = findItem(scene->root(), u"host"_s);
+        QVERIFY(host);
+        host->setProperty("blurSource", QVariant::fromValue(findItem(scene->root(), u"page"_s)));
+        ZvPanelOptions options;
+        options.content = content;
+        ZvModalRequest* request = ZvOverlays::instance()->openLayer(options);
+        QQuickItem* blur = nullptr;
+        QTRY_VERIFY((blur = findItem(scene->root(), u"blur"_s)));
+        QCOMPARE(blur->property("page").value<QQuickItem*>(), findItem(scene->root(), u"page"_s));
+        QVERIFY(!blur->property("active").toBool());
+        request->dismiss();
+    }
+
     /**
      * Many shapes are hidden and a light scene stays: the window's renderer keeps the buffers it batched the shapes into
      * until it is renewed, and the renewed one draws the light scene as before.

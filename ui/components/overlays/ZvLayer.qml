@@ -9,6 +9,8 @@ FocusScope {
 
     property ZvOverlayRequest overlayRequest: null
     property Item content: null
+    // The page a content may blur behind it (ZvBackdropBlur), where the renderer affords it (ZvRenderCaps).
+    property Item blurSource: null
 
     objectName: "wholeLayer"
 

@@ -3,7 +3,8 @@ import Orvantis.Ui
 
 // The window's overlay layer above the pages: draws every confirmation, modal, bottom sheet and
 // popover that ZvOverlays opens, in order, and the toast stack above them. It takes no input
-// while nothing is shown. blurSource, when set, is the page item blurred behind modals.
+// while nothing is shown. blurSource, when set, is the page item blurred behind modals (and behind whole-window
+// layers whose content blurs it).
 Item {
     id: host
 
@@ -65,7 +66,8 @@ Item {
             else if (request.kind === ZvOverlayRequest.Layer)
                 file = "ZvLayer.qml";
             const modal = file === "ZvModalLayer.qml";
-            const properties = modal ? { "overlayRequest": request, "blurSource": host.blurSource } : { "overlayRequest": request };
+            const blurs = modal || file === "ZvLayer.qml";
+            const properties = blurs ? { "overlayRequest": request, "blurSource": host.blurSource } : { "overlayRequest": request };
             const layer = host.layerComponent(file).createObject(layers, properties);
             if (!layer) {
                 request.dismiss();
@@ -73,7 +75,7 @@ Item {
             }
             layer.anchors.fill = layers;
             ZvOverlays.holdFocus(layer);
-            if (modal)
+            if (blurs)
                 layer.blurSource = Qt.binding(() => host.blurSource);
         }
     }

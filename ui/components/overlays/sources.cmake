@@ -4,6 +4,7 @@ orvantis_module_files(ui components/overlays
   QML
     components/overlays/ZvActionsRow.qml
     components/overlays/ZvBackdropBlur.qml
+    components/overlays/ZvLayerBlur.qml
     components/overlays/ZvBottomSheet.qml
     components/overlays/ZvComponentSlot.qml
     components/overlays/ZvConfirmPanel.qml
