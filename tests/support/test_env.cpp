@@ -1,5 +1,7 @@
 #include "test_env.h"
 
+#include "features/hr/hr_eid_pairing.h"
+
 #include <QLocale>
 #include <QMutex>
 #include <QStandardPaths>
@@ -7,6 +9,11 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <qcorotimer.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +25,36 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// A loopback port of the process's own, bound and never listening, so that a connection to it is refused for as long
+// as the process lives; 0 when none could be bound.
+quint16 heldShutPort()
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return 0;
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(socket);
+        return 0;
+    }
+    return ntohs(address.sin_port);
+}
+}
+
 void pinTestEnvironment()
 {
+    // The identity-card reader a page asks by default is on a port of the test's own, where nothing answers: the
+    // reader on the usual port (the run command's stand-in, the user's own program) is not the test's. A test that
+    // wants a reader starts one and gives its port.
+    static const quint16 readerPort = heldShutPort();
+    if (readerPort == 0)
+        qFatal("pinTestEnvironment: cannot hold a loopback port for the identity-card reader");
+    HrEidLoopbackReader::setDefaultPort(readerPort);
     qputenv("TZ", "Europe/Brussels");
     tzset();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
