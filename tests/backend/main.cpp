@@ -12,6 +12,7 @@
 #include "stand_in_backend.h"
 #include "stand_in_eid_reader.h"
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -114,6 +115,11 @@ int main(int argc, char* argv[])
     qSetMessagePattern(u"%{message}"_s);
     if (!quiet)
         QLoggingCategory::setFilterRules(u"orvantis.backend.info=true"_s);
+
+    // The pictures it draws (banks' logos, counters, a post's banner) need the fonts of a GUI application; it shows no
+    // window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
 
     StandInBackend backend;
     if (termsAccepted)
