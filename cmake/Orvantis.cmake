@@ -215,6 +215,8 @@ function(orvantis_add_test_executables)
     qt_add_executable(${target} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp")
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     target_link_libraries(${target} PRIVATE app Qt6::Test orvantis_test_support ${libs})
+    # The clock CTest preloads into the tests (orvantis_test_environment).
+    add_dependencies(${target} orvantis_test_clock)
     target_precompile_headers(${target} REUSE_FROM orvantis_test_support)
     # Test units in batches as well, so no two test files of a folder may define the same helper
     # name at file scope (the repository tests keep theirs in a namespace of the file's).
