@@ -86,8 +86,26 @@ bool registerTestClass(const char* sourceFile, TestClassRunner run)
     return true;
 }
 
+namespace {
+// A test started by hand runs from the suite's day as under CTest: without ORVANTIS_TEST_CLOCK in its environment
+// (CTest sets it; set empty, it asks for the machine's day) the program starts again with the clock preloaded.
+void runFromTheSuitesDay(char* argv[])
+{
+    if (std::getenv("ORVANTIS_TEST_CLOCK") || !*testClockStart())
+        return;
+    std::string preload = testClockLibrary();
+    if (const char* others = std::getenv("LD_PRELOAD"); others && *others)
+        preload += ':' + std::string(others);
+    setenv("ORVANTIS_TEST_CLOCK", testClockStart(), 1);
+    setenv("LD_PRELOAD", preload.c_str(), 1);
+    execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "%s: cannot start again with the tests' clock; the machine's day it is\n", argv[0]);
+}
+}
+
 int runRegisteredTestClass(int argc, char* argv[])
 {
+    runFromTheSuitesDay(argv);
     const auto& classes = testClasses();
     const auto found = argc > 1 ? classes.find(argv[1]) : classes.end();
     if (found == classes.end()) {

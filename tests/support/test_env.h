@@ -32,6 +32,9 @@ void pinTestEnvironment();
 [[nodiscard]] QString testDataDir();
 /** The folder the build writes the application's QML modules to. */
 [[nodiscard]] QString qmlImportDir();
+/** The tests' clock library of this build, and the moment CTest starts it from (empty: the machine's day). */
+[[nodiscard]] const char* testClockLibrary();
+[[nodiscard]] const char* testClockStart();
 
 /** A credential store in memory that can be told to fail or to answer slowly. */
 class FakeCredentialStore final : public CredentialStore {
