@@ -3,8 +3,8 @@
 // not found, as on the backend.
 
 #include "backend_router.h"
+#include "generated_pdf.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QFile>
@@ -89,11 +89,7 @@ QByteArray pngTile(const QString& name)
         painter.drawText(image.rect(), Qt::AlignCenter, initials(name));
     }
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngBytes(image);
 }
 
 Reply picture(RouteContext& context)
