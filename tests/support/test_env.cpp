@@ -46,15 +46,21 @@ quint16 heldShutPort()
 }
 }
 
+// The process's port held shut, taken once.
+quint16 processShutPort()
+{
+    static const quint16 port = heldShutPort();
+    if (port == 0)
+        qFatal("cannot hold a loopback port shut for the test");
+    return port;
+}
+
 void pinTestEnvironment()
 {
     // The identity-card reader a page asks by default is on a port of the test's own, where nothing answers: the
     // reader on the usual port (the run command's stand-in, the user's own program) is not the test's. A test that
     // wants a reader starts one and gives its port.
-    static const quint16 readerPort = heldShutPort();
-    if (readerPort == 0)
-        qFatal("pinTestEnvironment: cannot hold a loopback port for the identity-card reader");
-    HrEidLoopbackReader::setDefaultPort(readerPort);
+    HrEidLoopbackReader::setDefaultPort(processShutPort());
     qputenv("TZ", "Europe/Brussels");
     tzset();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -212,10 +218,5 @@ void WarningCollector::handler(QtMsgType type, const QMessageLogContext& context
 
 QString closedLocalOrigin()
 {
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return QStringLiteral("http://127.0.0.1:9");
-    const quint16 port = server.serverPort();
-    server.close();
-    return QStringLiteral("http://127.0.0.1:") + QString::number(port);
+    return QStringLiteral("http://127.0.0.1:") + QString::number(processShutPort());
 }
