@@ -79,9 +79,12 @@ QByteArray pngTile(const QString& name)
     painter.setPen(Qt::NoPen);
     painter.setBrush(colourOf(name));
     painter.drawRoundedRect(image.rect(), 16, 16);
-    // Text needs the application's fonts; a process without a GUI application gets the bare tile.
+    // The initials are cut out of the tile, so that they still read where the logo is painted in one colour (a bank
+    // card paints its logo white). Text needs the application's fonts; a process without a GUI application gets the
+    // bare tile.
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        painter.setPen(Qt::white);
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
+        painter.setPen(Qt::black);
         QFont font = painter.font();
         font.setPixelSize(34);
         font.setBold(true);
