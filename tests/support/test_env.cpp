@@ -1,6 +1,7 @@
 #include "test_env.h"
 
 #include "features/hr/hr_eid_pairing.h"
+#include "features/settings/smtp/peppol_participant_lookup.h"
 
 #include <QLocale>
 #include <QMutex>
@@ -61,6 +62,9 @@ void pinTestEnvironment()
     // reader on the usual port (the run command's stand-in, the user's own program) is not the test's. A test that
     // wants a reader starts one and gives its port.
     HrEidLoopbackReader::setDefaultPort(processShutPort());
+    // So are the public services the mail and Peppol settings ask (the resolver, the Directory), which the build
+    // places on the stand-in's fixed port: a test that wants them names its stand-in's origin.
+    PeppolParticipantLookup::Endpoints::overrideForTests(closedLocalOrigin());
     qputenv("TZ", "Europe/Brussels");
     tzset();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
