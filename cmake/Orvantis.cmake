@@ -138,9 +138,33 @@ function(orvantis_build_settings)
     UNITY_BUILD_BATCH_SIZE ${ORVANTIS_UNITY_BATCH})
 endfunction()
 
+# The tests' fixed day: every test process, and every program a test starts, reads the wall clock from this moment
+# (UTC) on, its clock running on from there (tests/support/fixed_clock.cpp, preloaded). The stand-in's rows and the
+# tests' periods ("this month", "this year") are dated for a day inside its month and year, and the first day of a
+# month or a year holds none of them. Timers and timed waits keep the machine's monotonic clock. Empty: the machine's
+# day.
+set(ORVANTIS_TEST_CLOCK "2026-12-30 11:00:00" CACHE STRING "The moment (UTC, YYYY-MM-DD HH:MM:SS) the tests' wall clock starts from; empty for the machine's")
+
+# orvantis_test_environment(<variable>)
+# What CTest sets for a test beside the test's own settings: the fixed day, and in a sanitized build the
+# sanitizers' settings, which the programs a test starts inherit.
+function(orvantis_test_environment out)
+  set(environment)
+  if(NOT ORVANTIS_TEST_CLOCK STREQUAL "")
+    list(APPEND environment "LD_PRELOAD=$<TARGET_FILE:orvantis_test_clock>" "ORVANTIS_TEST_CLOCK=${ORVANTIS_TEST_CLOCK}")
+  endif()
+  if(ORVANTIS_SANITIZE)
+    # A test ends its process with requests and timers still in flight (their coroutine frames
+    # live to the end) and Qt keeps its caches until exit: LeakSanitizer would report all of
+    # them. The sanitized run checks memory errors and undefined behaviour.
+    list(APPEND environment "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+  endif()
+  set(${out} "${environment}" PARENT_SCOPE)
+endfunction()
+
 # orvantis_add_test(<name> SOURCES <files...> [LIBS <targets...>] [TIMEOUT <s>] [ROWS <suffix>=<function:tag>...])
 # One Qt Test class, registered with CTest under its name and run offscreen with a pinned
-# environment (time zone, locale). With ROWS, each row is a CTest test of its own instead,
+# environment (time zone, locale, the day of orvantis_test_environment). With ROWS, each row is a CTest test of its own instead,
 # <name>_<suffix> running that one row, so that a long class's rows run side by side. The classes of one folder of tests/ (data, ui, app, …) are
 # linked into one executable, tests/<folder>_tests, which runs the class named first on its
 # command line: `tests/data_tests tst_bank_records [functions]`. Call orvantis_add_test_executables()
@@ -162,24 +186,8 @@ function(orvantis_add_test name)
   set_property(GLOBAL APPEND PROPERTY ORVANTIS_TEST_GROUPS "${group}")
   set_property(GLOBAL APPEND PROPERTY ORVANTIS_TEST_SOURCES_${group} ${sources})
   set_property(GLOBAL APPEND PROPERTY ORVANTIS_TEST_LIBS_${group} ${ARG_LIBS})
-  set(environment "QT_QPA_PLATFORM=offscreen;TZ=Europe/Brussels;LANG=C.UTF-8;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software")
-  # The tests run from one fixed day, their clock running on from it: the stand-in's rows and the tests' periods
-  # ("this month", "this year") are dated for a day inside its month and year, and the first day of a month or a year
-  # holds none of them. The monotonic clock (timers, waits) stays the machine's: libfaketime's own fix for the waits
-  # on that clock (its default with this glibc) ends every timed wait at once, so it is turned off; tst_test_clock
-  # checks both. Without libfaketime (scripts/setup.sh installs it) the tests take the machine's day; beside the
-  # sanitizers, which must be loaded first, too.
-  find_file(ORVANTIS_FAKETIME libfaketimeMT.so.1 PATHS "/usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime" NO_DEFAULT_PATH)
-  if(ORVANTIS_FAKETIME AND NOT ORVANTIS_SANITIZE)
-    list(APPEND environment "LD_PRELOAD=${ORVANTIS_FAKETIME}" "FAKETIME=@2026-12-30 12:00:00" "FAKETIME_DONT_FAKE_MONOTONIC=1"
-      "FAKETIME_FORCE_MONOTONIC_FIX=0")
-  endif()
-  if(ORVANTIS_SANITIZE)
-    # A test ends its process with requests and timers still in flight (their coroutine frames
-    # live to the end) and Qt keeps its caches until exit: LeakSanitizer would report all of
-    # them. The sanitized run checks memory errors and undefined behaviour.
-    list(APPEND environment "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
-  endif()
+  orvantis_test_environment(environment)
+  list(PREPEND environment "QT_QPA_PLATFORM=offscreen" "TZ=Europe/Brussels" "LANG=C.UTF-8" "LC_ALL=C.UTF-8" "QT_QUICK_BACKEND=software")
   if(ARG_ROWS)
     foreach(row IN LISTS ARG_ROWS)
       string(REGEX MATCH "^[^=]+" suffix "${row}")
@@ -207,6 +215,8 @@ function(orvantis_add_test_executables)
     qt_add_executable(${target} ${sources} "${CMAKE_SOURCE_DIR}/tests/support/test_main.cpp")
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/tests")
     target_link_libraries(${target} PRIVATE app Qt6::Test orvantis_test_support ${libs})
+    # The clock CTest preloads into the tests (orvantis_test_environment).
+    add_dependencies(${target} orvantis_test_clock)
     target_precompile_headers(${target} REUSE_FROM orvantis_test_support)
     # Test units in batches as well, so no two test files of a folder may define the same helper
     # name at file scope (the repository tests keep theirs in a namespace of the file's).

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds if needed (installing only what building and running need), starts the stand-in backend with
-# its demo data on the port the build's API base URL names (127.0.0.1:8765 unless configured otherwise)
-# and runs the application against it. The backend stops when the application closes. When something
-# else already listens on that port, it says so and stops: the application would talk to that instead.
+# Builds if needed (optimised, into build-run/ or $ORVANTIS_BUILD_DIR, installing only what building and running
+# need), starts the stand-in backend with its demo data on the port the build's API base URL names (127.0.0.1:8765
+# unless configured otherwise) and runs the application against it. The backend stops when the application closes.
+# When something else already listens on that port, it says so and stops: the application would talk to that
+# instead. The backend's request lines (method, path, status) show with ORVANTIS_LOG_REQUESTS=1.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${ORVANTIS_BUILD_DIR:-$root/build}"
+build="${ORVANTIS_BUILD_DIR:-$root/build-run}"
 # The port the application is built to talk to (ORVANTIS_API_BASE_URL): the one the configure arguments name,
 # else the one of an earlier configuration, else the default.
 api_port() {
@@ -37,8 +38,12 @@ bash "$root/scripts/build.sh" --run
 port="$(api_port)"
 refuse_if_taken
 
+quiet=(--quiet)
+if [ "${ORVANTIS_LOG_REQUESTS:-0}" = 1 ]; then
+  quiet=()
+fi
 ready="$(mktemp)"
-"$build/bin/orvantis_backend" --port "$port" >"$ready" &
+"$build/bin/orvantis_backend" --port "$port" "${quiet[@]}" >"$ready" &
 backend=$!
 trap 'kill "$backend" 2>/dev/null || true; rm -f "$ready"' EXIT
 # The backend names its address once it listens; it ends at once when it cannot.

@@ -29,11 +29,9 @@ run_packages=(
 )
 # The tests and the checks besides: the formatter; the ZIP tools and LibreOffice the file tests read their output
 # with; Xvfb, xauth and D-Bus for the tests' private display and buses; desktop-file-utils for the desktop entry;
-# mingw-w64 and wine for the Windows host; QML's test module; ccache, time and git for the builds and measurements;
-# libfaketime for the tests' fixed day.
+# mingw-w64 and wine for the Windows host; QML's test module; ccache, time and git for the builds and measurements.
 test_packages=(
   clang-format
-  faketime
   zip unzip libreoffice-calc-nogui
   xvfb xauth dbus desktop-file-utils
   g++-mingw-w64-x86-64-posix wine wine64

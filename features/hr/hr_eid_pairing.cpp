@@ -15,6 +15,8 @@
 #include <QUrl>
 #include <qcoronetworkreply.h>
 
+#include <atomic>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -41,6 +43,20 @@ std::optional<QString> hrEidClean(const std::optional<QString>& text)
 } // namespace
 
 // ---- the local reader program ----
+
+namespace {
+std::atomic<quint16> eidReaderDefaultPort { HrEidLoopbackReader::kDefaultPort };
+}
+
+quint16 HrEidLoopbackReader::defaultPort()
+{
+    return eidReaderDefaultPort.load(std::memory_order_relaxed);
+}
+
+void HrEidLoopbackReader::setDefaultPort(quint16 port)
+{
+    eidReaderDefaultPort.store(port, std::memory_order_relaxed);
+}
 
 HrEidLoopbackReader::HrEidLoopbackReader(quint16 port, std::chrono::milliseconds limit, QObject* parent)
     : QObject(parent)

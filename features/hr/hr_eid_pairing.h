@@ -41,7 +41,11 @@ public:
     static constexpr quint16 kDefaultPort = 8791;
     static constexpr qint64 kMaxAnswerBytes = 64 * 1024;
 
-    explicit HrEidLoopbackReader(quint16 port = kDefaultPort, std::chrono::milliseconds limit = std::chrono::milliseconds(2500), QObject* parent = nullptr);
+    /** The port a reader made without one asks: kDefaultPort, unless the process named another (a test its own). */
+    [[nodiscard]] static quint16 defaultPort();
+    static void setDefaultPort(quint16 port);
+
+    explicit HrEidLoopbackReader(quint16 port = defaultPort(), std::chrono::milliseconds limit = std::chrono::milliseconds(2500), QObject* parent = nullptr);
 
     QCoro::Task<std::optional<QJsonValue>> read() override;
 

@@ -90,6 +90,11 @@ QByteArray generatedIdCardPng(bool back)
                 painter.fillRect(QRectF(52 + mark * 25.5, 388 + line * 40, 18, 24), mark % 7 == 3 ? faint : ink);
     }
     painter.end();
+    return pngBytes(image);
+}
+
+QByteArray pngBytes(const QImage& image)
+{
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

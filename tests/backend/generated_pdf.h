@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QSizeF>
 
+class QImage;
+
 /**
  * A PDF of the given number of A4 pages written with QPdfWriter: each page has a coloured header band, a block of
  * grey bars where text would stand, a table of lines and a footer whose marks count the page. Shapes only, so it can
@@ -15,3 +17,6 @@
  * where the holder's data would stand, or the back with its machine-readable band. Shapes only, like generatedPdf.
  */
 [[nodiscard]] QByteArray generatedIdCardPng(bool back);
+
+/** The image written as PNG. */
+[[nodiscard]] QByteArray pngBytes(const QImage& image);

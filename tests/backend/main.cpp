@@ -1,17 +1,18 @@
 // The stand-in backend as a program of its own, with the demo data set, for the run command:
-//   orvantis_backend [--port N] [--demo-only] [--terms-accepted] [--no-reader] [--document-lines N]
+//   orvantis_backend [--port N] [--demo-only] [--terms-accepted] [--no-reader] [--quiet] [--document-lines N]
 // --port 0 takes a free port (the first line printed names it); --demo-only leaves out the generated lists (the data
 // set the in-process stand-in of the tests starts with); --terms-accepted has the everyday user accept the current
 // terms, as someone who signed in before; --no-reader leaves the identity-card reader's port alone; --document-lines
 // gives the first shop's draft invoice 10 N lines made from its first one (the editor's many-lines measure).
 // Serves on 127.0.0.1 (and the identity-card reader program's stand-in on port 8791) until SIGINT or SIGTERM and
-// logs one line per request (method, path, status) to stderr.
+// logs one line per request (method, path, status) to stderr, unless --quiet.
 
 #include "demo_data.h"
 #include "generated_data.h"
 #include "stand_in_backend.h"
 #include "stand_in_eid_reader.h"
 
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLoggingCategory>
@@ -70,6 +71,7 @@ int main(int argc, char* argv[])
     bool demoOnly = false;
     bool termsAccepted = false;
     bool reader = true;
+    bool quiet = false;
     int documentLines = 0;
     int customers = 0;
     for (int i = 1; i < argc; ++i) {
@@ -85,6 +87,8 @@ int main(int argc, char* argv[])
             termsAccepted = true;
         else if (argument == "--no-reader"_L1)
             reader = false;
+        else if (argument == "--quiet"_L1)
+            quiet = true;
         else if (argument == "--document-lines"_L1 && i + 1 < argc) {
             documentLines = QString::fromLocal8Bit(argv[++i]).toInt(&ok);
             ok = ok && documentLines >= 0;
@@ -94,7 +98,8 @@ int main(int argc, char* argv[])
         } else
             ok = false;
         if (!ok) {
-            std::fprintf(stderr, "usage: orvantis_backend [--port N] [--demo-only] [--terms-accepted] [--no-reader] [--document-lines N] [--customers N]\n");
+            std::fprintf(
+                stderr, "usage: orvantis_backend [--port N] [--demo-only] [--terms-accepted] [--no-reader] [--quiet] [--document-lines N] [--customers N]\n");
             return 2;
         }
     }
@@ -108,7 +113,13 @@ int main(int argc, char* argv[])
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     qSetMessagePattern(u"%{message}"_s);
-    QLoggingCategory::setFilterRules(u"orvantis.backend.info=true"_s);
+    if (!quiet)
+        QLoggingCategory::setFilterRules(u"orvantis.backend.info=true"_s);
+
+    // The pictures it draws (banks' logos, counters, a post's banner) need the fonts of a GUI application; it shows no
+    // window.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
 
     StandInBackend backend;
     if (termsAccepted)

@@ -5,9 +5,9 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "generated_pdf.h"
 #include "route_helpers.h"
 
-#include <QBuffer>
 #include <QDateTime>
 #include <QFont>
 #include <QHash>
@@ -356,11 +356,7 @@ Reply mediaFile(RouteContext&)
     painter.setFont(font);
     painter.drawText(image.rect(), Qt::AlignCenter, u"Lemaire"_s);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return Reply::bytes(200, bytes, "image/png");
+    return Reply::bytes(200, pngBytes(image), "image/png");
 }
 
 QJsonObject postJson(const RouteContext& context, const QJsonObject& post)

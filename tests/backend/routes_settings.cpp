@@ -5,8 +5,8 @@
 
 #include "backend_router.h"
 #include "form_errors.h"
+#include "generated_pdf.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QJsonArray>
 #include <QPainter>
@@ -614,11 +614,7 @@ Reply signatureImage(RouteContext& context)
         painter.drawEllipse(QRectF(30, 18, 36, 36));
         painter.drawEllipse(QRectF(16, 60, 64, 48));
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return Reply::bytes(200, bytes, "image/png");
+    return Reply::bytes(200, pngBytes(image), "image/png");
 }
 
 QJsonObject vcardAnswer(const RouteContext& context)

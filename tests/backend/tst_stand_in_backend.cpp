@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <QHttpMultiPart>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
@@ -225,6 +226,38 @@ private Q_SLOTS:
         QCOMPARE(jsonOf(missing), (QJsonObject { { u"message"_s, u"Not found."_s } }));
         QCOMPARE(client().Get("/api/mobile/me/extra")->status, 404);
         QCOMPARE(client().Delete("/api/mobile/me")->status, 405);
+    }
+
+    void picturesTheDataNames_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a bank account's logo") << u"/storage/banks/icons/bnp-paribas-fortis.png"_s << 200;
+        QTest::newRow("a bank of the catalogue") << u"/storage/banks/argenta.png"_s << 200;
+        QTest::newRow("a payment type") << u"/images/payment-types/bancontact.svg"_s << 200;
+        QTest::newRow("a social insurance counter") << u"/images/counters/partena.png"_s << 200;
+        QTest::newRow("a flag") << u"/images/flags/be.svg"_s << 200;
+        QTest::newRow("a flag no fixture names") << u"/images/flags/xx.svg"_s << 404;
+        QTest::newRow("a bank no fixture names") << u"/storage/banks/icons/nowhere.png"_s << 404;
+    }
+
+    void picturesTheDataNames()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        const auto answer = client().Get(path.toStdString());
+        QVERIFY(answer);
+        QCOMPARE(answer->status, status);
+        if (status != 200)
+            return;
+        const QByteArray body = QByteArray::fromStdString(answer->body);
+        if (path.endsWith(u".svg"_s)) {
+            QCOMPARE(answer->get_header_value("Content-Type"), std::string("image/svg+xml"));
+            QVERIFY(body.startsWith("<svg "));
+        } else {
+            QCOMPARE(answer->get_header_value("Content-Type"), std::string("image/png"));
+            QCOMPARE(QImage::fromData(body, "PNG").size(), QSize(96, 96));
+        }
     }
 
     void faultsAnswerInPlaceOfTheRoutes()

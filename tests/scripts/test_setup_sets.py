@@ -148,7 +148,8 @@ class SetupSetsTest(unittest.TestCase):
             self.assertEqual(len(builds), 1, lines)
             self.assertEqual(builds[0].split()[-3:], ["--target", "orvantis_glass", "orvantis_backend"])
             self.assertIn("orvantis_glass --demo", lines)
-            self.assertIn(f"orvantis_backend --port {sandbox.port}", lines)
+            # The stand-in keeps its request lines to itself unless ORVANTIS_LOG_REQUESTS=1.
+            self.assertIn(f"orvantis_backend --port {sandbox.port} --quiet", lines)
 
     def test_run_set_holds_the_qt_modules_the_application_uses_and_no_other(self):
         with tempfile.TemporaryDirectory() as folder:

@@ -5,6 +5,7 @@
 #include "test_env.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QMutex>
@@ -28,10 +29,17 @@ class TestTestClock : public QObject {
 private Q_SLOTS:
     void theDayIsTheFixedOne()
     {
-        const QByteArray fixed = qgetenv("FAKETIME");
-        if (!fixed.startsWith('@') || !qgetenv("LD_PRELOAD").contains("faketime"))
+        const QString fixed = qEnvironmentVariable("ORVANTIS_TEST_CLOCK");
+        if (fixed.isEmpty())
             QSKIP("the tests run on the machine's day here");
-        QCOMPARE(QDate::currentDate(), QDate::fromString(QString::fromLatin1(fixed.mid(1, 10)), Qt::ISODate));
+        QDateTime start = QDateTime::fromString(fixed, u"yyyy-MM-dd HH:mm:ss"_s);
+        start.setTimeSpec(Qt::UTC);
+        QVERIFY2(start.isValid(), qPrintable(fixed));
+        // The clock runs on from the fixed moment: it reads at most this process's life past it.
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        QCOMPARE_GE(now, start.addSecs(-1));
+        QCOMPARE_LE(now, start.addSecs(600));
+        QCOMPARE(QDate::currentDate(), start.toLocalTime().date());
     }
 
     void timedWaitsLastTheirTime_data()

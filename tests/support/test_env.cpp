@@ -1,5 +1,8 @@
 #include "test_env.h"
 
+#include "features/hr/hr_eid_pairing.h"
+#include "features/settings/smtp/peppol_participant_lookup.h"
+
 #include <QLocale>
 #include <QMutex>
 #include <QStandardPaths>
@@ -7,6 +10,11 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <qcorotimer.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,8 +26,45 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// A loopback port of the process's own, bound and never listening, so that a connection to it is refused for as long
+// as the process lives; 0 when none could be bound.
+quint16 heldShutPort()
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0)
+        return 0;
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        ::close(socket);
+        return 0;
+    }
+    return ntohs(address.sin_port);
+}
+}
+
+// The process's port held shut, taken once.
+quint16 processShutPort()
+{
+    static const quint16 port = heldShutPort();
+    if (port == 0)
+        qFatal("cannot hold a loopback port shut for the test");
+    return port;
+}
+
 void pinTestEnvironment()
 {
+    // The identity-card reader a page asks by default is on a port of the test's own, where nothing answers: the
+    // reader on the usual port (the run command's stand-in, the user's own program) is not the test's. A test that
+    // wants a reader starts one and gives its port.
+    HrEidLoopbackReader::setDefaultPort(processShutPort());
+    // So are the public services the mail and Peppol settings ask (the resolver, the Directory), which the build
+    // places on the stand-in's fixed port: a test that wants them names its stand-in's origin.
+    PeppolParticipantLookup::Endpoints::overrideForTests(closedLocalOrigin());
     qputenv("TZ", "Europe/Brussels");
     tzset();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -51,8 +96,26 @@ bool registerTestClass(const char* sourceFile, TestClassRunner run)
     return true;
 }
 
+namespace {
+// A test started by hand runs from the suite's day as under CTest: without ORVANTIS_TEST_CLOCK in its environment
+// (CTest sets it; set empty, it asks for the machine's day) the program starts again with the clock preloaded.
+void runFromTheSuitesDay(char* argv[])
+{
+    if (std::getenv("ORVANTIS_TEST_CLOCK") || !*testClockStart())
+        return;
+    std::string preload = testClockLibrary();
+    if (const char* others = std::getenv("LD_PRELOAD"); others && *others)
+        preload += ':' + std::string(others);
+    setenv("ORVANTIS_TEST_CLOCK", testClockStart(), 1);
+    setenv("LD_PRELOAD", preload.c_str(), 1);
+    execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "%s: cannot start again with the tests' clock; the machine's day it is\n", argv[0]);
+}
+}
+
 int runRegisteredTestClass(int argc, char* argv[])
 {
+    runFromTheSuitesDay(argv);
     const auto& classes = testClasses();
     const auto found = argc > 1 ? classes.find(argv[1]) : classes.end();
     if (found == classes.end()) {
@@ -159,10 +222,5 @@ void WarningCollector::handler(QtMsgType type, const QMessageLogContext& context
 
 QString closedLocalOrigin()
 {
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0))
-        return QStringLiteral("http://127.0.0.1:9");
-    const quint16 port = server.serverPort();
-    server.close();
-    return QStringLiteral("http://127.0.0.1:") + QString::number(port);
+    return QStringLiteral("http://127.0.0.1:") + QString::number(processShutPort());
 }

@@ -32,6 +32,9 @@ void pinTestEnvironment();
 [[nodiscard]] QString testDataDir();
 /** The folder the build writes the application's QML modules to. */
 [[nodiscard]] QString qmlImportDir();
+/** The tests' clock library of this build, and the moment CTest starts it from (empty: the machine's day). */
+[[nodiscard]] const char* testClockLibrary();
+[[nodiscard]] const char* testClockStart();
 
 /** A credential store in memory that can be told to fail or to answer slowly. */
 class FakeCredentialStore final : public CredentialStore {
@@ -90,9 +93,11 @@ int runRegisteredTestClass(int argc, char* argv[]);
 
 /** QTEST_MAIN with the pinned environment, registered for the test executable's main. */
 /**
- * An origin ("http://127.0.0.1:<port>") on a port that this process found free and closed again: a connection there is
- * refused, whatever the machine serves on the build's fixed ports.
+ * A loopback port this process holds shut for as long as it lives (bound, never listening): a connection there is
+ * refused, whatever the machine serves on the build's fixed ports. The tests' identity-card reader is on it.
  */
+[[nodiscard]] quint16 processShutPort();
+/** The origin ("http://127.0.0.1:<port>") of processShutPort(). */
 QString closedLocalOrigin();
 
 /**

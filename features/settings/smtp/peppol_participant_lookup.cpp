@@ -63,9 +63,25 @@ std::optional<QJsonObject> firstObject(const QJsonValue& list)
 } // namespace PeppolLookupRules
 } // namespace
 
+namespace {
+QString& publicServicesOverride()
+{
+    static QString origin;
+    return origin;
+}
+}
+
 PeppolParticipantLookup::Endpoints PeppolParticipantLookup::Endpoints::built()
 {
+    const QString& origin = publicServicesOverride();
+    if (!origin.isEmpty())
+        return { origin, origin, QString::fromUtf8(ORVANTIS_PEPPOL_SML_ZONE) };
     return { QString::fromUtf8(ORVANTIS_DNS_RESOLVER_URL), QString::fromUtf8(ORVANTIS_PEPPOL_DIRECTORY_URL), QString::fromUtf8(ORVANTIS_PEPPOL_SML_ZONE) };
+}
+
+void PeppolParticipantLookup::Endpoints::overrideForTests(const QString& origin)
+{
+    publicServicesOverride() = origin;
 }
 
 PeppolParticipantLookup::PeppolParticipantLookup(QNetworkAccessManager* network, Endpoints endpoints)

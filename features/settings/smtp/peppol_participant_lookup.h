@@ -22,8 +22,11 @@ public:
         QString resolver; // scheme and host of the DNS-over-HTTPS resolver
         QString directory; // scheme and host of the Directory search
         QString smlZone;
-        /** The build's settings. */
+        /** The build's settings, or the resolver and Directory a test named for this process. */
         [[nodiscard]] static Endpoints built();
+        /** Asks the resolver and the Directory at `origin` (scheme and host) instead; an empty text goes back to the
+         *  build's. For tests only: the mail section's SPF check asks that resolver too. */
+        static void overrideForTests(const QString& origin);
     };
 
     /** Without a network manager the lookup makes its own, which lives as long as the lookup. */

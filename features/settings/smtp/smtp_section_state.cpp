@@ -5,6 +5,7 @@
 #include "core/i18n.h"
 #include "data/repositories/repositories.h"
 #include "features/settings/shop_settings_controller.h"
+#include "peppol_participant_lookup.h"
 #include "public_answer.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -50,7 +51,7 @@ const QHash<QString, SmtpSectionState::Provider>& providers()
 SmtpSectionState::SmtpSectionState(QObject* parent)
     : PageState(parent)
     , m_includeDomain(QString::fromUtf8(ORVANTIS_SPF_INCLUDE_DOMAIN))
-    , m_resolverUrl(QString::fromUtf8(ORVANTIS_DNS_RESOLVER_URL))
+    , m_resolverUrl(PeppolParticipantLookup::Endpoints::built().resolver)
 {
 }
 

@@ -4,6 +4,7 @@
 #include "app/router/splash_gate.h"
 #include "await.h"
 #include "core/app_session.h"
+#include "core/web_base.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -233,6 +234,9 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // The web front end, which serves the counters' relative logos, is an origin of the test's own where nothing
+        // answers: the build's (the run command's stand-in) would serve them.
+        WebBase::overrideForTests(closedLocalOrigin());
         QVERIFY(m_backend.start() > 0);
         m_services = std::make_unique<AppServices>(testServicesOptions(m_backend.apiBaseUrl(), m_dir.filePath(u"prefs.ini"_s)));
         QFile dashboardPage(m_dir.filePath(u"Dashboard.qml"_s));
@@ -280,7 +284,11 @@ private Q_SLOTS:
                     } } }));
     }
     void cleanup() { close(); }
-    void cleanupTestCase() { m_services.reset(); }
+    void cleanupTestCase()
+    {
+        m_services.reset();
+        WebBase::overrideForTests(QString());
+    }
 
     // A Belgian company with its VAT number: VIES fills the company and its office (so the address
     // step is skipped), an establishment at the head office, a specialty, a website, a bank found
