@@ -324,34 +324,37 @@ def reads_as_french(text):
 def cpp_outside_tr(tables):
     """The C++ literals that read as French texts, outside zvTr and without their entries: (where, text)."""
     found = []
-    for folder in SOURCE_DIRS:
+    for path in cpp_files(SOURCE_DIRS):
+        source = path.read_text(encoding="utf-8")
+        lines = source.splitlines()
+        literals, kept = cpp_tokens(source)
+        for number, raw, before in literals:
+            if number in kept:
+                continue
+            if TRANSLATED_BEFORE.search(before) or LOGGING.search(lines[number - 1] if number <= len(lines) else ""):
+                continue
+            try:
+                text = unescape(raw)
+            except UnicodeError:
+                continue  # bytes, not a text
+            if not reads_as_french(text) or text in KEPT_AS_IS:
+                continue
+            if all(isinstance(tables[code].get(text), str) and tables[code][text] for code in CODES):
+                continue
+            found.append((f"{path.relative_to(ROOT)}:{number}", text))
+    return found
+
+
+def cpp_files(folders):
+    """The C++ files of the folders, the component gallery and the demo data left out."""
+    for folder in folders:
         base = ROOT / folder
         if not base.exists():
             continue
         for path in sorted(base.rglob("*")):
-            if path.suffix not in (".cpp", ".h"):
-                continue
             parts = path.relative_to(ROOT).parts
-            if "gallery" in parts or "demo" in parts:
-                continue
-            source = path.read_text(encoding="utf-8")
-            lines = source.splitlines()
-            literals, kept = cpp_tokens(source)
-            for number, raw, before in literals:
-                if number in kept:
-                    continue
-                if TRANSLATED_BEFORE.search(before) or LOGGING.search(lines[number - 1] if number <= len(lines) else ""):
-                    continue
-                try:
-                    text = unescape(raw)
-                except UnicodeError:
-                    continue  # bytes, not a text
-                if not reads_as_french(text) or text in KEPT_AS_IS:
-                    continue
-                if all(isinstance(tables[code].get(text), str) and tables[code][text] for code in CODES):
-                    continue
-                found.append((f"{path.relative_to(ROOT)}:{number}", text))
-    return found
+            if path.suffix in (".cpp", ".h") and "gallery" not in parts and "demo" not in parts:
+                yield path
 
 
 # The overlays' options whose texts the kit translates when it draws them, and their text fields.
@@ -428,29 +431,18 @@ def overlay_literals():
     They need their entries whatever they read like: a title of two plain words ("Tout importer") holds no accent and
     no function word, so the net of French-looking literals lets it through."""
     found = {}
-    for folder in OVERLAY_DIRS:
-        base = ROOT / folder
-        if not base.exists():
-            continue
-        for path in sorted(base.rglob("*")):
-            if path.suffix not in (".cpp", ".h"):
+    for path in cpp_files(OVERLAY_DIRS):
+        source = path.read_text(encoding="utf-8")
+        options = set(OVERLAY_OPTIONS.findall(code_only(source)))
+        for match in OVERLAY_TEXT.finditer(source) if options else ():
+            if match.group(1) not in options:
                 continue
-            parts = path.relative_to(ROOT).parts
-            if "gallery" in parts or "demo" in parts:
-                continue
-            source = path.read_text(encoding="utf-8")
-            options = set(OVERLAY_OPTIONS.findall(code_only(source)))
-            if not options:
-                continue
-            for match in OVERLAY_TEXT.finditer(source):
-                if match.group(1) not in options:
-                    continue
-                end = source.find(";", match.end())
-                for literal in OPTION_LITERAL.finditer(source[match.end():len(source) if end < 0 else end]):
-                    text = unescape(literal.group(1) if literal.group(1) is not None else literal.group(2))
-                    # Placeholders alone ("{name}", "{month} {year}") hold no word to translate.
-                    if WORD.search(PLACEHOLDER.sub("", text)):
-                        found.setdefault(text, f"{path.relative_to(ROOT)}:{source.count(chr(10), 0, match.start()) + 1}")
+            end = source.find(";", match.end())
+            for literal in OPTION_LITERAL.finditer(source[match.end():len(source) if end < 0 else end]):
+                text = unescape(literal.group(1) if literal.group(1) is not None else literal.group(2))
+                # Placeholders alone ("{name}", "{month} {year}") hold no word to translate.
+                if WORD.search(PLACEHOLDER.sub("", text)):
+                    found.setdefault(text, f"{path.relative_to(ROOT)}:{source.count(chr(10), 0, match.start()) + 1}")
     return found
 
 

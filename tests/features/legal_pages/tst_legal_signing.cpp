@@ -26,6 +26,29 @@
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
+/** The router over the services, its dashboard a stand-in page, shown with the overlays in a scene of 1280 × 900. */
+struct Shell {
+    SplashGate splash { nullptr, std::chrono::milliseconds(0) };
+    AppRouter router;
+    QmlScene scene { 1280, 900 };
+    bool loaded = false;
+
+    Shell(AppServices& services, const QUrl& dashboard)
+        : router(services.session(), splash, nullptr, {}, [dashboard](const QString& location, const QVariant& extra) {
+            if (location == "/dashboard"_L1)
+                return RouteMatch { u"/dashboard"_s, u"Tableau de bord"_s, true, PageSpec { dashboard, {}, {} }, {} };
+            return AppRoutes::resolve(location, extra);
+        })
+    {
+        router.setShellHooks(PageRegistry::application().shellHooksFor(services.pageContext(), &services.demo()));
+        splash.start();
+        scene.engine().rootContext()->setContextProperty(u"testRouter"_s, &router);
+        loaded = scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.App\n"
+                            "Item { ZvI18nScope {}\nAppRouterView { id: view; anchors.fill: parent; router: testRouter }\n"
+                            "ZvOverlayHost { anchors.fill: parent; z: 1000; blurSource: view } }");
+    }
+};
+
 class TestLegalSigning : public QObject {
     Q_OBJECT
 
@@ -62,21 +85,9 @@ private Q_SLOTS:
             await(ZvI18n::instance()->setLanguage(u"fr"_s));
             LegalAcceptanceGate::instance()->resetForTest();
         });
-        SplashGate splash(nullptr, 0ms);
-        const QUrl dashboard = m_dashboard;
-        AppRouter router(m_services->session(), splash, nullptr, {}, [dashboard](const QString& location, const QVariant& extra) {
-            if (location == "/dashboard"_L1)
-                return RouteMatch { u"/dashboard"_s, u"Tableau de bord"_s, true, PageSpec { dashboard, {}, {} }, {} };
-            return AppRoutes::resolve(location, extra);
-        });
-        router.setShellHooks(PageRegistry::application().shellHooksFor(m_services->pageContext(), &m_services->demo()));
-        splash.start();
-        QmlScene scene(1280, 900);
-        scene.engine().rootContext()->setContextProperty(u"testRouter"_s, &router);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.App\n"
-                            "Item { ZvI18nScope {}\nAppRouterView { id: view; anchors.fill: parent; router: testRouter }\n"
-                            "ZvOverlayHost { anchors.fill: parent; z: 1000; blurSource: view } }"),
-            qPrintable(scene.errors().join(u'\n')));
+        Shell shell(*m_services, m_dashboard);
+        QVERIFY2(shell.loaded, qPrintable(shell.scene.errors().join(u'\n')));
+        QmlScene& scene = shell.scene;
 
         await(ZvI18n::instance()->ensureLoaded(u"nl"_s));
         const QJsonObject camille { { u"id"_s, 1 }, { u"first_name"_s, u"Camille"_s }, { u"last_name"_s, u"Dubois"_s },
@@ -125,22 +136,10 @@ private Q_SLOTS:
     void signOnThePadAndLandOnTheDashboard()
     {
         WarningCollector warnings;
-        SplashGate splash(nullptr, 0ms);
-        const QUrl dashboard = m_dashboard;
-        AppRouter router(m_services->session(), splash, nullptr, {}, [dashboard](const QString& location, const QVariant& extra) {
-            if (location == "/dashboard"_L1)
-                return RouteMatch { u"/dashboard"_s, u"Tableau de bord"_s, true, PageSpec { dashboard, {}, {} }, {} };
-            return AppRoutes::resolve(location, extra);
-        });
-        router.setShellHooks(PageRegistry::application().shellHooksFor(m_services->pageContext(), &m_services->demo()));
-        splash.start();
-
-        QmlScene scene(1280, 900);
-        scene.engine().rootContext()->setContextProperty(u"testRouter"_s, &router);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.App\n"
-                            "Item { AppRouterView { id: view; anchors.fill: parent; router: testRouter }\n"
-                            "ZvOverlayHost { anchors.fill: parent; z: 1000; blurSource: view } }"),
-            qPrintable(scene.errors().join(u'\n')));
+        Shell shell(*m_services, m_dashboard);
+        QVERIFY2(shell.loaded, qPrintable(shell.scene.errors().join(u'\n')));
+        QmlScene& scene = shell.scene;
+        AppRouter& router = shell.router;
 
         const QJsonObject lucas { { u"id"_s, 2 }, { u"first_name"_s, u"Lucas"_s }, { u"last_name"_s, u"Peeters"_s },
             { u"email"_s, u"lucas.peeters@orvantis.test"_s }, { u"default_shop_id"_s, 1 } };
