@@ -25,7 +25,9 @@ QList<std::pair<const ZvI18nScope*, QPointer<QQmlEngine>>>& scopedEngines()
  */
 void captureLanguageRead()
 {
-    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+    // The engines live in the application's thread; a reading elsewhere (a worker's) or after it is not a binding's.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
         return;
     for (const auto& [scope, engine] : std::as_const(scopedEngines())) {
         if (!engine)
