@@ -1,10 +1,16 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
-/** Placed at the root of the interface: re-translates every qsTr() text of its engine when the language changes. */
+class QQmlEngine;
+
+/**
+ * Placed at the root of the interface: re-translates its engine when the language changes, every binding that read the
+ * language (a qsTr() text, and a number, date or text that C++ formatted or translated while the binding was evaluated).
+ */
 class ZvI18nScope : public QObject, public QQmlParserStatus {
     Q_OBJECT
     QML_ELEMENT
@@ -13,11 +19,12 @@ class ZvI18nScope : public QObject, public QQmlParserStatus {
 
 public:
     explicit ZvI18nScope(QObject* parent = nullptr);
+    ~ZvI18nScope() override;
 
     /** The language the interface was last built for. */
     [[nodiscard]] const QString& code() const { return m_code; }
 
-    void classBegin() override { }
+    void classBegin() override;
     void componentComplete() override;
 
 Q_SIGNALS:
@@ -27,4 +34,5 @@ private:
     void onChange();
 
     QString m_code;
+    QPointer<QQmlEngine> m_engine;
 };

@@ -4,6 +4,10 @@
 
 #include <QRegularExpression>
 
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
 QString zvFill(const QString& text, const QVariantMap& values)
 {
     if (values.isEmpty() || !text.contains(u'{'))
@@ -40,6 +44,17 @@ QVariant zvLater(std::function<QString()> write)
 QString zvTr(const QString& source, const QVariantMap& values)
 {
     return ZvI18n::instance()->translate(source, values);
+}
+
+bool zvCountIsOne(double count)
+{
+    const double size = std::isfinite(count) ? std::abs(count) : 0.0;
+    return ZvI18n::instance()->code() == "fr"_L1 ? size < 2 : size == 1;
+}
+
+QString zvTrCount(double count, const QString& one, const QString& many, const QVariantMap& values)
+{
+    return zvTr(zvCountIsOne(count) ? one : many, values);
 }
 
 QString zvTrSent(const QString& sent, const QString& known)

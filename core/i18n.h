@@ -16,6 +16,19 @@
 [[nodiscard]] QString zvTr(const QString& source, const QVariantMap& values = {});
 
 /**
+ * Whether the interface's language writes a count in the singular: below 2 in French ("0 client", "1 client"), 1 alone
+ * in English, Dutch and German ("0 customers").
+ */
+[[nodiscard]] bool zvCountIsOne(double count);
+
+/**
+ * A text of a count through the tables' two forms of it, the singular `one` and the plural `many` (each a key of its
+ * own, whose translations write the language's words), chosen by the interface language's rule (zvCountIsOne); a
+ * French plural ending is never joined to a translated word.
+ */
+[[nodiscard]] QString zvTrCount(double count, const QString& one, const QString& many, const QVariantMap& values = {});
+
+/**
  * Fills the "{name}" placeholders of a text (already translated) with the given values; a value made by zvLater is
  * written now, in the language of now.
  */

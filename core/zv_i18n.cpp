@@ -113,6 +113,7 @@ void ZvI18n::applyQtCatalogue()
 
 QString ZvI18n::lookup(const QString& text) const
 {
+    noteRead();
     const auto it = m_active.constFind(text);
     return it == m_active.cend() ? QString() : *it;
 }

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 #include <qcorotask.h>
 
+#include <atomic>
 #include <optional>
 
 class Prefs;
@@ -39,17 +40,29 @@ public:
     /** The path of the Qt catalogue in use; empty in English or when the language's catalogue is not installed. */
     [[nodiscard]] QString qtCatalogue() const;
 
-    [[nodiscard]] const QString& code() const { return m_code; }
+    [[nodiscard]] const QString& code() const
+    {
+        noteRead();
+        return m_code;
+    }
     [[nodiscard]] QString translate(const QString& text, const QVariantMap& values = {}) const;
     /** The active table's text, or a null string when it has none (French always). */
     [[nodiscard]] QString lookup(const QString& text) const;
+
+    /**
+     * Called on every reading of the language (its code, its locale, a text of its table), in the reading's thread:
+     * what displays the interface makes whatever read it follow a change of language (a QML binding that formats a
+     * number through C++ is evaluated again, as one that calls qsTr() is). Null for none.
+     */
+    using ReadHook = void (*)();
+    static void setReadHook(ReadHook hook) { s_readHook.store(hook, std::memory_order_relaxed); }
 
     /** Restores the stored language before the first screen, then loads the other tables in the background. */
     QCoro::Task<> init();
     QCoro::Task<> setLanguage(QString code);
     Q_INVOKABLE void setLanguageFromUi(const QString& code);
 
-    [[nodiscard]] QString intlLocale() const { return intlLocaleFor(m_code); }
+    [[nodiscard]] QString intlLocale() const { return intlLocaleFor(code()); }
     [[nodiscard]] QLocale locale() const { return QLocale(intlLocale()); }
     [[nodiscard]] bool hasTable(const QString& code) const { return m_tables.contains(code); }
 
@@ -69,6 +82,12 @@ Q_SIGNALS:
 
 private:
     ZvI18n();
+    static void noteRead()
+    {
+        if (const ReadHook hook = s_readHook.load(std::memory_order_relaxed))
+            hook();
+    }
+    static inline std::atomic<ReadHook> s_readHook = nullptr;
     void apply();
     void applyQtCatalogue();
     [[nodiscard]] QString storedCode() const;

@@ -27,11 +27,14 @@ Three nets for what a table does not show:
 - a number written by hand in QML: toFixed() or toLocaleString() without the application's formatter, and a "%"
   joined to a bare value or to Math.round(…) in a visible text; figures go through Ops (Ops.number, Ops.money,
   Ops.integer) or a state's formatter, which write the locale's decimal comma.
+A net for plurals: a French plural ending joined to a text, as a placeholder ("client{s}") or chosen by a count
+(`count >= 2 ? u"s"_s : QString()`), reads "2 Kundes" in German; the singular and the plural are texts of their own.
 And one net for the overlays' texts: the kit translates the French texts of a confirmation, a modal or a sheet as it
 draws them (so that an open dialog follows a switch of language), and fills their {placeholders} with the options'
 textValues. A text field of those options (title, subtitle, message, confirmLabel, cancelLabel) given, in C++ of
 features/ or app/, a text already translated (zvTr, I18n::tr, tr, qsTr) or built with its values (+, .arg, .replace)
-would stay in the language it opened in: it gets the French template, and its values go in textValues.
+would stay in the language it opened in: it gets the French template, and its values go in textValues. The literal
+texts given to those fields need their entries in the tables whatever they read like, as the texts of tr do.
 """
 import json
 import pathlib
@@ -42,6 +45,8 @@ ROOT = pathlib.Path(__file__).resolve().parent.parent
 CODES = ("en", "nl", "de")
 SOURCE_DIRS = ("core", "data", "ui", "app", "features", "host")
 CPP = re.compile(r'zvTr\(\s*(?:u"((?:[^"\\]|\\.)*)"_s|QStringLiteral\("((?:[^"\\]|\\.)*)"\))')
+# zvTrCount(count, u"one"_s, u"many"_s, …): both forms are texts of the tables.
+CPP_COUNT = re.compile(r'zvTrCount\([^;]*?,\s*u"((?:[^"\\]|\\.)*)"_s\s*,\s*u"((?:[^"\\]|\\.)*)"_s')
 QML = re.compile(r'qsTr\(\s*(?:"((?:[^"\\]|\\.)*)"|\'((?:[^\'\\]|\\.)*)\')(?:\s*,\s*"([^"]*)")?')
 
 
@@ -319,34 +324,37 @@ def reads_as_french(text):
 def cpp_outside_tr(tables):
     """The C++ literals that read as French texts, outside zvTr and without their entries: (where, text)."""
     found = []
-    for folder in SOURCE_DIRS:
+    for path in cpp_files(SOURCE_DIRS):
+        source = path.read_text(encoding="utf-8")
+        lines = source.splitlines()
+        literals, kept = cpp_tokens(source)
+        for number, raw, before in literals:
+            if number in kept:
+                continue
+            if TRANSLATED_BEFORE.search(before) or LOGGING.search(lines[number - 1] if number <= len(lines) else ""):
+                continue
+            try:
+                text = unescape(raw)
+            except UnicodeError:
+                continue  # bytes, not a text
+            if not reads_as_french(text) or text in KEPT_AS_IS:
+                continue
+            if all(isinstance(tables[code].get(text), str) and tables[code][text] for code in CODES):
+                continue
+            found.append((f"{path.relative_to(ROOT)}:{number}", text))
+    return found
+
+
+def cpp_files(folders):
+    """The C++ files of the folders, the component gallery and the demo data left out."""
+    for folder in folders:
         base = ROOT / folder
         if not base.exists():
             continue
         for path in sorted(base.rglob("*")):
-            if path.suffix not in (".cpp", ".h"):
-                continue
             parts = path.relative_to(ROOT).parts
-            if "gallery" in parts or "demo" in parts:
-                continue
-            source = path.read_text(encoding="utf-8")
-            lines = source.splitlines()
-            literals, kept = cpp_tokens(source)
-            for number, raw, before in literals:
-                if number in kept:
-                    continue
-                if TRANSLATED_BEFORE.search(before) or LOGGING.search(lines[number - 1] if number <= len(lines) else ""):
-                    continue
-                try:
-                    text = unescape(raw)
-                except UnicodeError:
-                    continue  # bytes, not a text
-                if not reads_as_french(text) or text in KEPT_AS_IS:
-                    continue
-                if all(isinstance(tables[code].get(text), str) and tables[code][text] for code in CODES):
-                    continue
-                found.append((f"{path.relative_to(ROOT)}:{number}", text))
-    return found
+            if path.suffix in (".cpp", ".h") and "gallery" not in parts and "demo" not in parts:
+                yield path
 
 
 # The overlays' options whose texts the kit translates when it draws them, and their text fields.
@@ -414,6 +422,30 @@ def overlay_texts_built():
     return found
 
 
+OPTION_LITERAL = re.compile(r'\bu"((?:[^"\\]|\\.)*)"(?:_s)?|QStringLiteral\(\s*"((?:[^"\\]|\\.)*)"\s*\)')
+
+
+def overlay_literals():
+    """The literal texts given to the overlays' text fields in C++, which the kit translates as it draws them: {text: where}.
+
+    They need their entries whatever they read like: a title of two plain words ("Tout importer") holds no accent and
+    no function word, so the net of French-looking literals lets it through."""
+    found = {}
+    for path in cpp_files(OVERLAY_DIRS):
+        source = path.read_text(encoding="utf-8")
+        options = set(OVERLAY_OPTIONS.findall(code_only(source)))
+        for match in OVERLAY_TEXT.finditer(source) if options else ():
+            if match.group(1) not in options:
+                continue
+            end = source.find(";", match.end())
+            for literal in OPTION_LITERAL.finditer(source[match.end():len(source) if end < 0 else end]):
+                text = unescape(literal.group(1) if literal.group(1) is not None else literal.group(2))
+                # Placeholders alone ("{name}", "{month} {year}") hold no word to translate.
+                if WORD.search(PLACEHOLDER.sub("", text)):
+                    found.setdefault(text, f"{path.relative_to(ROOT)}:{source.count(chr(10), 0, match.start()) + 1}")
+    return found
+
+
 def unescape(text):
     return text.encode("utf-8").decode("unicode_escape").encode("latin-1").decode("utf-8") if "\\" in text else text
 
@@ -437,6 +469,32 @@ def texts():
                 if pattern is QML and match.group(3):
                     text = f"{text}|{match.group(3)}"
                 found.setdefault(text, str(path.relative_to(ROOT)))
+            if pattern is CPP:
+                for match in CPP_COUNT.finditer(path.read_text(encoding="utf-8")):
+                    for form in match.groups():
+                        found.setdefault(unescape(form), str(path.relative_to(ROOT)))
+    return found
+
+
+# A French plural ending joined to a text: a placeholder that holds an ending ("client{s}", "réseau{x}"), or a
+# literal ending chosen by a count (count >= 2 ? u"s"_s : QString()). The tables write each form whole (zvTrCount).
+SUFFIX_PLACEHOLDER = re.compile(r"\w\{(s|x|es)\}")
+SUFFIX_CHOSEN = re.compile(r'\?\s*(?:u"(?:s|x|es)"(?:_s)?|"(?:s|x|es)")\s*:|\?[^?;:]*:\s*(?:u"(?:s|x|es)"(?:_s)?|"(?:s|x|es)")')
+
+
+def suffixes_joined():
+    """The texts that take a French plural ending, and the code that joins one: (where, what)."""
+    found = [(where, text) for text, where in sorted(texts().items()) if SUFFIX_PLACEHOLDER.search(text)]
+    for folder in SOURCE_DIRS:
+        base = ROOT / folder
+        if not base.exists():
+            continue
+        for path in sorted(base.rglob("*")):
+            if path.suffix not in (".cpp", ".h", ".qml"):
+                continue
+            for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+                if SUFFIX_CHOSEN.search(line.split("//")[0]):
+                    found.append((f"{path.relative_to(ROOT)}:{number}", line.strip()))
     return found
 
 
@@ -465,7 +523,7 @@ def main(argv):
                         tables[code][french] = translations[code]
         save_tables(tables)
     missing = []
-    for text, where in sorted({**table_labels(), **texts()}.items()):
+    for text, where in sorted({**overlay_literals(), **table_labels(), **texts()}.items()):
         for code in CODES:
             if not isinstance(tables[code].get(text), str) or not tables[code][text]:
                 missing.append(f"{where}: {code}: {text!r}")
@@ -476,6 +534,7 @@ def main(argv):
     left = french_left(tables)
     by_hand = numbers_by_hand()
     overlays = overlay_texts_built()
+    suffixes = suffixes_joined()
     if missing:
         print("i18n: texts without a translation:")
         print("\n".join("  " + line for line in missing))
@@ -501,7 +560,10 @@ def main(argv):
     if overlays:
         print("i18n: overlay texts translated or built before the kit draws them (give the French template, its values in textValues):")
         print("\n".join(f"  {where}: {field}" for where, field in overlays))
-    if missing or untranslated or untranslated_cpp or raw or english or left or by_hand or overlays:
+    if suffixes:
+        print("i18n: French plural endings joined to a text (give the singular and the plural as texts of their own, zvTrCount):")
+        print("\n".join(f"  {where}: {text}" for where, text in suffixes))
+    if missing or untranslated or untranslated_cpp or raw or english or left or by_hand or overlays or suffixes:
         return 1
     print(f"i18n: {len(texts())} texts, all translated")
     return 0

@@ -91,9 +91,9 @@ QVariantList ChangelogPageState::stats(const AppVersion& version)
     const int nf = features.value(u"n"_s).toInt();
     const int ni = improvements.value(u"n"_s).toInt();
     const int nx = fixes.value(u"n"_s).toInt();
-    add(u"feature"_s, nf, nf == 1 ? zvTr(u"{n} nouveauté"_s, features) : zvTr(u"{n} nouveautés"_s, features));
-    add(u"improvement"_s, ni, ni == 1 ? zvTr(u"{n} amélioration"_s, improvements) : zvTr(u"{n} améliorations"_s, improvements));
-    add(u"fix"_s, nx, nx == 1 ? zvTr(u"{n} correction"_s, fixes) : zvTr(u"{n} corrections"_s, fixes));
+    add(u"feature"_s, nf, zvTrCount(nf, u"{n} nouveauté"_s, u"{n} nouveautés"_s, features));
+    add(u"improvement"_s, ni, zvTrCount(ni, u"{n} amélioration"_s, u"{n} améliorations"_s, improvements));
+    add(u"fix"_s, nx, zvTrCount(nx, u"{n} correction"_s, u"{n} corrections"_s, fixes));
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include "core/api_exception.h"
 #include "core/app_session.h"
 #include "core/i18n.h"
+#include "core/zv_i18n.h"
 #include "data/repositories/repositories.h"
 #include "ui/components/overlays/zv_toasts.h"
 
@@ -34,7 +35,7 @@ std::optional<QString> communitySharedDateText(const std::optional<QDateTime>& d
 {
     if (!date || !date->isValid())
         return std::nullopt;
-    return QLocale().toString(date->toLocalTime(), pattern);
+    return QLocale(zvIntlLocale()).toString(date->toLocalTime(), pattern);
 }
 
 // ---- HTML to text ----
@@ -417,7 +418,7 @@ QString communityMonthYear(const std::optional<QDateTime>& date)
 
 QString communityNumber(qint64 value)
 {
-    return QLocale().toString(value);
+    return QLocale(zvIntlLocale()).toString(value);
 }
 
 QString communityHtmlToText(const QString& html)

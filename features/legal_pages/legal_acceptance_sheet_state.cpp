@@ -10,6 +10,7 @@
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QLoggingCategory>
+#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +32,48 @@ void LegalAcceptanceSheetState::contextReady()
     const QString name = session()->displayName();
     setFullName(name.contains(u'@') ? QString() : name);
     m_nameSet = false;
+}
+
+void LegalAcceptanceSheetState::retranslate()
+{
+    // The gate read the terms in the language of the sign-in; the profile's language may come after it.
+    if (context() && !m_status.documents.isEmpty())
+        (void)reloadTerms();
+}
+
+QCoro::Task<> LegalAcceptanceSheetState::reloadTerms()
+{
+    const Guard alive = newGeneration();
+    Repositories* repos = repositories();
+    const AppSession* current = session();
+    const qint64 userId = current && current->state() == SessionState::signedIn ? LegalAcceptanceGate::userIdOf(current->user()) : 0;
+    if (!repos || userId <= 0)
+        co_return;
+    std::optional<LegalTermsStatus> status;
+    try {
+        status = co_await LegalTermsStatus::load(*repos, context()->i18n().code(), userId);
+    } catch (const std::exception& error) {
+        qCDebug(lcSheet) << "terms not read again:" << error.what();
+    }
+    // A failed read keeps the terms shown; so does an answer overtaken by a later change of language.
+    if (!alive || !status || status->documents.isEmpty())
+        co_return;
+    setStatus(QVariant::fromValue(*status));
+}
+
+QString LegalAcceptanceSheetState::contentBelowTitle(const QString& content, const QString& title)
+{
+    static const QRegularExpression heading(
+        u"^\\s*(?:<!--.*?-->\\s*)*(<h1\\b[^>]*>(.*?)</h1\\s*>)"_s, QRegularExpression::DotMatchesEverythingOption | QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch first = heading.match(content);
+    if (!first.hasMatch() || title.trimmed().isEmpty())
+        return content;
+    static const QRegularExpression tags(u"<[^>]*>"_s);
+    static const QRegularExpression spaces(u"\\s+"_s);
+    const auto plain = [](QString text) { return text.remove(tags).replace(spaces, u" "_s).trimmed(); };
+    if (plain(first.captured(2)).compare(plain(title), Qt::CaseInsensitive) != 0)
+        return content;
+    return QString(content).remove(first.capturedStart(1), first.capturedLength(1));
 }
 
 void LegalAcceptanceSheetState::setBlocking(bool blocking)
@@ -81,7 +124,7 @@ void LegalAcceptanceSheetState::setStatus(const QVariant& status)
             { u"type"_s, document.type },
             { u"title"_s, document.title },
             { u"date"_s, legalDate(document.updatedAt) },
-            { u"content"_s, document.content },
+            { u"content"_s, contentBelowTitle(document.content, document.title) },
         });
     }
     m_documents->replace(std::move(documents));

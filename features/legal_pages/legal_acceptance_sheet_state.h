@@ -27,7 +27,10 @@ class LegalAcceptanceSheetState : public PageState {
     Q_PROPERTY(SignaturePadController* pad READ pad WRITE setPad NOTIFY padChanged)
     Q_PROPERTY(QString fullName READ fullName WRITE setFullName NOTIFY fullNameChanged)
     Q_PROPERTY(bool agreed READ agreed WRITE setAgreed NOTIFY agreedChanged)
-    /** One row per document, keyed by its type: title, date (its update date as text), content (HTML), type. */
+    /**
+     * One row per document, keyed by its type: title, date (its update date as text), content (HTML, without a first
+     * heading that repeats the title the sheet shows above it), type.
+     */
     Q_PROPERTY(ZvRowsModel* documents READ documents CONSTANT)
     Q_PROPERTY(bool reachedEnd READ reachedEnd NOTIFY reachedEndChanged)
     Q_PROPERTY(qreal progress READ progress NOTIFY progressChanged)
@@ -64,6 +67,9 @@ public:
     /** Signs out (a failure ignored), then asks for the sheet to close. */
     Q_INVOKABLE void logout();
 
+    /** The document's HTML without a first heading that says its title again (the sheet writes the title above it). */
+    [[nodiscard]] static QString contentBelowTitle(const QString& content, const QString& title);
+
     /** The record the sheet sends, from the session's user record and the sheet's inputs. */
     [[nodiscard]] static LegalAcceptance buildRecord(
         const QJsonObject& user, const LegalTermsVersion& version, const QString& fullName, const QByteArray& png, const QString& locale, const QDateTime& now);
@@ -90,6 +96,9 @@ private:
     QCoro::Task<> doLogout();
     /** The name of the context's signed-in user, unless one was typed already. */
     void contextReady() override;
+    /** The terms are asked for again in the new language, so that the sheet reads in one language, its frame's. */
+    void retranslate() override;
+    QCoro::Task<> reloadTerms();
 
     LegalTermsStatus m_status;
     ZvRowsModel* m_documents = new ZvRowsModel({ "type", "title", "date", "content" }, "type", this);

@@ -344,7 +344,7 @@ QString RouteSheetsPageState::emptyMessage() const
 QString RouteSheetsPageState::tripsCountText() const
 {
     const int total = tripsTotal();
-    return zvTr(u"{total} entrée{s}"_s, { { u"total"_s, total }, { u"s"_s, total < 2 ? QString() : u"s"_s } });
+    return zvTrCount(total, u"{total} entrée"_s, u"{total} entrées"_s, { { u"total"_s, total } });
 }
 
 double RouteSheetsPageState::totalDistance() const
@@ -401,7 +401,7 @@ QString RouteSheetsPageState::documentsSubtitle() const
     const int count = documentsTotal();
     if (count <= 0)
         return zvTr(u"Aucun document lié"_s);
-    return zvTr(u"{docsCount} document{s} lié{s}"_s, { { u"docsCount"_s, count }, { u"s"_s, count < 2 ? QString() : u"s"_s } });
+    return zvTrCount(count, u"{docsCount} document lié"_s, u"{docsCount} documents liés"_s, { { u"docsCount"_s, count } });
 }
 
 QVariantMap RouteSheetsPageState::chartData(const QString& range) const

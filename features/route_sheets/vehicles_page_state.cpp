@@ -75,7 +75,7 @@ QString VehiclesPageState::activeSubtitle() const
     if (hasError())
         return u"—"_s;
     const int count = activeCount();
-    return QString::number(count) + zvTr(u" actif"_s) + (count >= 2 ? u"s"_s : QString());
+    return zvTrCount(count, u"{count} actif"_s, u"{count} actifs"_s, { { u"count"_s, count } });
 }
 
 std::optional<VehicleView> VehiclesPageState::defaultVehicle() const
@@ -100,7 +100,7 @@ QString VehiclesPageState::defaultSubtitle() const
 QString VehiclesPageState::countText() const
 {
     const int count = vehicleCount();
-    return zvTr(u"{rowsCount} véhicule{s}"_s, { { u"rowsCount"_s, count }, { u"s"_s, count < 2 ? QString() : u"s"_s } });
+    return zvTrCount(count, u"{rowsCount} véhicule"_s, u"{rowsCount} véhicules"_s, { { u"rowsCount"_s, count } });
 }
 
 void VehiclesPageState::add()

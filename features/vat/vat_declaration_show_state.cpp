@@ -331,12 +331,13 @@ QVariantList VatDeclarationShowState::summaryCardsOf(const VatDeclaration& perio
     // While the documents load: "…"; when their load failed: "—", no count nor rate of documents not read.
     const auto documentsLine = [&](const QString& line) { return docsLoading ? u"…"_s : documents ? line : u"—"_s; };
     QVariantMap first = vatSummaryCard(0xFF7C3AED, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF155), zvTr(u"TVA collectée"_s),
-        documentsLine(zvTr(u"{salesCount} facture{s} · taux moyen {avgSales} %"_s,
-            { { u"salesCount"_s, salesCount }, { u"s"_s, salesCount < 2 ? QString() : u"s"_s }, { u"avgSales"_s, percentText(avgSales) } })));
+        documentsLine(zvTrCount(salesCount, u"{salesCount} facture · taux moyen {avgSales} %"_s, u"{salesCount} factures · taux moyen {avgSales} %"_s,
+            { { u"salesCount"_s, salesCount }, { u"avgSales"_s, percentText(avgSales) } })));
     first.insert(u"amount"_s, collected.toDouble());
     QVariantMap second = vatSummaryCard(0xFF4F46E5, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF555), zvTr(u"TVA déductible"_s),
-        documentsLine(zvTr(u"{expensesCount} achat{s} · {avgExpenses} % du HT récupéré"_s,
-            { { u"expensesCount"_s, purchasesCount }, { u"s"_s, purchasesCount < 2 ? QString() : u"s"_s }, { u"avgExpenses"_s, percentText(reclaimed) } })));
+        documentsLine(
+            zvTrCount(purchasesCount, u"{expensesCount} achat · {avgExpenses} % du HT récupéré"_s, u"{expensesCount} achats · {avgExpenses} % du HT récupéré"_s,
+                { { u"expensesCount"_s, purchasesCount }, { u"avgExpenses"_s, percentText(reclaimed) } })));
     second.insert(u"amount"_s, deductible.toDouble());
     if (collected.isPositive()) {
         if (ratio > Decimal(150))

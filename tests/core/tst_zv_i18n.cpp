@@ -42,7 +42,9 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        writeAsset(u"en"_s, R"({"Fermer":"Close","Reçus":"Receipts","Reçus|peppol":"Received","Bonjour {name}":"Hello {name}","Vide":"","Nombre":3})");
+        writeAsset(u"en"_s,
+            R"({"Fermer":"Close","Reçus":"Receipts","Reçus|peppol":"Received","Bonjour {name}":"Hello {name}","Vide":"","Nombre":3,)"
+            R"("{count} actif":"{count} active","{count} actifs":"{count} active","{n} client":"{n} customer","{n} clients":"{n} customers"})");
         writeAsset(u"nl"_s, R"({"Fermer":"Sluiten"})");
         writeAsset(u"de"_s, "{ not json");
     }
@@ -161,6 +163,75 @@ private Q_SLOTS:
         QCOMPARE(scene.find(u"t"_s)->property("text").toString(), u"Close"_s);
         await(i18n.setLanguage(u"fr"_s));
         QCOMPARE(scene.find(u"t"_s)->property("text").toString(), u"Fermer"_s);
+    }
+
+    /**
+     * A count's text takes the form of the tables that the language's rule gives: the singular below 2 in French, for 1
+     * alone in English; no French ending is joined to the translated word ("2 actives").
+     */
+    void countsTakeTheLanguagesForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("count");
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("many");
+        QTest::addColumn<QString>("expected");
+        const QString client = u"{n} client"_s, clients = u"{n} clients"_s, active = u"{count} actif"_s, actives = u"{count} actifs"_s;
+        QTest::newRow("fr none") << u"fr"_s << 0.0 << client << clients << u"0 client"_s;
+        QTest::newRow("fr one") << u"fr"_s << 1.0 << client << clients << u"1 client"_s;
+        QTest::newRow("fr two") << u"fr"_s << 2.0 << client << clients << u"2 clients"_s;
+        QTest::newRow("en none") << u"en"_s << 0.0 << client << clients << u"0 customers"_s;
+        QTest::newRow("en one") << u"en"_s << 1.0 << client << clients << u"1 customer"_s;
+        QTest::newRow("en two below zero") << u"en"_s << -2.0 << client << clients << u"-2 customers"_s;
+        QTest::newRow("en two vehicles active") << u"en"_s << 2.0 << active << actives << u"2 active"_s;
+        QTest::newRow("fr two vehicles active") << u"fr"_s << 2.0 << active << actives << u"2 actifs"_s;
+    }
+    void countsTakeTheLanguagesForm()
+    {
+        QFETCH(QString, language);
+        QFETCH(double, count);
+        QFETCH(QString, one);
+        QFETCH(QString, many);
+        QFETCH(QString, expected);
+        ZvI18n& i18n = service();
+        await(i18n.setLanguage(language));
+        QCOMPARE(zvTrCount(count, one, many, { { u"n"_s, count }, { u"count"_s, count } }), expected);
+    }
+
+    /**
+     * What a binding shows of a C++ format in the language's digits follows a switch, as a qsTr() text does, however
+     * the binding reaches it: a formatter called in the binding, or one a property holds and a count-up calls with its
+     * frame's value (the figure cards').
+     */
+    void formatsInBindingsFollowTheLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("item");
+        QTest::addColumn<QString>("french");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("a formatter called") << QByteArray("ZvLabel { objectName: 't'; text: Ops.fixed(8.4, 1) }") << u"8,4"_s << u"8.4"_s;
+        QTest::newRow("thousands") << QByteArray("ZvLabel { objectName: 't'; text: Ops.fixed(7424.5, 1) }") << u"7 424,5"_s << u"7,424.5"_s;
+        QTest::newRow("a formatter held by a count-up")
+            << QByteArray("ZvCountedFigure { objectName: 'figure'; width: 200; numericValue: 71.2; formatter: (v) => Ops.fixed(v, 1) + '%' }") << u"71,2%"_s
+            << u"71.2%"_s;
+    }
+    void formatsInBindingsFollowTheLanguage()
+    {
+        QFETCH(QByteArray, item);
+        QFETCH(QString, french);
+        QFETCH(QString, english);
+        ZvI18n& i18n = service();
+        QmlScene scene(300, 100);
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.App\nItem { ZvI18nScope {}\n" + item + "\n}"),
+            qPrintable(scene.errors().join(u'\n')));
+        QObject* text = scene.find(u"t"_s);
+        if (!text)
+            text = scene.find(u"figureCount"_s);
+        QVERIFY(text);
+        QTRY_COMPARE(text->property("text").toString(), french);
+        await(i18n.setLanguage(u"en"_s));
+        QCOMPARE(text->property("text").toString(), english);
+        await(i18n.setLanguage(u"fr"_s));
+        QCOMPARE(text->property("text").toString(), french);
     }
 
     /** One French word, two translations: qsTr's second argument picks the "word|context" entry. */

@@ -206,6 +206,45 @@ class CheckI18nTest(unittest.TestCase):
                 self.assertIn("overlay texts translated or built", out)
                 self.assertIn("app/a/state.cpp:2", out)
 
+    def test_overlay_literals_need_their_entries(self):
+        # Two plain words, no accent and no function word: only the field they are given to says they are shown.
+        cases = {
+            "a title": ('ZvConfirmOptions options;\noptions.title = u"Tout importer"_s;\n', "Tout importer"),
+            "a button of a choice": ('ZvConfirmOptions ask;\nask.confirmLabel = all ? u"Tout importer"_s : u"Voir tout"_s;\n', "Tout importer"),
+            "a modal's subtitle": ('ZvModalOptions modal;\nmodal.subtitle = QStringLiteral("Mettre en pause");\n', "Mettre en pause"),
+        }
+        for case, (source, text) in cases.items():
+            with self.subTest(case):
+                code, out = run({"features/a/state.cpp": source})
+                self.assertEqual(code, 1, out)
+                self.assertIn(f"features/a/state.cpp:2: en: {text!r}", out)
+
+    def test_plural_endings_joined_to_a_text_are_refused(self):
+        tables = {**TABLES, "{n} client{s}": {"en": "{n} customer{s}", "nl": "{n} klant{s}", "de": "{n} Kunde{s}"},
+                  " actif": {"en": " active", "nl": " actief", "de": " aktiv"}}
+        cases = {
+            "an ending as a placeholder": ('features/a/state.cpp', 'auto t = zvTr(u"{n} client{s}"_s, { { u"s"_s, s } });\n'),
+            "an ending chosen in C++": ('features/a/state.cpp', 'auto t = zvTr(u" actif"_s) + (n >= 2 ? u"s"_s : QString());\n'),
+            "an ending chosen in QML": ('features/a/Page.qml', 'ZvLabel { text: n + qsTr(" actif") + (n > 1 ? "s" : "") }\n'),
+        }
+        for case, (name, source) in cases.items():
+            with self.subTest(case):
+                code, out = run({name: source}, tables)
+                self.assertEqual(code, 1, out)
+                self.assertIn("French plural endings joined", out)
+                self.assertIn(name, out)
+
+    def test_both_forms_of_a_count_need_their_entries(self):
+        source = 'auto t = zvTrCount(n, u"{n} client"_s, u"{n} clients"_s, { { u"n"_s, n } });\nItem { property: "x"; name: "x" }\n'
+        tables = {**TABLES, "{n} client": {"en": "{n} customer", "nl": "{n} klant", "de": "{n} Kunde"}}
+        code, out = run({"features/a/state.cpp": source}, tables)
+        self.assertEqual(code, 1, out)
+        self.assertIn("en: '{n} clients'", out)
+        self.assertNotIn("plural endings", out)
+        tables["{n} clients"] = {"en": "{n} customers", "nl": "{n} klanten", "de": "{n} Kunden"}
+        code, out = run({"features/a/state.cpp": source}, tables)
+        self.assertEqual(code, 0, out)
+
     def test_overlay_templates_with_their_values_pass(self):
         source = (
             'ZvConfirmOptions options;\n'

@@ -42,7 +42,7 @@ QT_MODULES = {
     **dict.fromkeys(("Qml", "Quick", "QuickControls2"), {"qt6-declarative-dev"}),
     "Svg": {"qt6-svg-dev"},
     "Pdf": {"qt6-pdf-dev"},
-    "QuickPrivate": {"qt6-declarative-private-dev", "qt6-base-private-dev"},
+    **dict.fromkeys(("QmlPrivate", "QuickPrivate"), {"qt6-declarative-private-dev", "qt6-base-private-dev"}),
 }
 # The application's own sources: what they import and link is what running needs (the tests' are the test set's).
 APPLICATION = ("app", "core", "data", "ui", "features", "host")

@@ -240,11 +240,20 @@ QList<Placed> inReadingOrder(const QList<Shown>& shown)
 
 QStringList differences(const QList<Placed>& switched, const QList<Placed>& fresh)
 {
-    // What a text reads with its figures put aside: a moment between the two readings changes a count of minutes or a
-    // clock, never a separator or a word.
-    const auto figuresAside = [](const QString& text) {
-        static const QRegularExpression digits(u"[0-9]+"_s);
-        return QString(text).replace(digits, u"#"_s);
+    // What a text reads with the figures a moment can change put aside: a count of minutes or seconds, or a clock's
+    // hours and minutes, is a whole number of one or two digits standing alone. Every other number counts digit by
+    // digit with its separators (a thousands' point, space or comma, a decimal sign), and so does every word.
+    const auto figuresAside = [](const QString& text) -> QString {
+        static const QRegularExpression numbers(u"[0-9]+(?:[.,'\\x{00A0}\\x{202F} ][0-9]+)*"_s);
+        QString kept;
+        qsizetype from = 0;
+        for (auto it = numbers.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch number = it.next();
+            kept += QStringView(text).mid(from, number.capturedStart() - from);
+            kept += number.capturedLength() <= 2 ? u"#"_s : number.captured();
+            from = number.capturedEnd();
+        }
+        return kept + QStringView(text).mid(from);
     };
     const auto describe = [](const Placed& one) { return u"\"%1\" (%2 at %3,%4)"_s.arg(one.text, one.where).arg(one.at.x()).arg(one.at.y()); };
     QHash<QString, QList<const Placed*>> left;

@@ -85,8 +85,9 @@ struct Placed {
 /**
  * What a window showing `switched` (a page switched into a language while open) shows otherwise than one showing
  * `fresh` (the same page built in that language): the texts only one of them shows, and the first text that comes in
- * another order. Two texts that differ in their digits alone are the same (a relative time or a clock read a moment
- * apart); a number's separators, and every word, count. Empty when they show alike.
+ * another order. Two texts that differ only in whole numbers of one or two digits standing alone are the same (a
+ * relative time or a clock read a moment apart); every other number, digit by digit with its separators, and every
+ * word, count. Empty when they show alike.
  */
 [[nodiscard]] QStringList differences(const QList<Placed>& switched, const QList<Placed>& fresh);
 

@@ -41,11 +41,6 @@ QString listingValueText(const QJsonValue& value)
     return {};
 }
 
-QString listingPlural(qsizetype count)
-{
-    return count >= 2 ? u"s"_s : QString();
-}
-
 } // namespace
 
 CustomerListingViewState::CustomerListingViewState(QObject* parent)
@@ -176,13 +171,13 @@ void CustomerListingViewState::refreshRows()
 QString CustomerListingViewState::subtitle() const
 {
     const qsizetype count = section().items.size();
-    return zvTr(u"{count} client{s} · {year}"_s, { { u"count"_s, count }, { u"s"_s, listingPlural(count) }, { u"year"_s, m_year } });
+    return zvTrCount(count, u"{count} client · {year}"_s, u"{count} clients · {year}"_s, { { u"count"_s, count }, { u"year"_s, m_year } });
 }
 
 QString CustomerListingViewState::totalRowText() const
 {
     const qsizetype count = section().items.size();
-    return zvTr(u"Total ({itemsCount} client{s})"_s, { { u"itemsCount"_s, count }, { u"s"_s, listingPlural(count) } });
+    return zvTrCount(count, u"Total ({itemsCount} client)"_s, u"Total ({itemsCount} clients)"_s, { { u"itemsCount"_s, count } });
 }
 
 QString CustomerListingViewState::emptyText() const

@@ -142,7 +142,7 @@ QString listingBaseName(bool intracom, int year)
 
 QString listingExportedMessage(qsizetype count)
 {
-    return zvTr(u"Listing exporté ({itemsCount} client{s})."_s, { { u"itemsCount"_s, count }, { u"s"_s, count >= 2 ? u"s"_s : QString() } });
+    return zvTrCount(count, u"Listing exporté ({itemsCount} client)."_s, u"Listing exporté ({itemsCount} clients)."_s, { { u"itemsCount"_s, count } });
 }
 
 QCoro::Task<QString> saveListing(SaveFileDialog& dialog, QString format, bool intracom, ListingIssuer issuer, QList<CustomerListingRow> rows, int year)

@@ -123,8 +123,8 @@ QString DocumentSummaryFigures::legalMention(
 
 QString DocumentSummaryFigures::subtitle() const
 {
-    return zvTr(u"{lineCount} ligne{s} · qté {quantity}"_s,
-        { { u"lineCount"_s, lineCount }, { u"s"_s, lineCount < 2 ? QString() : u"s"_s }, { u"quantity"_s, totals.quantity.toFieldText() } });
+    return zvTrCount(lineCount, u"{lineCount} ligne · qté {quantity}"_s, u"{lineCount} lignes · qté {quantity}"_s,
+        { { u"lineCount"_s, lineCount }, { u"quantity"_s, totals.quantity.toFieldText() } });
 }
 
 Decimal DocumentSummaryFigures::remaining() const

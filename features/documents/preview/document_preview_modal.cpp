@@ -170,7 +170,7 @@ QString DocumentPreviewModalState::percentText(double zoom)
 
 QString DocumentPreviewModalState::pageCountText(int count)
 {
-    return QString::number(count) + u" page"_s + (count >= 2 ? u"s"_s : QString());
+    return zvTrCount(count, u"{count} page"_s, u"{count} pages"_s, { { u"count"_s, count } });
 }
 
 double DocumentPreviewLayout::fileBodyHeight(double windowHeight)

@@ -145,9 +145,8 @@ QString VCardSectionState::socialsText() const
     const qsizetype count = socialTiles().size();
     if (count == 0)
         return zvTr(u"Aucun réseau lié pour l'instant."_s);
-    const bool many = count > 1;
-    return zvTr(u"{socialsCount} réseau{x} affiché{s} sur la carte."_s,
-        { { u"socialsCount"_s, count }, { u"x"_s, many ? u"x"_s : QString() }, { u"s"_s, many ? u"s"_s : QString() } });
+    return zvTrCount(
+        count, u"{socialsCount} réseau affiché sur la carte."_s, u"{socialsCount} réseaux affichés sur la carte."_s, { { u"socialsCount"_s, count } });
 }
 
 QVariantList VCardSectionState::socialTiles() const

@@ -187,8 +187,8 @@ private Q_SLOTS:
 
     /**
      * The language walk's comparison of a page switched into a language with the page built in it: texts read a moment
-     * apart may differ in their figures only; a separator, a word, a text more or less, or another order is a
-     * difference.
+     * apart may differ in a clock's or a relative time's small figures only; another number, a separator, a word, a
+     * text more or less, or another order is a difference.
      */
     void twoWindowsCompare_data()
     {
@@ -198,6 +198,13 @@ private Q_SLOTS:
         QTest::newRow("alike") << QStringList { u"Salaire@10,10"_s, u"1 200,00 €@90,10"_s } << QStringList { u"Salaire@10,10"_s, u"1 200,00 €@90,10"_s }
                                << QString();
         QTest::newRow("a relative time read later") << QStringList { u"il y a 4 min@10,10"_s } << QStringList { u"il y a 5 min@10,10"_s } << QString();
+        QTest::newRow("a clock read later") << QStringList { u"Aujourd'hui 12:09@10,10"_s } << QStringList { u"Aujourd'hui 12:10@10,10"_s } << QString();
+        QTest::newRow("a figure of the page, not of the clock")
+            << QStringList { u"773 km@10,10"_s } << QStringList { u"774 km@10,10"_s } << u"shown after the switch only: \"773 km\""_s;
+        QTest::newRow("French thousands left in English")
+            << QStringList { u"7 424@10,10"_s } << QStringList { u"7,424@10,10"_s } << u"shown after the switch only: \"7 424\""_s;
+        QTest::newRow("a French decimal comma left in English")
+            << QStringList { u"Marge 71,2%@10,10"_s } << QStringList { u"Marge 71.2%@10,10"_s } << u"shown after the switch only: \"Marge 71,2%\""_s;
         QTest::newRow("placed elsewhere, same order") << QStringList { u"A@10,10"_s, u"B@10,40"_s } << QStringList { u"A@10,12"_s, u"B@10,60"_s } << QString();
         QTest::newRow("another grouping of figures") << QStringList { u"5.320@10,10"_s } << QStringList { u"5 320@10,10"_s }
                                                      << u"shown after the switch only: \"5.320\""_s;

@@ -395,13 +395,37 @@ private:
     }
 
     /**
+     * The page switched live from the language it shows into `to`, against the same page built afresh in `to`: every
+     * text on screen, the backend's words and what the application writes in C++ (numbers' formats, dates, a row's
+     * labels) alike, in the same reading order, numbers with their separators.
+     */
+    QStringList switchedAgainstFresh(const QString& path, const QString& to)
+    {
+        const QString from = ZvI18n::instance()->code();
+        await(ZvI18n::instance()->setLanguage(to));
+        const QList<InterfaceTexts::Placed> switched = settledTexts(path, u"switched to "_s + to);
+        if (!m_rig.rebuild()) {
+            QTest::qFail(qPrintable(path + u" not built again in "_s + to), __FILE__, __LINE__);
+            return {};
+        }
+        const QList<InterfaceTexts::Placed> fresh = settledTexts(path, u"built in "_s + to);
+        QStringList unlike = InterfaceTexts::differences(switched, fresh);
+        for (QString& line : unlike) {
+            line.prepend(u"switched from "_s + from + u" to "_s + to + u", not as built in "_s + to + u": "_s);
+            qInfo().noquote() << path << line;
+        }
+        return unlike;
+    }
+
+    /**
      * Every page of the table and every section of the company settings, opened once and shown in each language in
      * turn (French, English, Dutch, German), as a user who switches while it is open: no label of the interface (a text
      * of the translation tables, not the user's data) is drawn cut (elided, running out of its box, or partly hidden
      * sideways), and no text is left in French, whether a text of the tables or a date in French words. Then the page
-     * built in German is switched back to French and shows on screen what the same page built afresh in French shows:
-     * every text, the backend's words and what the application writes in C++ (numbers' formats, dates, a row's labels)
-     * alike, in the same reading order, figures aside (a relative time read a moment later).
+     * built in German is switched to French, and the page built in French to English, and each shows on screen what
+     * the same page built afresh in that language shows (switchedAgainstFresh): the two directions see what one does
+     * not (a point for the thousands in German and a decimal sign in French; a decimal comma in French and a point in
+     * English). No switch writes a QML warning.
      */
     void languages()
     {
@@ -421,6 +445,7 @@ private:
             return;
         // Once the page's entrance has ended: its tiles and rows come in over a few frames.
         m_rig.waitStill();
+        WarningCollector warnings;
         QStringList faults; // cut labels, and texts left in French by the page built in the language
         QList<Finding> leftovers; // texts left in French after a switch
         for (const InterfaceTexts::Language& language : std::as_const(m_languages)) {
@@ -457,17 +482,18 @@ private:
         QVERIFY2(unfollowed.isEmpty(), qPrintable(u"left in the language before after a switch:\n"_s + unfollowed.join(u'\n')));
 
         // The page of this second build, whose first load finds what the first visit left in the backend (messages read,
-        // lines seen), switched to French and then built afresh in it: the same data both times.
-        await(ZvI18n::instance()->setLanguage(u"fr"_s));
-        const QList<InterfaceTexts::Placed> switched = settledTexts(path, u"switched to fr"_s);
-        QVERIFY(m_rig.rebuild());
-        const QList<InterfaceTexts::Placed> fresh = settledTexts(path, u"built in fr"_s);
+        // lines seen), switched and then built afresh: the same data every time.
+        QStringList unlike = switchedAgainstFresh(path, u"fr"_s);
         if (QTest::currentTestFailed())
             return;
-        const QStringList unlike = InterfaceTexts::differences(switched, fresh);
-        for (const QString& line : unlike)
-            qInfo().noquote() << path << u"switched from de to fr:"_s << line;
-        QVERIFY2(unlike.isEmpty(), qPrintable(u"switched from de to fr, not as built in fr (in full above): "_s + unlike.join(u'\n').left(600)));
+        unlike += switchedAgainstFresh(path, u"en"_s);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(unlike.isEmpty(), qPrintable(u"not as built in the language (in full above): "_s + unlike.join(u'\n').left(900)));
+        // An image that does not load is the page's (the page walk tells it), written in the language of the moment.
+        QStringList written = warnings.warnings();
+        written.removeIf([](const QString& line) { return line.contains(u"QML QQuickImage:"_s); });
+        QVERIFY2(written.isEmpty(), qPrintable(u"warnings while switching:\n"_s + written.join(u'\n')));
     }
 
 private Q_SLOTS:

@@ -6,6 +6,7 @@
 #include "app/router/splash_gate.h"
 #include "await.h"
 #include "core/app_session.h"
+#include "core/zv_i18n.h"
 #include "data/repositories/legal_repository.h"
 #include "data/repositories/repositories.h"
 #include "features/legal_pages/legal_acceptance_gate.h"
@@ -13,15 +14,40 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/data_table/zv_rows_model.h"
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
+
+/** The router over the services, its dashboard a stand-in page, shown with the overlays in a scene of 1280 × 900. */
+struct Shell {
+    SplashGate splash { nullptr, std::chrono::milliseconds(0) };
+    AppRouter router;
+    QmlScene scene { 1280, 900 };
+    bool loaded = false;
+
+    Shell(AppServices& services, const QUrl& dashboard)
+        : router(services.session(), splash, nullptr, {}, [dashboard](const QString& location, const QVariant& extra) {
+            if (location == "/dashboard"_L1)
+                return RouteMatch { u"/dashboard"_s, u"Tableau de bord"_s, true, PageSpec { dashboard, {}, {} }, {} };
+            return AppRoutes::resolve(location, extra);
+        })
+    {
+        router.setShellHooks(PageRegistry::application().shellHooksFor(services.pageContext(), &services.demo()));
+        splash.start();
+        scene.engine().rootContext()->setContextProperty(u"testRouter"_s, &router);
+        loaded = scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.App\n"
+                            "Item { ZvI18nScope {}\nAppRouterView { id: view; anchors.fill: parent; router: testRouter }\n"
+                            "ZvOverlayHost { anchors.fill: parent; z: 1000; blurSource: view } }");
+    }
+};
 
 class TestLegalSigning : public QObject {
     Q_OBJECT
@@ -47,25 +73,73 @@ private Q_SLOTS:
     }
     void cleanupTestCase() { m_services.reset(); }
 
+    /**
+     * The gate reads the terms in the language of the sign-in; the profile's language applied after it asks for them
+     * again: the sheet reads in one language, its frame's, and writes each document's title once.
+     */
+    void theSheetReadsInTheLanguageItShowsIn()
+    {
+        WarningCollector warnings;
+        const auto after = qScopeGuard([this] {
+            await(m_services->session().logout());
+            await(ZvI18n::instance()->setLanguage(u"fr"_s));
+            LegalAcceptanceGate::instance()->resetForTest();
+        });
+        Shell shell(*m_services, m_dashboard);
+        QVERIFY2(shell.loaded, qPrintable(shell.scene.errors().join(u'\n')));
+        QmlScene& scene = shell.scene;
+
+        await(ZvI18n::instance()->ensureLoaded(u"nl"_s));
+        const QJsonObject camille { { u"id"_s, 1 }, { u"first_name"_s, u"Camille"_s }, { u"last_name"_s, u"Dubois"_s },
+            { u"email"_s, u"camille.dubois@orvantis.test"_s }, { u"default_shop_id"_s, 1 } };
+        await(m_services->session().adoptToken(m_backend.issueToken(1), camille));
+        QQuickItem* sheet = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((sheet = findItem(scene.root(), u"legalAcceptanceSheet"_s)), 10000);
+        QObject* state = sheet->findChild<QObject*>(u"legalAcceptanceSheetState"_s);
+        QVERIFY(state);
+        auto* documents = state->property("documents").value<ZvRowsModel*>();
+        QVERIFY(documents);
+        // The texts drawn in the sheet that read the title: the sheet's labels and the rendered document's blocks.
+        const auto titleShown = [sheet](const QString& title) {
+            int times = 0;
+            QList<QQuickItem*> items { sheet };
+            while (!items.isEmpty()) {
+                QQuickItem* item = items.takeFirst();
+                if (!item->isVisible())
+                    continue;
+                items.append(item->childItems());
+                QString text;
+                if (item->inherits("QQuickText"))
+                    text = item->property("text").toString();
+                else if (item->inherits("QQuickTextEdit"))
+                    QMetaObject::invokeMethod(item, "getText", Q_RETURN_ARG(QString, text), Q_ARG(int, 0), Q_ARG(int, item->property("length").toInt()));
+                times += text.trimmed() == title ? 1 : 0;
+            }
+            return times;
+        };
+        const QString french = u"Conditions générales d'utilisation"_s;
+        QCOMPARE(documents->get(0).toMap().value(u"title"_s).toString(), french);
+        QTRY_COMPARE(titleShown(french), 1);
+
+        // The profile's language comes after the sign-in: the terms follow the frame.
+        await(ZvI18n::instance()->setLanguage(u"nl"_s));
+        const QString dutch = u"Algemene gebruiksvoorwaarden"_s;
+        QTRY_COMPARE_WITH_TIMEOUT(documents->get(0).toMap().value(u"title"_s).toString(), dutch, 10000);
+        QVERIFY2(documents->get(0).toMap().value(u"content"_s).toString().contains(u"Het gebruik van het platform"_s),
+            qPrintable(documents->get(0).toMap().value(u"content"_s).toString().left(300)));
+        QTRY_COMPARE(titleShown(dutch), 1);
+        QCOMPARE(titleShown(french), 0);
+        QVERIFY(findItem(scene.root(), u"legalAcceptanceSheet"_s));
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
+    }
+
     void signOnThePadAndLandOnTheDashboard()
     {
         WarningCollector warnings;
-        SplashGate splash(nullptr, 0ms);
-        const QUrl dashboard = m_dashboard;
-        AppRouter router(m_services->session(), splash, nullptr, {}, [dashboard](const QString& location, const QVariant& extra) {
-            if (location == "/dashboard"_L1)
-                return RouteMatch { u"/dashboard"_s, u"Tableau de bord"_s, true, PageSpec { dashboard, {}, {} }, {} };
-            return AppRoutes::resolve(location, extra);
-        });
-        router.setShellHooks(PageRegistry::application().shellHooksFor(m_services->pageContext(), &m_services->demo()));
-        splash.start();
-
-        QmlScene scene(1280, 900);
-        scene.engine().rootContext()->setContextProperty(u"testRouter"_s, &router);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nimport Orvantis.App\n"
-                            "Item { AppRouterView { id: view; anchors.fill: parent; router: testRouter }\n"
-                            "ZvOverlayHost { anchors.fill: parent; z: 1000; blurSource: view } }"),
-            qPrintable(scene.errors().join(u'\n')));
+        Shell shell(*m_services, m_dashboard);
+        QVERIFY2(shell.loaded, qPrintable(shell.scene.errors().join(u'\n')));
+        QmlScene& scene = shell.scene;
+        AppRouter& router = shell.router;
 
         const QJsonObject lucas { { u"id"_s, 2 }, { u"first_name"_s, u"Lucas"_s }, { u"last_name"_s, u"Peeters"_s },
             { u"email"_s, u"lucas.peeters@orvantis.test"_s }, { u"default_shop_id"_s, 1 } };

@@ -124,6 +124,36 @@ private Q_SLOTS:
         QCOMPARE(status.outdated(), outdated);
     }
 
+    // The sheet writes each document's title above it: a first heading of the content that says it again is left out.
+    void theSheetShowsEachTitleOnce_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("shown");
+        const QString text = u"<p>Les présentes conditions…</p>"_s;
+        QTest::newRow("the title again") << u"<h1>Conditions générales d'utilisation</h1>\n"_s + text << u"\n"_s + text;
+        QTest::newRow("after the document's comment") << u"<!-- zv-legal {} -->\n<h1 class=\"t\">Conditions  générales\nd'utilisation</h1>"_s + text
+                                                      << u"<!-- zv-legal {} -->\n"_s + text;
+        QTest::newRow("in other letters and marks") << u"<h1>CONDITIONS <em>générales</em> d'utilisation</h1>"_s + text << text;
+        QTest::newRow("another heading") << u"<h1>Préambule</h1>"_s + text << u"<h1>Préambule</h1>"_s + text;
+        QTest::newRow("the title further down") << text + u"<h1>Conditions générales d'utilisation</h1>"_s
+                                                << text + u"<h1>Conditions générales d'utilisation</h1>"_s;
+        QTest::newRow("a section heading") << u"<h2>Conditions générales d'utilisation</h2>"_s + text
+                                           << u"<h2>Conditions générales d'utilisation</h2>"_s + text;
+    }
+    void theSheetShowsEachTitleOnce()
+    {
+        QFETCH(QString, content);
+        QFETCH(QString, shown);
+        LegalAcceptanceSheetState sheet;
+        LegalTermsStatus status;
+        LegalDocument document = TermsStatusTest::document(u"terms_of_service"_s, std::nullopt, content);
+        document.title = u"Conditions générales d'utilisation"_s;
+        status.documents = { document };
+        sheet.setStatus(QVariant::fromValue(status));
+        QCOMPARE(sheet.documents()->get(0).toMap().value(u"content"_s).toString(), shown);
+        QCOMPARE(sheet.documents()->get(0).toMap().value(u"title"_s).toString(), document.title);
+    }
+
     // ---- the backend's view over the local record ----
 
     // The sheet's reader lists the status's documents; a newer version of one keeps the other's rows.

@@ -5,8 +5,10 @@
 
 #include "answered_dialogs.h"
 #include "app/app_services.h"
+#include "await.h"
 #include "core/app_session.h"
 #include "core/files/save_file.h"
+#include "core/zv_i18n.h"
 #include "features/route_sheets/route_sheet_form_state.h"
 #include "features/route_sheets/route_sheets_page_state.h"
 #include "features/route_sheets/vehicle_form_state.h"
@@ -574,6 +576,34 @@ private Q_SLOTS:
     }
 
     // ---- vehicles ----
+
+    /** The fleet's key figures count in the language's own words: no French ending joined to them ("2 actives"). */
+    void vehiclesCountInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("active");
+        QTest::addColumn<QString>("vehicles");
+        QTest::newRow("fr") << u"fr"_s << u"2 actifs"_s << u"2 véhicules"_s;
+        QTest::newRow("en") << u"en"_s << u"2 active"_s << u"2 vehicles"_s;
+        QTest::newRow("nl") << u"nl"_s << u"2 actief"_s << u"2 voertuigen"_s;
+        QTest::newRow("de") << u"de"_s << u"2 aktiv"_s << u"2 Fahrzeuge"_s;
+    }
+    void vehiclesCountInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, active);
+        QFETCH(QString, vehicles);
+        RouteSheetsFixture f(m_backend, prefsPath());
+        VehiclesPageState state;
+        QSignalSpy loaded(&state, &VehiclesPageState::loaded);
+        state.setContext(&f.context);
+        QVERIFY(loaded.wait(10000));
+        const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        await(ZvI18n::instance()->ensureLoaded(language));
+        await(ZvI18n::instance()->setLanguage(language));
+        QCOMPARE(state.activeSubtitle(), active);
+        QCOMPARE(state.countText(), vehicles);
+    }
 
     void vehiclesPage()
     {

@@ -57,7 +57,8 @@ private Q_SLOTS:
     {
         QVERIFY(m_assets.isValid());
         const QJsonObject english {
-            { u"il y a {y} an{s}"_s, u"{y} year{s} ago"_s },
+            { u"il y a {y} an"_s, u"{y} year ago"_s },
+            { u"il y a {y} ans"_s, u"{y} years ago"_s },
             { u"il y a {m} mois"_s, u"{m} mo ago"_s },
             { u"à l'instant"_s, u"just now"_s },
         };

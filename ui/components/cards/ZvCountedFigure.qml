@@ -31,7 +31,9 @@ Item {
     }
 
     implicitWidth: Math.ceil(finalMetrics.advanceWidth) + 1
-    implicitHeight: numeric ? countUp.implicitHeight : statValue.implicitHeight
+    // One line: its font's height. A text's own implicit height lays the text out when read, and a figure that the
+    // language's change writes anew would tell its height changed while this binding reads it.
+    implicitHeight: Math.ceil(lineMetrics.height)
 
     ZvCountUp {
         id: countUp
@@ -65,6 +67,10 @@ Item {
         font.letterSpacing: root.textStyle.letterSpacing
         text: root.numeric ? countUp.format(root.numericValue).replace(/[0-9]/g, digits.widest)
             : statValue.number.valid ? root.displayText.replace(/[0-9]/g, digits.widest) : root.displayText
+    }
+    FontMetrics {
+        id: lineMetrics
+        font: root.numeric ? countUp.font : statValue.font
     }
     FontMetrics {
         id: digits

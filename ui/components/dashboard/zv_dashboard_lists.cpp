@@ -38,7 +38,7 @@ QString ZvDashboardLists::rankText(int index)
 QString ZvDashboardLists::countText(double count, const QString& singular, const QString& plural)
 {
     const double rounded = std::isfinite(count) ? std::round(count) : 0.0;
-    return QString::number(qint64(rounded)) + u' ' + (rounded < 2 ? singular : plural);
+    return QString::number(qint64(rounded)) + u' ' + (zvCountIsOne(rounded) ? singular : plural);
 }
 
 QString ZvDashboardLists::salesText(double count)

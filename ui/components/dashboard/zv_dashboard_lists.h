@@ -43,7 +43,8 @@ public:
     Q_INVOKABLE static QString rankText(int index);
     Q_INVOKABLE static int rankLook(int index, bool highlight) { return ZvRankLook::of(index, highlight); }
 
-    /** The count, a space and the singular word below 2, the plural otherwise (the count rounded). */
+    /** The count, a space and the singular word where the language writes the count in the singular (zvCountIsOne), the plural otherwise (the count rounded).
+     */
     Q_INVOKABLE static QString countText(double count, const QString& singular, const QString& plural);
     /** "vente" / "ventes" after the rounded count. */
     Q_INVOKABLE static QString salesText(double count);

@@ -51,7 +51,7 @@ void ZvTableCell::setRow(const QVariant& row)
     if (m_row == row && m_row.metaType() == row.metaType())
         return;
     m_row = row;
-    if (m_context)
+    if (m_context && m_context->isValid())
         m_context->setContextProperty(u"row"_s, m_row);
     if (m_object && declares(m_object, "row"))
         m_object->setProperty("row", m_row);
@@ -60,6 +60,9 @@ void ZvTableCell::setRow(const QVariant& row)
 
 void ZvTableCell::handRowAgain()
 {
+    // A cell whose table's context went before it (a row being taken down) has no content to tell.
+    if (m_context && !m_context->isValid())
+        return;
     if (m_context)
         m_context->setContextProperty(u"row"_s, m_row);
     if (!m_object)
@@ -78,7 +81,7 @@ void ZvTableCell::setRowIndex(int rowIndex)
     if (m_rowIndex == rowIndex)
         return;
     m_rowIndex = rowIndex;
-    if (m_context)
+    if (m_context && m_context->isValid())
         m_context->setContextProperty(u"rowIndex"_s, m_rowIndex);
     if (m_object && declares(m_object, "rowIndex"))
         m_object->setProperty("rowIndex", m_rowIndex);

@@ -269,7 +269,7 @@ QString opsRelative(const QDateTime& date, const QDateTime& now, OpsRelativeRule
     if (days < 365)
         return zvTr(u"il y a {m} mois"_s, { { u"m"_s, std::clamp<qint64>(days / 30, 1, 11) } });
     const qint64 years = days / 365;
-    return zvTr(u"il y a {y} an{s}"_s, { { u"y"_s, years }, { u"s"_s, years < 2 ? QString() : u"s"_s } });
+    return zvTrCount(years, u"il y a {y} an"_s, u"il y a {y} ans"_s, { { u"y"_s, years } });
 }
 
 QString opsShortAgo(const QDateTime& date)
