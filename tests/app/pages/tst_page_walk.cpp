@@ -364,7 +364,8 @@ private Q_SLOTS:
     }
 
 private:
-    /** Every page of the table and every section of the company settings, dealt into two parts (row i to part i % 2). */
+    /** Every page of the table and every section of the company settings, dealt into three parts (row i to part i % 3): each page is looked at in four
+     * languages at two sizes. */
     static void languageRows(int part)
     {
         QTest::addColumn<QString>("pattern");
@@ -380,7 +381,7 @@ private:
         for (qsizetype i = part; i < all.size(); i += kLanguageParts)
             QTest::newRow(qPrintable(all.at(i).tag)) << all.at(i).pattern << all.at(i).path;
     }
-    static constexpr int kLanguageParts = 2;
+    static constexpr int kLanguageParts = 3;
     /** The window's sizes the walk of languages looks at: a desktop's with the sidebar open, and a phone's. */
     static inline const QList<QSize> kSizes { QSize(1280, 900), QSize(390, 844) };
     /** The window's size when the page built in a language is compared with the page switched into it. */
@@ -495,6 +496,8 @@ private Q_SLOTS:
     void languages1() { languages(); }
     void languages2_data() { languageRows(1); }
     void languages2() { languages(); }
+    void languages3_data() { languageRows(2); }
+    void languages3() { languages(); }
 
     void demoAccount_data() { rows(true); }
     void demoAccount()
