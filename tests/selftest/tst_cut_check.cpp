@@ -23,11 +23,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("found"); // the start of a finding, empty for none
         QTest::newRow("a label with a figure, elided")
             << QByteArray("ZvLabel { objectName: 'days'; width: 40; text: 'Encore 26 jours'; elide: Text.ElideRight }") << u"cut, 40 of"_s;
-        QTest::newRow("a value it was given, elided")
-            << QByteArray("ZvLabel { objectName: 'amount'; width: 30; text: '1 234,56 €'; elide: Text.ElideRight }") << u"cut, 30 of"_s;
+        QTest::newRow("a value it was given, elided") << QByteArray("ZvLabel { objectName: 'amount'; width: 30; text: '1 234,56 €'; elide: Text.ElideRight }")
+                                                      << u"cut, 30 of"_s;
         QTest::newRow("the same text with room") << QByteArray("ZvLabel { width: 200; text: 'Encore 26 jours'; elide: Text.ElideRight }") << QString();
-        QTest::newRow("a text past the window's edge") << QByteArray("ZvLabel { x: 150; text: 'Diensten van derden gekoppeld aan uw account' }")
-                                                       << u"cut, 50 of"_s;
+        QTest::newRow("a text past the window's edge")
+            << QByteArray("ZvLabel { x: 150; text: 'Diensten van derden gekoppeld aan uw account' }") << u"cut, 50 of"_s;
         QTest::newRow("an icon button half outside its card") << QByteArray(R"qml(
 Rectangle {
     objectName: 'card'; width: 120; height: 60; clip: true
