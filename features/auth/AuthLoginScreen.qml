@@ -20,7 +20,8 @@ ZvAuthScaffold {
     coverSubtitle: AuthStrings.brandingCoverSub
     coverChips: AuthStrings.brandingChips
     maxWidth: 448
-    cardPadding: 32
+    // A short window's card tightens its spacing to fit.
+    cardPadding: compact ? 22 : 32
     corner: Component {
         AuthSupportFab {}
     }
@@ -46,7 +47,7 @@ ZvAuthScaffold {
                 width: parent.width
                 title: AuthStrings.logIn
                 subtitle: AuthStrings.loginSubtitle
-                bottomSpacing: 24
+                bottomSpacing: screen.compact ? 14 : 24
             }
 
             ZvLabel {
@@ -76,7 +77,7 @@ ZvAuthScaffold {
             }
             Item {
                 width: 1
-                height: 16
+                height: screen.compact ? 10 : 16
             }
             ZvAuthTextField {
                 id: passwordField
@@ -94,7 +95,7 @@ ZvAuthScaffold {
             }
             Item {
                 width: 1
-                height: 16
+                height: screen.compact ? 10 : 16
             }
             Item {
                 width: parent.width
@@ -126,7 +127,7 @@ ZvAuthScaffold {
             }
             Item {
                 width: 1
-                height: 24
+                height: screen.compact ? 12 : 24
             }
             ZvAuthButton {
                 objectName: "authLoginSubmit"
@@ -137,14 +138,14 @@ ZvAuthScaffold {
             }
             Item {
                 width: 1
-                height: 20
+                height: screen.compact ? 10 : 20
             }
             AuthOrDivider {
                 width: parent.width
             }
             Item {
                 width: 1
-                height: 20
+                height: screen.compact ? 10 : 20
             }
             AuthSocialButtons {
                 width: parent.width
@@ -152,11 +153,13 @@ ZvAuthScaffold {
             AuthCardFooter {
                 width: parent.width
                 lines: [{ prefix: AuthStrings.noAccountYet, link: AuthStrings.signUp }]
+                outerSpacing: screen.compact ? 14 : 32
+                innerSpacing: screen.compact ? 12 : 24
                 onLinkClicked: loginState.goRegister()
             }
             Item {
                 width: 1
-                height: 24
+                height: screen.compact ? 12 : 24
             }
             AuthLanguagePills {
                 objectName: "authLoginLanguages"

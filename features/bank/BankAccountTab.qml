@@ -75,8 +75,9 @@ Item {
     Rectangle {
         objectName: "bankAccountUnread"
         visible: !root.allAccounts && root.account !== null && root.account.unread > 0
-        x: root.width - width + 4
-        y: -6
+        // Inside the tab's corner: the strip of tabs clips what lies beyond its edges.
+        x: root.width - width - 2
+        y: 2
         z: 2
         width: Math.max(17, unreadLabel.implicitWidth + 8)
         height: 17

@@ -74,7 +74,10 @@ OpsPage {
                         Column {
                             anchors.verticalCenter: parent.verticalCenter
                             ZvLabel {
-                                width: Math.min(implicitWidth, headerColumn.width - 36 - 40 - 24 - (root.mobile ? 64 : 120))
+                                width: headerColumn.width - 36 - 40 - 24 - (root.mobile ? 64 : 120)
+                                // On a phone the title takes two lines of the header's 40 rather than losing its end.
+                                wrapMode: Text.WordWrap
+                                maximumLineCount: 2
                                 elide: Text.ElideRight
                                 text: qsTr("Mouvements de trésorerie")
                                 textStyle: ZvText.sans(ZvTheme.textPrimary, root.mobile ? 14 : 16, 700)

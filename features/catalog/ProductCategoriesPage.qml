@@ -111,7 +111,7 @@ ListPageScaffold {
 
                 Rectangle {
                     readonly property bool narrow: width < 600
-                    readonly property real countWidth: narrow ? 64 : 100
+                    readonly property real countWidth: narrow ? 76 : 100
                     readonly property real actionsWidth: narrow ? 32 : 130
                     readonly property real endMargin: narrow ? 8 : 16
                     width: parent.width

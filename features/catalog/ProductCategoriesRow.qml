@@ -22,7 +22,7 @@ Item {
     property CategoriesPageState pageState: null
     // On a phone the count column is tighter and the actions fold into a menu, so that the name keeps some room.
     readonly property bool narrow: width < 600
-    readonly property real countWidth: narrow ? 64 : 100
+    readonly property real countWidth: narrow ? 76 : 100
     readonly property real actionsWidth: narrow ? 32 : 130
 
     objectName: "categoryRow"

@@ -70,6 +70,7 @@ OpsPage {
                     metaIcon: ZvIcons.solid(0xF05A)
                     text: qsTr("En attente d'approbation")
                     maximumWidth: parent.width - footerButtons.width - 12
+                    wraps: true
                 }
                 Row {
                     id: footerButtons

@@ -285,7 +285,7 @@ OpsPage {
                                             width: parent.width - topicMeta.width - 8
                                             spacing: 2
                                             ZvLabel { width: parent.width; elide: Text.ElideRight; text: modelData.title; textStyle: ZvText.sm(ZvTheme.textPrimary, Font.Medium) }
-                                            ZvLabel { width: parent.width; elide: Text.ElideRight; text: modelData.subtitle; textStyle: ZvText.xs(ZvTheme.textMuted) }
+                                            ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: modelData.subtitle; textStyle: ZvText.xs(ZvTheme.textMuted) }
                                         }
                                         Row {
                                             id: topicMeta
@@ -323,7 +323,7 @@ OpsPage {
                                         Column {
                                             width: parent.width - 42
                                             spacing: 2
-                                            ZvLabel { width: parent.width; elide: Text.ElideRight; text: modelData.line; textStyle: ZvText.xs(ZvTheme.textMuted, Font.Medium) }
+                                            ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: modelData.line; textStyle: ZvText.xs(ZvTheme.textMuted, Font.Medium) }
                                             ZvLabel { width: parent.width; elide: Text.ElideRight; maximumLineCount: 1; text: modelData.text; textStyle: ZvText.sm(ZvTheme.textPrimary) }
                                         }
                                     }

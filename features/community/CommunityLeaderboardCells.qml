@@ -56,6 +56,8 @@ Item {
             width: root.share
             anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
+            // A phone's narrow column takes its title on two lines.
+            wrapMode: root.header ? Text.WordWrap : Text.NoWrap
             text: root.header ? root.headText([qsTr("Points XP"), qsTr("Réputation"), qsTr("Badges")][index]) : ([root.row.xp, root.row.reputation, root.row.badges][index] || "")
             textStyle: root.header ? ZvText.xs(ZvTheme.tableHeaderText, Font.DemiBold) : (index === 0 ? ZvText.sm(ZvTheme.textPrimary, Font.DemiBold) : ZvText.sm(ZvTheme.textMuted))
         }

@@ -13,7 +13,7 @@ Rectangle {
     signal toggled(bool value)
 
     implicitWidth: 280
-    implicitHeight: 44
+    implicitHeight: Math.max(44, tileRow.implicitHeight + 16)
     radius: 12
     color: hover.hovered ? ZvTheme.hover : "transparent"
     border.color: value ? ZvTheme.accent : ZvTheme.border
@@ -26,6 +26,7 @@ Rectangle {
         onTapped: root.toggled(!root.value)
     }
     Row {
+        id: tileRow
         x: 12
         anchors.verticalCenter: parent.verticalCenter
         width: parent.width - 24
@@ -45,7 +46,7 @@ Rectangle {
             width: parent.width - 60
             text: qsTr(root.label)
             textStyle: ZvText.sm(ZvTheme.textPrimary, 500)
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
     }
 }

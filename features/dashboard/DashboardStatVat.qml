@@ -87,39 +87,50 @@ DashboardStatCardFrame {
         valueText: "-" + root.money(root.vat.advance)
     }
     DashboardStatDivider { visible: !root.franchise && root.vat.hasDeadline === true }
+    // The days left stay whole: the date to pay by stands at the right on their line when both fit, else on a line of
+    // its own below them.
     Item {
+        id: deadlineRow
         objectName: "vatDeadline"
         visible: !root.franchise && root.vat.hasDeadline === true
         width: parent.width
-        height: 16
+        height: oneLine ? statusRow.height : statusRow.height + 2 + payBefore.height
         readonly property color tone: root.deadlineColors[root.vat.deadlineTone] ?? "white"
+        // The texts' widths on one line (a wrapped text's implicit width follows its width).
+        readonly property real statusWidth: Math.ceil(statusMetrics.advanceWidth) + 1
+        readonly property real payBeforeWidth: Math.ceil(payBeforeMetrics.advanceWidth) + 1
+        readonly property bool oneLine: 13 + statusWidth + 8 + payBeforeWidth <= width
+        TextMetrics { id: statusMetrics; font: deadlineStatus.font; text: deadlineStatus.text }
+        TextMetrics { id: payBeforeMetrics; font: payBefore.font; text: payBefore.text }
         Row {
-            anchors.left: parent.left
-            anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - payBefore.implicitWidth - 8
+            id: statusRow
+            height: Math.max(16, deadlineStatus.height)
             spacing: 4
             ZvIcon {
                 anchors.verticalCenter: parent.verticalCenter
                 icon: ZvIcons.regular(0xf017)
                 size: 9
-                color: parent.parent.tone
+                color: deadlineRow.tone
             }
             ZvLabel {
+                id: deadlineStatus
                 objectName: "vatDeadlineStatus"
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 13
+                width: Math.min(deadlineRow.statusWidth, deadlineRow.width - 13)
                 text: root.vat.deadlineStatus ?? ""
-                textStyle: ZvText.sans(parent.parent.tone, 10, 600)
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                textStyle: ZvText.sans(deadlineRow.tone, 10, 600)
+                wrapMode: Text.WordWrap
             }
         }
         ZvLabel {
             id: payBefore
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            objectName: "vatDeadlinePayBefore"
+            x: deadlineRow.oneLine ? parent.width - width : 0
+            y: deadlineRow.oneLine ? (statusRow.height - height) / 2 : statusRow.height + 2
+            width: Math.min(deadlineRow.payBeforeWidth, parent.width)
             text: qsTr("à payer avant le") + " " + (root.vat.deadline ?? "")
             textStyle: ZvText.sans(Qt.rgba(1, 1, 1, 0.6), 10)
+            wrapMode: Text.WordWrap
         }
     }
 

@@ -13,14 +13,17 @@ Item {
     width: parent ? parent.width : 0
     height: column.implicitHeight + 16
 
+    // The texts wrap within the row: on a phone the subtitle takes two lines rather than running off the window.
     Row {
+        width: root.width
         spacing: 10
-        ZvIcon { y: 4; icon: root.icon; size: 15; color: root.color }
+        ZvIcon { id: sectionIcon; y: 4; icon: root.icon; size: 15; color: root.color }
         Column {
             id: column
+            width: Math.max(0, root.width - sectionIcon.width - 10)
             spacing: 2
-            ZvLabel { text: qsTr(root.title); textStyle: ZvText.lg(ZvTheme.textPrimary, 700) }
-            ZvLabel { text: qsTr(root.subtitle); textStyle: ZvText.sm(ZvTheme.textMuted) }
+            ZvLabel { width: parent.width; text: qsTr(root.title); textStyle: ZvText.lg(ZvTheme.textPrimary, 700); wrapMode: Text.WordWrap }
+            ZvLabel { width: parent.width; text: qsTr(root.subtitle); textStyle: ZvText.sm(ZvTheme.textMuted); wrapMode: Text.WordWrap }
         }
     }
 }

@@ -63,9 +63,10 @@ OpsPage {
                 }
             }
 
+            // Tighter on a phone, without the divider: the button stays within the card.
             Row {
                 id: figures
-                spacing: 18
+                spacing: root.mobile ? 10 : 18
                 Column {
                     anchors.verticalCenter: parent.verticalCenter
                     ZvLabel { objectName: "notificationsTotal"; text: notifications.countsRead ? notifications.total : "—"; textStyle: ZvText.xl("white", 700) }
@@ -76,7 +77,7 @@ OpsPage {
                     ZvLabel { objectName: "notificationsUnread"; text: notifications.countsRead ? notifications.unread : "—"; textStyle: ZvText.xl("white", 700) }
                     ZvLabel { text: qsTr("non lues").toUpperCase(); textStyle: ZvText.upper(Qt.rgba(1, 1, 1, 0.8), 10) }
                 }
-                Rectangle { width: 1; height: 36; color: Qt.rgba(1, 1, 1, 0.3); anchors.verticalCenter: parent.verticalCenter }
+                Rectangle { visible: !root.mobile; width: 1; height: 36; color: Qt.rgba(1, 1, 1, 0.3); anchors.verticalCenter: parent.verticalCenter }
                 Rectangle {
                     objectName: "notificationsMarkAll"
                     anchors.verticalCenter: parent.verticalCenter

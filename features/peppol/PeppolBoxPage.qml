@@ -385,8 +385,7 @@ Rectangle {
                         textStyle: ZvText.sm(ZvTheme.textPrimary, 600)
                     }
                     ZvLabel {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: Math.min(implicitWidth, parent.width)
+                        width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         wrapMode: Text.Wrap
                         text: root.filtersActive ? qsTr("Aucun document ne correspond à vos filtres.") : qsTr("Les nouveaux documents apparaîtront automatiquement ici.")

@@ -84,6 +84,8 @@ OpsPage {
                 trailing: Component { ZvLabel { text: "- " + qsTr("lignes"); textStyle: ZvText.xs(ZvTheme.textMuted) } }
                 ReportTable {
                     width: parent.width
+                    // Scrolls sideways on a phone rather than cutting its titles.
+                    minWidth: 480
                     emptyMessage: ""
                     columns: [{ label: qsTr("Code"), flex: 2 }, { label: qsTr("Catégorie"), flex: 5 }, { label: qsTr("Déduction"), flex: 2, right: true },
                         { label: qsTr("Montant HT"), flex: 3, right: true }]

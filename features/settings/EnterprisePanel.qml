@@ -53,7 +53,7 @@ Rectangle {
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
             ZvLabel { width: parent.width; text: root.title; textStyle: ZvText.sm(ZvTheme.textPrimary, 600); wrapMode: Text.WordWrap }
-            ZvLabel { visible: root.subtitle.length > 0; width: parent.width; text: root.subtitle; textStyle: ZvText.xs(ZvTheme.textMuted) }
+            ZvLabel { visible: root.subtitle.length > 0; width: parent.width; text: root.subtitle; textStyle: ZvText.xs(ZvTheme.textMuted); wrapMode: Text.WordWrap }
         }
         Loader {
             id: trailingSlot

@@ -164,11 +164,12 @@ Item {
             readonly property int count: 1 + (root.card.canSubmit ? 1 : 0) + (root.card.canMarkPaid ? 1 : 0)
             readonly property real buttonWidth: (width - 40 - 8 * (count - 1)) / count
             width: parent.width
-            height: 66
+            height: Math.max(66, footerButtons.implicitHeight + 24)
             radius: 24
             color: Qt.rgba(0, 0, 0, 0.05)
             Rectangle { width: parent.width; height: parent.radius; color: parent.color }
             Row {
+                id: footerButtons
                 x: 20
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8

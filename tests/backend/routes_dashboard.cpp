@@ -154,6 +154,16 @@ QJsonObject chartsOf(const RouteContext& context, const Range& range, QString gr
         { u"groupBy"_s, groupBy } };
 }
 
+/** The quarter's VAT as the server sends it: with the days left until its payment deadline (its end without one), from today. */
+QJsonObject vatOf(const QJsonObject& fixed)
+{
+    QJsonObject vat = fixed.value(u"vat"_s).toObject();
+    const QJsonValue deadline = vat.value(u"payment_deadline"_s).isString() ? vat.value(u"payment_deadline"_s) : vat.value(u"end_date"_s);
+    if (const QDate day = QDate::fromString(deadline.toString().left(10), Qt::ISODate); day.isValid() && !vat.contains(u"days_left"_s))
+        vat.insert(u"days_left"_s, QDate::currentDate().daysTo(day));
+    return vat;
+}
+
 QJsonObject summaryOf(const RouteContext& context, const Range& range)
 {
     const QJsonObject fixed = context.data.record(kDashboard, context.currentShopId());
@@ -185,7 +195,7 @@ QJsonObject summaryOf(const RouteContext& context, const Range& range)
         { u"simplified_mode"_s, fixed.value(u"simplified_mode"_s).toBool() },
         { u"period_label"_s, range.label },
         { u"stats"_s, statsOf(context, range) },
-        { u"vat"_s, fixed.value(u"vat"_s) },
+        { u"vat"_s, vatOf(fixed) },
         { u"charts"_s, chartsOf(context, range, {}) },
         { u"treasury"_s, QJsonObject { { u"bank"_s, bank }, { u"cash"_s, cash }, { u"total"_s, roundCents(bank + cash) }, { u"accounts_count"_s, accounts } } },
         { u"unpaid_invoices"_s, invoices },
@@ -225,7 +235,7 @@ Reply financials(RouteContext& context)
         QJsonObject { { u"start"_s, range.start.toString(Qt::ISODate) }, { u"end"_s, range.end.toString(Qt::ISODate) },
             { u"days"_s, range.start.daysTo(range.end) + 1 } });
     out.insert(u"stats"_s, statsOf(context, range));
-    out.insert(u"vat"_s, context.data.record(kDashboard, context.currentShopId()).value(u"vat"_s));
+    out.insert(u"vat"_s, vatOf(context.data.record(kDashboard, context.currentShopId())));
     return Reply::json(out);
 }
 

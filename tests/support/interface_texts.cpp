@@ -289,10 +289,12 @@ QStringList differences(const QList<Placed>& switched, const QList<Placed>& fres
     return found;
 }
 
-bool isCut(QQuickItem* text, qreal windowWidth, qreal* shownWidth)
+bool isCut(QQuickItem* text, qreal* shownWidth)
 {
     const qreal width = text->width();
+    const qreal height = text->height();
     const qreal painted = text->property("contentWidth").toReal();
+    const qreal paintedHeight = std::min(height, text->property("contentHeight").toReal());
     if (shownWidth)
         *shownWidth = width;
     // Elided or past its line count; one line that Qt reports elided by less than a pixel (a rounding) still shows whole.
@@ -301,31 +303,93 @@ bool isCut(QQuickItem* text, qreal windowWidth, qreal* shownWidth)
     // Running out of its own box, into what lies beside it.
     if (painted > width + 1)
         return true;
-    // Partly hidden sideways by a clipping item, or by the window's edge.
+    // Partly hidden by a clipping item or by the window's edge.
     const int alignment = text->property("effectiveHorizontalAlignment").toInt();
     const qreal left = (alignment & Qt::AlignRight) ? width - painted : (alignment & Qt::AlignHCenter) ? (width - painted) / 2 : 0;
-    const qreal from = text->mapToScene(QPointF(left, 0)).x();
-    const qreal to = from + painted;
-    qreal shownFrom = std::max(from, 0.0);
-    qreal shownTo = std::min(to, windowWidth);
-    for (const QQuickItem* up = text->parentItem(); up; up = up->parentItem()) {
-        // A row of chips or tiles that scrolls sideways shows its texts in turn, as does a table narrower than its columns.
-        if (up->inherits("QQuickListView") && up->property("orientation").toInt() == Qt::Horizontal)
-            return false;
-        if (up->inherits("QQuickFlickable") && up->property("contentWidth").toReal() > up->width() + 1)
-            return false;
-        if (!up->clip())
-            continue;
-        const qreal clipFrom = up->mapToScene(QPointF(0, 0)).x();
-        shownFrom = std::max(shownFrom, clipFrom);
-        shownTo = std::min(shownTo, clipFrom + up->width());
-    }
+    const int vertical = text->property("verticalAlignment").toInt();
+    const qreal top = (vertical & Qt::AlignBottom) ? height - paintedHeight : (vertical & Qt::AlignVCenter) ? (height - paintedHeight) / 2 : 0;
+    const QRectF shown = PageWalk::shownPart(text, QRectF(left, top, painted, paintedHeight));
     // Wholly hidden is not shown at all (scrolled away, a closed drawer).
-    if (shownTo <= shownFrom)
+    if (shown.isEmpty())
         return false;
     if (shownWidth)
-        *shownWidth = shownTo - shownFrom;
-    return shownTo - shownFrom < painted - 1;
+        *shownWidth = shown.width();
+    // A line's box is taller than its glyphs: a clip that takes less than a quarter of a line off hides nothing.
+    const int lines = std::max(1, text->property("lineCount").toInt());
+    return shown.width() < painted - 1 || shown.height() < paintedHeight - std::max(1.0, paintedHeight / lines / 4);
+}
+
+namespace {
+
+/**
+ * The places that shorten a text or tuck a control away by design, matched in where a Cut is (`<type> <names>` for a
+ * text, `<declaring file> «<label>» in <place>` for a control), with why; `oneLine`: only a text drawn on one line (a
+ * field of several lines shows its hint on them).
+ */
+struct ByDesign {
+    QRegularExpression where;
+    QString reason;
+    bool oneLine = false;
+};
+const QList<ByDesign>& cutsByDesign()
+{
+    static const QList<ByDesign> places {
+        { QRegularExpression(u"^FloatingActionsBar «"_s),
+            u"the quick-access bar is closed at rest: its buttons wait above the window's top edge, its handle shows"_s },
+        { QRegularExpression(u"^QQuickTextInput searchBarInput/searchBarPlaceholder$"_s), u"a search field's hint stands on the field's one line"_s, true },
+        { QRegularExpression(u"^QQuickFlickable textFieldInputArea/textFieldPlaceholder$"_s),
+            u"a one-line field's hint stands on its line, under the field's label"_s, true },
+        { QRegularExpression(u"^QQuickRow selectBox/selectText$"_s), u"a select shows its choice on its one line; its menu shows each choice whole"_s, true },
+        { QRegularExpression(u"^QQuickItem tab[0-9]+/tabLabel$"_s),
+            u"tabs wider than their bar together share it equally and cut their long labels; the tab's page names it whole"_s, true },
+        { QRegularExpression(u"^BankingChip "_s), u"a banking chip is never wider than the row it sits in: on a narrow card a long chip's end is cut"_s },
+        { QRegularExpression(u"^ZvCardHeader cardHeader/cardTitle$"_s), u"a card's title stays on one line, cut with an ellipsis"_s },
+        { QRegularExpression(u"^ZvCardHeader cardHeader/cardSubtitle$"_s), u"a card's subtitle takes two lines at most, cut with an ellipsis"_s },
+        { QRegularExpression(u"/pageHeaderTitle$"_s), u"a page's title stays on one line, cut with an ellipsis"_s },
+        { QRegularExpression(u"/upperText$"_s), u"a caption in capitals stands on one line, cut with an ellipsis"_s },
+    };
+    return places;
+}
+
+bool cutByDesign(const QString& where, const QQuickItem* text = nullptr)
+{
+    const bool oneLine = text && text->property("wrapMode").toInt() == 0;
+    return std::any_of(
+        cutsByDesign().cbegin(), cutsByDesign().cend(), [&](const ByDesign& place) { return where.contains(place.where) && (!place.oneLine || oneLine); });
+}
+
+} // namespace
+
+QList<Cut> cuts(const QList<Shown>& shown, QQuickItem* root, const QSet<QString>& answered)
+{
+    QList<Cut> found;
+    // An icon's glyph (a character of the icon fonts' private area) is no text: the control it draws is looked at below.
+    const auto isGlyph = [](const QString& text) {
+        return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSurrogate() || c.category() == QChar::Other_PrivateUse; });
+    };
+    for (const Shown& one : shown) {
+        qreal shownWidth = 0;
+        if (isGlyph(one.text))
+            continue;
+        // The backend's words (a name, a label of its own) are its view's to shorten; a figure is checked whoever wrote it.
+        if (!isCut(one.item, &shownWidth) || cutByDesign(one.where, one.item) || (letters().match(one.text).hasMatch() && isData(one.text, answered)))
+            continue;
+        found.append({ one.item,
+            u"cut, %1 of %2 px shown: \"%3\" (%4)"_s.arg(qRound(shownWidth))
+                .arg(qRound(std::max(one.item->implicitWidth(), one.item->property("contentWidth").toReal())))
+                .arg(one.text, one.where) });
+    }
+    for (const PageWalk::CutControl& control : PageWalk::cutControls(root)) {
+        if (cutByDesign(control.where))
+            continue;
+        found.append({ control.item,
+            u"out of view, %1x%2 of %3x%4 px shown: %5"_s.arg(qRound(control.shown.width()))
+                .arg(qRound(control.shown.height()))
+                .arg(qRound(control.whole.width()))
+                .arg(qRound(control.whole.height()))
+                .arg(control.where) });
+    }
+    return found;
 }
 
 } // namespace InterfaceTexts

@@ -93,8 +93,22 @@ struct Placed {
 
 /**
  * Whether a one-line or wrapped text is drawn cut: elided, past its line count, running out of its own box, or partly
- * hidden sideways by a clipping item that does not scroll sideways. `shownWidth` gets the part shown, in pixels.
+ * hidden by the window's edge or by a clipping item that does not scroll that way (PageWalk::shownPart). `shownWidth`
+ * gets the width shown, in pixels.
  */
-[[nodiscard]] bool isCut(QQuickItem* text, qreal windowWidth, qreal* shownWidth = nullptr);
+[[nodiscard]] bool isCut(QQuickItem* text, qreal* shownWidth = nullptr);
+
+/** A text or a control drawn cut, worded for a report, and its item. */
+struct Cut {
+    const QQuickItem* item;
+    QString line;
+};
+/**
+ * What the window shows cut: the texts of `shown` that isCut() finds, whatever they hold (a label alone or with a
+ * figure, a date, a count, a status, a value the application wrote), save the backend's own words (`answered`, with
+ * figures at most around them: a long name that its cell or card shortens), and the controls that PageWalk::cutControls()
+ * finds below root; both save the places that shorten or tuck away by design (each with its reason in the source).
+ */
+[[nodiscard]] QList<Cut> cuts(const QList<Shown>& shown, QQuickItem* root, const QSet<QString>& answered);
 
 } // namespace InterfaceTexts

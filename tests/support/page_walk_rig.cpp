@@ -8,6 +8,7 @@
 #include "core/web_base.h"
 #include "core/zv_i18n.h"
 #include "generated_cash_receipts.h"
+#include "press_controls.h"
 #include "qml_scene.h"
 #include "shell_pages.h"
 #include "signed_in_services.h"
@@ -93,6 +94,57 @@ QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1S
             found.append(item);
         const QList<QQuickItem*>& children = ShellPages::childrenOf(item);
         queue.insert(queue.end(), children.cbegin(), children.cend());
+    }
+    return found;
+}
+
+QRectF shownPart(const QQuickItem* item, const QRectF& rect)
+{
+    const QRectF whole = item->mapRectToScene(rect);
+    qreal left = whole.left();
+    qreal right = whole.right();
+    qreal top = whole.top();
+    qreal bottom = whole.bottom();
+    bool scrollsX = false;
+    bool scrollsY = false;
+    const auto within = [&](const QRectF& clip) {
+        if (!scrollsX) {
+            left = std::max(left, clip.left());
+            right = std::min(right, clip.right());
+        }
+        if (!scrollsY) {
+            top = std::max(top, clip.top());
+            bottom = std::min(bottom, clip.bottom());
+        }
+    };
+    for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+        // A scroller whose content is larger than it along an axis brings what it clips there into view.
+        if (up->inherits("QQuickFlickable")) {
+            scrollsX = scrollsX || ShellPages::propertyOf(up, "contentWidth").toReal() > up->width() + 1;
+            scrollsY = scrollsY || ShellPages::propertyOf(up, "contentHeight").toReal() > up->height() + 1;
+        }
+        if (up->clip())
+            within(up->mapRectToScene(QRectF(0, 0, up->width(), up->height())));
+    }
+    if (const QQuickWindow* window = item->window())
+        within(QRectF(0, 0, window->width(), window->height()));
+    if (right <= left || bottom <= top)
+        return {};
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
+}
+
+QList<CutControl> cutControls(QQuickItem* root)
+{
+    QList<CutControl> found;
+    for (const PressControls::Control& control : PressControls::controlsBelow(root)) {
+        QQuickItem* item = control.item;
+        if (!item || !shown(item))
+            continue;
+        const QRectF shownRect = shownPart(item, QRectF(0, 0, item->width(), item->height()));
+        // Wholly hidden is not shown at all (scrolled away, a closed drawer).
+        if (shownRect.isEmpty() || (shownRect.width() >= item->width() - 1 && shownRect.height() >= item->height() - 1))
+            continue;
+        found.append({ item, control.key, item->size(), shownRect.size() });
     }
     return found;
 }
@@ -630,6 +682,13 @@ void PageWalkRig::waitStill(int maxFrames)
         alike = count == last && !moving ? alike + 1 : 0;
         last = count;
     }
+}
+
+void PageWalkRig::resize(const QSize& size)
+{
+    m_scene->window().resize(size);
+    m_scene->root()->setSize(size);
+    layOut(m_scene->window());
 }
 
 bool PageWalkRig::rebuild()

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QLatin1StringView>
 #include <QList>
+#include <QRectF>
+#include <QSize>
+#include <QSizeF>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -44,6 +47,21 @@ inline constexpr std::initializer_list<QLatin1StringView> kLoadingViews { QLatin
     QLatin1StringView("ZvDotsLoader"), QLatin1StringView("DotsLoader"), QLatin1StringView("ZvSpinner"), QLatin1StringView("ZvSkeleton"),
     QLatin1StringView("ZvSkeletonLines"), QLatin1StringView("ZvKpiSkeleton"), QLatin1StringView("ZvListCardSkeleton"), QLatin1StringView("ZvStatBlockSkeleton"),
     QLatin1StringView("CommunityLoading") };
+/**
+ * The part of a rectangle of the item (in the item's coordinates) that the window shows at rest, in the window's
+ * coordinates: what lies inside the window and inside every clipping item above it, save along an axis that a scroller
+ * above it scrolls (what a scroller holds beyond its edge comes into view by scrolling). Empty when nothing of it shows.
+ */
+[[nodiscard]] QRectF shownPart(const QQuickItem* item, const QRectF& rect);
+/** A control drawn partly outside what clips it at rest (a card, a table, the window): where it is, and how much shows. */
+struct CutControl {
+    QQuickItem* item;
+    QString where; // "<declaring file> «<label>» in <place>"
+    QSizeF whole;
+    QSizeF shown;
+};
+/** The tappable controls below the root (icon buttons included) that shownPart() shows only in part. */
+[[nodiscard]] QList<CutControl> cutControls(QQuickItem* root);
 /** The items as "<type> in <the nearest object name>", for a failure's message. */
 [[nodiscard]] QString describe(const QList<QQuickItem*>& items);
 
@@ -161,6 +179,8 @@ public:
      * and rows come in over a few frames), at most maxFrames frames. Cheaper than stillPicture(): nothing is grabbed.
      */
     void waitStill(int maxFrames = 60);
+    /** Gives the window and the application in it another size (a person's window at that size), laid out at once. */
+    void resize(const QSize& size);
     /** What a page still loading shows: its loading views and the answers awaited. */
     [[nodiscard]] QString stillLoading() const;
 

@@ -274,8 +274,8 @@ ZvCard {
             height: visible ? totalsRow.height + 24 : 0
             DocumentFormSummaryInline {
                 id: totalsRow
-                anchors.right: parent.right
-                anchors.rightMargin: 16
+                x: 16
+                width: parent.width - 32
                 y: 12
                 totals: root.controller ? root.controller.totals : null
             }

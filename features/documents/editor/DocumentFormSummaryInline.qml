@@ -2,8 +2,8 @@ import QtQuick
 import Orvantis.Ui
 import Orvantis.Documents
 
-// The one-line summary under the lines: net, VAT and total (bold), aligned to the right.
-Row {
+// The summary under the lines: net, VAT and total (bold), aligned to the right, on as many lines as its width needs.
+Flow {
     id: root
 
     // A FormTotals (the controller's totals).

@@ -46,7 +46,7 @@ Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - vatTitle.width - 37
                 text: qsTr("Hérité du {client} par défaut, modifiable par document.").replace("{client}", root.partyWord)
-                elide: Text.ElideRight
+                wrapMode: Text.WordWrap
                 textStyle: ZvText.xs(ZvTheme.textMuted)
             }
         }

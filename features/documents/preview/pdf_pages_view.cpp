@@ -240,8 +240,10 @@ void PdfPagesView::geometryChange(const QRectF& newGeometry, const QRectF& oldGe
     m_layoutPending = true;
     QTimer::singleShot(0, this, [this] {
         m_layoutPending = false;
+        // A new fit zoom tells the listeners itself.
+        const double fitBefore = m_zoom ? m_zoom->fitZoom() : 0;
         recomputeFit();
-        if (m_zoom)
+        if (m_zoom && m_zoom->fitZoom() == fitBefore)
             m_zoom->notifyListeners();
         startRenderPass();
     });

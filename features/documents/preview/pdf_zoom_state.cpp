@@ -60,7 +60,12 @@ PdfViewerStatus PdfZoomState::status() const
 
 void PdfZoomState::setFitZoom(double percent)
 {
-    m_fitZoom = clampZoom(percent);
+    const double zoom = clampZoom(percent);
+    if (zoom == m_fitZoom)
+        return;
+    m_fitZoom = zoom;
+    // The toolbar's label and its steps read the effective zoom, which is this one outside the custom mode.
+    notifyListeners();
 }
 
 void PdfZoomState::restart()

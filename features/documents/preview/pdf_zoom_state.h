@@ -92,7 +92,7 @@ public:
     /** Back to not loaded and not failed, for a viewer that opens its document again after a failure. */
     void restart();
 
-    /** Stores the zoom the viewer computed for its fit mode, clamped to 25..300, without telling the listeners. */
+    /** Stores the zoom the viewer computed for its fit mode, clamped to 25..300, and tells the listeners when it changed. */
     void setFitZoom(double percent);
 
     /** The zoom steps of zoomBy, in percent. */

@@ -69,7 +69,7 @@ Item {
                         interactive: contentWidth > width
                         ZvLabel { id: ibanText; objectName: "bankAccountIban"; text: root.row.iban; textStyle: ZvText.mono(ZvTheme.textPrimary, 13, 600) }
                     }
-                    ZvLabel { width: parent.width; elide: Text.ElideRight; text: qsTr("BIC/SWIFT") + "  " + root.row.bic; textStyle: ZvText.xs(ZvTheme.textMuted) }
+                    ZvLabel { width: parent.width; wrapMode: Text.Wrap; text: qsTr("BIC/SWIFT") + "  " + root.row.bic; textStyle: ZvText.xs(ZvTheme.textMuted) }
                 }
                 ZvIconButton {
                     id: copy

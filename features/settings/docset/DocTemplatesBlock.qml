@@ -94,9 +94,11 @@ Column {
                     }
                     Column {
                         anchors.centerIn: parent
+                        width: parent.width - 16
                         spacing: 6
                         ZvIcon { anchors.horizontalCenter: parent.horizontalCenter; icon: ZvIcons.solid(0xF53F); size: 22; color: "#FF9CA3AF" }
-                        ZvLabel { anchors.horizontalCenter: parent.horizontalCenter; text: qsTr("Design personnalisé"); textStyle: ZvText.xs("#FF9CA3AF", 500) }
+                        // A phone's narrow tile shows the words on two lines.
+                        ZvLabel { width: parent.width; horizontalAlignment: Text.AlignHCenter; wrapMode: Text.WordWrap; text: qsTr("Design personnalisé"); textStyle: ZvText.xs("#FF9CA3AF", 500) }
                     }
                     Rectangle {
                         x: 8
@@ -117,6 +119,8 @@ Column {
                         anchors.leftMargin: 6
                         anchors.right: editButton.left
                         anchors.verticalCenter: parent.verticalCenter
+                        wrapMode: Text.WordWrap
+                        maximumLineCount: 2
                         elide: Text.ElideRight
                         text: qsTr("Design personnalisé")
                         textStyle: ZvText.xs(ZvTheme.textPrimary, 600)

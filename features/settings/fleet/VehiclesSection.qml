@@ -72,7 +72,7 @@ SettingsSectionShell {
         Item {
             id: head
             width: parent.width
-            height: 64
+            height: Math.max(64, headTexts.implicitHeight + 24)
             SettingsGradientIcon {
                 id: headIcon
                 x: 16
@@ -81,13 +81,14 @@ SettingsSectionShell {
                 icon: ZvIcons.solid(0xF1B9)
             }
             Column {
+                id: headTexts
                 anchors.left: headIcon.right
                 anchors.leftMargin: 12
                 anchors.right: addButton.left
                 anchors.rightMargin: 12
                 anchors.verticalCenter: parent.verticalCenter
-                ZvLabel { width: parent.width; elide: Text.ElideRight; text: qsTr("Véhicules enregistrés"); textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
-                ZvLabel { width: parent.width; elide: Text.ElideRight; text: qsTr("Votre flotte de véhicules professionnels"); textStyle: ZvText.xs(ZvTheme.textMuted) }
+                ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: qsTr("Véhicules enregistrés"); textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
+                ZvLabel { width: parent.width; wrapMode: Text.WordWrap; text: qsTr("Votre flotte de véhicules professionnels"); textStyle: ZvText.xs(ZvTheme.textMuted) }
             }
             ZvButton {
                 id: addButton

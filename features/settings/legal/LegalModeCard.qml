@@ -78,8 +78,6 @@ Item {
             text: root.subtitle
             textStyle: ZvText.xs(root.selected ? "#FF6366F1" : ZvTheme.textMuted)
             wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
         }
     }
     ZvHover {

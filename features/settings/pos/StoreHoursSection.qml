@@ -260,11 +260,13 @@ Loader {
                 height: specialHead.height + (view.wideRows ? 0 : specialButtons.height + 8)
                 Row {
                     id: specialHead
+                    width: view.wideRows ? parent.width - specialButtons.width - 12 : parent.width
                     spacing: 8
-                    ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF783); size: 14; color: "#FFD97706" }
+                    ZvIcon { id: specialIcon; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF783); size: 14; color: "#FFD97706" }
                     Column {
-                        ZvLabel { text: qsTr("Périodes & jours spéciaux"); textStyle: ZvText.sm(ZvTheme.textPrimary, 700) }
-                        ZvLabel { text: qsTr("Vacances, fermetures exceptionnelles, horaires adaptés"); textStyle: ZvText.xs(ZvTheme.textMuted) }
+                        width: specialHead.width - specialIcon.width - 8
+                        ZvLabel { width: parent.width; text: qsTr("Périodes & jours spéciaux"); textStyle: ZvText.sm(ZvTheme.textPrimary, 700); wrapMode: Text.WordWrap }
+                        ZvLabel { width: parent.width; text: qsTr("Vacances, fermetures exceptionnelles, horaires adaptés"); textStyle: ZvText.xs(ZvTheme.textMuted); wrapMode: Text.WordWrap }
                     }
                 }
                 Row {

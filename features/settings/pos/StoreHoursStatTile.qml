@@ -41,7 +41,7 @@ Item {
             width: parent.width
             spacing: 6
             ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: root.icon; size: 12; color: "white" }
-            ZvLabel { width: parent.width - 18; text: root.label; textStyle: ZvText.xs("white", 600); elide: Text.ElideRight }
+            ZvLabel { width: parent.width - 18; text: root.label; textStyle: ZvText.xs("white", 600); wrapMode: Text.WordWrap }
         }
         ZvLabel { objectName: "storeHoursStatValue"; text: String(root.value); textStyle: ZvText.xl("white", 700) }
     }

@@ -18,16 +18,17 @@ Rectangle {
     Item {
         id: header
         width: parent.width
-        height: 44
+        height: Math.max(44, installTitle.implicitHeight + 16)
         ZvIcon { id: q; x: 12; anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.solid(0xF059); size: 14; color: "#FF6366F1" }
         ZvLabel {
+            id: installTitle
             anchors.left: q.right
             anchors.leftMargin: 8
             anchors.right: chevron.left
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Installer la signature dans votre messagerie")
             textStyle: ZvText.sm(ZvTheme.textPrimary, 600)
-            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
         }
         ZvIcon {
             id: chevron

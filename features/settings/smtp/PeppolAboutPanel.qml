@@ -19,7 +19,7 @@ Rectangle {
     Item {
         id: head
         width: parent.width
-        height: 68
+        height: Math.max(68, headTexts.implicitHeight + 24)
         Rectangle {
             id: aboutTile
             x: 16
@@ -35,14 +35,15 @@ Rectangle {
             ZvIcon { anchors.centerIn: parent; icon: ZvIcons.solid(0xF059); size: 15; color: "white" }
         }
         Column {
+            id: headTexts
             anchors.left: aboutTile.right
             anchors.leftMargin: 12
             anchors.right: chevron.left
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            ZvLabel { width: parent.width; text: qsTr("À propos de Peppol"); elide: Text.ElideRight; textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
-            ZvLabel { width: parent.width; text: qsTr("Découvrez les avantages de la facturation électronique"); elide: Text.ElideRight; textStyle: ZvText.xs(ZvTheme.textMuted) }
+            ZvLabel { width: parent.width; text: qsTr("À propos de Peppol"); wrapMode: Text.WordWrap; textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
+            ZvLabel { width: parent.width; text: qsTr("Découvrez les avantages de la facturation électronique"); wrapMode: Text.WordWrap; textStyle: ZvText.xs(ZvTheme.textMuted) }
         }
         ZvIcon {
             id: chevron

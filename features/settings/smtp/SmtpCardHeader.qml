@@ -50,8 +50,9 @@ Rectangle {
         anchors.rightMargin: 12
         anchors.verticalCenter: parent.verticalCenter
         spacing: 2
-        ZvLabel { width: parent.width; text: root.title; textStyle: ZvText.sm(ZvTheme.textPrimary, 700); wrapMode: Text.WordWrap }
-        ZvLabel { width: parent.width; text: root.subtitle; textStyle: ZvText.xs(ZvTheme.textMuted); wrapMode: Text.WordWrap }
+        // Wrapped between words, and inside a word (a host name) that is wider than a phone leaves them.
+        ZvLabel { width: parent.width; text: root.title; textStyle: ZvText.sm(ZvTheme.textPrimary, 700); wrapMode: Text.Wrap }
+        ZvLabel { width: parent.width; text: root.subtitle; textStyle: ZvText.xs(ZvTheme.textMuted); wrapMode: Text.Wrap }
     }
     Loader {
         id: trailingSlot

@@ -168,10 +168,12 @@ SettingsSectionShell {
                 Column {
                     width: parent.width
                     FieldLabel { text: qsTr("Chiffrement") }
-                    Row {
+                    // Three beside each other, or one under the other where a third of the width cuts a label (a phone's).
+                    Flow {
                         id: choices
                         width: parent.width
                         spacing: 8
+                        readonly property bool stacked: width < 480
                         Repeater {
                             model: [
                                 { value: "tls", label: qsTr("TLS (Recommandé)") },
@@ -183,17 +185,18 @@ SettingsSectionShell {
                                 required property var modelData
                                 readonly property bool chosen: smtp.encryption === modelData.value
                                 objectName: "smtpEncryption_" + modelData.value
-                                width: (choices.width - 16) / 3
-                                height: 40
+                                width: choices.stacked ? choices.width : (choices.width - 16) / 3
+                                height: Math.max(40, choiceLabel.implicitHeight + 12)
                                 radius: 10
                                 color: chosen ? Qt.rgba(0.02, 0.71, 0.83, 0.10) : ZvTheme.surface
                                 border.width: chosen ? 2 : 1
                                 border.color: chosen ? "#FF06B6D4" : (hover.hovered ? ZvTheme.textMuted : ZvTheme.border)
                                 ZvLabel {
+                                    id: choiceLabel
                                     anchors.centerIn: parent
                                     width: parent.width - 8
                                     horizontalAlignment: Text.AlignHCenter
-                                    elide: Text.ElideRight
+                                    wrapMode: Text.WordWrap
                                     text: choice.modelData.label
                                     textStyle: ZvText.sm(choice.chosen ? "#FF0891B2" : ZvTheme.textPrimary, choice.chosen ? 600 : 500)
                                 }

@@ -7,6 +7,7 @@
 #include "core/app_session.h"
 #include "core/zv_i18n.h"
 #include "features/settings/shop_settings_page_state.h"
+#include "host/host_window.h"
 #include "interface_texts.h"
 #include "object_census.h"
 #include "page_walk_rig.h"
@@ -204,7 +205,7 @@ class TestPageWalk : public QObject {
     /** What the shell around the pages showed cut or left over, told once rather than on every page. */
     QHash<QString, bool> m_shellFindings;
 
-    /** A cut label or a text left in French, worded for the report. */
+    /** A cut text or control, or a text left in French, worded for the report. */
     struct Finding {
         QString line;
         QString text;
@@ -212,36 +213,33 @@ class TestPageWalk : public QObject {
     };
 
     /**
-     * Every cut label and every text left in French that the window shows in the language; what the shell around the
-     * page shows is told once (`shellOnce`) rather than on every page.
+     * Every text and every control the window shows cut, and with `leftovers` every text left in French, in the
+     * language; what the shell around the page shows is told once (`shellOnce`) rather than on every page.
      */
-    QList<Finding> look(const InterfaceTexts::Language& language, bool shellOnce = true)
+    QList<Finding> look(const InterfaceTexts::Language& language, bool shellOnce = true, bool leftovers = true)
     {
         QList<Finding> findings;
-        const qreal width = scene().window().width();
         QQuickItem* page = m_rig.pageLoader();
+        const QString size = u"%1x%2"_s.arg(scene().window().width()).arg(scene().window().height());
         // The stand-in's data is French: what it sends is shown in its words, whatever the interface's language.
         const QSet<QString> answered = m_rig.backend().answeredTexts();
         QHash<QString, bool> told;
-        for (const InterfaceTexts::Shown& shown : InterfaceTexts::collect(scene().root())) {
-            Finding finding { QString(), shown.text };
-            qreal shownWidth = 0;
-            if (language.code() != "fr"_L1 && language.isLeftover(shown.text) && !InterfaceTexts::isData(shown.text, answered)) {
-                finding.line = u"in French: \"%1\" (%2)"_s.arg(shown.text, shown.where);
-                finding.leftover = true;
-            } else if (language.isLabel(shown.text) && !answered.contains(shown.text) && InterfaceTexts::isCut(shown.item, width, &shownWidth)) {
-                finding.line = u"cut, %1 of %2 px shown: \"%3\" (%4)"_s.arg(qRound(shownWidth))
-                                   .arg(qRound(std::max(shown.item->implicitWidth(), shown.item->property("contentWidth").toReal())))
-                                   .arg(shown.text, shown.where);
-            }
-            if (finding.line.isEmpty())
-                continue;
-            const bool inShell = !page || !page->isAncestorOf(shown.item);
-            finding.line = language.code() + (inShell ? u" shell: "_s : u": "_s) + finding.line;
+        const auto tell = [&](Finding finding, const QQuickItem* item) {
+            const bool inShell = !page || !page->isAncestorOf(item);
+            finding.line = language.code() + u' ' + size + (inShell ? u" shell: "_s : u": "_s) + finding.line;
             if ((inShell && shellOnce && std::exchange(m_shellFindings[finding.line], true)) || std::exchange(told[finding.line], true))
-                continue;
+                return;
             findings.append(finding);
+        };
+        const QList<InterfaceTexts::Shown> texts = InterfaceTexts::collect(scene().root());
+        if (leftovers && language.code() != "fr"_L1) {
+            for (const InterfaceTexts::Shown& shown : texts) {
+                if (language.isLeftover(shown.text) && !InterfaceTexts::isData(shown.text, answered))
+                    tell({ u"in French: \"%1\" (%2)"_s.arg(shown.text, shown.where), shown.text, true }, shown.item);
+            }
         }
+        for (const InterfaceTexts::Cut& cut : InterfaceTexts::cuts(texts, scene().root(), answered))
+            tell({ cut.line, QString() }, cut.item);
         return findings;
     }
 
@@ -366,7 +364,8 @@ private Q_SLOTS:
     }
 
 private:
-    /** Every page of the table and every section of the company settings, dealt into two parts (row i to part i % 2). */
+    /** Every page of the table and every section of the company settings, dealt into three parts (row i to part i % 3): each page is looked at in four
+     * languages at two sizes. */
     static void languageRows(int part)
     {
         QTest::addColumn<QString>("pattern");
@@ -382,7 +381,11 @@ private:
         for (qsizetype i = part; i < all.size(); i += kLanguageParts)
             QTest::newRow(qPrintable(all.at(i).tag)) << all.at(i).pattern << all.at(i).path;
     }
-    static constexpr int kLanguageParts = 2;
+    static constexpr int kLanguageParts = 3;
+    /** The window's sizes the walk of languages looks at: a desktop's with the sidebar open, and a phone's. */
+    static inline const QList<QSize> kSizes { QSize(1280, 900), QSize(390, 844) };
+    /** The window's size when the page built in a language is compared with the page switched into it. */
+    static constexpr QSize kCompareSize { 1280, 800 };
 
     /** The page's texts now on screen, once what the language's change built again has come in. */
     QList<InterfaceTexts::Placed> settledTexts(const QString& path, const QString& when)
@@ -419,13 +422,15 @@ private:
 
     /**
      * Every page of the table and every section of the company settings, opened once and shown in each language in
-     * turn (French, English, Dutch, German), as a user who switches while it is open: no label of the interface (a text
-     * of the translation tables, not the user's data) is drawn cut (elided, running out of its box, or partly hidden
-     * sideways), and no text is left in French, whether a text of the tables or a date in French words. Then the page
-     * built in German is switched to French, and the page built in French to English, and each shows on screen what
-     * the same page built afresh in that language shows (switchedAgainstFresh): the two directions see what one does
-     * not (a point for the thousands in German and a decimal sign in French; a decimal comma in French and a point in
-     * English). No switch writes a QML warning.
+     * turn (French, English, Dutch, German), as a user who switches while it is open, at a desktop's size with the
+     * sidebar open and at a phone's: no text is drawn cut (elided, past its lines, running out of its box, or partly
+     * hidden by the window's edge or a clipping item), whatever it holds (a label alone or with a figure, a count, a
+     * date, a status, a value the application wrote) save the backend's own words, no control (an icon button included)
+     * lies partly outside what clips it, and no text is left in French, whether a text of the tables or a date in French
+     * words. Then the page built in German is switched to French, and the page built in French to English, and each
+     * shows on screen what the same page built afresh in that language shows (switchedAgainstFresh): the two directions
+     * see what one does not (a point for the thousands in German and a decimal sign in French; a decimal comma in
+     * French and a point in English). No switch writes a QML warning.
      */
     void languages()
     {
@@ -439,7 +444,11 @@ private:
             for (const QString& code : { u"fr"_s, u"en"_s, u"nl"_s, u"de"_s })
                 m_languages.append(InterfaceTexts::Language(tables, code));
         }
-        const auto backToFrench = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
+        const auto backToFrench = qScopeGuard([this] {
+            await(ZvI18n::instance()->setLanguage(u"fr"_s));
+            m_rig.resize(kSizes.first());
+        });
+        m_rig.resize(kSizes.first());
         m_rig.open(path);
         if (QTest::currentTestFailed())
             return;
@@ -448,22 +457,33 @@ private:
         WarningCollector warnings;
         QStringList faults; // cut labels, and texts left in French by the page built in the language
         QList<Finding> leftovers; // texts left in French after a switch
-        for (const InterfaceTexts::Language& language : std::as_const(m_languages)) {
+        for (qsizetype i = 0; i < m_languages.size(); ++i) {
+            const InterfaceTexts::Language& language = m_languages.at(i);
             if (ZvI18n::instance()->code() != language.code())
                 await(ZvI18n::instance()->setLanguage(language.code()));
             QVERIFY2(m_rig.waitSettled(), qPrintable(path + u" still loading in "_s + language.code() + u": "_s + m_rig.stillLoading()));
             // What the switch built again comes in as it did at first.
             m_rig.waitStill();
-            layOut(scene().window());
-            for (const Finding& finding : look(language)) {
-                if (finding.leftover)
-                    leftovers.append(finding);
-                else
-                    faults.append(finding.line);
+            // At both sizes, the size the language before ended at first: a change of size a language, not two.
+            for (const QSize& size : i % 2 == 0 ? kSizes : QList<QSize> { kSizes.last(), kSizes.first() }) {
+                if (scene().window().size() != size) {
+                    m_rig.resize(size);
+                    QVERIFY2(m_rig.waitSettled(), qPrintable(path + u" still loading at "_s + QString::number(size.width()) + u": "_s + m_rig.stillLoading()));
+                    m_rig.waitStill();
+                }
+                layOut(scene().window());
+                // Texts left in French are looked for at the desktop's size, where the page built afresh is compared.
+                for (const Finding& finding : look(language, true, size == kSizes.first())) {
+                    if (finding.leftover)
+                        leftovers.append(finding);
+                    else
+                        faults.append(finding.line);
+                }
             }
         }
         // Built afresh in the last language: what it still shows in French is the page's own fault; what went with the
-        // new build is a switch the page did not follow.
+        // new build is a switch the page did not follow. Compared in the window the comparison was written for.
+        m_rig.resize(kCompareSize);
         QVERIFY(m_rig.rebuild());
         QVERIFY2(m_rig.waitSettled(), qPrintable(path + u" still loading once built again: "_s + m_rig.stillLoading()));
         m_rig.waitStill();
@@ -501,6 +521,8 @@ private Q_SLOTS:
     void languages1() { languages(); }
     void languages2_data() { languageRows(1); }
     void languages2() { languages(); }
+    void languages3_data() { languageRows(2); }
+    void languages3() { languages(); }
 
     void demoAccount_data() { rows(true); }
     void demoAccount()
@@ -520,6 +542,48 @@ private Q_SLOTS:
         }
         QVERIFY(services().demo().isDemoAccountSignedIn());
         walk(pattern, path);
+    }
+
+    /**
+     * The first window, signed out at the size the desktop opens it, in each language: the sign-in card and what stands
+     * around it show whole (no text cut, no control out of view), or the card scrolls.
+     */
+    void firstWindow_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString& code : { u"fr"_s, u"en"_s, u"nl"_s, u"de"_s })
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void firstWindow()
+    {
+        QFETCH(QString, code);
+        if (services().session().state() != SessionState::signedOut) {
+            m_shots.flush(m_onDemo ? u"demo"_s : u"user"_s);
+            await(services().session().logout());
+            QTRY_VERIFY(services().session().state() == SessionState::signedOut);
+        }
+        m_rig.resize(HostWindow::firstSize);
+        await(ZvI18n::instance()->setLanguage(code));
+        QTRY_VERIFY(findVisibleItem(scene().root(), u"authLoginForm"_s));
+        m_rig.waitStill();
+        layOut(scene().window());
+        if (m_shots.wanted())
+            m_shots.add(u"signin-"_s + code, u"/login"_s, m_rig.stillPicture());
+        QStringList faults;
+        for (const InterfaceTexts::Cut& cut : InterfaceTexts::cuts(InterfaceTexts::collect(scene().root()), scene().root(), {}))
+            faults.append(cut.line);
+        // The card stands whole in the window at rest, clear of the help button in the corner.
+        QQuickItem* card = findVisibleItem(scene().root(), u"authScaffoldCard"_s);
+        QQuickItem* corner = findVisibleItem(scene().root(), u"authScaffoldCorner"_s);
+        QVERIFY(card && corner);
+        const QRectF cardRect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
+        const QRectF cornerRect = corner->mapRectToScene(QRectF(0, 0, corner->width(), corner->height()));
+        if (!QRectF(0, 0, scene().window().width(), scene().window().height()).contains(cardRect))
+            faults.append(
+                u"the card, %1 px high, ends at %2 in a window %3 px high"_s.arg(cardRect.height()).arg(cardRect.bottom()).arg(scene().window().height()));
+        if (cardRect.intersects(cornerRect))
+            faults.append(u"the help button lies over the card"_s);
+        QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
     }
 };
 

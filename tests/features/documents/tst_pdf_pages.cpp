@@ -150,12 +150,17 @@ private Q_SLOTS:
     {
         PdfZoomState zoom;
         zoom.fit(PdfFitMode::Width);
+        // What a toolbar's label reads each time it is told: it listens before the view does.
+        double told = 0;
+        connect(&zoom, &PdfPagesController::changed, this, [&] { told = zoom.effectiveZoom(); });
         auto view = openView(zoom, generatedPdf(1), QSizeF(800, 600));
         QTRY_VERIFY(zoom.loaded());
         zoom.setZoom(150);
         QCOMPARE(zoom.fitZoom(), 150.0);
+        QCOMPARE(told, 150.0);
         zoom.fit(PdfFitMode::Width);
         QVERIFY(qAbs(zoom.fitZoom() - (800.0 - 32) / (595 * 4.0 / 3) * 100) < 0.01);
+        QCOMPARE(told, zoom.effectiveZoom());
     }
 
     void resizingTellsTheToolbarAfterTheFrame()

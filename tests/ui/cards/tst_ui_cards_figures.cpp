@@ -224,6 +224,8 @@ private Q_SLOTS:
         QTest::newRow("phone card, long label") << 170 << u"Amortissement annuel"_s << u"12 345,67 €"_s;
         QTest::newRow("one long word") << 150 << u"Chiffre d'affaires"_s << u"490 051,80 €"_s;
         QTest::newRow("wide figure") << 160 << u"CA"_s << u"12 490 051,80 €"_s;
+        // Four cards beside the open sidebar of a window 1024 wide.
+        QTest::newRow("desktop's narrowest card") << 166 << u"Documents"_s << u"12"_s;
         QTest::newRow("roomy") << 320 << u"Chiffre d'affaires"_s << u"490 051,80 €"_s;
     }
     void kpiNeverCutsItsTexts()

@@ -8,7 +8,9 @@ import Orvantis.Ui
 // and below. Above the card: the header when given, else the wordmark when the cover panel is not
 // shown. On desktop widths with showCover, the cover panel takes 23 of 40 parts of the width on
 // the left. The footer stands 16 below the card; the corner component 24 from the right and
-// bottom edges, above everything. The form's children stack vertically at the card's inner width.
+// bottom edges, above everything; a column that reaches the corner's side stands above the corner. On a short window
+// (compact: less than 800 high, as a laptop's first window) the column keeps 24 above and below, and the screens
+// tighten their spacing so that the card fits. The form's children stack vertically at the card's inner width.
 // coverImage: a bundled asset path ("assets/brand/auth_cover.jpg") or a full URL.
 Rectangle {
     id: root
@@ -29,6 +31,8 @@ Rectangle {
     readonly property bool coverShown: ZvAuthKit.coverShown(width, showCover)
     readonly property bool wordmarkShown: !coverShown && header === null
     readonly property real sidePadding: ZvBreakpoint.of(width) === ZvBreakpoint.Mobile ? 16 : 20
+    readonly property bool compact: height < 800
+    readonly property real endPadding: compact ? 24 : 32
     readonly property alias card: card
 
     color: "#12082A"
@@ -65,7 +69,7 @@ Rectangle {
             width: parent.width - cover.width
             height: parent.height
             contentWidth: width
-            contentHeight: Math.max(height, column.implicitHeight + 64)
+            contentHeight: Math.max(height, column.implicitHeight + 2 * root.endPadding)
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
@@ -83,7 +87,11 @@ Rectangle {
                 objectName: "authScaffoldColumn"
                 width: Math.max(0, Math.min(root.maxWidth, flick.width - 2 * root.sidePadding))
                 x: (flick.width - width) / 2
-                y: Math.max(32, (flick.height - implicitHeight) / 2)
+                y: Math.max(root.endPadding, besideCorner ? Math.min(centred, cornerTop - implicitHeight) : centred)
+                readonly property real centred: (flick.height - implicitHeight) / 2
+                // The corner's button lies over the column's side: the column ends 8 above it.
+                readonly property bool besideCorner: cornerLoader.item !== null && flick.x + x + width > root.width - 24 - cornerLoader.width - 8
+                readonly property real cornerTop: root.height - 24 - cornerLoader.height - 8
                 spacing: 0
 
                 Loader {
@@ -132,6 +140,7 @@ Rectangle {
     }
 
     Loader {
+        id: cornerLoader
         objectName: "authScaffoldCorner"
         active: root.corner !== null
         anchors.right: parent.right

@@ -35,6 +35,10 @@ ZvGradientCard {
         function fittingSize(room) {
             return Math.max(9, Math.min(size, Math.floor(size * (room - longest.spacing) / longest.glyphs)));
         }
+        // Whether the widest word fits the room at the smallest size.
+        function fits(room) {
+            return longest.glyphs * 9 / size + longest.spacing <= room;
+        }
     }
 
     leftPadding: 22
@@ -46,12 +50,21 @@ ZvGradientCard {
     motion: true
 
     Column {
+        id: body
         width: parent.width
         spacing: 0
 
-        Row {
+        // Beside the icon while the label's and the subtitle's widest words fit there at the smallest type; under it,
+        // the whole width of the card, on a card too narrow for that (four cards beside the sidebar of a small window).
+        readonly property real besideRoom: width - 46 - 14
+        readonly property bool stacked: !labelWord.fits(besideRoom - 1) || (root.subtitle.length > 0 && !subtitleWord.fits(besideRoom - 1))
+
+        Grid {
             width: parent.width
-            spacing: 14
+            columns: body.stacked ? 1 : 2
+            columnSpacing: 14
+            rowSpacing: 10
+            verticalItemAlignment: Grid.AlignVCenter
             Rectangle {
                 objectName: "kpiIconCircle"
                 width: 46
@@ -67,8 +80,7 @@ ZvGradientCard {
                 }
             }
             Column {
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - 46 - 14
+                width: body.stacked ? body.width : body.besideRoom
                 ZvLabel {
                     id: kpiLabelText
                     objectName: "kpiLabel"

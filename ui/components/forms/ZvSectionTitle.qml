@@ -49,7 +49,8 @@ Item {
                 width: parent.width
                 text: qsTr(root.title)
                 textStyle: ZvText.cardTitle(ZvTheme.textPrimary)
-                elide: Text.ElideRight
+                // Beside a wide action on a phone, a long title takes more lines (inside a word longer than the room).
+                wrapMode: Text.Wrap
             }
             ZvLabel {
                 id: subtitleLabel

@@ -382,10 +382,13 @@ Item {
                     objectName: "textFieldPlaceholder"
                     visible: root.editor.length === 0 && !root.editor.preeditText
                     width: flick.width
-                    height: root.secretInput ? flick.height : root.lineHeight
+                    height: root.secretInput ? flick.height : root.multiline ? flick.height : root.lineHeight
                     text: root.placeholder.length > 0 ? qsTr(root.placeholder) : ""
                     textStyle: ZvText.sm(ZvTheme.textFaint)
                     horizontalAlignment: root.alignment
+                    // A field of several lines shows its hint on them; a one-line field on its line.
+                    wrapMode: root.multiline ? Text.WordWrap : Text.NoWrap
+                    maximumLineCount: root.multiline ? Math.max(1, root.shownLines) : 1
                     elide: Text.ElideRight
                 }
             }

@@ -50,7 +50,7 @@ ZvCard {
                     text: root.subheading
                     textFormat: Text.PlainText
                     textStyle: ZvText.xs(ZvTheme.textMuted)
-                    elide: Text.ElideRight
+                    wrapMode: Text.WordWrap
                 }
             }
         }

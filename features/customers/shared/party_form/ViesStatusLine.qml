@@ -38,7 +38,6 @@ Row {
         text: root.text
         textFormat: Text.PlainText
         textStyle: ZvText.xs(root.tint, 600)
-        elide: Text.ElideRight
-        maximumLineCount: 1
+        wrapMode: Text.WordWrap
     }
 }
