@@ -109,12 +109,16 @@ QList<QPointer<QQuickItem>> actingControls(QQuickItem* root)
     return found;
 }
 
-/** The item itself when Tab stops at it, else the nearest item above it that does (a control's region lies in it). */
+/**
+ * The item itself when Tab stops at it, else the nearest item above it that does (a control's region lies in it). A
+ * region of the kit is no stop for a region inside it (a table's row for its buttons): the two presses differ.
+ */
 QQuickItem* stopOf(QQuickItem* item)
 {
+    const bool region = qobject_cast<const ZvHover*>(item) != nullptr;
     for (QQuickItem* at = item; at; at = at->parentItem()) {
         if (at->activeFocusOnTab())
-            return at;
+            return at != item && region && qobject_cast<const ZvHover*>(at) ? nullptr : at;
     }
     return nullptr;
 }

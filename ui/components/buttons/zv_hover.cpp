@@ -31,9 +31,11 @@ ZvHover::ZvHover(QQuickItem* parent)
 
 void ZvHover::updateTabStop()
 {
+    // A control that takes the focus itself (a field, a button that is its own stop) takes it for the region; a region
+    // that lies in another (a table's row, a tappable card) is a stop of its own after it: its press is not the row's.
     bool inFocusable = false;
     for (const QQuickItem* above = parentItem(); above && !inFocusable; above = above->parentItem())
-        inFocusable = above->activeFocusOnTab();
+        inFocusable = above->activeFocusOnTab() && !qobject_cast<const ZvHover*>(above);
     const bool stop = m_tabStop && tappable() && !inFocusable;
     // Qt Quick keeps the chain of the item that has the focus (Qt 6.4 warns and refuses): a region that stops being
     // one while it has the focus (a button that starts loading) leaves the chain when it loses the focus.
