@@ -140,6 +140,7 @@ class TestPageKeys : public QObject {
     Q_OBJECT
 
     PageWalkRig m_rig;
+    PageWalk::WalkShots m_shots;
     qint64 m_keyClock = 1'000'000'000; // the press gate's key clock, held past every key pressed
 
     [[nodiscard]] QQuickWindow& window() const { return m_rig.scene().window(); }
@@ -158,6 +159,27 @@ class TestPageKeys : public QObject {
     {
         const QList<ZvOverlayRequest*> open = ZvOverlays::instance()->openRequests();
         return open.isEmpty() ? nullptr : open.last()->layer();
+    }
+    /** Whether the focus is on the control named (see doneByKeysAlone_data). */
+    [[nodiscard]] static bool focusedOn(QQuickItem* focus, const QString& target)
+    {
+        const QString row = target.contains(u'/') ? target.section(u'/', 0, 0) : QString();
+        const QString name = target.section(u'/', -1);
+        const auto named = [&name](const QQuickItem* at) {
+            const QString label = at->property("label").toString();
+            return at->objectName() == name || (name.endsWith(u'*') ? label.startsWith(name.chopped(1)) : label == name);
+        };
+        int depth = 0;
+        const QQuickItem* at = focus;
+        for (; at && depth < 6 && !named(at); at = at->parentItem(), ++depth) { }
+        if (!at || depth >= 6)
+            return false;
+        if (row.isEmpty())
+            return true;
+        for (; at; at = at->parentItem())
+            if (at->objectName() == row)
+                return true;
+        return false;
     }
     /** A key a user presses, well after the last one: the press gate's key clock is held past every earlier key. */
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -280,7 +302,10 @@ class TestPageKeys : public QObject {
             m_rig.waitStill();
     }
 
-    /** What a stop opens a popover from: a select's box, a date field, a menu's trigger; none for other stops. */
+    /**
+     * What a stop opens a popover from: a select's box, a date field or a field picked in a popover (a time), a menu's
+     * trigger; none for other stops.
+     */
     enum class Opener { none, select, date, menu };
     [[nodiscard]] static Opener openerOf(const QQuickItem* stop)
     {
@@ -291,6 +316,9 @@ class TestPageKeys : public QObject {
         for (const QQuickItem* at = stop->parentItem(); at; at = at->parentItem()) {
             if (PageWalk::madeOf(at, "ZvDropdownMenu"_L1))
                 return Opener::menu;
+            // A region over a read-only field opens what the field's value is picked in (a date's, a time's).
+            if (PageWalk::madeOf(at, "ZvTextField"_L1) && at->property("readOnly").toBool() && qobject_cast<const ZvHover*>(stop))
+                return Opener::date;
         }
         return Opener::none;
     }
@@ -301,7 +329,7 @@ class TestPageKeys : public QObject {
      * a choice, the popover gives the focus back to the control that opened it, in the dialog, and the next Tab stays in
      * the dialog.
      */
-    void walkDialog(QQuickItem* layer)
+    void walkDialog(QQuickItem* layer, const QString& name)
     {
         const QList<QQuickItem*> stops = walkRound(layer);
         if (QTest::currentTestFailed())
@@ -312,6 +340,7 @@ class TestPageKeys : public QObject {
                 openers.append(stop);
         }
         QStringList failures;
+        int shot = 0;
         for (const QPointer<QQuickItem>& stop : openers) {
             if (!stop || !reachable(stop) || topLayer() != layer)
                 continue;
@@ -319,6 +348,7 @@ class TestPageKeys : public QObject {
             for (const bool byChoice : { false, true }) {
                 if (byChoice && kind == Opener::menu)
                     continue; // a menu's entries act (delete, duplicate): Escape ends it
+                // A picker with no day to click (a time's) is ended by Escape on its choice's turn as well.
                 const QString what = described(stop) + (byChoice ? u", a choice"_s : u", Escape"_s);
                 if (!stop || !reachable(stop))
                     break;
@@ -331,6 +361,9 @@ class TestPageKeys : public QObject {
                     break;
                 }
                 QTRY_VERIFY(holdsFocus(popover));
+                // With ORVANTIS_WALK_SHOTS, each popover open in its dialog as a picture.
+                if (m_shots.wanted() && !byChoice)
+                    m_shots.add(u"keys"_s, name + u"-"_s + QString::number(++shot), m_rig.stillPicture());
                 if (!byChoice || !choose(popover, kind))
                     press(Qt::Key_Escape);
                 QTRY_COMPARE(ZvOverlays::instance()->openCount(), before);
@@ -415,7 +448,7 @@ private Q_SLOTS:
         QQuickItem* page = m_rig.page();
         QVERIFY(page);
         if (QQuickItem* layer = topLayer()) {
-            walkDialog(layer);
+            walkDialog(layer, path);
             return;
         }
         scrollThrough(page);
@@ -456,10 +489,90 @@ private Q_SLOTS:
         QTRY_VERIFY(topLayer());
         QQuickItem* layer = topLayer();
         m_rig.waitStill();
-        walkDialog(layer);
+        walkDialog(layer, path + u"-"_s + QString::fromLatin1(QTest::currentDataTag()));
         for (int escapes = 0; escapes < 4 && ZvOverlays::instance()->openCount() > 0; ++escapes)
             press(Qt::Key_Escape);
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+    }
+
+    void doneByKeysAlone_data()
+    {
+        // Each act: "tab:<control>" Tab until the focus is on it (its name or label; "<row>/<control>" inside the row;
+        // a trailing "*" matches a label's start), "type:<text>", "wait:<name>" until it is shown (an answer's rows), or a
+        // key's name (Space, Return, Down).
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("acts");
+        QTest::addColumn<QString>("write"); // a part of the path of the write the acts end with
+        QTest::newRow("vehicle") << u"/vehicles"_s
+                                 << QStringList { u"tab:Ajouter un véhicule"_s, u"Space"_s, u"tab:Marque"_s, u"Space"_s, u"type:Peug"_s, u"Return"_s,
+                                        u"tab:Modèle"_s, u"Space"_s, u"Down"_s, u"Return"_s, u"tab:Plaque d'immatriculation"_s, u"type:1-ABC-123"_s,
+                                        u"tab:Carburant"_s, u"Space"_s, u"Return"_s, u"tab:Enregistrer"_s, u"Return"_s }
+                                 << u"vehicles"_s;
+        QTest::newRow("event with an invitee") << u"/calendar"_s
+                                               << QStringList { u"tab:Nouvel événement"_s, u"Space"_s, u"tab:agendaFormTitle"_s, u"type:Visite"_s,
+                                                      u"tab:agendaInviteQuery"_s, u"type:julie"_s, u"wait:agendaInviteRow"_s, u"tab:agendaInviteRow"_s,
+                                                      u"Space"_s, u"wait:agendaInviteChip"_s, u"tab:Envoyer par mail"_s, u"Return"_s }
+                                               << u"invit"_s;
+        QTest::newRow("bulk Peppol import") << u"/peppol/inbox"_s
+                                            << QStringList { u"tab:row0/checkboxPress"_s, u"Space"_s, u"tab:row1/checkboxPress"_s, u"Space"_s,
+                                                   u"tab:Importer (*"_s, u"Return"_s, u"Return"_s }
+                                            << u"import"_s;
+    }
+    // A form filled and sent, a bulk action run, with the keyboard alone: Tab, Space, Return, Down and typing.
+    void doneByKeysAlone()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, acts);
+        QFETCH(QString, write);
+        m_rig.open(path);
+        if (QTest::currentTestFailed())
+            return;
+        m_rig.waitStill();
+        m_rig.backend().clearRequests();
+        QQuickItem* page = m_rig.page();
+        QVERIFY(page);
+        if (QQuickItem* first = page->nextItemInFocusChain(true))
+            first->forceActiveFocus(Qt::TabFocusReason);
+        for (const QString& act : acts) {
+            if (act.startsWith(u"tab:"_s)) {
+                const QString target = act.mid(4);
+                int tabs = 0;
+                QStringList trail;
+                for (; tabs < 300 && !(focused() && focusedOn(focused(), target)); ++tabs) {
+                    QTest::keyClick(&window(), Qt::Key_Tab);
+                    trail.append((focused() ? described(focused()) : u"nothing"_s)
+                        + (topLayer() && focused() && topLayer()->isAncestorOf(focused()) ? u" (in the dialog)"_s : u""_s));
+                }
+                QVERIFY2(tabs < 300, qPrintable(u"Tab never reached "_s + target + u"; its last stops:\n"_s + trail.mid(trail.size() - 12).join(u'\n')));
+            } else if (act.startsWith(u"wait:"_s)) {
+                QQuickItem* layer = topLayer();
+                QTRY_VERIFY2(findVisibleItem(layer ? layer : page, act.mid(5)), qPrintable(act));
+                m_rig.waitStill(30);
+            } else if (act.startsWith(u"type:"_s)) {
+                for (const QChar letter : act.mid(5))
+                    QTest::keyClick(&window(), letter.toLatin1());
+            } else {
+                const Qt::Key key = act == u"Space"_s ? Qt::Key_Space : act == u"Return"_s ? Qt::Key_Return : Qt::Key_Down;
+                press(key);
+                m_rig.waitStill(30);
+            }
+        }
+        const auto sent = [&] {
+            for (const RecordedRequest& request : m_rig.backend().requests())
+                if (request.method != u"GET"_s && request.path.contains(write))
+                    return true;
+            return false;
+        };
+        const auto writes = [&] {
+            QStringList found;
+            for (const RecordedRequest& request : m_rig.backend().requests())
+                if (request.method != u"GET"_s)
+                    found.append(request.method + u' ' + request.path);
+            return found.join(u", "_s);
+        };
+        QTRY_VERIFY2(sent(), qPrintable(u"no write to "_s + write + u" among: "_s + writes()));
+        for (int escapes = 0; escapes < 4 && ZvOverlays::instance()->openCount() > 0; ++escapes)
+            press(Qt::Key_Escape);
     }
 
     // F6 goes from the sidebar to the page's first control, on to the floating bar and back to the sidebar; Shift+F6

@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QStyleHints>
+#include <private/qquickitem_p.h>
 
 namespace {
 // Registered regions in insertion order.
@@ -405,10 +406,15 @@ void ZvHover::passFocus(Qt::FocusReason reason)
     QQuickItem* first = nullptr;
     QQuickItem* taken = nullptr;
     qreal takenArea = 0;
-    QQuickItem* start = nextItemInFocusChain(true);
+    // Within the dialog: Qt Quick's chain from a hidden item does not keep to the tab fence it lies in, so the walk
+    // starts from the fence (an overlay's layer), whose chain goes round what it holds.
+    QQuickItem* fence = parentItem();
+    while (fence && !QQuickItemPrivate::get(fence)->isTabFence)
+        fence = fence->parentItem();
+    QQuickItem* start = fence ? fence->nextItemInFocusChain(true) : nextItemInFocusChain(true);
     QQuickItem* at = start;
     for (int steps = 0; at && at != this && steps < 500; ++steps) {
-        if (at->activeFocusOnTab() && at->isVisible()) {
+        if (at->activeFocusOnTab() && at->isVisible() && (!fence || fence->isAncestorOf(at))) {
             first = first ? first : at;
             const qreal area = at->width() * at->height();
             if (at->contains(at->mapFromScene(centre)) && (!taken || area < takenArea)) {

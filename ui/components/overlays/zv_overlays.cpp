@@ -392,6 +392,21 @@ void focusFirstStop(QQuickItem* layer, Qt::FocusReason reason)
     first->forceActiveFocus(reason);
 }
 
+/**
+ * The focus brought back into the layer from outside it: on the stop inside it that had it last, else on its first
+ * stop (the layer's own focus may rest on an item that is no stop, a content's loader).
+ */
+void refocus(QQuickItem* layer, Qt::FocusReason reason)
+{
+    layer->forceActiveFocus(Qt::PopupFocusReason);
+    QQuickItem* at = layer->window() ? layer->window()->activeFocusItem() : nullptr;
+    if (at && at != layer && at->activeFocusOnTab() && at->isVisible())
+        return;
+    QQuickItem* first = layer->nextItemInFocusChain(true);
+    if (first && first != layer && layer->isAncestorOf(first))
+        first->forceActiveFocus(reason);
+}
+
 /** Whether the item is the layer or lies in it. */
 bool holds(const QQuickItem* layer, const QQuickItem* item)
 {
@@ -440,10 +455,8 @@ void ZvOverlays::giveFocusBack(QQuickItem* opener, Qt::FocusReason reason) const
         opener->forceActiveFocus(reason);
         return;
     }
-    if (!holds(layer, layer->window() ? layer->window()->activeFocusItem() : nullptr)) {
-        layer->forceActiveFocus(Qt::PopupFocusReason);
-        focusFirstStop(layer, reason);
-    }
+    if (!holds(layer, layer->window() ? layer->window()->activeFocusItem() : nullptr))
+        refocus(layer, reason);
 }
 
 bool ZvOverlays::eventFilter(QObject* watched, QEvent* event)
@@ -459,10 +472,8 @@ bool ZvOverlays::eventFilter(QObject* watched, QEvent* event)
         return false;
     // The focus lies on what the overlay covers (a page, the shell): the key acts on nothing there, and the keyboard is
     // the overlay's again.
-    if (type == QEvent::KeyPress) {
-        layer->forceActiveFocus(Qt::PopupFocusReason);
-        focusFirstStop(layer, Qt::TabFocusReason);
-    }
+    if (type == QEvent::KeyPress)
+        refocus(layer, Qt::TabFocusReason);
     event->accept();
     return true;
 }
