@@ -513,6 +513,10 @@ private Q_SLOTS:
                                                       u"tab:agendaInviteQuery"_s, u"type:julie"_s, u"wait:agendaInviteRow"_s, u"tab:agendaInviteRow"_s,
                                                       u"Space"_s, u"wait:agendaInviteChip"_s, u"tab:Envoyer par mail"_s, u"Return"_s }
                                                << u"invit"_s;
+        QTest::newRow("invoice") << u"/documents/invoices/create"_s
+                                 << QStringList { u"tab:Client"_s, u"Space"_s, u"type:Boul"_s, u"Return"_s, u"tab:Ajouter une ligne"_s, u"Return"_s,
+                                        u"type:Conseil"_s, u"tab:Enregistrer"_s, u"Return"_s }
+                                 << u"/documents"_s;
         QTest::newRow("bulk Peppol import") << u"/peppol/inbox"_s
                                             << QStringList { u"tab:row0/checkboxPress"_s, u"Space"_s, u"tab:row1/checkboxPress"_s, u"Space"_s,
                                                    u"tab:Importer (*"_s, u"Return"_s, u"Return"_s }

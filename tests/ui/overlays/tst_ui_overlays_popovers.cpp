@@ -6,6 +6,7 @@
 #include "ui/components/overlays/zv_popover_geometry.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -385,6 +386,39 @@ private Q_SLOTS:
         QCOMPARE(pageButton->property("presses").toInt(), 0);
         QVERIFY(layer->isAncestorOf(focused()));
         QVERIFY(!modal->isDone());
+        modal->dismiss();
+    }
+
+    // A control of a modal that hides itself when pressed (a search result added to a list) hands the focus on inside
+    // the modal, never to the page behind it.
+    void aControlHiddenInAModalKeepsTheFocusInIt()
+    {
+        auto scene = overlayScene(1280, 800, "ZvButton { objectName: \"pageButton\"; label: \"Liste\"; onClicked: {} }");
+        scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&scene->window()));
+        ZvModalOptions options;
+        options.content = writeQml(u"HidingBody.qml"_s,
+            "import QtQuick\nimport Orvantis.Ui\n"
+            "Column { width: 400; spacing: 8\n"
+            " ZvTextField { objectName: \"query\"; width: 300; label: \"Invité\" }\n"
+            " Column { id: results; width: 300\n"
+            "  Repeater { model: results.visible ? 1 : 0; ZvHover { objectName: \"result\"; width: 300; height: 40; onTapped: results.visible = false } } }\n"
+            " ZvButton { objectName: \"send\"; label: \"Envoyer\"; onClicked: {} } }\n");
+        ZvModalRequest* modal = ZvOverlays::instance()->openModal(options);
+        QQuickItem* layer = nullptr;
+        QTRY_VERIFY((layer = findItem(scene->root(), u"modalLayer"_s)) && findItem(layer, u"send"_s));
+        QPointer<QQuickItem> result = findItem(layer, u"result"_s);
+        QVERIFY(result);
+        result->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(result->hasActiveFocus());
+        ZvPressGate::instance()->setTime(1'000'000);
+        QTest::keyClick(&scene->window(), Qt::Key_Space);
+        QTRY_VERIFY(!result || !result->isVisible());
+        QTRY_VERIFY(!result || !result->hasActiveFocus());
+        QQuickItem* focused = scene->window().activeFocusItem();
+        QVERIFY2(focused && layer->isAncestorOf(focused), qPrintable(describe(focused)));
+        QTest::keyClick(&scene->window(), Qt::Key_Tab);
+        QVERIFY2(layer->isAncestorOf(scene->window().activeFocusItem()), qPrintable(describe(scene->window().activeFocusItem())));
         modal->dismiss();
     }
 

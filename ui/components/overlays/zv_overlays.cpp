@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -468,8 +469,25 @@ bool ZvOverlays::eventFilter(QObject* watched, QEvent* event)
     if (!window || (watched != window && !(type == QEvent::ShortcutOverride && watched == window->activeFocusItem())))
         return false;
     QQuickItem* layer = holdingLayer();
-    if (!layer || holds(layer, window->activeFocusItem()))
+    if (!layer)
         return false;
+    if (holds(layer, window->activeFocusItem())) {
+        // Tab from what is no stop of the layer (its scope, a loader, once the stop that had the focus went): Qt Quick's
+        // chain from there does not keep to the layer's fence. The layer's own chain goes round what it holds.
+        QQuickItem* at = window->activeFocusItem();
+        const auto* key = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        const bool tab = key && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (!tab || at->activeFocusOnTab())
+            return false;
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        QQuickItem* next = layer->nextItemInFocusChain(forward);
+        if (!next || next == layer || !layer->isAncestorOf(next))
+            return false;
+        next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        event->accept();
+        return true;
+    }
     // The focus lies on what the overlay covers (a page, the shell): the key acts on nothing there, and the keyboard is
     // the overlay's again.
     if (type == QEvent::KeyPress)
