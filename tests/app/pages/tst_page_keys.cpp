@@ -160,6 +160,18 @@ class TestPageKeys : public QObject {
         const QList<ZvOverlayRequest*> open = ZvOverlays::instance()->openRequests();
         return open.isEmpty() ? nullptr : open.last()->layer();
     }
+    /** The page of the path once opened and still; null (the test failed) when it did not come. */
+    QQuickItem* opened(const QString& path)
+    {
+        m_rig.open(path);
+        if (QTest::currentTestFailed())
+            return nullptr;
+        m_rig.waitStill();
+        QQuickItem* page = m_rig.page();
+        if (!page)
+            QTest::qFail("no page", __FILE__, __LINE__);
+        return page;
+    }
     /** Whether the focus is on the control named (see doneByKeysAlone_data). */
     [[nodiscard]] static bool focusedOn(QQuickItem* focus, const QString& target)
     {
@@ -441,12 +453,9 @@ private Q_SLOTS:
     void tabsReachEveryControl()
     {
         QFETCH(QString, path);
-        m_rig.open(path);
-        if (QTest::currentTestFailed())
+        QQuickItem* page = opened(path);
+        if (!page)
             return;
-        m_rig.waitStill();
-        QQuickItem* page = m_rig.page();
-        QVERIFY(page);
         if (QQuickItem* layer = topLayer()) {
             walkDialog(layer, path);
             return;
@@ -467,12 +476,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, path);
         QFETCH(QString, button);
-        m_rig.open(path);
-        if (QTest::currentTestFailed())
+        QQuickItem* page = opened(path);
+        if (!page)
             return;
-        m_rig.waitStill();
-        QQuickItem* page = m_rig.page();
-        QVERIFY(page);
         QQuickItem* opener = nullptr;
         QList<QQuickItem*> stack { page };
         while (!stack.isEmpty() && !opener) {

@@ -53,6 +53,14 @@ private:
             "  MouseArea { objectName: \"pick\"; width: 100; height: 30; onClicked: ZvOverlay.close(\"bleu\") } }\n");
     }
 
+    /** A window whose page holds one button ("Liste", counting its presses), activated for the keys. */
+    static std::unique_ptr<QmlScene> pageBehindAModal()
+    {
+        auto scene = overlayScene(1280, 800, "ZvButton { objectName: \"pageButton\"; property int presses: 0; label: \"Liste\"; onClicked: presses++ }");
+        scene->window().requestActivate();
+        return scene;
+    }
+
 private Q_SLOTS:
     void init() { clearOverlays(); }
     void cleanup()
@@ -300,8 +308,7 @@ private Q_SLOTS:
         QFETCH(QString, opener);
         QFETCH(QString, choice);
         QFETCH(bool, byMouse);
-        auto scene = overlayScene(1280, 800, "ZvButton { objectName: \"pageButton\"; property int presses: 0; label: \"Liste\"; onClicked: presses++ }");
-        scene->window().requestActivate();
+        auto scene = pageBehindAModal();
         QVERIFY(QTest::qWaitForWindowActive(&scene->window()));
         ZvModalOptions options;
         options.content = writeQml(u"VehicleBody.qml"_s,
@@ -393,8 +400,7 @@ private Q_SLOTS:
     // the modal, never to the page behind it.
     void aControlHiddenInAModalKeepsTheFocusInIt()
     {
-        auto scene = overlayScene(1280, 800, "ZvButton { objectName: \"pageButton\"; label: \"Liste\"; onClicked: {} }");
-        scene->window().requestActivate();
+        auto scene = pageBehindAModal();
         QVERIFY(QTest::qWaitForWindowActive(&scene->window()));
         ZvModalOptions options;
         options.content = writeQml(u"HidingBody.qml"_s,
