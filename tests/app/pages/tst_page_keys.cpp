@@ -19,7 +19,6 @@
 #include <QTest>
 #include <private/qmetaobject_p.h>
 #include <private/qobject_p.h>
-#include <private/qquickitem_p.h>
 
 #include <algorithm>
 
