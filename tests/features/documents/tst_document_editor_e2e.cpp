@@ -111,6 +111,9 @@ class TestDocumentEditorE2e : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!page(), 5000);
         m_services->router().go(location);
         QTRY_VERIFY_WITH_TIMEOUT(form() && !form()->loading(), 10000);
+        // The stand-in's user has terms to accept: the sheet that asks covers the page, whose keys it holds meanwhile.
+        for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
+            request->dismiss();
         QTRY_VERIFY_WITH_TIMEOUT(!editor_e2e::lineRows(m_scene->root()).isEmpty(), 5000);
     }
     /** A new invoice without any draft of an earlier test. */
@@ -353,3 +356,4 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestDocumentEditorE2e)
 #include "tst_document_editor_e2e.moc"
+#include "ui/components/overlays/zv_overlays.h"

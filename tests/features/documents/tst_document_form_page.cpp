@@ -62,6 +62,9 @@ class TestDocumentFormPage : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(!page(), 5000);
         m_services->router().go(location);
         QTRY_VERIFY_WITH_TIMEOUT(form() && !form()->loading(), 10000);
+        // The stand-in's user has terms to accept: the sheet that asks covers the page, whose keys it holds meanwhile.
+        for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
+            request->dismiss();
     }
     void resize(int width)
     {
@@ -338,3 +341,4 @@ private Q_SLOTS:
 
 ORVANTIS_TEST_MAIN(TestDocumentFormPage)
 #include "tst_document_form_page.moc"
+#include "ui/components/overlays/zv_overlays.h"

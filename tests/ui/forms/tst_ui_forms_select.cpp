@@ -1,5 +1,6 @@
 #include "overlay_scene.h"
 #include "test_env.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/forms/zv_form_style.h"
 #include "ui/components/forms/zv_select_model.h"
 #include "ui/components/overlays/zv_overlays.h"
@@ -72,6 +73,7 @@ private Q_SLOTS:
     {
         clearOverlays();
         m_scene.reset();
+        ZvPressGate::instance()->setTime(std::nullopt);
     }
 
     // The page-size select of the pagination bar is narrow: its menu is wide enough for every size beside the check
@@ -274,6 +276,60 @@ private Q_SLOTS:
         QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
         QVERIFY(!select->property("open").toBool());
         QCOMPARE(reported(), expected);
+    }
+
+    // A searchable menu by the keyboard: the typed text filters; Return picks the one item left and does nothing while
+    // several or none match; Down goes from the search box to the first item, Down and Up step through the items and
+    // Up from the first goes back to the search box; Return on an item picks it.
+    void searchableMenuByKeys_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("keys"); // after the text
+        QTest::addColumn<QVariantList>("expected"); // reported
+        QTest::addColumn<QString>("focusedLabel"); // the item that has the focus at the end while the menu stays open
+        const int down = Qt::Key_Down;
+        const int up = Qt::Key_Up;
+        const int ret = Qt::Key_Return;
+        QTest::newRow("Return on the one match") << u"toy"_s << QList<int> { ret } << QVariantList { u"toyota"_s } << QString();
+        QTest::newRow("Return with two matches") << u"o"_s << QList<int> { ret } << QVariantList {} << QString();
+        QTest::newRow("Return with none") << u"zz"_s << QList<int> { ret } << QVariantList {} << QString();
+        QTest::newRow("Down to the first") << QString() << QList<int> { down } << QVariantList {} << u"Audi"_s;
+        QTest::newRow("Down, Down, Return") << QString() << QList<int> { down, down, ret } << QVariantList { u"toyota"_s } << QString();
+        QTest::newRow("filtered, Down, Return") << u"o"_s << QList<int> { down, down, ret } << QVariantList { u"volvo"_s } << QString();
+        QTest::newRow("Down past the last stays") << u"o"_s << QList<int> { down, down, down } << QVariantList {} << u"Volvo"_s;
+        QTest::newRow("Up from the first to the search") << QString() << QList<int> { down, down, up, up } << QVariantList {} << u"search"_s;
+    }
+    void searchableMenuByKeys()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, keys);
+        QFETCH(QVariantList, expected);
+        QFETCH(QString, focusedLabel);
+        QVERIFY(load("searchable: true\n items: [{ value: 'audi', label: 'Audi' }, { value: 'toyota', label: 'Toyota' }, { value: 'volvo', "
+                     "label: 'Volvo' }]"));
+        m_scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
+        openSelect();
+        QTRY_VERIFY(menuRow(u"Audi"_s));
+        QQuickItem* search = findItem(findItem(m_scene->root(), u"selectSearch"_s), u"textFieldEditor"_s);
+        QTRY_VERIFY(search && search->hasActiveFocus());
+        qint64 clock = 1'000'000;
+        for (const QChar letter : typed)
+            QTest::keyClick(&m_scene->window(), letter.toLatin1());
+        for (int key : keys) {
+            ZvPressGate::instance()->setTime(clock += 10 * ZvPressGate::interval());
+            QTest::keyClick(&m_scene->window(), Qt::Key(key));
+        }
+        QCOMPARE(reported(), expected);
+        if (!expected.isEmpty()) {
+            QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+            return;
+        }
+        QCOMPARE(ZvOverlays::instance()->openCount(), 1);
+        if (focusedLabel == u"search"_s)
+            QVERIFY(search->hasActiveFocus());
+        else if (!focusedLabel.isEmpty())
+            QVERIFY(menuRow(focusedLabel)->hasActiveFocus());
     }
 
     // A searchable menu gets the search box's room on top of the list's limit and is at least 320 wide.

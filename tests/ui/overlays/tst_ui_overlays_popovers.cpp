@@ -1,21 +1,34 @@
 #include "overlay_scene.h"
 #include "test_env.h"
+#include "ui/components/buttons/zv_press_gate.h"
 #include "ui/components/overlays/zv_menu.h"
 #include "ui/components/overlays/zv_overlays.h"
 #include "ui/components/overlays/zv_popover_geometry.h"
 
 #include <QFile>
+#include <QPointer>
 #include <QQmlListReference>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(ZvPopoverPlacement::Value)
 
 namespace {
+/** An item and the names above it, for a failure's message. */
+QString describe(const QQuickItem* item)
+{
+    QStringList names;
+    for (const QQuickItem* at = item; at; at = at->parentItem())
+        names.append(QString::fromLatin1(at->metaObject()->className()).section(u"_QML"_s, 0, 0) + u':' + at->objectName());
+    return names.isEmpty() ? u"nothing"_s : names.join(u" < "_s);
+}
+
 QCoro::Task<> popoverInto(QQuickItem* anchor, ZvPopoverOptions options, std::optional<QVariant>* value)
 {
     *value = co_await showZvPopover(anchor, options);
@@ -40,9 +53,21 @@ private:
             "  MouseArea { objectName: \"pick\"; width: 100; height: 30; onClicked: ZvOverlay.close(\"bleu\") } }\n");
     }
 
+    /** A window whose page holds one button ("Liste", counting its presses), activated for the keys. */
+    static std::unique_ptr<QmlScene> pageBehindAModal()
+    {
+        auto scene = overlayScene(1280, 800, "ZvButton { objectName: \"pageButton\"; property int presses: 0; label: \"Liste\"; onClicked: presses++ }");
+        scene->window().requestActivate();
+        return scene;
+    }
+
 private Q_SLOTS:
     void init() { clearOverlays(); }
-    void cleanup() { clearOverlays(); }
+    void cleanup()
+    {
+        clearOverlays();
+        ZvPressGate::instance()->setTime(std::nullopt);
+    }
 
     void placement_data()
     {
@@ -256,6 +281,151 @@ private Q_SLOTS:
         QCOMPARE(request->isDone(), closeOnTap);
         if (!closeOnTap)
             request->dismiss();
+    }
+
+    // Each kind of popover opened from a modal (a select's menu, a searchable one, a date's picker, a menu, a menu behind a
+    // tooltip), ended by a choice or by Escape: the focus is back on the control that opened it, inside the modal, and
+    // Tab goes on round the modal. Keys never act on the page behind: with the focus put on the page's button, Return
+    // presses nothing and brings the focus back into the modal.
+    void aPopoverInAModalGivesTheFocusBackToItsOpener_data()
+    {
+        QTest::addColumn<QString>("opener"); // the Tab stop that opens the popover
+        QTest::addColumn<QString>("choice"); // the item of the popover Tab goes to before Return; none: Escape
+        QTest::addColumn<bool>("byMouse"); // the choice clicked instead (a calendar's days take no Tab)
+        QTest::newRow("select, a choice") << u"brandTap"_s << u"selectItem"_s << false;
+        QTest::newRow("select, Escape") << u"brandTap"_s << QString() << false;
+        QTest::newRow("searchable select, a choice") << u"modelTap"_s << u"selectItem"_s << false;
+        QTest::newRow("searchable select, Escape") << u"modelTap"_s << QString() << false;
+        QTest::newRow("date picker, a day") << u"dateFieldTap"_s << u"dayHover"_s << true;
+        QTest::newRow("date picker, Escape") << u"dateFieldTap"_s << QString() << false;
+        QTest::newRow("menu, an entry") << u"menuTrigger"_s << u"menuRow"_s << false;
+        QTest::newRow("menu, Escape") << u"menuTrigger"_s << QString() << false;
+        QTest::newRow("tooltip's menu, an entry") << u"tipTrigger"_s << u"menuRow"_s << false;
+        QTest::newRow("tooltip's menu, Escape") << u"tipTrigger"_s << QString() << false;
+    }
+    void aPopoverInAModalGivesTheFocusBackToItsOpener()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QString, choice);
+        QFETCH(bool, byMouse);
+        auto scene = pageBehindAModal();
+        QVERIFY(QTest::qWaitForWindowActive(&scene->window()));
+        ZvModalOptions options;
+        options.content = writeQml(u"VehicleBody.qml"_s,
+            "import QtQuick\nimport Orvantis.Ui\n"
+            "Column { width: 400; spacing: 8\n"
+            " ZvSelect { objectName: \"brand\"; width: 300; label: \"Marque\"; onChanged: v => value = v\n"
+            "  items: [ { value: \"audi\", label: \"Audi\" }, { value: \"toyota\", label: \"Toyota\" } ] }\n"
+            " ZvSelect { objectName: \"model\"; width: 300; label: \"Modèle\"; searchable: true; onChanged: v => value = v\n"
+            "  items: [ { value: \"yaris\", label: \"Yaris\" }, { value: \"corolla\", label: \"Corolla\" } ] }\n"
+            " OpsDateField { objectName: \"date\"; width: 300; label: \"Date\"; value: new Date(2024, 2, 5); onChanged: d => value = d }\n"
+            " ZvDropdownMenu { id: menu; entries: [ ZvMenuItem { label: \"Dupliquer\" }, ZvMenuItem { label: \"Supprimer\" } ]\n"
+            "  ZvButton { objectName: \"menuTrigger\"; label: \"Actions\"; onClicked: menu.open() } }\n"
+            " ZvDropdownMenu { id: tipMenu; entries: [ ZvMenuItem { label: \"Rappel\" } ]\n"
+            "  ZvIconButton { objectName: \"tipTrigger\"; icon: \"more_vert\"; tooltip: \"Plus\"; onClicked: tipMenu.open() } }\n"
+            " ZvButton { objectName: \"save\"; label: \"Enregistrer\"; onClicked: {} } }\n");
+        ZvModalRequest* modal = ZvOverlays::instance()->openModal(options);
+        QQuickItem* layer = nullptr;
+        QTRY_VERIFY((layer = findItem(scene->root(), u"modalLayer"_s)) && findItem(layer, u"save"_s));
+        // The selects' and the field's boxes, named by what they belong to.
+        findItem(findItem(layer, u"brand"_s), u"selectBox"_s)->setObjectName(u"brandTap"_s);
+        findItem(findItem(layer, u"model"_s), u"selectBox"_s)->setObjectName(u"modelTap"_s);
+        // The item Tab stops at for a control: the control, the nearest above it that takes the focus, or the first below.
+        const std::function<QQuickItem*(QQuickItem*, bool)> stopIn = [&stopIn](QQuickItem* item, bool up) -> QQuickItem* {
+            for (QQuickItem* at = item; up && at; at = at->parentItem())
+                if (at->activeFocusOnTab())
+                    return at;
+            for (QQuickItem* child : item ? item->childItems() : QList<QQuickItem*>())
+                if (QQuickItem* stop = child->activeFocusOnTab() ? child : stopIn(child, false))
+                    return stop;
+            return nullptr;
+        };
+        QQuickItem* stop = stopIn(findItem(layer, opener), true);
+        QVERIFY2(stop, qPrintable(opener));
+        // Keys a user presses, each well after the last: the press gate lets every one through.
+        qint64 clock = 1'000'000;
+        const auto press = [&](Qt::Key key) {
+            ZvPressGate::instance()->setTime(clock += 10 * ZvPressGate::interval());
+            QTest::keyClick(&scene->window(), key);
+        };
+        const auto focused = [&] { return scene->window().activeFocusItem(); };
+        // Tab to the opener, as the user would.
+        for (int tabs = 0; focused() != stop && tabs < 20; ++tabs)
+            press(Qt::Key_Tab);
+        QCOMPARE(focused(), stop);
+        press(Qt::Key_Space);
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 2);
+        QQuickItem* popover = findItem(scene->root(), u"popoverLayer"_s);
+        QVERIFY(popover);
+        QTRY_VERIFY(popover->isAncestorOf(focused()));
+        if (choice.isEmpty()) {
+            press(Qt::Key_Escape);
+        } else if (byMouse) {
+            QQuickItem* target = findVisibleItem(popover, choice);
+            QVERIFY(target);
+            QTRY_COMPARE(popover->property("progress").toReal(), 1.0);
+            QTest::mouseClick(&scene->window(), Qt::LeftButton, {}, windowRect(target).center().toPoint());
+        } else {
+            const auto onChoice = [&] {
+                for (QQuickItem* at = focused(); at && at != popover; at = at->parentItem())
+                    if (at->objectName() == choice)
+                        return true;
+                return false;
+            };
+            for (int tabs = 0; !onChoice() && tabs < 60; ++tabs)
+                press(Qt::Key_Tab);
+            QVERIFY2(onChoice(), qPrintable(focused() ? focused()->objectName() : u"nothing"_s));
+            press(Qt::Key_Return);
+        }
+        QTRY_COMPARE(ZvOverlays::instance()->openCount(), 1);
+        QVERIFY(!modal->isDone());
+        QTRY_COMPARE(focused(), stop);
+        for (int tabs = 0; tabs < 12; ++tabs) {
+            press(Qt::Key_Tab);
+            QVERIFY2(layer->isAncestorOf(focused()), qPrintable(u"Tab %1 left the modal for "_s.arg(tabs) + describe(focused())));
+        }
+
+        QQuickItem* pageButton = findItem(scene->root(), u"pageButton"_s);
+        QQuickItem* pageStop = stopIn(pageButton, true);
+        QVERIFY(pageStop);
+        pageStop->forceActiveFocus(Qt::TabFocusReason);
+        press(Qt::Key_Return);
+        QCOMPARE(pageButton->property("presses").toInt(), 0);
+        QVERIFY(layer->isAncestorOf(focused()));
+        QVERIFY(!modal->isDone());
+        modal->dismiss();
+    }
+
+    // A control of a modal that hides itself when pressed (a search result added to a list) hands the focus on inside
+    // the modal, never to the page behind it.
+    void aControlHiddenInAModalKeepsTheFocusInIt()
+    {
+        auto scene = pageBehindAModal();
+        QVERIFY(QTest::qWaitForWindowActive(&scene->window()));
+        ZvModalOptions options;
+        options.content = writeQml(u"HidingBody.qml"_s,
+            "import QtQuick\nimport Orvantis.Ui\n"
+            "Column { width: 400; spacing: 8\n"
+            " ZvTextField { objectName: \"query\"; width: 300; label: \"Invité\" }\n"
+            " Column { id: results; width: 300\n"
+            "  Repeater { model: results.visible ? 1 : 0; ZvHover { objectName: \"result\"; width: 300; height: 40; onTapped: results.visible = false } } }\n"
+            " ZvButton { objectName: \"send\"; label: \"Envoyer\"; onClicked: {} } }\n");
+        ZvModalRequest* modal = ZvOverlays::instance()->openModal(options);
+        QQuickItem* layer = nullptr;
+        QTRY_VERIFY((layer = findItem(scene->root(), u"modalLayer"_s)) && findItem(layer, u"send"_s));
+        QPointer<QQuickItem> result = findItem(layer, u"result"_s);
+        QVERIFY(result);
+        result->forceActiveFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(result->hasActiveFocus());
+        ZvPressGate::instance()->setTime(1'000'000);
+        QTest::keyClick(&scene->window(), Qt::Key_Space);
+        QTRY_VERIFY(!result || !result->isVisible());
+        QTRY_VERIFY(!result || !result->hasActiveFocus());
+        QQuickItem* focused = scene->window().activeFocusItem();
+        QVERIFY2(focused && layer->isAncestorOf(focused), qPrintable(describe(focused)));
+        QTest::keyClick(&scene->window(), Qt::Key_Tab);
+        QVERIFY2(layer->isAncestorOf(scene->window().activeFocusItem()), qPrintable(describe(scene->window().activeFocusItem())));
+        modal->dismiss();
     }
 
     /** A tooltip over the trigger of a menu: the menu opening closes it (it is drawn above every overlay and would

@@ -11,6 +11,7 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QStyleHints>
+#include <private/qquickitem_p.h>
 
 namespace {
 // Registered regions in insertion order.
@@ -31,9 +32,11 @@ ZvHover::ZvHover(QQuickItem* parent)
 
 void ZvHover::updateTabStop()
 {
+    // A control that takes the focus itself (a field, a button that is its own stop) takes it for the region; a region
+    // that lies in another (a table's row, a tappable card) is a stop of its own after it: its press is not the row's.
     bool inFocusable = false;
     for (const QQuickItem* above = parentItem(); above && !inFocusable; above = above->parentItem())
-        inFocusable = above->activeFocusOnTab();
+        inFocusable = above->activeFocusOnTab() && !qobject_cast<const ZvHover*>(above);
     const bool stop = m_tabStop && tappable() && !inFocusable;
     // Qt Quick keeps the chain of the item that has the focus (Qt 6.4 warns and refuses): a region that stops being
     // one while it has the focus (a button that starts loading) leaves the chain when it loses the focus.
@@ -403,10 +406,15 @@ void ZvHover::passFocus(Qt::FocusReason reason)
     QQuickItem* first = nullptr;
     QQuickItem* taken = nullptr;
     qreal takenArea = 0;
-    QQuickItem* start = nextItemInFocusChain(true);
+    // Within the dialog: Qt Quick's chain from a hidden item does not keep to the tab fence it lies in, so the walk
+    // starts from the fence (an overlay's layer), whose chain goes round what it holds.
+    QQuickItem* fence = parentItem();
+    while (fence && !QQuickItemPrivate::get(fence)->isTabFence)
+        fence = fence->parentItem();
+    QQuickItem* start = fence ? fence->nextItemInFocusChain(true) : nextItemInFocusChain(true);
     QQuickItem* at = start;
     for (int steps = 0; at && at != this && steps < 500; ++steps) {
-        if (at->activeFocusOnTab() && at->isVisible()) {
+        if (at->activeFocusOnTab() && at->isVisible() && (!fence || fence->isAncestorOf(at))) {
             first = first ? first : at;
             const qreal area = at->width() * at->height();
             if (at->contains(at->mapFromScene(centre)) && (!taken || area < takenArea)) {

@@ -13,7 +13,8 @@ class ZvHoverAttached;
  * (QML) or ZvHover::releaseAll() (C++) clears all hover and pressed looks at once.
  *
  * A tappable region is also reached with Tab and pressed with Space (on its release, as Qt's buttons do) or Enter,
- * unless a control it lies in takes the focus itself (or `tabStop` is false); given the focus by the keyboard, it draws the focus ring
+ * unless a control it lies in takes the focus itself (another region, a table's row, does not: both are stops) or
+ * `tabStop` is false; given the focus by the keyboard, it draws the focus ring
  * around itself (`focusRadius` rounds it as the control's box). Hidden while it has the focus, it presses no key and
  * hands the focus to the control that took its place (else to the next stop).
  */

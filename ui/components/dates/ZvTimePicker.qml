@@ -4,9 +4,11 @@ import Orvantis.Ui
 
 // The 24-hour time picker's panel: an hours wheel (00 to 23) and a minutes wheel (00 to 59) on the
 // given hour and minute, and "Valider", which answers picked(hour, minute) and, inside an overlay,
-// closes it with { hour, minute }.
-Item {
+// closes it with { hour, minute }. It draws the popover's surface itself, as the menus do.
+ZvPopoverPanel {
     id: root
+
+    radius: 16
 
     property int hour: 0
     property int minute: 0

@@ -71,6 +71,12 @@ bool ZvViewCulling::isCulled(const QQuickItem* child)
     return QQuickItemPrivate::get(child)->culled;
 }
 
+bool ZvViewCulling::culledOutOfView(const QQuickItem* item)
+{
+    const QQuickItem* parent = item ? item->parentItem() : nullptr;
+    return parent && QQuickItemPrivate::get(item)->culled && parent->findChild<ZvViewCulling*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 void ZvViewCulling::update()
 {
     const bool inWindow = m_host->window() != nullptr;

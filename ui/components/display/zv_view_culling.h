@@ -36,6 +36,11 @@ public:
 
     /** Whether the child is culled now. */
     [[nodiscard]] static bool isCulled(const QQuickItem* child);
+    /**
+     * Whether the item is a child culled by its parent's view culling: out of view, but there as much as a drawn one (the
+     * keyboard reaches it), unlike the rows a list puts aside for reuse, which are culled too.
+     */
+    [[nodiscard]] static bool culledOutOfView(const QQuickItem* item);
 
 private:
     void release();

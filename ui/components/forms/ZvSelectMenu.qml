@@ -4,7 +4,9 @@ import Orvantis.Ui
 // The menu of a ZvSelect in its popover: a search box when searchable (focused on opening; it
 // filters as the user types), then the matching items, or the empty text when none match. A tap on
 // an item closes the popover with { picked: true, value }, so that a null value is told apart
-// from a dismissed menu.
+// from a dismissed menu. From the keyboard: Down in the search box goes to the first item, Up and
+// Down step through the items (Up from the first back to the search box), Return on an item picks
+// it, and Return in the search box picks the one item that matches.
 ZvPopoverPanel {
     id: menu
 
@@ -28,6 +30,21 @@ ZvPopoverPanel {
         id: filtered
         items: menu.owner ? menu.owner.items : menu.items
         value: menu.value
+    }
+
+    function pick(value) {
+        menu.ZvOverlay.close({ "picked": true, "value": value });
+    }
+    // The focus on the item at the index, brought into view (the list makes its rows as they show).
+    function focusItem(index) {
+        if (index < 0 || index >= filtered.count)
+            return false;
+        list.positionViewAtIndex(index, ListView.Contain);
+        const row = list.itemAtIndex(index);
+        if (!row)
+            return false;
+        row.forceActiveFocus(Qt.TabFocusReason);
+        return true;
     }
 
     Timer {
@@ -57,6 +74,14 @@ ZvPopoverPanel {
                 onChanged: t => {
                     filtered.query = t;
                     searchPause.restart();
+                }
+                onKeyPressed: event => {
+                    if (event.key === Qt.Key_Down)
+                        event.accepted = menu.focusItem(0);
+                }
+                onSubmitted: {
+                    if (filtered.count === 1)
+                        menu.pick(filtered.valueAt(0));
                 }
             }
         }
@@ -99,7 +124,17 @@ ZvPopoverPanel {
                 width: list.width
                 height: content.height + 2
                 onTapped: {
-                    menu.ZvOverlay.close({ "picked": true, "value": row.value });
+                    menu.pick(row.value);
+                }
+                Keys.onDownPressed: event => {
+                    event.accepted = menu.focusItem(row.index + 1) || true;
+                }
+                Keys.onUpPressed: event => {
+                    event.accepted = true;
+                    if (row.index === 0 && menu.searchable)
+                        search.editor.forceActiveFocus(Qt.TabFocusReason);
+                    else
+                        menu.focusItem(row.index - 1);
                 }
 
                 Rectangle {

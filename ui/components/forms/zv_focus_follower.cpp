@@ -1,5 +1,7 @@
 #include "zv_focus_follower.h"
 
+#include "ui/components/display/zv_view_culling.h"
+
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -17,11 +19,15 @@ namespace {
 /** The room kept between the item and the edge of the view it was scrolled into. */
 constexpr qreal kMargin = 16;
 
-/** Whether the item lies in a row its list has put aside for reuse (culled: still visible, drawn nowhere). */
+/**
+ * Whether the item lies in a row its list has put aside for reuse (culled: still visible, drawn nowhere). A tile that a
+ * long page only does not draw while it is out of view (a view culling's) is no such row: Tab goes there, and brings it
+ * into view.
+ */
 bool pooled(const QQuickItem* item)
 {
     for (const QQuickItem* at = item; at; at = at->parentItem()) {
-        if (QQuickItemPrivate::get(at)->culled)
+        if (QQuickItemPrivate::get(at)->culled && !ZvViewCulling::culledOutOfView(at))
             return true;
     }
     return false;

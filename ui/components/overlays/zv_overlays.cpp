@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -248,6 +249,8 @@ void ZvOverlays::attachHost(QQuickItem* host)
 {
     if (!host || m_host == host)
         return;
+    if (qApp)
+        qApp->installEventFilter(this);
     if (m_host)
         disconnect(m_host, nullptr, this, nullptr);
     m_host = host;
@@ -303,8 +306,7 @@ template <class R> R* ZvOverlays::open(R* request, bool outlivesPage)
         m_open.removeAll(request);
         m_pageRequests.removeAll(request);
         Q_EMIT openCountChanged();
-        if (focused && openRequests().isEmpty())
-            focused->forceActiveFocus(ringed ? Qt::TabFocusReason : Qt::OtherFocusReason);
+        giveFocusBack(focused, ringed ? Qt::TabFocusReason : Qt::OtherFocusReason);
     });
     Q_EMIT openCountChanged();
     Q_EMIT requestOpened(request);
@@ -374,12 +376,51 @@ QQuickItem* tabStopOf(QQuickItem* control)
     }
     return nullptr;
 }
+/**
+ * The focus on the layer's first stop, when the layer itself holds it: from the fence itself, Shift+Tab would step out
+ * of it. A dialog of buttons only (a question and its answers) has its primary button take Enter, as a desktop dialog's
+ * default button does: its first stop would be "Annuler".
+ */
+void focusFirstStop(QQuickItem* layer, Qt::FocusReason reason)
+{
+    if (!layer || !layer->hasActiveFocus() || (layer->window() && layer->window()->activeFocusItem() != layer))
+        return;
+    QQuickItem* first = layer->nextItemInFocusChain(true);
+    if (!first || first == layer || !layer->isAncestorOf(first))
+        return;
+    if (QQuickItem* primary = onlyButtons(first) ? tabStopOf(ZvOverlays::primaryButton(layer)) : nullptr)
+        first = primary;
+    first->forceActiveFocus(reason);
+}
+
+/**
+ * The focus brought back into the layer from outside it: on the stop inside it that had it last, else on its first
+ * stop (the layer's own focus may rest on an item that is no stop, a content's loader).
+ */
+void refocus(QQuickItem* layer, Qt::FocusReason reason)
+{
+    layer->forceActiveFocus(Qt::PopupFocusReason);
+    QQuickItem* at = layer->window() ? layer->window()->activeFocusItem() : nullptr;
+    if (at && at != layer && at->activeFocusOnTab() && at->isVisible())
+        return;
+    QQuickItem* first = layer->nextItemInFocusChain(true);
+    if (first && first != layer && layer->isAncestorOf(first))
+        first->forceActiveFocus(reason);
+}
+
+/** Whether the item is the layer or lies in it. */
+bool holds(const QQuickItem* layer, const QQuickItem* item)
+{
+    return layer && item && (layer == item || layer->isAncestorOf(item));
+}
 } // namespace
 
 void ZvOverlays::holdFocus(QQuickItem* layer)
 {
     if (!layer)
         return;
+    if (auto* request = qobject_cast<ZvOverlayRequest*>(qvariant_cast<QObject*>(layer->property("overlayRequest"))))
+        request->setLayer(layer);
     // A tab fence (Qt Quick's own, as its popups use) over the layer's focus scope: the chain neither enters it from
     // outside nor leaves it.
     QQuickItemPrivate::get(layer)->isTabFence = true;
@@ -387,22 +428,72 @@ void ZvOverlays::holdFocus(QQuickItem* layer)
     const QObject* opener = layer->window() ? layer->window()->activeFocusItem() : nullptr;
     const Qt::FocusReason reason = opener && opener->property("focusShown").toBool() ? Qt::TabFocusReason : Qt::PopupFocusReason;
     layer->forceActiveFocus(Qt::PopupFocusReason);
-    // Then on the layer's first stop, once its content is there (a panel may build it a turn later): from the fence
-    // itself, Shift+Tab would step out of it.
-    const auto focusFirst = [layer = QPointer<QQuickItem>(layer), reason] {
-        if (!layer || !layer->hasActiveFocus() || (layer->window() && layer->window()->activeFocusItem() != layer))
-            return;
-        QQuickItem* first = layer->nextItemInFocusChain(true);
-        if (!first || first == layer || !layer->isAncestorOf(first))
-            return;
-        // A dialog of buttons only (a question and its answers) has its primary button take Enter, as a desktop
-        // dialog's default button does: its first stop would be "Annuler".
-        if (QQuickItem* primary = onlyButtons(first) ? tabStopOf(primaryButton(layer)) : nullptr)
-            first = primary;
-        first->forceActiveFocus(reason);
-    };
-    focusFirst();
-    QMetaObject::invokeMethod(layer, focusFirst, Qt::QueuedConnection);
+    // Then on the layer's first stop, once its content is there (a panel may build it a turn later).
+    focusFirstStop(layer, reason);
+    QMetaObject::invokeMethod(
+        layer, [layer = QPointer<QQuickItem>(layer), reason] { focusFirstStop(layer, reason); }, Qt::QueuedConnection);
+}
+
+QQuickItem* ZvOverlays::holdingLayer() const
+{
+    const QList<ZvOverlayRequest*> open = openRequests();
+    return open.isEmpty() ? nullptr : open.last()->layer();
+}
+
+void ZvOverlays::giveFocusBack(QQuickItem* opener, Qt::FocusReason reason) const
+{
+    if (openRequests().isEmpty()) {
+        if (opener)
+            opener->forceActiveFocus(reason);
+        return;
+    }
+    // A menu that ended in a modal gives the focus back to the modal's select that opened it; when the opener is gone
+    // or lies outside what is still open, the focus goes to the first stop of the overlay on top, never to the page.
+    QQuickItem* layer = holdingLayer();
+    if (!layer)
+        return;
+    if (opener && holds(layer, opener) && opener->isVisible()) {
+        opener->forceActiveFocus(reason);
+        return;
+    }
+    if (!holds(layer, layer->window() ? layer->window()->activeFocusItem() : nullptr))
+        refocus(layer, reason);
+}
+
+bool ZvOverlays::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return false;
+    QQuickWindow* window = m_host ? m_host->window() : nullptr;
+    if (!window || (watched != window && !(type == QEvent::ShortcutOverride && watched == window->activeFocusItem())))
+        return false;
+    QQuickItem* layer = holdingLayer();
+    if (!layer)
+        return false;
+    if (holds(layer, window->activeFocusItem())) {
+        // Tab from what is no stop of the layer (its scope, a loader, once the stop that had the focus went): Qt Quick's
+        // chain from there does not keep to the layer's fence. The layer's own chain goes round what it holds.
+        QQuickItem* at = window->activeFocusItem();
+        const auto* key = type == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+        const bool tab = key && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (!tab || at->activeFocusOnTab())
+            return false;
+        const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);
+        QQuickItem* next = layer->nextItemInFocusChain(forward);
+        if (!next || next == layer || !layer->isAncestorOf(next))
+            return false;
+        next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        event->accept();
+        return true;
+    }
+    // The focus lies on what the overlay covers (a page, the shell): the key acts on nothing there, and the keyboard is
+    // the overlay's again.
+    if (type == QEvent::KeyPress)
+        refocus(layer, Qt::TabFocusReason);
+    event->accept();
+    return true;
 }
 
 namespace {

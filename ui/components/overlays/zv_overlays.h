@@ -153,6 +153,9 @@ public:
     [[nodiscard]] bool isDone() const { return m_done; }
     /** Invalid while open and when it ended without a value. */
     [[nodiscard]] QVariant result() const { return m_result; }
+    /** The layer the host draws it in, once it holds the focus (see ZvOverlays::holdFocus); null before and after. */
+    [[nodiscard]] QQuickItem* layer() const { return m_layer; }
+    void setLayer(QQuickItem* layer) { m_layer = layer; }
 
     /** Ends with a value; undefined or null from QML count as no value. Later calls change nothing. */
     Q_INVOKABLE void close(const QVariant& value);
@@ -172,6 +175,7 @@ private:
     bool m_dismissible;
     bool m_done = false;
     QVariant m_result;
+    QPointer<QQuickItem> m_layer;
 };
 
 /** A confirmation as the host draws it: its French texts (translated when drawn), resolved type and icon. */
@@ -439,6 +443,10 @@ public:
     /** The primary button of an overlay's layer as fieldSubmitted() finds it; null when it has none. */
     [[nodiscard]] static QQuickItem* primaryButton(QQuickItem* layer);
 
+protected:
+    /** While an overlay is open, a key that comes to its window when the focus lies outside it moves the focus into it, unused. */
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 Q_SIGNALS:
     void hostChanged();
     void openCountChanged();
@@ -456,6 +464,10 @@ private:
     QQmlComponent* componentFor(const QJSValue& value, QObject* owner) const;
     /** Clears every hover highlight of the kit, before a modal or a popover opens. */
     static void releaseHovers();
+    /** The layer of the overlay on top, which holds the keyboard; null when none is open or drawn. */
+    [[nodiscard]] QQuickItem* holdingLayer() const;
+    /** An overlay ended: the focus goes back to the opener when what is still open holds it, else into what is on top. */
+    void giveFocusBack(QQuickItem* opener, Qt::FocusReason reason) const;
 
     QPointer<QQuickItem> m_host;
     QList<QPointer<ZvOverlayRequest>> m_open;
