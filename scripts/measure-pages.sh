@@ -22,6 +22,11 @@
 # once the editor holds the N lines and has built their first rows) and to drawn-and-still, the longest gap, the
 # resident memory just before the navigation and once the editor is still, that memory over the smallest N's, and how
 # many line rows were built.
+# With --saves it measures the client's own figures instead: per run, the dashboard from the sign-in's answer until it
+# is filled (the first frame once every visible tile has its card and nothing loads), the longest frame gap up to then
+# and the answers it had by then; then, in a draft invoice's editor and in a customer's form, --presses presses on
+# "Enregistrer", each timed from the release to the moment the save's request left the client (a relay between the
+# application and the stand-in saw it).
 # Each run starts with an empty shader cache of the graphics driver, as the application's first start on a machine:
 # Mesa's llvmpipe compiles a program for each new combination of shader and state on its first draw, 20-75 ms each,
 # and keeps it on disk. With --warm-driver-cache the runs share one such cache (in the work folder), filled by one
@@ -30,7 +35,7 @@
 #   bash scripts/measure-pages.sh [--build-dir DIR] [--runs N] [--idle-seconds S] [--rounds N] [--heavy N]
 #                                 [--quiet-ms MS] [--still-cap-ms MS] [--pages REGEX] [--jobs N]
 #                                 [--renderers LIST] [--csv FILE] [--editor-lines LIST] [--warm-driver-cache]
-#                                 [--customers N]
+#                                 [--customers N] [--saves] [--presses N] [--figures FILE]
 #
 #   --build-dir DIR    measure a build that already has bin/orvantis_page_bench and bin/orvantis_backend (e.g.
 #                      build/, the unoptimised build); without it the Release build of measure-start.sh
@@ -50,6 +55,9 @@
 #                      per count, the counts taken in turn), in place of the pages, rounds and idle figures
 #   --warm-driver-cache  the OpenGL runs share the driver's shader cache, filled by a first run not counted
 #   --customers N      the stand-in generates N customers in each shop (default 300), for the long lists' figures
+#   --saves            the dashboard's fill and the saves' press-to-request figures alone, in place of the pages
+#   --presses N        with --saves, the presses on each form's "Enregistrer" per run (default 3)
+#   --figures FILE     also keep every run's lines of the driver there, "renderer run <driver's line>" (tab-separated)
 #
 # On a machine that other work loads, the times are rough; the frame counts and the memory less so.
 set -euo pipefail
@@ -58,7 +66,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$root/scripts/bench-common.sh"
 
 build="" runs=3 idle=30 rounds=6 heavy=20 quiet=500 cap=10000 pages="" jobs=3 renderers="gl,software" csv="$PWD/measure-pages.csv"
-editor_lines="" warm=0 customers=""
+editor_lines="" warm=0 customers="" saves=0 presses=3 figures=""
 inner=0
 while (($#)); do
   case "$1" in
@@ -76,6 +84,9 @@ while (($#)); do
     --editor-lines) editor_lines="$2"; shift ;;
     --customers) customers="$2"; shift ;;
     --warm-driver-cache) warm=1 ;;
+    --saves) saves=1 ;;
+    --presses) presses="$2"; shift ;;
+    --figures) figures="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"; shift ;;
     --inner) inner=1 ;;
     *) echo "measure-pages: unknown option $1" >&2; exit 2 ;;
   esac
@@ -89,6 +100,8 @@ if ((inner)); then
   # One driver per run, or with --editor-lines one per run and line count.
   counts=("")
   [ -n "$editor_lines" ] && IFS=, read -r -a counts <<<"$editor_lines"
+  saves_flags=()
+  ((saves)) && saves_flags=(--saves --presses "$presses")
   # drive RENDERER RUN COUNT [EXTRA...]: one driver in a fresh home; its figures in $work/out, its log in $work/err.
   drive() {
     local renderer="$1" run="$2" count="$3" home status=0
@@ -101,9 +114,9 @@ if ((inner)); then
       XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=xcb QSG_INFO=1 "${renderer_env[@]}" \
       "$build/bin/orvantis_page_bench" --backend "$build/bin/orvantis_backend" --idle-seconds "$idle" \
       --rounds "$rounds" --heavy "$heavy" --quiet-ms "$quiet" --still-cap-ms "$cap" ${pages:+--pages "$pages"} \
-      ${count:+--editor-lines "$count"} ${customers:+--customers "$customers"} "$@" >"$work/out" 2>"$work/err" || status=$?
+      ${count:+--editor-lines "$count"} ${customers:+--customers "$customers"} "${saves_flags[@]}" "$@" >"$work/out" 2>"$work/err" || status=$?
     rm -rf "$home"
-    if [ "$status" -ne 0 ] || ! grep -q '^\(page\|editor\)' "$work/out"; then
+    if [ "$status" -ne 0 ] || ! grep -q '^\(page\|editor\|filled\)' "$work/out"; then
       echo "measure-pages: run $run ($renderer${count:+, $count lines}) gave no figure (exit $status):" >&2
       tail -20 "$work/err" >&2
       exit 1
@@ -151,18 +164,21 @@ warm_flag="" cache_state="an empty shader cache of the driver each run"
 if ((warm)); then
   warm_flag=--warm-driver-cache cache_state="the driver's shader cache warm"
 fi
+saves_flag=()
+((saves)) && saves_flag=(--saves)
 work="$(mktemp -d "${TMPDIR:-/tmp}/orvantis-pages.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 : >"$work/figures"
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 echo "measure-pages: commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null || echo '?'), build $build" \
   "($(cache CMAKE_BUILD_TYPE), $(cache "CMAKE_CXX_FLAGS_$(cache CMAKE_BUILD_TYPE | tr '[:lower:]' '[:upper:]')")), $runs runs per renderer," \
-  "idle ${idle} s, still after ${quiet} ms without a frame," \
+  "$( ((saves)) && echo "the dashboard and the saves," || echo "idle ${idle} s,") still after ${quiet} ms without a frame," \
   "$cache_state"
 MEASURE_PAGES_WORK="$work" bench_xvfb bash "${BASH_SOURCE[0]}" --inner --build-dir "$build" --runs "$runs" \
   --idle-seconds "$idle" --rounds "$rounds" --heavy "$heavy" --quiet-ms "$quiet" --still-cap-ms "$cap" \
   ${pages:+--pages "$pages"} --renderers "$renderers" ${editor_lines:+--editor-lines "$editor_lines"} \
-  ${customers:+--customers "$customers"} ${warm_flag:+"$warm_flag"}
+  ${customers:+--customers "$customers"} ${warm_flag:+"$warm_flag"} "${saves_flag[@]}" --presses "$presses"
+[ -n "$figures" ] && cp "$work/figures" "$figures"
 
 python3 - "$work/figures" "$csv" <<'EOF'
 import csv, statistics, sys
@@ -189,8 +205,13 @@ for renderer in dict.fromkeys(r[0] for r in rows):
             run_rounds.setdefault(r[1], {})[int(r[3])] = int(r[4])
     runs = len({r[1] for r in rows if r[0] == renderer})
     pages, idle, idle_running, rounds, moving, editor = {}, {}, {}, {}, {}, {}
+    filled, saves = [], {}
     for r in mine:
-        if r[0] == "editor":
+        if r[0] == "filled":
+            filled.append([int(v) for v in r[1:5]])
+        elif r[0] == "save":
+            saves.setdefault(r[1], []).append((int(r[2]), float(r[3])))
+        elif r[0] == "editor":
             editor.setdefault(int(r[1]), []).append([int(v) for v in r[2:10]])
         elif r[0] == "page":
             # The first answer came last to the line: a driver without it gives -1.
@@ -204,6 +225,18 @@ for renderer in dict.fromkeys(r[0] for r in rows):
         elif r[0] == "moving":
             moving.setdefault(r[1], r[2] if len(r) > 2 else "")
     print(f"\n{renderer}: medians of {runs} run(s)")
+    if filled:
+        span = lambda v: f"{median(v):.0f} ({min(v):.0f}–{max(v):.0f})"
+        print(f"  the dashboard after the sign-in: filled {span([f[0] for f in filled])} ms, longest gap"
+              f" {span([f[1] for f in filled])} ms, {span([f[2] for f in filled])} answers by then, still {span([f[3] for f in filled])} ms")
+        out.writerow([renderer, "filled", "/dashboard", fmt(median([f[0] for f in filled])), "", fmt(median([f[3] for f in filled])),
+                      fmt(median([f[1] for f in filled]))])
+    for form, presses in saves.items():
+        first = [ms for n, ms in presses if n == 1]
+        every = [ms for _, ms in presses]
+        print(f"  {form}'s save, release to request: {median(every):.1f} ms ({min(every):.1f}–{max(every):.1f}, {len(every)} presses);"
+              f" first press of a run {median(first):.1f} ms")
+        out.writerow([renderer, "save", form, fmt(median(every), 1)])
     if editor:
         # Per count: the first rows, the lines drawn, drawn-and-still, and the memory, also over the smallest count's.
         smallest = median([r[6] / 1024 for r in editor[min(editor)]])

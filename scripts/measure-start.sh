@@ -8,6 +8,7 @@
 # pairwise ratios, and the ratio of the medians).
 #
 #   bash scripts/measure-start.sh [--build-dir DIR] [--runs N] [--settle MS] [--jobs N] [--renderers LIST]
+#                                 [--figures FILE]
 #
 #   --build-dir DIR   measure the application already built in DIR (e.g. build/, the unoptimised
 #                     build); without it a Release build (-O3, the host only; tests off unless
@@ -18,6 +19,8 @@
 #                     splash, on the sign-in screen), the span over which the peak memory is taken
 #   --jobs N          build jobs (default 3)
 #   --renderers LIST  gl, software or gl,software (default)
+#   --figures FILE    also keep each run's figures there, one "program renderer first_frame_µs peak_kB" line a run
+#                     (measure-client.sh reads them)
 #
 # The host and the bare window print "first-frame-ns <CLOCK_REALTIME ns>" when ORVANTIS_FIRST_FRAME_LOG=1
 # and quit ORVANTIS_QUIT_AFTER_MS ms after that frame. Each run has a fresh, empty home folder:
@@ -27,7 +30,7 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=bench-common.sh
 source "$root/scripts/bench-common.sh"
 
-build="" runs=7 settle=3000 jobs=3 renderers="gl,software" inner=0
+build="" runs=7 settle=3000 jobs=3 renderers="gl,software" inner=0 figures=""
 while (($#)); do
   case "$1" in
     --build-dir) build="$(cd "$2" && pwd)"; shift ;;
@@ -35,6 +38,7 @@ while (($#)); do
     --settle) settle="$2"; shift ;;
     --jobs) jobs="$2"; shift ;;
     --renderers) renderers="$2"; shift ;;
+    --figures) figures="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"; shift ;;
     --inner) inner=1 ;;
     *) echo "measure-start: unknown option $1" >&2; exit 2 ;;
   esac
@@ -115,6 +119,7 @@ echo "measure-start: commit $(git -C "$root" rev-parse --short HEAD 2>/dev/null 
   "(${build_type:-?}, $(cache "$flags_var")), $runs runs each, ${settle} ms signed out after the first frame"
 MEASURE_START_WORK="$work" bench_xvfb \
   bash "${BASH_SOURCE[0]}" --inner --build-dir "$build" --runs "$runs" --settle "$settle" --renderers "$renderers"
+[ -n "$figures" ] && cp "$work/figures" "$figures"
 
 python3 - "$work/figures" <<'EOF'
 import statistics, sys

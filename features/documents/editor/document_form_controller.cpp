@@ -117,7 +117,7 @@ DocumentFormController::DocumentFormController(QObject* parent)
     connect(m_lines, &DocumentLinesModel::linesChanged, this, &DocumentFormController::linesEdited);
     m_autosave.setInterval(kAutosaveMs);
     connect(&m_autosave, &QTimer::timeout, this, &DocumentFormController::autosaveTick);
-    connect(this, &PageState::actingChanged, this, &DocumentFormController::changed); // saving
+    connect(this, &PageState::actingChanged, this, &DocumentFormController::savingChanged);
 }
 
 void DocumentFormController::contextReady()
@@ -1060,6 +1060,10 @@ QList<DocumentFormController::Issue> DocumentFormController::validateIssues()
     }
     if (DocumentFormDates::dueBeforeIssue(m_date, m_dueDate))
         issues.append({ u"due_date"_s, zvTr(u"L'échéance précède la date d'émission."_s), std::nullopt });
+    // Unchanged issues change nothing in the view: the form's many bindings are not run again for them (a save
+    // checks them twice before its write).
+    if (issues == m_issues && m_showIssues == !issues.isEmpty())
+        return issues;
     m_issues = issues;
     m_showIssues = !issues.isEmpty();
     Q_EMIT changed();

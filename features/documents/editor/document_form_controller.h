@@ -46,7 +46,8 @@ class DocumentFormController : public PageState {
     /** The document's tags: loaded with an existing document, saved after each successful save. */
     Q_PROPERTY(TagSelection* tags READ tagSelection CONSTANT)
 
-    Q_PROPERTY(bool saving READ saving NOTIFY changed)
+    // Of its own: the start and the end of a save change the buttons, not the form's other bindings.
+    Q_PROPERTY(bool saving READ saving NOTIFY savingChanged)
     Q_PROPERTY(bool dirty READ dirty NOTIFY changed)
     Q_PROPERTY(bool locked READ locked NOTIFY changed)
     Q_PROPERTY(QString lockReason READ lockReason NOTIFY changed)
@@ -286,6 +287,7 @@ public:
 Q_SIGNALS:
     void inputsChanged();
     void changed();
+    void savingChanged();
     void loaded();
     void saved(qint64 id);
     void saveFailed(const QString& message);

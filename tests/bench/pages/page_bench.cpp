@@ -7,6 +7,8 @@
 //   idle   <path> <frames> <processor ms> <seconds> <what runs, for a page that drew meanwhile>
 //   moving <path> <what runs>    for a page that never went still: its running animations, pulses and repeating timers, by file
 //   editor <lines> <first rows ms> <lines drawn ms> <last answer ms> <still ms> <longest gap ms> <resident kB before> <resident kB after> <rows built>
+//   filled <filled ms> <longest gap ms> <answers> <still ms>       with --saves
+//   save   <form> <press> <ms> <method> <path>                     with --saves
 //
 // Times are from the navigation: the first rows are the first frame swapped after the page's first answer arrived
 // (the first frame after the navigation for a page that asks nothing); the first answer is the first one that arrived
@@ -21,8 +23,16 @@
 // lines and their first rows are built; the resident memory is taken just before the navigation and once the editor
 // is still, when the line rows built are counted. It fails when the editor does not show the N lines.
 //
+// With --saves it measures the client's own figures instead: the dashboard from the sign-in's answer to the first frame
+// swapped once every visible tile has its card and nothing loads (filled), with the longest gap between two frames up
+// to then and the answers that had come by then; then, in a draft invoice's editor and in a customer's form, each
+// still, --presses presses on "Enregistrer": the press and the release synthesized on the button, and the ms from the
+// release to the moment the save's request left the client, as a relay between the application and the stand-in
+// (a thread of its own, CLOCK_REALTIME) saw its first line.
+//
 //   orvantis_page_bench --backend PROGRAM [--idle-seconds 30] [--rounds 6] [--heavy 20] [--quiet-ms 500]
-//                       [--still-cap-ms 10000] [--pages REGEX] [--editor-lines N] [--customers N] [--trace]
+//                       [--still-cap-ms 10000] [--pages REGEX] [--editor-lines N] [--customers N] [--saves]
+//                       [--presses 3] [--trace]
 //
 // --trace writes, for each page, its frames and answers (ms from the navigation) and the navigation step's own time
 // (the page that goes taken down and the next one built, before any frame: wall ms and the GUI thread's processor ms)
@@ -32,13 +42,16 @@
 #include "app/router/app_router.h"
 #include "await.h"
 #include "core/app_session.h"
+#include "dashboard_filled.h"
 #include "process_memory.h"
 #include "qml_scene.h"
+#include "request_relay.h"
 #include "shell_pages.h"
 #include "signed_in_services.h"
 #include "stand_in_process.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/overlays/zv_toasts.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -54,6 +67,8 @@
 #include <QSGRendererInterface>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
 #include <private/qquickitem_p.h>
 #include <private/qquickwindow_p.h>
 
@@ -77,11 +92,25 @@ struct Options {
     QRegularExpression pages;
     int editorLines = 0;
     int customers = 0; // the stand-in's generated customers of each shop (0: its own count)
+    bool saves = false;
+    int presses = 3;
     bool trace = false;
 };
 
 // The stand-in backend's draft invoice that --document-lines fills, and its editor's address.
 const QString kManyLinesEditor = u"/documents/invoices/10/edit"_s;
+// The forms whose "Enregistrer" --saves presses: that draft's editor and a customer of the first shop, each with its
+// button (the one at the top, in view) and the path its save writes to.
+struct SaveForm {
+    QString name;
+    QString path;
+    QString button;
+    QByteArray writes;
+};
+const QList<SaveForm> kSaveForms {
+    { u"editor"_s, kManyLinesEditor, u"documentFormSave"_s, "/documents/10" },
+    { u"customer"_s, u"/customers/101/edit"_s, u"formHeaderSave"_s, "/customers/101" },
+};
 
 qint64 processCpuMs()
 {
@@ -177,6 +206,8 @@ struct PageFigures {
     qint64 residentKb = -1;
     qint64 growthKb = 0;
     qint64 shown = -1; // the first frame swapped once the page showed what open() was asked to wait for
+    qint64 shownGap = -1; // the longest gap between two frames up to that frame
+    qsizetype shownAnswers = 0; // the answers that had arrived by then
 };
 
 class PageBench {
@@ -253,8 +284,15 @@ public:
             previous = at;
         }
         if (shownAt >= 0) {
-            if (const auto first = std::find_if(frames.cbegin(), frames.cend(), [&](qint64 at) { return at >= shownAt; }); first != frames.cend())
+            if (const auto first = std::find_if(frames.cbegin(), frames.cend(), [&](qint64 at) { return at >= shownAt; }); first != frames.cend()) {
                 figures.shown = *first - start;
+                qint64 before = start;
+                for (auto at = frames.cbegin(); at != std::next(first); ++at) {
+                    figures.shownGap = std::max(figures.shownGap, *at - before);
+                    before = *at;
+                }
+                figures.shownAnswers = std::count_if(answers.cbegin(), answers.cend(), [&](qint64 at) { return at <= *first; });
+            }
         }
         figures.residentKb = processStatusKb("VmRSS:");
         figures.growthKb = figures.residentKb - residentBefore;
@@ -377,8 +415,8 @@ bool parse(const QStringList& arguments, Options& options)
 {
     for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString& name = arguments.at(i);
-        if (name == "--trace"_L1) {
-            options.trace = true;
+        if (name == "--trace"_L1 || name == "--saves"_L1) {
+            (name == "--trace"_L1 ? options.trace : options.saves) = true;
             continue;
         }
         if (i + 1 >= arguments.size())
@@ -403,12 +441,15 @@ bool parse(const QStringList& arguments, Options& options)
             options.editorLines = value.toInt(&ok);
         else if (name == "--customers"_L1)
             options.customers = value.toInt(&ok);
+        else if (name == "--presses"_L1)
+            options.presses = value.toInt(&ok);
         else
             return false;
         if (!ok)
             return false;
     }
-    return !options.backend.isEmpty() && options.pages.isValid() && options.editorLines >= 0 && options.customers >= 0;
+    return !options.backend.isEmpty() && options.pages.isValid() && options.editorLines >= 0 && options.customers >= 0 && options.presses > 0
+        && !(options.saves && options.editorLines > 0);
 }
 
 } // namespace
@@ -422,7 +463,7 @@ int main(int argc, char* argv[])
     if (!parse(app.arguments(), options)) {
         std::fprintf(stderr,
             "usage: orvantis_page_bench --backend PROGRAM [--idle-seconds N] [--rounds N] [--heavy N] [--quiet-ms N] [--still-cap-ms N] [--pages REGEX]"
-            " [--editor-lines N] [--customers N] [--trace]\n");
+            " [--editor-lines N] [--customers N] [--saves] [--presses N] [--trace]\n");
         return 2;
     }
 
@@ -432,10 +473,22 @@ int main(int argc, char* argv[])
         backendArguments << u"--document-lines"_s << QString::number(options.editorLines);
     if (options.customers > 0)
         backendArguments << u"--customers"_s << QString::number(options.customers);
-    const QString apiBaseUrl = startStandInProcess(backend, options.backend, backendArguments);
+    QString apiBaseUrl = startStandInProcess(backend, options.backend, backendArguments);
     if (apiBaseUrl.isEmpty()) {
         std::fprintf(stderr, "page bench: the stand-in backend did not start: %s\n", qPrintable(backend.errorString()));
         return 1;
+    }
+    // With --saves the application talks to the stand-in through the relay, which sees each request leave.
+    RequestRelay relay;
+    if (options.saves) {
+        QUrl url(apiBaseUrl);
+        const quint16 port = relay.start(quint16(url.port()));
+        if (port == 0) {
+            std::fprintf(stderr, "page bench: the relay did not start\n");
+            return 1;
+        }
+        url.setPort(port);
+        apiBaseUrl = url.toString();
     }
     int status = 0;
     {
@@ -468,12 +521,68 @@ int main(int argc, char* argv[])
         } else {
             PageBench bench(options, services, scene);
             // From the sign-in's answer: the session taken, the shell built and the dashboard in it.
-            const PageFigures signedIn = bench.measure(u"/dashboard"_s,
-                [&] { await(services.session().adoptToken(*login->token, login->user ? std::optional<QJsonObject>(login->user->raw) : std::nullopt)); });
-            if (options.editorLines == 0)
+            const PageFigures signedIn = bench.measure(
+                u"/dashboard"_s,
+                [&] { await(services.session().adoptToken(*login->token, login->user ? std::optional<QJsonObject>(login->user->raw) : std::nullopt)); },
+                [&] { return dashboardFilled(scene.root()); });
+            if (options.saves) {
+                print({ u"filled"_s, QString::number(signedIn.shown), QString::number(signedIn.shownGap), QString::number(signedIn.shownAnswers),
+                    QString::number(signedIn.still) });
+                if (signedIn.shown < 0) {
+                    std::fprintf(stderr, "page bench: the dashboard was never filled\n");
+                    status = 1;
+                }
+            } else if (options.editorLines == 0) {
                 printPage(u"/dashboard (after the sign-in)"_s, signedIn);
+            }
             bench.open(u"/dashboard"_s);
-            if (options.editorLines > 0) {
+            if (options.saves) {
+                for (const SaveForm& form : kSaveForms) {
+                    for (int press = 1; press <= options.presses && status == 0; ++press) {
+                        // The toasts of the save before gone (they lie over the top right, where the buttons are), the
+                        // form open and still, then a press and a release on its button, as a user gives them.
+                        waitInEventLoop([] { return ZvToasts::instance()->toasts()->entries().isEmpty(); }, 20000);
+                        bench.open(form.path);
+                        QQuickItem* button = findVisibleItem(scene.root(), form.button);
+                        if (!button || !button->isEnabled()) {
+                            std::fprintf(stderr, "page bench: %s has no enabled %s\n", qPrintable(form.path), qPrintable(form.button));
+                            status = 1;
+                            break;
+                        }
+                        const QPoint point = windowPoint(button);
+                        QTest::mousePress(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+                        const qint64 released = RequestRelay::nowNs();
+                        QTest::mouseRelease(&scene.window(), Qt::LeftButton, Qt::NoModifier, point);
+                        std::optional<RequestRelay::Request> sent;
+                        waitInEventLoop(
+                            [&] {
+                                for (const RequestRelay::Request& request : relay.requestsSince(released)) {
+                                    if (request.method != "GET" && request.target.endsWith(form.writes)) {
+                                        sent = request;
+                                        return true;
+                                    }
+                                }
+                                return false;
+                            },
+                            10000);
+                        if (!sent) {
+                            std::fprintf(stderr, "page bench: %s sent no save\n", qPrintable(form.path));
+                            status = 1;
+                            break;
+                        }
+                        print({ u"save"_s, form.name, QString::number(press), QString::number(double(sent->atNs - released) / 1e6, 'f', 1),
+                            QString::fromLatin1(sent->method), QString::fromLatin1(sent->target) });
+                        // The save answered before the page is left, and the dashboard still before the next press.
+                        waitInEventLoop(
+                            [&] {
+                                const auto replies = services.network().findChildren<QNetworkReply*>();
+                                return std::none_of(replies.cbegin(), replies.cend(), [](const QNetworkReply* reply) { return !reply->isFinished(); });
+                            },
+                            10000);
+                        bench.open(u"/dashboard"_s);
+                    }
+                }
+            } else if (options.editorLines > 0) {
                 // The editor shows its lines once its form holds them all and their first rows are built.
                 const auto linesShown = [&scene] {
                     const QObject* form = scene.find(u"documentFormController"_s);

@@ -1,6 +1,7 @@
 #include "app/app_services.h"
 #include "await.h"
 #include "core/app_session.h"
+#include "dashboard_filled.h"
 #include "data/models/auth_result.h"
 #include "data/repositories/repositories.h"
 #include "demo_data.h"
@@ -56,35 +57,6 @@ qint64 threadCpuMs()
     timespec now {};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-}
-
-// Which tiles a readiness check looks at: those that lie in the window's height, or every visible one (those below the
-// fold as well).
-enum class Tiles { InView, All };
-
-// Every visible tile (or every one in view) has its card, and the page has no load under way.
-bool allTilesReady(QQuickItem* root, Tiles which = Tiles::All)
-{
-    QQuickItem* page = findItem(root, u"dashboardPage"_s);
-    QQuickItem* grid = page ? findVisibleItem(page, u"dashboardGrid"_s) : nullptr;
-    QObject* data = page ? page->property("controller").value<QObject*>() : nullptr;
-    if (!grid || !data || data->property("loading").toBool() || data->property("analyticsLoading").toBool() || grid->implicitHeight() <= 0)
-        return false;
-    const QList<QQuickItem*> contents = findItems(grid, u"dashboardTileContent"_s);
-    int ready = 0;
-    for (QQuickItem* content : contents) {
-        if (!content->isVisible())
-            continue;
-        if (which == Tiles::InView) {
-            const QRectF at = content->mapRectToScene(QRectF(0, 0, content->width(), content->height()));
-            if (at.top() >= root->height() || at.bottom() <= 0)
-                continue;
-        }
-        if (!content->property("item").value<QObject*>())
-            return false;
-        ++ready;
-    }
-    return ready > 0;
 }
 
 } // namespace bench_dashboard_first_frame
@@ -166,9 +138,9 @@ private Q_SLOTS:
 
         // Waited for as a condition, looked at between events so the figure carries no coarse polling step.
         // The tiles in view come first (the grid builds the cards in their visible order), then those below the fold.
-        QVERIFY(QTest::qWaitFor([&scene] { return bf::allTilesReady(scene.root(), bf::Tiles::InView); }, 20000));
+        QVERIFY(QTest::qWaitFor([&scene] { return dashboardFilled(scene.root(), DashboardTiles::InView); }, 20000));
         const qint64 inViewReady = clock.elapsed();
-        QVERIFY(QTest::qWaitFor([&scene] { return bf::allTilesReady(scene.root()); }, 20000));
+        QVERIFY(QTest::qWaitFor([&scene] { return dashboardFilled(scene.root()); }, 20000));
         const qint64 tilesReady = clock.elapsed();
         qsizetype seen = 0;
         {

@@ -622,6 +622,28 @@ private Q_SLOTS:
         QCOMPARE(DocumentDraftStore::loadDraft(f.prefs, u"invoices"_s), std::optional<QJsonObject>(pending));
     }
 
+    // A save of a valid form tells the view of its start and its end through `saving` alone: checking issues that have
+    // not changed changes nothing, and the form's other bindings (its selects, its lines) are not run again before
+    // the write.
+    void aSaveStartsWithoutRunningTheFormAgain()
+    {
+        FormFixture f(m_backend, prefsPath(), u"invoices"_s, 10);
+        f.load();
+        QVERIFY(f.state->validate().isEmpty());
+        QSignalSpy changed(f.state.get(), &DocumentFormController::changed);
+        QSignalSpy saving(f.state.get(), &DocumentFormController::savingChanged);
+        QVERIFY(f.state->validate().isEmpty());
+        QCOMPARE(changed.size(), 0);
+        QCoro::Task<std::optional<qint64>> save = f.state->save();
+        QVERIFY(f.state->saving());
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(saving.size(), 1);
+        const std::optional<qint64> id = await(std::move(save));
+        QVERIFY2(id.has_value(), qPrintable(f.state->lastErrorMessage()));
+        QVERIFY(!f.state->saving());
+        QCOMPARE(saving.size(), 2);
+    }
+
     void aDraftBringsItsLinesBack()
     {
         const QString path = prefsPath();
