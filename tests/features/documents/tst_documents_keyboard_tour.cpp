@@ -120,9 +120,10 @@ class TestDocumentsKeyboardTour : public QObject, protected TourTestRig {
     }
     /**
      * Tabs (Shift+Tab when `back`) until the item named `name` has the focus, at most `bound` times, checking the focus
-     * at every stop; false with the reason kept when a stop is not seen or the item never came.
+     * at every stop; false with the reason kept when a stop is not seen or the item never came. The bound holds the
+     * whole dashboard, every tile's rows and controls below its first screen included, before the sidebar.
      */
-    bool tabTo(const QString& name, bool back = false, int bound = 90)
+    bool tabTo(const QString& name, bool back = false, int bound = 250)
     {
         QStringList stops;
         for (int i = 0; i <= bound; ++i) {
