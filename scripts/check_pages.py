@@ -644,7 +644,6 @@ EMPTY_CATCH_EXCEPTIONS: dict[str, tuple[int, str]] = {
     "documents/list/documents_bulk_state.cpp": (1, "a document's failure is counted as not done; a 401 stops the batch and is reported"),
     "documents/editor/document_form_refs.cpp": (1, "a reference list not read gives nothing; a 401 is reported once every read has ended"),
     "vat/vat_declaration_show_state.cpp": (1, "the detail's failure leaves the list's record of the period; a 401 fails the load"),
-    "vat/vat_period_documents.cpp": (1, "a document's amounts not read are its list total incl. VAT; a 401 stops the reads and is reported"),
     "vat_deduction/vat_deduction_page_state.cpp": (1, "the franchise is \"no\" when the VAT feed is not read; a 401 fails the load"),
 }
 
