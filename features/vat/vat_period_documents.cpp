@@ -71,17 +71,6 @@ struct VatFetchedTotals {
     std::exception_ptr unauthorized; // the 401 that ended the session
 };
 
-bool vatUnauthorized(const std::exception_ptr& failure)
-{
-    try {
-        std::rethrow_exception(failure);
-    } catch (const ApiException& error) {
-        return error.statusCode() == 401;
-    } catch (...) {
-        return false;
-    }
-}
-
 /** The document's amounts; none when they could not be read (never a figure in their place). */
 QCoro::Task<VatFetchedTotals> vatDocumentTotals(DocumentsRepository& repository, VatPeriodDocumentPtr document)
 {
@@ -94,7 +83,7 @@ QCoro::Task<VatFetchedTotals> vatDocumentTotals(DocumentsRepository& repository,
     } catch (...) {
         failure = std::current_exception();
     }
-    if (vatUnauthorized(failure))
+    if (readApiFailure(failure).unauthorized())
         out.unauthorized = failure;
     co_return out;
 }
