@@ -252,7 +252,7 @@ OWN_LOAD_EXCEPTIONS = {
     "dashboard/dashboard_card_feeds.h": "the cards' copy of the dashboard controller's loading; not a page state",
     "calendar/agenda_store.h": "the store the agenda's tabs share; not a page state",
     "documents/ocr/ocr_session.h": "the error of one file's row of the reading assistant, not the page's",
-    "catalog/products_list_state.cpp": "a 401 stops the fallback walk through the categories before it is reported",
+    "catalog/products_list_state.cpp": "a 401 of the list or of a category ends the session where another failure fails the load with the list's",
     "vat/vat_period_documents.cpp": "a 401 stops the remaining totals reads and goes to the page's report",
     "vat/vat_declaration_show_state.cpp": "a 401 fails the whole load where other failures of the detail are ignored",
     "vat_deduction/vat_deduction_page_state.cpp": "a 401 of the franchise read fails the load where other failures are ignored",
@@ -627,7 +627,6 @@ EMPTY_CATCH_EXCEPTIONS: dict[str, tuple[int, str]] = {
         "looking for an existing party only saves a creation: without it the party is created, and that creation's failure is reported",
     ),
     "catalog/product_form_state.cpp": (1, "the image's failure is said below, once the upload ends, as a warning beside the saved product"),
-    "catalog/products_list_state.cpp": (1, "a category that cannot be read is skipped; the load fails when none was read"),
     # The failure is said after the catch, from the empty value it leaves.
     "settings/enterprise_section_state.cpp": (1, "the Peppol network's check, a public lookup: no value means its error text, said below"),
     "settings/smtp/smtp_section_state.cpp": (1, "the SPF check, a public lookup: no result means its \"Vérification SPF impossible\" text, said below"),
@@ -645,7 +644,6 @@ EMPTY_CATCH_EXCEPTIONS: dict[str, tuple[int, str]] = {
     "documents/list/documents_bulk_state.cpp": (1, "a document's failure is counted as not done; a 401 stops the batch and is reported"),
     "documents/editor/document_form_refs.cpp": (1, "a reference list not read gives nothing; a 401 is reported once every read has ended"),
     "vat/vat_declaration_show_state.cpp": (1, "the detail's failure leaves the list's record of the period; a 401 fails the load"),
-    "vat/vat_period_documents.cpp": (1, "a document's amounts not read are its list total incl. VAT; a 401 stops the reads and is reported"),
     "vat_deduction/vat_deduction_page_state.cpp": (1, "the franchise is \"no\" when the VAT feed is not read; a 401 fails the load"),
 }
 

@@ -335,9 +335,13 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetchByCategory(QString searc
             co_return {};
     }
     QList<Product> gathered;
+    const QList<ProductCategory> flat = flatOf(tree);
+    if (flat.isEmpty())
+        std::rethrow_exception(failure);
     QSet<qint64> seen; // a category may list its subcategories' products too: each product once
-    bool anyRead = false;
-    for (const ProductCategory& category : flatOf(tree)) {
+    // A category that cannot be read fails the load with the list's failure (its 401 ends the session): the rows
+    // without its products would look like the whole list, and its filter option would count none of them.
+    for (const ProductCategory& category : flat) {
         try {
             for (const Product& product : co_await repositories->products.categoryProducts(QString::number(category.id))) {
                 if (!seen.contains(product.id)) {
@@ -345,15 +349,14 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetchByCategory(QString searc
                     gathered.append(product);
                 }
             }
-            anyRead = true;
-        } catch (...) {
-            // that category is skipped
+        } catch (const ApiException& categoryFailure) {
+            if (categoryFailure.statusCode() == 401)
+                throw;
+            std::rethrow_exception(failure);
         }
         if (!alive)
             co_return {};
     }
-    if (!anyRead)
-        std::rethrow_exception(failure);
     const QString query = search.trimmed().toLower();
     if (query.isEmpty())
         co_return gathered;

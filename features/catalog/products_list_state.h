@@ -41,8 +41,8 @@ class ProductsListPageState : public ListPageRows<Product> {
     /** A search text or a filter chip is active: the empty table says nothing matched. */
     Q_PROPERTY(bool narrowed READ narrowed NOTIFY changed)
     /**
-     * The list's failure when the products were gathered category by category instead: the rows may lack some (those of
-     * no category, those of a category that failed). Empty when the list was read.
+     * The list's failure when the products were gathered category by category instead: the rows may lack those of no
+     * category. Empty when the list was read.
      */
     Q_PROPERTY(QString partialError READ partialError NOTIFY changed)
 

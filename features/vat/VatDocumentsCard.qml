@@ -4,7 +4,8 @@ import Orvantis.Vat
 
 // One side of a period's documents (sales or purchases): the title with the side's count and its search, the table
 // (number, party, date, HT, TVA, TTC; amounts as placeholders until they arrive; "Aperçu" and "Télécharger"), or the
-// documents error with its retry; the footer's sums of the rows shown once every document of the side has its amounts.
+// documents error with its retry; the footer's sums of the rows shown once every document of the side has its amounts,
+// "—" with "Chargement impossible" and its retry when those of a row shown could not be read.
 ZvCard {
     id: root
 
@@ -13,6 +14,8 @@ ZvCard {
     property bool mobile: false
     readonly property color tint: sales ? "#7C3AED" : "#4F46E5"
     readonly property var footerData: pageState ? (sales ? pageState.salesFooter : pageState.purchasesFooter) : ({})
+
+    function sumText(amount) { return root.footerData.notRead ? "—" : Ops.money(amount) }
 
     objectName: sales ? "vatSalesCard" : "vatPurchasesCard"
     padding: 16
@@ -125,15 +128,15 @@ ZvCard {
             }
             readonly property ZvColumn htColumn: ZvColumn {
                 label: qsTr("HT"); width: 112; numeric: true
-                cell: Component { VatMoneyCell { ready: row.hasTotals; amount: row.ht } }
+                cell: Component { VatMoneyCell { ready: row.hasTotals; notRead: row.notRead; amount: row.ht } }
             }
             readonly property ZvColumn vatColumn: ZvColumn {
                 label: qsTr("TVA"); width: 112; numeric: true
-                cell: Component { VatMoneyCell { ready: row.hasTotals; amount: row.vat; strong: true } }
+                cell: Component { VatMoneyCell { ready: row.hasTotals; notRead: row.notRead; amount: row.vat; strong: true } }
             }
             readonly property ZvColumn ttcColumn: ZvColumn {
                 label: qsTr("TTC"); width: 112; numeric: true
-                cell: Component { VatMoneyCell { ready: row.hasTotals; amount: row.ttc } }
+                cell: Component { VatMoneyCell { ready: row.hasTotals; notRead: row.notRead; amount: row.ttc } }
             }
         }
 
@@ -144,14 +147,16 @@ ZvCard {
             spacing: 16
             ZvLabel { text: qsTr("Totaux"); textStyle: ZvText.sm(ZvTheme.textSecondary, Font.DemiBold) }
             ZvSkeleton { visible: !root.footerData.complete; width: 220; height: 14; radius: 7 }
-            ZvLabel { visible: !!root.footerData.complete; text: qsTr("HT {ht}").replace("{ht}", Ops.money(root.footerData.ht)); textStyle: ZvText.sm(ZvTheme.textPrimary) }
+            ZvLabel { visible: !!root.footerData.complete; text: qsTr("HT {ht}").replace("{ht}", root.sumText(root.footerData.ht)); textStyle: ZvText.sm(ZvTheme.textPrimary) }
             ZvLabel {
                 objectName: "vatDocumentsFooterVat"
                 visible: !!root.footerData.complete
-                text: qsTr("TVA {vat}").replace("{vat}", Ops.money(root.footerData.vat))
+                text: qsTr("TVA {vat}").replace("{vat}", root.sumText(root.footerData.vat))
                 textStyle: ZvText.sm(root.tint, Font.Bold)
             }
-            ZvLabel { visible: !!root.footerData.complete; text: qsTr("TTC {ttc}").replace("{ttc}", Ops.money(root.footerData.ttc)); textStyle: ZvText.sm(ZvTheme.textPrimary) }
+            ZvLabel { visible: !!root.footerData.complete; text: qsTr("TTC {ttc}").replace("{ttc}", root.sumText(root.footerData.ttc)); textStyle: ZvText.sm(ZvTheme.textPrimary) }
+            ZvLabel { objectName: "vatDocumentsNotRead"; visible: !!root.footerData.notRead; text: qsTr("Chargement impossible"); textStyle: ZvText.sm(ZvTheme.textSecondary) }
+            ZvLink { visible: !!root.footerData.notRead; label: qsTr("Réessayer"); fontSize: 13; onClicked: root.pageState.retryDocs() }
         }
     }
 }

@@ -93,11 +93,13 @@ QCoro::Task<bool> VatDeclarationShowState::loadPeriod(bool initial, bool withDoc
     Repositories* repositories = this->repositories();
     if (!repositories)
         co_return false;
-    // A reload without documents silences a documents load still running: that load is started again instead.
+    // A reload without documents silences a documents load still running: that load is started again instead, as it
+    // is when some amounts could not be read.
     const bool docsUnfinished = m_docsLoading
         || (m_documents
             && (VatPeriodDocuments::sums(m_documents->sales, m_documents->sales).complete == false
-                || VatPeriodDocuments::sums(m_documents->purchases, m_documents->purchases).complete == false));
+                || VatPeriodDocuments::sums(m_documents->purchases, m_documents->purchases).complete == false
+                || VatPeriodDocuments::anyNotRead(m_documents->sales) || VatPeriodDocuments::anyNotRead(m_documents->purchases)));
     QCoro::Task<std::optional<VatPeriodRead>> reading
         = load(readVatPeriod(repositories, m_slug), zvTr(u"Impossible de charger la déclaration TVA."_s), { .silent = !initial });
     const Guard g = currentGeneration();
@@ -217,8 +219,8 @@ namespace {
 QVariantMap vatFooterOf(const QList<VatPeriodDocumentPtr>& side, const QList<VatPeriodDocumentPtr>& shown)
 {
     const VatDocumentSums sums = VatPeriodDocuments::sums(shown, side);
-    return { { u"count"_s, side.size() }, { u"shown"_s, shown.size() }, { u"complete"_s, sums.complete }, { u"ht"_s, sums.ht.toDouble() },
-        { u"vat"_s, sums.vat.toDouble() }, { u"ttc"_s, sums.ttc.toDouble() } };
+    return { { u"count"_s, side.size() }, { u"shown"_s, shown.size() }, { u"complete"_s, sums.complete }, { u"notRead"_s, sums.notRead },
+        { u"ht"_s, sums.ht.toDouble() }, { u"vat"_s, sums.vat.toDouble() }, { u"ttc"_s, sums.ttc.toDouble() } };
 }
 
 QList<VatDocumentRow> vatRowsOf(const QList<VatPeriodDocumentPtr>& shown, bool sales)
@@ -328,16 +330,23 @@ QVariantList VatDeclarationShowState::summaryCardsOf(const VatDeclaration& perio
     const Decimal reclaimed = vatPercent(deductible, purchasesBase);
     const Decimal ratio = vatPercent(deductible, collected);
 
-    // While the documents load: "…"; when their load failed: "—", no count nor rate of documents not read.
-    const auto documentsLine = [&](const QString& line) { return docsLoading ? u"…"_s : documents ? line : u"—"_s; };
+    // While the documents load: "…"; when their load failed, or some of a side's amounts: "—", no count nor rate of
+    // documents not read.
+    const auto documentsLine = [&](const QString& line, bool sales) {
+        if (docsLoading)
+            return u"…"_s;
+        return documents && !VatPeriodDocuments::anyNotRead(sales ? documents->sales : documents->purchases) ? line : u"—"_s;
+    };
     QVariantMap first = vatSummaryCard(0xFF7C3AED, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF155), zvTr(u"TVA collectée"_s),
         documentsLine(zvTrCount(salesCount, u"{salesCount} facture · taux moyen {avgSales} %"_s, u"{salesCount} factures · taux moyen {avgSales} %"_s,
-            { { u"salesCount"_s, salesCount }, { u"avgSales"_s, percentText(avgSales) } })));
+                          { { u"salesCount"_s, salesCount }, { u"avgSales"_s, percentText(avgSales) } }),
+            true));
     first.insert(u"amount"_s, collected.toDouble());
     QVariantMap second = vatSummaryCard(0xFF4F46E5, ZvGlyph::fa(ZvGlyph::FaSolid, 0xF555), zvTr(u"TVA déductible"_s),
         documentsLine(
             zvTrCount(purchasesCount, u"{expensesCount} achat · {avgExpenses} % du HT récupéré"_s, u"{expensesCount} achats · {avgExpenses} % du HT récupéré"_s,
-                { { u"expensesCount"_s, purchasesCount }, { u"avgExpenses"_s, percentText(reclaimed) } })));
+                { { u"expensesCount"_s, purchasesCount }, { u"avgExpenses"_s, percentText(reclaimed) } }),
+            false));
     second.insert(u"amount"_s, deductible.toDouble());
     if (collected.isPositive()) {
         if (ratio > Decimal(150))

@@ -48,6 +48,7 @@ VatDocumentRow VatDocumentRow::of(const VatPeriodDocument& document, bool salesS
     row.party = document.party();
     row.dateText = document.summary.date ? opsDateSlash(*document.summary.date) : QString();
     row.hasTotals = document.totals.has_value();
+    row.notRead = document.totalsNotRead;
     if (document.totals) {
         row.ht = document.totals->totalHt;
         row.vat = document.totals->totalTax;
@@ -66,24 +67,24 @@ VatDocumentRow VatDocumentRow::of(const VatPeriodDocument& document, bool salesS
 namespace {
 
 struct VatFetchedTotals {
-    DocumentTotals totals;
+    std::optional<DocumentTotals> totals; // none when the read failed
     std::exception_ptr unauthorized; // the 401 that ended the session
 };
 
-/** The document's amounts, or the substitute of a failed read: its list total incl. VAT alone. */
+/** The document's amounts; none when they could not be read (never a figure in their place). */
 QCoro::Task<VatFetchedTotals> vatDocumentTotals(DocumentsRepository& repository, VatPeriodDocumentPtr document)
 {
     VatFetchedTotals out;
+    std::exception_ptr failure;
     try {
         const DocumentDetail detail = co_await repository.show(document->summary.id);
         out.totals = detail.totals;
         co_return out;
-    } catch (const ApiException& failure) {
-        if (failure.statusCode() == 401)
-            out.unauthorized = std::current_exception();
     } catch (...) {
+        failure = std::current_exception();
     }
-    out.totals.total = document->summary.total;
+    if (readApiFailure(failure).unauthorized())
+        out.unauthorized = failure;
     co_return out;
 }
 
@@ -183,8 +184,10 @@ QCoro::Task<> VatPeriodDocuments::loadTotals(
                 co_return;
             }
         }
-        for (qsizetype i = from; i < to; ++i)
+        for (qsizetype i = from; i < to; ++i) {
             documents.at(i)->totals = answers.at(i - from).totals;
+            documents.at(i)->totalsNotRead = !documents.at(i)->totals;
+        }
         if (progress)
             progress();
     }
@@ -216,7 +219,8 @@ qint64 vatCents(double amount)
 VatDocumentSums VatPeriodDocuments::sums(const QList<VatPeriodDocumentPtr>& shown, const QList<VatPeriodDocumentPtr>& side)
 {
     VatDocumentSums sums;
-    sums.complete = std::all_of(side.cbegin(), side.cend(), [](const VatPeriodDocumentPtr& d) { return d->totals.has_value(); });
+    sums.complete = std::all_of(side.cbegin(), side.cend(), [](const VatPeriodDocumentPtr& d) { return d->totals || d->totalsNotRead; });
+    sums.notRead = anyNotRead(shown);
     qint64 ht = 0;
     qint64 vat = 0;
     qint64 ttc = 0;
@@ -234,6 +238,11 @@ VatDocumentSums VatPeriodDocuments::sums(const QList<VatPeriodDocumentPtr>& show
     sums.vat = Decimal::fromScaled(vat, 2);
     sums.ttc = Decimal::fromScaled(ttc, 2);
     return sums;
+}
+
+bool VatPeriodDocuments::anyNotRead(const QList<VatPeriodDocumentPtr>& documents)
+{
+    return std::any_of(documents.cbegin(), documents.cend(), [](const VatPeriodDocumentPtr& d) { return d->totalsNotRead; });
 }
 
 Decimal VatPeriodDocuments::base(const QList<VatPeriodDocumentPtr>& documents)

@@ -21,6 +21,7 @@ class DocumentsRepository;
 struct VatPeriodDocument {
     DocumentSummary summary;
     std::optional<DocumentTotals> totals; // written by the totals fetch while the page shows the row
+    bool totalsNotRead = false; // the read of its amounts failed: they show "—", never a figure in their place
 
     /** The document number, or "#" and the id. */
     [[nodiscard]] QString number() const;
@@ -46,6 +47,7 @@ struct VatDocumentRow {
     Q_PROPERTY(QString party MEMBER party)
     Q_PROPERTY(QString dateText MEMBER dateText)
     Q_PROPERTY(bool hasTotals MEMBER hasTotals)
+    Q_PROPERTY(bool notRead MEMBER notRead)
     Q_PROPERTY(double ht MEMBER ht)
     Q_PROPERTY(double vat MEMBER vat)
     Q_PROPERTY(double ttc MEMBER ttc)
@@ -60,6 +62,7 @@ public:
     QString party;
     QString dateText;
     bool hasTotals = false;
+    bool notRead = false; // its amounts could not be read
     double ht = 0.0;
     double vat = 0.0;
     double ttc = 0.0;
@@ -72,12 +75,16 @@ public:
     friend bool operator==(const VatDocumentRow&, const VatDocumentRow&) = default;
 };
 
-/** What a side's filtered documents add up to; `complete` once every document of the side has its amounts. */
+/**
+ * What a side's filtered documents add up to; `complete` once the amounts of every document of the side were read or
+ * failed; `notRead` when those of a filtered one failed, so that the sums are not known.
+ */
 struct VatDocumentSums {
     Decimal ht;
     Decimal vat;
     Decimal ttc;
     bool complete = true;
+    bool notRead = false;
 };
 
 /**
@@ -101,7 +108,7 @@ struct VatPeriodDocuments {
      * Reads the period's documents up to the last page (an empty page ends it too) at the largest page size, four pages
      * on their way at a time (see readPages), hands the first page's documents to `firstPage` when more follow, keeps the
      * sales (types 1, 2, 3, 5) and purchases (7) sorted by date, undated first, and starts the totals fetch without
-     * waiting for it. A failing list request fails the load; a failing totals request gives substitute amounts.
+     * waiting for it. A failing list request fails the load; a failing totals request leaves the document's amounts not read.
      */
     static QCoro::Task<VatPeriodDocuments> load(DocumentsRepository& repository, QDate start, QDate end, Cancelled cancelled, Progress progress,
         Unauthorized unauthorized = {}, FirstPage firstPage = {});
@@ -112,8 +119,10 @@ struct VatPeriodDocuments {
 
     /** The documents whose number and party contain the query (lower-cased, trimmed), in their order. */
     [[nodiscard]] static QList<VatPeriodDocumentPtr> filtered(const QList<VatPeriodDocumentPtr>& documents, const QString& query);
-    /** The sums of the given documents, each counted with its totalsSign; incomplete while any of `side` still lacks its amounts. */
+    /** The sums of the given documents, each counted with its totalsSign; incomplete while any of `side` still waits for its amounts. */
     [[nodiscard]] static VatDocumentSums sums(const QList<VatPeriodDocumentPtr>& shown, const QList<VatPeriodDocumentPtr>& side);
+    /** Whether the amounts of any of the documents could not be read. */
+    [[nodiscard]] static bool anyNotRead(const QList<VatPeriodDocumentPtr>& documents);
     /** The sum of the amounts excl. VAT of the documents (those without amounts count 0). */
     [[nodiscard]] static Decimal base(const QList<VatPeriodDocumentPtr>& documents);
 

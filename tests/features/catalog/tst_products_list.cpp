@@ -347,22 +347,37 @@ private Q_SLOTS:
         QCOMPARE(ProductsListPageState::stockLow(row), low);
     }
 
-    void listFailureFallsBackOnTheCategories()
+    // Standing in for the failed list, the categories give the whole list or none: a category that cannot be read
+    // fails the load rather than leave its products out of rows that look complete.
+    void aCategoryNotReadFailsTheFallback_data()
     {
+        QTest::addColumn<QList<int>>("failing"); // the categories whose products cannot be read
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("error"); // the load's error (the list's own); empty when the session ends
+        QTest::newRow("one category") << QList<int> { 3 } << 500 << u"Liste indisponible."_s;
+        QTest::newRow("every category") << QList<int> { 1, 2, 3, 4, 5, 6 } << 500 << u"Liste indisponible."_s;
+        QTest::newRow("a category's 401") << QList<int> { 2 } << 401 << QString();
+    }
+    void aCategoryNotReadFailsTheFallback()
+    {
+        QFETCH(QList<int>, failing);
+        QFETCH(int, status);
+        QFETCH(QString, error);
         ProductsListFixture f(m_backend, prefsPath());
         m_backend.setFault(u"GET"_s, kProductsListPath, Fault::json(500, QJsonObject { { u"message"_s, u"Liste indisponible."_s } }));
-        for (int id = 2; id <= 6; ++id)
-            m_backend.setFault(u"GET"_s, u"/api/mobile/product-categories/%1/products"_s.arg(id), Fault::json(500, QJsonObject {}));
-        QVERIFY(f.start());
-        QVERIFY(!f.state->hasError());
-        QCOMPARE(f.ids(f.state->rows()), (QList<qint64> { 501, 502 }));
-        // A search narrows the gathered products by name or reference.
-        QVERIFY(f.settle([&] { f.state->onSearch(u"ID-CHARTE"_s); }));
-        QCOMPARE(f.ids(f.state->rows()), (QList<qint64> { 502 }));
-        // With no category answering, the list's own failure shows.
-        m_backend.setFault(u"GET"_s, u"/api/mobile/product-categories/1/products"_s, Fault::json(500, QJsonObject {}));
-        QVERIFY(f.settle([&] { f.state->reload(); }));
-        QCOMPARE(f.state->error(), u"Liste indisponible."_s);
+        for (int id : std::as_const(failing))
+            m_backend.setFault(u"GET"_s, u"/api/mobile/product-categories/%1/products"_s.arg(id),
+                status == 401 ? Fault::unauthorized() : Fault::json(status, QJsonObject { { u"message"_s, u"Catégorie indisponible."_s } }));
+        f.state->start();
+        if (error.isEmpty()) {
+            QTRY_COMPARE(f.session.state(), SessionState::signedOut);
+            QCOMPARE(f.state->rowCount(), 0);
+            return;
+        }
+        QTRY_VERIFY(f.state->hasError());
+        QCOMPARE(f.state->error(), error);
+        QCOMPARE(f.state->rowCount(), 0);
+        QVERIFY(f.state->partialError().isEmpty());
     }
 
     // The view chips count the rows read for the search shown: a search whose reads fail shows no count of before.
@@ -400,6 +415,9 @@ private Q_SLOTS:
         QCOMPARE(QSet<qint64>(ids.cbegin(), ids.cend()).size(), ids.size());
         QVERIFY(!f.state->hasError());
         QCOMPARE(f.state->partialError(), u"Liste indisponible."_s);
+        // A search narrows the gathered products by name or reference.
+        QVERIFY(f.settle([&] { f.state->onSearch(u"ID-CHARTE"_s); }));
+        QCOMPARE(f.ids(f.state->rows()), (QList<qint64> { 502 }));
         // Read again, the list is whole.
         m_backend.clearFaults();
         QVERIFY(f.settle([&] { f.state->reload(); }));

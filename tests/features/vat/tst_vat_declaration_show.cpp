@@ -274,7 +274,9 @@ private Q_SLOTS:
         QCOMPARE(ids.size(), 11 + 1100); // none twice, none skipped between the pages
     }
 
-    void aFailedAmountIsReplaced()
+    // A document whose amounts cannot be read shows them "—" (never its list total in their place), as do the sums and
+    // the rate of its side; the card says so, and a retry reads them.
+    void aFailedAmountIsNotRead()
     {
         VatShowFixture probe(*m_backend, prefsPath(), u"2026-t4"_s);
         QVERIFY(probe.open());
@@ -284,10 +286,23 @@ private Q_SLOTS:
         VatShowFixture f(*m_backend, prefsPath(), u"2026-t4"_s);
         QVERIFY(f.open());
         QVERIFY(f.documentsComplete());
-        const VatPeriodDocumentPtr replaced = f.state->documents()->purchases.first();
-        QCOMPARE(replaced->totals->totalHt, 0.0);
-        QCOMPARE(replaced->totals->totalTax, 0.0);
-        QCOMPARE(replaced->totals->total, replaced->summary.total);
+        const VatPeriodDocumentPtr failed = f.state->documents()->purchases.first();
+        QVERIFY(!failed->totals);
+        QVERIFY(failed->totalsNotRead);
+        const VatDocumentRow row = f.state->purchaseRows()->values().at(0).value<VatDocumentRow>();
+        QVERIFY(!row.hasTotals);
+        QVERIFY(row.notRead);
+        QVERIFY(f.state->purchasesFooter().value(u"notRead"_s).toBool());
+        QVERIFY(!f.state->salesFooter().value(u"notRead"_s).toBool());
+        const QVariantList cards = f.state->summaryCards();
+        QVERIFY(cards.at(0).toMap().value(u"subtitle"_s).toString() != u"—"_s);
+        QCOMPARE(cards.at(1).toMap().value(u"subtitle"_s).toString(), u"—"_s);
+        m_backend->clearFaults();
+        f.state->retryDocs();
+        QTRY_VERIFY_WITH_TIMEOUT(f.state->documents() && f.state->documents()->purchases.first()->totals, 15000);
+        QVERIFY(!f.state->documents()->purchases.first()->totalsNotRead);
+        QVERIFY(f.documentsComplete());
+        QVERIFY(!f.state->purchasesFooter().value(u"notRead"_s).toBool());
     }
 
     void leavingMidFetchStopsTheBatches()
