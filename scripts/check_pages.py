@@ -252,7 +252,7 @@ OWN_LOAD_EXCEPTIONS = {
     "dashboard/dashboard_card_feeds.h": "the cards' copy of the dashboard controller's loading; not a page state",
     "calendar/agenda_store.h": "the store the agenda's tabs share; not a page state",
     "documents/ocr/ocr_session.h": "the error of one file's row of the reading assistant, not the page's",
-    "catalog/products_list_state.cpp": "a 401 of the list or of a category ends the session where another failure fails the load with the list's",
+    "catalog/products_list_state.cpp": "a 401 of the list or of a category ends the session where a category's other failure skips it under the incomplete list's banner",
     "vat/vat_period_documents.cpp": "a 401 stops the remaining totals reads and goes to the page's report",
     "vat/vat_declaration_show_state.cpp": "a 401 fails the whole load where other failures of the detail are ignored",
     "vat_deduction/vat_deduction_page_state.cpp": "a 401 of the franchise read fails the load where other failures are ignored",

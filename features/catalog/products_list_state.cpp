@@ -335,13 +335,9 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetchByCategory(QString searc
             co_return {};
     }
     QList<Product> gathered;
-    const QList<ProductCategory> flat = flatOf(tree);
-    if (flat.isEmpty())
-        std::rethrow_exception(failure);
     QSet<qint64> seen; // a category may list its subcategories' products too: each product once
-    // A category that cannot be read fails the load with the list's failure (its 401 ends the session): the rows
-    // without its products would look like the whole list, and its filter option would count none of them.
-    for (const ProductCategory& category : flat) {
+    bool anyRead = false;
+    for (const ProductCategory& category : flatOf(tree)) {
         try {
             for (const Product& product : co_await repositories->products.categoryProducts(QString::number(category.id))) {
                 if (!seen.contains(product.id)) {
@@ -349,14 +345,18 @@ QCoro::Task<QList<Product>> ProductsListPageState::fetchByCategory(QString searc
                     gathered.append(product);
                 }
             }
-        } catch (const ApiException& categoryFailure) {
-            if (categoryFailure.statusCode() == 401)
+            anyRead = true;
+        } catch (...) {
+            // A category that cannot be read is skipped: the page's banner already says that the list gathered through
+            // the categories is incomplete. A 401 ends the session.
+            if (readApiFailure(std::current_exception()).unauthorized())
                 throw;
-            std::rethrow_exception(failure);
         }
         if (!alive)
             co_return {};
     }
+    if (!anyRead)
+        std::rethrow_exception(failure);
     const QString query = search.trimmed().toLower();
     if (query.isEmpty())
         co_return gathered;

@@ -349,16 +349,18 @@ private Q_SLOTS:
 
     // Standing in for the failed list, the categories give the whole list or none: a category that cannot be read
     // fails the load rather than leave its products out of rows that look complete.
-    void aCategoryNotReadFailsTheFallback_data()
+    // The fallback through the categories skips a category it cannot read, under the banner that says the list is
+    // incomplete; when none is read the list's failure is the load's, and a category's 401 ends the session.
+    void aCategoryNotReadInTheFallback_data()
     {
         QTest::addColumn<QList<int>>("failing"); // the categories whose products cannot be read
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("error"); // the load's error (the list's own); empty when the session ends
-        QTest::newRow("one category") << QList<int> { 3 } << 500 << u"Liste indisponible."_s;
+        QTest::addColumn<QString>("error"); // the load's error (the list's own); empty when rows show or the session ends
+        QTest::newRow("one category") << QList<int> { 3 } << 500 << QString();
         QTest::newRow("every category") << QList<int> { 1, 2, 3, 4, 5, 6 } << 500 << u"Liste indisponible."_s;
         QTest::newRow("a category's 401") << QList<int> { 2 } << 401 << QString();
     }
-    void aCategoryNotReadFailsTheFallback()
+    void aCategoryNotReadInTheFallback()
     {
         QFETCH(QList<int>, failing);
         QFETCH(int, status);
@@ -369,9 +371,15 @@ private Q_SLOTS:
             m_backend.setFault(u"GET"_s, u"/api/mobile/product-categories/%1/products"_s.arg(id),
                 status == 401 ? Fault::unauthorized() : Fault::json(status, QJsonObject { { u"message"_s, u"Catégorie indisponible."_s } }));
         f.state->start();
-        if (error.isEmpty()) {
+        if (status == 401) {
             QTRY_COMPARE(f.session.state(), SessionState::signedOut);
             QCOMPARE(f.state->rowCount(), 0);
+            return;
+        }
+        if (error.isEmpty()) {
+            QTRY_VERIFY(!f.state->loading() && f.state->rowCount() > 0);
+            QVERIFY(!f.state->hasError());
+            QCOMPARE(f.state->partialError(), u"Liste indisponible."_s);
             return;
         }
         QTRY_VERIFY(f.state->hasError());
