@@ -502,8 +502,14 @@ private Q_SLOTS:
         const QStringList faults = faultsNow();
         const QString shots = qEnvironmentVariable("ORVANTIS_TABLE_SHOTS");
         if (!shots.isEmpty()) {
-            // For the pictures only: the rows' entrance ends before they are taken.
-            QTest::qWait(1500);
+            // For the pictures only: taken once the rows' entrance has ended, when two frames in a row draw the same.
+            QImage last;
+            static_cast<void>(QTest::qWaitFor([&] {
+                const QImage now = host.window().grabWindow();
+                const bool still = !last.isNull() && now == last;
+                last = now;
+                return still;
+            }));
             QDir().mkpath(shots);
             QString name = path.mid(1);
             name.replace(u'/', u'_');
