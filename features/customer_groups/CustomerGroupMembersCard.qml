@@ -14,7 +14,8 @@ ZvCard {
     readonly property real windowHeight: Window.height > 0 ? Window.height : 800
 
     objectName: "customerGroupMembersCard"
-    title: qsTr("Membres du groupe") + " (" + formState.memberCount + ")"
+    title: "Membres du groupe"
+    titleFigure: " (" + formState.memberCount + ")"
     icon: ZvIcons.solid(0xF0C0)
     trailing: Component {
         Row {

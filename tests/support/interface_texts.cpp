@@ -351,8 +351,31 @@ const QList<ByDesign>& cutsByDesign()
     return places;
 }
 
+/**
+ * Whether a text holds a figure that the tables do not write as it stands: a count, an amount, a date or a value put
+ * beside or into a label. The places that shorten by design shorten words; a figure is read wherever it stands.
+ */
+bool holdsGivenFigure(const QString& text)
+{
+    static const QSet<QString> written = [] {
+        QSet<QString> all;
+        for (const QString& code : { u"en"_s, u"nl"_s, u"de"_s }) {
+            const Table table = read(code);
+            for (auto it = table.cbegin(); it != table.cend(); ++it) {
+                all.insert(it.key().toLower());
+                all.insert(it.value().toLower());
+            }
+        }
+        return all;
+    }();
+    static const QRegularExpression digit(u"[0-9]"_s);
+    return text.contains(digit) && !written.contains(text.toLower());
+}
+
 bool cutByDesign(const QString& where, const QQuickItem* text = nullptr)
 {
+    if (text && holdsGivenFigure(text->property("text").toString()))
+        return false;
     const bool oneLine = text && text->property("wrapMode").toInt() == 0;
     return std::any_of(
         cutsByDesign().cbegin(), cutsByDesign().cend(), [&](const ByDesign& place) { return where.contains(place.where) && (!place.oneLine || oneLine); });

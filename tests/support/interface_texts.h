@@ -107,7 +107,8 @@ struct Cut {
  * What the window shows cut: the texts of `shown` that isCut() finds, whatever they hold (a label alone or with a
  * figure, a date, a count, a status, a value the application wrote), save the backend's own words (`answered`, with
  * figures at most around them: a long name that its cell or card shortens), and the controls that PageWalk::cutControls()
- * finds below root; both save the places that shorten or tuck away by design (each with its reason in the source).
+ * finds below root; both save the places that shorten or tuck away by design (each with its reason in the source),
+ * though never a text there that holds a figure the tables do not write as it stands (a count beside a card's title).
  */
 [[nodiscard]] QList<Cut> cuts(const QList<Shown>& shown, QQuickItem* root, const QSet<QString>& answered);
 

@@ -235,6 +235,29 @@ private Q_SLOTS:
         QVERIFY(subtitle->property("truncated").toBool());
     }
 
+    /** A figure the title ends with stays whole beside it; on a short line the title's words are cut, and with room it
+     * follows the title's last word. */
+    void titleFigureWhole_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("titleCut");
+        QTest::newRow("short line") << 200 << true;
+        QTest::newRow("room") << 500 << false;
+    }
+    void titleFigureWhole()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, titleCut);
+        QVERIFY(m_ui->load(QByteArray("ZvCard { objectName: 'c'; width: ") + QByteArray::number(width)
+            + "; title: 'Membres du groupe'; titleFigure: ' (12)'; trailing: Component { Rectangle { width: 60; height: 20 } }\n Item { height: 10 } }"));
+        QQuickItem* title = part("cardTitle");
+        QQuickItem* figure = part("cardTitleFigure");
+        QCOMPARE(title->property("truncated").toBool(), titleCut);
+        QCOMPARE(figure->property("truncated").toBool(), false);
+        QVERIFY(figure->width() >= figure->implicitWidth());
+        QVERIFY(qAbs(sceneX(figure) - (sceneX(title) + title->width())) < 1);
+    }
+
     void headerIcon_data()
     {
         QTest::addColumn<bool>("gradient");

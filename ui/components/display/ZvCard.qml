@@ -13,6 +13,8 @@ Item {
 
     property string title
     property string subtitle
+    // A figure the title ends with, drawn whole after it (see ZvCardHeader).
+    property string titleFigure
     property var icon: null
     property bool gradientIcon: false
     property Component leading: null
@@ -129,6 +131,7 @@ Item {
                                 width: Math.max(0, parent.width - root.headerSidePaddingLeft - root.headerSidePaddingRight)
                                 title: root.title
                                 subtitle: root.subtitle
+                                titleFigure: root.titleFigure
                                 icon: root.icon
                                 gradientIcon: root.gradientIcon
                                 leading: root.leading

@@ -5,12 +5,14 @@ import Orvantis.Ui
 // The header line of a card: a leading part (the leading component, else the icon in a soft
 // square or, with the gradient flag, a gradient circle), the title on one line and up to two lines
 // of subtitle, then the trailing component. Title and subtitle are French source texts,
-// translated when drawn.
+// translated when drawn. A figure the title ends with (a count) is drawn whole after it: when the
+// line is short, the title's words are cut, never the figure.
 Item {
     id: root
 
     property string title
     property string subtitle
+    property string titleFigure
     property var icon: null
     property bool gradientIcon: false
     property Component leading: null
@@ -54,14 +56,31 @@ Item {
             Layout.alignment: Qt.AlignVCenter
             spacing: 0
 
-            ZvLabel {
-                objectName: "cardTitle"
+            RowLayout {
                 Layout.fillWidth: true
-                text: root.title.length > 0 ? qsTr(root.title) : ""
-                textStyle: ZvText.cardTitle(ZvTheme.textPrimary)
-                maximumLineCount: 1
-                elide: Text.ElideRight
-                wrapMode: Text.NoWrap
+                spacing: 0
+
+                ZvLabel {
+                    objectName: "cardTitle"
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: root.titleFigure.length > 0 ? implicitWidth : Number.POSITIVE_INFINITY
+                    text: root.title.length > 0 ? qsTr(root.title) : ""
+                    textStyle: ZvText.cardTitle(ZvTheme.textPrimary)
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    wrapMode: Text.NoWrap
+                }
+
+                ZvLabel {
+                    objectName: "cardTitleFigure"
+                    visible: root.titleFigure.length > 0
+                    text: root.titleFigure
+                    textStyle: ZvText.cardTitle(ZvTheme.textPrimary)
+                    maximumLineCount: 1
+                    wrapMode: Text.NoWrap
+                }
+
+                Item { visible: root.titleFigure.length > 0; Layout.fillWidth: true }
             }
 
             ZvLabel {
