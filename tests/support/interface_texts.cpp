@@ -220,13 +220,13 @@ QList<Placed> inReadingOrder(const QList<Shown>& shown)
     QList<Placed> placed;
     placed.reserve(shown.size());
     for (const Shown& one : shown) {
-        // What a scroller holds beyond its edge, or the window below its bottom, is not on screen: which rows a list
-        // builds there depends on where it stands, not on the language.
+        // A page is read whole, past its first screen: what its scroller holds beyond the window's bottom is built, and
+        // stands where the same page built afresh puts it. A list's rows beyond its edge are not read: which rows a list
+        // builds there depends on where it stands, not on the language. What a clipping item that does not scroll hides
+        // is not shown.
         QRectF seen = one.item->mapRectToScene(QRectF(0, 0, one.item->width(), one.item->height()));
-        if (const QQuickWindow* window = one.item->window())
-            seen &= QRectF(0, 0, window->width(), window->height());
         for (const QQuickItem* up = one.item->parentItem(); up && !seen.isEmpty(); up = up->parentItem()) {
-            if (up->clip())
+            if (up->clip() && (!up->inherits("QQuickFlickable") || up->inherits("QQuickItemView")))
                 seen &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
         }
         if (!seen.isEmpty())

@@ -78,8 +78,9 @@ struct Placed {
     QPoint at; // the item's top left corner in the window, in whole pixels
 };
 /**
- * What `collect` finds on screen (inside the window and inside every clipping item above it), in reading order: top to
- * bottom, then left to right, by the items' places in the window.
+ * What `collect` finds on the page, past the window's bottom too (what a scroller holds), save a list's rows beyond its
+ * edge and what a clipping item that does not scroll hides, in reading order: top to bottom, then left to right, by the
+ * items' places in the window.
  */
 [[nodiscard]] QList<Placed> inReadingOrder(const QList<Shown>& shown);
 /**
