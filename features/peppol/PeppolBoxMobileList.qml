@@ -53,16 +53,19 @@ Column {
                 }
                 Loader { property var rowData: card.modelData; sourceComponent: cells.number }
                 Rectangle { width: parent.width; height: 1; color: ZvTheme.divider }
+                // The date and the status, then the controls at the right end; a card too narrow for both on one line
+                // puts the controls on a line of their own below, still at the right.
                 Item {
+                    readonly property bool oneLine: footerLeft.implicitWidth + 8 + actions.implicitWidth <= width
                     width: parent.width
-                    height: Math.max(footerLeft.implicitHeight, actions.implicitHeight) + 10
+                    height: (oneLine ? Math.max(footerLeft.implicitHeight, actions.implicitHeight) : footerLeft.implicitHeight + 8 + actions.implicitHeight) + 10
                     Row {
                         id: footerLeft
-                        anchors.verticalCenter: parent.verticalCenter
+                        y: parent.oneLine ? (parent.height - implicitHeight) / 2 : 5
                         spacing: 4
                         ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: ZvIcons.regular(0xF133); size: 11; color: ZvTheme.textMuted }
                         ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: card.modelData.dateText; textStyle: ZvText.xs(ZvTheme.textMuted) }
-                        Item { width: 4; height: 1 }
+                        Item { width: 0; height: 1 }
                         PeppolStatusPill {
                             anchors.verticalCenter: parent.verticalCenter
                             dense: true
@@ -75,7 +78,7 @@ Column {
                     PeppolBoxRowActions {
                         id: actions
                         anchors.right: parent.right
-                        anchors.verticalCenter: parent.verticalCenter
+                        y: parent.oneLine ? (parent.height - implicitHeight) / 2 : footerLeft.y + footerLeft.implicitHeight + 8
                         pageState: root.pageState
                         rowData: card.modelData
                         limit: root.inbox && card.modelData.pending ? 3 : 2
