@@ -50,5 +50,5 @@ ZvScheduleMobileCard {
         ZvLabel { anchors.right: parent.right; text: root.estimation.paidAdvanceCount + "/4 VA"; textStyle: ZvText.xs(ZvTheme.textSecondary) }
     }
     ZvScheduleProgress { width: parent.width; percent: root.estimation.progressPercent || 0; alert: root.overdue; color: "#6366F1"; barHeight: 6 }
-    TaxOverdueLabel { visible: root.overdue; count: root.estimation.overdueAdvanceCount }
+    TaxOverdueLabel { visible: root.overdue; count: root.estimation.overdueAdvanceCount; maximumWidth: parent.width }
 }

@@ -90,7 +90,7 @@ ScheduleTable {
             Column {
                 spacing: 2
                 ZvSchedulePill { objectName: "taxEstimationRowStatus"; label: TaxLooks.statusLabel(row.status); tone: TaxLooks.statusTone(row.status) }
-                TaxOverdueLabel { visible: row.overdueAdvanceCount >= 1; count: row.overdueAdvanceCount }
+                TaxOverdueLabel { visible: row.overdueAdvanceCount >= 1; count: row.overdueAdvanceCount; maximumWidth: statusColumn.width - 16 }
             }
         }
     }

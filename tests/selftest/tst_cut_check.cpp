@@ -40,6 +40,26 @@ Flickable {
     ZvButton { y: 80; label: 'Continuer' }
 })qml") << QString();
         QTest::newRow("a drawer wholly outside") << QByteArray("ZvButton { x: -300; label: 'Menu' }") << QString();
+        QTest::newRow("a card's title elided by design") << QByteArray(R"qml(
+ZvCard { width: 150; title: 'Membres du groupe bien trop long'; Item { height: 10 } })qml") << QString();
+        QTest::newRow("a card's title holding a count, elided") << QByteArray(R"qml(
+ZvCard { width: 150; title: 'Membres du groupe (12)'; Item { height: 10 } })qml") << u"cut, "_s;
+        QTest::newRow("a badge under the button beside it") << QByteArray(R"qml(
+Item {
+    width: 200; height: 40
+    ZvBadge { x: 10; text: 'À importer' }
+    ZvButton { x: 50; label: 'Importer' }
+})qml") << u"under a control"_s;
+        QTest::newRow("a button's own label") << QByteArray("ZvButton { label: 'Importer' }") << QString();
+        QTest::newRow("a bar fixed over a scrolling page") << QByteArray(R"qml(
+Item {
+    width: 200; height: 300
+    Flickable {
+        anchors.fill: parent; contentHeight: 600
+        ZvLabel { y: 270; text: 'Sous la barre' }
+    }
+    ZvButton { y: 260; label: 'Barre' }
+})qml") << QString();
     }
     void findsWhatShowsCut()
     {

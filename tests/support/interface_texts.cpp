@@ -1,6 +1,7 @@
 #include "interface_texts.h"
 
 #include "page_walk_rig.h"
+#include "press_controls.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -411,6 +412,40 @@ QList<Cut> cuts(const QList<Shown>& shown, QQuickItem* root, const QSet<QString>
                 .arg(qRound(control.whole.width()))
                 .arg(qRound(control.whole.height()))
                 .arg(control.where) });
+    }
+    // A text drawn under a control that is not its own: a badge, a name or a note that runs under a button laid out
+    // beside it. Put aside: the control's own label (its press region lies over it), what the control's item holds,
+    // and a control in another scroller (a bar fixed over the page that scrolls beneath it).
+    const QList<PressControls::Control> controls = PressControls::controlsBelow(root);
+    const auto scrollerOf = [](const QQuickItem* item) -> const QQuickItem* {
+        for (const QQuickItem* up = item->parentItem(); up; up = up->parentItem()) {
+            if (up->inherits("QQuickFlickable"))
+                return up;
+        }
+        return nullptr;
+    };
+    static const QRegularExpression digits(u"[0-9]+"_s);
+    for (const Shown& one : shown) {
+        if (isGlyph(one.text))
+            continue;
+        QQuickItem* text = one.item;
+        const qreal drawnWidth = std::min(text->width(), text->property("contentWidth").toReal());
+        const qreal drawnHeight = std::min(text->height(), text->property("contentHeight").toReal());
+        const int alignment = text->property("horizontalAlignment").toInt();
+        const qreal left = (alignment & Qt::AlignRight) ? text->width() - drawnWidth : (alignment & Qt::AlignHCenter) ? (text->width() - drawnWidth) / 2 : 0;
+        const QRectF drawn = PageWalk::shownPart(text, QRectF(left, 0, drawnWidth, drawnHeight));
+        if (drawn.isEmpty())
+            continue;
+        const QString asLabel = u"«"_s + QString(one.text).replace(digits, u"#"_s).left(12);
+        for (const PressControls::Control& control : controls) {
+            const QQuickItem* item = control.item;
+            if (!item || item->isAncestorOf(text) || (item->parentItem() && item->parentItem()->isAncestorOf(text)) || control.key.contains(asLabel)
+                || scrollerOf(item) != scrollerOf(text))
+                continue;
+            const QRectF both = drawn & PageWalk::shownPart(item, QRectF(0, 0, item->width(), item->height()));
+            if (both.width() > 2 && both.height() > 2)
+                found.append({ text, u"under a control, %1x%2 px of it: \"%3\" (%4) under %5"_s.arg(qRound(both.width())).arg(qRound(both.height())).arg(one.text, one.where, control.key) });
+        }
     }
     return found;
 }

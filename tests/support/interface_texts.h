@@ -109,7 +109,8 @@ struct Cut {
  * figure, a date, a count, a status, a value the application wrote), save the backend's own words (`answered`, with
  * figures at most around them: a long name that its cell or card shortens), and the controls that PageWalk::cutControls()
  * finds below root; both save the places that shorten or tuck away by design (each with its reason in the source),
- * though never a text there that holds a figure the tables do not write as it stands (a count beside a card's title).
+ * though never a text there that holds a figure the tables do not write as it stands (a count beside a card's title);
+ * and the texts drawn under a control not their own in the same scroller (a badge under the button beside it).
  */
 [[nodiscard]] QList<Cut> cuts(const QList<Shown>& shown, QQuickItem* root, const QSet<QString>& answered);
 

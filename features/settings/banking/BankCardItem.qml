@@ -72,7 +72,7 @@ Item {
                             x: 8
                             y: 6
                             width: parent.width - 16
-                            ZvLabel { text: modelData.caption.toUpperCase(); textStyle: ZvText.upper(ZvTheme.textMuted, 10) }
+                            ZvLabel { width: parent.width; wrapMode: Text.Wrap; text: modelData.caption.toUpperCase(); textStyle: ZvText.upper(ZvTheme.textMuted, 10) }
                             ZvLabel { objectName: modelData.name; width: parent.width; elide: Text.ElideRight; text: modelData.value; textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
                         }
                     }

@@ -104,7 +104,14 @@ SettingsSectionShell {
                             Flow {
                                 width: parent.width
                                 spacing: 6
-                                ZvLabel { text: officeRow.modelData.name; textFormat: Text.PlainText; textStyle: ZvText.sm(ZvTheme.textPrimary, 700) }
+                                // A long name is cut inside the column rather than running under the status and the menu.
+                                ZvLabel {
+                                    width: Math.min(implicitWidth, parent.width)
+                                    elide: Text.ElideRight
+                                    text: officeRow.modelData.name
+                                    textFormat: Text.PlainText
+                                    textStyle: ZvText.sm(ZvTheme.textPrimary, 700)
+                                }
                                 ZvBadge { visible: officeRow.modelData.isDefault; text: qsTr("Par défaut"); variant: ZvBadgeVariant.Indigo; size: ZvBadgeSize.Sm }
                             }
                             ZvLabel {

@@ -81,10 +81,17 @@ SettingsSectionShell {
                     anchors.rightMargin: 12
                     anchors.verticalCenter: parent.verticalCenter
                     opacity: row.modelData.enabled ? 1 : 0.5
+                    // The name gives way to the badge: it is cut before the badge reaches the controls.
                     Row {
+                        width: parent.width
                         spacing: 8
-                        ZvLabel { text: row.modelData.name; textStyle: ZvText.sm(ZvTheme.textPrimary, 600) }
-                        ZvBadge { visible: !row.modelData.enabled; text: qsTr("Désactivé"); size: ZvBadgeSize.Sm }
+                        ZvLabel {
+                            width: Math.min(implicitWidth, parent.width - (disabledBadge.visible ? disabledBadge.width + parent.spacing : 0))
+                            text: row.modelData.name
+                            elide: Text.ElideRight
+                            textStyle: ZvText.sm(ZvTheme.textPrimary, 600)
+                        }
+                        ZvBadge { id: disabledBadge; anchors.verticalCenter: parent.verticalCenter; visible: !row.modelData.enabled; text: qsTr("Désactivé"); size: ZvBadgeSize.Sm }
                     }
                     ZvLabel { width: parent.width; text: row.modelData.url.length > 0 ? row.modelData.url : "-"; elide: Text.ElideRight; textStyle: ZvText.xs(ZvTheme.textMuted) }
                 }
