@@ -41,9 +41,11 @@ Flickable {
 })qml") << QString();
         QTest::newRow("a drawer wholly outside") << QByteArray("ZvButton { x: -300; label: 'Menu' }") << QString();
         QTest::newRow("a card's title elided by design") << QByteArray(R"qml(
-ZvCard { width: 150; title: 'Membres du groupe bien trop long'; Item { height: 10 } })qml") << QString();
+ZvCard { width: 150; title: 'Membres du groupe bien trop long'; Item { height: 10 } })qml")
+                                                         << QString();
         QTest::newRow("a card's title holding a count, elided") << QByteArray(R"qml(
-ZvCard { width: 150; title: 'Membres du groupe (12)'; Item { height: 10 } })qml") << u"cut, "_s;
+ZvCard { width: 150; title: 'Membres du groupe (12)'; Item { height: 10 } })qml")
+                                                                << u"cut, "_s;
         QTest::newRow("a badge under the button beside it") << QByteArray(R"qml(
 Item {
     width: 200; height: 40

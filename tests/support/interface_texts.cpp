@@ -444,7 +444,10 @@ QList<Cut> cuts(const QList<Shown>& shown, QQuickItem* root, const QSet<QString>
                 continue;
             const QRectF both = drawn & PageWalk::shownPart(item, QRectF(0, 0, item->width(), item->height()));
             if (both.width() > 2 && both.height() > 2)
-                found.append({ text, u"under a control, %1x%2 px of it: \"%3\" (%4) under %5"_s.arg(qRound(both.width())).arg(qRound(both.height())).arg(one.text, one.where, control.key) });
+                found.append({ text,
+                    u"under a control, %1x%2 px of it: \"%3\" (%4) under %5"_s.arg(qRound(both.width()))
+                        .arg(qRound(both.height()))
+                        .arg(one.text, one.where, control.key) });
         }
     }
     return found;
