@@ -136,30 +136,41 @@ private Q_SLOTS:
         QCOMPARE(findItem(off, u"ocrButtonContent"_s)->opacity(), 0.5);
     }
 
-    // A fill the pieces draw from the top left to the bottom right corner changes down a side as well as across, and is
-    // alike at the other two corners.
+    // A fill the pieces draw from the top left to the bottom right corner changes down a side as well as across, and in
+    // a square box is alike at the other two corners.
     void diagonalFills_data()
     {
         QTest::addColumn<QByteArray>("piece");
-        QTest::newRow("settings gradient icon") << QByteArray("SettingsGradientIcon { objectName: 'target'; size: 80; icon: null }");
-        QTest::newRow("shop avatar") << QByteArray("ShopAvatar { objectName: 'target' }");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("settings gradient icon") << QByteArray("SettingsGradientIcon { objectName: 'target'; size: 80; icon: null }") << u"target"_s;
+        QTest::newRow("shop avatar") << QByteArray("ShopAvatar { objectName: 'target' }") << u"target"_s;
         QTest::newRow("messenger, ticket avatar") << QByteArray(
-            "ConversationAvatar { objectName: 'target'; conversation: ({ name: 'Support', isTicket: true }); size: 80 }");
+            "ConversationAvatar { objectName: 'target'; conversation: ({ name: 'Support', isTicket: true }); size: 80 }")
+                                                  << u"target"_s;
+        QTest::newRow("mail settings, card header tile")
+            << QByteArray("SmtpCardHeader { width: 400; title: 'Serveur'; icon: null; startColor: '#FF06B6D4'; endColor: '#FF2563EB' }") << u"smtpCardTile"_s;
+        QTest::newRow("bank card picture") << QByteArray("BankCardVisual { objectName: 'target'; width: 80; height: 80; brand: 'visa' }") << u"target"_s;
+        QTest::newRow("reports, chosen range") << QByteArray(
+            "ReportRangeSegment { value: 'year'; options: [{ value: 'month', label: 'Mois' }, { value: 'year', label: '          ' }] }")
+                                               << u"reportRangeFill_year"_s;
     }
     void diagonalFills()
     {
         QFETCH(QByteArray, piece);
+        QFETCH(QString, target);
         QmlScene s(480, 320);
-        QVERIFY2(
-            s.load(kHeader + "import Orvantis.Settings\nimport Orvantis.Messenger\n" + scene(piece).mid(kHeader.size())), qPrintable(s.errors().join(u'\n')));
-        QQuickItem* item = findItem(s.root(), u"target"_s);
+        QVERIFY2(s.load(kHeader + "import Orvantis.Settings\nimport Orvantis.Messenger\nimport Orvantis.Reports\n" + scene(piece).mid(kHeader.size())),
+            qPrintable(s.errors().join(u'\n')));
+        QQuickItem* item = findItem(s.root(), target);
         QVERIFY(item);
         const auto at
             = [&](const QImage& shot, qreal fx, qreal fy) { return shot.pixel(item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint()); };
         QTRY_VERIFY(at(s.grab(), 0.3, 0.3) != qRgb(255, 255, 255));
         const QImage shot = s.grab();
         const QRgb topLeft = at(shot, 0.3, 0.3), bottomLeft = at(shot, 0.3, 0.7), topRight = at(shot, 0.7, 0.3);
-        QVERIFY2(topLeft != bottomLeft && qAbs(qRed(topRight) - qRed(bottomLeft)) <= 2 && qAbs(qBlue(topRight) - qBlue(bottomLeft)) <= 2,
+        const bool square = qAbs(item->width() - item->height()) < 1;
+        QVERIFY2(topLeft != bottomLeft && topLeft != topRight
+                && (!square || (qAbs(qRed(topRight) - qRed(bottomLeft)) <= 2 && qAbs(qBlue(topRight) - qBlue(bottomLeft)) <= 2)),
             qPrintable(u"top left %1, bottom left %2, top right %3"_s.arg(text(topLeft), text(bottomLeft), text(topRight))));
     }
 
