@@ -1,5 +1,6 @@
 #include "test_motion.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 // Qt's private header uses the keyword the project turns off.
@@ -28,6 +29,26 @@ int runningAnimations()
     if (timer->hasStartAnimationPending())
         timer->startAnimations();
     return timer->runningAnimationCount();
+}
+
+SteppedClock::SteppedClock()
+{
+    install();
+}
+
+SteppedClock::~SteppedClock()
+{
+    uninstall();
+}
+
+void SteppedClock::advanceBy(int ms)
+{
+    // Animations started since the last turn of the event loop are taken in first and the clock started for them
+    // (both wait for a turn of the loop), so that they start from now.
+    (void)runningAnimations();
+    QCoreApplication::processEvents();
+    m_elapsed += ms;
+    advance();
 }
 
 } // namespace TestMotion
