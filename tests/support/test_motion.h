@@ -23,7 +23,8 @@ void setSpeed(double speed);
 
 /**
  * Qt Quick's animations advanced by hand: while a clock lives, the animations of the calling thread move only when
- * the test calls advanceBy, by exactly that time, so that a look half way through a change is the same on any machine.
+ * the test calls advanceBy, by exactly that time (in steps of 5 ms, at the real speed while it lives), so that a look
+ * half way through a change is the same on any machine.
  */
 class SteppedClock : public QAnimationDriver {
 public:
@@ -38,6 +39,7 @@ public:
 
 private:
     qint64 m_elapsed = 0;
+    double m_speedBefore = 1.0;
 };
 
 } // namespace TestMotion
