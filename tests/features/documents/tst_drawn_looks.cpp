@@ -194,11 +194,10 @@ private Q_SLOTS:
             << QByteArray("DashboardTileDialogSection { title: 'Affichage'; fadeKey: page.look\n"
                           "  Rectangle { objectName: 'shown'; width: 160; height: 60; color: page.tone } }")
             << 200;
-        QTest::newRow("kit cross-fade, sliding and growing in")
-            << QByteArray()
-            << QByteArray("ZvCrossFade { key: page.look; duration: 500; enterShift: 4; enterScale: 0.97\n"
-                          "  Rectangle { objectName: 'shown'; width: 160; height: 60; color: page.tone } }")
-            << 500;
+        QTest::newRow("kit cross-fade, sliding and growing in") << QByteArray()
+                                                                << QByteArray("ZvCrossFade { key: page.look; duration: 500; enterShift: 4; enterScale: 0.97\n"
+                                                                              "  Rectangle { objectName: 'shown'; width: 160; height: 60; color: page.tone } }")
+                                                                << 500;
     }
     void crossFadesShowBothLooksHalfWay()
     {
