@@ -2,10 +2,10 @@ import QtQuick
 import Orvantis.Ui
 
 // Shows its content and cross-fades it whenever `key` changes: what was drawn under the old key stays as a still
-// picture that leaves along `exitEasing` while the content comes in along `enterEasing` (or the cubic Bézier
-// `enterBezier` when given), both over `duration`. The content comes in from `enterShift` pixels below its place
-// (above when negative) and from `enterScale` of its size; the picture leaves the same way in reverse. Both are
-// stacked at the top. Under reduced motion, and for the first key, the content shows at once.
+// picture that leaves along `exitEasing` while the content comes in along `enterEasing`, both over `duration`. The
+// content comes in from `enterShift` pixels below its place (above when negative) and from `enterScale` of its size;
+// the picture leaves the same way in reverse. Both are stacked at the top. Under reduced motion, and for the first
+// key, the content shows at once.
 //
 // The picture is a texture of the content that follows it as it is drawn, held in a clip of no size while nothing
 // fades: a change of key stops it following, so it keeps the last frame drawn before the change. Without
@@ -18,7 +18,6 @@ Item {
     property real enterShift: 0
     property real enterScale: 1
     property int enterEasing: Easing.OutCubic
-    property var enterBezier: []
     property int exitEasing: Easing.InCubic
     property bool keepsPicture: true
     // The part of the content the picture keeps (all of it when empty): where a large piece draws.
@@ -81,15 +80,7 @@ Item {
 
     ParallelAnimation {
         id: run
-        NumberAnimation {
-            target: clock
-            property: "enter"
-            from: 0
-            to: 1
-            duration: root.duration
-            easing.type: root.enterBezier.length === 4 ? Easing.BezierSpline : root.enterEasing
-            easing.bezierCurve: root.enterBezier.length === 4 ? root.enterBezier.concat([1, 1]) : []
-        }
+        NumberAnimation { target: clock; property: "enter"; from: 0; to: 1; duration: root.duration; easing.type: root.enterEasing }
         NumberAnimation { target: clock; property: "exit"; from: 0; to: 1; duration: root.duration; easing.type: root.exitEasing }
         onFinished: clock.running = false
     }
