@@ -132,18 +132,21 @@ Item {
     }
 
     // The bubble of the step; a new step, its completed reveal, or its target coming or going
-    // cross-fades it.
-    Item {
+    // cross-fades it in 220 ms: the new bubble comes in (ease-out) sliding up from 1.5 % of its height
+    // below its place while the old one leaves the same way in reverse (ease-in).
+    ZvCrossFade {
         id: bubbleLayer
+        objectName: "demoBubbleFade"
         anchors.fill: parent
 
         readonly property rect paddedTarget: TourBubbleLayout.padded(overlay.targetRect, overlay.padding, width, height)
         readonly property string identity: overlay.stepKey + "#" + (overlay.revealedKey === overlay.stepKey) + "#" + overlay.empty(paddedTarget)
-        onIdentityChanged: {
-            if (!overlay.running)
-                return;
-            fadeIn.restart();
-        }
+
+        key: overlay.running ? identity : ""
+        duration: 220
+        enterShift: bubble.cardHeight * 0.015
+        keepsPicture: overlay.running
+        pictureArea: bubble.drawnArea
 
         TourBubble {
             id: bubble
@@ -166,17 +169,6 @@ Item {
             onNextRequested: overlay.controller.next()
             onPreviousRequested: overlay.controller.previous()
             onStopRequested: overlay.controller.stopTour()
-
-            transform: Translate {
-                id: slide
-                y: 0
-            }
-        }
-
-        ParallelAnimation {
-            id: fadeIn
-            NumberAnimation { target: bubble; property: "opacity"; from: 0; to: 1; duration: 220; easing.type: Easing.OutCubic }
-            NumberAnimation { target: slide; property: "y"; from: bubble.cardHeight * 0.015; to: 0; duration: 220; easing.type: Easing.OutCubic }
         }
     }
 }

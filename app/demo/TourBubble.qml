@@ -36,6 +36,8 @@ Item {
     readonly property int side: geometry.side
     // The card's height (the layer fills the window).
     readonly property real cardHeight: card.height
+    // Where the card, its arrow and its shadow are drawn in the layer.
+    readonly property rect drawnArea: Qt.rect(card.x - 64, card.y - 64, card.width + 128, card.height + 128)
 
     objectName: "tourBubbleLayer"
 

@@ -18,6 +18,8 @@ Item {
     readonly property var visibleIds: (revision, controller ? controller.visibleIds : [])
     readonly property int index: visibleIds.indexOf(tileId)
     readonly property int count: visibleIds.length
+    // What the sections' controls are keyed by: they cross-fade when the span or a display mode changes.
+    readonly property string fadeKey: (entry ? entry.span : "") + "|" + (controller ? controller.statsMode + "|" + controller.bankMode : "")
 
     objectName: "dashboardTileDialog"
     implicitWidth: 384
@@ -71,6 +73,7 @@ Item {
         }
 
         DashboardTileDialogSection {
+            fadeKey: dialog.fadeKey
             objectName: "dashboardDialogWidths"
             visible: dialog.multiColumn && dialog.entry !== null && dialog.entry !== undefined
             icon: ZvIcons.solid(0xF337)
@@ -82,6 +85,7 @@ Item {
             }
         }
         DashboardTileDialogSection {
+            fadeKey: dialog.fadeKey
             objectName: "dashboardDialogStats"
             visible: dialog.tileInfo ? dialog.tileInfo.statKind : false
             icon: ZvIcons.solid(0xF009)
@@ -93,6 +97,7 @@ Item {
             }
         }
         DashboardTileDialogSection {
+            fadeKey: dialog.fadeKey
             objectName: "dashboardDialogBank"
             visible: dialog.tileId === "bank-link"
             icon: ZvIcons.solid(0xF19C)
@@ -104,6 +109,7 @@ Item {
             }
         }
         DashboardTileDialogSection {
+            fadeKey: dialog.fadeKey
             objectName: "dashboardDialogPosition"
             visible: dialog.index >= 0
             icon: ZvIcons.solid(0xF0B2)

@@ -2,13 +2,15 @@ import QtQuick
 import Orvantis.Ui
 import Orvantis.Dashboard
 
-// A section of the tile dialog: a small icon and the title in capitals, then its control.
+// A section of the tile dialog: a small icon and the title in capitals, then its control, which cross-fades over
+// 200 ms whenever `fadeKey` changes (the tile's span or a display mode).
 Column {
     id: section
 
     property var icon
     property string title
-    default property alias control: holder.data
+    property string fadeKey
+    default property alias control: holder.content
 
     spacing: 8
 
@@ -17,9 +19,10 @@ Column {
         ZvIcon { anchors.verticalCenter: parent.verticalCenter; icon: section.icon; size: 11; color: "#818CF8" }
         ZvLabel { anchors.verticalCenter: parent.verticalCenter; text: section.title.toUpperCase(); textStyle: ZvText.sans(ZvTheme.textMuted, 10, 700, 0, 0.6) }
     }
-    Item {
+    ZvCrossFade {
         id: holder
-        width: childrenRect.width
-        height: childrenRect.height
+        objectName: "dashboardDialogSectionFade"
+        key: section.title + "|" + section.fadeKey
+        duration: 200
     }
 }

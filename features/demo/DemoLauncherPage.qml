@@ -57,15 +57,15 @@ Rectangle {
 
             ZvReveal {
                 width: parent.width
-                Rectangle {
+                // On the brand gradient, top left to bottom right.
+                Item {
                     objectName: "demoHero"
                     width: content.width
                     height: hero.implicitHeight + 48
-                    radius: 20
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#FF6366F1" }
-                        GradientStop { position: 1; color: "#FF8B5CF6" }
+                    ZvGradientBox {
+                        anchors.fill: parent
+                        radius: 20
+                        gradient: ZvDashboardLists.brandGradient()
                     }
                     Column {
                         id: hero

@@ -65,9 +65,16 @@ Column {
         }
     }
 
-    Loader {
+    // A change of step cross-fades in 200 ms.
+    ZvCrossFade {
+        objectName: "depreciationWizardSteps"
         width: parent.width
-        sourceComponent: wizard.step === 1 ? stepOne : stepTwo
+        key: String(wizard.step)
+        duration: 200
+        Loader {
+            width: parent.width
+            sourceComponent: wizard.step === 1 ? stepOne : stepTwo
+        }
     }
 
     Component {

@@ -242,7 +242,7 @@ FocusScope {
                             enter.createObject(stage, { target: made, forward: quiz.movingForward }).start();
                             if (old) {
                                 old.enabled = false;
-                                leave.createObject(stage, { target: old }).start();
+                                leave.createObject(stage, { target: old, forward: quiz.movingForward }).start();
                             }
                         }
                     }
@@ -275,10 +275,17 @@ FocusScope {
     }
     Component {
         id: leave
+        // The way the new step comes in, in reverse: it fades, moves toward the new step's starting place and shrinks.
         SequentialAnimation {
             id: anim
             property Item target
-            NumberAnimation { target: anim.target; property: "opacity"; to: 0; duration: 500; easing.type: Easing.InCubic }
+            property bool forward: true
+            readonly property real offset: target ? (forward ? 0.05 : -0.04) * Math.max(target.height, 200) : 0
+            ParallelAnimation {
+                NumberAnimation { target: anim.target; property: "opacity"; to: 0; duration: 500; easing.type: Easing.InCubic }
+                NumberAnimation { target: anim.target; property: "y"; to: anim.offset; duration: 500; easing.type: Easing.InCubic }
+                NumberAnimation { target: anim.target; property: "scale"; to: 0.97; duration: 500; easing.type: Easing.InCubic }
+            }
             ScriptAction { script: { if (anim.target) anim.target.destroy(); anim.destroy(); } }
         }
     }

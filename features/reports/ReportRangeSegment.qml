@@ -32,15 +32,13 @@ Rectangle {
                 readonly property bool current: modelData.value === root.value
                 width: label.implicitWidth + 20
                 height: row.height
-                Rectangle {
+                // The accent gradient, top left to bottom right.
+                ZvGradientBox {
+                    objectName: "reportRangeFill_" + option.modelData.value
                     anchors.fill: parent
                     radius: 7
                     visible: option.current
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: "#6366F1" }
-                        GradientStop { position: 1; color: "#8B5CF6" }
-                    }
+                    gradient: ZvDashboardLists.brandGradient()
                 }
                 Rectangle { anchors.fill: parent; visible: !option.current && area.hovered; color: ZvTheme.isDark ? Qt.rgba(0.39, 0.4, 0.95, 0.15) : "#EEF2FF"; Behavior on opacity { NumberAnimation { duration: 150 } } }
                 Rectangle { visible: option.index > 0; width: 1; height: parent.height; color: ZvTheme.border }

@@ -150,17 +150,17 @@ OpsPage {
                             options: [{ value: "thismonth", label: qsTr("Ce mois") }, { value: "month", label: qsTr("Mois") }, { value: "year", label: qsTr("Année") }]
                             onChosen: (value) => st.turnoverMode = value
                         }
-                        Rectangle {
+                        // The accent gradient from the top left to the bottom right, darker while hovered.
+                        Item {
                             id: menuButton
                             objectName: "reportsTurnoverExport"
                             visible: st.hasSnapshot
                             width: 52
                             height: 30
-                            radius: 8
-                            gradient: Gradient {
-                                orientation: Gradient.Horizontal
-                                GradientStop { position: 0; color: menuArea.hovered ? "#4F46E5" : "#6366F1" }
-                                GradientStop { position: 1; color: menuArea.hovered ? "#7C3AED" : "#8B5CF6" }
+                            ZvGradientBox {
+                                anchors.fill: parent
+                                radius: 8
+                                gradient: ZvGradients.linear(menuArea.hovered ? ["#4F46E5", "#7C3AED"] : ["#6366F1", "#8B5CF6"], [], Qt.point(-1, -1), Qt.point(1, 1))
                             }
                             Row {
                                 anchors.centerIn: parent

@@ -93,15 +93,17 @@ SettingsSectionShell {
             Flow {
                 width: parent.width
                 spacing: 12
-                Rectangle {
+                // The main colour at the top left running to the secondary one at the bottom right.
+                Item {
                     objectName: "brandingBanner"
                     width: Math.min(260, previewColumn.width)
                     height: 56
-                    radius: 12
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: SettingsFields.previewColour(SettingsFields.colourInput(mainField.current), "6366F1") }
-                        GradientStop { position: 1; color: SettingsFields.previewColour(SettingsFields.colourInput(secondField.current), "8B5CF6") }
+                    ZvGradientBox {
+                        anchors.fill: parent
+                        radius: 12
+                        gradient: ZvGradients.linear([SettingsFields.previewColour(SettingsFields.colourInput(mainField.current), "6366F1"),
+                                                      SettingsFields.previewColour(SettingsFields.colourInput(secondField.current), "8B5CF6")],
+                                                     [], Qt.point(-1, -1), Qt.point(1, 1))
                     }
                     ZvLabel { anchors.centerIn: parent; width: parent.width - 24; horizontalAlignment: Text.AlignHCenter; elide: Text.ElideRight
                         text: branding.businessName; textFormat: Text.PlainText; textStyle: ZvText.sm("#FFFFFFFF", 700) }

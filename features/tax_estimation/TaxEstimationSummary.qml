@@ -57,12 +57,15 @@ Column {
                     Item {
                         width: parent.width
                         height: 36
-                        Rectangle {
+                        // The letter on the header's gradient for an included share, on grey otherwise.
+                        Item {
                             id: logo
-                            width: 36; height: 36; radius: 8
-                            gradient: Gradient {
-                                GradientStop { position: 0; color: modelData.included ? "#6366F1" : "#9CA3AF" }
-                                GradientStop { position: 1; color: modelData.included ? "#8B5CF6" : "#6B7280" }
+                            objectName: "taxSummaryLetterTile"
+                            width: 36; height: 36
+                            ZvGradientBox {
+                                anchors.fill: parent
+                                radius: 8
+                                gradient: modelData.included ? ZvDashboardLists.brandGradient() : ZvGradients.linear(["#9CA3AF", "#9CA3AF"])
                             }
                             ZvLabel { anchors.centerIn: parent; visible: logoImage.status !== Image.Ready; text: modelData.initial; textFormat: Text.PlainText; textStyle: ZvText.sm("white", Font.Bold) }
                             Image {

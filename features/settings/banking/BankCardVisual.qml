@@ -21,9 +21,20 @@ Rectangle {
     implicitWidth: 56
     implicitHeight: 56
     radius: 14
-    gradient: Gradient {
-        GradientStop { position: 0; color: "#FF374151" }
-        GradientStop { position: 1; color: "#FF111827" }
+    color: "transparent"
+    ZvBoxShadow {
+        anchors.fill: parent
+        anchors.margins: -extent
+        radius: root.radius
+        color: "#26000000"
+        offsetY: 4
+        blur: 10
+    }
+    ZvGradientBox {
+        objectName: "bankCardVisualFill"
+        anchors.fill: parent
+        radius: root.radius
+        gradient: ZvGradients.linear(["#FF374151", "#FF111827"], [], Qt.point(-1, -1), Qt.point(1, 1))
     }
     ZvIcon { objectName: "bankCardBrandIcon"; anchors.centerIn: parent; icon: root.glyph; size: 22; color: "white" }
 }

@@ -14,23 +14,10 @@ Item {
 
     implicitHeight: 84
 
-    Rectangle {
+    ZvGradientBox {
         anchors.fill: parent
         radius: 14
-        // A diagonal gradient: a horizontal one on a square turned by 45°, clipped by the tile.
-        clip: true
-        color: root.from
-        Rectangle {
-            anchors.centerIn: parent
-            width: Math.hypot(parent.width, parent.height)
-            height: width
-            rotation: 45
-            gradient: Gradient {
-                orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: root.from }
-                GradientStop { position: 1; color: root.to }
-            }
-        }
+        gradient: ZvGradients.linear([root.from, root.to], [], Qt.point(-1, -1), Qt.point(1, 1))
     }
     Column {
         x: 12

@@ -28,19 +28,25 @@ Rectangle {
     }
     Rectangle { z: -1; anchors.bottom: parent.bottom; width: parent.width; height: 16; gradient: band }
 
-    Rectangle {
+    // The tile's gradient runs from its top left to its bottom right corner, over a soft shadow of its first colour.
+    ZvBoxShadow {
+        anchors.fill: tile
+        anchors.margins: -extent
+        radius: tile.radius
+        color: Qt.rgba(root.startColor.r, root.startColor.g, root.startColor.b, 0.3)
+        offsetY: 4
+        blur: 10
+    }
+    SettingsGradientIcon {
         id: tile
+        objectName: "smtpCardTile"
         x: 16
         anchors.verticalCenter: parent.verticalCenter
-        width: 40
-        height: 40
-        radius: 12
-        gradient: Gradient {
-            orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: root.startColor }
-            GradientStop { position: 1; color: root.endColor }
-        }
-        ZvIcon { anchors.centerIn: parent; icon: root.icon; size: 18; color: "white" }
+        size: 40
+        iconSize: 18
+        icon: root.icon
+        from: root.startColor
+        to: root.endColor
     }
     Column {
         id: titles

@@ -3,6 +3,7 @@
 
 #include "qml_scene.h"
 #include "test_env.h"
+#include "test_motion.h"
 
 #include <QColor>
 #include <QImage>
@@ -17,6 +18,13 @@ using namespace Qt::StringLiterals;
 namespace drawn_looks_cases {
 
 const QByteArray kHeader = "import QtQuick\nimport Orvantis.Ui\nimport Orvantis.Documents\nimport Orvantis.Calendar\nimport Orvantis.LegalPages\n";
+
+// A page whose `look` (a key) and `tone` (a colour) a test changes; the piece at (40, 40) shows the tone under the key.
+QByteArray switchingScene(const QByteArray& imports, const QByteArray& piece)
+{
+    return kHeader + imports + "Rectangle { id: page; width: 480; height: 320; color: 'white'; property string look: 'first'; property color tone: '#FF0000'\n"
+        + "  Item { x: 40; y: 40; width: 400; height: 240\n" + piece + "\n  }\n}";
+}
 
 // The scene: a white page holding the piece at (40, 40).
 QByteArray scene(const QByteArray& piece)
@@ -136,31 +144,81 @@ private Q_SLOTS:
         QCOMPARE(findItem(off, u"ocrButtonContent"_s)->opacity(), 0.5);
     }
 
-    // A fill the pieces draw from the top left to the bottom right corner changes down a side as well as across, and is
-    // alike at the other two corners.
+    // A fill the pieces draw from the top left to the bottom right corner changes down a side as well as across, and in
+    // a square box is alike at the other two corners.
     void diagonalFills_data()
     {
         QTest::addColumn<QByteArray>("piece");
-        QTest::newRow("settings gradient icon") << QByteArray("SettingsGradientIcon { objectName: 'target'; size: 80; icon: null }");
-        QTest::newRow("shop avatar") << QByteArray("ShopAvatar { objectName: 'target' }");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("settings gradient icon") << QByteArray("SettingsGradientIcon { objectName: 'target'; size: 80; icon: null }") << u"target"_s;
+        QTest::newRow("shop avatar") << QByteArray("ShopAvatar { objectName: 'target' }") << u"target"_s;
         QTest::newRow("messenger, ticket avatar") << QByteArray(
-            "ConversationAvatar { objectName: 'target'; conversation: ({ name: 'Support', isTicket: true }); size: 80 }");
+            "ConversationAvatar { objectName: 'target'; conversation: ({ name: 'Support', isTicket: true }); size: 80 }")
+                                                  << u"target"_s;
+        QTest::newRow("mail settings, card header tile")
+            << QByteArray("SmtpCardHeader { width: 400; title: 'Serveur'; icon: null; startColor: '#FF06B6D4'; endColor: '#FF2563EB' }") << u"smtpCardTile"_s;
+        QTest::newRow("bank card picture") << QByteArray("BankCardVisual { objectName: 'target'; width: 80; height: 80; brand: 'visa' }") << u"target"_s;
+        QTest::newRow("reports, chosen range") << QByteArray(
+            "ReportRangeSegment { value: 'year'; options: [{ value: 'month', label: 'Mois' }, { value: 'year', label: '          ' }] }")
+                                               << u"reportRangeFill_year"_s;
     }
     void diagonalFills()
     {
         QFETCH(QByteArray, piece);
+        QFETCH(QString, target);
         QmlScene s(480, 320);
-        QVERIFY2(
-            s.load(kHeader + "import Orvantis.Settings\nimport Orvantis.Messenger\n" + scene(piece).mid(kHeader.size())), qPrintable(s.errors().join(u'\n')));
-        QQuickItem* item = findItem(s.root(), u"target"_s);
+        QVERIFY2(s.load(kHeader + "import Orvantis.Settings\nimport Orvantis.Messenger\nimport Orvantis.Reports\n" + scene(piece).mid(kHeader.size())),
+            qPrintable(s.errors().join(u'\n')));
+        QQuickItem* item = findItem(s.root(), target);
         QVERIFY(item);
         const auto at
             = [&](const QImage& shot, qreal fx, qreal fy) { return shot.pixel(item->mapToScene(QPointF(item->width() * fx, item->height() * fy)).toPoint()); };
         QTRY_VERIFY(at(s.grab(), 0.3, 0.3) != qRgb(255, 255, 255));
         const QImage shot = s.grab();
         const QRgb topLeft = at(shot, 0.3, 0.3), bottomLeft = at(shot, 0.3, 0.7), topRight = at(shot, 0.7, 0.3);
-        QVERIFY2(topLeft != bottomLeft && qAbs(qRed(topRight) - qRed(bottomLeft)) <= 2 && qAbs(qBlue(topRight) - qBlue(bottomLeft)) <= 2,
+        const bool square = qAbs(item->width() - item->height()) < 1;
+        QVERIFY2(topLeft != bottomLeft && topLeft != topRight
+                && (!square || (qAbs(qRed(topRight) - qRed(bottomLeft)) <= 2 && qAbs(qBlue(topRight) - qBlue(bottomLeft)) <= 2)),
             qPrintable(u"top left %1, bottom left %2, top right %3"_s.arg(text(topLeft), text(bottomLeft), text(topRight))));
+    }
+
+    // Half way through a change of key, a cross-fading piece shows the old look and the new one together, and only the
+    // new one once the change is over; the clock is moved by hand.
+    void crossFadesShowBothLooksHalfWay_data()
+    {
+        QTest::addColumn<QByteArray>("imports");
+        QTest::addColumn<QByteArray>("piece");
+        QTest::addColumn<int>("duration");
+        QTest::newRow("dashboard tile dialog, a section's control")
+            << QByteArray("import Orvantis.Dashboard\n")
+            << QByteArray("DashboardTileDialogSection { title: 'Affichage'; fadeKey: page.look\n"
+                          "  Rectangle { objectName: 'shown'; width: 160; height: 60; color: page.tone } }")
+            << 200;
+        QTest::newRow("kit cross-fade, sliding and growing in") << QByteArray()
+                                                                << QByteArray("ZvCrossFade { key: page.look; duration: 500; enterShift: 4; enterScale: 0.97\n"
+                                                                              "  Rectangle { objectName: 'shown'; width: 160; height: 60; color: page.tone } }")
+                                                                << 500;
+    }
+    void crossFadesShowBothLooksHalfWay()
+    {
+        QFETCH(QByteArray, imports);
+        QFETCH(QByteArray, piece);
+        QFETCH(int, duration);
+        QmlScene s(480, 320);
+        QVERIFY2(s.load(switchingScene(imports, piece)), qPrintable(s.errors().join(u'\n')));
+        QQuickItem* shown = findItem(s.root(), u"shown"_s);
+        QVERIFY(shown);
+        const auto centre = [&] { return s.grab().pixel(shown->mapToScene(QPointF(shown->width() / 2, shown->height() / 2)).toPoint()); };
+        QTRY_COMPARE(centre(), qRgb(255, 0, 0));
+
+        TestMotion::SteppedClock clock;
+        s.root()->setProperty("tone", QColor(u"#0000FF"_s));
+        s.root()->setProperty("look", u"second"_s);
+        clock.advanceBy(duration / 2);
+        const QRgb halfWay = centre();
+        QVERIFY2(qRed(halfWay) >= 16 && qBlue(halfWay) >= 16, qPrintable(u"half way: %1"_s.arg(text(halfWay))));
+        clock.advanceBy(duration);
+        QCOMPARE(centre(), qRgb(0, 0, 255));
     }
 
     // An angled gradient changes along both sides of its box; a radial one is alike at the four corners and other at

@@ -5,10 +5,12 @@
 #include "qml_scene.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
+#include "test_motion.h"
 #include "test_services.h"
 #include "ui/components/buttons/zv_cached_paint.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -249,6 +251,35 @@ private Q_SLOTS:
         // The new step comes from above when moving back.
         QVERIFY(stepOf(*s)->y() <= 0);
         QTRY_VERIFY(!visibleItem(*s, u"quizEmoji"_s));
+    }
+
+    // Half way through a step change both steps show: the new one coming in from below and growing, the old one going
+    // the same way in reverse, toward where the new one started, shrinking as it fades; the clock is moved by hand.
+    void bothStepsShowHalfWay()
+    {
+        auto s = scene();
+        QuizController* quiz = quizOf(*s);
+        QQuickItem* stage = findItem(s->root(), u"quizStage"_s);
+        QVERIFY(stage);
+        QTRY_VERIFY(quiz->enterAction().isCallable());
+        QQuickItem* welcome = stepOf(*s);
+        QTRY_COMPARE(welcome->opacity(), 1.0);
+
+        TestMotion::SteppedClock clock;
+        press(*s, Qt::Key_Return);
+        QCOMPARE(quiz->step(), u"personal"_s);
+        QQuickItem* personal = stepOf(*s);
+        QVERIFY(personal != welcome);
+        clock.advanceBy(250);
+        QVERIFY2(personal->opacity() > 0.5 && personal->opacity() < 1 && personal->y() > 0 && personal->scale() < 1,
+            qPrintable(u"new step: opacity %1, y %2, scale %3"_s.arg(personal->opacity()).arg(personal->y()).arg(personal->scale())));
+        QVERIFY2(welcome->opacity() > 0.5 && welcome->opacity() < 1 && welcome->y() > 0 && welcome->scale() < 1,
+            qPrintable(u"old step: opacity %1, y %2, scale %3"_s.arg(welcome->opacity()).arg(welcome->y()).arg(welcome->scale())));
+        QPointer<QQuickItem> gone = welcome;
+        clock.advanceBy(500);
+        QCOMPARE(personal->opacity(), 1.0);
+        QCOMPARE(personal->y(), 0.0);
+        QTRY_VERIFY(gone.isNull());
     }
 
     // A step whose component does not exist shows the placeholder and still answers to Enter through the frame.

@@ -9,6 +9,7 @@ orvantis_module_files(ui components/buttons
     components/buttons/ZvButtonSpinner.qml
     components/buttons/ZvCountUp.qml
     components/buttons/ZvCountryFlag.qml
+    components/buttons/ZvCrossFade.qml
     components/buttons/ZvDotsLoader.qml
     components/buttons/ZvIcon.qml
     components/buttons/ZvIconBox.qml

@@ -96,10 +96,13 @@ FocusScope {
                     objectName: "pickerHeader"
                     width: parent.width
                     height: 32 + 32
-                    gradient: Gradient {
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: ZvTheme.isDark ? ZvTheme.surfaceAlt : "#FFF8FAFC" }
-                        GradientStop { position: 1; color: ZvTheme.isDark ? ZvTheme.surfaceAlt : "#FFF1F5F9" }
+                    color: ZvTheme.isDark ? ZvTheme.surfaceAlt : "transparent"
+                    // Light: from the top left to the bottom right corner; dark: the plain alternate surface.
+                    ZvGradientBox {
+                        objectName: "pickerHeaderFill"
+                        anchors.fill: parent
+                        visible: !ZvTheme.isDark
+                        gradient: ZvGradients.linear(["#FFF8FAFC", "#FFF1F5F9"], [], Qt.point(-1, -1), Qt.point(1, 1))
                     }
                     Row {
                         x: root.mobile ? 16 : 24
