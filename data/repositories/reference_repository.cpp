@@ -96,4 +96,5 @@ void ReferenceRepository::clearCache()
 {
     m_memo.clear();
     ++m_generation;
+    Q_EMIT m_events->cleared();
 }

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <qcorotask.h>
@@ -24,6 +25,13 @@
 #include <any>
 #include <functional>
 #include <memory>
+
+/** Tells that the reference lists were forgotten: read again, they come in the profile's language of the moment. */
+class ReferenceCacheEvents : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void cleared();
+};
 
 /**
  * The reference lists that forms choose from, each fetched once and kept in a memo until
@@ -59,6 +67,9 @@ public:
     /** Empties the whole memo; a load still under way then keeps its result to its own caller. */
     void clearCache();
 
+    /** What tells each clearCache(), once the memo is empty. */
+    [[nodiscard]] ReferenceCacheEvents& events() const { return *m_events; }
+
     /** Whether the memo holds a value under the key (for tests and diagnostics). */
     [[nodiscard]] bool isMemoised(const QString& key) const { return m_memo.contains(key); }
 
@@ -73,6 +84,7 @@ private:
     [[nodiscard]] static QJsonObject vatBody(const QString& vatNumber);
 
     QHash<QString, std::any> m_memo;
+    std::unique_ptr<ReferenceCacheEvents> m_events = std::make_unique<ReferenceCacheEvents>();
     quint64 m_generation = 0; // advanced by clearCache(); a load from an older generation is not kept
     // Expires with the repository: a load whose answer comes after it (the services closed while a
     // list was on its way) answers its caller and keeps nothing.

@@ -77,11 +77,14 @@ QList<PendingAssignment> SupportingDocumentsPageState::pendingLines() const
 
 void SupportingDocumentsPageState::showFeed()
 {
-    QVariantList rows;
-    rows.reserve(m_feed.documents.size());
-    for (const SupportingDocument& document : m_feed.documents)
-        rows.append(sdDocumentRow(document));
-    m_documents->replace(std::move(rows));
+    // Built again on a switch of language: a row holds its category's label in the language it was built in.
+    m_documents->replaceBuilt([this] {
+        QVariantList rows;
+        rows.reserve(m_feed.documents.size());
+        for (const SupportingDocument& document : m_feed.documents)
+            rows.append(sdDocumentRow(document));
+        return rows;
+    });
     setTotal(int(m_feed.total));
 }
 

@@ -4,8 +4,11 @@
 
 #include "backend_router.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QRegularExpression>
+
+#include <array>
 
 using namespace Qt::StringLiterals;
 
@@ -16,6 +19,40 @@ namespace ReferenceRoutes {
 Reply listUnder(RouteContext& context, const QString& collection, const QString& key)
 {
     return Reply::json(QJsonObject { { key, context.data.list(collection) } });
+}
+
+/**
+ * A document type's name in the user's language, as the backend writes it (its own names are French): the types of the
+ * data set in English, Dutch and German.
+ */
+QString typeNameIn(const QString& slug, const QString& french, qint64 languageId)
+{
+    static const QHash<QString, std::array<QString, 3>> names {
+        // English, German, Dutch: the languages' ids 1, 3 and 4
+        { u"receipts"_s, { u"Receipt"_s, u"Quittung"_s, u"Ontvangstbewijs"_s } },
+        { u"invoices"_s, { u"Invoice"_s, u"Rechnung"_s, u"Factuur"_s } },
+        { u"delivery-notes"_s, { u"Delivery note"_s, u"Lieferschein"_s, u"Leveringsbon"_s } },
+        { u"orders"_s, { u"Purchase order"_s, u"Bestellung"_s, u"Bestelbon"_s } },
+        { u"credit-notes"_s, { u"Credit note"_s, u"Gutschrift"_s, u"Creditnota"_s } },
+        { u"estimates"_s, { u"Quote"_s, u"Angebot"_s, u"Offerte"_s } },
+        { u"purchases"_s, { u"Purchase"_s, u"Einkauf"_s, u"Aankoop"_s } },
+        { u"deposit-invoices"_s, { u"Deposit invoice"_s, u"Anzahlungsrechnung"_s, u"Voorschotfactuur"_s } },
+        { u"purchase-orders"_s, { u"Supplier order"_s, u"Lieferantenbestellung"_s, u"Leveranciersbestelling"_s } },
+        { u"proforma-invoices"_s, { u"Pro forma invoice"_s, u"Proformarechnung"_s, u"Pro-formafactuur"_s } },
+    };
+    const auto found = names.constFind(slug);
+    if (found == names.cend())
+        return french;
+    switch (languageId) {
+    case 1:
+        return found->at(0);
+    case 3:
+        return found->at(1);
+    case 4:
+        return found->at(2);
+    default:
+        return french;
+    }
 }
 
 Reply documentTypes(RouteContext& context)
@@ -35,6 +72,10 @@ Reply documentTypes(RouteContext& context)
                 ++count;
         }
         type.insert(u"documents_count"_s, count);
+        // The names come in the language of the user's profile.
+        type.insert(u"name"_s,
+            typeNameIn(
+                type.value(u"slug"_s).toString(), type.value(u"name"_s).toString(), context.data.user(context.userId).value(u"language_id"_s).toInteger(2)));
         types.append(type);
     }
     return Reply::json(QJsonObject { { u"success"_s, true }, { u"data"_s, types } });

@@ -507,13 +507,20 @@ WalkShots::WalkShots()
 {
 }
 
-void WalkShots::add(const QString& account, const QString& path, const QImage& image)
+void WalkShots::save(const QString& account, const QString& path, const QImage& image) const
 {
     if (!wanted())
         return;
     QString name = path;
-    name.replace(u'/', u'_');
+    name.replace(u'/', u'_').replace(u'?', u'_');
     image.save(m_folder + u'/' + account + name + u".png"_s);
+}
+
+void WalkShots::add(const QString& account, const QString& path, const QImage& image)
+{
+    if (!wanted())
+        return;
+    save(account, path, image);
     m_sheet.append({ account + u' ' + path, image.scaled(image.size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) });
     if (m_sheet.size() == 8)
         flush(account);

@@ -117,7 +117,9 @@ class WalkShots {
 public:
     WalkShots();
     [[nodiscard]] bool wanted() const { return !m_folder.isEmpty(); }
-    /** The picture as <account><path with "_" for "/">.png, and on the account's contact sheet. */
+    /** The picture as <account><path with "_" for "/" and "?">.png. */
+    void save(const QString& account, const QString& path, const QImage& image) const;
+    /** The picture as save() writes it, and on the account's contact sheet. */
     void add(const QString& account, const QString& path, const QImage& image);
     /** Writes the account's contact sheet of the pictures added since the last one. */
     void flush(const QString& account);

@@ -217,7 +217,32 @@ bool DocumentsSectionState::isPending(qint64 recordId, const QString& key) const
 
 void DocumentsSectionState::contextReady()
 {
+    // The types' names come in the profile's language: read again with the reference lists (after a switch of
+    // language), a type the backend names keeps no name of the language before.
+    connect(&repositories()->reference.events(), &ReferenceCacheEvents::cleared, this, [this] { renameTypes(); });
     load();
+}
+
+QCoro::Task<> DocumentsSectionState::renameTypes()
+{
+    const Guard alive = guard();
+    if (!repositories())
+        co_return;
+    // A failed read keeps the names shown; the shell, reading the same list, tells the failure.
+    const SettledCall<QList<DocumentType>> types = co_await settle(repositories()->reference.documentTypes());
+    if (!alive || m_left || !types.value)
+        co_return;
+    bool renamed = false;
+    for (Entry& entry : m_entries) {
+        for (const DocumentType& type : *types.value) {
+            if (type.id == entry.id && !entry.slug.isEmpty() && type.name != entry.name) {
+                entry.name = type.name;
+                renamed = true;
+            }
+        }
+    }
+    if (renamed)
+        Q_EMIT changed();
 }
 
 void DocumentsSectionState::load()

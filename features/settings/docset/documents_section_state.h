@@ -95,6 +95,8 @@ public:
 
     Q_INVOKABLE void load();
     QCoro::Task<> loadNow();
+    /** The entries of the backend's types take the names the types are read with again. */
+    QCoro::Task<> renameTypes();
     /** Makes the type of this id the current one. */
     Q_INVOKABLE void choose(qint64 typeId);
     /** Saves one key of the current type's settings, at once or 800 ms after the key's last change. */

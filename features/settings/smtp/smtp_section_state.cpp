@@ -216,7 +216,11 @@ void SmtpSectionState::setController(ShopSettingsController* controller)
 {
     if (m_controller == controller)
         return;
+    QObject::disconnect(m_follow);
     m_controller = controller;
+    // The shop's name and e-mail come with the settings' load, often after the section is built.
+    if (m_controller)
+        m_follow = connect(m_controller, &ShopSettingsController::changed, this, &SmtpSectionState::changed);
     Q_EMIT changed();
 }
 

@@ -122,6 +122,7 @@ private:
     void detect(const QString& serverName);
 
     ShopSettingsController* m_controller = nullptr;
+    QMetaObject::Connection m_follow; // the sender's fields follow the shop's settings until typed in
     QString m_host;
     QString m_port = QStringLiteral("587");
     QString m_username;

@@ -3,6 +3,8 @@
 #include "app/pages/page_state.h"
 #include "app/router/app_router.h"
 #include "app/router/app_routes.h"
+#include "app/shell/shell_controller.h"
+#include "app/shell/shop_context.h"
 #include "await.h"
 #include "core/app_session.h"
 #include "core/zv_i18n.h"
@@ -20,6 +22,8 @@
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QPainter>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -202,6 +206,8 @@ class TestPageWalk : public QObject {
 
     /** The interface in each language as the walk of languages reads it, made at its first row. */
     QList<InterfaceTexts::Language> m_languages;
+    /** The French names of the stand-in's document types, which the shell (the sidebar) shows in the profile's language. */
+    QSet<QString> m_frenchTypeNames;
     /** What the shell around the pages showed cut or left over, told once rather than on every page. */
     QHash<QString, bool> m_shellFindings;
 
@@ -210,36 +216,44 @@ class TestPageWalk : public QObject {
         QString line;
         QString text;
         bool leftover = false;
+        QSize size; // the window's, when it was seen
     };
 
     /**
-     * Every text and every control the window shows cut, and with `leftovers` every text left in French, in the
-     * language; what the shell around the page shows is told once (`shellOnce`) rather than on every page.
+     * Every text and every control the window shows cut, and every text left in French, in the language; what the shell around the page shows is told once
+     * (`shellOnce`) rather than on every page.
      */
-    QList<Finding> look(const InterfaceTexts::Language& language, bool shellOnce = true, bool leftovers = true)
+    QList<Finding> look(const InterfaceTexts::Language& language, bool shellOnce = true)
     {
         QList<Finding> findings;
         QQuickItem* page = m_rig.pageLoader();
         const QString size = u"%1x%2"_s.arg(scene().window().width()).arg(scene().window().height());
-        // The stand-in's data is French: what it sends is shown in its words, whatever the interface's language.
+        // The stand-in's data is French: what it sends is shown in its words, whatever the interface's language; save the
+        // shop's document types, whose names it writes in the profile's language, as the backend does.
         const QSet<QString> answered = m_rig.backend().answeredTexts();
+        if (m_frenchTypeNames.isEmpty()) {
+            for (const QJsonValue& type : m_rig.backend().data().list(u"document_types"_s))
+                m_frenchTypeNames.insert(type.toObject().value(u"name"_s).toString());
+        }
         QHash<QString, bool> told;
         const auto tell = [&](Finding finding, const QQuickItem* item) {
             const bool inShell = !page || !page->isAncestorOf(item);
             finding.line = language.code() + u' ' + size + (inShell ? u" shell: "_s : u": "_s) + finding.line;
             if ((inShell && shellOnce && std::exchange(m_shellFindings[finding.line], true)) || std::exchange(told[finding.line], true))
                 return;
+            finding.size = scene().window().size();
             findings.append(finding);
         };
         const QList<InterfaceTexts::Shown> texts = InterfaceTexts::collect(scene().root());
-        if (leftovers && language.code() != "fr"_L1) {
+        if (language.code() != "fr"_L1) {
             for (const InterfaceTexts::Shown& shown : texts) {
-                if (language.isLeftover(shown.text) && !InterfaceTexts::isData(shown.text, answered))
-                    tell({ u"in French: \"%1\" (%2)"_s.arg(shown.text, shown.where), shown.text, true }, shown.item);
+                const bool frenchType = m_frenchTypeNames.contains(shown.text) && (!page || !page->isAncestorOf(shown.item));
+                if (frenchType || (language.isLeftover(shown.text) && !InterfaceTexts::isData(shown.text, answered)))
+                    tell({ u"in French: \"%1\" (%2)"_s.arg(shown.text, shown.where), shown.text, true, {} }, shown.item);
             }
         }
         for (const InterfaceTexts::Cut& cut : InterfaceTexts::cuts(texts, scene().root(), answered))
-            tell({ cut.line, QString() }, cut.item);
+            tell({ cut.line, QString(), false, {} }, cut.item);
         return findings;
     }
 
@@ -364,8 +378,10 @@ private Q_SLOTS:
     }
 
 private:
-    /** Every page of the table and every section of the company settings, dealt into three parts (row i to part i % 3): each page is looked at in four
-     * languages at two sizes. */
+    /**
+     * Every page of the table and every section of the company settings, dealt into four parts (row i to part i % 4):
+     * each page is looked at in four languages at two sizes, and compared, switched against built afresh, at both.
+     */
     static void languageRows(int part)
     {
         QTest::addColumn<QString>("pattern");
@@ -381,11 +397,34 @@ private:
         for (qsizetype i = part; i < all.size(); i += kLanguageParts)
             QTest::newRow(qPrintable(all.at(i).tag)) << all.at(i).pattern << all.at(i).path;
     }
-    static constexpr int kLanguageParts = 3;
-    /** The window's sizes the walk of languages looks at: a desktop's with the sidebar open, and a phone's. */
+    static constexpr int kLanguageParts = 4;
+    /**
+     * The window's sizes the walk of languages looks at, texts left in French and the page switched against the page
+     * built afresh alike: a desktop's with the sidebar open, and a phone's.
+     */
     static inline const QList<QSize> kSizes { QSize(1280, 900), QSize(390, 844) };
-    /** The window's size when the page built in a language is compared with the page switched into it. */
-    static constexpr QSize kCompareSize { 1280, 800 };
+
+    /**
+     * Switches the interface's language as a user's flag does: shown at once, stored in the profile, and the shop's
+     * document types read again, whose names the backend writes in the profile's language.
+     */
+    void switchLanguage(const QString& code)
+    {
+        // With the pointer on a control that has a tooltip, one after the other at each switch: the switch builds rows
+        // and pages again under it, a tooltip's wait included.
+        QList<QQuickItem*> tips = PageWalk::shownOfTypes(scene().root(), { "ZvTooltip"_L1 });
+        const QRectF inside = QRectF(0, 0, scene().window().width(), scene().window().height()).adjusted(2, 2, -2, -2);
+        tips.removeIf([&](const QQuickItem* tip) {
+            return tip->property("text").toString().isEmpty() || !inside.contains(tip->mapToScene(QPointF(tip->width() / 2, tip->height() / 2)));
+        });
+        if (!tips.isEmpty()) {
+            const QQuickItem* tip = tips.at(m_switches++ % tips.size());
+            QTest::mouseMove(&scene().window(), tip->mapToScene(QPointF(tip->width() / 2, tip->height() / 2)).toPoint());
+        }
+        await(services().shell().shop()->setLanguage(code));
+    }
+    /** The switches of language so far: which tooltip the pointer rests on at the next. */
+    int m_switches = 0;
 
     /** The page's texts now on screen, once what the language's change built again has come in. */
     QList<InterfaceTexts::Placed> settledTexts(const QString& path, const QString& when)
@@ -405,7 +444,7 @@ private:
     QStringList switchedAgainstFresh(const QString& path, const QString& to)
     {
         const QString from = ZvI18n::instance()->code();
-        await(ZvI18n::instance()->setLanguage(to));
+        switchLanguage(to);
         const QList<InterfaceTexts::Placed> switched = settledTexts(path, u"switched to "_s + to);
         if (!m_rig.rebuild()) {
             QTest::qFail(qPrintable(path + u" not built again in "_s + to), __FILE__, __LINE__);
@@ -414,7 +453,7 @@ private:
         const QList<InterfaceTexts::Placed> fresh = settledTexts(path, u"built in "_s + to);
         QStringList unlike = InterfaceTexts::differences(switched, fresh);
         for (QString& line : unlike) {
-            line.prepend(u"switched from "_s + from + u" to "_s + to + u", not as built in "_s + to + u": "_s);
+            line.prepend(u"%1x%2 switched from %3 to %4, not as built in %4: "_s.arg(scene().window().width()).arg(scene().window().height()).arg(from, to));
             qInfo().noquote() << path << line;
         }
         return unlike;
@@ -427,10 +466,34 @@ private:
      * hidden by the window's edge or a clipping item), whatever it holds (a label alone or with a figure, a count, a
      * date, a status, a value the application wrote) save the backend's own words, no control (an icon button included)
      * lies partly outside what clips it, and no text is left in French, whether a text of the tables or a date in French
-     * words. Then the page built in German is switched to French, and the page built in French to English, and each
-     * shows on screen what the same page built afresh in that language shows (switchedAgainstFresh): the two directions
+     * words, at either size. Then, at each size, the page built in German is switched to French, and the page built in
+     * French to English, and each shows on screen what the same page built afresh in that language shows
+     * (switchedAgainstFresh; at the phone's size the English page switched to German too): the two directions
      * see what one does not (a point for the thousands in German and a decimal sign in French; a decimal comma in
      * French and a point in English). No switch writes a QML warning.
+     *
+     * What the walk of languages leaves out, each with why (all its filters, wherever their code is):
+     * - the backend's own words (the texts of the stand-in's answers, with figures at most around them) are not texts
+     *   left in French nor texts cut: the stand-in's data is French, and a view shortens a long name by design
+     *   (look(), InterfaceTexts::isData()); save the shop's document types in the shell, whose names the backend writes
+     *   in the profile's language (m_frenchTypeNames);
+     * - a French text is a leftover only when the language's table writes it otherwise and it has a word of three
+     *   letters, and a French month or day name only beside a figure (InterfaceTexts::Language): "Total" or "Peppol" is
+     *   the same word in the language;
+     * - what the shell around the page shows cut or in French is told once, not on every page (m_shellFindings);
+     * - an icon's glyph is no text (InterfaceTexts::cuts());
+     * - the places that shorten a text or tuck a control away by design, each with its reason
+     *   (cutsByDesign() in interface_texts.cpp);
+     * - a row a list keeps in its pool, an item hidden, culled or faded out is not looked at: nothing of it is drawn
+     *   (InterfaceTexts::collect());
+     * - the comparison reads what is on screen only: which rows a list builds beyond its edge depends on where it
+     *   stands (InterfaceTexts::inReadingOrder());
+     * - the comparison takes two whole numbers of one or two digits standing alone as alike: a relative time or a
+     *   clock read a moment apart (InterfaceTexts::differences());
+     * - the page switched is built at the size it is compared at: a page built at one size and shown at another is
+     *   not what the language changes;
+     * - a warning that an image did not load is not the switch's: the stand-in serves no backend media, and the page
+     *   walk tells those of the application's own images.
      */
     void languages()
     {
@@ -445,7 +508,7 @@ private:
                 m_languages.append(InterfaceTexts::Language(tables, code));
         }
         const auto backToFrench = qScopeGuard([this] {
-            await(ZvI18n::instance()->setLanguage(u"fr"_s));
+            switchLanguage(u"fr"_s);
             m_rig.resize(kSizes.first());
         });
         m_rig.resize(kSizes.first());
@@ -460,7 +523,7 @@ private:
         for (qsizetype i = 0; i < m_languages.size(); ++i) {
             const InterfaceTexts::Language& language = m_languages.at(i);
             if (ZvI18n::instance()->code() != language.code())
-                await(ZvI18n::instance()->setLanguage(language.code()));
+                switchLanguage(language.code());
             QVERIFY2(m_rig.waitSettled(), qPrintable(path + u" still loading in "_s + language.code() + u": "_s + m_rig.stillLoading()));
             // What the switch built again comes in as it did at first.
             m_rig.waitStill();
@@ -472,8 +535,10 @@ private:
                     m_rig.waitStill();
                 }
                 layOut(scene().window());
-                // Texts left in French are looked for at the desktop's size, where the page built afresh is compared.
-                for (const Finding& finding : look(language, true, size == kSizes.first())) {
+                // For the pictures only: the page switched into Dutch and into German, at each size.
+                if (m_shots.wanted() && (language.code() == "nl"_L1 || language.code() == "de"_L1))
+                    m_shots.save(u"switched-%1-%2"_s.arg(language.code()).arg(size.width()), path, m_rig.stillPicture());
+                for (const Finding& finding : look(language)) {
                     if (finding.leftover)
                         leftovers.append(finding);
                     else
@@ -481,34 +546,46 @@ private:
                 }
             }
         }
-        // Built afresh in the last language: what it still shows in French is the page's own fault; what went with the
-        // new build is a switch the page did not follow. Compared in the window the comparison was written for.
-        m_rig.resize(kCompareSize);
-        QVERIFY(m_rig.rebuild());
-        QVERIFY2(m_rig.waitSettled(), qPrintable(path + u" still loading once built again: "_s + m_rig.stillLoading()));
-        m_rig.waitStill();
+        // At each size, the page built afresh in the last language (German): what it still shows in French is the
+        // page's own fault; what went with the new build is a switch the page did not follow. Then that page switched to
+        // French and built afresh in French, and that one switched to English and built afresh in English. Each page
+        // switched is built at the size it is compared at (a page built at one size and shown at another is not what
+        // the language changes). The loop above ends in German; at the second size the English page the first size
+        // ended on is built afresh there, switched to German and built afresh in German, and compared as well.
         QStringList unfollowed; // texts a switch left in French that the page built afresh in the language writes in it
-        if (!leftovers.isEmpty()) {
-            layOut(scene().window());
-            QSet<QString> stillFrench;
-            for (const Finding& finding : look(m_languages.last(), false)) {
-                if (finding.leftover)
-                    stillFrench.insert(finding.text);
+        QStringList unlike;
+        for (const QSize& size : kSizes) {
+            m_rig.resize(size);
+            QVERIFY(m_rig.rebuild());
+            QVERIFY2(m_rig.waitSettled(), qPrintable(path + u" still loading once built again: "_s + m_rig.stillLoading()));
+            m_rig.waitStill();
+            if (size != kSizes.first()) {
+                unlike += switchedAgainstFresh(path, m_languages.last().code());
+                if (QTest::currentTestFailed())
+                    return;
             }
-            for (const Finding& finding : std::as_const(leftovers))
-                (stillFrench.contains(finding.text) ? faults : unfollowed).append(finding.line);
+            QList<Finding> here;
+            std::copy_if(leftovers.cbegin(), leftovers.cend(), std::back_inserter(here), [&](const Finding& finding) { return finding.size == size; });
+            if (!here.isEmpty()) {
+                layOut(scene().window());
+                QSet<QString> stillFrench;
+                for (const Finding& finding : look(m_languages.last(), false)) {
+                    if (finding.leftover)
+                        stillFrench.insert(finding.text);
+                }
+                for (const Finding& finding : std::as_const(here))
+                    (stillFrench.contains(finding.text) ? faults : unfollowed).append(finding.line);
+            }
+            // The page of this build, whose first load finds what the visits before left in the backend (messages read,
+            // lines seen), switched and then built afresh: the same data every time.
+            for (const QString& to : { u"fr"_s, u"en"_s }) {
+                unlike += switchedAgainstFresh(path, to);
+                if (QTest::currentTestFailed())
+                    return;
+            }
         }
         QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
         QVERIFY2(unfollowed.isEmpty(), qPrintable(u"left in the language before after a switch:\n"_s + unfollowed.join(u'\n')));
-
-        // The page of this second build, whose first load finds what the first visit left in the backend (messages read,
-        // lines seen), switched and then built afresh: the same data every time.
-        QStringList unlike = switchedAgainstFresh(path, u"fr"_s);
-        if (QTest::currentTestFailed())
-            return;
-        unlike += switchedAgainstFresh(path, u"en"_s);
-        if (QTest::currentTestFailed())
-            return;
         QVERIFY2(unlike.isEmpty(), qPrintable(u"not as built in the language (in full above): "_s + unlike.join(u'\n').left(900)));
         // An image that does not load is the page's (the page walk tells it), written in the language of the moment.
         QStringList written = warnings.warnings();
@@ -523,6 +600,8 @@ private Q_SLOTS:
     void languages2() { languages(); }
     void languages3_data() { languageRows(2); }
     void languages3() { languages(); }
+    void languages4_data() { languageRows(3); }
+    void languages4() { languages(); }
 
     void demoAccount_data() { rows(true); }
     void demoAccount()

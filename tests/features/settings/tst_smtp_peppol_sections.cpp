@@ -154,7 +154,12 @@ private Q_SLOTS:
     void sendersStartFromTheShop()
     {
         Fixture f(m_backend, prefsPath());
+        // The section is built before the shop's settings come in: its fields hear them come.
+        QCOMPARE(f.state->fromName(), QString());
+        QSignalSpy told(f.state.get(), &SmtpSectionState::changed);
         QVERIFY(f.loadShop());
+        QVERIFY(!told.isEmpty());
+        QVERIFY(!f.state->fromName().isEmpty());
         QCOMPARE(f.state->fromName(), f.controller.text(u"name"_s));
         QCOMPARE(f.state->fromEmail(), u"contact@studio-dubois.be"_s);
         f.set(u"name"_s, QJsonValue());

@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Controls.Basic as Basic
 import Orvantis.Ui
 
-// The popup of a ZvTooltip, made by the tooltip the first time its parent is hovered.
+// The popup of a ZvTooltip, made by the tooltip once its parent has been hovered for the tooltip's delay.
 Basic.ToolTip {
     id: tip
 
@@ -12,9 +12,8 @@ Basic.ToolTip {
     parent: owner
     // Only while the owner is in a window: a row that its list takes out under the pointer (a filter, an answer) leaves
     // the window still hovered until it is deleted, and the delay's end would then open a popup with no window.
-    visible: owner !== null && owner.Window.window !== null && owner.hovering && !owner.suppressed && owner.text.length > 0
+    visible: owner !== null && owner.Window.window !== null && owner.hovering && owner.waited && !owner.suppressed && owner.text.length > 0
         && ZvOverlays.openCount <= owner.overlaysAtHover
-    delay: 400
     text: owner ? owner.text : ""
     leftPadding: 10
     rightPadding: 10
