@@ -330,8 +330,7 @@ private Q_SLOTS:
             file.write("not a picture");
         }
         file.close();
-        QVERIFY(load("ZvRoundedImage { objectName: 'img'; width: 8; height: 8; source: '" + QUrl::fromLocalFile(path).toEncoded()
-            + "' }"));
+        QVERIFY(load("ZvRoundedImage { objectName: 'img'; width: 8; height: 8; source: '" + QUrl::fromLocalFile(path).toEncoded() + "' }"));
         QTRY_COMPARE(find(u"img"_s)->property("status").toInt(), status);
     }
 };
