@@ -59,7 +59,6 @@ HostWindow::HostWindow(const QString& importPath)
     ZvSharedImageNetwork::install(*m_engine);
     QObject::connect(m_engine.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
     m_window->setTitle(u"Orvantis"_s);
-    m_window->setIcon(applicationIcon());
     // The screen the window opens on: its area without the desktop's panels, in the window's logical pixels, less the
     // frame where the platform knows it before the window is shown (X11 tells it once the window manager framed it).
     m_window->create();
@@ -109,12 +108,15 @@ void HostWindow::showWhenDrawn()
     const bool veiled = platform == "xcb"_L1 || platform == "windows"_L1;
     if (veiled)
         m_window->setOpacity(0.0);
+    // The icon of every window of the application (the dialogs' too) is set once the window shows its first frame:
+    // its seven pictures, decoded and handed to the window system, no longer hold up that frame.
     QObject::connect(
         m_window.get(), &QQuickWindow::frameSwapped, m_window.get(),
         [this, veiled] {
             keepFrameOnScreen();
             if (veiled)
                 m_window->setOpacity(1.0);
+            QTimer::singleShot(0, m_window.get(), [] { QGuiApplication::setWindowIcon(applicationIcon()); });
         },
         Qt::SingleShotConnection);
     m_window->show();

@@ -19,9 +19,9 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvantis"));
     QApplication::setOrganizationName(QStringLiteral("Orvantis"));
-    // The desktop entry the desktop shows the windows under, and the icon of every window.
+    // The desktop entry the desktop shows the windows under; the icon of every window comes with the first frame
+    // (HostWindow::showWhenDrawn).
     QApplication::setDesktopFileName(HostWindow::desktopId());
-    QApplication::setWindowIcon(HostWindow::applicationIcon());
 
     // The theme's system mode follows the desktop's colour-scheme preference while the application runs.
     ZvDesktopColorScheme desktopColorScheme;

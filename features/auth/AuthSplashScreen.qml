@@ -66,12 +66,14 @@ Rectangle {
         mirrored: true
     }
 
-    // The cover of the sign-in screens, loaded ahead; never shown here, a failure is ignored.
+    // The cover of the sign-in screens, loaded ahead once the window has shown its first frame (its decoding would
+    // take a processor from that frame); never shown here, a failure is ignored.
     ZvAuthCoverImage {
         objectName: "authSplashCoverPreload"
         visible: false
         asynchronous: true
         cache: true
+        image: screen.decorated ? ZvAuthKit.coverUrl : ""
         panelWidth: screen.width * 23 / 40
         panelHeight: screen.height
     }
@@ -156,12 +158,13 @@ Rectangle {
                         }
                     }
                 }
+                // Read when it is first shown, after the window's first frame.
                 ZvRoundedImage {
                     id: logoImage
                     objectName: "authSplashLogoImage"
                     anchors.fill: parent
                     radius: logo.width * 0.24
-                    source: ZvAuthKit.logoUrl
+                    source: screen.decorated ? ZvAuthKit.logoUrl : ""
                 }
                 ZvRoundedImage {
                     objectName: "authSplashLogoFallback"

@@ -13,6 +13,8 @@
 #include "stand_in_backend.h"
 #include "test_env.h"
 #include "test_services.h"
+#include "ui/components/auth/zv_auth_kit.h"
+#include "ui/components/buttons/zv_country_flag.h"
 #include "ui/components/overlays/zv_toasts.h"
 
 #include <QQmlComponent>
@@ -167,12 +169,20 @@ private Q_SLOTS:
         QVERIFY2(splash, qPrintable(page.errorString()));
         QCOMPARE(splash->property("decorated").toBool(), false);
         QVERIFY(!findScreenItem(splash, u"authSplashRingSolid"_s));
+        // Nor are the logo and the sign-in's cover read before that frame: their decoding would hold it up.
+        QQuickItem* logo = findScreenItem(splash, u"authSplashLogoImage"_s);
+        QQuickItem* cover = findScreenItem(splash, u"authSplashCoverPreload"_s);
+        QVERIFY(logo && cover);
+        QCOMPARE(logo->property("status").toInt(), int(ZvRoundedImage::Null));
+        QVERIFY(cover->property("source").toUrl().isEmpty());
 
         QSignalSpy frames(&s.window(), &QQuickWindow::frameSwapped);
         splash->setParentItem(s.root());
         QTRY_VERIFY(splash->property("decorated").toBool());
         QVERIFY(!frames.isEmpty());
         QTRY_VERIFY(findScreenItem(splash, u"authSplashRingSolid"_s));
+        QTRY_COMPARE(logo->property("status").toInt(), int(ZvRoundedImage::Ready));
+        QCOMPARE(cover->property("source").toUrl(), ZvAuthKit::coverUrl());
     }
 
     void typingAndEnterSignIn()

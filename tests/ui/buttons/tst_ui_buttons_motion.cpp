@@ -300,6 +300,39 @@ private Q_SLOTS:
         // The rounded corner is cut off.
         QCOMPARE(shot.pixel(1, 1), QColor(Qt::white).rgb());
     }
+
+    // The source's suffix names the format it is read with; bytes that are not of that format are read by their
+    // content, and what no reader takes is an error.
+    void roundedImageReadsByItsSuffixThenByItsContent_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a PNG named .png") << u"logo.png"_s << true << int(ZvRoundedImage::Ready);
+        QTest::newRow("a PNG named .jpg") << u"logo.jpg"_s << true << int(ZvRoundedImage::Ready);
+        QTest::newRow("a PNG without a suffix") << u"logo"_s << true << int(ZvRoundedImage::Ready);
+        QTest::newRow("text named .png") << u"notes.png"_s << false << int(ZvRoundedImage::Error);
+    }
+    void roundedImageReadsByItsSuffixThenByItsContent()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, picture);
+        QFETCH(int, status);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(fileName);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (picture) {
+            QImage image(8, 8, QImage::Format_RGB32);
+            image.fill(Qt::red);
+            QVERIFY(image.save(&file, "PNG"));
+        } else {
+            file.write("not a picture");
+        }
+        file.close();
+        QVERIFY(load("ZvRoundedImage { objectName: 'img'; width: 8; height: 8; source: '" + QUrl::fromLocalFile(path).toEncoded() + "' }"));
+        QTRY_COMPARE(find(u"img"_s)->property("status").toInt(), status);
+    }
 };
 
 ORVANTIS_TEST_MAIN(TestUiButtonsMotion)

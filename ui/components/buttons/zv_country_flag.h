@@ -68,6 +68,7 @@ protected:
 private:
     void load();
     void decode(const QByteArray& bytes);
+    [[nodiscard]] QImage read(const QByteArray& format) const;
     void setStatus(Status status);
 
     QUrl m_source;
