@@ -59,6 +59,16 @@ private:
         QQuickItem* layer = findItem(m_scene->root(), u"popoverLayer"_s);
         return layer && layer->property("progress").toReal() == 1.0;
     }
+    /** Presses the keys one after another, each past the press gate's interval; true when the menu stays open. */
+    bool pressKeys(const QList<int>& keys) const
+    {
+        qint64 clock = 1'000'000;
+        for (int key : keys) {
+            ZvPressGate::instance()->setTime(clock += 10 * ZvPressGate::interval());
+            QTest::keyClick(&m_scene->window(), Qt::Key(key));
+        }
+        return ZvOverlays::instance()->openCount() == 1;
+    }
     QQuickItem* menuRow(const QString& label) const
     {
         for (QQuickItem* row : findItems(m_scene->root(), u"selectItem"_s))
@@ -313,19 +323,15 @@ private Q_SLOTS:
         QTRY_VERIFY(menuRow(u"Audi"_s));
         QQuickItem* search = findItem(findItem(m_scene->root(), u"selectSearch"_s), u"textFieldEditor"_s);
         QTRY_VERIFY(search && search->hasActiveFocus());
-        qint64 clock = 1'000'000;
         for (const QChar letter : typed)
             QTest::keyClick(&m_scene->window(), letter.toLatin1());
-        for (int key : keys) {
-            ZvPressGate::instance()->setTime(clock += 10 * ZvPressGate::interval());
-            QTest::keyClick(&m_scene->window(), Qt::Key(key));
-        }
+        const bool open = pressKeys(keys);
         QCOMPARE(reported(), expected);
         if (!expected.isEmpty()) {
             QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
             return;
         }
-        QCOMPARE(ZvOverlays::instance()->openCount(), 1);
+        QVERIFY(open);
         if (focusedLabel == u"search"_s)
             QVERIFY(search->hasActiveFocus());
         else if (!focusedLabel.isEmpty())
@@ -375,17 +381,13 @@ private Q_SLOTS:
         const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
         QQuickItem* row = menuRow(start);
         QVERIFY2(shown.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height() - 2))), qPrintable(start));
-        qint64 clock = 1'000'000;
-        for (int key : keys) {
-            ZvPressGate::instance()->setTime(clock += 10 * ZvPressGate::interval());
-            QTest::keyClick(&m_scene->window(), Qt::Key(key));
-        }
+        const bool open = pressKeys(keys);
         QCOMPARE(reported(), expected);
         if (!expected.isEmpty()) {
             QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
             return;
         }
-        QCOMPARE(ZvOverlays::instance()->openCount(), 1);
+        QVERIFY(open);
         const QString end = u"Item %1"_s.arg(focused);
         QVERIFY2(menuRow(end) && menuRow(end)->hasActiveFocus(), qPrintable(end));
     }
