@@ -80,10 +80,16 @@ const QList<AppPage>& pages()
 
 bool matches(QStringView pattern, QStringView path)
 {
-    const QList<QStringView> patternPieces = pieces(pattern);
+    QList<QStringView> patternPieces = pieces(pattern);
     const QList<QStringView> pathPieces = pieces(path);
-    if (patternPieces.size() != pathPieces.size())
+    if (!patternPieces.isEmpty() && patternPieces.last() == u"*") {
+        // The tail takes one segment or more, whatever they are.
+        patternPieces.removeLast();
+        if (pathPieces.size() <= patternPieces.size())
+            return false;
+    } else if (patternPieces.size() != pathPieces.size()) {
         return false;
+    }
     for (qsizetype i = 0; i < patternPieces.size(); ++i) {
         if (!patternPieces[i].startsWith(u':') && patternPieces[i] != pathPieces[i])
             return false;

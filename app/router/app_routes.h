@@ -21,7 +21,10 @@ namespace AppRoutes {
 [[nodiscard]] const QList<AppPage>& pages();
 /** The most specific entry whose pattern matches the location's path (the query is ignored); null when none. */
 [[nodiscard]] const AppPage* matchPage(const QString& location);
-/** Whether a pattern matches a path: same number of non-empty pieces, each equal or a ":" parameter. */
+/**
+ * Whether a pattern matches a path: same number of non-empty pieces, each equal or a ":" parameter; a last piece "*"
+ * stands for one piece or more.
+ */
 [[nodiscard]] bool matches(QStringView pattern, QStringView path);
 /** The path parameters a matching pattern takes from a path (decoded). */
 [[nodiscard]] RouteParams pathParameters(QStringView pattern, QStringView path);

@@ -16,9 +16,10 @@ QList<QStringView> segments(QStringView pattern)
     return pattern.split(u'/', Qt::SkipEmptyParts);
 }
 
+// A ":" parameter, or the "*" tail that takes the segments left: both give way to a fixed segment.
 bool isParameter(QStringView segment)
 {
-    return segment.startsWith(u':');
+    return segment.startsWith(u':') || segment == u"*";
 }
 
 // Whether, of two patterns that match the same path, `a` serves it before `b`: at the first

@@ -59,7 +59,7 @@ namespace PageArguments {
 
 /** One entry of the page table: a path pattern, its French title (the translation key) and its builder. */
 struct AppPage {
-    QString path; // segments split on "/", ":name" matches any one segment
+    QString path; // segments split on "/", ":name" matches any one segment, a last "*" one segment or more
     QString title;
     std::function<PageSpec(const RouteParams&)> builder;
 };

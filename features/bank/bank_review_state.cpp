@@ -16,6 +16,7 @@
 #include <cmath>
 #include <exception>
 #include <stdexcept>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -288,7 +289,15 @@ BankReviewState::BankReviewState(QObject* parent)
 {
 }
 
-BankReviewState::~BankReviewState() = default;
+BankReviewState::~BankReviewState()
+{
+    // The view that shows the rows goes with the state: its delegates read their row until they have gone, so the rows
+    // go a turn later (each reaches the state through a guarded pointer meanwhile).
+    for (BankReviewItem* row : std::as_const(m_rows)) {
+        row->setParent(nullptr);
+        row->deleteLater();
+    }
+}
 
 QCoro::Task<bool> BankReviewState::linkLine(QString name, std::function<QCoro::Task<ApiAck>()> call, std::function<void(const std::optional<QString>&)> failed)
 {
@@ -334,14 +343,16 @@ int BankReviewState::focusIndex() const
 
 void BankReviewState::contextReady()
 {
-    qDeleteAll(m_rows);
-    m_rows.clear();
+    // The rows shown until now go once the view has the new ones: its delegates read them until then.
+    const QList<BankReviewItem*> before = std::exchange(m_rows, {});
     for (const QVariant& item : m_inputItems) {
         auto* row = new BankReviewItem(this, QJsonObject::fromVariantMap(item.toMap()));
         row->setFocused(m_focusTx && row->lineId() == *m_focusTx);
         m_rows.append(row);
     }
     Q_EMIT rowsChanged();
+    for (BankReviewItem* row : before)
+        row->deleteLater();
     if (!m_focusTx)
         return;
     QTimer::singleShot(1800, this, [this]() {

@@ -60,12 +60,14 @@ Rectangle {
         y: root.headerHeight
         columns: 7
         Repeater {
+            id: monthDays
             model: root.cells
             delegate: Rectangle {
                 id: cell
                 required property var modelData
                 required property int index
                 readonly property bool isToday: modelData.today
+                readonly property Item keyTarget: dayHover
                 objectName: "agendaMonthCell" + index
                 width: root.width / 7
                 height: root.rowHeight
@@ -79,8 +81,22 @@ Rectangle {
                 Rectangle { visible: cell.index % 7 > 0; width: 1; height: parent.height; color: root.gridColor }
 
                 ZvHover {
+                    id: dayHover
+                    objectName: "agendaMonthDay"
                     anchors.fill: parent
+                    focusRadius: 0
                     onTapped: root.pageState.createAt(cell.modelData.date)
+                    // The arrow keys move to the day beside or the same weekday a week away; Return or Space opens the
+                    // new-event form on the day.
+                    Keys.onPressed: event => {
+                        const to = ZvCalendar.keyedDay(cell.index, event.key, event.modifiers, monthDays.count);
+                        if (to < 0)
+                            return;
+                        event.accepted = true;
+                        const target = monthDays.itemAt(to);
+                        if (target)
+                            target.keyTarget.forceActiveFocus(Qt.TabFocusReason);
+                    }
                 }
                 DropArea {
                     id: drop

@@ -86,7 +86,8 @@ Column {
                 id: reveal
                 required property var modelData
                 required property int index
-                width: parent.width
+                // Unparented as the list goes.
+                width: parent ? parent.width : 0
                 delay: detect.revealDelay(index)
                 duration: 260
                 offset: 8

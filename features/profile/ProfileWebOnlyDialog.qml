@@ -65,9 +65,11 @@ Column {
         width: parent.width
         variant: ZvBannerVariant.Info
         title: root.webOnly
+        // The web front end's host comes from the tab's state: a type's static function is not reached by its name here.
+        readonly property string host: root.securityState ? root.securityState.webHost() : ""
         message: root.kind === "totp"
-            ? qsTr("L'application ne peut pas encore générer le QR code ni confirmer le code : terminez l'activation sur {host}.").replace("{host}", ProfileSecurityState.webHost())
-            : qsTr("Le code PIN se crée, se modifie et se supprime depuis {host} pour l'instant.").replace("{host}", ProfileSecurityState.webHost())
+            ? qsTr("L'application ne peut pas encore générer le QR code ni confirmer le code : terminez l'activation sur {host}.").replace("{host}", host)
+            : qsTr("Le code PIN se crée, se modifie et se supprime depuis {host} pour l'instant.").replace("{host}", host)
         action: Component {
             ZvButton {
                 label: qsTr("Ouvrir sur le web")

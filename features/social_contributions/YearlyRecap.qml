@@ -113,7 +113,8 @@ Column {
             model: recap.lines
             ZvCard {
                 required property var modelData
-                width: parent.width
+                // Unparented as the recap goes.
+                width: parent ? parent.width : 0
                 Column {
                     width: parent.width
                     spacing: 8

@@ -10,6 +10,9 @@ Column {
     id: root
 
     property bool open: false
+    // At rest the corner holds the button alone: the panel opens over the page.
+    readonly property real restWidth: button.width
+    readonly property real restHeight: button.height
     readonly property real windowWidth: Window.width > 0 ? Window.width : 1280
     readonly property real panelWidth: ZvBreakpoint.isMobile(windowWidth) ? windowWidth - 32 : 380
 

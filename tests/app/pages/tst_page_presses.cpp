@@ -1463,6 +1463,19 @@ class TestPagePresses : public QObject {
     /** The rotations start the unit from its own number. */
     void beginUnit(const QString& unit) { m_turn = m_keyTurn = stableNumber(unit); }
 
+    /** The script errors among the warnings: a TypeError, a ReferenceError. */
+    [[nodiscard]] static QStringList scriptErrors(const QStringList& warnings)
+    {
+        QStringList found;
+        for (const QString& line : warnings) {
+            if (!line.contains(u"TypeError:"_s) && !line.contains(u"ReferenceError:"_s))
+                continue;
+            found.append(u"a script error: "_s + line);
+        }
+        found.removeDuplicates();
+        return found;
+    }
+
     [[nodiscard]] static QString reachedFile(const QString& folder, int part) { return folder + u"/reached-part-%1.txt"_s.arg(part + 1); }
 
     /** What the part reached, for the routes' check in another process: "complete", then "<route>\t<press>" lines. */
@@ -1539,6 +1552,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         m_faults.clear();
+        // What the presses and the pages' going write: a script error (a binding that reads what went before it) is a fault.
+        WarningCollector warnings;
         const QList<PageWalk::TablePage> table = PageWalk::table(false);
         // For looking at a few pages: ORVANTIS_PRESS_PAGES=<regex of the paths> walks only those.
         const QRegularExpression only(qEnvironmentVariable("ORVANTIS_PRESS_PAGES", u"."_s));
@@ -1582,6 +1597,7 @@ private Q_SLOTS:
                                  .arg(m_openings);
         m_partsWalked.insert(part);
         writeReached(part);
+        m_faults.append(scriptErrors(warnings.warnings()));
         QVERIFY2(m_faults.isEmpty(), qPrintable(u"\n"_s + m_faults.join(u'\n')));
     }
 

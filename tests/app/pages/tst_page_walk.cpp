@@ -624,44 +624,64 @@ private Q_SLOTS:
     }
 
     /**
-     * The first window, signed out at the size the desktop opens it, in each language: the sign-in card and what stands
-     * around it show whole (no text cut, no control out of view), or the card scrolls.
+     * The first window, signed out at the size the desktop opens it, in each language, and the sign-in page at a phone's
+     * size and at a taller desktop one: the sign-in card and what stands around it show whole (no text cut, no control
+     * out of view), or the card scrolls; at rest and scrolled to its end, the help button in the corner lies over no part
+     * of the card in view.
      */
     void firstWindow_data()
     {
         QTest::addColumn<QString>("code");
+        QTest::addColumn<QSize>("size");
         for (const QString& code : { u"fr"_s, u"en"_s, u"nl"_s, u"de"_s })
-            QTest::newRow(qPrintable(code)) << code;
+            QTest::newRow(qPrintable(code)) << code << HostWindow::firstSize;
+        QTest::newRow("fr, 390x844") << u"fr"_s << QSize(390, 844);
+        QTest::newRow("fr, 1280x900") << u"fr"_s << QSize(1280, 900);
     }
     void firstWindow()
     {
         QFETCH(QString, code);
+        QFETCH(QSize, size);
         if (services().session().state() != SessionState::signedOut) {
             m_shots.flush(m_onDemo ? u"demo"_s : u"user"_s);
             await(services().session().logout());
             QTRY_VERIFY(services().session().state() == SessionState::signedOut);
         }
-        m_rig.resize(HostWindow::firstSize);
+        m_rig.resize(size);
         await(ZvI18n::instance()->setLanguage(code));
         QTRY_VERIFY(findVisibleItem(scene().root(), u"authLoginForm"_s));
         m_rig.waitStill();
         layOut(scene().window());
         if (m_shots.wanted())
-            m_shots.add(u"signin-"_s + code, u"/login"_s, m_rig.stillPicture());
+            m_shots.add(u"signin-"_s + code + u'-' + QString::number(size.width()), u"/login"_s, m_rig.stillPicture());
         QStringList faults;
         for (const InterfaceTexts::Cut& cut : InterfaceTexts::cuts(InterfaceTexts::collect(scene().root()), scene().root(), {}))
             faults.append(cut.line);
-        // The card stands whole in the window at rest, clear of the help button in the corner.
         QQuickItem* card = findVisibleItem(scene().root(), u"authScaffoldCard"_s);
-        QQuickItem* corner = findVisibleItem(scene().root(), u"authScaffoldCorner"_s);
-        QVERIFY(card && corner);
-        const QRectF cardRect = card->mapRectToScene(QRectF(0, 0, card->width(), card->height()));
-        const QRectF cornerRect = corner->mapRectToScene(QRectF(0, 0, corner->width(), corner->height()));
-        if (!QRectF(0, 0, scene().window().width(), scene().window().height()).contains(cardRect))
-            faults.append(
-                u"the card, %1 px high, ends at %2 in a window %3 px high"_s.arg(cardRect.height()).arg(cardRect.bottom()).arg(scene().window().height()));
-        if (cardRect.intersects(cornerRect))
-            faults.append(u"the help button lies over the card"_s);
+        QQuickItem* button = findVisibleItem(scene().root(), u"authSupportButton"_s);
+        QQuickItem* flick = findVisibleItem(scene().root(), u"authScaffoldFlick"_s);
+        QVERIFY(card && button && flick);
+        const auto sceneRect = [](const QQuickItem* item) { return item->mapRectToScene(QRectF(0, 0, item->width(), item->height())); };
+        const qreal contentHeight = flick->property("contentHeight").toReal();
+        const bool scrolls = contentHeight > flick->height() + 0.5;
+        // The card stands whole in the window at rest, unless it scrolls.
+        if (!scrolls && !QRectF(QPointF(0, 0), QSizeF(scene().window().size())).contains(sceneRect(card)))
+            faults.append(u"the card, %1 px high, ends at %2 in a window %3 px high"_s.arg(card->height()).arg(sceneRect(card).bottom()).arg(size.height()));
+        const QRectF buttonRect = sceneRect(button);
+        const auto clearOfTheButton = [&](const QString& when) {
+            // What the view shows of the card: the flickable clips it.
+            const QRectF shown = sceneRect(card).intersected(sceneRect(flick));
+            if (shown.intersects(buttonRect))
+                faults.append(u"the help button lies over the card "_s + when);
+        };
+        clearOfTheButton(u"at rest"_s);
+        if (scrolls) {
+            flick->setProperty("contentY", contentHeight - flick->height());
+            clearOfTheButton(u"scrolled to its end"_s);
+            if (sceneRect(card).bottom() > sceneRect(flick).bottom() + 0.5)
+                faults.append(u"the card's end stays out of view"_s);
+            flick->setProperty("contentY", 0);
+        }
         QVERIFY2(faults.isEmpty(), qPrintable(u"\n"_s + faults.join(u'\n')));
     }
 };

@@ -35,7 +35,7 @@ private Q_SLOTS:
     void everyEntryServesItsOwnPaths()
     {
         const auto& pages = AppRoutes::pages();
-        QCOMPARE(pages.size(), 96 + 30);
+        QCOMPARE(pages.size(), 103 + 30);
         for (const AppPage& page : pages) {
             const AppPage* found = AppRoutes::matchPage(concrete(page.path));
             QVERIFY2(found, qPrintable(page.path));
@@ -197,6 +197,58 @@ private Q_SLOTS:
         QVERIFY(match.shellRoute);
         QCOMPARE(match.page.component, QUrl(u"qrc:/Orvantis/Documents/DocumentFormPage.qml"_s));
         QCOMPARE(match.page.properties, properties);
+    }
+
+    // The documents' and Peppol locations, however many segments they carry: empty ones skipped, the page of a document
+    // below any further segment but "edit", an unknown type read as invoices, the Peppol inbox unless the outbox is named.
+    void documentsAndPeppolPaths_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QVariantMap>("properties");
+        const QString list = u"qrc:/Orvantis/Documents/DocumentsListPage.qml"_s;
+        const QString show = u"qrc:/Orvantis/Documents/DocumentPage.qml"_s;
+        const QString form = u"qrc:/Orvantis/Documents/DocumentFormPage.qml"_s;
+        const QString box = u"qrc:/Orvantis/Peppol/PeppolBoxPage.qml"_s;
+        const QVariantMap invoices { { u"typeSlug"_s, u"invoices"_s } };
+        const QVariantMap inbox { { u"outbox"_s, false }, { u"componentKey"_s, u"peppol-inbox"_s } };
+        const QVariantMap outbox { { u"outbox"_s, true }, { u"componentKey"_s, u"peppol-outbox"_s } };
+        const auto document = [](const QString& slug, const QString& id) { return QVariantMap { { u"typeSlug"_s, slug }, { u"documentId"_s, id } }; };
+        const auto edited = [](const QString& slug, const QString& id) { return QVariantMap { { u"typeSlug"_s, slug }, { u"documentIdText"_s, id } }; };
+        QTest::newRow("documents alone") << u"/documents"_s << list << invoices;
+        QTest::newRow("documents, trailing slash") << u"/documents/"_s << list << invoices;
+        QTest::newRow("documents alone, a type in the query") << u"/documents?type=quotes"_s << list << invoices;
+        QTest::newRow("empty segment") << u"/documents//invoices"_s << list << invoices;
+        QTest::newRow("unknown type") << u"/documents/nope"_s << list << invoices;
+        QTest::newRow("credit note by its alias") << u"/documents/credit_notes/12"_s << show << document(u"credit-notes"_s, u"12"_s);
+        QTest::newRow("create of quotes") << u"/documents/quotes/create"_s << form
+                                          << QVariantMap { { u"typeSlug"_s, u"estimates"_s }, { u"sourceText"_s, QString() } };
+        QTest::newRow("edit, id not a number") << u"/documents/invoices/abc/edit"_s << form << edited(u"invoices"_s, u"abc"_s);
+        QTest::newRow("edit of an unknown type") << u"/documents/nope/7/edit"_s << form << edited(u"invoices"_s, u"7"_s);
+        QTest::newRow("fourth segment not edit") << u"/documents/invoices/12/pdf"_s << show << document(u"invoices"_s, u"12"_s);
+        QTest::newRow("fourth segment not edit, more after") << u"/documents/invoices/12/pdf/x/y"_s << show << document(u"invoices"_s, u"12"_s);
+        QTest::newRow("edit, more after") << u"/documents/quotes/12/edit/x"_s << form << edited(u"estimates"_s, u"12"_s);
+        QTest::newRow("create, more after") << u"/documents/invoices/create/x"_s << show << document(u"invoices"_s, u"create"_s);
+        QTest::newRow("empty segments between") << u"/documents//credit_notes//12//edit"_s << form << edited(u"credit-notes"_s, u"12"_s);
+        QTest::newRow("peppol alone") << u"/peppol"_s << box << inbox;
+        QTest::newRow("peppol inbox") << u"/peppol/inbox"_s << box << inbox;
+        QTest::newRow("peppol, any other section") << u"/peppol/archive"_s << box << inbox;
+        QTest::newRow("peppol inbox, more after") << u"/peppol/inbox/3"_s << box << inbox;
+        QTest::newRow("peppol other, more after") << u"/peppol/x/y/z"_s << box << inbox;
+        QTest::newRow("peppol outbox") << u"/peppol/outbox"_s << box << outbox;
+        QTest::newRow("peppol outbox, more after") << u"/peppol/outbox/3"_s << box << outbox;
+        QTest::newRow("peppol, empty segment") << u"/peppol//outbox"_s << box << outbox;
+    }
+    void documentsAndPeppolPaths()
+    {
+        QFETCH(QString, location);
+        QFETCH(QString, component);
+        QFETCH(QVariantMap, properties);
+        const RouteMatch match = AppRoutes::resolve(location);
+        QVERIFY(match.shellRoute);
+        QCOMPARE(match.page.component, QUrl(component));
+        QCOMPARE(match.page.properties, properties);
+        QVERIFY(!AppRoutes::titleFor(location, QString()).isEmpty());
     }
 
     // The signed-out screens come from their own builders, outside the shell.

@@ -341,6 +341,52 @@ private Q_SLOTS:
         QTRY_COMPARE(tab->property("view").toInt(), 2);
     }
 
+    // The month's days by the keyboard: an arrow moves the focus, drawn, to the day beside or the same weekday a week
+    // away, not out of the six weeks; Return opens the new-event form on the focused day.
+    void monthDaysByKeys_data()
+    {
+        QTest::addColumn<int>("from"); // the cell
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("focused");
+        QTest::newRow("Right") << 10 << QList<int> { Qt::Key_Right } << 11;
+        QTest::newRow("Left") << 10 << QList<int> { Qt::Key_Left } << 9;
+        QTest::newRow("Down, Down") << 10 << QList<int> { Qt::Key_Down, Qt::Key_Down } << 24;
+        QTest::newRow("Up") << 10 << QList<int> { Qt::Key_Up } << 3;
+        QTest::newRow("Up from the first week stays") << 3 << QList<int> { Qt::Key_Up } << 3;
+        QTest::newRow("Left from the first day stays") << 0 << QList<int> { Qt::Key_Left } << 0;
+        QTest::newRow("Down from the last week stays") << 40 << QList<int> { Qt::Key_Down } << 40;
+    }
+    void monthDaysByKeys()
+    {
+        QFETCH(int, from);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, focused);
+        QVERIFY(openMonth());
+        QVERIFY(m_scene->activate());
+        QQuickWindow& window = m_scene->window();
+        const auto day = [this](int cell) {
+            QQuickItem* box = findItem(m_scene->root(), u"agendaMonthCell"_s + QString::number(cell));
+            return box ? findItem(box, u"agendaMonthDay"_s) : nullptr;
+        };
+        QQuickItem* start = day(from);
+        QVERIFY(start);
+        QVERIFY(start->activeFocusOnTab());
+        start->forceActiveFocus(Qt::TabFocusReason);
+        for (int key : keys)
+            QTest::keyClick(&window, Qt::Key(key));
+        QQuickItem* target = day(focused);
+        QVERIFY(target);
+        QVERIFY2(target->hasActiveFocus(), qPrintable(QString::number(focused)));
+        QVERIFY(target->property("focusShown").toBool());
+        HeldKeyClock clock;
+        clock.at(HeldKeyClock::fresh());
+        QTest::keyClick(&window, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(findVisibleItem(window.contentItem(), u"agendaEventForm"_s), 20000);
+        for (ZvOverlayRequest* request : ZvOverlays::instance()->openRequests())
+            request->dismiss();
+        QTRY_VERIFY(!findVisibleItem(window.contentItem(), u"agendaEventForm"_s));
+    }
+
     // An event of the list and a result of the invitation's search are Tab stops pressed by Space, as a tap presses
     // them (once: the list row's pointer gestures are its mouse area's, over the region that takes the keyboard).
     void rowsTakeTheKeyboard_data()

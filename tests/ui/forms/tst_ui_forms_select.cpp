@@ -59,6 +59,16 @@ private:
         QQuickItem* layer = findItem(m_scene->root(), u"popoverLayer"_s);
         return layer && layer->property("progress").toReal() == 1.0;
     }
+    /** Presses the keys one after another, each past the press gate's interval; true when the menu stays open. */
+    bool pressKeys(const QList<int>& keys) const
+    {
+        qint64 clock = 1'000'000;
+        for (int key : keys) {
+            ZvPressGate::instance()->setTime(clock += 10 * ZvPressGate::interval());
+            QTest::keyClick(&m_scene->window(), Qt::Key(key));
+        }
+        return ZvOverlays::instance()->openCount() == 1;
+    }
     QQuickItem* menuRow(const QString& label) const
     {
         for (QQuickItem* row : findItems(m_scene->root(), u"selectItem"_s))
@@ -313,23 +323,73 @@ private Q_SLOTS:
         QTRY_VERIFY(menuRow(u"Audi"_s));
         QQuickItem* search = findItem(findItem(m_scene->root(), u"selectSearch"_s), u"textFieldEditor"_s);
         QTRY_VERIFY(search && search->hasActiveFocus());
-        qint64 clock = 1'000'000;
         for (const QChar letter : typed)
             QTest::keyClick(&m_scene->window(), letter.toLatin1());
-        for (int key : keys) {
-            ZvPressGate::instance()->setTime(clock += 10 * ZvPressGate::interval());
-            QTest::keyClick(&m_scene->window(), Qt::Key(key));
-        }
+        const bool open = pressKeys(keys);
         QCOMPARE(reported(), expected);
         if (!expected.isEmpty()) {
             QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
             return;
         }
-        QCOMPARE(ZvOverlays::instance()->openCount(), 1);
+        QVERIFY(open);
         if (focusedLabel == u"search"_s)
             QVERIFY(search->hasActiveFocus());
         else if (!focusedLabel.isEmpty())
             QVERIFY(menuRow(focusedLabel)->hasActiveFocus());
+    }
+
+    // A menu without a search box opens with the focus on the chosen item, in view (the list scrolled to it), else on
+    // the first; Up, Down and Return go on from there.
+    void plainMenuStartsOnTheChosen_data()
+    {
+        QTest::addColumn<int>("chosen"); // -1: a value no item has
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("focused"); // the item with the focus at the end, when nothing was picked
+        QTest::addColumn<QVariantList>("expected"); // reported
+        const int down = Qt::Key_Down;
+        const int up = Qt::Key_Up;
+        const int ret = Qt::Key_Return;
+        QTest::newRow("chosen first") << 0 << QList<int> {} << 0 << QVariantList {};
+        QTest::newRow("chosen in the middle") << 7 << QList<int> {} << 7 << QVariantList {};
+        QTest::newRow("chosen last, below the list's height") << 29 << QList<int> {} << 29 << QVariantList {};
+        QTest::newRow("none chosen") << -1 << QList<int> {} << 0 << QVariantList {};
+        QTest::newRow("middle, Down") << 7 << QList<int> { down } << 8 << QVariantList {};
+        QTest::newRow("middle, Up, Up") << 7 << QList<int> { up, up } << 5 << QVariantList {};
+        QTest::newRow("middle, Down, Return") << 7 << QList<int> { down, ret } << -1 << QVariantList { 8 };
+        QTest::newRow("last, Return") << 29 << QList<int> { ret } << -1 << QVariantList { 29 };
+        QTest::newRow("last, Down stays") << 29 << QList<int> { down } << 29 << QVariantList {};
+        QTest::newRow("none, Down") << -1 << QList<int> { down } << 1 << QVariantList {};
+    }
+    void plainMenuStartsOnTheChosen()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, focused);
+        QFETCH(QVariantList, expected);
+        QVERIFY(load("items: { const out = []; for (let i = 0; i < 30; ++i) out.push({ value: i, label: 'Item ' + i }); return out }\n"
+                     " Component.onCompleted: current = "
+            + QByteArray::number(chosen)));
+        m_scene->window().requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(&m_scene->window()));
+        openSelect();
+        QTRY_VERIFY(menuSettled());
+        const QString start = u"Item %1"_s.arg(std::max(chosen, 0));
+        QTRY_VERIFY(menuRow(start) && menuRow(start)->hasActiveFocus());
+        // In view: within the list's own box.
+        QQuickItem* list = findItem(m_scene->root(), u"selectList"_s);
+        QVERIFY(list);
+        const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        QQuickItem* row = menuRow(start);
+        QVERIFY2(shown.contains(row->mapRectToScene(QRectF(0, 0, row->width(), row->height() - 2))), qPrintable(start));
+        const bool open = pressKeys(keys);
+        QCOMPARE(reported(), expected);
+        if (!expected.isEmpty()) {
+            QTRY_COMPARE(ZvOverlays::instance()->openCount(), 0);
+            return;
+        }
+        QVERIFY(open);
+        const QString end = u"Item %1"_s.arg(focused);
+        QVERIFY2(menuRow(end) && menuRow(end)->hasActiveFocus(), qPrintable(end));
     }
 
     // A searchable menu gets the search box's room on top of the list's limit and is at least 320 wide.

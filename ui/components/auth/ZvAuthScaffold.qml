@@ -8,7 +8,7 @@ import Orvantis.Ui
 // and below. Above the card: the header when given, else the wordmark when the cover panel is not
 // shown. On desktop widths with showCover, the cover panel takes 23 of 40 parts of the width on
 // the left. The footer stands 16 below the card; the corner component 24 from the right and
-// bottom edges, above everything; a column that reaches the corner's side stands above the corner. On a short window
+// bottom edges, above everything; a column that reaches the corner's side stands and scrolls above the corner. On a short window
 // (compact: less than 800 high, as a laptop's first window) the column keeps 24 above and below, and the screens
 // tighten their spacing so that the card fits. The form's children stack vertically at the card's inner width.
 // coverImage: a bundled asset path ("assets/brand/auth_cover.jpg") or a full URL.
@@ -34,6 +34,14 @@ Rectangle {
     readonly property bool compact: height < 800
     readonly property real endPadding: compact ? 24 : 32
     readonly property alias card: card
+    // What the corner takes at rest: a corner that opens a panel over the page (the help button) says so with restWidth
+    // and restHeight, and its open panel moves nothing.
+    readonly property size cornerRest: {
+        const item = cornerLoader.item;
+        if (!item)
+            return Qt.size(0, 0);
+        return Qt.size(item.restWidth !== undefined ? item.restWidth : cornerLoader.width, item.restHeight !== undefined ? item.restHeight : cornerLoader.height);
+    }
 
     color: "#12082A"
     implicitWidth: 1280
@@ -67,9 +75,10 @@ Rectangle {
             objectName: "authScaffoldFlick"
             x: cover.width
             width: parent.width - cover.width
-            height: parent.height
+            // A column beside the corner scrolls above it, so that the corner's button never lies over the card.
+            height: column.besideCorner ? Math.min(parent.height, column.cornerTop) : parent.height
             contentWidth: width
-            contentHeight: Math.max(height, column.implicitHeight + 2 * root.endPadding)
+            contentHeight: Math.max(height, column.y + column.implicitHeight + (column.besideCorner ? 0 : root.endPadding))
             boundsBehavior: Flickable.StopAtBounds
             clip: true
 
@@ -88,10 +97,10 @@ Rectangle {
                 width: Math.max(0, Math.min(root.maxWidth, flick.width - 2 * root.sidePadding))
                 x: (flick.width - width) / 2
                 y: Math.max(root.endPadding, besideCorner ? Math.min(centred, cornerTop - implicitHeight) : centred)
-                readonly property real centred: (flick.height - implicitHeight) / 2
+                readonly property real centred: (root.height - implicitHeight) / 2
                 // The corner's button lies over the column's side: the column ends 8 above it.
-                readonly property bool besideCorner: cornerLoader.item !== null && flick.x + x + width > root.width - 24 - cornerLoader.width - 8
-                readonly property real cornerTop: root.height - 24 - cornerLoader.height - 8
+                readonly property bool besideCorner: cornerLoader.item !== null && flick.x + x + width > root.width - 24 - root.cornerRest.width - 8
+                readonly property real cornerTop: root.height - 24 - root.cornerRest.height - 8
                 spacing: 0
 
                 Loader {

@@ -456,7 +456,11 @@ ZvDataTableBase {
             root.forceActiveFocus(Qt.MouseFocusReason)
             root.tapRow(dataRow.index)
         }
-        onHoverChanged: (hovering) => root.setRowHovered(dataRow.index, hovering)
+        // A row that goes with its table loses its hover after the table's names are gone.
+        onHoverChanged: (hovering) => {
+            if (root)
+                root.setRowHovered(dataRow.index, hovering);
+        }
         ListView.onPooled: root.setRowHovered(dataRow.index, false)
 
         // Background and bottom line span the visible width, so that they stay inside the card's

@@ -96,4 +96,29 @@ QVariantList ZvCalendar::grid(const QVariant& month, const QVariant& start, cons
     return list;
 }
 
+int zvKeyedDay(int from, int key, Qt::KeyboardModifiers modifiers, int count)
+{
+    if (modifiers & ~Qt::KeypadModifier)
+        return -1;
+    int step = 0;
+    switch (key) {
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+        step = -7;
+        break;
+    case Qt::Key_Down:
+        step = 7;
+        break;
+    default:
+        return -1;
+    }
+    const int at = from + step;
+    return at >= 0 && at < count ? at : from;
+}
+
 #include "moc_zv_range_calendar.cpp"

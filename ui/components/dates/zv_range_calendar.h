@@ -84,6 +84,13 @@ struct ZvMonthGridInput {
 /** Cards per row of the preset grid: 4 below 420 wide, else all of them in one row. */
 [[nodiscard]] int zvPresetColumns(qreal width, int count);
 
+/**
+ * The day a key moves to in a month grid of `count` days, seven a row: Left and Right the day before and after, Up and
+ * Down the same weekday a week before and after; the day itself at the grid's edge. -1 for any other key, or a key with
+ * a modifier.
+ */
+[[nodiscard]] int zvKeyedDay(int from, int key, Qt::KeyboardModifiers modifiers, int count);
+
 /** The month grid for QML: ZvCalendar.grid(month, start, end, hover, lastSelectable). */
 class ZvCalendar : public QObject {
     Q_OBJECT
@@ -99,4 +106,6 @@ public:
     /** The look of a cell in the current theme. */
     Q_INVOKABLE static ZvCalendarCellLook look(const ZvCalendarDay& day, bool hovered);
     Q_INVOKABLE static int presetColumns(qreal width, int count) { return zvPresetColumns(width, count); }
+    /** zvKeyedDay for a grid's key handler. */
+    Q_INVOKABLE static int keyedDay(int from, int key, int modifiers, int count) { return zvKeyedDay(from, key, Qt::KeyboardModifiers(modifiers), count); }
 };

@@ -6,7 +6,8 @@ import Orvantis.Ui
 // an item closes the popover with { picked: true, value }, so that a null value is told apart
 // from a dismissed menu. From the keyboard: Down in the search box goes to the first item, Up and
 // Down step through the items (Up from the first back to the search box), Return on an item picks
-// it, and Return in the search box picks the one item that matches.
+// it, and Return in the search box picks the one item that matches. Without a search box the menu opens with the focus on
+// the chosen item.
 ZvPopoverPanel {
     id: menu
 
@@ -46,6 +47,21 @@ ZvPopoverPanel {
         row.forceActiveFocus(Qt.TabFocusReason);
         return true;
     }
+
+    // Without a search box the focus starts on the chosen item, brought into view (on the first when none is chosen),
+    // after the layer gave its first stop the focus; it shows its ring when that stop did (opened from the keyboard).
+    function focusChosen() {
+        if (searchable || filtered.count === 0)
+            return;
+        const first = list.itemAtIndex(0);
+        const ring = first !== null && first.focusShown;
+        const index = Math.max(0, filtered.selectedIndex);
+        list.positionViewAtIndex(index, ListView.Contain);
+        const row = list.itemAtIndex(index);
+        if (row)
+            row.forceActiveFocus(ring ? Qt.TabFocusReason : Qt.PopupFocusReason);
+    }
+    Component.onCompleted: Qt.callLater(menu.focusChosen)
 
     Timer {
         id: searchPause

@@ -68,6 +68,17 @@ Item {
         return need(index) + (room - total) / count;
     }
 
+    // The tabs outlive their bar a moment when what holds it goes (its page, a loaded part of a page): a tab under the
+    // pointer would lose its hover as it goes, when the bar's names no longer reach anything, and its looks would read
+    // them again. The bar lets go of the hover first, while they still do.
+    Component.onDestruction: {
+        for (let i = 0; i < tabRepeater.count; ++i) {
+            const tab = tabRepeater.itemAt(i);
+            if (tab)
+                tab.going = true;
+        }
+    }
+
     objectName: "tabs"
     implicitWidth: row.implicitWidth + 2 * inset
     implicitHeight: metrics.height + 2 * inset
@@ -96,6 +107,7 @@ Item {
 
                 required property var modelData
                 required property int index
+                property bool going: false
                 readonly property bool selected: ZvTabsStyle.isSelected(index, root.selectedIndex, root.items.length)
                 readonly property zvTabColors colors: ZvTabsStyle.tabColors(root.look, selected, hover.hovered, ZvTheme.isDark)
                 readonly property bool hasIcon: ZvIcons.glyphOf(modelData.icon).valid
@@ -199,7 +211,7 @@ Item {
                     id: hover
                     objectName: "tabHover"
                     anchors.fill: parent
-                    active: root.enabled
+                    active: !tab.going && root.enabled
                     onTapped: root.changed(tab.index)
                 }
             }
