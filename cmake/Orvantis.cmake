@@ -145,10 +145,16 @@ endfunction()
 # day.
 set(ORVANTIS_TEST_CLOCK "2026-12-30 11:00:00" CACHE STRING "The moment (UTC, YYYY-MM-DD HH:MM:SS) the tests' wall clock starts from; empty for the machine's")
 
-# orvantis_test_environment(<variable>)
+# orvantis_test_environment(<variable> [LEAK_CHECKED])
 # What CTest sets for a test beside the test's own settings: the fixed day, and in a sanitized build the
-# sanitizers' settings, which the programs a test starts inherit.
+# sanitizers' settings, which the programs a test starts inherit. LEAK_CHECKED keeps LeakSanitizer on, for a test
+# whose program ends as the application does, nothing left in flight: what it leaves allocated at exit is a leak.
 function(orvantis_test_environment out)
+  cmake_parse_arguments(ENV_ARG "LEAK_CHECKED" "" "" ${ARGN})
+  set(leaks 0)
+  if(ENV_ARG_LEAK_CHECKED)
+    set(leaks 1)
+  endif()
   set(environment)
   if(NOT ORVANTIS_TEST_CLOCK STREQUAL "")
     list(APPEND environment "LD_PRELOAD=$<TARGET_FILE:orvantis_test_clock>" "ORVANTIS_TEST_CLOCK=${ORVANTIS_TEST_CLOCK}")
@@ -157,7 +163,7 @@ function(orvantis_test_environment out)
     # A test ends its process with requests and timers still in flight (their coroutine frames
     # live to the end) and Qt keeps its caches until exit: LeakSanitizer would report all of
     # them. The sanitized run checks memory errors and undefined behaviour.
-    list(APPEND environment "ASAN_OPTIONS=detect_leaks=0:halt_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+    list(APPEND environment "ASAN_OPTIONS=detect_leaks=${leaks}:halt_on_error=1" "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
   endif()
   set(${out} "${environment}" PARENT_SCOPE)
 endfunction()

@@ -72,6 +72,10 @@ HostWindow::~HostWindow()
     delete m_root;
     // What the root's items handed to deleteLater goes while the window's renderer can still free their textures.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // A picture those items held leaves its texture to the scene graph, which frees it at the end of its next frame;
+    // the window's end frees the textures still in use but not those (the software scene graph's): one frame, drawn
+    // now, frees them before the window goes.
+    (void)m_window->grabWindow();
     m_window.reset();
 }
 

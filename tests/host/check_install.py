@@ -3,7 +3,8 @@
 
 check_install.py <cmake> <build folder> <desktop id>: the desktop entry share/applications/<id>.desktop passes
 desktop-file-validate and names the installed program and icon; the icon is in the hicolor theme at each size, a PNG
-of that size, the application's logo; the installed program starts from the prefix (offscreen) and quits after its first frame.
+of that size, the application's logo; the installed program starts from the prefix (offscreen) and quits half a second
+after its first frame, once its splash has handed its pictures on (a sanitized build checks its leaks at exit).
 """
 import configparser
 import os
@@ -89,7 +90,7 @@ def main():
         home = Path(tmp) / "home"
         home.mkdir()
         environment = dict(os.environ, HOME=str(home), XDG_CONFIG_HOME=str(home / ".config"), XDG_DATA_HOME=str(home / ".local/share"),
-                           QT_QPA_PLATFORM="offscreen", QT_QUICK_BACKEND="software", ORVANTIS_QUIT_AFTER_MS="0")
+                           QT_QPA_PLATFORM="offscreen", QT_QUICK_BACKEND="software", ORVANTIS_QUIT_AFTER_MS="500")
         environment.pop("LD_LIBRARY_PATH", None)
         environment.pop("QML_IMPORT_PATH", None)
         environment.pop("QML2_IMPORT_PATH", None)
