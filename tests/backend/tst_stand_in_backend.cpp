@@ -179,9 +179,8 @@ private Q_SLOTS:
         const double unpaid = jsonOf(http.Get("/api/mobile/dashboard/unpaid-invoices", headers)).value(u"total"_s).toDouble();
         QVERIFY2(unpaid > 0 && unpaid < turnover, qPrintable(u"unpaid %1, three months' sales %2"_s.arg(unpaid).arg(turnover)));
 
-        // The dashboard's VAT is the whole quarter's, the fixtures' rows of the clock's day in it as well as the generated ones.
         const QDate quarter(today.year(), (today.month() - 1) / 3 * 3 + 1, 1);
-        const QJsonObject sold = stats(quarter, quarter.addMonths(3).addDays(-1));
+        const QJsonObject sold = stats(quarter, today);
         const double net = sold.value(u"total_sales_ht"_s).toDouble() - sold.value(u"total_credits_ht"_s).toDouble();
         const double collected = jsonOf(http.Get("/api/mobile/dashboard", headers)).value(u"vat"_s).toObject().value(u"collected"_s).toDouble();
         QVERIFY2(net > 0 && collected >= 0.06 * net && collected <= 0.21 * net, qPrintable(u"VAT %1 of %2"_s.arg(collected).arg(net)));
