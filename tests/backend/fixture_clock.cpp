@@ -116,7 +116,8 @@ QJsonValue recordOfMonth(const QJsonValue& record, const QString& dateKey)
     const qint64 days = written.daysTo(dayOfMonth(written));
     if (days == 0)
         return record;
-    return movedValue(record, [days](const QDate& day) { return day.addDays(days); }, false);
+    return movedValue(
+        record, [days](const QDate& day) { return day.addDays(days); }, false);
 }
 
 QJsonValue recordOfYear(const QJsonValue& record)

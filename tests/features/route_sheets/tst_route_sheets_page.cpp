@@ -129,8 +129,8 @@ private Q_SLOTS:
         const QString monthFirst = QDate(today.year(), today.month(), 1).toString(Qt::ISODate);
         const QString monthLast = QDate(today.year(), today.month(), today.daysInMonth()).toString(Qt::ISODate);
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, kRouteSheetsPath);
-        QVERIFY(std::any_of(sent.cbegin(), sent.cend(), [&](const RecordedRequest& r) { return r.queryValue(u"from") == monthFirst && r.queryValue(u"to") == monthLast;
-        }));
+        QVERIFY(std::any_of(
+            sent.cbegin(), sent.cend(), [&](const RecordedRequest& r) { return r.queryValue(u"from") == monthFirst && r.queryValue(u"to") == monthLast; }));
         const auto main = std::find_if(sent.cbegin(), sent.cend(), [](const RecordedRequest& r) { return r.queryValue(u"per_page") == "15"_L1; });
         QVERIFY(main != sent.cend());
         QVERIFY(main->queryValue(u"page").isEmpty());
