@@ -139,10 +139,9 @@ function(orvantis_build_settings)
 endfunction()
 
 # The tests' fixed day: every test process, and every program a test starts, reads the wall clock from this moment
-# (UTC) on, its clock running on from there (tests/support/fixed_clock.cpp, preloaded). The stand-in's rows and the
-# tests' periods ("this month", "this year") are dated for a day inside its month and year, and the first day of a
-# month or a year holds none of them. Timers and timed waits keep the machine's monotonic clock. Empty: the machine's
-# day.
+# (UTC) on, its clock running on from there (tests/support/fixed_clock.cpp, preloaded). The stand-in dates the rows
+# that a page shows for "this month" or "this year" in the clock's month and year (tests/backend/fixture_clock.h), so any
+# day gives the same verdict. Timers and timed waits keep the machine's monotonic clock. Empty: the machine's day.
 set(ORVANTIS_TEST_CLOCK "2026-12-30 11:00:00" CACHE STRING "The moment (UTC, YYYY-MM-DD HH:MM:SS) the tests' wall clock starts from; empty for the machine's")
 
 # orvantis_test_environment(<variable> [LEAK_CHECKED])

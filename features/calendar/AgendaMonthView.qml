@@ -162,10 +162,17 @@ Rectangle {
                         height: moreText.implicitHeight + 2
                         radius: 6
                         color: ZvTheme.isDark ? (moreMouse.hovered ? "#666D28D9" : "#406D28D9") : (moreMouse.hovered ? "#EDE9FE" : "#F5F3FF")
+                        // The count alone when the words would not fit in the cell (a phone's narrow columns).
+                        ZvLabel {
+                            id: moreWords
+                            visible: false
+                            text: qsTr("+{count} en plus").replace("{count}", cell.modelData.more)
+                            textStyle: moreText.textStyle
+                        }
                         ZvLabel {
                             id: moreText
                             anchors.centerIn: parent
-                            text: qsTr("+{count} en plus").replace("{count}", cell.modelData.more)
+                            text: moreWords.implicitWidth + 12 <= cell.width - 2 * parent.x ? moreWords.text : "+" + cell.modelData.more
                             textStyle: ZvText.sans(ZvTheme.isDark ? "#EDE9FE" : "#6D28D9", root.compact ? 9.5 : 11.5, Font.Bold)
                         }
                         ZvHover {

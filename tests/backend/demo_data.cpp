@@ -1,5 +1,6 @@
 #include "demo_data.h"
 
+#include "fixture_clock.h"
 #include "generated_bank_lines.h"
 #include "generated_customers.h"
 #include "generated_documents.h"
@@ -213,6 +214,19 @@ void DemoData::load()
             m_values.insert(it.key(), it.value());
         }
     }
+
+    // The rows that a page shows for the current month or year follow the clock: the trips of the written month move
+    // into the clock's month, the social contributions' years to the clock's year. The documents keep their days: the
+    // tests of a period (a quarter's VAT, a month's financials) read them where they were written.
+    const auto follow = [this](const QString& key, QJsonValue (*move)(const QJsonValue&)) {
+        QJsonArray rows = m_values.value(key).toArray();
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            rows.replace(i, move(rows.at(i)));
+        m_values.insert(key, rows);
+    };
+    follow(u"vehicles_route_sheets"_s, [](const QJsonValue& row) { return FixtureClock::recordOfMonth(row); });
+    for (const QString& key : { u"social_contributions"_s, u"social_installments"_s, u"social_contribution_files"_s, u"social_installment_files"_s })
+        follow(key, FixtureClock::recordOfYear);
 
     // The demo account of the build: a user of its own on the first user's shops, whose e-mail and
     // password follow the build settings.

@@ -1,5 +1,6 @@
 #include "data/repositories/social_contributions_repository.h"
 
+#include "fixture_clock.h"
 #include "test_env.h"
 #include "tests/data/repository_test_case.h"
 
@@ -104,9 +105,9 @@ private Q_SLOTS:
 
     void feedReadsTheBackend()
     {
-        const SocialContributionsFeed year = await(repository().feed({ .year = 2026 }));
+        const SocialContributionsFeed year = await(repository().feed({ .year = FixtureClock::year(2026) }));
         QCOMPARE(year.contributions.size(), 2);
-        QCOMPARE(year.contributions.first().reference, u"CS-2026-002"_s); // newest first
+        QCOMPARE(year.contributions.first().reference, FixtureClock::years(u"CS-2026-002"_s)); // newest first
         QCOMPARE(year.total, 2);
         QCOMPARE(year.lastPage, 1);
         QCOMPARE(year.stats.activeCount, 1);
@@ -119,7 +120,7 @@ private Q_SLOTS:
         QCOMPARE(paged.perPage, 2);
         QCOMPARE(paged.total, 3);
         QCOMPARE(paged.lastPage, 2);
-        QCOMPARE(paged.contributions.first().year, std::optional<qint64>(2026));
+        QCOMPARE(paged.contributions.first().year, std::optional<qint64>(FixtureClock::year(2026)));
     }
 
     void feedWithoutMetaOrStats()
@@ -251,7 +252,7 @@ private Q_SLOTS:
     void showReadsTheBackend()
     {
         const SocialContribution contribution = await(repository().show(1));
-        QCOMPARE(contribution.name, std::optional<QString>(u"Cotisations provisoires 2026"_s));
+        QCOMPARE(contribution.name, std::optional<QString>(FixtureClock::years(u"Cotisations provisoires 2026"_s)));
         QCOMPARE(contribution.installments.size(), 4);
         QCOMPARE(fileCounts(contribution), (QList<qsizetype> { 1, 0, 0, 0 }));
         QCOMPARE(contribution.installments.first().files.first().fileName, u"preuve-paiement-T1.pdf"_s);
@@ -361,7 +362,7 @@ private Q_SLOTS:
 
     void recapOfAYear()
     {
-        const SocialContributionRecap recap = await(repository().recap(2026));
+        const SocialContributionRecap recap = await(repository().recap(FixtureClock::year(2026)));
         QCOMPARE(recap.contributions.size(), 2);
         QCOMPARE(recap.totalAmount, 4154.58);
         QCOMPARE(recap.totalPaid, 3276.48);

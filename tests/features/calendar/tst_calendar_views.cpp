@@ -74,11 +74,12 @@ class TestCalendarViews : public QObject {
 
     [[nodiscard]] QQuickItem* item(const QString& name) const { return findVisibleItem(m_scene->root(), name); }
     /** The calendar on the given view (1 month, 2 week) of 17 December 2026, in a window that tall; false when it did not come. */
-    bool openView(int view, int height = 1000)
+    bool openView(int view, int height = 1000, int width = 1280)
     {
-        m_scene = std::make_unique<QmlScene>(1280, height);
+        m_scene = std::make_unique<QmlScene>(width, height);
         if (!m_scene->load(kMonthScene))
             return false;
+        m_scene->root()->setWidth(width);
         m_scene->root()->setHeight(height);
         return QTest::qWaitFor(
             [this, view] {
@@ -89,9 +90,9 @@ class TestCalendarViews : public QObject {
             20000);
     }
     /** The month view of December 2026 with its events drawn; false when it did not come. */
-    bool openMonth(int height = 1000)
+    bool openMonth(int height = 1000, int width = 1280)
     {
-        return openView(1, height) && QTest::qWaitFor([this] { return item(u"agendaMonthView"_s) && item(u"agendaMonthLine"_s); }, 20000);
+        return openView(1, height, width) && QTest::qWaitFor([this] { return item(u"agendaMonthView"_s) && item(u"agendaMonthLine"_s); }, 20000);
     }
     /** A timed block of the week drawn whole (its start and its end in the day), at least an hour long and between 07:00
      *  and 15:00, so that two hours lower it still is in the window. */
@@ -217,6 +218,44 @@ private Q_SLOTS:
         QTest::mouseRelease(&m_scene->window(), Qt::LeftButton, {}, end);
         const QString path = u"/api/mobile/agenda/events/"_s + QString::number(id);
         QTRY_COMPARE_WITH_TIMEOUT(m_backend.requestsTo(u"PUT"_s, path).size(), 1, 20000);
+    }
+
+    // The "+N en plus" link stays inside its day's cell: a phone's narrow column shows the count alone.
+    void moreLinkFitsItsCell_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("words");
+        QTest::newRow("desktop 1280") << 1280 << true;
+        QTest::newRow("phone 390") << 390 << false;
+    }
+    void moreLinkFitsItsCell()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, words);
+        const DemoData::Snapshot before = m_backend.data().snapshot();
+        const auto restore = qScopeGuard([&] { m_backend.data().restore(before); });
+        for (int i = 1; i <= 6; ++i) {
+            m_backend.data().insert(u"agenda_events"_s,
+                QJsonObject { { u"shop_id"_s, 1 }, { u"title"_s, u"Inventaire %1"_s.arg(i) }, { u"start_at"_s, u"2026-12-23 00:00:00"_s },
+                    { u"end_at"_s, u"2026-12-23 23:59:00"_s }, { u"all_day"_s, true }, { u"color"_s, u"#6366F1"_s } });
+        }
+        QVERIFY(openMonth(1000, width));
+        QTRY_VERIFY_WITH_TIMEOUT(item(u"agendaMoreLink"_s), 20000);
+        QQuickItem* more = item(u"agendaMoreLink"_s);
+        QQuickItem* cell = more->parentItem();
+        while (cell && !cell->objectName().startsWith("agendaMonthCell"_L1))
+            cell = cell->parentItem();
+        QVERIFY(cell);
+        const int hidden = cell->property("modelData").toMap().value(u"more"_s).toInt();
+        QVERIFY(hidden > 0);
+        QString shown;
+        for (QQuickItem* child : more->childItems()) {
+            if (child->isVisible() && child->inherits("QQuickText"))
+                shown = child->property("text").toString();
+        }
+        QCOMPARE(shown, words ? u"+%1 en plus"_s.arg(hidden) : u"+%1"_s.arg(hidden));
+        QVERIFY2(more->mapToItem(cell, QPointF(more->width(), 0)).x() <= cell->width(),
+            qPrintable(u"link %1 px wide in a cell of %2"_s.arg(more->width()).arg(cell->width())));
     }
 
     // "+N en plus" opens the day's popover with every event of that day; a row closes it and opens its event's form.

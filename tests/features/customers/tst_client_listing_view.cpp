@@ -3,6 +3,7 @@
 #include "core/files/save_file.h"
 #include "data/repositories/repositories.h"
 #include "features/customers/listing/customer_listing_view_state.h"
+#include "fixture_clock.h"
 #include "last_toast.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
@@ -17,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,6 +125,10 @@ private Q_SLOTS:
 
     void standInListingLoads()
     {
+        // The listing opens on the clock's year: an invoice to a business of the stand-in is of that year.
+        const DemoData::Snapshot written = m_backend.data().snapshot();
+        const auto restore = qScopeGuard([&] { m_backend.data().restore(written); });
+        QVERIFY(m_backend.data().update(u"documents"_s, 1, QJsonObject { { u"date"_s, FixtureClock::today().toString(Qt::ISODate) } }));
         auto state = makeState();
         QVERIFY(state->loading()); // before the first answer
         QCOMPARE(state->year(), QDate::currentDate().year());

@@ -4,6 +4,7 @@
 
 #include "app/app_services.h"
 #include "features/reports/reports_page_state.h"
+#include "fixture_clock.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
 #include "stand_in_backend.h"
@@ -12,6 +13,7 @@
 
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -73,7 +75,11 @@ private Q_SLOTS:
 
     void vatTilesWaitForTheDetails()
     {
-        // The first detail answers late: the VAT tiles read "..." and the VAT CSV exports are dimmed meanwhile.
+        // The first detail answers late: the VAT tiles read "..." and the VAT CSV exports are dimmed meanwhile. Its
+        // invoice is of the month the page opens on, the clock's.
+        const DemoData::Snapshot written = m_backend.data().snapshot();
+        const auto restore = qScopeGuard([&] { m_backend.data().restore(written); });
+        QVERIFY(m_backend.data().update(u"documents"_s, 1, QJsonObject { { u"date"_s, FixtureClock::today().toString(Qt::ISODate) } }));
         Fault late = Fault::delay(1500);
         m_backend.setFault(u"GET"_s, u"/api/mobile/documents/1"_s, late);
         open(1280);

@@ -122,11 +122,15 @@ private Q_SLOTS:
         QCOMPARE(f.state->tripsCountText(), u"11 entrées"_s);
         QCOMPARE(f.state->distanceSubtitle(), u"km cette année"_s);
         QTRY_COMPARE_WITH_TIMEOUT(f.state->rateValue(), 0.4269, 10000);
-        // The month's figure is the backend's count for the month, sent as a range.
+        // The month's figure is the backend's count for the month, sent as a range: the stand-in's three trips of
+        // its written month, which it dates in the clock's month.
         QTRY_COMPARE_WITH_TIMEOUT(f.state->tripsThisMonth(), 3, 10000);
+        const QDate today = QDate::currentDate();
+        const QString monthFirst = QDate(today.year(), today.month(), 1).toString(Qt::ISODate);
+        const QString monthLast = QDate(today.year(), today.month(), today.daysInMonth()).toString(Qt::ISODate);
         const QList<RecordedRequest> sent = m_backend.requestsTo(u"GET"_s, kRouteSheetsPath);
-        QVERIFY(std::any_of(sent.cbegin(), sent.cend(),
-            [](const RecordedRequest& r) { return r.queryValue(u"from") == "2026-12-01"_L1 || r.queryValue(u"from").endsWith(u"-01"_s); }));
+        QVERIFY(std::any_of(
+            sent.cbegin(), sent.cend(), [&](const RecordedRequest& r) { return r.queryValue(u"from") == monthFirst && r.queryValue(u"to") == monthLast; }));
         const auto main = std::find_if(sent.cbegin(), sent.cend(), [](const RecordedRequest& r) { return r.queryValue(u"per_page") == "15"_L1; });
         QVERIFY(main != sent.cend());
         QVERIFY(main->queryValue(u"page").isEmpty());

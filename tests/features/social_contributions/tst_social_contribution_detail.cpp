@@ -7,6 +7,7 @@
 #include "core/app_session.h"
 #include "features/social_contributions/social_contribution_detail_state.h"
 #include "features/social_contributions/social_contribution_mark_paid_form_state.h"
+#include "fixture_clock.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -153,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(f.open());
         QVERIFY(!f.state->loading());
         QVERIFY(!f.state->hasError());
-        QCOMPARE(f.state->contribution().reference, u"CS-2026-001"_s);
+        QCOMPARE(f.state->contribution().reference, FixtureClock::years(u"CS-2026-001"_s));
         QCOMPARE(f.state->contribution().installments.size(), 4);
         QTRY_COMPARE_WITH_TIMEOUT(backend().requestsTo(u"GET"_s, kBase + u"/1/files"_s).size(), 1, 10000);
         QCOMPARE(f.state->fileCount(), 1);
@@ -236,7 +237,7 @@ private Q_SLOTS:
         QCOMPARE(puts.size(), 1);
         const QJsonObject body = QJsonDocument::fromJson(puts.first().body).object();
         QCOMPARE(body.value(u"status"_s).toString(), u"paused"_s);
-        QCOMPARE(body.value(u"description"_s).toString(), u"Indépendante à titre principal, revenus de référence 2023"_s);
+        QCOMPARE(body.value(u"description"_s).toString(), FixtureClock::years(u"Indépendante à titre principal, revenus de référence 2023"_s));
         QVERIFY(f.state->changed());
         QCOMPARE(lastToast(), u"Cotisation mise à jour."_s);
         QVERIFY(loaded.wait(10000));
@@ -405,7 +406,7 @@ private Q_SLOTS:
         m_dialogs.answer = true;
         QVERIFY(f.action([&] { f.state->deleteFile(71); }));
         QCOMPARE(m_dialogs.opened, 1);
-        QCOMPARE(m_dialogs.confirmMessage, u"avis-cotisations-2026.pdf"_s);
+        QCOMPARE(m_dialogs.confirmMessage, FixtureClock::years(u"avis-cotisations-2026.pdf"_s));
         QCOMPARE(lastToast(), toast);
         QCOMPARE(f.state->fileCount(), files);
         QCOMPARE(f.state->changed(), files == 0);

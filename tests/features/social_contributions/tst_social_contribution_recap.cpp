@@ -4,6 +4,7 @@
 
 #include "core/app_session.h"
 #include "features/social_contributions/social_contribution_recap_state.h"
+#include "fixture_clock.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -128,20 +129,23 @@ private Q_SLOTS:
 
     void aStaleYearIsDropped()
     {
+        // The stand-in's contribution of last year, asked for after a year that answers late.
+        const int stale = FixtureClock::year(2024);
+        const int wanted = FixtureClock::year(2025);
         RecapFixture f(backend(), prefsPath());
         QVERIFY(f.open());
-        backend().setFault(u"GET"_s, recapPath(2024), Fault::late(800));
+        backend().setFault(u"GET"_s, recapPath(stale), Fault::late(800));
         QSignalSpy loaded(f.state.get(), &SocialContributionRecapState::loaded);
-        f.state->chooseYear(2024);
-        f.state->chooseYear(2025);
+        f.state->chooseYear(stale);
+        f.state->chooseYear(wanted);
         QVERIFY(loaded.wait(10000));
-        QCOMPARE(f.state->year(), 2025);
+        QCOMPARE(f.state->year(), wanted);
         const SocialContributionRecap shown = f.state->recapValue();
         QCOMPARE(shown.contributions.size(), 1);
-        QCOMPARE(shown.contributions.first().reference, u"CS-2025-004"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(backend().requestsTo(u"GET"_s, recapPath(2024)).size(), 1, 10000);
+        QCOMPARE(shown.contributions.first().reference, FixtureClock::years(u"CS-2025-004"_s));
+        QTRY_COMPARE_WITH_TIMEOUT(backend().requestsTo(u"GET"_s, recapPath(stale)).size(), 1, 10000);
         QVERIFY(!loaded.wait(1500));
-        QCOMPARE(f.state->recapValue().contributions.first().reference, u"CS-2025-004"_s);
+        QCOMPARE(f.state->recapValue().contributions.first().reference, FixtureClock::years(u"CS-2025-004"_s));
     }
 
     void failures_data()
@@ -167,7 +171,7 @@ private Q_SLOTS:
         backend().clearFaults();
         f.client.setTimeLimits(TestLimits::all(TestLimits::generous));
         QSignalSpy loaded(f.state.get(), &SocialContributionRecapState::loaded);
-        f.state->chooseYear(2025);
+        f.state->chooseYear(FixtureClock::year(2025));
         QVERIFY(loaded.wait(10000));
         QVERIFY(!f.state->hasError());
         QVERIFY(f.state->hasRecap());
