@@ -215,9 +215,9 @@ void DemoData::load()
         }
     }
 
-    // The rows that a page shows for the current month or year follow the clock: the trips of the written month move
-    // into the clock's month, the social contributions' years to the clock's year. The documents keep their days: the
-    // tests of a period (a quarter's VAT, a month's financials) read them where they were written.
+    // The rows that a page shows for the current month or year follow the clock: the trips and ledger movements of the
+    // written month move into the clock's month, the social contributions' years to the clock's year. The documents keep
+    // their days: the tests of a period (a quarter's VAT, a month's financials) read them where they were written.
     const auto follow = [this](const QString& key, QJsonValue (*move)(const QJsonValue&)) {
         QJsonArray rows = m_values.value(key).toArray();
         for (qsizetype i = 0; i < rows.size(); ++i)
@@ -225,8 +225,16 @@ void DemoData::load()
         m_values.insert(key, rows);
     };
     follow(u"vehicles_route_sheets"_s, [](const QJsonValue& row) { return FixtureClock::recordOfMonth(row); });
+    // The written month's movements entered by hand or brought by the bank move with the trips: the dashboard's last
+    // days hold some on any day.
+    follow(u"ledger_transactions"_s, [](const QJsonValue& row) { return FixtureClock::recordOfMonth(row); });
     for (const QString& key : { u"social_contributions"_s, u"social_installments"_s, u"social_contribution_files"_s, u"social_installment_files"_s })
         follow(key, FixtureClock::recordOfYear);
+    // The financing schedules lie as far from the clock's day as from the written one: what was overdue still is.
+    for (const QString& key : { u"financing_credit_installments"_s, u"financing_plan_installments"_s })
+        follow(key, FixtureClock::recordSinceWritten);
+    // The agenda moves by whole weeks: its coming events stay to come, each on its weekday.
+    follow(u"agenda_events"_s, FixtureClock::recordWeekdaySinceWritten);
 
     // The demo account of the build: a user of its own on the first user's shops, whose e-mail and
     // password follow the build settings.

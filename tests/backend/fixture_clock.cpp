@@ -108,6 +108,32 @@ QDate dayOfMonth(const QDate& written)
     return std::min(moved, now);
 }
 
+QDate sinceWritten(const QDate& written)
+{
+    return written.addDays(writtenOn().daysTo(today()));
+}
+
+QJsonValue recordSinceWritten(const QJsonValue& record)
+{
+    if (writtenOn() == today())
+        return record;
+    return movedValue(record, sinceWritten, false);
+}
+
+QDate weekdaySinceWritten(const QDate& written)
+{
+    const qint64 days = writtenOn().daysTo(today());
+    const qint64 weeks = (days >= 0 ? days + 3 : days - 3) / 7;
+    return written.addDays(weeks * 7);
+}
+
+QJsonValue recordWeekdaySinceWritten(const QJsonValue& record)
+{
+    if (weekdaySinceWritten(writtenOn()) == writtenOn())
+        return record;
+    return movedValue(record, weekdaySinceWritten, false);
+}
+
 QJsonValue recordOfMonth(const QJsonValue& record, const QString& dateKey)
 {
     const QDate written = QDate::fromString(record.toObject().value(dateKey).toString().left(10), Qt::ISODate);

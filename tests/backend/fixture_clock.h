@@ -30,6 +30,17 @@ namespace FixtureClock {
  */
 [[nodiscard]] QDate dayOfMonth(const QDate& written);
 
+/** A written day moved by as many days as the clock's day is past the written one: it lies as far from today. */
+[[nodiscard]] QDate sinceWritten(const QDate& written);
+/** A record with every day and time in it moved as sinceWritten() moves them (a schedule stays as due or overdue). */
+[[nodiscard]] QJsonValue recordSinceWritten(const QJsonValue& record);
+
+/** A written day moved by whole weeks, as near as they come to sinceWritten(): it keeps its weekday, within three days of
+ *  where sinceWritten() puts it. */
+[[nodiscard]] QDate weekdaySinceWritten(const QDate& written);
+/** A record with every day and time in it moved as weekdaySinceWritten() moves them. */
+[[nodiscard]] QJsonValue recordWeekdaySinceWritten(const QJsonValue& record);
+
 /** A record of the written month ("date" in it) with every day and time in it moved as dayOfMonth() moves its "date". */
 [[nodiscard]] QJsonValue recordOfMonth(const QJsonValue& record, const QString& dateKey = QStringLiteral("date"));
 /** A yearly record with its "year" numbers, its days and times and the years in its texts moved as year() moves them. */

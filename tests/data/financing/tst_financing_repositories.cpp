@@ -3,6 +3,7 @@
 #include "data/repositories/fixed_charges_repository.h"
 #include "data/repositories/payment_plans_repository.h"
 
+#include "fixture_clock.h"
 #include "test_env.h"
 #include "tests/data/repository_test_case.h"
 
@@ -141,7 +142,7 @@ private Q_SLOTS:
         QCOMPARE(all.stats.totalRemaining, 26321.7);
         QCOMPARE(all.stats.monthlyTotal, 1020.6);
         QCOMPARE(all.stats.overdueCount, 1);
-        QCOMPARE(all.stats.nextDueDate->date(), QDate(2026, 12, 5));
+        QCOMPARE(all.stats.nextDueDate->date(), FixtureClock::sinceWritten(QDate(2026, 12, 5)));
 
         const CreditsFeed leasing = await(financing().credits.feed(u"active"_s, u"borrowed"_s, u"leasing"_s));
         QCOMPARE(leasing.credits.size(), 1);
@@ -254,7 +255,7 @@ private Q_SLOTS:
         QCOMPARE(all.plans.size(), 2);
         QCOMPARE(all.stats.active, 1);
         QCOMPARE(all.stats.totalRemaining, 3000.0);
-        QCOMPARE(all.stats.nextDueDate->date(), QDate(2026, 12, 20));
+        QCOMPARE(all.stats.nextDueDate->date(), FixtureClock::sinceWritten(QDate(2026, 12, 20)));
 
         const PaymentPlansFeed suppliers = await(financing().plans.feed(u"active"_s, u"supplier"_s));
         QCOMPARE(suppliers.plans.size(), 1);

@@ -6,6 +6,7 @@
 #include "await.h"
 #include "core/app_session.h"
 #include "core/zv_i18n.h"
+#include "fixture_clock.h"
 #include "held_key_clock.h"
 #include "qml_scene.h"
 #include "signed_in_services.h"
@@ -73,7 +74,13 @@ class TestCalendarViews : public QObject {
     std::unique_ptr<QmlScene> m_scene;
 
     [[nodiscard]] QQuickItem* item(const QString& name) const { return findVisibleItem(m_scene->root(), name); }
-    /** The calendar on the given view (1 month, 2 week) of 17 December 2026, in a window that tall; false when it did not come. */
+    /** A day of the written agenda as the stand-in dates it on the clock's day. */
+    [[nodiscard]] static QDate agendaDay(int month, int day) { return FixtureClock::weekdaySinceWritten(QDate(2026, month, day)); }
+    [[nodiscard]] static QString agendaTime(int month, int day, const char* time)
+    {
+        return agendaDay(month, day).toString(Qt::ISODate) + u' ' + QLatin1StringView(time);
+    }
+    /** The calendar on the given view (1 month, 2 week) of the agenda's 17 December 2026, in a window that tall; false when it did not come. */
     bool openView(int view, int height = 1000, int width = 1280)
     {
         m_scene = std::make_unique<QmlScene>(width, height);
@@ -84,12 +91,13 @@ class TestCalendarViews : public QObject {
         return QTest::qWaitFor(
             [this, view] {
                 QVariant shown;
-                QMetaObject::invokeMethod(m_scene->root(), "showView", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, view), Q_ARG(QVariant, u"2026-12-17"_s));
+                QMetaObject::invokeMethod(m_scene->root(), "showView", Q_RETURN_ARG(QVariant, shown), Q_ARG(QVariant, view),
+                    Q_ARG(QVariant, agendaDay(12, 17).toString(Qt::ISODate)));
                 return shown.toBool();
             },
             20000);
     }
-    /** The month view of December 2026 with its events drawn; false when it did not come. */
+    /** The month view of the agenda's December 2026 with its events drawn; false when it did not come. */
     bool openMonth(int height = 1000, int width = 1280)
     {
         return openView(1, height, width) && QTest::qWaitFor([this] { return item(u"agendaMonthView"_s) && item(u"agendaMonthLine"_s); }, 20000);
@@ -165,9 +173,9 @@ private Q_SLOTS:
         const auto french = qScopeGuard([] { await(ZvI18n::instance()->setLanguage(u"fr"_s)); });
         await(ZvI18n::instance()->setLanguage(u"en"_s));
         QVERIFY(openMonth());
-        QTRY_COMPARE(item(u"calendarTitle"_s)->property("text").toString(), u"December 2026"_s);
+        QTRY_COMPARE(item(u"calendarTitle"_s)->property("text").toString(), QLocale(QLocale::English).toString(agendaDay(12, 17), u"MMMM yyyy"_s));
         await(ZvI18n::instance()->setLanguage(u"de"_s));
-        QTRY_COMPARE(item(u"calendarTitle"_s)->property("text").toString(), u"Dezember 2026"_s);
+        QTRY_COMPARE(item(u"calendarTitle"_s)->property("text").toString(), QLocale(QLocale::German).toString(agendaDay(12, 17), u"MMMM yyyy"_s));
     }
 
     // A right click opens Modifier, Dupliquer and Supprimer; Dupliquer posts a copy of that event.
@@ -236,8 +244,8 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([&] { m_backend.data().restore(before); });
         for (int i = 1; i <= 6; ++i) {
             m_backend.data().insert(u"agenda_events"_s,
-                QJsonObject { { u"shop_id"_s, 1 }, { u"title"_s, u"Inventaire %1"_s.arg(i) }, { u"start_at"_s, u"2026-12-23 00:00:00"_s },
-                    { u"end_at"_s, u"2026-12-23 23:59:00"_s }, { u"all_day"_s, true }, { u"color"_s, u"#6366F1"_s } });
+                QJsonObject { { u"shop_id"_s, 1 }, { u"title"_s, u"Inventaire %1"_s.arg(i) }, { u"start_at"_s, agendaTime(12, 23, "00:00:00") },
+                    { u"end_at"_s, agendaTime(12, 23, "23:59:00") }, { u"all_day"_s, true }, { u"color"_s, u"#6366F1"_s } });
         }
         QVERIFY(openMonth(1000, width));
         QTRY_VERIFY_WITH_TIMEOUT(item(u"agendaMoreLink"_s), 20000);
@@ -264,8 +272,8 @@ private Q_SLOTS:
         // Six whole-day events on one day: more than its cell draws.
         for (int i = 1; i <= 6; ++i) {
             m_backend.data().insert(u"agenda_events"_s,
-                QJsonObject { { u"shop_id"_s, 1 }, { u"title"_s, u"Inventaire %1"_s.arg(i) }, { u"start_at"_s, u"2026-12-18 00:00:00"_s },
-                    { u"end_at"_s, u"2026-12-18 23:59:00"_s }, { u"all_day"_s, true }, { u"color"_s, u"#6366F1"_s } });
+                QJsonObject { { u"shop_id"_s, 1 }, { u"title"_s, u"Inventaire %1"_s.arg(i) }, { u"start_at"_s, agendaTime(12, 18, "00:00:00") },
+                    { u"end_at"_s, agendaTime(12, 18, "23:59:00") }, { u"all_day"_s, true }, { u"color"_s, u"#6366F1"_s } });
         }
         QVERIFY(openMonth());
         QTRY_VERIFY_WITH_TIMEOUT(item(u"agendaMoreLink"_s), 20000);
@@ -366,13 +374,13 @@ private Q_SLOTS:
             request->dismiss();
         QTRY_VERIFY(!findVisibleItem(window.contentItem(), u"agendaEventForm"_s));
 
-        QCOMPARE(tab->property("anchor").toDate().month(), 12);
+        QCOMPARE(tab->property("anchor").toDate().month(), agendaDay(12, 17).month());
         QVERIFY(tabTo(u"calendarNext"_s));
         // Each key past the one before by the press gate's clock, whatever the machine's pace.
         HeldKeyClock clock;
         clock.at(HeldKeyClock::fresh());
         QTest::keyClick(&window, Qt::Key_Space);
-        QTRY_COMPARE(tab->property("anchor").toDate().month(), 1);
+        QTRY_COMPARE(tab->property("anchor").toDate().month(), agendaDay(12, 17).addMonths(1).month());
         QCOMPARE(tab->property("view").toInt(), 1);
         QVERIFY(tabTo(u"agendaSegment2"_s));
         clock.at(HeldKeyClock::fresh());

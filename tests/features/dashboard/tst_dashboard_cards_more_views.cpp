@@ -5,6 +5,7 @@
 #include "features/dashboard/dashboard_data_controller.h"
 #include "features/dashboard/dashboard_layout_controller.h"
 #include "features/dashboard/dashboard_list_figures.h"
+#include "fixture_clock.h"
 #include "page_fixture.h"
 #include "qml_scene.h"
 #include "stand_in_backend.h"
@@ -80,6 +81,23 @@ struct CardsMoreFixture : PageFixture<DashboardController> {
         }
         QSignalSpy analytics(&controller, &DashboardController::analyticsFinished);
         if (!openUntil(&DashboardController::loadFinished, 8s))
+            return false;
+        return !analytics.isEmpty() || analytics.wait(8000);
+    }
+    /** The first load, then the month the stand-in's documents were written in, until it and its analytics have ended. */
+    bool startOnTheWrittenMonth()
+    {
+        if (!start())
+            return false;
+        const QDate written = FixtureClock::writtenOn();
+        const QDate first(written.year(), written.month(), 1);
+        QSignalSpy analytics(&controller, &DashboardController::analyticsFinished);
+        if (!settle(
+                &DashboardController::loadFinished,
+                [&] {
+                    (void)controller.setRange({ first, first.addMonths(1).addDays(-1) }, 0);
+                },
+                8s))
             return false;
         return !analytics.isEmpty() || analytics.wait(8000);
     }
@@ -223,7 +241,8 @@ private Q_SLOTS:
         open();
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(m_data->start());
+        // Every block holds rows in the month the documents were written in: only the failed one can lack them.
+        QVERIFY(m_data->startOnTheWrittenMonth());
         QTRY_VERIFY2(findVisibleItem(root(), shown), qPrintable(shown));
         if (status != 200) {
             for (const QString& none : { u"transactionsEmpty"_s, u"unpaidEmpty"_s, u"bankConnectLine"_s, u"bestSellersEmpty"_s })

@@ -4,6 +4,7 @@
 #include "features/dashboard/dashboard_data_controller.h"
 #include "features/dashboard/dashboard_list_figures.h"
 #include "features/dashboard/dashboard_stat_figures.h"
+#include "fixture_clock.h"
 #include "last_toast.h"
 #include "page_fixture.h"
 #include "stand_in_backend.h"
@@ -244,9 +245,11 @@ private Q_SLOTS:
         QVERIFY(!c.recentTransactions().isEmpty());
         m_backend.setFault(u"GET"_s, dashboard_data_test::kApi + path, fault);
         const ToastsSince toasts;
-        const QDate today = QDate::currentDate();
-        const QDate lastMonth(today.addMonths(-1).year(), today.addMonths(-1).month(), 1);
-        QVERIFY(f.settle([&] { c.setRange({ lastMonth, lastMonth.addMonths(1).addDays(-1) }, ZvDatePreset::LastMonth); }));
+        // The month the stand-in's documents were written in: it holds sales and payments, whatever the clock's day.
+        const QDate written = FixtureClock::writtenOn();
+        const QDate month(written.year(), written.month(), 1);
+        QVERIFY(month != c.rangeStart() || month.addMonths(1).addDays(-1) != c.rangeEnd()); // not the first load's last 30 days
+        QVERIFY(f.settle([&] { c.setRange({ month, month.addMonths(1).addDays(-1) }, ZvDatePreset::Custom); }));
         if (path == u"/dashboard"_s) {
             // No summary of the period: the page's error panel, never the earlier period's figures.
             QVERIFY(!c.hasSummary());
