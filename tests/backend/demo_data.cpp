@@ -225,9 +225,10 @@ void DemoData::load()
         m_values.insert(key, rows);
     };
     follow(u"vehicles_route_sheets"_s, [](const QJsonValue& row) { return FixtureClock::recordOfMonth(row); });
-    // The written month's movements entered by hand or brought by the bank move with the trips: the dashboard's last
-    // days hold some on any day.
-    follow(u"ledger_transactions"_s, [](const QJsonValue& row) { return FixtureClock::recordOfMonth(row); });
+    // The written month's movements brought by the bank or entered in the cash book move with the trips: the dashboard's
+    // last days hold some on any day. The cash receipts stay with the receipts' register.
+    follow(u"ledger_transactions"_s,
+        [](const QJsonValue& row) { return row.toObject().value(u"source"_s).toString() == "cash_receipt"_L1 ? row : FixtureClock::recordOfMonth(row); });
     for (const QString& key : { u"social_contributions"_s, u"social_installments"_s, u"social_contribution_files"_s, u"social_installment_files"_s })
         follow(key, FixtureClock::recordOfYear);
     // The financing schedules lie as far from the clock's day as from the written one: what was overdue still is.

@@ -1,5 +1,6 @@
 #include "data/repositories/agenda_repository.h"
 
+#include "fixture_clock.h"
 #include "test_env.h"
 #include "tests/data/repository_test_case.h"
 
@@ -175,14 +176,18 @@ private Q_SLOTS:
 
         const AgendaEvent meeting = byId(4);
         QCOMPARE(meeting.customerName, std::optional<QString>(u"Cabinet Mertens & Associés"_s));
-        QCOMPARE(meeting.startAt, std::optional<QDateTime>(utc(12, 15, 14))); // a zoneless backend time is UTC
+        // The stand-in's agenda moves by whole weeks with the clock.
+        const QDate meetingDay = FixtureClock::weekdaySinceWritten(QDate(2026, 12, 15));
+        QCOMPARE(meeting.startAt, std::optional<QDateTime>(QDateTime(meetingDay, QTime(14, 0), Qt::UTC))); // a zoneless backend time is UTC
         QCOMPARE(meeting.start()->toLocalTime().time(), QTime(15, 0));
-        if (QDate::currentDate() == QDate(2026, 12, 15))
+        if (QDate::currentDate() == meetingDay)
             QVERIFY(idsOf(feed.today).contains(4));
 
         const AgendaEvent vat = byId(3);
         QVERIFY(vat.allDay);
-        QCOMPARE(vat.start(), std::optional<QDateTime>(local(12, 14, 0))); // its own date, whatever the zone
+        QCOMPARE(vat.start(),
+            std::optional<QDateTime>(
+                QDateTime(FixtureClock::weekdaySinceWritten(QDate(2026, 12, 14)), QTime(0, 0), Qt::LocalTime))); // its own date, whatever the zone
         QCOMPARE(byId(6).supplierName, std::optional<QString>(u"Imprimerie Hayoit"_s));
     }
 

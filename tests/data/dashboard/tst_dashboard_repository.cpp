@@ -1,6 +1,5 @@
 #include "data/repositories/dashboard_repository.h"
 
-#include "fixture_clock.h"
 #include "test_env.h"
 #include "tests/data/repository_test_case.h"
 
@@ -103,10 +102,7 @@ private Q_SLOTS:
         QCOMPARE(summary.treasury.accountsCount, 2);
         QCOMPARE(summary.vat.remainingDue, 1230.0);
         QCOMPARE(summary.recentTransactions.size(), 5);
-        // The counter sale of 12 December moves into the clock's month: out of the quarter, FAC-2026-009's payment of 3
-        // December is the newest.
-        const bool saleInQuarter = FixtureClock::dayOfMonth(QDate(2026, 12, 12)) <= QDate(2026, 12, 31);
-        QCOMPARE(summary.recentTransactions.first().id, saleInQuarter ? 5105 : 5007);
+        QCOMPARE(summary.recentTransactions.first().id, 5105);
         QCOMPARE(summary.charts.groupBy, std::optional<QString>(u"month"_s));
         QCOMPARE(summary.charts.xAxis, QStringList({ u"10/2026"_s, u"11/2026"_s, u"12/2026"_s }));
         QCOMPARE(summary.charts.ca.last(), 1996.5); // the sales of December, VAT included

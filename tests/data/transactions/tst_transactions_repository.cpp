@@ -1,5 +1,6 @@
 #include "data/repositories/transactions_repository.h"
 
+#include "fixture_clock.h"
 #include "test_env.h"
 #include "tests/data/repository_test_case.h"
 
@@ -121,7 +122,8 @@ private Q_SLOTS:
         // The twelve payments of shop 1's documents and its five movements entered by hand or brought by the bank.
         QCOMPARE(page.total, 17);
         QCOMPARE(page.items.size(), 17);
-        QCOMPARE(page.items.first().id, 5105); // newest first
+        // Newest first: the bank's fee of 1 December moves into the clock's month, the counter sale of the 12th stays.
+        QCOMPARE(page.items.first().id, FixtureClock::dayOfMonth(QDate(2026, 12, 1)) > QDate(2026, 12, 12) ? 5104 : 5105);
         const auto found = std::find_if(page.items.cbegin(), page.items.cend(), [](const Transaction& t) { return t.id == 5001; });
         QVERIFY(found != page.items.cend());
         QCOMPARE(found->documentNumber, std::optional<QString>(u"FAC-2026-001"_s));

@@ -4,6 +4,7 @@
 
 #include "core/app_session.h"
 #include "features/payment_plans/payment_plans_page_state.h"
+#include "fixture_clock.h"
 #include "list_page_fixture.h"
 #include "stand_in_backend.h"
 #include "test_env.h"
@@ -96,7 +97,7 @@ private Q_SLOTS:
         QCOMPARE(PaymentPlansPageState::perInstallment(supplierPlan), 600.0);
         // The next instalment card: the earliest open instalment of the active plans.
         const QVariantMap next = f.state->nextInstallment();
-        QCOMPARE(next.value(u"date"_s).toDateTime().date(), QDate(2026, 12, 20));
+        QCOMPARE(next.value(u"date"_s).toDateTime().date(), FixtureClock::sinceWritten(QDate(2026, 12, 20))); // the schedule follows the clock
         QCOMPARE(next.value(u"amount"_s).toDouble(), 600.0);
         QCOMPARE(f.state->rowModel()->count(), 2);
     }
