@@ -65,6 +65,17 @@ Item {
 
 using namespace calendar_views_cases;
 
+namespace {
+/** The month grid's day cell an item stands in. */
+QQuickItem* monthCellOf(QQuickItem* item)
+{
+    QQuickItem* cell = item->parentItem();
+    while (cell && !cell->objectName().startsWith("agendaMonthCell"_L1))
+        cell = cell->parentItem();
+    return cell;
+}
+} // namespace
+
 class TestCalendarViews : public QObject {
     Q_OBJECT
 
@@ -250,9 +261,7 @@ private Q_SLOTS:
         QVERIFY(openMonth(1000, width));
         QTRY_VERIFY_WITH_TIMEOUT(item(u"agendaMoreLink"_s), 20000);
         QQuickItem* more = item(u"agendaMoreLink"_s);
-        QQuickItem* cell = more->parentItem();
-        while (cell && !cell->objectName().startsWith("agendaMonthCell"_L1))
-            cell = cell->parentItem();
+        QQuickItem* cell = monthCellOf(more);
         QVERIFY(cell);
         const int hidden = cell->property("modelData").toMap().value(u"more"_s).toInt();
         QVERIFY(hidden > 0);
@@ -278,9 +287,7 @@ private Q_SLOTS:
         QVERIFY(openMonth());
         QTRY_VERIFY_WITH_TIMEOUT(item(u"agendaMoreLink"_s), 20000);
         QQuickItem* more = item(u"agendaMoreLink"_s);
-        QQuickItem* cell = more->parentItem();
-        while (cell && !cell->objectName().startsWith("agendaMonthCell"_L1))
-            cell = cell->parentItem();
+        QQuickItem* cell = monthCellOf(more);
         QVERIFY(cell);
         const QVariantMap day = cell->property("modelData").toMap();
         const int count = day.value(u"events"_s).toList().size() + day.value(u"more"_s).toInt();
