@@ -4,18 +4,19 @@ import Orvantis.Ui
 
 // Draws, once, where it is laid out (the application puts it outside the window), a specimen of each look the shell
 // and its first page draw: texts, icons, flat and rounded boxes, gradients, pictures, shadows, a glow, a skeleton;
-// each bare, in a rectangular clip and in a card that clips to its corners. The renderer builds the pipeline of a look
-// the first time it draws it (look, blending, clip and kind of texture), and a software OpenGL compiles its shaders
-// then, 10-80 ms each; drawn here, they are ready when those pages come. One specimen more each frame, so that no
-// frame holds more than a few of them. `done` once every specimen has been drawn; the pipelines stay with the window
-// when the primer goes.
+// each bare, in a rectangular clip, in a card that clips to its corners and half transparent in a rectangular clip (as
+// a tile fading in). The renderer builds the pipeline of a look the first time it draws it (look, blending, clip and
+// kind of texture), and a software OpenGL compiles its shaders then, 10-80 ms each, once more for each texture state
+// it meets first (filtering, and whether each side of the texture is a power of two); drawn here, they are ready when
+// those pages come. One specimen more each frame, so that no frame holds more than a few of them. `done` once every
+// specimen has been drawn; the pipelines stay with the window when the primer goes.
 Item {
     id: primer
 
     readonly property bool done: stage > specimens.length * variants
-    // Bare, in a rectangular clip, in rounded corners inside a rectangular clip. Drawn translucent they need no
-    // program that these do not (what the shell and the dashboard use draws blended already).
-    readonly property int variants: 3
+    // Bare, in a rectangular clip, in rounded corners inside a rectangular clip, and half transparent in a rectangular
+    // clip: a texture drawn with an opacity below 1 takes another program than the same texture drawn opaque.
+    readonly property int variants: 4
     // The specimens shown: the first at once, then one more each frame the window swaps.
     property int stage: 1
 
@@ -118,8 +119,10 @@ Item {
         },
         Component {
             Item {
-                width: 60
-                height: 40
+                // Large enough for the shadows to be drawn as a tile whose middle is stretched, as under the
+                // dashboard's cards (a smaller box has its shadows drawn whole, another texture state).
+                width: 120
+                height: 100
                 // A card's own two shadows.
                 ZvCard {
                     anchors.fill: parent
@@ -138,6 +141,27 @@ Item {
                 width: 60
                 height: 12
             }
+        },
+        Component {
+            // A text's glyphs sit in a texture of the font that grows with them, to sides of any length: as the
+            // dashboard's texts come, one of them reaches a power of two wide or high, a texture state the sign-in
+            // screen's texts never meet. These two glyphs have a texture of their own (a render quality nothing else
+            // uses), of one glyph's size: 64 x 63 and 65 x 64 pixels.
+            Row {
+                spacing: 4
+                Text {
+                    text: "M"
+                    font.family: ZvText.poppins(13).family
+                    font.pixelSize: 13
+                    renderTypeQuality: 70
+                }
+                Text {
+                    text: "M"
+                    font.family: ZvText.poppins(13).family
+                    font.pixelSize: 13
+                    renderTypeQuality: 71
+                }
+            }
         }
     ]
 
@@ -150,6 +174,7 @@ Item {
             width: 600
             height: 72
             clip: index !== 0
+            opacity: index === 3 ? 0.5 : 1
             visible: !primer.done && primer.stage > first
 
             // A card that clips its content to its corners, as the dashboard's sections do.
