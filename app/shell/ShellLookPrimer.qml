@@ -143,23 +143,21 @@ Item {
             }
         },
         Component {
-            // A text's glyphs sit in a texture of the font that grows with them, to sides of any length: as the
-            // dashboard's texts come, one of them reaches a power of two wide or high, a texture state the sign-in
-            // screen's texts never meet. These two glyphs have a texture of their own (a render quality nothing else
-            // uses), of one glyph's size: 64 x 63 and 65 x 64 pixels.
+            // A text's glyphs sit in a texture of their font that grows with them, to sides of any length: as the
+            // dashboard's texts come, one of those textures may be a power of two wide or high for a frame, a texture
+            // state the sign-in screen's texts never meet. Each of these has a texture of its own (a render quality
+            // nothing else uses) of one glyph's size: Poppins' "M" at quality 70 is 64 x 63 pixels, at 71 65 x 64.
             Row {
                 spacing: 4
-                Text {
-                    text: "M"
-                    font.family: ZvText.poppins(13).family
-                    font.pixelSize: 13
-                    renderTypeQuality: 70
-                }
-                Text {
-                    text: "M"
-                    font.family: ZvText.poppins(13).family
-                    font.pixelSize: 13
-                    renderTypeQuality: 71
+                Repeater {
+                    model: [70, 71]
+                    delegate: Text {
+                        required property int modelData
+                        text: "M"
+                        font.family: ZvText.poppins(13).family
+                        font.pixelSize: 13
+                        renderTypeQuality: modelData
+                    }
                 }
             }
         }
