@@ -4,8 +4,8 @@
 # `build.sh --run`: what a user runs, optimised (-O2), into build-run/: it installs only what building and running
 # need and builds the two programs the run command starts (the host and the stand-in backend), the application
 # library linked into the host (ORVANTIS_STATIC_APP). The measuring scripts measure that folder.
-# $ORVANTIS_BUILD_DIR names another build folder; $ORVANTIS_CMAKE_ARGS adds configure arguments (for example
-# -DORVANTIS_SANITIZE=ON), and given, it configures again.
+# $ORVANTIS_BUILD_DIR names another build folder, $ORVANTIS_BUILD_JOBS the build jobs (default: one a processor);
+# $ORVANTIS_CMAKE_ARGS adds configure arguments (for example -DORVANTIS_SANITIZE=ON), and given, it configures again.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 folder=build
