@@ -13,3 +13,8 @@ public:
 };
 
 #include "app_plugin.moc"
+
+// Linked into the program (a static build), the module's plug-in is found among the static ones.
+#ifdef QT_STATICPLUGIN
+Q_IMPORT_QML_PLUGIN(OrvantisAppPlugin)
+#endif

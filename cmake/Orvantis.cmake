@@ -300,11 +300,16 @@ endfunction()
 
 # orvantis_link_whole(<library> [<plugin target>])
 # Links a static library whole into the application library, so that every unit is there
-# whether or not the library itself names it (tests and QML reach them).
+# whether or not the library itself names it (tests and QML reach them); a static application
+# library hands that on to the program that links it.
 function(orvantis_link_whole library)
   target_link_libraries(app PRIVATE ${library} ${ARGN})
+  set(scope PRIVATE)
+  if(ORVANTIS_STATIC_APP)
+    set(scope INTERFACE)
+  endif()
   # One option per library: CMake would fold repeated separate flags into one.
-  target_link_options(app PRIVATE "SHELL:-Wl,--whole-archive $<TARGET_FILE:${library}> -Wl,--no-whole-archive")
+  target_link_options(app ${scope} "SHELL:-Wl,--whole-archive $<TARGET_FILE:${library}> -Wl,--no-whole-archive")
 endfunction()
 
 # orvantis_layer_check(<library>)

@@ -1,20 +1,17 @@
 # Shared by the measuring scripts (measure-start.sh, measure-pages.sh), sourced with $root set to the repository:
-# the Release build folder they measure, the renderers' environments and the private X server.
+# the build folder they measure, the renderers' environments and the private X server.
 
-# The Release build the scripts measure: clang, -O3, built only for the targets a script asks.
-bench_release_dir="$root/build-start-bench"
+# The build the scripts measure: the run command's own (scripts/build.sh --run: -O2, the application library linked
+# into the host, in build-run/ or $ORVANTIS_BUILD_DIR), so that what is measured is what a user runs.
+bench_release_dir="${ORVANTIS_BUILD_DIR:-$root/build-run}"
 
-# bench_release_build JOBS TESTS TARGET...: configures the Release folder once, the tests and the stand-in backend
-# on when TESTS is ON (a folder once turned on stays so: only the targets asked are built), then builds the targets.
+# bench_release_build JOBS TESTS TARGET...: configures and builds the run command's folder as the run command does,
+# the tests and the stand-in backend on when TESTS is ON (only the targets asked are built), then builds the targets.
 bench_release_build() {
   local jobs="$1" tests="$2" build="$bench_release_dir"
   shift 2
-  if [ ! -f "$build/build.ninja" ]; then
-    local -a extra=()
-    command -v ccache >/dev/null && extra+=(-DORVANTIS_CCACHE=ON)
-    cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release \
-      "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG" -DORVANTIS_BUILD_TESTS="$tests" "${extra[@]}" >/dev/null
-  elif [ "$tests" = ON ] && ! grep -q '^ORVANTIS_BUILD_TESTS:BOOL=ON$' "$build/CMakeCache.txt"; then
+  ORVANTIS_BUILD_DIR="$build" ORVANTIS_BUILD_JOBS="$jobs" bash "$root/scripts/build.sh" --run >/dev/null
+  if [ "$tests" = ON ] && ! grep -q '^ORVANTIS_BUILD_TESTS:BOOL=ON$' "$build/CMakeCache.txt"; then
     cmake -B "$build" -DORVANTIS_BUILD_TESTS=ON >/dev/null
   fi
   cmake --build "$build" -j"$jobs" --target "$@" >/dev/null

@@ -10,8 +10,8 @@
 #                                  [--renderers LIST] [--jobs N]
 #
 #   --build-dir DIR   measure the build in DIR (it needs the tests on: the page driver and the stand-in are built
-#                     there); without it the Release build of the other measuring scripts (build-start-bench/,
-#                     scripts/bench-common.sh: -O3) is configured and built
+#                     there); without it the run command's build (build-run/, scripts/bench-common.sh: -O2, the
+#                     application library linked into the host), its tests turned on, is configured and built
 #   --runs N          runs of the dashboard and the saves per renderer (default 5)
 #   --start-runs N    runs of each program and renderer for the start and memory (default 7)
 #   --presses N       presses on each form's "Enregistrer" per run (default 3)

@@ -38,9 +38,9 @@
 #                                 [--customers N] [--saves] [--presses N] [--figures FILE]
 #
 #   --build-dir DIR    measure a build that already has bin/orvantis_page_bench and bin/orvantis_backend (e.g.
-#                      build/, the unoptimised build); without it the Release build of measure-start.sh
-#                      (build-start-bench/, scripts/bench-common.sh: -O3, its tests turned on, only the driver and
-#                      the backend built) is configured and built
+#                      build/, the unoptimised build); without it the run command's build
+#                      (build-run/, scripts/bench-common.sh: -O2, the application library linked in, its tests
+#                      turned on, only the driver and the backend built besides the host) is configured and built
 #   --runs N           runs of each renderer (default 3)
 #   --idle-seconds S   how long each page stays open for its idle figures (default 30; 0 leaves them out)
 #   --rounds N         rounds over the heaviest pages (default 6)

@@ -11,9 +11,9 @@
 #                                 [--figures FILE]
 #
 #   --build-dir DIR   measure the application already built in DIR (e.g. build/, the unoptimised
-#                     build); without it a Release build (-O3, the host only; tests off unless
-#                     measure-pages.sh turned them on there for its driver) is configured and built
-#                     in build-start-bench/ (scripts/bench-common.sh) and measured
+#                     build); without it the run command's build (build-run/ or $ORVANTIS_BUILD_DIR, as
+#                     scripts/build.sh --run makes it: -O2, the application library linked into the
+#                     host; scripts/bench-common.sh) is configured if need be, built and measured
 #   --runs N          runs of each program and renderer (default 7), after one warm-up run each
 #   --settle MS       how long each run stays up after its first frame (default 3000: past the
 #                     splash, on the sign-in screen), the span over which the peak memory is taken
