@@ -3,6 +3,7 @@
 // not found, as on the backend.
 
 #include "backend_router.h"
+#include "generated_bank_lines.h"
 #include "generated_pdf.h"
 
 #include <QCryptographicHash>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QImage>
+#include <QJsonDocument>
 #include <QMutex>
 #include <QPainter>
 #include <QSet>
@@ -23,18 +25,21 @@ namespace PictureRoutes {
 // The folders of the pictures drawn here, as a pattern of the request's path: the folder, the name and the kind.
 const QString kFolders = u"storage/banks/icons|storage/banks|storage/counters|storage/brands|images/banks|images/counters|images/flags|images/payment-types"_s;
 
-/** Every picture path of those folders that a fixture names. */
+/** Every picture path of those folders that a fixture names, or the generated rows that carry a picture. */
 const QSet<QString>& namedPictures()
 {
     static const QSet<QString> named = [] {
-        QSet<QString> paths;
-        const QRegularExpression path(u"\"(/(?:%1)/[a-z0-9-]+\\.(?:png|svg))\""_s.arg(kFolders));
+        QStringList texts;
         QDirIterator files(u":/backend/fixtures"_s, { u"*.json"_s }, QDir::Files);
         while (files.hasNext()) {
             QFile file(files.next());
-            if (!file.open(QIODevice::ReadOnly))
-                continue;
-            const QString text = QString::fromUtf8(file.readAll());
+            if (file.open(QIODevice::ReadOnly))
+                texts.append(QString::fromUtf8(file.readAll()));
+        }
+        texts.append(QString::fromUtf8(QJsonDocument(generatedThirdBankAccount()).toJson(QJsonDocument::Compact)));
+        QSet<QString> paths;
+        const QRegularExpression path(u"\"(/(?:%1)/[a-z0-9-]+\\.(?:png|svg))\""_s.arg(kFolders));
+        for (const QString& text : std::as_const(texts)) {
             for (auto match = path.globalMatch(text); match.hasNext();)
                 paths.insert(match.next().captured(1));
         }

@@ -233,6 +233,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("status");
         QTest::newRow("a bank account's logo") << u"/storage/banks/icons/bnp-paribas-fortis.png"_s << 200;
+        QTest::newRow("a generated bank account's logo") << u"/storage/banks/icons/ing-belgique.png"_s << 200;
         QTest::newRow("a bank of the catalogue") << u"/storage/banks/argenta.png"_s << 200;
         QTest::newRow("a payment type") << u"/images/payment-types/bancontact.svg"_s << 200;
         QTest::newRow("a social insurance counter") << u"/images/counters/partena.png"_s << 200;
