@@ -231,8 +231,9 @@ void DemoData::load()
         [](const QJsonValue& row) { return row.toObject().value(u"source"_s).toString() == "cash_receipt"_L1 ? row : FixtureClock::recordOfMonth(row); });
     for (const QString& key : { u"social_contributions"_s, u"social_installments"_s, u"social_contribution_files"_s, u"social_installment_files"_s })
         follow(key, FixtureClock::recordOfYear);
-    // The financing schedules lie as far from the clock's day as from the written one: what was overdue still is.
-    for (const QString& key : { u"financing_credit_installments"_s, u"financing_plan_installments"_s })
+    // The financing schedules lie as far from the clock's day as from the written one: what was overdue still is. The
+    // credits and plans start as far before their moved instalments as before the written ones.
+    for (const QString& key : { u"financing_credits"_s, u"financing_credit_installments"_s, u"financing_payment_plans"_s, u"financing_plan_installments"_s })
         follow(key, FixtureClock::recordSinceWritten);
     // The agenda moves by whole weeks: its coming events stay to come, each on its weekday.
     follow(u"agenda_events"_s, FixtureClock::recordWeekdaySinceWritten);

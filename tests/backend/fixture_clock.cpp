@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <functional>
 
 using namespace Qt::StringLiterals;
@@ -105,7 +106,9 @@ QDate dayOfMonth(const QDate& written)
     const QDate now = today();
     const QDate first(now.year(), now.month(), 1);
     const QDate moved = first.addDays(std::min(written.day(), first.daysInMonth()) - 1);
-    return std::min(moved, now);
+    // Written on the 30th, every day of the month lay within the 30 days up to it (the dashboard's last days); on a
+    // 31st its 1st does not: it reads as the 2nd.
+    return std::clamp(moved, std::max(first, now.addDays(-29)), now);
 }
 
 QDate sinceWritten(const QDate& written)

@@ -26,7 +26,8 @@ namespace FixtureClock {
 [[nodiscard]] QDate dayOfYear(const QDate& written);
 /**
  * A written day of the written month as of the clock: the same day of the clock's month, no later than today (so that
- * on the 1st every row of the month is dated the 1st). A day of another month is kept.
+ * on the 1st every row of the month is dated the 1st) and, as on the written day, within the 30 days up to today (on a
+ * 31st the 1st reads as the 2nd). A day of another month is kept.
  */
 [[nodiscard]] QDate dayOfMonth(const QDate& written);
 

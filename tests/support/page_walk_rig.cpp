@@ -16,6 +16,7 @@
 #include "test_services.h"
 #include "ui/components/data_table/zv_sort.h"
 #include "ui/components/dates/zv_dates.h"
+#include "ui/components/display/zv_view_culling.h"
 #include "ui/components/navigation/zv_chip_group.h"
 #include "ui/theme/zv_theme_controller.h"
 #include "wait_for.h"
@@ -61,21 +62,21 @@ bool madeOf(const QObject* object, QLatin1StringView type)
     return false;
 }
 
-bool drawn(const QQuickItem* item)
+bool drawn(const QQuickItem* item, OutOfView outOfView)
 {
-    return item->isVisible() && !QQuickItemPrivate::get(item)->culled;
+    return item->isVisible() && (!QQuickItemPrivate::get(item)->culled || (outOfView == OutOfView::shown && ZvViewCulling::culledOutOfView(item)));
 }
 
-bool shown(const QQuickItem* item)
+bool shown(const QQuickItem* item, OutOfView outOfView)
 {
     for (const QQuickItem* at = item; at; at = at->parentItem()) {
-        if (!drawn(at) || at->opacity() <= 0.0)
+        if (!drawn(at, outOfView) || at->opacity() <= 0.0)
             return false;
     }
     return true;
 }
 
-QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1StringView> types, Faded faded)
+QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1StringView> types, Faded faded, OutOfView outOfView)
 {
     QList<QQuickItem*> found;
     if (!root)
@@ -86,11 +87,11 @@ QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1S
     std::vector<QQuickItem*> queue { root };
     for (std::size_t next = 0; next < queue.size(); ++next) {
         QQuickItem* item = queue[next];
-        if (!drawn(item) || (!countFaded && item->opacity() <= 0.0))
+        if (!drawn(item, outOfView) || (!countFaded && item->opacity() <= 0.0))
             continue;
         // The item's type read once for all the types (isOfType's match).
         const QLatin1StringView type = ShellPages::typeNameOf(item);
-        if (std::find(types.begin(), types.end(), type) != types.end() && (countFaded || shown(item)))
+        if (std::find(types.begin(), types.end(), type) != types.end() && (countFaded || shown(item, outOfView)))
             found.append(item);
         const QList<QQuickItem*>& children = ShellPages::childrenOf(item);
         queue.insert(queue.end(), children.cbegin(), children.cend());

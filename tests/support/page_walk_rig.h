@@ -35,13 +35,23 @@ using ShellPages::isOfType;
  * (reuseItems) culls those it puts in its pool: they stay visible items and keep the row they held when pooled (a pooled
  * delegate hears nothing of its model until it is reused, and then gets its new row), but nothing of them is drawn.
  */
-[[nodiscard]] bool drawn(const QQuickItem* item);
+/**
+ * Whether an item that a view culling leaves undrawn while it lies out of view (a tile of a long page below the window)
+ * counts as drawn: it is there as much as a drawn one, for the keyboard and for whoever scrolls to it (a list's rows put
+ * aside for reuse never count).
+ */
+enum class OutOfView { hidden, shown };
+[[nodiscard]] bool drawn(const QQuickItem* item, OutOfView outOfView = OutOfView::hidden);
 /** Whether the item and each of its ancestors are visible, not culled by their view and not faded out. */
-[[nodiscard]] bool shown(const QQuickItem* item);
+[[nodiscard]] bool shown(const QQuickItem* item, OutOfView outOfView = OutOfView::hidden);
 /** Whether an item fading in or out (at opacity 0) counts as shown. */
 enum class Faded { hidden, shown };
-/** The items below root (root included) that a frame draws, whose QML type is one of the types, in breadth-first order. */
-[[nodiscard]] QList<QQuickItem*> shownOfTypes(QQuickItem* root, std::initializer_list<QLatin1StringView> types, Faded faded = Faded::hidden);
+/**
+ * The items below root (root included) that a frame draws (or, with OutOfView::shown, would draw in view), whose QML type
+ * is one of the types, in breadth-first order.
+ */
+[[nodiscard]] QList<QQuickItem*> shownOfTypes(
+    QQuickItem* root, std::initializer_list<QLatin1StringView> types, Faded faded = Faded::hidden, OutOfView outOfView = OutOfView::hidden);
 /** The kit's views of work in progress: a page, list or card still waiting for its data. */
 inline constexpr std::initializer_list<QLatin1StringView> kLoadingViews { QLatin1StringView("ZvLoadingState"), QLatin1StringView("ZvPageLoader"),
     QLatin1StringView("ZvDotsLoader"), QLatin1StringView("DotsLoader"), QLatin1StringView("ZvSpinner"), QLatin1StringView("ZvSkeleton"),

@@ -306,8 +306,9 @@ QString finalText(const QQuickItem* item)
 QList<Figure> figuresOf(QQuickItem* page)
 {
     QList<Figure> figures;
-    // A figure fading in is shown.
-    for (QQuickItem* item : shownOfTypes(page, kFigureTypes, Faded::shown)) {
+    // A figure fading in is shown, and so is one of a tile out of view: what a failure moves up or down (a card that
+    // shows its error in less room) brings other tiles in or out of view, and the page shows them all the same.
+    for (QQuickItem* item : shownOfTypes(page, kFigureTypes, Faded::shown, OutOfView::shown)) {
         if (insideFigure(item, page))
             continue;
         const QString key = keyOf(item, page);
@@ -576,12 +577,12 @@ class TestPageFailures : public QObject {
         static const QRegularExpression none(u"^(Aucun|Aucune|Rien)\\b"_s);
         QSet<QString> out;
         if (QQuickItem* page = looked()) {
-            for (QQuickItem* item : shownOfTypes(page, { "ZvEmptyState"_L1, "ZvListEmpty"_L1 })) {
+            for (QQuickItem* item : shownOfTypes(page, { "ZvEmptyState"_L1, "ZvListEmpty"_L1 }, Faded::hidden, OutOfView::shown)) {
                 // A page's error card is made of an empty view with its "Réessayer".
                 if (!retryButton(item) && !insideErrorView(item, page))
                     out.insert(labelOf(item, page));
             }
-            for (QQuickItem* item : shownOfTypes(page, { "ZvLabel"_L1 })) {
+            for (QQuickItem* item : shownOfTypes(page, { "ZvLabel"_L1 }, Faded::hidden, OutOfView::shown)) {
                 const QString text = item->property("text").toString();
                 const QString view = labelOf(item, page) + u" \""_s + text + u'"';
                 if (none.match(text).hasMatch() && !insideEmptyView(item, page) && !insideErrorView(item, page)
@@ -893,7 +894,7 @@ class TestPageFailures : public QObject {
         QList<QQuickItem*> queue { page };
         while (!queue.isEmpty()) {
             QQuickItem* item = queue.takeFirst();
-            if (!drawn(item))
+            if (!drawn(item, OutOfView::shown))
                 continue;
             const bool table = madeOf(item, "ZvDataTable"_L1);
             if (!table && !madeOf(item, "ZvListView"_L1)) {
@@ -901,7 +902,7 @@ class TestPageFailures : public QObject {
                 continue;
             }
             const int rows = table ? item->property("rowCount").toInt() : item->property("count").toInt();
-            if (rows <= 0 || !shown(item))
+            if (rows <= 0 || !shown(item, OutOfView::shown))
                 continue;
             QString signature = QString::number(rows);
             if (table) {
@@ -936,7 +937,7 @@ class TestPageFailures : public QObject {
             return false;
         };
         // A text fading in is shown, as a figure is (a card revealed a little after its data came).
-        for (QQuickItem* item : shownOfTypes(page, { "ZvLabel"_L1, "Text"_L1, "QQuickText"_L1 }, Faded::shown)) {
+        for (QQuickItem* item : shownOfTypes(page, { "ZvLabel"_L1, "Text"_L1, "QQuickText"_L1 }, Faded::shown, OutOfView::shown)) {
             const QString text = item->property("text").toString().simplified();
             if (!text.contains(digit()) || insideFigure(item, page) || insideErrorView(item, page) || aside(item))
                 continue;

@@ -8,7 +8,6 @@
 #include "test_motion.h"
 #include "ui/components/buttons/zv_hover.h"
 #include "ui/components/buttons/zv_press_gate.h"
-#include "ui/components/display/zv_view_culling.h"
 #include "ui/components/overlays/zv_overlays.h"
 
 #include <QPointer>
@@ -26,29 +25,10 @@ using namespace Qt::StringLiterals;
 
 namespace page_keys_cases {
 
-/**
- * Whether the item is drawn, or would be in view: a tile of a long page that is not drawn while it is out of view is
- * there for the keyboard all the same (a list's rows put aside for reuse are not).
- */
-bool drawnOrOutOfView(const QQuickItem* item)
-{
-    return PageWalk::drawn(item) || (item->isVisible() && ZvViewCulling::culledOutOfView(item));
-}
-
-/** Whether the item and every item above it are drawn or out of view, and not faded out. */
-bool shownOrOutOfView(const QQuickItem* item)
-{
-    for (const QQuickItem* at = item; at; at = at->parentItem()) {
-        if (!drawnOrOutOfView(at) || at->opacity() <= 0.0)
-            return false;
-    }
-    return true;
-}
-
 /** Whether a press reaches the item: enabled, with a size, and shown (itself and every item above it), or scrolled to. */
 bool reachable(const QQuickItem* item)
 {
-    return item->isEnabled() && item->width() > 0 && item->height() > 0 && shownOrOutOfView(item);
+    return item->isEnabled() && item->width() > 0 && item->height() > 0 && PageWalk::shown(item, PageWalk::OutOfView::shown);
 }
 
 /** Whether a signal of the object has a receiver, a QML handler included (QObject asks the QML data through its private side). */
@@ -96,7 +76,7 @@ QList<QPointer<QQuickItem>> actingControls(QQuickItem* root)
     QList<QQuickItem*> stack { root };
     while (!stack.isEmpty()) {
         QQuickItem* item = stack.takeLast();
-        if (!drawnOrOutOfView(item) || item->opacity() <= 0.0)
+        if (!PageWalk::drawn(item, PageWalk::OutOfView::shown) || item->opacity() <= 0.0)
             continue;
         const auto* hover = qobject_cast<ZvHover*>(item);
         if (((hover && hover->tappable() && hover->tabStop()) || bareClickArea(item) || editable(item)) && reachable(item))

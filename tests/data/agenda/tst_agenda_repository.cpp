@@ -5,6 +5,7 @@
 #include "tests/data/repository_test_case.h"
 
 #include <QJsonArray>
+#include <QTimeZone>
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -178,8 +179,10 @@ private Q_SLOTS:
         QCOMPARE(meeting.customerName, std::optional<QString>(u"Cabinet Mertens & Associés"_s));
         // The stand-in's agenda moves by whole weeks with the clock.
         const QDate meetingDay = FixtureClock::weekdaySinceWritten(QDate(2026, 12, 15));
-        QCOMPARE(meeting.startAt, std::optional<QDateTime>(QDateTime(meetingDay, QTime(14, 0), Qt::UTC))); // a zoneless backend time is UTC
-        QCOMPARE(meeting.start()->toLocalTime().time(), QTime(15, 0));
+        const QDateTime meetingUtc(meetingDay, QTime(14, 0), Qt::UTC);
+        QCOMPARE(meeting.startAt, std::optional<QDateTime>(meetingUtc)); // a zoneless backend time is UTC
+        // Shown in the tests' zone: 15:00 in Brussels in winter time, 16:00 in summer time.
+        QCOMPARE(meeting.start()->toLocalTime().time(), QTime(14, 0).addSecs(QTimeZone("Europe/Brussels").offsetFromUtc(meetingUtc)));
         if (QDate::currentDate() == meetingDay)
             QVERIFY(idsOf(feed.today).contains(4));
 
