@@ -576,7 +576,9 @@ std::optional<double> PeppolBoxPageState::kpiPending() const
 {
     if (m_tab == 1)
         return m_stats ? std::optional<double>(double(m_stats->usage.outgoingPending)) : std::nullopt;
-    if (!m_stats && !m_boxesRead)
+    // The larger of the statistics and the rows not imported: unknown while the rows are not read (a first load that
+    // failed), even once a poll has read the statistics.
+    if (!m_boxesRead)
         return std::nullopt;
     return double(std::max<qint64>(m_stats ? m_stats->pendingImport : 0, pendingCount()));
 }

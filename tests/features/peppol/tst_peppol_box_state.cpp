@@ -159,6 +159,19 @@ private Q_SLOTS:
         QVERIFY(!f.state->hasError());
     }
 
+    // The inbox not read: "En attente", the larger of the statistics and the rows not imported, is not known even
+    // once a poll of the statistics has read theirs; the figures the statistics give alone show.
+    void pendingUnknownWhileTheRowsAreNotRead()
+    {
+        m_backend.setFault(u"GET"_s, kPeppolInboxPath, Fault::json(500, QJsonObject { { u"message"_s, u"Service Peppol en maintenance."_s } }));
+        PeppolBoxFixture f(m_backend, prefsPath());
+        QVERIFY(f.started());
+        QVERIFY(f.state->hasError());
+        await(f.state->pollStats());
+        QVERIFY(!f.state->property("kpiMonth").isNull());
+        QVERIFY(f.state->property("kpiPending").isNull() && f.state->property("kpiPending").isValid());
+    }
+
     // A poll that comes while the first load is out (the application brought to the front meanwhile) leaves that load
     // its outcome: its failure shows, not the empty box of a quiet poll that failed too.
     void pollDuringTheFirstLoadLeavesItsFailure()
