@@ -366,6 +366,43 @@ Rectangle {
         QVERIFY2(difference <= 2, qPrintable(u"small: largest difference %1"_s.arg(difference)));
     }
 
+    // A glass pane (its fill, edge line and the shadow seen through it) is drawn once at a small size and stretched
+    // along its middle: panes of any size share that drawing and show what painting them whole shows.
+    void glassPanesShareOneStretchedDrawing_data()
+    {
+        QTest::addColumn<QByteArray>("look");
+        QTest::newRow("the sign-in card") << QByteArray("shadowColor: '#66000000'; shadowOffsetY: 20; shadowBlur: 40");
+        QTest::newRow("shadow moved up") << QByteArray("shadowColor: '#80000000'; shadowOffsetY: -12; shadowBlur: 16");
+        QTest::newRow("no shadow") << QByteArray("shadowColor: 'transparent'");
+    }
+    void glassPanesShareOneStretchedDrawing()
+    {
+        QFETCH(QByteArray, look);
+        QmlScene scene(900, 700);
+        const QByteArray pane = "radius: 24; fill: Qt.rgba(1, 1, 1, 0.06); border: Qt.rgba(1, 1, 1, 0.12); " + look;
+        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nRectangle {\n    color: 'black'\n"
+                            "    ZvGlassPane { objectName: 'card'; x: 10; y: 10; width: 448; height: 605; "
+                     + pane
+                     + " }\n"
+                       "    ZvGlassPane { objectName: 'wide'; x: 470; y: 10; width: 420; height: 230; "
+                     + pane + " }\n}\n"),
+            qPrintable(scene.errors().join(u'\n')));
+        const QImage shot = scene.grab();
+        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 1);
+        for (const char* name : { "card", "wide" }) {
+            const auto* item = qobject_cast<ZvGlassPane*>(scene.find(QString::fromLatin1(name)));
+            QVERIFY(item);
+            const int difference = boxShadowLargestDifference(grabbedPart(shot, item), paintedWhole(*item));
+            QVERIFY2(difference <= 2, qPrintable(u"%1: largest difference %2"_s.arg(QString::fromLatin1(name)).arg(difference)));
+        }
+
+        // Too small to stretch, a pane is painted whole.
+        auto* wide = qobject_cast<ZvGlassPane*>(scene.find(u"wide"_s));
+        wide->setSize(QSizeF(60, 40));
+        const QImage small = scene.grab();
+        QCOMPARE(boxShadowLargestDifference(grabbedPart(small, wide), paintedWhole(*wide)) <= 2, true);
+    }
+
     // Where the window draws through the graphics interface, a gradient box is coloured triangles: drawn, they show
     // what the box's painted texture shows, the same colours inside and the same coverage along the rounded edges. A
     // box on whole pixels with sharp edges (a window's backdrop) shows the same, with every triangle opaque.

@@ -339,7 +339,7 @@ std::optional<ZvCachedPaintItem::NinePatch> ZvBoxShadow::cachedNinePatch(qreal d
     if (dpr <= 0)
         return std::nullopt;
     // As paintBoxShadow() reaches: past a rounded corner and the blur's reach, the shadow no longer changes along an edge.
-    const int k = shadowStraightFrom(std::max(0.0, m_radius + m_spread) * dpr, shadowReach(shadowSigma(m_blur) * dpr));
+    const int k = ZvPaint::shadowStraightInside(std::max(0.0, m_radius + m_spread), m_blur, dpr);
     // The drawing's box: its two ends and one straight device pixel between them.
     const qreal core = (2 * k + 1) / dpr;
     const qreal away = extent() - m_spread;
@@ -383,6 +383,11 @@ QCache<QString, QImage>& shadowTiles()
 }
 
 } // namespace
+
+int ZvPaint::shadowStraightInside(qreal radius, qreal blurRadius, qreal dpr)
+{
+    return shadowStraightFrom(radius * dpr, shadowReach(shadowSigma(blurRadius) * dpr));
+}
 
 void ZvPaint::paintBoxShadow(QPainter& painter, const QRectF& shape, qreal radius, const QColor& color, qreal blurRadius, qreal dpr)
 {

@@ -172,4 +172,9 @@ void blur(QImage& image, qreal sigma);
  * a small blurred tile kept for its colour, blur and radius, so its cost does not grow with its size.
  */
 void paintBoxShadow(QPainter& painter, const QRectF& shape, qreal radius, const QColor& color, qreal blurRadius, qreal dpr);
+/**
+ * How far inside the shape of paintBoxShadow(), in device pixels, its shadow stops changing along an edge (past the
+ * rounded corner and the blur's reach): rows and columns of the shadow from there on are alike.
+ */
+[[nodiscard]] int shadowStraightInside(qreal radius, qreal blurRadius, qreal dpr);
 }
