@@ -285,6 +285,33 @@ Rectangle {
         QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 7);
     }
 
+    // A look no item shows any more is kept for the next item of that look while the kept ones stay small: a large
+    // decoration goes with its screen.
+    void largeLooksGoWithTheirItems()
+    {
+        QmlScene scene(700, 700);
+        QVERIFY2(scene.load(R"(
+import QtQuick
+import Orvantis.Ui
+Rectangle {
+    color: "black"
+    property bool shown: true
+    Loader {
+        active: parent.shown
+        sourceComponent: Item {
+            ZvRadialGlow { width: 640; height: 640; color: "#808b5cf6" }
+            ZvBoxShadow { y: 650; width: 200; height: 40; color: "#40000000"; blur: 4; radius: 3 }
+        }
+    }
+}
+)"),
+            qPrintable(scene.errors().join(u'\n')));
+        (void)scene.grab();
+        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 2);
+        scene.root()->setProperty("shown", false);
+        QTRY_COMPARE(((void)scene.grab(), ZvCachedPaintItem::cachedTextureCount(&scene.window())), 1);
+    }
+
     // A repeating look is one tile laid over the item and cut at its edges; a soft one is drawn at a
     // fraction of its pixels. Either shows what the look drawn whole shows.
     void lightTexturesShowTheWholeLook()
