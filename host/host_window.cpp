@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 
@@ -74,8 +76,29 @@ HostWindow::~HostWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // A picture those items held leaves its texture to the scene graph, which frees it at the end of its next frame;
     // the window's end frees the textures still in use but not those (the software scene graph's): one frame, drawn
-    // now, frees them before the window goes.
-    (void)m_window->grabWindow();
+    // now, frees them before the window goes. Drawn on the window as any frame is; a grab would draw it as well but
+    // then copy it into an image of the whole window (two with OpenGL, which reads it back), the run's largest memory
+    // at its very end. A window not shown, or whose frame does not come, is grabbed.
+    bool drawn = false;
+    if (m_window->isExposed()) {
+        // A frame under way (a render thread's) may have taken the scene before the items went: the one that counts
+        // synchronises after.
+        std::atomic_bool synced = false;
+        QObject::connect(
+            m_window.get(), &QQuickWindow::afterSynchronizing, m_window.get(), [&synced] { synced = true; }, Qt::DirectConnection);
+        QEventLoop frame;
+        QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &frame, [&] {
+            if (!synced)
+                return;
+            drawn = true;
+            frame.quit();
+        });
+        QTimer::singleShot(1000, &frame, &QEventLoop::quit);
+        m_window->update();
+        frame.exec();
+    }
+    if (!drawn)
+        (void)m_window->grabWindow();
     m_window.reset();
 }
 
