@@ -154,6 +154,35 @@ QImage paintedWhole(const ZvCachedPaintItem& item)
     return image;
 }
 
+// Two items of a look drawn once small and stretched (`type` with the properties `look`), at `first` and `second` over
+// black: they share one texture and each shows what painting it whole shows. The second, given the size `tooSmall`
+// names for it, is drawn whole again and shows all of itself.
+void verifyStretchedLook(
+    const QByteArray& type, const QByteArray& look, const QRectF& first, const QRectF& second, const std::function<QSizeF(const QQuickItem*)>& tooSmall)
+{
+    const auto declared = [&](const char* name, const QRectF& place) -> QByteArray {
+        return "    " + type + " { objectName: '" + name + "'; x: " + QByteArray::number(place.x()) + "; y: " + QByteArray::number(place.y())
+            + "; width: " + QByteArray::number(place.width()) + "; height: " + QByteArray::number(place.height()) + "; " + look + " }\n";
+    };
+    QmlScene scene(900, 720);
+    QVERIFY2(
+        scene.load("import QtQuick\nimport Orvantis.Ui\nRectangle {\n    color: 'black'\n" + declared("first", first) + declared("second", second) + "}\n"),
+        qPrintable(scene.errors().join(u'\n')));
+    const QImage shot = scene.grab();
+    QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 1);
+    for (const char* name : { "first", "second" }) {
+        const auto* item = qobject_cast<ZvCachedPaintItem*>(scene.find(QString::fromLatin1(name)));
+        QVERIFY(item);
+        const int difference = boxShadowLargestDifference(grabbedPart(shot, item), paintedWhole(*item));
+        QVERIFY2(difference <= 2, qPrintable(u"%1: largest difference %2"_s.arg(QString::fromLatin1(name)).arg(difference)));
+    }
+    auto* small = qobject_cast<ZvCachedPaintItem*>(scene.find(u"second"_s));
+    small->setSize(tooSmall(small));
+    const QImage again = scene.grab();
+    const int difference = boxShadowLargestDifference(grabbedPart(again, small), paintedWhole(*small));
+    QVERIFY2(difference <= 2, qPrintable(u"small: largest difference %1"_s.arg(difference)));
+}
+
 } // namespace
 
 class TestUiBoxShadow : public QObject {
@@ -366,31 +395,13 @@ Rectangle {
         QFETCH(qreal, radius);
         QFETCH(qreal, spread);
         QFETCH(qreal, offsetY);
-        QmlScene scene(900, 560);
         const QByteArray shadow = QByteArray("color: '#5a0f172a'; blur: ") + QByteArray::number(blur) + "; radius: " + QByteArray::number(radius)
             + "; spread: " + QByteArray::number(spread) + "; offsetY: " + QByteArray::number(offsetY);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nRectangle {\n    color: 'black'\n"
-                            "    ZvBoxShadow { objectName: 'wide'; x: 10; y: 10; width: 590; height: 260; "
-                     + shadow
-                     + " }\n"
-                       "    ZvBoxShadow { objectName: 'tall'; x: 620; y: 10; width: 260; height: 520; "
-                     + shadow + " }\n}\n"),
-            qPrintable(scene.errors().join(u'\n')));
-        const QImage shot = scene.grab();
-        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 1);
-        for (const char* name : { "wide", "tall" }) {
-            const auto* item = qobject_cast<ZvBoxShadow*>(scene.find(QString::fromLatin1(name)));
-            QVERIFY(item);
-            const int difference = boxShadowLargestDifference(grabbedPart(shot, item), paintedWhole(*item));
-            QVERIFY2(difference <= 2, qPrintable(u"%1: largest difference %2"_s.arg(QString::fromLatin1(name)).arg(difference)));
-        }
-
         // Made too small to stretch, a shadow is drawn whole again, and shows all of it, not the piece it showed.
-        auto* tall = qobject_cast<ZvBoxShadow*>(scene.find(u"tall"_s));
-        tall->setSize(QSizeF(2 * tall->extent() + 8, 2 * tall->extent() + 8));
-        const QImage small = scene.grab();
-        const int difference = boxShadowLargestDifference(grabbedPart(small, tall), paintedWhole(*tall));
-        QVERIFY2(difference <= 2, qPrintable(u"small: largest difference %1"_s.arg(difference)));
+        verifyStretchedLook("ZvBoxShadow", shadow, QRectF(10, 10, 590, 260), QRectF(620, 10, 260, 520), [](const QQuickItem* item) {
+            const qreal extent = qobject_cast<const ZvBoxShadow*>(item)->extent();
+            return QSizeF(2 * extent + 8, 2 * extent + 8);
+        });
     }
 
     // A glass pane (its fill, edge line and the shadow seen through it) is drawn once at a small size and stretched
@@ -405,29 +416,8 @@ Rectangle {
     void glassPanesShareOneStretchedDrawing()
     {
         QFETCH(QByteArray, look);
-        QmlScene scene(900, 700);
         const QByteArray pane = "radius: 24; fill: Qt.rgba(1, 1, 1, 0.06); border: Qt.rgba(1, 1, 1, 0.12); " + look;
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nRectangle {\n    color: 'black'\n"
-                            "    ZvGlassPane { objectName: 'card'; x: 10; y: 10; width: 448; height: 605; "
-                     + pane
-                     + " }\n"
-                       "    ZvGlassPane { objectName: 'wide'; x: 470; y: 10; width: 420; height: 230; "
-                     + pane + " }\n}\n"),
-            qPrintable(scene.errors().join(u'\n')));
-        const QImage shot = scene.grab();
-        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 1);
-        for (const char* name : { "card", "wide" }) {
-            const auto* item = qobject_cast<ZvGlassPane*>(scene.find(QString::fromLatin1(name)));
-            QVERIFY(item);
-            const int difference = boxShadowLargestDifference(grabbedPart(shot, item), paintedWhole(*item));
-            QVERIFY2(difference <= 2, qPrintable(u"%1: largest difference %2"_s.arg(QString::fromLatin1(name)).arg(difference)));
-        }
-
-        // Too small to stretch, a pane is painted whole.
-        auto* wide = qobject_cast<ZvGlassPane*>(scene.find(u"wide"_s));
-        wide->setSize(QSizeF(60, 40));
-        const QImage small = scene.grab();
-        QCOMPARE(boxShadowLargestDifference(grabbedPart(small, wide), paintedWhole(*wide)) <= 2, true);
+        verifyStretchedLook("ZvGlassPane", pane, QRectF(10, 10, 448, 605), QRectF(470, 10, 420, 230), [](const QQuickItem*) { return QSizeF(60, 40); });
     }
 
     // Where the window draws through the graphics interface, a gradient box is coloured triangles: drawn, they show
