@@ -1,12 +1,16 @@
 #include "host/host_window.h"
 
+#include "ui/components/auth/zv_auth_kit.h"
+#include "ui/components/buttons/zv_paint.h"
 #include "ui/components/cards/zv_shared_image_network.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -37,9 +41,16 @@ QString HostWindow::desktopId()
 
 QIcon HostWindow::applicationIcon()
 {
+    // Read as PNG by name: QIcon::addFile would have a reader find the format, which loads every image plug-in.
     QIcon icon;
-    for (const QFileInfo& file : QDir(u":/host/icons"_s).entryInfoList({ u"app_icon_*.png"_s }, QDir::Files))
-        icon.addFile(file.filePath());
+    for (const QFileInfo& file : QDir(u":/host/icons"_s).entryInfoList({ u"app_icon_*.png"_s }, QDir::Files)) {
+        QFile bytes(file.filePath());
+        if (!bytes.open(QIODevice::ReadOnly))
+            continue;
+        const QImage image = ZvPaint::readPicture(bytes, file.fileName(), [](const QSize&) { return QSize(); });
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
@@ -59,6 +70,7 @@ HostWindow::HostWindow(const QString& importPath)
     m_engine->addImportPath(importPath);
     // A picture shown several times in a page (at several sizes) is fetched once.
     ZvSharedImageNetwork::install(*m_engine);
+    ZvAuthKit::installPictures(*m_engine);
     QObject::connect(m_engine.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
     m_window->setTitle(u"Orvantis"_s);
     // The screen the window opens on: its area without the desktop's panels, in the window's logical pixels, less the

@@ -3,6 +3,8 @@
 #include "zv_gradient_mesh.h"
 
 #include <QCache>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
@@ -387,6 +389,30 @@ QCache<QString, QImage>& shadowTiles()
 int ZvPaint::shadowStraightInside(qreal radius, qreal blurRadius, qreal dpr)
 {
     return shadowStraightFrom(radius * dpr, shadowReach(shadowSigma(blurRadius) * dpr));
+}
+
+QImage ZvPaint::readPicture(QIODevice& device, const QString& name, const std::function<QSize(const QSize&)>& scaled)
+{
+    const auto read = [&](const QByteArray& format) -> QImage {
+        if (!device.seek(0))
+            return {};
+        QImageReader reader(&device, format);
+        // A format named is the only one tried: asked to detect one, the reader still polls every plug-in.
+        reader.setAutoDetectImageFormat(format.isEmpty());
+        const QSize natural = reader.size();
+        if (!reader.canRead())
+            return {};
+        if (natural.isValid()) {
+            if (const QSize size = scaled(natural); size.isValid())
+                reader.setScaledSize(size);
+        }
+        return reader.read();
+    };
+    const QByteArray named = QFileInfo(name).suffix().toLower().toLatin1();
+    QImage image = read(named);
+    if (image.isNull() && !named.isEmpty())
+        image = read({});
+    return image;
 }
 
 void ZvPaint::paintBoxShadow(QPainter& painter, const QRectF& shape, qreal radius, const QColor& color, qreal blurRadius, qreal dpr)
