@@ -185,9 +185,23 @@ QCoro::Task<> ZvI18n::ensureLoaded(QString code)
         else {
             const QJsonObject object = document.object();
             table.reserve(object.size());
+            // The French texts are every table's keys: a key a table read before holds is shared with it, not kept
+            // once more (about 0.5 MB a table).
+            const Table* earlier = nullptr;
+            for (const Table& other : std::as_const(m_tables)) {
+                if (!earlier || other.size() > earlier->size())
+                    earlier = &other;
+            }
             for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
-                if (it.value().isString() && !it.value().toString().isEmpty())
-                    table.insert(it.key(), it.value().toString());
+                QString value = it.value().toString();
+                if (value.isEmpty())
+                    continue;
+                QString key = it.key();
+                if (earlier) {
+                    if (const auto same = earlier->constFind(key); same != earlier->constEnd())
+                        key = same.key();
+                }
+                table.insert(std::move(key), std::move(value));
             }
         }
     }

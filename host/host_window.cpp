@@ -1,11 +1,16 @@
 #include "host/host_window.h"
 
+#include "ui/components/auth/zv_auth_kit.h"
+#include "ui/components/buttons/zv_paint.h"
 #include "ui/components/cards/zv_shared_image_network.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -14,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 
@@ -35,9 +41,16 @@ QString HostWindow::desktopId()
 
 QIcon HostWindow::applicationIcon()
 {
+    // Read as PNG by name: QIcon::addFile would have a reader find the format, which loads every image plug-in.
     QIcon icon;
-    for (const QFileInfo& file : QDir(u":/host/icons"_s).entryInfoList({ u"app_icon_*.png"_s }, QDir::Files))
-        icon.addFile(file.filePath());
+    for (const QFileInfo& file : QDir(u":/host/icons"_s).entryInfoList({ u"app_icon_*.png"_s }, QDir::Files)) {
+        QFile bytes(file.filePath());
+        if (!bytes.open(QIODevice::ReadOnly))
+            continue;
+        const QImage image = ZvPaint::readPicture(bytes, file.fileName(), [](const QSize&) { return QSize(); });
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 
@@ -57,6 +70,7 @@ HostWindow::HostWindow(const QString& importPath)
     m_engine->addImportPath(importPath);
     // A picture shown several times in a page (at several sizes) is fetched once.
     ZvSharedImageNetwork::install(*m_engine);
+    ZvAuthKit::installPictures(*m_engine);
     QObject::connect(m_engine.get(), &QQmlEngine::quit, QCoreApplication::instance(), &QCoreApplication::quit);
     m_window->setTitle(u"Orvantis"_s);
     // The screen the window opens on: its area without the desktop's panels, in the window's logical pixels, less the
@@ -74,8 +88,29 @@ HostWindow::~HostWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // A picture those items held leaves its texture to the scene graph, which frees it at the end of its next frame;
     // the window's end frees the textures still in use but not those (the software scene graph's): one frame, drawn
-    // now, frees them before the window goes.
-    (void)m_window->grabWindow();
+    // now, frees them before the window goes. Drawn on the window as any frame is; a grab would draw it as well but
+    // then copy it into an image of the whole window (two with OpenGL, which reads it back), the run's largest memory
+    // at its very end. A window not shown, or whose frame does not come, is grabbed.
+    bool drawn = false;
+    if (m_window->isExposed()) {
+        // A frame under way (a render thread's) may have taken the scene before the items went: the one that counts
+        // synchronises after.
+        std::atomic_bool synced = false;
+        QObject::connect(
+            m_window.get(), &QQuickWindow::afterSynchronizing, m_window.get(), [&synced] { synced = true; }, Qt::DirectConnection);
+        QEventLoop frame;
+        QObject::connect(m_window.get(), &QQuickWindow::frameSwapped, &frame, [&] {
+            if (!synced)
+                return;
+            drawn = true;
+            frame.quit();
+        });
+        QTimer::singleShot(1000, &frame, &QEventLoop::quit);
+        m_window->update();
+        frame.exec();
+    }
+    if (!drawn)
+        (void)m_window->grabWindow();
     m_window.reset();
 }
 

@@ -16,6 +16,12 @@ using namespace Qt::StringLiterals;
 int main(int argc, char* argv[])
 {
     tuneAllocator();
+    // The scene graph packs every picture narrower and lower than half its atlas into that shared texture: 2048 x 1024
+    // for this window, 8 MB that a software OpenGL holds whole from the first picture on. Small pictures, many to a page,
+    // gain from sharing it; one large picture alone (the sign-in cover, 768 px) would make the atlas for itself. Those
+    // from 512 px on have textures of their own.
+    if (!qEnvironmentVariableIsSet("QSG_ATLAS_SIZE_LIMIT"))
+        qputenv("QSG_ATLAS_SIZE_LIMIT", "512");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvantis"));
     QApplication::setOrganizationName(QStringLiteral("Orvantis"));

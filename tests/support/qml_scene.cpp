@@ -1,5 +1,6 @@
 #include "qml_scene.h"
 #include "test_env.h"
+#include "ui/components/auth/zv_auth_kit.h"
 #include "ui/components/cards/zv_shared_image_network.h"
 #include "ui/theme/zv_fonts.h"
 
@@ -25,6 +26,7 @@ QmlScene::QmlScene(int width, int height)
     m_engine->addImportPath(qmlImportDir());
     // As the application's window: a picture shown several times is fetched once.
     ZvSharedImageNetwork::install(*m_engine);
+    ZvAuthKit::installPictures(*m_engine);
     m_window->resize(width, height > 0 ? height : 600);
 }
 

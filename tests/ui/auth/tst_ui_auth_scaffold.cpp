@@ -112,6 +112,39 @@ private Q_SLOTS:
         QCOMPARE(provider->requested.first(), QSize(1024, 1024));
     }
 
+    // A bundled picture is read by the engine's asset reader at the size asked, filled as a crop and never beyond the
+    // picture's own; one not bundled fails; a URL outside the bundle is left to Qt Quick's reader.
+    void bundledPicturesReadAtTheSizeAsked_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QSize>("read");
+        QTest::newRow("the cover for a wide panel") << u"assets/brand/auth_cover.jpg"_s << QSize(300, 200) << QSize(300, 300);
+        QTest::newRow("the cover at its own size") << u"assets/brand/auth_cover.jpg"_s << QSize() << QSize(1400, 1400);
+        QTest::newRow("asked larger than the cover") << u"assets/brand/auth_cover.jpg"_s << QSize(2000, 2000) << QSize(1400, 1400);
+        QTest::newRow("not bundled") << u"assets/brand/none.jpg"_s << QSize(300, 300) << QSize();
+    }
+    void bundledPicturesReadAtTheSizeAsked()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, asked);
+        QFETCH(QSize, read);
+        const QUrl url = ZvAuthKit::pictureUrl(ZvAuthKit::assetUrl(path));
+        QCOMPARE(url.scheme(), u"image"_s);
+        m_scene = std::make_unique<QmlScene>(400, 400);
+        QByteArray size;
+        if (asked.isValid())
+            size = "sourceSize: Qt.size(" + QByteArray::number(asked.width()) + ", " + QByteArray::number(asked.height()) + ")";
+        QVERIFY2(m_scene->load("import QtQuick\nImage { source: '" + url.toEncoded() + "'; " + size + " }"), qPrintable(m_scene->errors().join(u'\n')));
+        QQuickItem* image = m_scene->root();
+        // Image.Ready, Image.Error
+        QTRY_COMPARE(image->property("status").toInt(), read.isValid() ? 1 : 3);
+        if (read.isValid())
+            QCOMPARE(QSize(image->implicitWidth(), image->implicitHeight()), read);
+        const QUrl outside(u"https://example.test/cover.jpg"_s);
+        QCOMPARE(ZvAuthKit::pictureUrl(outside), outside);
+    }
+
     void headerReplacesTheWordmark_data()
     {
         QTest::addColumn<int>("width");

@@ -154,6 +154,35 @@ QImage paintedWhole(const ZvCachedPaintItem& item)
     return image;
 }
 
+// Two items of a look drawn once small and stretched (`type` with the properties `look`), at `first` and `second` over
+// black: they share one texture and each shows what painting it whole shows. The second, given the size `tooSmall`
+// names for it, is drawn whole again and shows all of itself.
+void verifyStretchedLook(
+    const QByteArray& type, const QByteArray& look, const QRectF& first, const QRectF& second, const std::function<QSizeF(const QQuickItem*)>& tooSmall)
+{
+    const auto declared = [&](const char* name, const QRectF& place) -> QByteArray {
+        return "    " + type + " { objectName: '" + name + "'; x: " + QByteArray::number(place.x()) + "; y: " + QByteArray::number(place.y())
+            + "; width: " + QByteArray::number(place.width()) + "; height: " + QByteArray::number(place.height()) + "; " + look + " }\n";
+    };
+    QmlScene scene(900, 720);
+    QVERIFY2(
+        scene.load("import QtQuick\nimport Orvantis.Ui\nRectangle {\n    color: 'black'\n" + declared("first", first) + declared("second", second) + "}\n"),
+        qPrintable(scene.errors().join(u'\n')));
+    const QImage shot = scene.grab();
+    QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 1);
+    for (const char* name : { "first", "second" }) {
+        const auto* item = qobject_cast<ZvCachedPaintItem*>(scene.find(QString::fromLatin1(name)));
+        QVERIFY(item);
+        const int difference = boxShadowLargestDifference(grabbedPart(shot, item), paintedWhole(*item));
+        QVERIFY2(difference <= 2, qPrintable(u"%1: largest difference %2"_s.arg(QString::fromLatin1(name)).arg(difference)));
+    }
+    auto* small = qobject_cast<ZvCachedPaintItem*>(scene.find(u"second"_s));
+    small->setSize(tooSmall(small));
+    const QImage again = scene.grab();
+    const int difference = boxShadowLargestDifference(grabbedPart(again, small), paintedWhole(*small));
+    QVERIFY2(difference <= 2, qPrintable(u"small: largest difference %1"_s.arg(difference)));
+}
+
 } // namespace
 
 class TestUiBoxShadow : public QObject {
@@ -285,6 +314,33 @@ Rectangle {
         QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 7);
     }
 
+    // A look no item shows any more is kept for the next item of that look while the kept ones stay small: a large
+    // decoration goes with its screen.
+    void largeLooksGoWithTheirItems()
+    {
+        QmlScene scene(700, 700);
+        QVERIFY2(scene.load(R"(
+import QtQuick
+import Orvantis.Ui
+Rectangle {
+    color: "black"
+    property bool shown: true
+    Loader {
+        active: parent.shown
+        sourceComponent: Item {
+            ZvRadialGlow { width: 640; height: 640; color: "#808b5cf6" }
+            ZvBoxShadow { y: 650; width: 200; height: 40; color: "#40000000"; blur: 4; radius: 3 }
+        }
+    }
+}
+)"),
+            qPrintable(scene.errors().join(u'\n')));
+        (void)scene.grab();
+        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 2);
+        scene.root()->setProperty("shown", false);
+        QTRY_COMPARE(((void)scene.grab(), ZvCachedPaintItem::cachedTextureCount(&scene.window())), 1);
+    }
+
     // A repeating look is one tile laid over the item and cut at its edges; a soft one is drawn at a
     // fraction of its pixels. Either shows what the look drawn whole shows.
     void lightTexturesShowTheWholeLook()
@@ -339,31 +395,29 @@ Rectangle {
         QFETCH(qreal, radius);
         QFETCH(qreal, spread);
         QFETCH(qreal, offsetY);
-        QmlScene scene(900, 560);
         const QByteArray shadow = QByteArray("color: '#5a0f172a'; blur: ") + QByteArray::number(blur) + "; radius: " + QByteArray::number(radius)
             + "; spread: " + QByteArray::number(spread) + "; offsetY: " + QByteArray::number(offsetY);
-        QVERIFY2(scene.load("import QtQuick\nimport Orvantis.Ui\nRectangle {\n    color: 'black'\n"
-                            "    ZvBoxShadow { objectName: 'wide'; x: 10; y: 10; width: 590; height: 260; "
-                     + shadow
-                     + " }\n"
-                       "    ZvBoxShadow { objectName: 'tall'; x: 620; y: 10; width: 260; height: 520; "
-                     + shadow + " }\n}\n"),
-            qPrintable(scene.errors().join(u'\n')));
-        const QImage shot = scene.grab();
-        QCOMPARE(ZvCachedPaintItem::cachedTextureCount(&scene.window()), 1);
-        for (const char* name : { "wide", "tall" }) {
-            const auto* item = qobject_cast<ZvBoxShadow*>(scene.find(QString::fromLatin1(name)));
-            QVERIFY(item);
-            const int difference = boxShadowLargestDifference(grabbedPart(shot, item), paintedWhole(*item));
-            QVERIFY2(difference <= 2, qPrintable(u"%1: largest difference %2"_s.arg(QString::fromLatin1(name)).arg(difference)));
-        }
-
         // Made too small to stretch, a shadow is drawn whole again, and shows all of it, not the piece it showed.
-        auto* tall = qobject_cast<ZvBoxShadow*>(scene.find(u"tall"_s));
-        tall->setSize(QSizeF(2 * tall->extent() + 8, 2 * tall->extent() + 8));
-        const QImage small = scene.grab();
-        const int difference = boxShadowLargestDifference(grabbedPart(small, tall), paintedWhole(*tall));
-        QVERIFY2(difference <= 2, qPrintable(u"small: largest difference %1"_s.arg(difference)));
+        verifyStretchedLook("ZvBoxShadow", shadow, QRectF(10, 10, 590, 260), QRectF(620, 10, 260, 520), [](const QQuickItem* item) {
+            const qreal extent = qobject_cast<const ZvBoxShadow*>(item)->extent();
+            return QSizeF(2 * extent + 8, 2 * extent + 8);
+        });
+    }
+
+    // A glass pane (its fill, edge line and the shadow seen through it) is drawn once at a small size and stretched
+    // along its middle: panes of any size share that drawing and show what painting them whole shows.
+    void glassPanesShareOneStretchedDrawing_data()
+    {
+        QTest::addColumn<QByteArray>("look");
+        QTest::newRow("the sign-in card") << QByteArray("shadowColor: '#66000000'; shadowOffsetY: 20; shadowBlur: 40");
+        QTest::newRow("shadow moved up") << QByteArray("shadowColor: '#80000000'; shadowOffsetY: -12; shadowBlur: 16");
+        QTest::newRow("no shadow") << QByteArray("shadowColor: 'transparent'");
+    }
+    void glassPanesShareOneStretchedDrawing()
+    {
+        QFETCH(QByteArray, look);
+        const QByteArray pane = "radius: 24; fill: Qt.rgba(1, 1, 1, 0.06); border: Qt.rgba(1, 1, 1, 0.12); " + look;
+        verifyStretchedLook("ZvGlassPane", pane, QRectF(10, 10, 448, 605), QRectF(470, 10, 420, 230), [](const QQuickItem*) { return QSizeF(60, 40); });
     }
 
     // Where the window draws through the graphics interface, a gradient box is coloured triangles: drawn, they show

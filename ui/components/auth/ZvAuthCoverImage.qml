@@ -5,7 +5,8 @@ import Orvantis.Ui
 // (ZvAuthKit.coverDecodeSize), not the file's. The sign-in panel shows it; the splash preloads it with the same panel
 // size, so that the panel finds it in the image cache (the cache keys an image by its decode size and its fill). It
 // is decoded only once the panel has a size: a panel not laid out yet has a side of 0, and the cover decoded then
-// would be thrown away. The size is given before the source, so that the source never loads at the size before.
+// would be thrown away. The size is given before the source, so that the source never loads at the size before. A
+// bundled cover is read through ZvAuthKit.pictureUrl, which loads no image plug-in but the one of its format.
 Image {
     id: cover
 
@@ -23,7 +24,7 @@ Image {
     function load() {
         if (cover.decodeSize.width > 0) {
             cover.sourceSize = cover.decodeSize;
-            cover.source = cover.image;
+            cover.source = ZvAuthKit.pictureUrl(cover.image);
         }
     }
 }

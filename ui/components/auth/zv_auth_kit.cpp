@@ -1,6 +1,12 @@
 #include "zv_auth_kit.h"
 
+#include "ui/components/buttons/zv_paint.h"
+
+#include <QFile>
 #include <QPainter>
+#include <QQmlEngine>
+#include <QQmlFile>
+#include <QQuickImageProvider>
 
 #include <algorithm>
 #include <cmath>
@@ -47,9 +53,58 @@ bool sameValue(const QVariant& a, const QVariant& b)
 
 }
 
+namespace {
+
+constexpr QLatin1StringView pictureProvider { "orvantis-asset" };
+
+// Reads a bundled picture by its path under the resource root, at the requested size filled as a crop (the whole size
+// covered, the picture's shape kept), in the format its suffix names: only that format's plug-in is loaded.
+class ZvAssetPictures final : public QQuickImageProvider {
+public:
+    ZvAssetPictures()
+        : QQuickImageProvider(QQuickImageProvider::Image, QQuickImageProvider::ForceAsynchronousImageLoading)
+    {
+    }
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override
+    {
+        QFile file(QQmlFile::urlToLocalFileOrQrc(QUrl(ZvAuthKit::resourceRoot + id)));
+        QImage image;
+        if (file.open(QIODevice::ReadOnly)) {
+            image = ZvPaint::readPicture(file, id, [&](const QSize& natural) -> QSize {
+                const qreal across = requestedSize.width() > 0 ? qreal(requestedSize.width()) / natural.width() : 0;
+                const qreal down = requestedSize.height() > 0 ? qreal(requestedSize.height()) / natural.height() : 0;
+                const qreal factor = std::max(across, down);
+                // Never larger than the picture: the scene graph stretches it as it would the picture itself.
+                if (factor <= 0 || factor >= 1)
+                    return {};
+                return QSize(std::max(1, qRound(natural.width() * factor)), std::max(1, qRound(natural.height() * factor)));
+            });
+        }
+        if (size)
+            *size = image.size();
+        return image;
+    }
+};
+
+}
+
 QUrl ZvAuthKit::coverUrl()
 {
-    return assetUrl(u"assets/brand/auth_cover.jpg"_s);
+    return pictureUrl(assetUrl(u"assets/brand/auth_cover.jpg"_s));
+}
+
+QUrl ZvAuthKit::pictureUrl(const QUrl& url)
+{
+    const QString text = url.toString();
+    if (!text.startsWith(resourceRoot))
+        return url;
+    return QUrl(u"image://"_s + pictureProvider + u'/' + QStringView(text).mid(resourceRoot.size()));
+}
+
+void ZvAuthKit::installPictures(QQmlEngine& engine)
+{
+    if (!engine.imageProvider(pictureProvider))
+        engine.addImageProvider(pictureProvider, new ZvAssetPictures);
 }
 
 QUrl ZvAuthKit::logoUrl()

@@ -12,6 +12,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+class QQmlEngine;
+
 /** Helpers of the signed-out look for QML: bundled brand assets, the cover rule and the glass dropdown's matching. */
 class ZvAuthKit : public QObject {
     Q_OBJECT
@@ -30,6 +32,14 @@ public:
     Q_INVOKABLE static QUrl assetUrl(const QString& path);
     /** The bundled cover image and logo of the signed-out screens. */
     [[nodiscard]] static QUrl coverUrl();
+    /**
+     * A bundled picture (a resource URL under resourceRoot) as the engine's picture reader for bundled assets gives it
+     * ("image://orvantis-asset/<path>"): read in the format its suffix names, at the size asked, filling it as a crop
+     * does, without the image plug-ins Qt Quick's own reader loads to look at a file. Any other URL is kept.
+     */
+    Q_INVOKABLE static QUrl pictureUrl(const QUrl& url);
+    /** Gives the engine the reader of pictureUrl(): every engine that shows the signed-out screens has it. */
+    static void installPictures(QQmlEngine& engine);
     [[nodiscard]] static QUrl logoUrl();
 
     /**

@@ -119,6 +119,29 @@ QByteArray ZvGlassPane::cacheKey() const
     return key;
 }
 
+std::optional<ZvCachedPaintItem::NinePatch> ZvGlassPane::cachedNinePatch(qreal dpr) const
+{
+    if (dpr <= 0)
+        return std::nullopt;
+    // Along its middle the pane does not change: the fill, the line at the edge and the shadow seen through the fill
+    // only change within the corners' radius and, for the shadow, within its reach inside its shape (the pane moved by
+    // the offset), drawn at its top edge and cut at the bottom by the pane's own edge.
+    const qreal corner = std::max<qreal>(0, m_radius) + 1;
+    qreal top = corner;
+    qreal side = corner;
+    qreal bottom = corner;
+    if (m_shadowColor.alpha() > 0) {
+        const qreal inside = ZvPaint::shadowStraightInside(std::max<qreal>(0, m_radius), m_shadowBlur, dpr) / dpr;
+        side = std::max(side, inside);
+        top = std::max(top, m_shadowOffsetY + inside);
+        bottom = std::max(bottom, inside - m_shadowOffsetY);
+    }
+    const qreal core = 1 / dpr;
+    if (width() < side + core + side || height() < top + core + bottom)
+        return std::nullopt;
+    return NinePatch { QSizeF(side + core + side, top + core + bottom), QMarginsF(side, top, side, bottom) };
+}
+
 void ZvGlassPane::paintCached(QPainter& p, const QSizeF& size, qreal devicePixelRatio) const
 {
     QPainter* painter = &p;

@@ -70,6 +70,7 @@ public:
 
 protected:
     [[nodiscard]] QByteArray cacheKey() const override;
+    [[nodiscard]] std::optional<NinePatch> cachedNinePatch(qreal devicePixelRatio) const override;
 
 private:
     void touch();

@@ -21,6 +21,7 @@ struct ZvPaintCache {
     };
     QHash<QByteArray, Entry> entries;
     std::list<QByteArray> spare; // unused keys, oldest first
+    qsizetype spareBytes = 0;
 
     ~ZvPaintCache()
     {
@@ -32,8 +33,10 @@ struct ZvPaintCache {
         const auto found = entries.find(key);
         if (found == entries.end())
             return nullptr;
-        if (found->users++ == 0)
+        if (found->users++ == 0) {
             spare.remove(key);
+            spareBytes -= bytes(found->texture);
+        }
         return found->texture;
     }
     void add(const QByteArray& key, QSGTexture* texture) { entries.insert(key, Entry { texture, 1 }); }
@@ -43,11 +46,19 @@ struct ZvPaintCache {
         if (found == entries.end() || --found->users > 0)
             return;
         spare.push_back(key);
-        while (spare.size() > size_t(ZvCachedPaintItem::spareTextures)) {
+        spareBytes += bytes(found->texture);
+        while (spare.size() > size_t(ZvCachedPaintItem::spareTextures) || spareBytes > ZvCachedPaintItem::spareBytes) {
             const QByteArray oldest = spare.front();
             spare.pop_front();
-            delete entries.take(oldest).texture;
+            QSGTexture* texture = entries.take(oldest).texture;
+            spareBytes -= bytes(texture);
+            delete texture;
         }
+    }
+    static qsizetype bytes(const QSGTexture* texture)
+    {
+        const QSize size = texture ? texture->textureSize() : QSize();
+        return qsizetype(size.width()) * size.height() * 4;
     }
 };
 

@@ -33,6 +33,11 @@ class ZvCachedPaintItem : public QQuickItem {
 public:
     /** Textures no item shows any more are kept this many per window, for the rows a scroll brings back. */
     static constexpr int spareTextures = 48;
+    /**
+     * And while they hold no more than this many bytes together: the small looks that rows repeat are kept, a screen's
+     * large decorations (the splash's rings, 1 MB) go with it.
+     */
+    static constexpr qsizetype spareBytes = 512 * 1024;
 
     explicit ZvCachedPaintItem(QQuickItem* parent = nullptr);
 

@@ -145,34 +145,18 @@ void ZvRoundedImage::load()
 void ZvRoundedImage::decode(const QByteArray& bytes)
 {
     m_bytes = bytes;
-    // The source's suffix names the format: left to find it, the reader asks every image plug-in installed whether it
-    // reads the bytes, loading them all (with their libraries) for the splash's logo. Bytes that are not what the
-    // suffix says are read again, by their content.
-    const QByteArray named = QFileInfo(m_source.path()).suffix().toLower().toLatin1();
-    m_image = read(named);
-    if (m_image.isNull() && !named.isEmpty())
-        m_image = read({});
-    setStatus(m_image.isNull() ? Error : Ready);
-    update();
-}
-
-QImage ZvRoundedImage::read(const QByteArray& format) const
-{
-    QBuffer buffer;
-    buffer.setData(m_bytes);
-    QImageReader reader(&buffer, format);
-    // A format named is the only one tried: asked to detect one, the reader still polls every plug-in.
-    reader.setAutoDetectImageFormat(format.isEmpty());
-    const QSize natural = reader.size();
-    if (!reader.canRead())
-        return {};
+    QBuffer buffer(&m_bytes);
+    buffer.open(QIODevice::ReadOnly);
     // Decoded at the box's pixel size (scaled to cover), so vector images stay sharp.
     const qreal dpr = window() ? window()->effectiveDevicePixelRatio() : 1.0;
-    if (natural.isValid() && width() > 0 && height() > 0) {
+    m_image = ZvPaint::readPicture(buffer, m_source.path(), [&](const QSize& natural) -> QSize {
+        if (width() <= 0 || height() <= 0)
+            return {};
         const qreal scale = std::max(width() / natural.width(), height() / natural.height()) * dpr;
-        reader.setScaledSize(QSize(std::max(1, int(std::ceil(natural.width() * scale))), std::max(1, int(std::ceil(natural.height() * scale)))));
-    }
-    return reader.read();
+        return QSize(std::max(1, int(std::ceil(natural.width() * scale))), std::max(1, int(std::ceil(natural.height() * scale))));
+    });
+    setStatus(m_image.isNull() ? Error : Ready);
+    update();
 }
 
 void ZvRoundedImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -68,7 +68,6 @@ protected:
 private:
     void load();
     void decode(const QByteArray& bytes);
-    [[nodiscard]] QImage read(const QByteArray& format) const;
     void setStatus(Status status);
 
     QUrl m_source;

@@ -3,6 +3,8 @@
 #include "zv_gradient_mesh.h"
 
 #include <QCache>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QPainterPath>
@@ -339,7 +341,7 @@ std::optional<ZvCachedPaintItem::NinePatch> ZvBoxShadow::cachedNinePatch(qreal d
     if (dpr <= 0)
         return std::nullopt;
     // As paintBoxShadow() reaches: past a rounded corner and the blur's reach, the shadow no longer changes along an edge.
-    const int k = shadowStraightFrom(std::max(0.0, m_radius + m_spread) * dpr, shadowReach(shadowSigma(m_blur) * dpr));
+    const int k = ZvPaint::shadowStraightInside(std::max(0.0, m_radius + m_spread), m_blur, dpr);
     // The drawing's box: its two ends and one straight device pixel between them.
     const qreal core = (2 * k + 1) / dpr;
     const qreal away = extent() - m_spread;
@@ -383,6 +385,35 @@ QCache<QString, QImage>& shadowTiles()
 }
 
 } // namespace
+
+int ZvPaint::shadowStraightInside(qreal radius, qreal blurRadius, qreal dpr)
+{
+    return shadowStraightFrom(radius * dpr, shadowReach(shadowSigma(blurRadius) * dpr));
+}
+
+QImage ZvPaint::readPicture(QIODevice& device, const QString& name, const std::function<QSize(const QSize&)>& scaled)
+{
+    const auto read = [&](const QByteArray& format) -> QImage {
+        if (!device.seek(0))
+            return {};
+        QImageReader reader(&device, format);
+        // A format named is the only one tried: asked to detect one, the reader still polls every plug-in.
+        reader.setAutoDetectImageFormat(format.isEmpty());
+        const QSize natural = reader.size();
+        if (!reader.canRead())
+            return {};
+        if (natural.isValid()) {
+            if (const QSize size = scaled(natural); size.isValid())
+                reader.setScaledSize(size);
+        }
+        return reader.read();
+    };
+    const QByteArray named = QFileInfo(name).suffix().toLower().toLatin1();
+    QImage image = read(named);
+    if (image.isNull() && !named.isEmpty())
+        image = read({});
+    return image;
+}
 
 void ZvPaint::paintBoxShadow(QPainter& painter, const QRectF& shape, qreal radius, const QColor& color, qreal blurRadius, qreal dpr)
 {

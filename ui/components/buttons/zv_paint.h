@@ -5,10 +5,15 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QSize>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+
 #include "zv_cached_paint.h"
+
+class QIODevice;
 
 /**
  * A linear gradient: colours at stops (0 to 1; equally spaced when none are given) along the line
@@ -172,4 +177,16 @@ void blur(QImage& image, qreal sigma);
  * a small blurred tile kept for its colour, blur and radius, so its cost does not grow with its size.
  */
 void paintBoxShadow(QPainter& painter, const QRectF& shape, qreal radius, const QColor& color, qreal blurRadius, qreal dpr);
+/**
+ * How far inside the shape of paintBoxShadow(), in device pixels, its shadow stops changing along an edge (past the
+ * rounded corner and the blur's reach): rows and columns of the shadow from there on are alike.
+ */
+[[nodiscard]] int shadowStraightInside(qreal radius, qreal blurRadius, qreal dpr);
+/**
+ * Reads the picture `device` holds in the format the suffix of `name` gives, else (bytes that are not what the suffix
+ * says, or no suffix) by its content. Left to find the format, a reader asks every image plug-in installed whether it
+ * reads the bytes, loading them all with their libraries; named, only that format's plug-in is loaded. `scaled` gives
+ * the size to decode at from the picture's own (an invalid size: its own).
+ */
+[[nodiscard]] QImage readPicture(QIODevice& device, const QString& name, const std::function<QSize(const QSize&)>& scaled);
 }
