@@ -107,12 +107,13 @@ Item {
                 Image {
                     width: 16
                     height: 16
-                    source: ZvAuthKit.logoUrl
+                    // Read as the signed-out screens read their pictures, with the one image plug-in of the format.
+                    source: ZvAuthKit.pictureUrl(ZvAuthKit.logoUrl)
                 }
                 Image {
                     width: 24
                     height: 16
-                    source: ZvAuthKit.assetUrl("assets/brand/avatar_kelo.jpg")
+                    source: ZvAuthKit.pictureUrl(ZvAuthKit.assetUrl("assets/brand/avatar_kelo.jpg"))
                     sourceSize: Qt.size(24, 16)
                 }
             }
