@@ -102,5 +102,12 @@ Item {
         }
     }
 
-    Component.onCompleted: if (root.autofocus) Qt.callLater(() => root.focusBox(0))
+    // The first box takes the focus once the boxes are laid out, from a timer of the boxes' own: it goes with them when
+    // they go before it fires (a screen left at once).
+    Timer {
+        id: firstFocus
+        interval: 0
+        onTriggered: root.focusBox(0)
+    }
+    Component.onCompleted: if (root.autofocus) firstFocus.start()
 }

@@ -2,6 +2,7 @@
 #include "qml_scene.h"
 #include "test_env.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 
@@ -149,6 +150,21 @@ private Q_SLOTS:
         QTRY_VERIFY(findItem(scene.root(), u"digitInput4"_s)->hasActiveFocus());
         QCOMPARE(scene.root()->property("value").toString(), u"2468"_s);
         QCOMPARE(findItem(scene.root(), u"digitInput4"_s)->property("text").toString(), QString());
+    }
+
+    // Boxes that go in the turn they were made in (a screen left at once) leave their first focus undone, quietly.
+    void goneBeforeTheirFirstFocus()
+    {
+        QmlScene scene(480, 120);
+        QQmlComponent component(&scene.engine());
+        component.setData("import QtQuick\nimport Orvantis.Auth\nDigitCodeInput { width: 400 }", QUrl());
+        const WarningCollector warnings;
+        std::unique_ptr<QObject> boxes(component.create());
+        QVERIFY2(boxes, qPrintable(component.errorString()));
+        boxes.reset();
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY2(warnings.warnings().isEmpty(), qPrintable(warnings.warnings().join(u'\n')));
     }
 };
 
