@@ -64,7 +64,7 @@ Item {
         }
     }
 
-    Component.onCompleted: Qt.callLater(() => body.feed.refreshFromUi())
+    Component.onCompleted: ZvLater.call(body, () => body.feed.refreshFromUi())
 
     Rectangle {
         anchors.fill: parent

@@ -191,7 +191,7 @@ Rectangle {
         target: layout
         function onEditingChanged() {
             if (root.mobile && layout.editing)
-                Qt.callLater(() => layout.setEditing(false));
+                ZvLater.call(root, () => layout.setEditing(false));
         }
     }
 

@@ -22,7 +22,7 @@ Rectangle {
     }
 
     // A tour a link asked for starts shortly after the first frame; the id is consumed either way.
-    Component.onCompleted: Qt.callLater(() => {
+    Component.onCompleted: ZvLater.call(page, () => {
         if (page.visible)
             launcher.startPendingTour(600)
     })

@@ -21,7 +21,7 @@ ListPageScaffold {
         id: listState
         objectName: "suppliersListPageState"
         context: AppServices.pageContext
-        onChanged: Qt.callLater(() => listState.ensurePageTags())
+        onChanged: ZvLater.call(listState, () => listState.ensurePageTags())
     }
 
     ListHeaderCard {

@@ -102,12 +102,6 @@ Item {
         }
     }
 
-    // The first box takes the focus once the boxes are laid out, from a timer of the boxes' own: it goes with them when
-    // they go before it fires (a screen left at once).
-    Timer {
-        id: firstFocus
-        interval: 0
-        onTriggered: root.focusBox(0)
-    }
-    Component.onCompleted: if (root.autofocus) firstFocus.start()
+    // The first box takes the focus once the boxes are laid out, unless they have gone by then (a screen left at once).
+    Component.onCompleted: if (root.autofocus) ZvLater.call(root, () => root.focusBox(0))
 }

@@ -193,7 +193,7 @@ Column {
             }
         }
     }
-    onCompanyChanged: if (!company) Qt.callLater(() => firstNameField.editor.forceActiveFocus())
+    onCompanyChanged: if (!company) ZvLater.call(firstNameField, () => firstNameField.editor.forceActiveFocus())
 
     // Parties that already exist with this VAT number, e-mail or name: open one, take it, or create anyway.
     DuplicateNotice {

@@ -43,6 +43,7 @@ orvantis_module_files(ui components/display
     components/display/zv_badges.cpp components/display/zv_badges.h
     components/display/zv_banner_style.cpp components/display/zv_banner_style.h
     components/display/zv_flags.cpp components/display/zv_flags.h
+    components/display/zv_later.cpp components/display/zv_later.h
     components/display/zv_rounded_clip.cpp components/display/zv_rounded_clip.h
     components/display/zv_view_culling.cpp components/display/zv_view_culling.h
     components/display/zv_pulse.cpp components/display/zv_pulse.h

@@ -38,7 +38,7 @@ Item {
             root.countryPicked(outcome.country);
         root.edited(outcome.text);
         if (outcome.text !== value)
-            Qt.callLater(() => input.editor.cursorPosition = input.editor.text.length);
+            ZvLater.call(input, () => input.editor.cursorPosition = input.editor.text.length);
     }
 
     ZvTextField {
